@@ -108,7 +108,6 @@ void CImbMonRows::Resort()
         const int c = Compare(*a.Info, *b.Info, m_nSortType);
         return m_bAscending ? c < 0 : c > 0;
     });
-    m_Index.clear();
     m_Visible.clear();
     for (std::size_t i = 0; i < m_Rows.size(); ++i) {
         m_Index[RowKey(m_Rows[i].Info->Symbol, m_Rows[i].Info->Exchange())] = i;

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,7 +68,7 @@ private:
     bool Passes(const CMdxInfo& info) const;
     void AddRow(const std::string& key, const CMdxInfo& info);
 
-    std::map<std::string, std::size_t> m_Index; // key to row
+    std::unordered_map<std::string, std::size_t> m_Index; // key to row
     std::vector<Row> m_Rows;
     std::vector<const CMdxInfo*> m_Visible;
     int m_nSortType = 3;
