@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
@@ -212,6 +213,23 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     });
     header->setProperty("cmdId", ID_HEADER_ROW);
     view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
+
+    new CHeaderDrag(*this, *m_pGrid->horizontalHeader(),
+                    {{0, "Clear all filters", ID_CLEAR_ALL}, {0, "Open filter...", ID_OPEN_FILTER},
+                     {0, "Save filter", ID_SAVE_FILTER}, {0, "Save filter as...", ID_SAVE_FILTER_AS},
+                     {0, "Symbol Bar", ID_SYMBOL_BAR}, {0, "Settings...", ID_SETTINGS}},
+                    [this, symbolBar](unsigned id) {
+                        if (id == ID_SYMBOL_BAR)
+                            symbolBar->trigger();
+                        else if (id == ID_SETTINGS)
+                            RunSettingsDialog();
+                        else if (id == ID_MENU_BAR)
+                            menuBar()->setVisible(menuBar()->isHidden());
+                        else if (id == ID_CLEAR_ALL || id == ID_OPEN_FILTER || id == ID_SAVE_FILTER || id == ID_SAVE_FILTER_AS)
+                            RunCommand(id, -1, -1);
+                        else
+                            m_Shell.MainCommand(id);
+                    });
 
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplySymbol(true); });
     connect(m_pSymbol, &QComboBox::activated, this, [this] { ApplySymbol(true); });

@@ -29,6 +29,8 @@ public:
     // 8 the market status window, for the symbol.
     virtual void OpenFor(int action, const std::string& symbol) = 0;
     virtual int RunModal(QDialog& dialog) = 0;
+    // A command of the main window (57665 exits the program).
+    virtual void MainCommand(unsigned id) = 0;
 };
 
 } // namespace tvl::marketinfo

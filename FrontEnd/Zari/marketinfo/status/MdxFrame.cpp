@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
@@ -222,6 +223,18 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     QAction* copy = view->addAction(Res(6205, "Copy"), QKeySequence::Copy, this,
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
+
+    new CHeaderDrag(*this, *m_pList->horizontalHeader(),
+                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}}, [this](unsigned id) {
+                        if (id == ID_COPY)
+                            QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
+                        else if (id == ID_SETTINGS)
+                            RunSettingsDialog();
+                        else if (id == ID_MENU_BAR)
+                            menuBar()->setVisible(menuBar()->isHidden());
+                        else
+                            m_Shell.MainCommand(id);
+                    });
 
     m_pBar->OnFilterChanged = [this] { Rebuild(true, ""); };
     m_pBar->OnSymbol = [this](const std::string& s) { SetSymbolFilter(s, true, false); };

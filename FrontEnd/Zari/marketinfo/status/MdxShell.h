@@ -27,6 +27,8 @@ public:
     // True when another market status window was open as this one was made.
     virtual bool OtherWindowOpen() const = 0;
     virtual int RunModal(QDialog& dialog) = 0;
+    // A command of the main window (57665 exits the program).
+    virtual void MainCommand(unsigned id) = 0;
 };
 
 } // namespace tvl::marketinfo

@@ -64,6 +64,7 @@ public:
     }
     bool OtherWindowOpen() const override { return m_bOther; }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
     bool m_bOther = false;
 
 private:
@@ -130,6 +131,7 @@ public:
         }
     }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Mdx.MainCommand(id); }
 
 private:
     CGlobal& m_Global;

@@ -10,6 +10,9 @@
 #include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
 
 namespace {
@@ -84,6 +87,26 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
         EXPECT_EQ(row->Item.Symbol, symbol);
         EXPECT_NE(row->MarketCode, "Q");
     }
+    // A right-button drag on the headings moves the window; a release where it was pressed opens
+    // the window menu, which ends with close and exit.
+    QWidget* heads = w->List()->horizontalHeader()->viewport();
+    const QPoint at(40, heads->height() / 2);
+    const QPoint placed = w->pos();
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at + QPoint(40, 30)), QPointF(heads->mapToGlobal(at + QPoint(40, 30))),
+                     Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(heads, &drag);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(40, 30));
+    EXPECT_EQ(w->pos() - placed, QPoint(40, 30)) << "the window did not follow the right-button drag";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(1, 1));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no window menu";
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().back()->property("cmdId").toUInt(), 57665u);
+    menu->close();
+
     w->resize(760, 320);
     QTest::qWait(50);
     tvltest::SaveScreenshot(w, "mdx_status_live");
