@@ -323,6 +323,8 @@ struct TestServer::Impl {
     std::atomic<bool> redirectRequested{false};
     std::uint64_t eventTicks = 0;
     std::size_t alertCursor = 0;
+    // The market status events cycled through beside the imbalances (see StatusEvent).
+    std::size_t statusCursor = 0, statusStep = 0;
     std::size_t newsCursor = 0;
     int newsSeq = 0;
     std::deque<tvl::msg::news::NewsHeadlineData> headlines;  // the latest 100
@@ -688,6 +690,11 @@ struct TestServer::Impl {
     // 91, 165, 179, 188, 191: the market's list of symbols with an imbalance, one item for each symbol
     // asked (or each symbol of the feed when none is named), in the reply type of the request.
     bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
+    // One NYSE (type 90) market status event of the step's kind for the symbol: an AMEX buy or
+    // sell imbalance, an AMEX no-imbalance, a halt, a resumption, a price indication, a trading
+    // designation, security information, or an intraday buy imbalance. None of them moves the
+    // NYSE record's regulatory side, which the imbalance pushes keep.
+    static CAlert2Msg StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time);
     void LogRequest(const CBaseMsg& base);
     // The raw text of a request with the values of its password fields replaced by "***".
     static std::string MaskPasswords(std::string_view raw);

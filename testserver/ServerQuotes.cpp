@@ -679,6 +679,31 @@ const SyntheticQuote* TestServer::Impl::NextFeedSymbol(std::size_t& cursor) {
     return feed.Find(syms[cursor++ % syms.size()]);
 }
 
+CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time) {
+    CAlert2Msg a;
+    a.MsgType = static_cast<int>(MsgTypes::Alert2Msg);
+    a.Object = "-ALERT-";
+    a.Sym = q.Sym;
+    a.Source = "N";
+    a.Time17 = time;
+    a.Value1 = static_cast<int>(step % 100000);
+    a.Value9 = ShortRestrictionOf(q.Sym);
+    switch (step % 9) {
+    case 0: a.Source = "A", a.AlertTypes[0] = 0x01, a.Value12 = 2500; break;  // AMEX buy
+    case 1: a.Source = "A", a.AlertTypes[0] = 0x02, a.Value13 = 1800; break;  // AMEX sell
+    case 2: a.Source = "A", a.AlertTypes[0] = 0x03; break;                    // AMEX none
+    case 3: a.AlertTypes[0] = 1 << 2, a.Code6 = 'N'; break;                   // halted, news pending
+    case 4: a.AlertTypes[0] = 2 << 2; break;                                  // resumed
+    case 5:                                                                    // indication
+        a.AlertTypes[0] = 0x20, a.Value5 = 5, a.Price8 = q.AskPrice, a.Price10 = q.BidPrice, a.PriceFlags = 0x03;
+        break;
+    case 6: a.AlertTypes[0] = 0x40, a.Time14 = time; break;                   // designation
+    case 7: a.AlertTypes[0] = 0x20 << 8, a.Value5 = 501; break;               // security information
+    default: a.AlertTypes[0] = 0x40 << 8, a.Value12 = 700, a.Value16 = 1; break; // intraday buy
+    }
+    return a;
+}
+
 void TestServer::Impl::SendToRegistered(const std::string& object, MsgTypes type, CBaseMsg& m) {
     std::string text;
     if (!m.TvlEncode(text))
@@ -713,6 +738,10 @@ void TestServer::Impl::MarketEvents() {
                 a.PriceFlags = 0x1B;
                 SendToRegistered("-ALERT-", type, a);
             }
+        }
+        if (const SyntheticQuote* q = NextFeedSymbol(statusCursor)) {
+            CAlert2Msg e = StatusEvent(statusStep++, *q, TimeText("%H%M%S"));
+            SendToRegistered("-ALERT-", MsgTypes::Alert2Msg, e);
         }
     }
     // One headline a second, well inside the bound of ten.

@@ -1,0 +1,620 @@
+// The imbalance monitor: its grid model, symbol bar, live updates, totals, double-click actions,
+// the settings dialog and the window's section.
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace tvl::marketinfo {
+
+namespace {
+
+QString ImbRes(unsigned id, const char* fallback)
+{
+    const std::string t = LoadResString(id);
+    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
+}
+
+QColor ImbColour(std::uint32_t c)
+{
+    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
+}
+
+std::uint32_t ImbReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
+{
+    int r = 0, g = 0, b = 0;
+    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
+    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
+        std::sscanf(def, "%d %d %d", &r, &g, &b);
+    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
+           (static_cast<std::uint32_t>(b & 255) << 16);
+}
+
+std::string ImbColourText(std::uint32_t c)
+{
+    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
+}
+
+struct ImbColumn {
+    unsigned heading;
+    const char* fallback;
+    int width;
+};
+const ImbColumn kImbColumns[8] = {{2679, "Time", 70},     {2619, "Symbol", 70},   {6204, "Mkt", 50},
+                                  {7457, "Imbalance", 80}, {7456, "Mkt Imb", 80},  {7445, "Clearing", 70},
+                                  {7443, "Reference", 70}, {7444, "Paired", 70}};
+
+const char* const kColourKeys[8] = {"SkinBack1", "SkinBack2", "SkinText", "SkinBuyBack1",
+                                    "SkinBuyText", "SkinSellBack1", "SkinSellText", "SkinGridColor"};
+const char* const kColourDefaults[8] = {"12 12 12", "24 24 24", "230 230 230", "0 0 128",
+                                        "230 230 230", "128 0 0", "230 230 230", "45 45 45"};
+
+} // namespace
+
+// The visible rows as the grid's rows; the quantity cells take the side's colours, the other
+// cells alternate by the row's place among the visible rows.
+class CImbMonModel : public QAbstractTableModel {
+public:
+    CImbMonModel(CImbMonFrame& frame, IImbMonShell& shell) : QAbstractTableModel(&frame), m_Frame(frame), m_Shell(shell) {}
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(m_Frame.Rows().Visible().size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 8; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto& rows = m_Frame.Rows().Visible();
+        const auto r = static_cast<std::size_t>(index.row());
+        if (r >= rows.size())
+            return {};
+        const CMdxInfo& info = *rows[r];
+        const int type = index.column();
+        const std::uint32_t* c = m_Frame.Colours();
+        const int sign = type == 3 ? info.Imbalance() : type == 4 ? info.MktImbalance() : 0;
+        if (role == Qt::BackgroundRole)
+            return ImbColour(sign > 0 ? c[3] : sign < 0 ? c[5] : c[0] == c[1] ? c[0] : r % 2 == 0 ? c[1] : c[0]);
+        if (role == Qt::ForegroundRole)
+            return ImbColour(sign > 0 ? c[4] : sign < 0 ? c[6] : c[2]);
+        if (role == Qt::TextAlignmentRole)
+            return int((type <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        return QString::fromStdString(CImbMonRows::CellText(
+            info, type, [this](long long q) { return m_Shell.FormatQty(q); },
+            [this](double p) { return m_Shell.FormatPrice(p); }));
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || section < 0 || section >= 8)
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return int((section <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        // A filtered column's heading carries a mark.
+        const QString heading = ImbRes(kImbColumns[section].heading, kImbColumns[section].fallback);
+        return m_Frame.Filter().Has(section) ? heading + " (*)" : heading;
+    }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    CImbMonFrame& m_Frame;
+    IImbMonShell& m_Shell;
+};
+
+CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(shell)
+{
+    SetWindowKind(kWindowKind);
+    m_nTimerFlags |= 0x4;
+    m_nMailPane = 3;
+    setObjectName("imbMonFrame");
+    m_strSection = "ImbalanceMonitor-" + std::to_string(sectionNumber);
+    const std::string file = m_Shell.SettingsFile();
+    if (m_strSection == "ImbalanceMonitor-1" && GetPrivateProfileSection("ImbalanceMonitor-1", file.c_str()).empty())
+        for (const auto& [key, value] : GetPrivateProfileSection("ImbalanceMonitor-0", file.c_str()))
+            WritePrivateProfileString("ImbalanceMonitor-1", key.c_str(), value.c_str(), file.c_str());
+    m_Rows.Entitled = [this](int id) { return m_Shell.Entitled(id); };
+    m_Rows.Matches = [this](const CMdxInfo& info) { return m_Filter.MatchesRow(info); };
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pBar = new QWidget(central);
+    auto* bar = new QHBoxLayout(m_pBar);
+    bar->setContentsMargins(2, 2, 2, 2);
+    m_pSymbol = new CSymbolCombo(m_pBar);
+    SetCtrlId(m_pSymbol, 1635);
+    m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
+    m_pSymbol->lineEdit()->setMaxLength(30);
+    m_pMulti = new QCheckBox(tr("Multi"), m_pBar);
+    SetCtrlId(m_pMulti, 1648);
+    bar->addWidget(m_pSymbol, 1);
+    bar->addWidget(m_pMulti);
+    m_pGrid = new QTableView(central);
+    m_pModel = new CImbMonModel(*this, m_Shell);
+    m_pGrid->setModel(m_pModel);
+    SetCtrlId(m_pGrid, 2251);
+    m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->verticalHeader()->setDefaultSectionSize(18);
+    m_pGrid->horizontalHeader()->setSectionsMovable(true);
+    m_pGrid->horizontalHeader()->setSectionsClickable(true);
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int type) {
+        m_Rows.ClickHeading(type);
+        Repaint();
+    });
+    m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const QModelIndex at = m_pGrid->indexAt(p);
+        const int type = at.isValid() ? at.column() : m_pGrid->horizontalHeader()->logicalIndexAt(p.x());
+        QMenu menu(this);
+        const std::pair<unsigned, const char*> items[] = {
+            {ID_FILTER_BY_CELL, "Filter by this value"}, {ID_CLEAR_COLUMN, "Clear column filter"},
+            {ID_CLEAR_ALL, "Clear all filters"},         {ID_OPEN_FILTER, "Open filter..."},
+            {ID_SAVE_FILTER, "Save filter"},             {ID_SAVE_FILTER_AS, "Save filter as..."}};
+        for (const auto& [id, label] : items) {
+            QAction* a = menu.addAction(tr(label));
+            a->setProperty("cmdId", id);
+            a->setEnabled(id == ID_FILTER_BY_CELL ? at.isValid() : id == ID_CLEAR_COLUMN ? m_Filter.Has(type)
+                          : id == ID_CLEAR_ALL ? !m_Filter.Empty() : true);
+        }
+        if (QAction* chosen = menu.exec(m_pGrid->viewport()->mapToGlobal(p)))
+            RunCommand(chosen->property("cmdId").toUInt(), at.row(), type);
+    });
+    connect(m_pGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { DoubleClickRow(i.row()); });
+    layout->addWidget(m_pBar);
+    layout->addWidget(m_pGrid, 1);
+    setCentralWidget(central);
+
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({200, 200, -1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+
+    auto* view = menuBar()->addMenu(tr("&View"));
+    QAction* symbolBar = view->addAction(tr("Symbol Bar"), this, [this] {
+        m_bSymbolBar = !m_bSymbolBar;
+        m_pBar->setVisible(m_bSymbolBar);
+    });
+    symbolBar->setProperty("cmdId", ID_SYMBOL_BAR);
+    QAction* header = view->addAction(tr("Heading Row"), this, [this] {
+        m_bHeader = !m_bHeader;
+        m_pGrid->horizontalHeader()->setVisible(m_bHeader);
+    });
+    header->setProperty("cmdId", ID_HEADER_ROW);
+    view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
+
+    new CHeaderDrag(*this, *m_pGrid->horizontalHeader(),
+                    {{0, "Clear all filters", ID_CLEAR_ALL}, {0, "Open filter...", ID_OPEN_FILTER},
+                     {0, "Save filter", ID_SAVE_FILTER}, {0, "Save filter as...", ID_SAVE_FILTER_AS},
+                     {0, "Symbol Bar", ID_SYMBOL_BAR}, {0, "Settings...", ID_SETTINGS}},
+                    [this, symbolBar](unsigned id) {
+                        if (id == ID_SYMBOL_BAR)
+                            symbolBar->trigger();
+                        else if (id == ID_SETTINGS)
+                            RunSettingsDialog();
+                        else if (id == ID_MENU_BAR)
+                            menuBar()->setVisible(menuBar()->isHidden());
+                        else if (id == ID_CLEAR_ALL || id == ID_OPEN_FILTER || id == ID_SAVE_FILTER || id == ID_SAVE_FILTER_AS)
+                            RunCommand(id, -1, -1);
+                        else
+                            m_Shell.MainCommand(id);
+                    });
+
+    connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplySymbol(true); });
+    connect(m_pSymbol, &QComboBox::activated, this, [this] { ApplySymbol(true); });
+    connect(m_pMulti, &QCheckBox::toggled, this, [this](bool on) {
+        m_Rows.MultiSym = on;
+        m_Rows.ApplyFilter();
+        Repaint();
+        SetCaption(GetTitle());
+    });
+
+    LoadSettings();
+    if (!m_bShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    menuBar()->setVisible(m_bMenu);
+    m_pBar->setVisible(m_bSymbolBar);
+    status->setVisible(m_bStatus);
+    m_pGrid->horizontalHeader()->setVisible(m_bHeader);
+    status->SetHistogram(0, true, false, m_Colours[3], m_Colours[3]);
+    status->SetHistogram(1, true, true, m_Colours[5], m_Colours[5]);
+    status->SetTextColor(0, m_Colours[4]);
+    status->SetTextColor(1, m_Colours[6]);
+    status->SetTextFormat(0, Qt::AlignRight | Qt::AlignVCenter);
+    status->SetTextFormat(1, Qt::AlignLeft | Qt::AlignVCenter);
+    m_pGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; gridline-color: %3; }")
+                               .arg(ImbColour(m_Colours[1]).name(), ImbColour(m_Colours[2]).name(),
+                                    ImbColour(m_Colours[7]).name()));
+}
+
+CImbMonFrame::~CImbMonFrame() = default;
+
+void CImbMonFrame::LoadSettings()
+{
+    const std::string file = m_Shell.SettingsFile();
+    const std::string& sec = m_strSection;
+    const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec.c_str(), key, def, file.c_str()); };
+    const auto text = [&](const char* key) { return GetPrivateProfileString(sec.c_str(), key, "", file.c_str()); };
+    const bool templ = sec.find("-0") != std::string::npos;
+    if (!templ) {
+        if (num("LinkGroup", 0) > 0)
+            SetLinkGroup(num("LinkGroup", 0));
+        m_bTabStop = num("Tabstop", 0) != 0;
+        m_bSnapParent = num("SnapParent", 0) != 0;
+        m_nSnapGroup = num("SnapGroup", 0);
+        m_nSnapSide = num("SnapSide", 0);
+        m_Rows.Applied = text("Symbol").substr(0, 255);
+    }
+    const std::string list = text("SymbolList").substr(0, 4096);
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1) {
+        const std::string piece = list.substr(from, comma - from);
+        if (piece.empty())
+            break;
+        m_Rows.Symbols.insert(piece);
+        m_pSymbol->addItem(QString::fromStdString(piece));
+    }
+    for (int i = 0; i < 8; ++i)
+        m_Colours[i] = ImbReadColour(sec, kColourKeys[i], kColourDefaults[i], file);
+    m_pGrid->setShowGrid(num("SkinGridLines", 1) != 0);
+    m_Rows.MultiSym = num("MultiSym", 0) != 0;
+    m_pMulti->setChecked(m_Rows.MultiSym);
+    m_Rows.MinQty = std::max(1, num("MinQty", 1));
+    m_nDoubleClk = num("DoubleClkAct", 0);
+    const std::string bars = text("ControlBars");
+    int v[5] = {1, 1, 0, 1, 1};
+    if (!bars.empty()) {
+        int n[5] = {0, 0, 0, 0, 1};
+        std::sscanf(bars.c_str(), "%d,%d,%d,%d,%d", &n[0], &n[1], &n[2], &n[3], &n[4]);
+        std::copy(std::begin(n), std::end(n), v);
+    }
+    m_bShowTitle = v[0] != 0, m_bMenu = v[1] != 0, m_bSymbolBar = v[2] != 0, m_bStatus = v[3] != 0, m_bHeader = v[4] != 0;
+    std::vector<int> order, widths;
+    const auto ints = [](const std::string& s, std::vector<int>& out) {
+        int x = 0, n = 0;
+        for (const char* p = s.c_str(); std::sscanf(p, "%d%n", &x, &n) == 1; p += n)
+            out.push_back(x);
+    };
+    ints(text("Columns"), order);
+    ints(text("Widths"), widths);
+    for (int t = 0; t < 8; ++t)
+        m_pGrid->setColumnWidth(t, kImbColumns[t].width);
+    for (std::size_t visual = 0; visual < order.size() && visual < 8; ++visual) {
+        const int t = order[visual];
+        if (t < 0 || t > 7)
+            continue;
+        m_pGrid->horizontalHeader()->moveSection(m_pGrid->horizontalHeader()->visualIndex(t), static_cast<int>(visual));
+        if (visual < widths.size() && widths[visual] >= 0) {
+            m_pGrid->setColumnWidth(t, widths[visual]);
+            m_pGrid->setColumnHidden(t, widths[visual] == 0);
+        }
+    }
+    int l, t, r, b;
+    if (std::sscanf(text("WindowPos").c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
+        PlaceWindow({l, t, r, b}, true);
+    else
+        resize(600, 640);
+}
+
+void CImbMonFrame::WriteSettings(bool templ)
+{
+    std::string sec = m_strSection;
+    if (templ) {
+        if (m_strSection != "ImbalanceMonitor-1")
+            return;
+        sec = "ImbalanceMonitor-0";
+    }
+    const std::string file = m_Shell.SettingsFile();
+    const auto write = [&](const char* key, const std::string& value) {
+        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
+    };
+    write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + "," +
+                             std::to_string(m_bSymbolBar) + "," + std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()) +
+                             "," + std::to_string(m_bHeader));
+    for (int i = 0; i < 8; ++i)
+        write(kColourKeys[i], ImbColourText(m_Colours[i]));
+    write("SkinGridLines", m_pGrid->showGrid() ? "1" : "0");
+    write("MultiSym", m_Rows.MultiSym ? "1" : "0");
+    write("MinQty", std::to_string(m_Rows.MinQty));
+    write("DoubleClkAct", std::to_string(m_nDoubleClk));
+    std::string order, widths;
+    for (int visual = 0; visual < 8; ++visual) {
+        const int t = m_pGrid->horizontalHeader()->logicalIndex(visual);
+        order += (visual ? " " : "") + std::to_string(t);
+        widths += (visual ? " " : "") + std::to_string(m_pGrid->isColumnHidden(t) ? 0 : m_pGrid->columnWidth(t));
+    }
+    write("Columns", order);
+    write("Widths", widths);
+    if (!isMinimized() && !isMaximized()) {
+        const tvl::frames::WindowPlace r = WindowPlaceNow();
+        char pos[80];
+        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        write("WindowPos", pos);
+    }
+    if (sec.find("-0") == std::string::npos) {
+        write("Tabstop", std::to_string(m_bTabStop));
+        write("Topmost", std::to_string(m_bTopmost));
+        write("LinkGroup", std::to_string(m_nLinkGroup));
+        write("SnapParent", std::to_string(m_bSnapParent));
+        write("SnapGroup", std::to_string(m_nSnapGroup));
+        write("SnapSide", std::to_string(m_nSnapSide));
+        write("Symbol", m_Rows.Applied);
+    }
+    std::string list;
+    for (const std::string& s : m_Rows.Symbols)
+        if (!s.empty())
+            list += s + ",";
+    write("SymbolList", list);
+}
+
+void CImbMonFrame::SetCaption(const std::string& text)
+{
+    if (m_Rows.MultiSym)
+        CBaseFrame::SetCaption(m_Rows.Symbols.empty() ? ImbRes(6225, "All").toStdString() : ImbRes(4790, "Symbol List").toStdString());
+    else
+        CBaseFrame::SetCaption(m_Rows.Applied.empty() ? ImbRes(6225, "All").toStdString() : text);
+}
+
+void CImbMonFrame::StartUp()
+{
+    if (!m_Rows.Applied.empty())
+        m_pSymbol->setCurrentText(QString::fromStdString(m_Rows.Applied));
+    Resubscribe();
+    SetCaption(m_Rows.Applied);
+    UpdateTotals();
+}
+
+void CImbMonFrame::Resubscribe()
+{
+    m_Shell.RegisterAlerts(*this, true);
+    m_Rows.ReloadAll(m_Shell.Records(), true);
+    Repaint();
+}
+
+void CImbMonFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (msg == nullptr)
+        return;
+    if (msg->MsgType == 60) {
+        m_Rows.ReloadAll(m_Shell.Records(), true);
+        Repaint();
+        return;
+    }
+    const int t = msg->MsgType;
+    if (t != 90 && t != 167 && t != 181 && t != 190 && t != 193)
+        return;
+    m_bDirty = true;
+    if (auto* a = dynamic_cast<CAlert2Msg*>(msg))
+        m_Rows.OnImbalance(*a, [this](const std::string& key) { return m_Shell.FindRecord(key); });
+}
+
+void CImbMonFrame::OnTimer2s()
+{
+    if (!m_bDirty)
+        return;
+    m_bDirty = false;
+    m_Rows.Resort();
+    Repaint();
+}
+
+int CImbMonFrame::OnMdxUpdate(void*)
+{
+    m_Rows.ReloadAll(m_Shell.Records(), false);
+    Repaint();
+    return 0;
+}
+
+// Every resort of the rows shows the cache's totals with them.
+void CImbMonFrame::Repaint()
+{
+    m_pModel->Reset();
+    UpdateTotals();
+}
+
+void CImbMonFrame::UpdateTotals()
+{
+    CTvlStatusBar* status = GetStatusBar();
+    if (status == nullptr)
+        return;
+    const ImbTotals t = CImbMonRows::Totals(m_Shell.Records());
+    // The histogram takes ints: the totals go as millionths of the scale.
+    const auto part = [&](long long v) { return static_cast<int>(v * 1'000'000 / t.Scale); };
+    status->SetHistogramValues(0, part(t.Buy), 1'000'000);
+    status->SetHistogramValues(1, part(t.Sell), 1'000'000);
+    status->SetPaneText(0, QString::fromStdString(m_Shell.FormatQty(t.Buy)));
+    status->SetPaneText(1, QString::fromStdString(" " + m_Shell.FormatQty(t.Sell)));
+    status->update();
+}
+
+void CImbMonFrame::ApplySymbol(bool broadcast)
+{
+    const std::string text = m_pSymbol->currentText().trimmed().toUpper().toStdString();
+    if (m_Rows.MultiSym) {
+        if (!text.empty()) {
+            m_pSymbol->AddStringToHistory();
+            m_Rows.Symbols.insert(text);
+        }
+    } else {
+        m_Rows.Applied = text;
+        if (!text.empty()) {
+            m_pSymbol->AddStringToHistory();
+            if (broadcast && m_nLinkGroup > 0)
+                m_Shell.BroadcastLinkedSymbol(*this, text, m_nLinkGroup);
+        }
+    }
+    m_Rows.ApplyFilter();
+    Repaint();
+    SetCaption(text);
+    m_pSymbol->lineEdit()->selectAll();
+}
+
+void CImbMonFrame::DoubleClickRow(int row)
+{
+    const auto& rows = m_Rows.Visible();
+    if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        return;
+    const std::string symbol = rows[static_cast<std::size_t>(row)]->Symbol;
+    switch (m_nDoubleClk) {
+    case 1:
+        if (!symbol.empty())
+            m_Shell.BroadcastLinkedSymbol(*this, symbol, m_nLinkGroup);
+        break;
+    case 2: m_Shell.NotifyLinkGroup(*this); break;
+    case 3: case 4: case 5: case 6: case 7: case 8: m_Shell.OpenFor(m_nDoubleClk, symbol); break;
+    default: break;
+    }
+}
+
+bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
+{
+    const auto& rows = m_Rows.Visible();
+    const CMdxInfo* info = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
+    const auto warn = [this](const std::string& path) {
+        QMessageBox::warning(this, ImbRes(3016, "Filter"), ImbRes(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
+    };
+    switch (id) {
+    case ID_FILTER_BY_CELL:
+        if (info == nullptr || !m_Filter.FilterByCell(type, m_pModel->data(m_pModel->index(row, type), Qt::DisplayRole).toString().toStdString(), info))
+            return false;
+        break;
+    case ID_CLEAR_COLUMN: m_Filter.ClearColumn(type); break;
+    case ID_CLEAR_ALL: m_Filter.ClearAll(); break;
+    case ID_OPEN_FILTER: {
+        const QString path = QFileDialog::getOpenFileName(this, {}, {}, tr("Filters (*.flt);;All files (*)"));
+        if (path.isEmpty())
+            return false;
+        if (!m_Filter.Load(path.toStdString()))
+            warn(path.toStdString());
+        break;
+    }
+    case ID_SAVE_FILTER:
+    case ID_SAVE_FILTER_AS: {
+        std::string path = m_Filter.FileName();
+        if (id == ID_SAVE_FILTER_AS || path.empty())
+            path = QFileDialog::getSaveFileName(this, {}, QString::fromStdString(path), tr("Filters (*.flt);;All files (*)")).toStdString();
+        if (path.empty())
+            return false;
+        if (!m_Filter.WriteFile(path))
+            warn(path);
+        return true;
+    }
+    default: return false;
+    }
+    m_Rows.ApplyFilter();
+    m_pModel->headerDataChanged(Qt::Horizontal, 0, 7);
+    Repaint();
+    return true;
+}
+
+void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != m_nLinkGroup)
+        return;
+    const std::string s = symbol.find(".O") != std::string::npos ? text2 : symbol;
+    m_pSymbol->setCurrentText(QString::fromStdString(m_Shell.Root(s)));
+    ApplySymbol(false);
+}
+
+void CImbMonFrame::OnSettingsChanged(int, int) { Repaint(); }
+
+void CImbMonFrame::RunSettingsDialog()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Imbalance Monitor Settings"));
+    auto* form = new QFormLayout(&dialog);
+    auto* minQty = new QSpinBox(&dialog);
+    minQty->setRange(1, 100'000'000);
+    minQty->setValue(m_Rows.MinQty);
+    auto* action = new QComboBox(&dialog);
+    for (const char* a : {"Nothing", "Send symbol to link group", "Link group notice", "Level 1", "Level 2",
+                          "Compact order entry", "Outside chart", "Chart", "Market status"})
+        action->addItem(tr(a));
+    action->setCurrentIndex(std::clamp(m_nDoubleClk, 0, 8));
+    auto* lines = new QCheckBox(&dialog);
+    lines->setChecked(m_pGrid->showGrid());
+    form->addRow(tr("Minimum quantity"), minQty);
+    form->addRow(tr("Double-click"), action);
+    form->addRow(tr("Grid lines"), lines);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(box);
+    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+        return;
+    m_Rows.MinQty = minQty->value();
+    m_nDoubleClk = action->currentIndex();
+    m_pGrid->setShowGrid(lines->isChecked());
+    m_Rows.ApplyFilter();
+    Repaint();
+}
+
+void CImbMonFrame::SaveAndClose(int number)
+{
+    m_bBusy = true;
+    SaveSettings(number);
+    m_bSaveOnClose = false;
+    m_bBusy = false;
+    close();
+}
+
+void CImbMonFrame::SaveSettings(int number)
+{
+    m_strSection = "ImbalanceMonitor-" + std::to_string(number);
+    WriteSettings(false);
+    WriteSettings(true);
+}
+
+void CImbMonFrame::CloseWindow()
+{
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CImbMonFrame::closeEvent(QCloseEvent* e)
+{
+    if (m_bBusy) {
+        e->ignore();
+        return;
+    }
+    // The monitor the trader closes sets the next one's defaults.
+    if (m_bSaveOnClose) {
+        m_strSection = "ImbalanceMonitor-0";
+        WriteSettings(false);
+        m_bSaveOnClose = false;
+    }
+    m_Shell.RegisterAlerts(*this, false);
+    CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::marketinfo

@@ -1,0 +1,86 @@
+// CImbMonFrame: the imbalance monitor (kind 158): the symbol bar over the eight-column grid of the
+// cache's imbalance records, buy and sell colours, the buy and sell histograms of the status bar,
+// the deferred resort on the 2-second tick, double-click actions and "ImbalanceMonitor-%d".
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/marketinfo/core/ImbMonFilter.h"
+#include "FrontEnd/Zari/marketinfo/core/ImbMonRows.h"
+
+#include <string>
+
+class CSymbolCombo;
+class QCheckBox;
+class QTableView;
+
+namespace tvl::marketinfo {
+
+class CImbMonModel;
+class IImbMonShell;
+
+class CImbMonFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 158;
+    enum : unsigned { ID_SYMBOL_BAR = 32803, ID_MENU_BAR = 32804, ID_HEADER_ROW = 32917, ID_SETTINGS = 32919,
+                      ID_SEND_LINK = 32904, ID_LINK_NOTICE = 32853,
+                      ID_CLEAR_COLUMN = 32847, ID_CLEAR_ALL = 33177, ID_OPEN_FILTER = 33182, ID_SAVE_FILTER = 33183,
+                      ID_SAVE_FILTER_AS = 33184, ID_FILTER_BY_CELL = 33245 };
+
+    CImbMonFrame(IImbMonShell& shell, int sectionNumber);
+    ~CImbMonFrame() override;
+
+    void SetCaption(const std::string& text) override;
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
+    void OnSettingsChanged(int, int) override;
+    void Resubscribe() override;
+    void OnTimer2s() override;
+    int OnMdxUpdate(void* value) override;
+    std::string LinkSymbol() const override { return m_Rows.Applied; }
+
+    // The symbol box's text applied (single-symbol mode) or added to the set (multi-symbol mode).
+    void ApplySymbol(bool broadcast);
+    void DoubleClickRow(int row);
+
+    CImbMonRows& Rows() { return m_Rows; }
+    CImbMonFilter& Filter() { return m_Filter; }
+    // The commands of the grid's menu (filter by cell, clear, files) for a clicked cell.
+    bool RunCommand(unsigned id, int row, int type);
+    CSymbolCombo* SymbolBox() const { return m_pSymbol; }
+    QCheckBox* MultiBox() const { return m_pMulti; }
+    QTableView* Grid() const { return m_pGrid; }
+    int DoubleClickAction() const { return m_nDoubleClk; }
+    const std::string& Section() const { return m_strSection; }
+    // back 1, back 2, text, buy back, buy text, sell back, sell text, grid
+    const std::uint32_t* Colours() const { return m_Colours; }
+
+protected:
+    void closeEvent(class QCloseEvent* e) override;
+
+private:
+    void LoadSettings();
+    void WriteSettings(bool templ);
+    void Repaint();
+    void UpdateTotals();
+    void RunSettingsDialog();
+
+    IImbMonShell& m_Shell;
+    CImbMonRows m_Rows;
+    CImbMonFilter m_Filter;
+    CImbMonModel* m_pModel = nullptr;
+    QWidget* m_pBar = nullptr;
+    CSymbolCombo* m_pSymbol = nullptr;
+    QCheckBox* m_pMulti = nullptr;
+    QTableView* m_pGrid = nullptr;
+    std::uint32_t m_Colours[8] = {};
+    int m_nDoubleClk = 0;
+    bool m_bDirty = false;
+    bool m_bShowTitle = true, m_bMenu = true, m_bSymbolBar = false, m_bStatus = true, m_bHeader = true;
+    bool m_bSaveOnClose = true, m_bBusy = false;
+};
+
+} // namespace tvl::marketinfo

@@ -1,0 +1,36 @@
+// What the imbalance monitor needs of the program: the alert registration, the cache's imbalance
+// records, entitlements, the settings file, number texts, linking and the double-click actions.
+#pragma once
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class CMdxInfo;
+class QDialog;
+
+namespace tvl::marketinfo {
+
+class IImbMonShell {
+public:
+    virtual ~IImbMonShell() = default;
+    virtual void RegisterAlerts(CBaseFrame& window, bool on) = 0;
+    virtual std::vector<const CMdxInfo*> Records() const = 0;
+    // The record of "%s_%s" (symbol, market), or null.
+    virtual const CMdxInfo* FindRecord(const std::string& key) const = 0;
+    virtual bool Entitled(int id) const = 0;
+    virtual std::string SettingsFile() const = 0;
+    // Quantities with thousands separators; prices with the default decimals.
+    virtual std::string FormatQty(long long qty) const = 0;
+    virtual std::string FormatPrice(double price) const = 0;
+    virtual std::string Root(const std::string& symbol) const = 0;
+    virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) = 0;
+    virtual void NotifyLinkGroup(CBaseFrame& window) = 0;
+    // 3 level 1, 4 level 2, 5 compact order entry, 6 the outside chart program, 7 the chart window,
+    // 8 the market status window, for the symbol.
+    virtual void OpenFor(int action, const std::string& symbol) = 0;
+    virtual int RunModal(QDialog& dialog) = 0;
+    // A command of the main window (57665 exits the program).
+    virtual void MainCommand(unsigned id) = 0;
+};
+
+} // namespace tvl::marketinfo

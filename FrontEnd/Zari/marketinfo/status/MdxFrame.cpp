@@ -1,0 +1,719 @@
+// The market status window: its list model, filter bar wiring, alerts, rebuilds, totals, linking,
+// copy, the symbol-list dialog and the window's section.
+#include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QAbstractTableModel>
+#include <QCheckBox>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace tvl::marketinfo {
+
+namespace {
+
+QString Res(unsigned id, const char* fallback)
+{
+    const std::string t = LoadResString(id);
+    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
+}
+
+QColor Colour(std::uint32_t c)
+{
+    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
+}
+
+std::uint32_t ReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
+{
+    int r = 0, g = 0, b = 0;
+    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
+    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
+        std::sscanf(def, "%d %d %d", &r, &g, &b);
+    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
+           (static_cast<std::uint32_t>(b & 255) << 16);
+}
+
+std::string ColourText(std::uint32_t c)
+{
+    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
+}
+
+struct ColumnDef {
+    unsigned heading;
+    const char* fallback;
+    int width;
+    bool right;
+};
+
+const ColumnDef kColumns[10] = {
+    {2679, "Time", 60, false},   {4541, "Cat", 50, false},    {2619, "Symbol", 60, false},
+    {2640, "Description", 450, false}, {2723, "Side", 0, false}, {2724, "Qty", 0, true},
+    {6204, "Mkt", 0, false},     {7445, "Clearing", 0, true}, {7443, "Reference", 0, true},
+    {7444, "Paired", 0, true},
+};
+
+std::string PriceText(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+} // namespace
+
+// The shown lines as the list's rows; the side and quantity cells take the buy or sell colour.
+class CMdxTableModel : public QAbstractTableModel {
+public:
+    CMdxTableModel(CMdxFrame& frame, IMdxShell& shell, const std::uint32_t (&colours)[4])
+        : QAbstractTableModel(&frame), m_Frame(frame), m_Shell(shell), m_Colours(colours)
+    {
+    }
+    int rowCount(const QModelIndex& = {}) const override { return static_cast<int>(m_Frame.Lines().Shown().size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 10; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto& shown = m_Frame.Lines().Shown();
+        const auto r = static_cast<std::size_t>(index.row());
+        if (r >= shown.size())
+            return {};
+        const CMdxRow& row = *shown[r];
+        const int c = index.column();
+        if (role == Qt::BackgroundRole)
+            return Colour(m_Colours[0]);
+        if (role == Qt::ForegroundRole) {
+            if (c == 4 || c == 5) {
+                if (row.SideText == LoadResString(3565) && !row.SideText.empty())
+                    return Colour(m_Colours[2]);
+                if (row.SideText == LoadResString(3564) && !row.SideText.empty())
+                    return Colour(m_Colours[3]);
+            }
+            return Colour(m_Colours[1]);
+        }
+        if (role == Qt::TextAlignmentRole)
+            return int((kColumns[c].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        return QString::fromStdString(CellText(row, c));
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 10)
+            return {};
+        return Res(kColumns[section].heading, kColumns[section].fallback);
+    }
+    std::string CellText(const CMdxRow& row, int c) const
+    {
+        switch (c) {
+        case 0: return row.Item.Time;
+        case 1: return row.CategoryCode;
+        case 2: return row.Item.Symbol;
+        case 3: return row.Description;
+        case 4: return row.SideText;
+        case 5: {
+            const int q = row.Item.BuyQty > 0 ? row.Item.BuyQty : row.Item.SellQty > 0 ? row.Item.SellQty : 0;
+            return q > 0 ? m_Shell.FormatVolume(q) : std::string();
+        }
+        case 6: return row.MarketCode;
+        case 7: return row.Item.ClearingPrice > 0 ? PriceText(row.Item.ClearingPrice) : std::string();
+        case 8: return row.Item.ReferencePrice > 0 ? PriceText(row.Item.ReferencePrice) : std::string();
+        case 9: return row.Item.PairedQty > 0 ? std::to_string(row.Item.PairedQty) : std::string();
+        default: return {};
+        }
+    }
+    void Reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    CMdxFrame& m_Frame;
+    IMdxShell& m_Shell;
+    const std::uint32_t (&m_Colours)[4];
+};
+
+CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSymbol)
+    : m_Shell(shell), m_strOpening(std::move(openingSymbol))
+{
+    SetWindowKind(kWindowKind);
+    m_nTimerFlags |= 0x4;
+    m_nMailPane = 5;
+    setObjectName("mdxFrame");
+    m_bOther = m_Shell.OtherWindowOpen();
+    m_strSection = "MdxStatus-" + std::to_string(sectionNumber);
+    const std::string file = m_Shell.SettingsFile();
+    // The first window starts from the defaults: "MdxStatus-0" is copied into a missing "MdxStatus-1".
+    if (m_strSection == "MdxStatus-1" && GetPrivateProfileSection("MdxStatus-1", file.c_str()).empty())
+        for (const auto& [key, value] : GetPrivateProfileSection("MdxStatus-0", file.c_str()))
+            WritePrivateProfileString("MdxStatus-1", key.c_str(), value.c_str(), file.c_str());
+
+    m_Lines.Entitled = [this](int id) { return m_Shell.Entitled(id); };
+    m_Lines.Texts.text = [](unsigned id) { return LoadResString(id); };
+    m_Lines.Texts.volume = [this](int v) { return m_Shell.FormatVolume(v); };
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pBar = new CMdxFilterBar(m_Lines.Filter, central);
+    m_pList = new QTableView(central);
+    m_pModel = new CMdxTableModel(*this, m_Shell, m_Colours);
+    m_pList->setModel(m_pModel);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setShowGrid(false);
+    m_pList->verticalHeader()->hide();
+    m_pList->verticalHeader()->setDefaultSectionSize(18);
+    m_pList->horizontalHeader()->setSectionsMovable(true);
+    m_pList->horizontalHeader()->setStretchLastSection(true);
+    m_pList->horizontalHeader()->setSectionsClickable(true);
+    m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_Lines.ClickHeading(column);
+        Repaint();
+    });
+    connect(m_pList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        QMenu menu(this);
+        QAction* copy = menu.addAction(Res(6205, "Copy"));
+        copy->setEnabled(m_pList->selectionModel()->hasSelection());
+        if (menu.exec(m_pList->viewport()->mapToGlobal(p)) == copy)
+            QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
+    });
+    layout->addWidget(m_pBar);
+    layout->addWidget(m_pList, 1);
+    setCentralWidget(central);
+
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 110, 110, 110, 110, 15});
+    status->SetTextColor(1, 0xFEB858), status->SetTextColor(3, 0xFEB858);
+    status->SetTextColor(2, 0x4848FF), status->SetTextColor(4, 0x4848FF);
+    AttachStatusBar(status);
+    setStatusBar(status);
+
+    auto* view = menuBar()->addMenu(tr("&View"));
+    view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
+    QAction* copy = view->addAction(Res(6205, "Copy"), QKeySequence::Copy, this,
+                                    [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
+    copy->setProperty("cmdId", ID_COPY);
+
+    new CHeaderDrag(*this, *m_pList->horizontalHeader(),
+                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}}, [this](unsigned id) {
+                        if (id == ID_COPY)
+                            QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
+                        else if (id == ID_SETTINGS)
+                            RunSettingsDialog();
+                        else if (id == ID_MENU_BAR)
+                            menuBar()->setVisible(menuBar()->isHidden());
+                        else
+                            m_Shell.MainCommand(id);
+                    });
+
+    m_pBar->OnFilterChanged = [this] { Rebuild(true, ""); };
+    m_pBar->OnSymbol = [this](const std::string& s) { SetSymbolFilter(s, true, false); };
+    m_pBar->OnMultiSym = [this](bool on) {
+        m_bMultiSym = on;
+        m_Lines.Filter.Symbols.clear();
+        m_pBar->SymbolBox()->clear();
+        SetSymbolFilter(on ? std::string() : m_pBar->SymbolBox()->currentText().toStdString(), false, true);
+    };
+    m_pBar->OnSymbolList = [this] { RunSymbolListDialog(); };
+
+    LoadSettings();
+    if (!m_bShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    menuBar()->setVisible(m_bMenu);
+    status->setVisible(m_bShowStatus);
+    ApplyColours();
+}
+
+CMdxFrame::~CMdxFrame() = default;
+
+void CMdxFrame::LoadSettings()
+{
+    const std::string file = m_Shell.SettingsFile();
+    const std::string& sec = m_strSection;
+    const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec.c_str(), key, def, file.c_str()); };
+    const auto text = [&](const char* key, const char* def) { return GetPrivateProfileString(sec.c_str(), key, def, file.c_str()); };
+    MdxFilter& f = m_Lines.Filter;
+    f.DelayHalt = num("DelayHalt", 1) != 0;
+    f.Indication = num("Indication", 1) != 0;
+    f.MarketImbalance = num("MarketImbalance", 1) != 0;
+    f.TrdDes = num("TrdDes", 1) != 0;
+    f.InfoImbalance = num("InfoImbalance", 0) != 0;
+    f.SecurityInfo = num("SecurityInfo", 0) != 0;
+    f.NYSE = num("NYSE", 1) != 0;
+    f.AMEX = num("AMEX", f.NYSE ? 1 : 0) != 0;
+    f.Nasdaq = num("Nasdaq", 1) != 0;
+    f.Bovespa = num("Bovespa", 0) != 0;
+    f.TMX = num("TMX", 0) != 0;
+    f.Arca = num("Arca", 0) != 0;
+    int startOn = 0, endOn = 0;
+    char start[32] = "060000", end[32] = "180000";
+    const std::string times = text("Times", "0,0,060000,180000");
+    if (std::sscanf(times.c_str(), "%d,%d,%30[^,],%30s", &startOn, &endOn, start, end) < 2)
+        startOn = endOn = 0;
+    f.StartOn = startOn != 0, f.EndOn = endOn != 0;
+    f.StartTime = start, f.EndTime = end;
+    m_bMultiSym = num("MultiSym", 0) != 0;
+    m_Lines.LiveSort = num("LiveSort", 0) != 0;
+    m_Colours[0] = ReadColour(sec, "SkinMdxStatusBack", "24 24 24", file);
+    m_Colours[1] = ReadColour(sec, "SkinMdxStatusText", "230 230 230", file);
+    m_Colours[2] = ReadColour(sec, "SkinMdxStatusBuy", "88 184 254", file);
+    m_Colours[3] = ReadColour(sec, "SkinMdxStatusSell", "255 72 72", file);
+    m_nHot = ReadColour(sec, "SkinHotBack", "96 96 0", file);
+    const bool templ = sec.find("-0") != std::string::npos;
+    if (!templ) {
+        if (num("LinkGroup", 0) > 0)
+            SetLinkGroup(num("LinkGroup", 0));
+        m_bTabStop = num("Tabstop", 0) != 0;
+        m_bSnapParent = num("SnapParent", 0) != 0;
+        m_nSnapGroup = num("SnapGroup", 0);
+        m_nSnapSide = num("SnapSide", 0);
+    }
+    // Column order and widths: missing or negative entries take the defaults.
+    std::vector<int> widths;
+    {
+        const std::string w = text("MdxStatusWidths", "");
+        int v = 0, n = 0;
+        for (const char* p = w.c_str(); std::sscanf(p, "%d%n", &v, &n) == 1; p += n)
+            widths.push_back(v);
+    }
+    for (int c = 0; c < 10; ++c) {
+        const int w = c < static_cast<int>(widths.size()) && widths[static_cast<std::size_t>(c)] >= 0
+                          ? widths[static_cast<std::size_t>(c)] : kColumns[c].width;
+        m_pList->setColumnWidth(c, w);
+        m_pList->setColumnHidden(c, w == 0);
+    }
+    {
+        const std::string order = text("MdxStatusColumns", "");
+        int v = 0, n = 0, visual = 0;
+        for (const char* p = order.c_str(); visual < 10 && std::sscanf(p, "%d%n", &v, &n) == 1; p += n, ++visual)
+            if (v >= 0 && v < 10)
+                m_pList->horizontalHeader()->moveSection(m_pList->horizontalHeader()->visualIndex(v), visual);
+    }
+    int l, t, r, b;
+    const std::string pos = text("WindowPos", "");
+    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
+        PlaceWindow({l, t, r, b}, !templ || !m_bOther);
+    else
+        resize(650, 400);
+    const std::string bars = text("ControlBars", "");
+    int v[4] = {1, 1, 0, 0};
+    if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {
+        m_bShowTitle = v[0] != 0, m_bMenu = v[1] != 0, m_bShowStatus = v[3] != 0;
+    } else {
+        m_bShowTitle = num("ShowTitle", 1) != 0;
+        m_bMenu = num("ShowMenu", 1) != 0;
+        m_bShowStatus = num("ShowStatus", 0) != 0;
+    }
+}
+
+void CMdxFrame::ApplyColours()
+{
+    m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }")
+                               .arg(Colour(m_Colours[0]).name(), Colour(m_Colours[1]).name()));
+    Repaint();
+}
+
+void CMdxFrame::SaveFrameSettings(bool templ)
+{
+    std::string sec = m_strSection;
+    if (templ) {
+        // Only the first window keeps the template.
+        if (m_strSection != "MdxStatus-1")
+            return;
+        sec = "MdxStatus-0";
+    }
+    const std::string file = m_Shell.SettingsFile();
+    const auto write = [&](const char* key, const std::string& value) {
+        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
+    };
+    write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + ",0," +
+                             std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()));
+    const MdxFilter& f = m_Lines.Filter;
+    const std::pair<const char*, bool> flags[] = {
+        {"DelayHalt", f.DelayHalt}, {"Indication", f.Indication}, {"MarketImbalance", f.MarketImbalance},
+        {"TrdDes", f.TrdDes},       {"InfoImbalance", f.InfoImbalance}, {"SecurityInfo", f.SecurityInfo},
+        {"NYSE", f.NYSE},           {"AMEX", f.AMEX},           {"Nasdaq", f.Nasdaq},
+        {"Bovespa", f.Bovespa},     {"TMX", f.TMX},             {"Arca", f.Arca},
+    };
+    for (const auto& [key, on] : flags)
+        write(key, on ? "1" : "0");
+    write("Times", std::to_string(f.StartOn) + "," + std::to_string(f.EndOn) + "," + f.StartTime + "," + f.EndTime);
+    if (!isMinimized() && !isMaximized()) {
+        const tvl::frames::WindowPlace r = WindowPlaceNow();
+        char pos[80];
+        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        for (const std::string& target : {sec, std::string("MdxStatus-0")})
+            WritePrivateProfileString(target.c_str(), "WindowPos", pos, file.c_str());
+    }
+    write("SkinMdxStatusBack", ColourText(m_Colours[0]));
+    write("SkinMdxStatusText", ColourText(m_Colours[1]));
+    write("SkinMdxStatusBuy", ColourText(m_Colours[2]));
+    write("SkinMdxStatusSell", ColourText(m_Colours[3]));
+    write("SkinHotBack", ColourText(m_nHot));
+    write("MultiSym", m_bMultiSym ? "1" : "0");
+    write("LiveSort", m_Lines.LiveSort ? "1" : "0");
+    std::string order, widths;
+    for (int visual = 0; visual < 10; ++visual)
+        order += (visual ? " " : "") + std::to_string(m_pList->horizontalHeader()->logicalIndex(visual));
+    for (int c = 0; c < 10; ++c)
+        widths += (c ? " " : "") + std::to_string(m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c));
+    write("MdxStatusColumns", order);
+    write("MdxStatusWidths", widths);
+    if (sec.find("-0") == std::string::npos) {
+        write("LinkGroup", std::to_string(m_nLinkGroup));
+        write("SnapGroup", std::to_string(m_nSnapGroup));
+        write("SnapSide", std::to_string(m_nSnapSide));
+        write("Tabstop", std::to_string(m_bTabStop));
+        write("Topmost", std::to_string(m_bTopmost));
+        write("SnapParent", std::to_string(m_bSnapParent));
+    }
+    std::string list;
+    for (const std::string& s : m_Lines.Filter.Symbols)
+        list += s + ",";
+    write("SymbolList", list);
+    write("Symbol", FirstSymbol());
+}
+
+void CMdxFrame::StartUp()
+{
+    m_pBar->ShowValues(m_bMultiSym);
+    m_pBar->SymbolBox()->setFocus();
+    // The opening symbol, else the saved list (MultiSym) or symbol.
+    const std::string file = m_Shell.SettingsFile();
+    std::string symbol = m_strOpening;
+    if (symbol.empty() && m_bMultiSym) {
+        const std::string list = GetPrivateProfileString(m_strSection.c_str(), "SymbolList", "", file.c_str());
+        std::size_t from = 0;
+        for (std::size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1) {
+            const std::string piece = list.substr(from, comma - from);
+            if (piece.empty())
+                break;
+            m_Lines.Filter.Symbols.insert(m_Shell.Root(piece));
+            m_pBar->SymbolBox()->addItem(QString::fromStdString(m_Shell.Root(piece)));
+        }
+    } else if (symbol.empty()) {
+        symbol = GetPrivateProfileString(m_strSection.c_str(), "Symbol", "", file.c_str()).substr(0, 255);
+    }
+    if (!symbol.empty()) {
+        m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(symbol));
+        SetSymbolFilter(symbol, false, false);
+    }
+    Resubscribe();
+    UpdateTitle();
+    UpdateStatusTotals();
+}
+
+void CMdxFrame::Resubscribe()
+{
+    m_Shell.RegisterAlerts(*this, true);
+    Rebuild(true, "");
+}
+
+void CMdxFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (msg == nullptr)
+        return;
+    if (msg->MsgType == 60) {
+        Rebuild(true, "");
+        return;
+    }
+    if (auto* a = dynamic_cast<CAlert2Msg*>(msg))
+        m_Lines.AddAlert(*a); // drawn on the next tick
+}
+
+void CMdxFrame::OnTimer2s()
+{
+    if (m_Lines.OnTick()) {
+        Repaint();
+        UpdateStatusTotals();
+    }
+}
+
+int CMdxFrame::OnMdxUpdate(void* value)
+{
+    const auto* code = static_cast<const std::string*>(value);
+    Rebuild(false, code ? *code : std::string());
+    return 0;
+}
+
+void CMdxFrame::OnReply(CBaseMsg* msg)
+{
+    if (auto* q = dynamic_cast<CQuoteRplyMsg*>(msg)) {
+        m_strCompany = q->CompanyName;
+        UpdateTitle();
+    }
+}
+
+void CMdxFrame::Rebuild(bool blank, const std::string& market)
+{
+    m_Lines.Rebuild(m_Shell.Records(), blank, market);
+    Repaint();
+    UpdateStatusTotals();
+    UpdateTitle();
+    if (m_pBar->SymbolBox()->lineEdit()->hasFocus())
+        m_pBar->SymbolBox()->lineEdit()->selectAll();
+}
+
+void CMdxFrame::Repaint()
+{
+    m_pModel->Reset();
+}
+
+std::string CMdxFrame::FirstSymbol() const
+{
+    return m_Lines.Filter.Symbols.empty() ? std::string() : *m_Lines.Filter.Symbols.begin();
+}
+
+void CMdxFrame::SetSymbolFilter(const std::string& symbol, bool broadcast, bool force)
+{
+    if (!m_bMultiSym && FirstSymbol() != symbol) {
+        m_Lines.Filter.Symbols.clear();
+        if (broadcast && m_nLinkGroup >= 1)
+            m_Shell.BroadcastLinkedSymbol(*this, symbol, m_nLinkGroup);
+        if (!symbol.empty())
+            m_Shell.RequestCompanyName(*this, symbol);
+    }
+    bool added = false;
+    if (!symbol.empty()) {
+        const std::string root = m_Shell.Root(symbol);
+        added = m_Lines.Filter.Symbols.insert(root).second;
+        if (added && m_pBar->SymbolBox()->findText(QString::fromStdString(root)) < 0)
+            m_pBar->SymbolBox()->addItem(QString::fromStdString(root));
+    }
+    if (added || force)
+        Rebuild(true, "");
+    UpdateTitle();
+}
+
+void CMdxFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != m_nLinkGroup)
+        return;
+    const std::string s = symbol.find(".O") != std::string::npos ? text2 : symbol;
+    const std::string root = m_Shell.Root(s);
+    m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(root));
+    SetSymbolFilter(root, false, false);
+}
+
+void CMdxFrame::OnSettingsChanged(int, int)
+{
+    Repaint();
+    UpdateStatusTotals();
+}
+
+void CMdxFrame::UpdateTitle()
+{
+    if (!FirstSymbol().empty())
+        SetCaption(m_bMultiSym ? Res(4790, "Symbol List").toStdString() : m_strCompany);
+    else
+        SetCaption(Res(4789, "Market Status").toStdString());
+}
+
+void CMdxFrame::UpdateStatusTotals()
+{
+    CTvlStatusBar* status = GetStatusBar();
+    if (status == nullptr)
+        return;
+    const MdxTotals t = CMdxLines::Totals(m_Shell.Records(), m_Lines.Filter.Symbols);
+    const auto pane = [&](int n, unsigned id, const char* fallback, long long v) {
+        const std::string format = LoadResString(id);
+        const std::string volume = m_Shell.FormatVolume(static_cast<int>(std::min<long long>(v, 0x7FFFFFFF)));
+        QString text = Res(id, fallback);
+        status->SetPaneText(n, format.find("%s") != std::string::npos ? text.replace("%s", QString::fromStdString(volume))
+                                                                       : QString(fallback).arg(QString::fromStdString(volume)));
+    };
+    pane(1, 4791, "Info Buy %1", t.IntradayBuy);
+    pane(2, 4792, "Info Sell %1", t.IntradaySell);
+    pane(3, 4793, "Buy %1", t.MarketBuy);
+    pane(4, 4794, "Sell %1", t.MarketSell);
+    status->update();
+}
+
+std::string CMdxFrame::BuildCopyText() const
+{
+    std::string out;
+    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
+    std::vector<int> order;
+    for (const QModelIndex& i : rows)
+        order.push_back(i.row());
+    std::sort(order.begin(), order.end());
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        const auto r = static_cast<std::size_t>(order[n]);
+        if (r >= m_Lines.Shown().size())
+            continue;
+        for (int visual = 0; visual < 10; ++visual) {
+            const int c = m_pList->horizontalHeader()->logicalIndex(visual);
+            if (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) <= 0)
+                continue;
+            out += (visual ? "\t" : "") + m_pModel->CellText(*m_Lines.Shown()[r], c);
+        }
+        if (n + 1 < order.size())
+            out += "\r\n";
+    }
+    return out;
+}
+
+void CMdxFrame::RunSymbolListDialog()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(Res(4790, "Symbol List"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* edit = new QLineEdit(&dialog);
+    SetCtrlId(edit, 1308);
+    auto* list = new QListWidget(&dialog);
+    SetCtrlId(list, 1653);
+    for (const std::string& s : m_Lines.Filter.Symbols)
+        list->addItem(QString::fromStdString(s));
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](int id, const char* label, auto fn) {
+        auto* b = new QPushButton(tr(label), &dialog);
+        SetCtrlId(b, id);
+        buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, &dialog, fn);
+    };
+    button(1090, "Add", [&] {
+        const QString s = edit->text().trimmed().toUpper();
+        if (!s.isEmpty() && list->findItems(s, Qt::MatchExactly).isEmpty())
+            list->addItem(s);
+        edit->clear();
+    });
+    button(1651, "Remove", [&] { delete list->currentItem(); });
+    button(1654, "Clear", [&] { list->clear(); });
+    button(1645, "Load...", [&] {
+        const QString path = QFileDialog::getOpenFileName(&dialog);
+        if (path.isEmpty())
+            return;
+        list->clear();
+        for (const std::string& s : ReadSymbolFile(path.toStdString(), [this](const std::string& x) { return m_Shell.Root(x); }))
+            list->addItem(QString::fromStdString(s));
+    });
+    button(1647, "Save...", [&] {
+        const QString path = QFileDialog::getSaveFileName(&dialog);
+        std::vector<std::string> symbols;
+        for (int i = 0; i < list->count(); ++i)
+            symbols.push_back(list->item(i)->text().toStdString());
+        if (!path.isEmpty())
+            WriteSymbolFile(path.toStdString(), symbols);
+    });
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(edit);
+    layout->addWidget(list);
+    layout->addLayout(buttons);
+    layout->addWidget(box);
+    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+        return;
+    m_Lines.Filter.Symbols.clear();
+    m_pBar->SymbolBox()->clear();
+    for (int i = 0; i < list->count(); ++i) {
+        const std::string s = list->item(i)->text().toStdString();
+        if (m_Lines.Filter.Symbols.insert(s).second)
+            m_pBar->SymbolBox()->addItem(QString::fromStdString(s));
+    }
+    Rebuild(true, "");
+}
+
+void CMdxFrame::RunSettingsDialog()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Market Status Settings"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* columns = new QListWidget(&dialog);
+    SetCtrlId(columns, 1650);
+    for (int c = 0; c < 10; ++c) {
+        auto* item = new QListWidgetItem(Res(kColumns[c].heading, kColumns[c].fallback), columns);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(m_pList->isColumnHidden(c) ? Qt::Unchecked : Qt::Checked);
+    }
+    auto* live = new QCheckBox(tr("Live sort"), &dialog);
+    SetCtrlId(live, 1098);
+    live->setChecked(m_Lines.LiveSort);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(columns);
+    layout->addWidget(live);
+    layout->addWidget(box);
+    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+        return;
+    m_Lines.LiveSort = live->isChecked();
+    for (int c = 0; c < 10; ++c) {
+        const bool shown = columns->item(c)->checkState() == Qt::Checked;
+        if (shown && (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) <= 0))
+            m_pList->setColumnWidth(c, kColumns[c].width > 0 ? kColumns[c].width : 60);
+        m_pList->setColumnHidden(c, !shown);
+    }
+    Repaint();
+    UpdateStatusTotals();
+}
+
+void CMdxFrame::SaveAndClose(int number)
+{
+    m_bBusy = true;
+    SaveSettings(number);
+    m_bSaveOnClose = false;
+    m_bBusy = false;
+    close();
+}
+
+void CMdxFrame::SaveSettings(int number)
+{
+    m_strSection = "MdxStatus-" + std::to_string(number);
+    SaveFrameSettings(false);
+    SaveFrameSettings(true);
+}
+
+void CMdxFrame::CloseWindow()
+{
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CMdxFrame::closeEvent(QCloseEvent* e)
+{
+    if (m_bBusy) {
+        e->ignore();
+        return;
+    }
+    // The window the trader closes sets the next one's defaults.
+    if (m_bSaveOnClose) {
+        m_strSection = "MdxStatus-0";
+        SaveFrameSettings(false);
+        m_bSaveOnClose = false;
+    }
+    m_Shell.RegisterAlerts(*this, false);
+    CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::marketinfo

@@ -1,0 +1,80 @@
+// CMdxFrame: the market status window (kind 122): the filter bar over the ten-column status list
+// (newest first), the imbalance totals in the status bar, the "-ALERT-" subscription, rebuilds from
+// the cache, the deferred repaint on the 2-second tick and the section "MdxStatus-%d".
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/marketinfo/core/MdxLines.h"
+
+#include <string>
+
+class QTableView;
+
+namespace tvl::marketinfo {
+
+class CMdxFilterBar;
+class CMdxTableModel;
+class IMdxShell;
+
+class CMdxFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 122;
+    enum : unsigned { ID_MENU_BAR = 32804, ID_SETTINGS = 33133, ID_COPY = 57634, ID_SEND_LINK = 32853 };
+
+    CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSymbol);
+    ~CMdxFrame() override;
+
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
+    void OnSettingsChanged(int, int) override;
+    void Resubscribe() override;
+    void OnTimer2s() override;
+    int OnMdxUpdate(void* value) override;
+    std::string LinkSymbol() const override { return FirstSymbol(); }
+
+    // The symbol filter: outside MultiSym a new symbol replaces the set (and may go to the link
+    // group); a symbol not yet in the set, or force, rebuilds from the cache.
+    void SetSymbolFilter(const std::string& symbol, bool broadcast, bool force);
+    void Rebuild(bool blank, const std::string& market);
+    std::string FirstSymbol() const;
+    std::string BuildCopyText() const;
+
+    CMdxLines& Lines() { return m_Lines; }
+    CMdxFilterBar* FilterBar() const { return m_pBar; }
+    QTableView* List() const { return m_pList; }
+    const std::string& Section() const { return m_strSection; }
+
+protected:
+    void closeEvent(class QCloseEvent* e) override;
+
+private:
+    void LoadSettings();
+    void SaveFrameSettings(bool templ);
+    void UpdateTitle();
+    void UpdateStatusTotals();
+    void Repaint();
+    void ApplyColours();
+    void RunSymbolListDialog();
+    void RunSettingsDialog();
+
+    IMdxShell& m_Shell;
+    CMdxLines m_Lines;
+    CMdxFilterBar* m_pBar = nullptr;
+    QTableView* m_pList = nullptr;
+    CMdxTableModel* m_pModel = nullptr;
+    std::string m_strOpening, m_strCompany;
+    bool m_bMultiSym = false;
+    bool m_bOther = false;
+    bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
+    bool m_bSaveOnClose = true, m_bBusy = false;
+    // back, text, buy, sell
+    std::uint32_t m_Colours[4] = {};
+    std::uint32_t m_nHot = 0;
+};
+
+} // namespace tvl::marketinfo

@@ -1,0 +1,170 @@
+// The market information windows' shell: alerts registered through the frame subscription table,
+// the cache's imbalance records, entitlements, number texts, linking and the windows a row opens.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "gui/format/NumberFormat.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+
+#include <QDialog>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+class CShellMdxShell final : public tvl::marketinfo::IMdxShell {
+public:
+    explicit CShellMdxShell(CGlobal& global) : m_Global(global) {}
+    void RegisterAlerts(CBaseFrame& window, bool on) override
+    {
+        RegisterKeys(m_Global, window, {"-ALERT-"}, {90, 167, 181, 190, 193}, on);
+    }
+    std::vector<const CMdxInfo*> Records() const override
+    {
+        std::vector<const CMdxInfo*> out;
+        if (const CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& entry : cache->m_mapMdxInfo)
+                out.push_back(entry.second.get());
+        return out;
+    }
+    bool Entitled(int id) const override
+    {
+        bool allowed = false, display = false;
+        m_Global.m_StationCfg.IsPermitted(id, allowed, display);
+        return allowed;
+    }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    std::string FormatVolume(int volume) const override
+    {
+        return m_Global.FormatVolume(static_cast<std::uint32_t>(volume < 0 ? 0 : volume));
+    }
+    std::string Root(const std::string& symbol) const override
+    {
+        std::string root, code;
+        m_Global.SplitSymbol(symbol, root, code);
+        return root.empty() ? symbol : root;
+    }
+    void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
+    {
+        m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, &window, 0, 0.0, 0);
+    }
+    void RequestCompanyName(CBaseFrame& window, const std::string& symbol) override
+    {
+        SnapshotQuote(m_Global, window, symbol);
+    }
+    bool OtherWindowOpen() const override { return m_bOther; }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    bool m_bOther = false;
+
+private:
+    CGlobal& m_Global;
+};
+
+class CLiveMdxFrame final : public tvl::marketinfo::CMdxFrame {
+public:
+    CLiveMdxFrame(std::unique_ptr<CShellMdxShell> shell, int number, std::string symbol)
+        : CMdxFrame(*shell, number, std::move(symbol)), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellMdxShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveMdx(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto shell = std::make_unique<CShellMdxShell>(*global);
+    shell->m_bOther = global->CountOpenWindows(tvl::marketinfo::CMdxFrame::kWindowKind) > 0;
+    auto* frame = new CLiveMdxFrame(std::move(shell), std::max(1, args.SectionNumber), args.Symbol);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+class CShellImbMonShell final : public tvl::marketinfo::IImbMonShell {
+public:
+    explicit CShellImbMonShell(CGlobal& global) : m_Global(global), m_Mdx(global) {}
+    void RegisterAlerts(CBaseFrame& window, bool on) override { m_Mdx.RegisterAlerts(window, on); }
+    std::vector<const CMdxInfo*> Records() const override { return m_Mdx.Records(); }
+    const CMdxInfo* FindRecord(const std::string& key) const override
+    {
+        const CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->FindMdxInfo(key) : nullptr;
+    }
+    bool Entitled(int id) const override { return m_Mdx.Entitled(id); }
+    std::string SettingsFile() const override { return m_Mdx.SettingsFile(); }
+    std::string FormatQty(long long qty) const override
+    {
+        return ::FormatQty(static_cast<int>(std::clamp<long long>(qty, -0x7FFFFFFF, 0x7FFFFFFF)), true, false);
+    }
+    std::string FormatPrice(double price) const override { return m_Global.FormatNumberDefault(price); }
+    std::string Root(const std::string& symbol) const override { return m_Mdx.Root(symbol); }
+    void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
+    {
+        m_Mdx.BroadcastLinkedSymbol(window, symbol, group);
+    }
+    void NotifyLinkGroup(CBaseFrame& window) override { m_Global.Frames().NotifyLinkGroup(nullptr, &window, ""); }
+    void OpenFor(int action, const std::string& symbol) override
+    {
+        auto& o = m_Global.Windows().Opener();
+        switch (action) {
+        case 3: o.OpenLevelOne(false, symbol, "", 0, 0, "", 0, 0, 0, 0, false, "", "", nullptr, 0, 1, "", false); break;
+        case 4: o.OpenLevelTwo(false, symbol, "", nullptr, 0, "", "", ""); break;
+        case 5: o.OpenMiniOe(symbol, ""); break;
+        case 6: m_Global.Peers().StartChart(false, symbol); break;
+        case 7: o.OpenStockChart(false, symbol); break;
+        case 8: o.OpenMdx(symbol); break;
+        default: break;
+        }
+    }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Mdx.MainCommand(id); }
+
+private:
+    CGlobal& m_Global;
+    CShellMdxShell m_Mdx;
+};
+
+class CLiveImbMonFrame final : public tvl::marketinfo::CImbMonFrame {
+public:
+    CLiveImbMonFrame(std::unique_ptr<CShellImbMonShell> shell, int number)
+        : CImbMonFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellImbMonShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveImbMon(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto* frame = new CLiveImbMonFrame(std::make_unique<CShellImbMonShell>(*global), std::max(1, args.SectionNumber));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace
+
+void RegisterMarketInfoHost()
+{
+    tvl::windows::RegisterWindowFactory(tvl::marketinfo::CMdxFrame::kWindowKind, &CreateLiveMdx);
+    tvl::windows::RegisterWindowFactory(tvl::marketinfo::CImbMonFrame::kWindowKind, &CreateLiveImbMon);
+}
+
+} // namespace tvl::windowhosts

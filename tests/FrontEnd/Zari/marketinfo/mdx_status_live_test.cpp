@@ -1,0 +1,113 @@
+// The market status window as a trader meets it: Zari's own start-up against the test server
+// program on 127.0.0.1, the window opened from the Windows menu (32839), the pushed imbalances
+// listed newest first, a market switched off in the filter bar, and a typed symbol narrowing the
+// list to that symbol with the cache's records.
+#include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
+#include "gui/controls/EditCombos.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableView>
+
+namespace {
+
+using tvl::marketinfo::CMdxFrame;
+using tvltest::PumpLive;
+
+struct MdxStatusLive : tvltest::LiveZariTest {
+    MdxStatusLive() { needsCache = true; }
+};
+
+} // namespace
+
+TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839)) << "no market status command in the menus";
+    CMdxFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    EXPECT_EQ(w->Section(), "MdxStatus-1");
+    EXPECT_TRUE(global.RegTable().CountWindows("-ALERT-", static_cast<MsgTypes>(90)) > 0) << "no alert registration";
+
+    // The server pushes a buy imbalance every 2 s on five markets; NYSE and Nasdaq are shown.
+    ASSERT_TRUE(PumpLive([&] { return w->List()->model()->rowCount() >= 4; }, 20000)) << "no alert listed";
+    bool nyse = false, nasdaq = false;
+    for (const auto* row : w->Lines().Shown()) {
+        nyse |= row->MarketCode == "N";
+        nasdaq |= row->MarketCode == "Q";
+        EXPECT_TRUE(row->MarketCode == "N" || row->MarketCode == "Q" || row->MarketCode == "A") << row->MarketCode;
+    }
+    EXPECT_TRUE(nyse && nasdaq);
+    const QAbstractItemModel* model = w->List()->model();
+    EXPECT_FALSE(model->index(0, 0).data().toString().isEmpty()) << "no time shown";
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (w->Lines().Shown()[static_cast<std::size_t>(r)]->MarketCode == "N") {
+            EXPECT_EQ(model->index(r, 1).data().toString(), "Reg");
+            EXPECT_TRUE(model->index(r, 3).data().toString().startsWith("Buy imbalance")) << model->index(r, 3).data().toString().toStdString();
+            break;
+        }
+    EXPECT_GE(model->index(0, 0).data().toString(), model->index(model->rowCount() - 1, 0).data().toString());
+
+    // Beside the imbalances the server cycles through AMEX sides and NYSE halts and indications.
+    const auto listed = [&](const char* market, const char* category) {
+        for (const auto* row : w->Lines().Shown())
+            if (row->MarketCode == market && row->CategoryCode == category)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(PumpLive([&] { return listed("A", "Reg") && listed("N", "Hlt") && listed("N", "Ind"); }, 25000))
+        << "no AMEX imbalance, halt or indication listed";
+
+    // Nasdaq switched off: the list keeps NYSE alone, now and for the alerts that follow.
+    QCheckBox* nasdaqBox = w->FilterBar()->Box(1962);
+    ASSERT_NE(nasdaqBox, nullptr);
+    QTest::mouseClick(nasdaqBox, Qt::LeftButton, {}, QPoint(4, nasdaqBox->height() / 2));
+    EXPECT_FALSE(w->Lines().Filter.Nasdaq);
+    const std::size_t before = w->Lines().LineCount();
+    ASSERT_TRUE(PumpLive([&] { return w->Lines().LineCount() > before && w->List()->model()->rowCount() > 0; }, 20000));
+    for (const auto* row : w->Lines().Shown())
+        EXPECT_NE(row->MarketCode, "Q");
+
+    // A typed symbol: its cached records and its alerts only, and the caption says so.
+    std::string symbol;
+    for (const auto* row : w->Lines().Shown())
+        if (row->MarketCode == "N" && row->CategoryCode == "Reg")
+            symbol = row->Item.Symbol;
+    ASSERT_FALSE(symbol.empty());
+    tvltest::TypeSymbol(w->FilterBar()->SymbolBox(), symbol.c_str());
+    EXPECT_EQ(w->FirstSymbol(), symbol);
+    ASSERT_GT(w->List()->model()->rowCount(), 0) << "the cache's record of " << symbol << " is not listed";
+    for (const auto* row : w->Lines().Shown()) {
+        EXPECT_EQ(row->Item.Symbol, symbol);
+        EXPECT_NE(row->MarketCode, "Q");
+    }
+    // A right-button drag on the headings moves the window; a release where it was pressed opens
+    // the window menu, which ends with close and exit.
+    QWidget* heads = w->List()->horizontalHeader()->viewport();
+    const QPoint at(40, heads->height() / 2);
+    const QPoint placed = w->pos();
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at + QPoint(40, 30)), QPointF(heads->mapToGlobal(at + QPoint(40, 30))),
+                     Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(heads, &drag);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(40, 30));
+    EXPECT_EQ(w->pos() - placed, QPoint(40, 30)) << "the window did not follow the right-button drag";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(1, 1));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no window menu";
+    ASSERT_FALSE(menu->actions().isEmpty());
+    EXPECT_EQ(menu->actions().back()->property("cmdId").toUInt(), 57665u);
+    menu->close();
+
+    w->resize(760, 320);
+    QTest::qWait(50);
+    tvltest::SaveScreenshot(w, "mdx_status_live");
+}
