@@ -160,6 +160,10 @@ bool CAutomationHost::ReplaceGoesNow(COrderMsg& order) {
     const bool byKey = !order.ClOrdId.empty() && !order.OldClOrdId.empty();
     if (!(byKey ? cache->FindCxlInfoByKey(order.OldClOrdId) : cache->FindCxlInfoById(order.RecordId)))
         return true;
+    // An order the server has numbered and the cache holds is confirmed already: a record made
+    // after its confirmation would hold the replace for one that never comes again.
+    if (order.RecordId > 0 && cache->FindOrderByRecordId(order.RecordId))
+        return true;
     return cache->SaveCxlOrderMsg(order, cache->IsKnownAccount(order.Acct), true);
 }
 

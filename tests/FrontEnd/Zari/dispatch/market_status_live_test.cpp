@@ -59,12 +59,13 @@ TEST_F(MarketStatusLive, TheServersImbalanceAlertsReachTheCacheAndTheLevelTwoWin
     // market that asked for it.
     CBaseCache* cache = global.ClientCache();
     ASSERT_NE(cache, nullptr);
-    ASSERT_TRUE(tvltest::PumpLive([&] { return l2->Imbalance().has_value(); }, 30000))
-        << "no imbalance alert reached the window";
-    EXPECT_NE(l2->Imbalance()->regulatory, 0) << "the alert gave the window no imbalance";
+    // Its other market status events (halts, indications) reach the window too: wait for the one
+    // that carries the imbalance.
+    ASSERT_TRUE(tvltest::PumpLive([&] { return l2->Imbalance().has_value() && l2->Imbalance()->regulatory != 0; }, 30000))
+        << "no imbalance alert gave the window an imbalance";
     const CMdxInfo* record = cache->FindMdxInfo("MSFT_N");
     ASSERT_NE(record, nullptr) << "the alert made no market alert record";
-    EXPECT_NE(record->MktImbalance(), 0);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return record->MktImbalance() != 0; }, 3000));
     EXPECT_TRUE(tvltest::PumpLive(
         [&] { return !l2->ExQuoteBar()->Label(tvl::level2::CL2ExQuoteBar::kRegulatory)->text().isEmpty(); }, 3000))
         << "the extra quote bar shows no imbalance";
