@@ -42,18 +42,24 @@ std::unique_ptr<CTemplate> BasketFromDeskDrop(const std::string& text, const std
     return basket->Lines.empty() ? nullptr : std::move(basket);
 }
 
-std::vector<std::string> SymbolsFromGridDrop(const std::string& text)
+std::vector<std::pair<std::string, std::string>> GridDropEntries(const std::string& text)
 {
     CDragAndDropInfo info;
     info.DecodeFixString(text.substr(0, kDropTextMax));
-    std::vector<std::string> symbols;
+    std::vector<std::pair<std::string, std::string>> entries;
     for (std::size_t i = 0; i < info.m_lstFirst.size(); ++i) {
-        const std::string& s = !info.m_lstFirst[i].empty() ? info.m_lstFirst[i]
-                               : i < info.m_lstSecond.size() ? info.m_lstSecond[i]
-                                                             : info.m_lstFirst[i];
-        if (!s.empty())
-            symbols.push_back(s);
+        const std::string second = i < info.m_lstSecond.size() ? info.m_lstSecond[i] : std::string();
+        if (!info.m_lstFirst[i].empty() || !second.empty())
+            entries.emplace_back(info.m_lstFirst[i], second);
     }
+    return entries;
+}
+
+std::vector<std::string> SymbolsFromGridDrop(const std::string& text)
+{
+    std::vector<std::string> symbols;
+    for (const auto& [first, second] : GridDropEntries(text))
+        symbols.push_back(!first.empty() ? first : second);
     return symbols;
 }
 

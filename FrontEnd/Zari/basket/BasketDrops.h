@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tvl::basket {
@@ -18,7 +19,9 @@ inline constexpr std::size_t kDeskFieldLimit = 51;
 // than a desk field can be (the drop is refused whole rather than cut).
 std::unique_ptr<CTemplate> BasketFromDeskDrop(const std::string& text, const std::string& windowValueText,
                                               const std::function<int(int, int)>& qtyOf);
-// The symbols of a grid payload: each first-list entry, or its second-list partner when empty.
+// The entries of a grid payload whose symbol is set, as (first-list text, second-list partner);
+// the symbol is the first text, or its partner when the first is empty.
+std::vector<std::pair<std::string, std::string>> GridDropEntries(const std::string& text);
 std::vector<std::string> SymbolsFromGridDrop(const std::string& text);
 
 } // namespace tvl::basket

@@ -64,7 +64,8 @@ std::string CBasketFrame::BasketFolder()
     return folder.empty() ? std::string("./Baskets") : folder;
 }
 
-CBasketFrame::CBasketFrame(IBasketShell& shell, int number, const BasketHandOver* handOver) : m_Shell(shell)
+CBasketFrame::CBasketFrame(IBasketShell& shell, int number, const BasketHandOver* handOver)
+    : m_Shell(shell), m_nNumber(number)
 {
     SetWindowKind(kWindowKind);
     SetCtrlId(this, kWindowKind);
@@ -259,6 +260,8 @@ void CBasketFrame::OnDrop(const std::string& text)
         RunBasketDialog(nullptr, std::move(basket));
         return;
     }
+    for (const auto& [first, second] : GridDropEntries(text))
+        m_Shell.NotifyDrop(m_nNumber, first, second);
     std::vector<std::string> symbols = SymbolsFromGridDrop(text);
     if (!symbols.empty())
         HandOver({std::string(), std::move(symbols)});

@@ -124,6 +124,7 @@ private:
     void WritePaneSettings(const char* section, const std::string& file);
     void ResetServerData();
     QMenu* m_pShownMenu = nullptr;
+    int m_nNumber = 0;  // the window's number among the basket windows
     bool m_bUseStartup = false;
     tvl::settings::LogFont m_GridFont;
     bool m_bGridFont = false;

@@ -74,6 +74,8 @@ public:
     // false when the section holds none that reads.
     virtual bool ReadGridFont(const std::string& section, const std::string& file, tvl::settings::LogFont& font) const = 0;
     virtual void WriteGridFont(const std::string& section, const std::string& file, const tvl::settings::LogFont& font) = 0;
+    // The automation clients hear of a grid payload dropped on the window (its number, the pair).
+    virtual void NotifyDrop(int windowNumber, const std::string& text1, const std::string& text2) = 0;
     // Runs the dialog modally with every window disabled; its result.
     virtual int RunModal(QDialog& dialog) = 0;
 

@@ -209,6 +209,10 @@ public:
         if (CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings()))
             g->WriteProfileFont(section.c_str(), file.c_str(), font, 96, "Font");
     }
+    void NotifyDrop(int windowNumber, const std::string& text1, const std::string& text2) override
+    {
+        m_Global.Frames().PostSymbolEvent(windowNumber, text1, text2);
+    }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModal(&dialog, 0, true); }
 
     void RegisterServerUpdates(CBaseFrame& window, bool on) override

@@ -40,5 +40,8 @@ TEST(BasketDrops, GridPayloadSymbols)
     info.m_lstSecond = {"IBM US", "MSFT US"};
     info.m_lstThird = {"1", "2"};
     EXPECT_EQ(SymbolsFromGridDrop(info.IncodeFixString()), (std::vector<std::string>{"IBM", "MSFT"}));
+    const auto entries = GridDropEntries(info.IncodeFixString());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[1], (std::pair<std::string, std::string>{"MSFT", "MSFT US"})) << "the pair the automation clients hear of";
     EXPECT_TRUE(SymbolsFromGridDrop("no payload").empty());
 }

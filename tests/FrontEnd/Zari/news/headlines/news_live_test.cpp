@@ -182,6 +182,6 @@ TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
             if (std::find(row.Symbols.begin(), row.Symbols.end(), second) != row.Symbols.end())
                 return true;
         return false;
-    }, 15000)) << "no headline of " << second;
+    }, 60000)) << "no headline of " << second;  // the server's headlines go round its symbols, one a second
     tvltest::SaveScreenshot(news, "news_live_several_symbols");
 }
