@@ -49,6 +49,7 @@ private:
 class CShellMailShell final : public tvl::mail::IMailShell {
 public:
     CShellMailShell(CGlobal& global, bool restore) : m_Global(global), m_Monitor(global), m_bRestore(restore) {}
+    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
     std::string Title() const override { return m_Global.m_strTraderId; }
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     std::string SenderId() const override

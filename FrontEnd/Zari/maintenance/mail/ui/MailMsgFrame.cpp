@@ -2,6 +2,8 @@
 // with its checks, keys, colours, menu and settings.
 #include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/WindowMenu.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -105,6 +108,9 @@ CMailMsgFrame::CMailMsgFrame(IMailShell& shell) : m_Shell(shell)
 QWidget* CMailMsgFrame::BuildBar()
 {
     auto* w = new QWidget(this);
+    m_pBar = w;
+    // A right-button drag on the bar moves the window; a right click opens its popup.
+    w->installEventFilter(this);
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(4, 2, 4, 2);
     m_pKind = new QComboBox(w);
@@ -280,6 +286,28 @@ void CMailMsgFrame::Clear()
 
 bool CMailMsgFrame::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_pBar && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
+                              e->type() == QEvent::MouseButtonRelease)) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const QPoint global = m->globalPosition().toPoint();
+        if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
+            m_bBarDrag = true;
+            m_BarStill = QRect(global - QPoint(3, 3), global + QPoint(3, 3));
+            m_BarOffset = global - frameGeometry().topLeft();
+            return true;
+        }
+        if (e->type() == QEvent::MouseMove && m_bBarDrag) {
+            if (!m_BarStill.contains(global))
+                move(global - m_BarOffset);
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton && m_bBarDrag) {
+            m_bBarDrag = false;
+            if (m_BarStill.contains(global))
+                ShowPopup(global);
+            return true;
+        }
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -316,22 +344,45 @@ void CMailMsgFrame::SetMenuBar(bool shown)
     bar->clear();
     if (shown) {
         QMenu* commands = bar->addMenu(Res(2613).isEmpty() ? tr("&Commands") : Res(2613));
-        for (const auto& [id, text] : {std::pair<unsigned, QString>{ID_SEND, tr("&Send")}, {ID_CLEAR, tr("C&lear")}}) {
-            QAction* a = commands->addAction(text);
-            a->setData(id);
-            connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
-        }
         QMenu* settings = bar->addMenu(Res(2614).isEmpty() ? tr("&Settings") : Res(2614));
-        QAction* options = settings->addAction(tr("&Options..."));
-        options->setData(ID_SETTINGS);
-        connect(options, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
-        QAction* menu = settings->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
-        menu->setData(ID_MENU_BAR);
-        menu->setCheckable(true);
-        menu->setChecked(true);
-        connect(menu, &QAction::triggered, this, [this] { RunCommand(ID_MENU_BAR); });
+        FillMenus(commands, settings);
     }
     bar->setVisible(shown);
+}
+
+void CMailMsgFrame::FillMenus(QMenu* commands, QMenu* settings)
+{
+    for (const auto& [id, text] : {std::pair<unsigned, QString>{ID_SEND, tr("&Send")}, {ID_CLEAR, tr("C&lear")}}) {
+        QAction* a = commands->addAction(text);
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+    QAction* options = settings->addAction(tr("&Options..."));
+    options->setData(ID_SETTINGS);
+    connect(options, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
+    QAction* menu = settings->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
+    menu->setData(ID_MENU_BAR);
+    menu->setCheckable(true);
+    menu->setChecked(m_Settings.menu);
+    connect(menu, &QAction::triggered, this, [this] { RunCommand(ID_MENU_BAR); });
+}
+
+void CMailMsgFrame::ShowPopup(const QPoint& global)
+{
+    if (m_pPopup)
+        m_pPopup->deleteLater();
+    m_pPopup = new QMenu(this);
+    m_pPopup->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* commands = m_pPopup->addMenu(Res(2613));
+    m_pPopup->addSeparator();
+    QMenu* settings = m_pPopup->addMenu(Res(2614));
+    FillMenus(commands, settings);
+    m_pPopup->addSeparator();
+    tvl::frames::AddBaseWindowMenu(m_pPopup->addMenu(Res(2615)), this);
+    m_pPopup->addSeparator();
+    connect(m_pPopup->addAction(Res(2616)), &QAction::triggered, this, [this] { close(); });
+    connect(m_pPopup->addAction(Res(2617)), &QAction::triggered, this, [this] { m_Shell.RunMainCommand(57665); });
+    m_pPopup->popup(global);
 }
 
 bool CMailMsgFrame::RunCommand(unsigned id)
@@ -368,6 +419,11 @@ CMailSettingsDlg* CMailMsgFrame::OpenSettings()
 
 void CMailMsgFrame::OnBlink()
 {
+    // The caption flashes with the new-mail blinking while the trader is elsewhere.
+    if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list && list->m_bBlinkPhase && !isActiveWindow()) {
+        ++m_nFlashes;
+        QApplication::alert(this, 500);
+    }
     UpdateMailPane();
     if (CTvlStatusBar* bar = GetStatusBar())
         bar->update();

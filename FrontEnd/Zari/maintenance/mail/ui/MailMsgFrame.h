@@ -1,6 +1,8 @@
 // CMailMsgFrame: the messenger, an inbox of the day's history and new messages over an outbox,
 // with the recipient bar on top; the history arrives in pages of 250 while live mail waits.
 #pragma once
+#include <QPointer>
+#include <QRect>
 #include "FrontEnd/Zari/core/PageGuard.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/maintenance/mail/MailRules.h"
@@ -48,6 +50,12 @@ public:
     QPlainTextEdit* Outbox() const { return m_pOutbox; }
     QComboBox* KindBox() const { return m_pKind; }
     QComboBox* RecipientBox() const { return m_pRecipient; }
+    QWidget* RecipientBar() const { return m_pBar; }
+    // The recipient bar's popup (the window's menus, its system commands, close and exit), built
+    // anew for each right click; the last one shown, or null.
+    QMenu* ShownPopup() const { return m_pPopup; }
+    // The caption flashes of the new-mail blinking, counted.
+    int CaptionFlashes() const { return m_nFlashes; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -56,6 +64,9 @@ protected:
 
 private:
     QWidget* BuildBar();
+    // The window's command and settings menus, as the menu bar and the bar's popup show them.
+    void FillMenus(QMenu* commands, QMenu* settings);
+    void ShowPopup(const QPoint& global);
     void AddEntry(const std::string& entry);
     void ApplyColours();
     void SetMenuBar(bool shown);
@@ -70,6 +81,12 @@ private:
     QPlainTextEdit* m_pOutbox = nullptr;
     QComboBox* m_pKind = nullptr;
     QComboBox* m_pRecipient = nullptr;
+    QWidget* m_pBar = nullptr;
+    QPointer<QMenu> m_pPopup;
+    bool m_bBarDrag = false;
+    QRect m_BarStill;
+    QPoint m_BarOffset;
+    int m_nFlashes = 0;
     QLabel* m_pRecipientLabel = nullptr;
     CMailSettingsDlg* m_pDialog = nullptr;
     tvl::core::CPageGuard m_Guard{kMailPageCap, false};

@@ -29,6 +29,8 @@ public:
     virtual void Warn(const std::string& text, const std::string& caption) = 0;
     // Ends the main window's new-mail blinking and every window's blink phase.
     virtual void StopBlink() = 0;
+    // A command of the main window (leaving the application, 57665).
+    virtual void RunMainCommand(unsigned id) = 0;
     virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) = 0;
     // The station's hotkey table while hotkeys are on (looked up at each key), and the
     // application-wide action of one of its rows, run for this window.

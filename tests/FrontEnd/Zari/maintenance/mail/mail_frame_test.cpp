@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QMenu>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,6 +48,8 @@ struct RecordingMailShell final : IMailShell {
     }
     void Warn(const std::string& text, const std::string&) override { warnings.push_back(text); }
     void StopBlink() override { ++blinkStops; }
+    void RunMainCommand(unsigned id) override { mainCommands.push_back(id); }
+    std::vector<unsigned> mainCommands;
     void NotifyLinkGroup(std::uint32_t, const std::string&) override {}
     const CHotKeyTable* HotKeys() const override { return nullptr; }
     void RunGlobalHotkeyAction(std::uint32_t, const CHotKeyRow&) override {}
@@ -176,3 +180,38 @@ TEST_F(MailFrameTest, SendingChecksTheBarReplacesTildesAndKeepsTheTextWithoutACo
 }
 
 } // namespace
+
+TEST_F(MailFrameTest, TheRecipientBarMovesTheWindowByTheRightButtonAndOpensItsPopup)
+{
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QWidget* bar = frame->RecipientBar();
+    ASSERT_NE(bar, nullptr);
+    const QPoint at(2, bar->height() / 2);
+    const QPoint before = frame->pos();
+    auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(local), QPointF(bar->mapToGlobal(local)), Qt::RightButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(bar, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::RightButton);
+    send(QEvent::MouseMove, at + QPoint(40, 25), Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(40, 25), Qt::NoButton);
+    EXPECT_EQ(frame->pos() - before, QPoint(40, 25)) << "a right-button drag moves the window";
+    EXPECT_EQ(frame->ShownPopup(), nullptr) << "a drag opens no popup";
+
+    send(QEvent::MouseButtonPress, at, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    QMenu* popup = frame->ShownPopup();
+    ASSERT_NE(popup, nullptr) << "a right click opens the popup";
+    QStringList titles;
+    for (QAction* a : popup->actions())
+        if (!a->isSeparator())
+            titles << a->text();
+    EXPECT_EQ(titles, (QStringList{QString::fromStdString(LoadResString(2613)), QString::fromStdString(LoadResString(2614)),
+                                  QString::fromStdString(LoadResString(2615)), QString::fromStdString(LoadResString(2616)),
+                                  QString::fromStdString(LoadResString(2617))}));
+    EXPECT_FALSE(popup->actions().front()->menu()->actions().isEmpty()) << "the commands submenu";
+    popup->actions().back()->trigger();
+    EXPECT_EQ(shell.mainCommands, std::vector<unsigned>{57665}) << "the exit entry leaves through the main window";
+    tvltest::SaveScreenshot(popup, "mail_bar_popup");
+}
