@@ -252,10 +252,15 @@ CQuoteInfo* CShellMonitorShell::QuoteOf(const std::string& symbol, char instrume
     CBaseCache* cache = m_Global.ClientCache();
     if (!cache || symbol.empty())
         return nullptr;
+    // The record the feed updates: under the whole symbol, else under its root (an equity is
+    // kept without a class).
+    const char source = instrument == 'O' ? 'O' : 'E';
+    if (CQuoteInfo* q = cache->FindStreamedQuote(symbol, source))
+        return q;
     std::string root, code;
-    if (!m_Global.SplitSymbol(symbol, root, code) || root.empty())
-        root = symbol;
-    return cache->FindQuoteInfo(root, instrument != 0 ? instrument : 'E');
+    if (!m_Global.SplitSymbol(symbol, root, code) || root.empty() || root == symbol)
+        return nullptr;
+    return cache->FindStreamedQuote(root, source);
 }
 
 bool CShellMonitorShell::FindQuote(const std::string& symbol, char instrument, double& last, double& bid,

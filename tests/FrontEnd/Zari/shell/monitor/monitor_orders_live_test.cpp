@@ -697,6 +697,45 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     tvltest::SaveScreenshot(monitor, "monitor_change_selected_and_quick_change");
 }
 
+// Change Selected relative to the bid: the monitor finds the symbol's quote record as the feed
+// keeps it and moves the order to the bid less the amount at once.
+TEST_F(MonitorOrders, ChangeSelectedToTheBidTakesThePriceFromTheQuote)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int id = SendBuy(100, bid - 1.00);
+    ASSERT_GT(id, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(id) >= 0; }));
+    const double start = Order(id)->LmtPrice;
+
+    bool driven = false;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            auto* base = FindCtrlAs<QComboBox>(dlg, 1384);
+            base->setCurrentIndex(2); // (Bid)
+            tvltest::TypeInto(FindCtrl(dlg, 1094), "-0.10");
+            driven = true;
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::ChangeSelected);
+    });
+    RightClickRow(id);
+    ASSERT_TRUE(PumpLive([&] { return driven; }, 5000));
+    // The quote is there, so the replace goes before the ten seconds a missing quote is waited for.
+    ASSERT_TRUE(PumpLive([&] { return std::abs(Order(id)->LmtPrice - start) > 0.5; }, 6000))
+        << "the order stayed at " << Order(id)->LmtPrice << "; last box: " << answers.LastText();
+    const double nowBid = l1->Row().Quote->BidPrice;
+    EXPECT_NEAR(Order(id)->LmtPrice, nowBid - 0.10, 0.30) << "bid now " << nowBid;
+    tvltest::SaveScreenshot(monitor, "monitor_change_selected_bid_live");
+}
+
 // A resting buy changed in the change dialog to a buy stop above the market: the server keeps it
 // waiting as a stop at the typed price; changed back to a limit under the bid, it rests again.
 TEST_F(MonitorOrders, AWorkingOrderIsChangedToAStopAndBackInTheDialog)
