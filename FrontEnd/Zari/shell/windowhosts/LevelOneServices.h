@@ -488,17 +488,19 @@ public:
     void ApplySymbolDefaults() override {}
 
 protected:
-    // The account whose position in the root scores highest (ties keep the first); none without one.
+    // The account whose equity position in the root scores highest (ties keep the first); none
+    // without one. The accounts' own position records are searched: the cache's pending list holds
+    // only positions still waiting for their quote.
     template <class Score>
     std::string BestPositionAcct(const std::string& root, Score score) const
     {
         CBaseCache* cache = m_Global.ClientCache();
-        const auto* list = cache ? cache->m_mapPositionLists.Find(root) : nullptr;
         std::string best;
         int bestScore = 0;
-        if (list)
-            for (const CPositionItemEx* p : *list)
-                if (p && score(*p) > bestScore) {
+        if (cache)
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (const CPositionItemEx* p = item && !item->Acct.empty() ? cache->FindPosition(root, item->Acct, 'E') : nullptr;
+                    p && score(*p) > bestScore) {
                     bestScore = score(*p);
                     best = p->Acct;
                 }

@@ -1,8 +1,13 @@
 // The Level 1 plain form as a trader meets it in Zari's own session against the test server on
 // 127.0.0.1: Clear empties the symbol, the quantity's up-down control steps the quantity, the price
 // control lists the price keywords, label 1224 follows the destination, the account tooltip shows
-// its text, ">>" opens the extended form, and a dropped symbol loads in the window.
+// its text, ">>" opens the extended form, a dropped symbol loads in the window, and the account
+// follows the largest position.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "msg/account/AcctItem.h"
+#include "platform/core/Profile.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"
@@ -131,4 +136,37 @@ TEST_F(LevelOneFormLive, WideWindowKeepsTheFormOneRowOfItsOwnSizes)
     const int qtyWidth = FindCtrlAs<QWidget>(view, 1307)->width();
     EXPECT_LT(qtyWidth, 120) << "the quantity box stretches across the window";
     EXPECT_LT(right, 800) << "the fields stretch to the window's right edge";
+}
+
+namespace {
+
+// Account by position: the largest carried position picks the account.
+struct LevelOneAcctByPosition : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("OES-General", "AcctByPos", "1", ".\\$TvlLast.ini"));
+        needsCache = true;
+        LiveZariTest::SetUp();
+    }
+};
+
+} // namespace
+
+// The server carries IBM overnight only in the margin account: a Level 1 window on IBM offers
+// that account, not the first one of the list.
+TEST_F(LevelOneAcctByPosition, TheAccountHoldingTheLargestPositionIsOffered)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [name, item] : cache->m_mapAccounts)
+            if (const CPositionItemEx* p = item ? cache->FindPosition("IBM", item->Acct, 'E') : nullptr; p && p->OpeningPosition != 0)
+                return true;
+        return false;
+    }, 10000)) << "no carried IBM position";
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
+    ASSERT_NE(l1, nullptr);
+    auto* acct = FindCtrlAs<QComboBox>(l1->View(), 1160);
+    EXPECT_TRUE(PumpLive([&] { return acct->currentText() == "DEMO-MARGIN"; }, 3000))
+        << "the account offered is " << acct->currentText().toStdString();
+    tvltest::SaveScreenshot(l1, "level1_account_by_position_live");
 }
