@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "utility/convert/OrderCodes.h"
@@ -139,15 +140,14 @@ std::vector<std::string> AccountsOf(CGlobal& g)
     return out;
 }
 
-std::shared_ptr<CLoeServices> MakeServices(CGlobal& g)
+// The order-entry settings and station bits the list reads; again after the settings sheet's OK.
+void ReadSettings(CGlobal& g, CLoeServices& s)
 {
-    auto s = std::make_shared<CLoeServices>();
     const CGlobalSettings* gs = g.GlobalSettings();
-    s->Prices.Texts = TextsFromLibrary();
-    s->Prices.PriceAsNum = gs && gs->PriceAsNum;
-    s->Prices.FindQuote = [&g](const std::string& sym) { return QuoteOf(g, sym); };
-    s->Prices.Permitted = [&g](int bit) { return Entitled(g, bit); };
-    s->Prices.FindAuction = [&g](const CQuoteInfo& q, tvl::loe::CLoeAuction& a) {
+    s.Prices.PriceAsNum = gs && gs->PriceAsNum;
+    s.Prices.FindQuote = [&g](const std::string& sym) { return QuoteOf(g, sym); };
+    s.Prices.Permitted = [&g](int bit) { return Entitled(g, bit); };
+    s.Prices.FindAuction = [&g](const CQuoteInfo& q, tvl::loe::CLoeAuction& a) {
         const std::string market = (!q.Exch.empty() && q.Exch != "*") ? q.Exch : std::string(1, q.Market);
         CMdxOpenPrices mdx;
         if (!g.FindMdxOpenPrices(q.Sym + "_" + market, mdx))
@@ -157,9 +157,9 @@ std::shared_ptr<CLoeServices> MakeServices(CGlobal& g)
         a.Permitted = Entitled(g, mdx.QuoteEntitlement);
         return true;
     };
-    s->Prices.FormatNumber = [&g](double v) { return g.FormatNumberDefault(v); };
+    s.Prices.FormatNumber = [&g](double v) { return g.FormatNumberDefault(v); };
     if (gs) {
-        tvl::loe::CLoeDefaultSettings& d = s->Defaults;
+        tvl::loe::CLoeDefaultSettings& d = s.Defaults;
         d.QtyToOpen = gs->QtyToOpen;
         d.QtyToClose = gs->QtyToClose;
         d.QtyToInc = gs->QtyToInc;
@@ -179,23 +179,52 @@ std::shared_ptr<CLoeServices> MakeServices(CGlobal& g)
         d.SellStp = gs->SellStp;
         d.BuyStpPre = gs->BuyStpPre;
         d.SellStpPre = gs->SellStpPre;
-        s->Send.AutoTstp = gs->AutoTstp;
-        s->Send.TrailAmt = gs->TrailAmt;
-        s->Send.TrailInc = gs->TrailInc;
-        s->TransmitKey = gs->TransmitKey;
-        s->EnterXmit = gs->EnterXmit;
-        s->OrderConfirm = gs->OrderConfirm;
-        s->MultiCxlConfirm = gs->MultiCxlConfirm;
+        s.Send.AutoTstp = gs->AutoTstp;
+        s.Send.TrailAmt = gs->TrailAmt;
+        s.Send.TrailInc = gs->TrailInc;
+        s.TransmitKey = gs->TransmitKey;
+        s.EnterXmit = gs->EnterXmit;
+        s.OrderConfirm = gs->OrderConfirm;
+        s.MultiCxlConfirm = gs->MultiCxlConfirm;
+        s.QtyInc = gs->QtyInc > 0 ? gs->QtyInc : 100;
+        s.PriceInc = gs->PriceInc > 0 ? gs->PriceInc : 0.01;
+        s.PriceIncLR = gs->PriceIncLR;
+        s.PriceIncShift = gs->PriceIncShift;
+        s.PriceIncLRShift = gs->PriceIncLRShift;
         for (std::size_t i = 0; i < 4; ++i) {
             if (gs->m_aQtyIncs[i] > 0)
-                s->QtyIncs[i] = gs->m_aQtyIncs[i];
+                s.QtyIncs[i] = gs->m_aQtyIncs[i];
             if (gs->m_aPriceIncs[i] > 0)
-                s->PriceIncs[i] = gs->m_aPriceIncs[i];
+                s.PriceIncs[i] = gs->m_aPriceIncs[i];
         }
     }
     const unsigned features = g.m_StationCfg.Features[0];
-    s->Send.StationTrails = (features & 0x10000) != 0;
-    s->Swipe = (features & 0x20000) != 0;
+    s.Send.StationTrails = (features & 0x10000) != 0;
+    s.Swipe = (features & 0x20000) != 0;
+}
+
+std::shared_ptr<CLoeServices> MakeServices(CGlobal& g)
+{
+    auto s = std::make_shared<CLoeServices>();
+    s->Prices.Texts = TextsFromLibrary();
+    ReadSettings(g, *s);
+    s->Reload = [&g](CLoeServices& into) { ReadSettings(g, into); };
+    s->StationNow = [&g] {
+        CLoeServices::Station st;
+        st.MarketMode = g.GetLiteMode();
+        st.ServerStop = GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini") != 0;
+        st.Features = g.m_StationCfg.Features[0];
+        st.ClosingPrices = (g.m_StationCfg.RegionFlags & 0x8u) != 0;
+        return st;
+    };
+    s->RunMainCommand = [&g](unsigned id) { g.Windows().PostMainCommand(id); };
+    s->ActivateWindow = [&g](std::uint32_t id) {
+        CBaseFrame* f = id > 0 ? CBaseFrame::FromIdentity(id) : nullptr;
+        if (!f)
+            return false;
+        g.Frames().ActivateWindow(f);
+        return true;
+    };
 
     tvl::loe::CLoeLookups& l = s->Lookups;
     l.SymbolQty = [&g](const std::string& sym) { return g.GetQuoteDefaultQty(sym); };
@@ -319,7 +348,12 @@ CBaseFrame* CreateLiveLoe(CGlobal& global, const tvl::windows::CWindowArgs& args
             id -= hk::kSecondRangeOffset;
         const CHotKeyRow* row = table->FindByCommand(id);
         // Only application-wide actions act here; the list has no order hotkeys of its own.
-        if (row && row->Kind == hk::kKindAction)
+        // Action 30 brings back the window the trader came from, when the list is the focus window.
+        if (!row || row->Kind != hk::kKindAction)
+            return;
+        if (row->Action == 30)
+            frame->ActivateFocusTarget();
+        else
             tvl::shell::hosts::RunGlobalHotkeyAction(global, *row, frame);
     });
     frame->setAttribute(Qt::WA_DeleteOnClose);

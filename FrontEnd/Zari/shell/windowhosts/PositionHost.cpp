@@ -28,8 +28,11 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
+#include <QItemSelectionModel>
 #include <QObject>
+#include <QTableView>
 
+#include <algorithm>
 #include <memory>
 
 namespace tvl::windowhosts {
@@ -215,10 +218,26 @@ public:
     {
         m_Global.Windows().Opener().OpenDome(sym, side, acct, qty);
     }
-    // Several rows at once: one prepared-order list with the action's side and their symbols.
+    // Several rows at once: one prepared-order list with the action's side and their symbols, its
+    // corner where the first selected row stands on the screen (not left of or above it).
     void OpenLoe(const std::string& action, const std::vector<std::string>& symbols) override
     {
-        m_Global.Windows().Opener().OpenLoe(action, 0, -1, -1, symbols);
+        int x = -1, y = -1;
+        if (auto* ps = dynamic_cast<tvl::positions::CPositionSummaryFrame*>(m_pFrame); ps && ps->View()) {
+            QTableView* view = ps->View();
+            int first = -1;
+            if (view->selectionModel())
+                for (const QModelIndex& i : view->selectionModel()->selectedIndexes())
+                    if (first < 0 || i.row() < first)
+                        first = i.row();
+            if (first >= 0) {
+                const QRect r = view->visualRect(view->model()->index(first, 0));
+                const QPoint at = view->viewport()->mapToGlobal(QPoint(0, r.top()));
+                x = std::max(0, at.x());
+                y = std::max(0, at.y());
+            }
+        }
+        m_Global.Windows().Opener().OpenLoe(action, 0, x, y, symbols);
     }
     // The row's trades: its symbol, account and class become the new monitor's start filter.
     void OpenSingleMonitor(const std::string& sym, const std::string& acct, char instrument) override

@@ -6,6 +6,7 @@
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tvl::loe {
 
@@ -292,6 +293,42 @@ void CLoeList::RecomputePrices()
 {
     for (CLoeRow& r : m_rows)
         r.Cell.MakePriceText(Prices);
+}
+
+void CLoeList::SortRows(int columnId, bool ascending)
+{
+    auto number = [](const std::string& text, double& v) {
+        char* end = nullptr;
+        v = std::strtod(text.c_str(), &end);
+        return !text.empty() && end && *end == '\0';
+    };
+    // <0, 0 or >0 as a comes before, with or after b going up.
+    auto compare = [&](const CLoeRow& a, const CLoeRow& b) -> int {
+        switch (columnId) {
+        case 0: return a.Sym.compare(b.Sym);
+        case 1: {
+            const long long x = std::atoll(a.QtyText.c_str()), y = std::atoll(b.QtyText.c_str());
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        case 2: {
+            const std::string ta = a.Cell.CellText(Prices.Texts), tb = b.Cell.CellText(Prices.Texts);
+            double x = 0, y = 0;
+            if (number(ta, x) && number(tb, y))
+                return x < y ? -1 : x > y ? 1 : 0;
+            return ta.compare(tb);
+        }
+        case 3: return (a.Checked ? 0 : 1) - (b.Checked ? 0 : 1);
+        default: return 0;
+        }
+    };
+    if (columnId < 0 || columnId > 3)
+        return;
+    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const CLoeRow& a, const CLoeRow& b) {
+        const int c = compare(a, b);
+        return ascending ? c < 0 : c > 0;
+    });
+    m_dirtyRows.clear();
+    RebuildSymbolMaps();
 }
 
 void CLoeList::RebuildSymbolMaps()

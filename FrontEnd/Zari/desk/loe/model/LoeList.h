@@ -76,6 +76,11 @@ public:
     void AttachQuote(int row, bool bidAskPermitted, bool quotePermitted);
     void RecomputePrices();
 
+    // The rows in the order of a column (0 symbol, 1 quantity by number, 2 price by number where
+    // both are numbers, else by text, 3 ticked first); equal rows keep their order. The symbol
+    // maps follow and marks for the slow tick are dropped (they name rows by place).
+    void SortRows(int columnId, bool ascending);
+
     // Marks for the slow tick: a quote by its full symbol, an alert by its root.
     void RebuildSymbolMaps();
     void MarkSymbol(const std::string& sym);

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 CLoeFrame::CLoeFrame(std::shared_ptr<CLoeServices> services, int number, std::string side,
@@ -30,13 +31,39 @@ CLoeFrame::CLoeFrame(std::shared_ptr<CLoeServices> services, int number, std::st
         const std::string t = m_services->Text ? m_services->Text(id) : std::string();
         return QString::fromStdString(t.empty() ? def : t);
     };
-    QMenu* settings = menuBar()->addMenu(text(2614, "Settings"));
-    settings->addAction(text(ID_COLUMNS, "Columns..."), this, [this] { m_pView->OpenColumnSettings(); })
-        ->setProperty("command", ID_COLUMNS);
-    settings->addAction(text(ID_TOGGLE_MENU, "Menu Bar"), this, [this] { ToggleMenu(); })
-        ->setProperty("command", ID_TOGGLE_MENU);
-    QMenu* commands = menuBar()->addMenu(text(2613, "Commands"));
-    commands->addAction(text(2616, "Close Window"), this, [this] { close(); })->setProperty("command", 32893u);
+    // The frame menu: the window's commands, then its settings.
+    auto add = [this, text](QMenu* menu, unsigned id, const char* def, bool checkable) {
+        QAction* a = menu->addAction(text(id, def));
+        a->setProperty("command", id);
+        a->setCheckable(checkable);
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    };
+    m_pCommands = menuBar()->addMenu(text(2613, "Commands"));
+    add(m_pCommands, ID_FOCUS_WINDOW, "Focus Window", true);
+    add(m_pCommands, ID_TOPMOST, "Always on Top", true);
+    m_pCommands->addSeparator();
+    add(m_pCommands, ID_MINIMIZE_ALL, "Minimize All Windows", false);
+    add(m_pCommands, ID_RESTORE_ALL, "Restore All Windows", false);
+    m_pCommands->addSeparator();
+    add(m_pCommands, ID_CLOSE_WINDOW, "Close Window", false);
+    m_pSettings = menuBar()->addMenu(text(2614, "Settings"));
+    add(m_pSettings, ID_COLUMNS, "Columns...", false);
+    add(m_pSettings, ID_TOGGLE_MENU, "Menu Bar", true);
+    for (QMenu* m : {m_pCommands, m_pSettings})
+        connect(m, &QMenu::aboutToShow, this, [this, m] {
+            for (QAction* a : m->actions())
+                if (a->isCheckable()) {
+                    const unsigned id = a->property("command").toUInt();
+                    a->setChecked(id == ID_TOGGLE_MENU ? HasMenu() : IsCommandChecked(id));
+                }
+        });
+    // The trader's way back from the list: the window that was active before it.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (!now || now->window() != this || !old || old->window() == this)
+            return;
+        if (auto* from = qobject_cast<CBaseFrame*>(old->window()))
+            m_nFocusTarget = from->GetIdentity();
+    });
 
     resize(282, 402);
     m_pView->LoadSettings(true);
@@ -89,6 +116,78 @@ bool CLoeFrame::HasMenu() const { return menuBar()->isVisible(); }
 
 void CLoeFrame::ToggleMenu() { menuBar()->setVisible(!menuBar()->isVisible()); }
 
+void CLoeFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_COLUMNS: m_pView->OpenColumnSettings(); return;
+    case ID_TOGGLE_MENU: ToggleMenu(); return;
+    case ID_CLOSE_WINDOW: close(); return;
+    case ID_EXIT:
+        if (m_services->RunMainCommand)
+            m_services->RunMainCommand(ID_EXIT);
+        return;
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+        // The normal place is kept before the window leaves it.
+        if (!isMinimized() && !isMaximized())
+            SaveWindowPos(m_strSection);
+        OnFrameCommand(id);
+        return;
+    default: OnFrameCommand(id); return;
+    }
+}
+
+void CLoeFrame::ShowListMenu(const QPoint& global)
+{
+    if (m_pListMenu)
+        delete m_pListMenu.data();
+    auto text = [this](unsigned id) { return QString::fromStdString(m_services->Text ? m_services->Text(id) : std::string()); };
+    m_pListMenu = new QMenu(this);
+    m_pListMenu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* commands = m_pListMenu->addMenu(m_pCommands->title());
+    commands->addActions(m_pCommands->actions());
+    m_pListMenu->addSeparator();
+    QMenu* settings = m_pListMenu->addMenu(m_pSettings->title());
+    settings->addActions(m_pSettings->actions());
+    for (QMenu* m : {commands, settings})
+        for (QAction* a : m->actions())
+            if (a->isCheckable()) {
+                const unsigned id = a->property("command").toUInt();
+                a->setChecked(id == ID_TOGGLE_MENU ? HasMenu() : IsCommandChecked(id));
+            }
+    m_pListMenu->addSeparator();
+    QMenu* window = m_pListMenu->addMenu(text(2615));
+    const bool normal = !isMinimized() && !isMaximized();
+    const struct {
+        unsigned text, id;
+        bool enabled;
+    } sys[] = {{2607, SC_RESTORE, !normal}, {2608, SC_MOVE, normal},          {2609, SC_SIZE, normal},
+               {2610, SC_MINIMIZE, !isMinimized()}, {2611, SC_MAXIMIZE, !isMaximized()}};
+    for (const auto& c : sys) {
+        QAction* a = window->addAction(text(c.text));
+        a->setProperty("command", c.id);
+        a->setEnabled(c.enabled);
+        connect(a, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
+    }
+    window->addSeparator();
+    QAction* sysClose = window->addAction(text(2612));
+    sysClose->setProperty("command", static_cast<unsigned>(SC_CLOSE));
+    connect(sysClose, &QAction::triggered, this, [this] { RunCommand(SC_CLOSE); });
+    m_pListMenu->addSeparator();
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
+        QAction* a = m_pListMenu->addAction(text(t));
+        a->setProperty("command", id);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+    m_pListMenu->popup(global);
+}
+
+void CLoeFrame::ActivateFocusTarget()
+{
+    if (m_bFocusWnd && m_nFocusTarget > 0 && m_services->ActivateWindow)
+        m_services->ActivateWindow(m_nFocusTarget);
+}
+
 void CLoeFrame::SaveWindowPos(const std::string&)
 {
     int pos[4];
@@ -116,10 +215,7 @@ void CLoeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg))
             m_pView->RemoveSentOrder(u->RecordId, u->Status, u->Acct);
         break;
-    case MsgTypes::StationConfigMsg:
-        m_pView->RequestQuotes(true);
-        m_pView->FillDestinations();
-        break;
+    case MsgTypes::StationConfigMsg: m_pView->OnStationConfig(); break;
     case MsgTypes::Alert2Msg:
         if (auto* a = dynamic_cast<CAlert2Msg*>(msg);
             a && (a->QuoteEntitlement0 == 127 ||

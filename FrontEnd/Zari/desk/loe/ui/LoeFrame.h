@@ -5,6 +5,9 @@
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeServices.h"
 
+#include <QPointer>
+
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +19,7 @@ class CLoeFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 136;
-    enum : unsigned { ID_TOGGLE_MENU = 32804, ID_COLUMNS = 33105 };
+    enum : unsigned { ID_TOGGLE_MENU = 32804, ID_COLUMNS = 33105, ID_EXIT = 57665 };
 
     // side empty: the window restores its rows and fields from its section.
     CLoeFrame(std::shared_ptr<CLoeServices> services, int number, std::string side, std::vector<std::string> symbols,
@@ -29,6 +32,16 @@ public:
     bool HasMenu() const;
     void SaveWindowPos(const std::string& target);
     void ToggleMenu();
+    // The window menu of a right click that did not move the window: the frame menu's two
+    // submenus, the system commands, close and exit; shown without blocking.
+    void ShowListMenu(const QPoint& global);
+    QMenu* ShownListMenu() const { return m_pListMenu; }
+    // A command of the frame menu or the window menu.
+    void RunCommand(unsigned id);
+    // Hotkey action 30: back to the window the trader came to the list from, while the list is
+    // the focus window.
+    void ActivateFocusTarget();
+    std::uint32_t FocusTarget() const { return m_nFocusTarget; }
     // The arrow keys' steps (index: none, Shift, Ctrl, Alt); false for a key they do not take.
     bool OnArrowKey(int key, Qt::KeyboardModifiers mods);
 
@@ -54,4 +67,8 @@ private:
     std::string m_startSide;
     std::vector<std::string> m_startSymbols;
     bool m_bSaving = false;
+    QMenu* m_pCommands = nullptr;
+    QMenu* m_pSettings = nullptr;
+    QPointer<QMenu> m_pListMenu;
+    std::uint32_t m_nFocusTarget = 0;
 };

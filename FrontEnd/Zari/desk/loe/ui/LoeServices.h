@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/desk/loe/model/LoeSettings.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,7 +35,23 @@ struct CLoeServices {
     std::function<bool(const std::string& text, unsigned caption)> Ask;
     std::function<void(const std::string& text, unsigned caption)> Warn;
     std::function<void(CBaseFrame*, bool previous)> ActivateNextWindow;
+    // The station's values the entry lists follow, as they stand when asked.
+    struct Station {
+        char MarketMode = 0;          // 'L' keeps the lists to what that market takes
+        bool ServerStop = false;      // the login's second stop-type switch
+        unsigned Features = 0;        // feature word 0: 0x100 smart stops, 0x10000 trails, 0x20000 swipe
+        bool ClosingPrices = false;   // station option bit 3: the MTL and CLO price keywords
+    };
+    std::function<Station()> StationNow;
+    // Reads the order-entry settings again (after the settings sheet's OK).
+    std::function<void(CLoeServices&)> Reload;
+    // A command of the main window (57665 leaves the application).
+    std::function<void(unsigned)> RunMainCommand;
+    // The open window with this identity to the front (false: none is open).
+    std::function<bool(std::uint32_t)> ActivateWindow;
     bool Swipe = false;               // station feature 0x20000: the SWIPE destination
+    int QtyInc = 100;                 // the quantity edit's step
+    double PriceInc = 0.01, PriceIncLR = 0, PriceIncShift = 0, PriceIncLRShift = 0; // the price edits' steps
     bool TransmitKey = false, EnterXmit = false, OrderConfirm = false, MultiCxlConfirm = false;
     std::array<int, 4> QtyIncs{100, 500, 1000, 100};
     std::array<double, 4> PriceIncs{0.01, 0.05, 0.10, 0.01};

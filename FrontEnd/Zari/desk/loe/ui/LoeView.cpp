@@ -6,7 +6,12 @@
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeSettingsDlg.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/FixedCombos.h"
+#include "gui/controls/Notify.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/grid/GridCellTypes.h"
 #include "gui/grid/GridCtrl.h"
@@ -25,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -84,42 +90,56 @@ void CLoeView::BuildControls()
     auto* bar = new QGridLayout;
     bar->setSpacing(2);
     lay->addLayout(bar);
-    m_side = new QComboBox(this);
+    m_side = new CBuySellCombo(this);
+    static_cast<CBuySellCombo*>(m_side)->Fill(true);
     SetCtrlId(m_side, 1153);
-    for (unsigned id : {2709u, 2710u, 2711u})
-        m_side->addItem(text(id));
-    m_qty = new QLineEdit(this);
+    m_qty = new CQtyEdit(this);
     SetCtrlId(m_qty, 1154);
-    m_qty->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]{0,9}"), m_qty));
-    m_price = new QComboBox(this);
-    SetCtrlId(m_price, 1178);
-    m_price->setEditable(true);
+    m_qty->SetMinAmt(0);
+    m_qtySpin = MakeUpDown(1155, [this](int dir) { m_qty->IncrementQty(dir, 100, 100); });
+    m_priceSpin = new CPriceSpinCombo(this);
+    SetCtrlId(m_priceSpin, 1178);
+    m_price = m_priceSpin->GetCombo();
     m_price->setInsertPolicy(QComboBox::NoInsert);
     m_price->lineEdit()->setValidator(new QRegularExpressionValidator(kNoSeparators, m_price));
-    m_type = new QComboBox(this);
+    m_type = new CTypeCombo(this);
     SetCtrlId(m_type, 1221);
-    for (const std::string* s : {&t.None, &t.Stop, &t.SmartStop, &t.StopLimit, &t.SmartStopLimit, &t.Trail})
-        m_type->addItem(Q(*s));
-    m_aux = new QLineEdit(this);
+    m_aux = new CPriceEdit(this);
     SetCtrlId(m_aux, 1209);
-    m_aux->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*[.]?[0-9]*"), m_aux));
-    auto* tif = new CTifCombo(this);
-    tif->Fill();
-    tif->insertItem(0, Q(t.Default));
-    m_tif = tif;
+    m_aux->SetMinPrice(0);
+    m_auxSpin = MakeUpDown(1157, [this](int dir) { m_aux->IncrementPrice(dir, true, false, true); });
+    m_tif = new CTifCombo(this);
     SetCtrlId(m_tif, 1217);
     m_dest = new QComboBox(this);
     SetCtrlId(m_dest, 1614);
     m_acct = new QComboBox(this);
     SetCtrlId(m_acct, 1160);
-    int col = 0;
-    for (QWidget* w : {static_cast<QWidget*>(m_side), static_cast<QWidget*>(m_qty), static_cast<QWidget*>(m_price),
-                       static_cast<QWidget*>(m_type)})
-        bar->addWidget(w, 0, col++);
-    col = 0;
-    for (QWidget* w : {static_cast<QWidget*>(m_aux), static_cast<QWidget*>(m_tif), static_cast<QWidget*>(m_dest),
-                       static_cast<QWidget*>(m_acct)})
-        bar->addWidget(w, 1, col++);
+    m_priceLabel = new QLabel(this);
+    SetCtrlId(m_priceLabel, 1224);
+    m_auxLabel = new QLabel(this);
+    SetCtrlId(m_auxLabel, 1228);
+    // An edit and its arrows share one cell.
+    auto withArrows = [this](QWidget* edit, QWidget* arrows) {
+        auto* cell = new QWidget(this);
+        auto* row = new QHBoxLayout(cell);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        row->addWidget(edit, 1);
+        row->addWidget(arrows);
+        return cell;
+    };
+    auto label = [this, text](unsigned id) { return new QLabel(text(id), this); };
+    QWidget* top[] = {label(2620), label(2724), m_priceLabel, label(4637)};
+    QWidget* first[] = {m_side, withArrows(m_qty, m_qtySpin), m_priceSpin, m_type};
+    QWidget* under[] = {m_auxLabel, label(2739), label(2728), label(2729)};
+    QWidget* second[] = {withArrows(m_aux, m_auxSpin), m_tif, m_dest, m_acct};
+    for (int c = 0; c < 4; ++c) {
+        bar->addWidget(top[c], 0, c);
+        bar->addWidget(first[c], 1, c);
+        bar->addWidget(under[c], 2, c);
+        bar->addWidget(second[c], 3, c);
+        bar->setColumnStretch(c, 1);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(2);
@@ -146,24 +166,31 @@ void CLoeView::BuildControls()
 
     FillDestinations();
     FillAccounts();
-    for (int b : {kLast, kBid, kAsk, kYClose, kOpen, kHigh, kLow, kAuctionFirst, kAuctionSecond})
-        m_price->addItem(Q(t.Keyword[static_cast<std::size_t>(b)]));
-    for (const std::string* s : {&t.Mkt, &t.Clo})
-        m_price->addItem(Q(*s));
-    if (m_services->Swipe)
-        m_price->addItem(Q(t.Current));
+    FillTifs();
+    FillTypes(false);
+    FillPrices(false);
+    (void)t;
 
-    connect(m_qty, &QLineEdit::textEdited, this, [this](const QString& v) {
+    // What the trader types or steps in an edit reaches the rows; what the window puts there
+    // itself (m_filling) does not.
+    connect(m_qty, &QLineEdit::textChanged, this, [this](const QString& v) {
+        if (m_filling)
+            return;
         ReadSelection();
         m_list.SetQuantityText(S(v));
         Refresh();
     });
-    connect(m_aux, &QLineEdit::textEdited, this, [this](const QString& v) {
+    connect(m_aux, &QLineEdit::textChanged, this, [this](const QString& v) {
+        if (m_filling)
+            return;
         ReadSelection();
         m_list.SetAuxPrice(tvl::Atof(S(v)));
         Refresh();
     });
-    connect(m_price->lineEdit(), &QLineEdit::textEdited, this, &CLoeView::OnPriceText);
+    connect(m_price, &CBaseCombo::command, this, [this](int, int code) {
+        if (code == TvlNotify::EnChange)
+            OnPriceText(m_price->currentText());
+    });
     connect(m_price, &QComboBox::activated, this, [this](int) { OnPriceText(m_price->currentText()); });
     connect(m_type, &QComboBox::activated, this, [this](int) { OnTypeChanged(); });
     connect(m_side, &QComboBox::activated, this, [this](int) { OnSideChanged(); });
@@ -212,6 +239,103 @@ void CLoeView::BuildControls()
         ApplyColumns(cols);
     });
     ApplyColumns(m_cols);
+}
+
+QWidget* CLoeView::MakeUpDown(int id, std::function<void(int)> step)
+{
+    auto* box = new QWidget(this);
+    SetCtrlId(box, id);
+    auto* col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    for (auto [arrow, dir] : {std::pair{Qt::UpArrow, 1}, std::pair{Qt::DownArrow, -1}}) {
+        auto* b = new QToolButton(box);
+        b->setArrowType(arrow);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedSize(16, 11);
+        col->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [step, d = dir] { step(d); });
+    }
+    return box;
+}
+
+void CLoeView::FillTypes(bool keep)
+{
+    const CLoeServices::Station st = m_services->StationNow ? m_services->StationNow() : CLoeServices::Station{};
+    const bool smart = (st.Features & 0x100) != 0 && st.ServerStop;
+    const std::string kept = S(m_type->currentText());
+    m_filling = true;
+    if (st.MarketMode != 'L') {
+        m_type->Fill(smart, false, (st.Features & 0x10000) != 0, false);
+    } else {
+        // That market takes only the smart stop, and no type.
+        m_type->clear();
+        if (smart)
+            m_type->addItem(Q(m_list.Prices.Texts.SmartStop));
+        m_type->addItem(Q(m_services->Text ? m_services->Text(2681) : std::string("NONE")));
+        m_type->setCurrentIndex(-1);
+    }
+    if (keep)
+        SelectText(m_type, kept);
+    m_filling = false;
+}
+
+void CLoeView::FillPrices(bool keep)
+{
+    const CLoeServices::Station st = m_services->StationNow ? m_services->StationNow() : CLoeServices::Station{};
+    const CLoeTexts& t = m_list.Prices.Texts;
+    const QString kept = m_price->currentText();
+    m_filling = true;
+    m_price->Fill(true, true);
+    if (const int peg = m_price->findText(Q(t.Peg)); peg >= 0)
+        m_price->removeItem(peg);
+    for (int b : {kOpen, kHigh, kLow})
+        m_price->addItem(Q(t.Keyword[static_cast<std::size_t>(b)]));
+    if (st.Features & 0x20000)
+        m_price->addItem(Q(t.Current));
+    if (st.ClosingPrices) {
+        m_price->addItem(Q(t.Mtl));
+        m_price->addItem(Q(t.Clo));
+    }
+    m_price->setCurrentIndex(-1);
+    m_price->setEditText(keep ? kept : QString());
+    m_filling = false;
+}
+
+void CLoeView::FillTifs()
+{
+    const CLoeServices::Station st = m_services->StationNow ? m_services->StationNow() : CLoeServices::Station{};
+    auto* tif = static_cast<CTifCombo*>(m_tif);
+    if (st.MarketMode == 'L') {
+        tif->clear();
+        tif->addItem("DAY");
+    } else {
+        tif->Fill();
+        tif->insertItem(0, Q(m_list.Prices.Texts.Default));
+    }
+}
+
+void CLoeView::ApplyIncrements()
+{
+    m_qty->SetIncAmt(m_services->QtyInc);
+    for (CPriceEdit* e : {m_aux, m_price->GetEdit()}) {
+        e->SetIncAmt(m_services->PriceInc);
+        e->SetIncAmtLR(m_services->PriceIncLR);
+        e->SetShiftIncAmt(m_services->PriceIncShift);
+        e->SetShiftIncAmtLR(m_services->PriceIncLRShift);
+    }
+}
+
+void CLoeView::OnStationConfig()
+{
+    RequestQuotes(true);
+    if (m_services->StationNow)
+        m_services->Swipe = (m_services->StationNow().Features & 0x20000) != 0;
+    FillTypes(true);
+    FillPrices(true);
+    FillDestinations();
+    UpdateEnabling();
 }
 
 void CLoeView::FillDestinations()
@@ -362,6 +486,7 @@ void CLoeView::SetContents(const std::string& side, const std::vector<std::strin
         m_live->setChecked(f.Live);
         m_list.Prices.Live = f.Live;
         m_filling = false;
+        UpdateEnabling();
         LoadLoeOrders(m_list, m_frame.m_strSection, m_services->Files);
         OnSideChanged();
         RequestQuotes(true);
@@ -398,7 +523,7 @@ void CLoeView::ResetFields()
 {
     m_filling = true;
     SelectText(m_side, m_list.m_sideText);
-    m_type->setCurrentIndex(0);
+    m_type->setCurrentIndex(-1);
     m_aux->setText("0");
     m_qty->setText(QString::number(m_list.Defaults.QtyToOpen));
     for (QComboBox* b : {m_dest, m_acct, m_tif})
@@ -414,7 +539,8 @@ void CLoeView::ShowEntry(const CLoeEntryShow& show)
 {
     m_filling = true;
     m_price->setEditText(Q(show.PriceText));
-    SelectText(m_type, show.TypeText.empty() ? m_list.Prices.Texts.None : show.TypeText);
+    m_type->setCurrentIndex(-1);
+    SelectText(m_type, show.TypeText);
     if (!show.AuxText.empty())
         m_aux->setText(Q(show.AuxText));
     m_filling = false;
@@ -458,7 +584,11 @@ void CLoeView::OnTypeChanged()
     if (m_filling)
         return;
     ReadSelection();
-    m_list.SetTypeText(S(m_type->currentText()));
+    // The list's own "NONE" and the rows' are the same: no type.
+    std::string type = S(m_type->currentText());
+    if (m_services->Text && type == m_services->Text(2681))
+        type = m_list.Prices.Texts.None;
+    m_list.SetTypeText(type);
     UpdateEnabling();
     Refresh();
 }
@@ -473,7 +603,7 @@ void CLoeView::UpdateEnabling()
             m_aux->setText("0");
         const bool wasEnabled = m_type->isEnabled();
         m_filling = true;
-        m_type->setCurrentIndex(0);
+        m_type->setCurrentIndex(-1);
         m_filling = false;
         if (wasEnabled) {
             m_list.SetTypeText(t.None);
@@ -484,8 +614,13 @@ void CLoeView::UpdateEnabling()
     const std::string type = S(m_type->currentText());
     const bool second = type == t.StopLimit || type == t.SmartStopLimit || type == t.Trail;
     m_aux->setEnabled(second);
+    m_auxSpin->setEnabled(second);
     if (!second && m_aux->text() != "0")
         m_aux->setText("0");
+    // The labels name the trailing stop's two amounts, else the stop price.
+    auto text = [this](unsigned id) { return Q(m_services->Text ? m_services->Text(id) : std::string()); };
+    m_priceLabel->setText(text(type == t.Trail ? 2909 : 2898));
+    m_auxLabel->setText(text(type == t.Trail ? 2911 : 2910));
 }
 
 void CLoeView::OnLiveClicked()
@@ -686,7 +821,17 @@ void CLoeView::LoadSettings(bool full)
     if (full) {
         LoadLoeSection(m_state, m_frame.m_strSection, m_services->Files);
         ApplyColumns(m_state.Columns);
+    } else if (m_services->Reload) {
+        // The settings sheet's OK: the rules read the order-entry settings as they now stand;
+        // the rows keep their rules and the live switch stays as the trader set it.
+        m_services->Reload(*m_services);
+        const bool live = m_list.Prices.Live;
+        m_list.Prices = m_services->Prices;
+        m_list.Prices.Live = live;
+        m_list.Defaults = m_services->Defaults;
+        m_list.Lookups = m_services->Lookups;
     }
+    ApplyIncrements();
     Refresh();
 }
 
@@ -714,6 +859,21 @@ void CLoeView::SaveSettings(bool templatePass)
     SaveLoeSection(m_state, m_list, target, m_services->Files);
 }
 
+void CLoeView::SortBy(int gridColumn)
+{
+    if (gridColumn < 0 || gridColumn >= 4)
+        return;
+    const int id = m_cols[static_cast<std::size_t>(gridColumn)].Id;
+    m_sortAscending = !(id == m_sortId && m_sortAscending);
+    m_sortId = id;
+    // The selection named rows by place: it goes with the old order.
+    m_grid->ResetSelectedRange();
+    m_grid->SetFocusCell(-1, -1);
+    m_list.ClearSelection();
+    m_list.SortRows(id, m_sortAscending);
+    Refresh();
+}
+
 bool CLoeView::RightPress(const QPoint& global)
 {
     m_rightDrag = true;
@@ -737,7 +897,7 @@ bool CLoeView::RightRelease(const QPoint& global)
         return false;
     m_rightDrag = false;
     if (m_clickRect.contains(global))
-        m_frame.ShowWindowMenu(global);
+        m_frame.ShowListMenu(global);
     return true;
 }
 
@@ -751,6 +911,18 @@ bool CLoeView::eventFilter(QObject* watched, QEvent* event)
         if (type == QEvent::MouseButtonPress && e->button() == Qt::RightButton &&
             m_grid->GetCellFromPt(e->position().toPoint()).row == 0)
             return RightPress(global);
+        if (e->button() == Qt::LeftButton && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
+            const CCellID at = m_grid->GetCellFromPt(e->position().toPoint());
+            if (type == QEvent::MouseButtonPress) {
+                m_pressColumn = at.row == 0 ? at.col : -1;
+                m_pressAt = global;
+            } else if (at.row == 0 && at.col == m_pressColumn && (global - m_pressAt).manhattanLength() <= 3) {
+                const int column = m_pressColumn;
+                m_pressColumn = -1;
+                // After the grid has seen the release (a drag of the header is its own).
+                QTimer::singleShot(0, this, [this, column] { SortBy(column); });
+            }
+        }
         if (type == QEvent::MouseMove)
             return RightMove(global);
         if (type == QEvent::MouseButtonRelease && e->button() == Qt::RightButton)

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,13 @@ class CCancelDialog;
 }
 class CGridCtrl;
 class CLoeFrame;
+class CPriceCombo;
+class CPriceEdit;
+class CPriceSpinCombo;
+class CQtyEdit;
+class CTypeCombo;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
@@ -46,6 +53,9 @@ public:
     void FillDestinations();
     void FillAccounts();
     void RequestQuotes(bool on);
+    // A station configuration: quotes again, and the type, price and destination lists refilled
+    // for the station's market mode and bits with the entries kept.
+    void OnStationConfig();
 
     // Pushes and replies, routed by the frame.
     void OnQuote(const std::string& sym);
@@ -71,6 +81,8 @@ public:
     bool IsLive() const;
     // The widgets that take the arrow keys (the grid and the buttons).
     bool TakesArrows(QWidget* w) const;
+    int SortColumnId() const { return m_sortId; }
+    bool SortAscending() const { return m_sortAscending; }
     int SentCount() const { return m_lastSent; }
     bool IsCancelling() const { return !m_cancelQueue.empty(); }
     int FailedCount() const { return m_lastFailed; }
@@ -88,6 +100,12 @@ private:
     bool RightMove(const QPoint& global);
     bool RightRelease(const QPoint& global);
     void BuildControls();
+    void FillTypes(bool keep);
+    void FillPrices(bool keep);
+    void FillTifs();
+    void ApplyIncrements();
+    // A pair of arrows beside an edit (only their steps are used): dir +1 up, -1 down.
+    QWidget* MakeUpDown(int id, std::function<void(int)> step);
     void OnPriceText(const QString& text);
     void OnTypeChanged();
     void OnSideChanged();
@@ -108,10 +126,15 @@ private:
     tvl::loe::CLoeColumns m_cols = tvl::loe::DefaultColumns();
     CGridCtrl* m_grid = nullptr;
     QComboBox* m_side = nullptr;
-    QLineEdit* m_qty = nullptr;
-    QComboBox* m_price = nullptr;
-    QComboBox* m_type = nullptr;
-    QLineEdit* m_aux = nullptr;
+    CQtyEdit* m_qty = nullptr;
+    QWidget* m_qtySpin = nullptr;
+    CPriceSpinCombo* m_priceSpin = nullptr;
+    CPriceCombo* m_price = nullptr;
+    CTypeCombo* m_type = nullptr;
+    CPriceEdit* m_aux = nullptr;
+    QWidget* m_auxSpin = nullptr;
+    QLabel* m_priceLabel = nullptr; // 1224: stop price or trail amount
+    QLabel* m_auxLabel = nullptr;   // 1228: stop price or trail increment
     QComboBox* m_tif = nullptr;
     QComboBox* m_dest = nullptr;
     QComboBox* m_acct = nullptr;
@@ -128,6 +151,12 @@ private:
     QPointer<tvl::dialogs::CCancelDialog> m_cancelBox;
     QTimer* m_cancelTimer = nullptr;
     std::string m_wantDest, m_wantAcct; // the restored entries, until their lists arrive
+    // A click on a header that did not drag it sorts the rows on that column; again the other way.
+    void SortBy(int gridColumn);
+    int m_sortId = -1;
+    bool m_sortAscending = true;
+    int m_pressColumn = -1;
+    QPoint m_pressAt;
     bool m_rightDrag = false;
     QRect m_clickRect;
     QPoint m_dragOffset;

@@ -212,3 +212,56 @@ TEST_F(PriceRuleFixture, CellTextsShowTheTypeTheSecondPriceAndTheSwipeMark)
     c.m_dest = "SWIPE";
     EXPECT_EQ(c.CellText(t), "10.5 SWIPE");
 }
+
+// Sorting moves whole rows, keeps equal rows in place and points the quote marks at the rows'
+// new places.
+TEST_F(PriceRuleFixture, SortingByAColumnMovesWholeRowsAndTheQuoteMarksFollow)
+{
+    struct Row {
+        const char* sym;
+        const char* qty;
+        const char* price;
+        bool checked;
+    };
+    for (const Row& r : {Row{"MSFT", "300", "10.5", true}, Row{"IBM", "1000", "9.75", false},
+                         Row{"AAPL", "300", "MKT", true}}) {
+        const int i = list.AddSymbolRow(r.sym);
+        list.Rows()[static_cast<std::size_t>(i)].QtyText = r.qty;
+        list.Rows()[static_cast<std::size_t>(i)].Checked = r.checked;
+        list.ClearSelection();
+        CLoePriceCell& c = Cell(i);
+        c.m_priceText = r.price;
+        c.m_base = std::string(r.price) == "MKT" ? kKeyword : kFixed;
+    }
+    auto order = [this] {
+        std::string out;
+        for (const CLoeRow& r : list.Rows())
+            out += (out.empty() ? "" : " ") + r.Sym;
+        return out;
+    };
+    const struct {
+        int column;
+        bool ascending;
+        const char* expected;
+    } cases[] = {
+        {0, true, "AAPL IBM MSFT"},
+        {0, false, "MSFT IBM AAPL"},
+        {1, true, "AAPL MSFT IBM"},   // by number, the two 300s as they stood
+        {1, false, "IBM AAPL MSFT"},
+        {3, true, "AAPL MSFT IBM"},   // ticked first
+    };
+    for (const auto& c : cases) {
+        list.SortRows(0, true); // each case starts from the symbol order
+        list.SortRows(c.column, c.ascending);
+        EXPECT_EQ(order(), c.expected) << "column " << c.column << (c.ascending ? " up" : " down");
+    }
+    // Numbers sort as numbers: 9.75 before 10.5.
+    list.SortRows(0, true);
+    list.SortRows(2, true);
+    EXPECT_EQ(list.Rows()[0].Sym, "IBM");
+    EXPECT_EQ(list.Rows()[1].Sym, "MSFT");
+    // A quote for MSFT marks the row where MSFT now stands.
+    list.SortRows(0, false);
+    list.MarkSymbol("MSFT");
+    EXPECT_EQ(list.TakeDirtyRows(), std::vector<int>{0});
+}

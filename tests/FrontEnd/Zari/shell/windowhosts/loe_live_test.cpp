@@ -15,10 +15,14 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/grid/GridCellTypes.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/orders/OrderUpdateItem.h"
@@ -29,7 +33,11 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -291,10 +299,23 @@ TEST_F(LoeSession, TheMainMenuOpensAnEmptyListAndTheColumnChoiceOfAClosedListOpe
     QRect header;
     ASSERT_TRUE(loe->View()->Grid()->GetCellRect(0, 0, &header));
     QTest::mouseClick(loe->View()->Grid()->viewport(), Qt::RightButton, {}, header.center());
-    EXPECT_TRUE(PumpLive([&] { return loe->ShownWindowMenu() && loe->ShownWindowMenu()->isVisible(); }, 3000))
+    ASSERT_TRUE(PumpLive([&] { return loe->ShownListMenu() && loe->ShownListMenu()->isVisible(); }, 3000))
         << "no window menu on the header";
-    if (loe->ShownWindowMenu())
-        loe->ShownWindowMenu()->close();
+    // The frame menu's two submenus, the system commands, then close and exit.
+    std::vector<std::string> entries;
+    for (QAction* a : loe->ShownListMenu()->actions())
+        if (!a->isSeparator())
+            entries.push_back(a->text().toStdString());
+    EXPECT_EQ(entries, (std::vector<std::string>{"Commands", "Settings", "Window", "Close Window", "Exit Application"}));
+    QMenu* window = loe->ShownListMenu()->actions()[4]->menu();
+    ASSERT_NE(window, nullptr);
+    std::vector<std::string> system;
+    for (QAction* a : window->actions())
+        if (!a->isSeparator())
+            system.push_back(a->text().toStdString() + (a->isEnabled() ? "" : " (off)"));
+    EXPECT_EQ(system, (std::vector<std::string>{"Restore (off)", "Move", "Size", "Minimize", "Maximize", "Close"}));
+    tvltest::SaveScreenshot(loe->ShownListMenu(), "loe_window_menu_live");
+    loe->ShownListMenu()->close();
 
     // The column dialog: every column ticked shows the hidden send column 60 wide.
     bool driven = false;
@@ -440,4 +461,177 @@ TEST_F(LoeHotkeySession, AnApplicationWideHotkeyPressedInTheListActs)
     loe->View()->Grid()->setFocus();
     QTest::keyClick(loe->View()->Grid(), Qt::Key_F8);
     EXPECT_TRUE(PumpLive([&] { return loe->isMinimized(); }, 3000)) << "F8 did not minimize the windows";
+}
+
+namespace {
+
+// The arrows of an up-down control or a spin combo: up first.
+std::vector<QToolButton*> ArrowsOf(QWidget* w)
+{
+    std::vector<QToolButton*> out;
+    for (QToolButton* b : w->findChildren<QToolButton*>())
+        if (b->arrowType() == Qt::UpArrow)
+            out.insert(out.begin(), b);
+        else if (b->arrowType() == Qt::DownArrow)
+            out.push_back(b);
+    return out;
+}
+
+// Steps a fixed-list combo with the Down key until it shows the text.
+bool ChooseByKeys(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    for (int i = 0; i <= box->count() && box->currentText() != text; ++i)
+        QTest::keyClick(box, box->currentIndex() < box->findText(text) ? Qt::Key_Down : Qt::Key_Up);
+    return box->currentText() == text;
+}
+
+} // namespace
+
+TEST_F(LoeLayoutSession, TheEntryBarsArrowsStepTheRowsTheTrailNamesItsAmountsAndAHeaderClickSorts)
+{
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 10000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    CLoeView* v = loe->View();
+    ASSERT_EQ(v->List().Rows().size(), 2u);
+
+    // The quantity's up-down control steps the edit, and the step reaches every row.
+    auto* qty = FindCtrlAs<QLineEdit>(loe, 1154);
+    ASSERT_EQ(qty->text().toStdString(), "200");
+    const auto qtyArrows = ArrowsOf(FindCtrlAs<QWidget>(loe, 1155));
+    ASSERT_EQ(qtyArrows.size(), 2u) << "no quantity up-down control";
+    QTest::mouseClick(qtyArrows[0], Qt::LeftButton);
+    EXPECT_EQ(qty->text().toStdString(), "300");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColQty), "300");
+    EXPECT_EQ(Cell(v, 1, CLoeView::kColQty), "300");
+
+    // The price spin combo's up arrow steps the fixed price of the rows.
+    auto* spin = FindCtrlAs<CPriceSpinCombo>(loe, 1178);
+    ASSERT_NE(spin, nullptr) << "the price is not a spin combo";
+    EXPECT_EQ(spin->GetCombo()->currentText().toStdString(), "1.00");
+    const auto priceArrows = ArrowsOf(spin);
+    ASSERT_EQ(priceArrows.size(), 2u);
+    QTest::mouseClick(priceArrows[0], Qt::LeftButton);
+    EXPECT_EQ(spin->GetCombo()->currentText().toStdString(), "1.01");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColPrice), "1.01");
+    // The price list holds the keywords without PEG, with the open, high and low.
+    QComboBox* prices = spin->GetCombo();
+    EXPECT_LT(prices->findText("PEG"), 0);
+    for (const char* k : {"(Bid)", "(Ask)", "(Opn)", "(High)", "(Low)", "MKT"})
+        EXPECT_GE(prices->findText(k), 0) << k << " is not offered";
+
+    // The labels name the stop price, and a trailing stop's two amounts.
+    auto* priceLabel = FindCtrlAs<QLabel>(loe, 1224);
+    auto* auxLabel = FindCtrlAs<QLabel>(loe, 1228);
+    ASSERT_TRUE(priceLabel && auxLabel);
+    EXPECT_EQ(priceLabel->text().toStdString(), "Stop Price");
+    EXPECT_EQ(auxLabel->text().toStdString(), "Stop Price");
+    auto* aux = FindCtrlAs<QLineEdit>(loe, 1209);
+    EXPECT_FALSE(aux->isEnabled()) << "the second price is open without a type that takes it";
+    ASSERT_TRUE(ChooseByKeys(FindCtrlAs<QComboBox>(loe, 1221), "T-STP"));
+    EXPECT_EQ(priceLabel->text().toStdString(), "Trail Amount");
+    EXPECT_EQ(auxLabel->text().toStdString(), "Trail Increment");
+    ASSERT_TRUE(aux->isEnabled());
+    const auto auxArrows = ArrowsOf(FindCtrlAs<QWidget>(loe, 1157));
+    ASSERT_EQ(auxArrows.size(), 2u) << "no second-price up-down control";
+    QTest::mouseClick(auxArrows[0], Qt::LeftButton);
+    QTest::mouseClick(auxArrows[0], Qt::LeftButton);
+    EXPECT_EQ(aux->text().toStdString(), "0.02");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColPrice), "1.01 T-STP 0.02");
+    tvltest::SaveScreenshot(loe, "loe_entry_arrows_live");
+
+    // A click on the symbol header sorts up, the next one down; each row keeps its values.
+    CGridCtrl* grid = v->Grid();
+    QRect header;
+    ASSERT_TRUE(grid->GetCellRect(0, 0, &header));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, header.center());
+    ASSERT_TRUE(PumpLive([&] { return v->SortColumnId() == CLoeView::kColSymbol; }, 3000)) << "the click did not sort";
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColSymbol), "MSFT");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, header.center() + QPoint(1, 0));
+    ASSERT_TRUE(PumpLive([&] { return !v->SortAscending(); }, 3000));
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColSymbol), "XYZ.B");
+    EXPECT_EQ(Cell(v, 1, CLoeView::kColSymbol), "MSFT");
+    EXPECT_EQ(Cell(v, 0, CLoeView::kColQty), "300");
+    tvltest::SaveScreenshot(loe, "loe_sorted_live");
+}
+
+namespace {
+
+// A kept list of one IBM row priced at the offer plus a dollar.
+struct LoeAskLayoutSession : LoeSession {
+    void SetUp() override
+    {
+        const char* ini = ".\\$TvlLast.ini";
+        ASSERT_TRUE(WritePrivateProfileString("Zari", "OpenApps", "136", ini));
+        tvl::loe::CLoeFields f{"BUY", "(Ask) + 1", "DAY", "NONE", "<Default>", 100, 0.0, true};
+        std::string fields;
+        ASSERT_TRUE(tvl::loe::FormatFields(f, fields));
+        WritePrivateProfileString("Loe-1", "Keep", "1", ini);
+        WritePrivateProfileString("Loe-1", "Fields", fields.c_str(), ini);
+        CStagedOrder o;
+        o.Selected = true;
+        o.Qty = 100;
+        o.Sym = "IBM";
+        o.PriceRuleBase = tvl::loe::kAsk;
+        o.PriceRuleOffset = 1.0;
+        std::string text;
+        ASSERT_TRUE(tvl::loe::EncodeOrderRow(o, text));
+        WritePrivateProfileString("Loe-1", "Order1", text.c_str(), ini);
+        WritePrivateProfileString("Loe-1", "Orders", "1", ini);
+        LoeSession::SetUp();
+    }
+};
+
+// Clicks the sheet's tree nodes until the general order-entry page shows; the page, or null.
+CGenOesPage* ShowGeneralPage(CTreePropSheet& sheet)
+{
+    QTreeWidget* tree = sheet.Tree();
+    std::vector<QTreeWidgetItem*> items;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        tree->expandItem(tree->topLevelItem(i));
+        items.push_back(tree->topLevelItem(i));
+        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
+            items.push_back(tree->topLevelItem(i)->child(c));
+    }
+    for (QTreeWidgetItem* item : items) {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        if (auto* page = dynamic_cast<CGenOesPage*>(sheet.GetActivePage()))
+            return page;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The open list reads the order-entry settings again when the trader leaves the sheet with OK:
+// "Price as number" switched off shows the row's rule instead of its number.
+TEST_F(LoeAskLayoutSession, AnOpenListTakesTheSettingsSheetsChanges)
+{
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 10000));
+    CLoeView* v = loe->View();
+    ASSERT_EQ(v->List().Rows().size(), 1u);
+    ASSERT_TRUE(PumpLive([&] { return std::atof(Cell(v, 0, CLoeView::kColPrice).c_str()) > 1.0; }, 10000))
+        << "IBM's row shows " << Cell(v, 0, CLoeView::kColPrice);
+
+    bool driven = false;
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        CGenOesPage* page = ShowGeneralPage(sheet);
+        ASSERT_NE(page, nullptr) << "no general order-entry page";
+        auto* asNum = FindCtrlAs<QCheckBox>(page, 1253);
+        ASSERT_NE(asNum, nullptr);
+        ASSERT_TRUE(asNum->isChecked());
+        QTest::mouseClick(asNum, Qt::LeftButton, {}, QPoint(6, asNum->height() / 2));
+        ASSERT_FALSE(asNum->isChecked());
+        driven = true;
+        answers.SetDefault(IDNO);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    ASSERT_TRUE(driven);
+    ASSERT_FALSE(global.GlobalSettings()->PriceAsNum);
+    EXPECT_TRUE(PumpLive([&] { return Cell(v, 0, CLoeView::kColPrice).rfind("(Ask)", 0) == 0; }, 3000))
+        << "the row still shows " << Cell(v, 0, CLoeView::kColPrice);
+    tvltest::SaveScreenshot(loe, "loe_settings_reread_live");
 }
