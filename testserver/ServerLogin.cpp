@@ -321,6 +321,7 @@ void TestServer::Impl::LoggedIn(Conn& c) {
             *words[i] = p->Features[i];
         cfg.RegionFlags = p->RegionFlags;
         cfg.SymbolLimit = p->SymbolLimit;
+        cfg.LiteMode = p->LiteMode;
         cfg.Name = p->ProfileName;
         cfg.Email = p->Email;
         cfg.City = p->City;

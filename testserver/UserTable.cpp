@@ -191,6 +191,8 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 p.State = value;
             } else if (k == "country") {
                 p.Country = value;
+            } else if (k == "litemode" && value.size() == 1) {
+                p.LiteMode = value[0];
             } else if (k == "stationtype" && value.size() == 1) {
                 p.StationType = value[0];
             } else if (k == "laterstationtype" && value.size() == 1) {

@@ -34,6 +34,8 @@ struct UserProfile {
     // the limit on); 0 sends none.
     int SymbolLimit = 0;
     char StationType = 'T';
+    // The station's market mode character, sent in the station configuration (0: none).
+    char LiteMode = 0;
     // For tests of a reconnect: the station type of every login after the first (0: unchanged).
     char LaterStationType = 0;
     // The desk the trader belongs to; a manager station ('M' or 'S') sees every account of its desk.

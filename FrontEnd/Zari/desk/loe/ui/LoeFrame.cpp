@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 CLoeFrame::CLoeFrame(std::shared_ptr<CLoeServices> services, int number, std::string side,
                      std::vector<std::string> symbols, QWidget* parent)
@@ -57,12 +58,21 @@ CLoeFrame::CLoeFrame(std::shared_ptr<CLoeServices> services, int number, std::st
                     a->setChecked(id == ID_TOGGLE_MENU ? HasMenu() : IsCommandChecked(id));
                 }
         });
-    // The trader's way back from the list: the window that was active before it.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        if (!now || now->window() != this || !old || old->window() == this)
+    // The trader's way back from the list: the window that was active before it came to the front.
+    if (auto* from = qobject_cast<CBaseFrame*>(QApplication::activeWindow()); from && from != this)
+        m_nLastActive = from->GetIdentity();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+        if (!w)
             return;
-        if (auto* from = qobject_cast<CBaseFrame*>(old->window()))
-            m_nFocusTarget = from->GetIdentity();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() != w)
+                continue;
+            if (top == this)
+                m_nFocusTarget = m_nLastActive;
+            else if (auto* other = qobject_cast<CBaseFrame*>(top))
+                m_nLastActive = other->GetIdentity();
+            return;
+        }
     });
 
     resize(282, 402);

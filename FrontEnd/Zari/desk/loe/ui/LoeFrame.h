@@ -71,4 +71,5 @@ private:
     QMenu* m_pSettings = nullptr;
     QPointer<QMenu> m_pListMenu;
     std::uint32_t m_nFocusTarget = 0;
+    std::uint32_t m_nLastActive = 0; // the last other window of the program to have the focus
 };

@@ -478,6 +478,8 @@ void CLoeView::SetContents(const std::string& side, const std::vector<std::strin
         SelectText(m_type, keepOr(f.Type, m_list.Prices.Texts.None));
         m_aux->setText(Q(DoubleToString(f.Aux, false)));
         SelectText(m_tif, keepOr(f.Tif, def));
+        if (m_tif->currentIndex() < 0 && m_tif->count() > 0)
+            m_tif->setCurrentIndex(0);
         m_wantDest = keepOr(f.Dest, def);
         m_wantAcct = keepOr(m_state.Acct, def);
         SelectText(m_dest, m_wantDest);
@@ -528,6 +530,9 @@ void CLoeView::ResetFields()
     m_qty->setText(QString::number(m_list.Defaults.QtyToOpen));
     for (QComboBox* b : {m_dest, m_acct, m_tif})
         SelectText(b, m_list.Prices.Texts.Default);
+    // A list without "<Default>" (market mode "L" offers "DAY" alone) shows its only entry.
+    if (m_tif->currentIndex() < 0 && m_tif->count() > 0)
+        m_tif->setCurrentIndex(0);
     m_live->setChecked(true);
     m_list.Prices.Live = true;
     m_filling = false;

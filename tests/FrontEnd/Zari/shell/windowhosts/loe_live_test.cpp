@@ -26,6 +26,7 @@
 #include "gui/grid/GridCellTypes.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "msg/station/StationConfigMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -185,6 +186,10 @@ TEST_F(LoeSession, APositionWindowOpensTheListForThreeRowsWhosePricesFollowTheFe
     CLoeView* v = loe->View();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
     ASSERT_EQ(v->List().Rows().size(), 3u);
+    // The list opens with its corner where the first selected row stands.
+    const int top = std::min({RowOf("IBM"), RowOf("MSFT"), RowOf("AAPL")});
+    const QPoint corner = view->viewport()->mapToGlobal(QPoint(0, view->visualRect(Rows()->index(top, 0)).top()));
+    EXPECT_EQ(loe->pos(), QPoint(std::max(0, corner.x()), std::max(0, corner.y())));
     std::vector<std::string> shown;
     for (int r = 0; r < 3; ++r)
         shown.push_back(Cell(v, r, CLoeView::kColSymbol));
@@ -444,7 +449,12 @@ struct LoeHotkeySession : LoeSession {
         row.VirtualKey = 0x77;
         row.Kind = hk::kKindAction;
         row.Action = tvl::frames::ActMinimizeAll;
-        UseStationHotKeys(hk::EncodeHotKeyText(row.Format() + "\n"));
+        // F9: back to the window the trader came from (action 30).
+        CHotKeyRow back = row;
+        back.CommandId = 11001;
+        back.VirtualKey = 0x78;
+        back.Action = 30;
+        UseStationHotKeys(hk::EncodeHotKeyText(row.Format() + "\n" + back.Format() + "\n"));
         LoeSession::SetUp();
     }
 };
@@ -634,4 +644,108 @@ TEST_F(LoeAskLayoutSession, AnOpenListTakesTheSettingsSheetsChanges)
     EXPECT_TRUE(PumpLive([&] { return Cell(v, 0, CLoeView::kColPrice).rfind("(Ask)", 0) == 0; }, 3000))
         << "the row still shows " << Cell(v, 0, CLoeView::kColPrice);
     tvltest::SaveScreenshot(loe, "loe_settings_reread_live");
+}
+
+// The trader comes to the list from the position window, makes the list the focus window from its
+// window menu, and F9 (action 30) brings the position window back.
+TEST_F(LoeHotkeySession, ActionThirtyReturnsFromTheFocusWindowToTheWindowBefore)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ps));
+    ps->activateWindow();
+    ps->View()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == ps; }, 3000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    loe->activateWindow();
+    loe->View()->Grid()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == loe; }, 3000));
+    EXPECT_EQ(loe->FocusTarget(), ps->GetIdentity());
+
+    // Not yet the focus window: F9 leaves the list in front.
+    QTest::keyClick(loe->View()->Grid(), Qt::Key_F9);
+    PumpLive([] { return false; }, 300);
+    EXPECT_EQ(QApplication::activeWindow(), loe);
+
+    // Commands > Focus Window from the header's window menu.
+    QRect header;
+    ASSERT_TRUE(loe->View()->Grid()->GetCellRect(0, 0, &header));
+    QTest::mouseClick(loe->View()->Grid()->viewport(), Qt::RightButton, {}, header.center());
+    ASSERT_TRUE(PumpLive([&] { return loe->ShownListMenu() && loe->ShownListMenu()->isVisible(); }, 3000));
+    QMenu* menu = loe->ShownListMenu();
+    QAction* commands = menu->actions().front();
+    ASSERT_NE(commands->menu(), nullptr);
+    menu->setActiveAction(commands);
+    QTest::keyClick(menu, Qt::Key_Right);
+    ASSERT_TRUE(PumpLive([&] { return commands->menu()->isVisible(); }, 3000)) << "the Commands submenu did not open";
+    QAction* focus = nullptr;
+    for (QAction* a : commands->menu()->actions())
+        if (a->property("command").toUInt() == CBaseFrame::ID_FOCUS_WINDOW)
+            focus = a;
+    ASSERT_NE(focus, nullptr) << "no Focus Window in the Commands submenu";
+    commands->menu()->setActiveAction(focus);
+    QTest::keyClick(commands->menu(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return loe->m_bFocusWnd; }, 3000)) << "the list did not become the focus window";
+
+    loe->activateWindow();
+    loe->View()->Grid()->setFocus();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == loe; }, 3000));
+    QTest::keyClick(loe->View()->Grid(), Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() == ps; }, 3000)) << "F9 left the list in front";
+}
+
+namespace {
+
+// A station in market mode "L": the lists keep to what that market takes.
+struct LoeLiteSession : LoeSession {
+    LoeLiteSession()
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Features3=0xFFFFFFFF\nLiteMode=L\n")
+                                           .string()};
+    }
+};
+
+std::vector<std::string> ItemsOf(QComboBox* box)
+{
+    std::vector<std::string> out;
+    for (int i = 0; i < box->count(); ++i)
+        out.push_back(box->itemText(i).toStdString());
+    return out;
+}
+
+} // namespace
+
+TEST_F(LoeLiteSession, TheTypeAndTimeListsKeepToTheMarketModeAndAStationConfigurationKeepsTheChoice)
+{
+    ASSERT_EQ(global.GetLiteMode(), 'L');
+    ASSERT_TRUE(ClickMenuCommand(frame, 33103));
+    CLoeFrame* loe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(loe));
+    auto* type = FindCtrlAs<QComboBox>(loe, 1221);
+    std::vector<std::string> types = ItemsOf(type);
+    ASSERT_FALSE(types.empty());
+    EXPECT_EQ(types.back(), "NONE");
+    for (const char* off : {"STP", "STP LMT", "T-STP", "CLO"})
+        EXPECT_EQ(std::count(types.begin(), types.end(), off), 0) << off << " is offered in market mode L";
+    EXPECT_EQ(ItemsOf(FindCtrlAs<QComboBox>(loe, 1217)), std::vector<std::string>{"DAY"});
+    EXPECT_EQ(FindCtrlAs<QComboBox>(loe, 1217)->currentText().toStdString(), "DAY");
+
+    // The trader's choices stay through a station configuration.
+    ASSERT_TRUE(ChooseByKeys(type, "NONE"));
+    auto* price = FindCtrlAs<CPriceSpinCombo>(loe, 1178)->GetCombo();
+    tvltest::TypeInto(price, "10.25");
+    const std::string typed = price->currentText().toStdString();
+    CStationConfigMsg cfg;
+    cfg.Object = global.m_strTraderId;
+    loe->OnSubscribedData(&cfg, nullptr);
+    EXPECT_EQ(type->currentText().toStdString(), "NONE");
+    EXPECT_EQ(ItemsOf(type), types);
+    EXPECT_EQ(price->currentText().toStdString(), typed);
+    tvltest::SaveScreenshot(loe, "loe_market_mode_l_live");
 }
