@@ -187,8 +187,9 @@ void CLoeView::BuildControls()
         m_list.SetAuxPrice(tvl::Atof(S(v)));
         Refresh();
     });
+    // Typing, a step and a keyword chosen by its letter all re-derive the rows' rules.
     connect(m_price, &CBaseCombo::command, this, [this](int, int code) {
-        if (code == TvlNotify::EnChange)
+        if (code == TvlNotify::EnChange || code == TvlNotify::CbnSelChange)
             OnPriceText(m_price->currentText());
     });
     connect(m_price, &QComboBox::activated, this, [this](int) { OnPriceText(m_price->currentText()); });

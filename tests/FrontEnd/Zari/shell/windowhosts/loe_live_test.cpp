@@ -551,6 +551,15 @@ TEST_F(LoeLayoutSession, TheEntryBarsArrowsStepTheRowsTheTrailNamesItsAmountsAnd
     EXPECT_EQ(Cell(v, 0, CLoeView::kColPrice), "1.01 T-STP 0.02");
     tvltest::SaveScreenshot(loe, "loe_entry_arrows_live");
 
+    // A keyword chosen by its letter in the price box reaches the rows.
+    QLineEdit* priceEdit = spin->GetCombo()->lineEdit();
+    priceEdit->setFocus();
+    priceEdit->selectAll();
+    QTest::keyClick(priceEdit, Qt::Key_B, Qt::NoModifier);
+    EXPECT_EQ(spin->GetCombo()->currentText().toStdString(), "(Bid)");
+    for (const tvl::loe::CLoeRow& r : v->List().Rows())
+        EXPECT_EQ(r.Cell.m_base, tvl::loe::kBid) << r.Sym;
+
     // A click on the symbol header sorts up, the next one down; each row keeps its values.
     CGridCtrl* grid = v->Grid();
     QRect header;
