@@ -577,3 +577,19 @@ TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDi
     EXPECT_EQ(b.Lines[0]->Side, LoadResString(2710));
     EXPECT_EQ(b.Multiplier, "1.02");
 }
+
+TEST_F(BasketServerLive, TheListsAreAskedForTheAlternateStationWhileOneIsSet)
+{
+    global.m_bAltStation = true;
+    global.m_strAltStation = "ALTSTN7";
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return Logged("154") == 1; }));
+    std::ifstream in(server.requestLog);
+    std::string asked;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("154 ", 0) == 0)
+            asked = line;
+    EXPECT_NE(asked.find("ALTSTN7"), std::string::npos) << asked;
+    global.m_bAltStation = false;
+}
