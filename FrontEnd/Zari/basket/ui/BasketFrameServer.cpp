@@ -232,8 +232,9 @@ BasketPaneTexts CBasketFrame::PaneTexts() const
     t.text = &Text;
     t.statusText = [this](int status) { return m_Shell.OrderStatusText(status, 0); };
     t.lastPrice = [this](const std::string& symbol) {
+        // The index's last price only where the station may see its quotes.
         const BasketQuote q = m_Shell.QuoteOf(symbol);
-        return q.found ? q.last : 0.0;
+        return q.found && q.permitted ? q.last : 0.0;
     };
     t.groupOf = [this](const std::string& acct) { return m_Shell.AccountGroup(acct); };
     t.priceText = [this](const COrderUpdateItem& o) { return m_Shell.OrderPriceText(o); };

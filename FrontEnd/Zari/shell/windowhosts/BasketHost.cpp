@@ -163,7 +163,7 @@ public:
         const CQuoteInfo* q = FindQuote(symbol);
         if (!q)
             return {};
-        return {true, q->LastPrice, q->BidPrice, q->AskPrice};
+        return {true, q->LastPrice, q->BidPrice, q->AskPrice, q->Permitted};
     }
     void RequestQuotes(CBaseFrame& window, const std::vector<std::string>& symbols, bool subscribe) override
     {
