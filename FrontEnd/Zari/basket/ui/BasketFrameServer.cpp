@@ -78,6 +78,9 @@ void CBasketFrame::ConnectPanes()
         m_Panes.Bot.Sort.Click(kind, BotSortOf(kind));
         RebuildBot();
     });
+    for (CBasketPaneView* pane : {m_pMid, m_pBot})
+        connect(pane, &CBasketPaneView::headerMenuWanted, this,
+                [this](const QPoint& at) { ShowContextMenu(at, true); });
     connect(m_pMid, &CBasketPaneView::menuWanted, this,
             [this](const QPoint& at, int row) { ShowPaneMenu(false, at, row); });
     connect(m_pBot, &CBasketPaneView::menuWanted, this,

@@ -80,6 +80,10 @@ CBasketPaneView::CBasketPaneView(bool bottom, QWidget* parent) : QWidget(parent)
     connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { emit activated(row); });
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int logical) { emit headerClicked(KindAt(logical)); });
+    m_pGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pGrid->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        emit headerMenuWanted(m_pGrid->horizontalHeader()->mapToGlobal(at));
+    });
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         emit menuWanted(m_pGrid->viewport()->mapToGlobal(at), m_pGrid->rowAt(at.y()));
     });

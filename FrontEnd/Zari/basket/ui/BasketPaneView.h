@@ -40,6 +40,8 @@ signals:
     void activated(int row);
     void menuWanted(const QPoint& global, int row);
     void headerClicked(int kind);
+    // A right click on the header row: the window's own menu.
+    void headerMenuWanted(const QPoint& global);
 
 private:
     bool m_bBottom;

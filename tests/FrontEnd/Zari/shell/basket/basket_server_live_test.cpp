@@ -425,6 +425,18 @@ TEST_F(BasketServerLive, TheLowerPanesColourAndSortTheirRowsAndABasketIsCancelle
     EXPECT_TRUE(PumpLive([&] { return !RunPaneMenu(w, mid, 0, QString::fromStdString(LoadResString(2818)), false); }))
         << "a reversed basket is not reversed again";
     tvltest::SaveScreenshot(w, "basket_cancel_reversed");
+
+    // A right click on the header row brings the window's own menu.
+    const QPoint onHeader(header->sectionViewportPosition(qtyCol) + 5, header->height() / 2);
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, onHeader, header->viewport()->mapToGlobal(onHeader));
+    QApplication::sendEvent(header->viewport(), &ev);
+    QMenu* windowMenu = w->ShownMenu();
+    ASSERT_NE(windowMenu, nullptr) << "no menu on the header";
+    bool closeWindow = false;
+    for (QAction* a : windowMenu->actions())
+        closeWindow = closeWindow || a->data().toUInt() == CBasketFrame::ID_CLOSE_WINDOW;
+    EXPECT_TRUE(closeWindow) << "the header's menu is the window menu";
+    windowMenu->close();
 }
 
 TEST_F(BasketServerLive, TheSettingsDialogsFontChooserSetsTheGridsFont)
