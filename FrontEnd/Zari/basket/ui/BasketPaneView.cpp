@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -77,6 +78,7 @@ CBasketPaneView::CBasketPaneView(bool bottom, QWidget* parent) : QWidget(parent)
 
     connect(m_pMode, qOverload<int>(&QComboBox::activated), this, [this](int i) { emit modeChosen(i + 1); });
     connect(m_pGrid, &QTableWidget::cellPressed, this, [this](int row, int col) { emit pressed(row, KindAt(col)); });
+    m_pGrid->viewport()->installEventFilter(this);
     connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { emit activated(row); });
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int logical) { emit headerClicked(KindAt(logical)); });
@@ -87,6 +89,17 @@ CBasketPaneView::CBasketPaneView(bool bottom, QWidget* parent) : QWidget(parent)
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         emit menuWanted(m_pGrid->viewport()->mapToGlobal(at), m_pGrid->rowAt(at.y()));
     });
+}
+
+bool CBasketPaneView::eventFilter(QObject* watched, QEvent* e)
+{
+    // A press off every row clears the pane's pick, as a press on a row makes one.
+    if (watched == m_pGrid->viewport() && e->type() == QEvent::MouseButtonPress &&
+        !m_pGrid->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+        m_pGrid->clearSelection();
+        emit pressed(-1, -1);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void CBasketPaneView::SetMode(int mode)

@@ -34,6 +34,9 @@ public:
     QComboBox* ModeCombo() const { return m_pMode; }
     int KindAt(int column) const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 signals:
     void modeChosen(int mode);
     void pressed(int row, int kind);

@@ -426,6 +426,19 @@ TEST_F(BasketServerLive, TheLowerPanesColourAndSortTheirRowsAndABasketIsCancelle
         << "a reversed basket is not reversed again";
     tvltest::SaveScreenshot(w, "basket_cancel_reversed");
 
+    // The middle pane's basket picks the bottom pane's rows in its third mode; a press below the
+    // rows lets it go.
+    QComboBox* botMode = FindCtrlAs<QComboBox>(bot, CBasketPaneView::IDC_MODE);
+    ASSERT_NE(botMode, nullptr);
+    botMode->setCurrentIndex(2);
+    emit botMode->activated(2);
+    QTableWidget* mg = mid->Grid();
+    QTest::mouseClick(mg->viewport(), Qt::LeftButton, {}, mg->visualItemRect(mg->item(0, 1)).center());
+    EXPECT_EQ(bot->Grid()->rowCount(), 3) << "the picked basket's orders";
+    QTest::mouseClick(mg->viewport(), Qt::LeftButton, {}, QPoint(20, mg->viewport()->height() - 5));
+    EXPECT_EQ(bot->Grid()->rowCount(), 0) << "no basket picked, no orders";
+    EXPECT_TRUE(mg->selectionModel()->selectedRows().isEmpty());
+
     // A right click on the header row brings the window's own menu.
     const QPoint onHeader(header->sectionViewportPosition(qtyCol) + 5, header->height() / 2);
     QContextMenuEvent ev(QContextMenuEvent::Mouse, onHeader, header->viewport()->mapToGlobal(onHeader));
