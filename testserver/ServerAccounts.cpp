@@ -273,7 +273,11 @@ bool TestServer::Impl::OnBasketOrder(Conn& c, CBaseMsg& base) {
     CBasketOrderMsg rq(&base);
     if (!rq.TvlDecode(nullptr))
         return false;
-    if (rq.IsReason(MsgReasons::Cancel) || rq.IsReason(MsgReasons::CancelReverse)) {
+    if (rq.IsReason(MsgReasons::CancelReverse)) {
+        CancelReverseBasket(c, rq.RecordId);
+        return true;
+    }
+    if (rq.IsReason(MsgReasons::Cancel)) {
         CancelBasket(c, rq.RecordId);
         return true;
     }

@@ -1,10 +1,12 @@
 // The station's sent baskets as the server tells them: the list with each basket's progress, one
-// basket's orders, the progress pushed as those orders change, and the cancel of a whole basket.
+// basket's orders, the progress pushed as those orders change, and the cancel (or cancel and
+// reverse) of a whole basket.
 #include "testserver/ServerImpl.h"
 
 #include "msg/basket/BasketListMsgs.h"
 #include "msg/basket/BasketOrderListMsgs.h"
 #include "msg/basket/BasketUpdateMsg.h"
+#include "msg/orders/OrderMsg.h"
 
 namespace tvl::testserver {
 
@@ -41,7 +43,7 @@ void TestServer::Impl::FillBasket(tvl::msg::basket::BasketRecordData& to, const 
     to.CumExecQty = cum;
     to.DollarsBot = bot;
     to.DollarsSld = sld;
-    to.Status = lvs > 0 ? 0 : (issues > 0 ? 2 : tvl::msg::basket::kDefaultBasketStatus);
+    to.Status = b.reversed ? 1 : lvs > 0 ? 0 : (issues > 0 ? 2 : tvl::msg::basket::kDefaultBasketStatus);
 }
 
 bool TestServer::Impl::OnBasketList(Conn& c, CBaseMsg& base) {
@@ -123,6 +125,60 @@ void TestServer::Impl::CancelBasket(Conn& c, int basketRecordId) {
         SendUpdate(o, 'C', q);
         SendLog(o, "Order cancelled with its basket.");
     }
+}
+
+void TestServer::Impl::CancelReverseBasket(Conn& c, int basketRecordId) {
+    BasketRecord* basket = nullptr;
+    for (BasketRecord& b : basketsByStation[Lower(c.user)])
+        if (b.recordId == basketRecordId && basketRecordId > 0)
+            basket = &b;
+    if (basket == nullptr || basket->reversed)
+        return;
+    basket->reversed = true;
+    CancelBasket(c, basketRecordId);
+    std::vector<OrderRecord> executed;
+    for (const auto& [id, o] : orders)
+        if (o.BasketRecordId == basketRecordId && o.CumExecQty > 0 && Lower(o.User) == Lower(c.user))
+            executed.push_back(o);
+    for (const OrderRecord& from : executed) {
+        COrderMsg rq;
+        rq.Sym = from.Sym;
+        rq.Side = IsBuySide(from.Side) ? 'S' : 'B';
+        rq.Qty = from.CumExecQty;
+        rq.PriceType = static_cast<int>(PriceTypes::Mkt);
+        MatchingEngine::OrderTerms terms;
+        MsgRejectReasons why = MsgRejectReasons::Unknown;
+        Hold hold = Hold::None;
+        const SyntheticQuote* q = orders.size() < kMaxOrders ? feed.Get(from.Sym, true) : nullptr;
+        if (!Terms(rq, terms, why, hold) || q == nullptr)
+            continue;
+        OrderRecord o;
+        o.RecordId = nextRecordId++;
+        o.Instrument = from.Instrument;
+        o.User = from.User;
+        o.Acct = from.Acct;
+        o.Sym = from.Sym;
+        o.ClOrdId = "TS" + std::to_string(o.RecordId);
+        o.ExchOrderId = "X" + std::to_string(o.RecordId);
+        o.BasketRecordId = basketRecordId;
+        o.Dest = from.Dest;
+        o.OrderTime = TimeText("%Y%m%d%H%M%S");
+        o.Side = rq.Side;
+        o.Tif = from.Tif;
+        o.PriceType = rq.PriceType;
+        o.Qty = o.LvsQty = rq.Qty;
+        o.Status = static_cast<int>(OrderStatus::New);
+        OrderRecord& stored = orders.emplace(o.RecordId, std::move(o)).first->second;
+        SendUpdate(stored, 'A', q);
+        SendLog(stored, "Order sent to reverse its basket: " + std::to_string(stored.Qty) + " " + stored.Sym);
+        Enter(stored, terms, q);
+    }
+    // The basket's new state reaches the station even when nothing was executed to send back.
+    for (const auto& [id, o] : orders)
+        if (o.BasketRecordId == basketRecordId) {
+            PushBasketUpdate(o);
+            break;
+        }
 }
 
 } // namespace tvl::testserver

@@ -356,6 +356,7 @@ struct TestServer::Impl {
         std::string basketId, name, index, time;
         int issues = 0, qty = 0, delta = 0;
         double multiplier = 0;
+        bool reversed = false;  // a cancel-reverse unwound its fills (status 1: not again)
     };
     std::map<std::string, std::vector<BasketRecord>> basketsByStation;  // by lower-case user
     int nextBasketRecordId = 1;
@@ -643,6 +644,9 @@ struct TestServer::Impl {
     void PushBasketUpdate(const OrderRecord& o);
     // Reason Cancel or CancelReverse of a 152: every open order of the basket is cancelled.
     void CancelBasket(Conn& c, int basketRecordId);
+    // Reason CancelReverse: the open orders are cancelled and every executed quantity is sent back
+    // at the market on the other side, in the same basket; a basket is reversed once only.
+    void CancelReverseBasket(Conn& c, int basketRecordId);
 
     // 175: "acct,sym" asks whether the symbol is easy to borrow for the account; the answer is
     // "acct,sym,Y,N" (easy to borrow, not hard to borrow), or hard to borrow for the test symbol HTB.

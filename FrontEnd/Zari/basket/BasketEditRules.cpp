@@ -3,8 +3,12 @@
 
 #include "FrontEnd/Zari/basket/BasketFile.h"
 
+#include "platform/core/Format.h"
+
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 
 namespace tvl::basket {
 namespace {
@@ -29,7 +33,51 @@ auto& FieldOf(Line& l, int column)
     }
 }
 
+double RealOf(const std::string& text)
+{
+    const double v = std::strtod(text.c_str(), nullptr);
+    return std::isnan(v) ? -HUGE_VAL : v;
+}
+
 } // namespace
+
+std::string StepMultiplierText(const std::string& text, bool up)
+{
+    const double v = std::max(0.0, RealOf(text) + (up ? 0.01 : -0.01));
+    return Format("%.9lg", v);
+}
+
+std::string StepPercentText(const std::string& text, bool up)
+{
+    const double v = std::clamp(RealOf(text) + (up ? 1.0 : -1.0), 1.0, 100.0);
+    return Format("%.9lg", v);
+}
+
+bool LineRowBefore(const CTemplateItem& a, const CTemplateItem& b, int column)
+{
+    const std::string& x = LineField(a, column);
+    const std::string& y = LineField(b, column);
+    if (column == 3 || column == 11)
+        return std::atoll(x.c_str()) < std::atoll(y.c_str());
+    if (column == 9)
+        return RealOf(x) < RealOf(y);
+    return x < y;
+}
+
+int LineSideKind(const std::string& side, const std::string& buy, const std::string& sell, const std::string& shortSell)
+{
+    auto holds = [&](const std::string& word) { return !word.empty() && side.find(word) != std::string::npos; };
+    return holds(buy) ? 1 : holds(sell) ? 2 : holds(shortSell) ? 3 : 0;
+}
+
+void SortLineRows(std::vector<CTemplateItem>& rows, const LineSortState& sort)
+{
+    if (sort.Column < 0 || sort.Column >= kLineColumns)
+        return;
+    std::stable_sort(rows.begin(), rows.end(), [&](const CTemplateItem& a, const CTemplateItem& b) {
+        return sort.Ascending ? LineRowBefore(a, b, sort.Column) : LineRowBefore(b, a, sort.Column);
+    });
+}
 
 std::string& LineField(CTemplateItem& line, int column) { return FieldOf(line, column); }
 const std::string& LineField(const CTemplateItem& line, int column) { return FieldOf(line, column); }

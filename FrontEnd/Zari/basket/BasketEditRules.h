@@ -35,6 +35,30 @@ struct BasketTexts {
 void ApplyBasketTexts(CTemplate& basket, const BasketTexts& texts, const std::vector<CTemplateItem>& rows,
                       const std::string& defaultKind, const std::string& defaultText, const std::string& displayDefault);
 
+// The basket dialog's spin buttons: the multiplier by 0.01 and never below 0, the percent by 1
+// and kept within 1 to 100; both written "%.9lg".
+std::string StepMultiplierText(const std::string& text, bool up);
+std::string StepPercentText(const std::string& text, bool up);
+
+// The line list's header sort: a click sorts ascending, a second click on the same column
+// descending. Rows compare by their fields (not as shown): quantity and display as whole
+// numbers, index shares as a real number, the rest by character code.
+struct LineSortState {
+    int Column = -1;
+    bool Ascending = false;
+    void Click(int column)
+    {
+        Ascending = column != Column || !Ascending;
+        Column = column;
+    }
+};
+bool LineRowBefore(const CTemplateItem& a, const CTemplateItem& b, int column);
+// Rows in the stored order (none: as they are); equal rows keep theirs.
+void SortLineRows(std::vector<CTemplateItem>& rows, const LineSortState& sort);
+
+// Which side a side text is, by the first side word it holds: 1 buy, 2 sell, 3 short, 0 none.
+int LineSideKind(const std::string& side, const std::string& buy, const std::string& sell, const std::string& shortSell);
+
 // The line dialog's order type follows the destination and the price; its second price the
 // order type.
 bool LineOrderTypeEnabled(const std::string& dest, const std::string& price, const std::string& defaultText,

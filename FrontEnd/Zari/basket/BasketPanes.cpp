@@ -9,6 +9,7 @@
 #include "msg/basket/BasketOrderMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "utility/convert/DateTimeText.h"
 #include "utility/convert/OrderCodes.h"
 
 #include <cmath>
@@ -47,7 +48,93 @@ std::string Decimal(double v)
 
 double Number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
+constexpr PaneRgb kBuyRgb{88, 184, 254}, kSellRgb{255, 72, 72}, kShortRgb{255, 80, 255};
+
+std::string TextOf(const BasketPaneTexts& texts, int id) { return texts.text ? texts.text(id) : std::string(); }
+
+bool Holds(const std::string& text, const std::string& word) { return !word.empty() && text.find(word) != std::string::npos; }
+
+// The cancel cell: a red button while something is left, yellow with a black "x" while a cancel
+// is pending; nothing at all once the basket or order is done.
+PaneCell CancelButton(int lvsQty, bool pending)
+{
+    PaneCell c;
+    if (lvsQty <= 0)
+        return c;
+    c.text = "x";
+    if (pending) {
+        c.back = PaneRgb{192, 192, 0};
+        c.border = PaneRgb{255, 255, 0};
+        c.fore = PaneRgb{0, 0, 0};
+    } else {
+        c.back = PaneRgb{255, 0, 0};
+        c.border = PaneRgb{255, 72, 72};
+        c.fore = PaneRgb{255, 255, 255};
+    }
+    return c;
+}
+
+// A number key that orders like the texts it came from; a text that reads as no number (or as
+// not-a-number) sorts first, so the order stays strict and weak.
+double SortNumber(const std::string& text, bool whole)
+{
+    if (whole)
+        return static_cast<double>(std::strtoll(text.c_str(), nullptr, 10));
+    const double v = std::strtod(text.c_str(), nullptr);
+    return std::isnan(v) ? -HUGE_VAL : v;
+}
+
 } // namespace
+
+PaneRgb OrderStatusRgb(int status, int cumExecQty)
+{
+    if (cumExecQty > 0 && status != 5 && status != 10)
+        return {128, 255, 128};
+    switch (status) {
+    case 1: case 2: case 14: return {255, 255, 32};
+    case 3: case 8: case 9: return {176, 176, 176};
+    case 5: case 10: return {64, 255, 64};
+    case 6: case 7: case 11: case 13: case 15: return {230, 230, 230};
+    case 16: return {255, 169, 83};
+    default: return {255, 72, 72};
+    }
+}
+
+PaneSort MidSortOf(int kind)
+{
+    switch (kind) {
+    case 1: case 17: return PaneSort::Text;
+    case 2: return PaneSort::Time;
+    case 14: return PaneSort::Date;
+    case 9: case 10: case 11: case 12: case 13: case 16: return PaneSort::Decimal;
+    case 3: case 4: case 5: case 6: case 7: case 8: case 15: return PaneSort::Whole;
+    default: return PaneSort::None;
+    }
+}
+
+PaneSort BotSortOf(int kind)
+{
+    switch (kind) {
+    case 1: case 22: case 30: return PaneSort::Time;
+    case 13: return PaneSort::Date;
+    case 5: case 6: case 8: case 15: case 23: case 24: case 32: return PaneSort::Whole;
+    case 7: case 21: return PaneSort::Decimal;
+    default: return kind >= 1 && kind < kBotKinds ? PaneSort::Text : PaneSort::None;
+    }
+}
+
+bool PaneTextBefore(PaneSort sort, const std::string& a, const std::string& b)
+{
+    switch (sort) {
+    case PaneSort::Time: return FromTimeDisplay(a) < FromTimeDisplay(b);
+    case PaneSort::Date: return FromDateDisplayGui(a) < FromDateDisplayGui(b);
+    case PaneSort::Whole: return SortNumber(a, true) < SortNumber(b, true);
+    case PaneSort::Decimal: return SortNumber(a, false) < SortNumber(b, false);
+    case PaneSort::Text: return a < b;
+    case PaneSort::None: break;
+    }
+    return false;
+}
 
 const BasketPaneColumn& MidColumn(int kind) { return kMid[kind >= 0 && kind < kMidKinds ? kind : 0]; }
 const BasketPaneColumn& BotColumn(int kind) { return kBot[kind >= 0 && kind < kBotKinds ? kind : 0]; }
@@ -194,6 +281,23 @@ std::string CBasketMidModel::CellText(int kind, const CBasketMidData& row, const
     }
 }
 
+PaneCell CBasketMidModel::Cell(int kind, const CBasketMidData& row, const CBasketServerData& data,
+                               const BasketPaneTexts& texts)
+{
+    if (kind == 0)
+        return CancelButton(row.Item->LvsQty, false);
+    PaneCell c{CellText(kind, row, data, texts), {}, {}, {}};
+    if (kind == 17) {
+        if (Holds(c.text, TextOf(texts, 2709)))
+            c.fore = kBuyRgb;
+        else if (Holds(c.text, TextOf(texts, 2710)))
+            c.fore = kSellRgb;
+        else if (Holds(c.text, TextOf(texts, 2711)))
+            c.fore = kShortRgb;
+    }
+    return c;
+}
+
 void CBasketMidModel::FillCancel(CBasketOrderMsg& msg, int basketRecordId, bool reverse, const std::string& originId)
 {
     msg.AddReason(reverse ? MsgReasons::CancelReverse : MsgReasons::Cancel);
@@ -244,8 +348,9 @@ std::string CBasketBotModel::CellText(int kind, const COrderUpdateItem& o, const
     case 9: return o.Dest;
     case 10: return o.Acct;
     case 11: return o.Station;
+    case 12: return texts.stationOption && texts.groupOf ? texts.groupOf(o.Acct) : std::string();
     case 13: return ToDateDisplayGui(o.OrderTime);
-    case 14: return o.ExecBroker;
+    case 14: return texts.stationOption ? o.ExecBroker : std::string();
     case 15: return Whole(o.SeqNo);
     case 16: return o.ClOrdId;
     case 17: return o.ExchClOrdId;
@@ -264,11 +369,33 @@ std::string CBasketBotModel::CellText(int kind, const COrderUpdateItem& o, const
             return {};
         return DoubleToString(o.TrailAmt, false) + " " + (texts.text ? texts.text(2753) : std::string()) + " " +
                DoubleToString(o.TrailInc, false);
-    case 29: return o.LocateBroker;
-    case 31: return o.Giveup;
+    case 29: return texts.stationOption ? o.LocateBroker : std::string();
+    case 30: return ToTimeDisplayGui(o.OrderRcvdTime);
+    case 31: return texts.stationOption ? o.Giveup : std::string();
     case 32: return Whole(o.BasketRecordId);
     default: return {};
     }
+}
+
+PaneCell CBasketBotModel::Cell(int kind, const COrderUpdateItem& o, const BasketPaneTexts& texts)
+{
+    if (kind == 0)
+        return CancelButton(o.LvsQty, o.Status == 1);
+    PaneCell c{CellText(kind, o, texts), {}, {}, {}};
+    if (kind == 2)
+        c.fore = OrderStatusRgb(o.Status, o.CumExecQty);
+    else if (kind == 4)
+        c.fore = Holds(c.text, TextOf(texts, 2709)) ? kBuyRgb : Holds(c.text, TextOf(texts, 2710)) ? kSellRgb : kShortRgb;
+    return c;
+}
+
+std::string CBasketBotModel::CancelQuestion(const COrderUpdateItem& o, const BasketPaneTexts& texts)
+{
+    char tail[512];
+    std::snprintf(tail, sizeof tail, "\n\n%s %d %s%s %s %s", TvlGuiOrderSideCodeToString(o.Side).c_str(), o.Qty,
+                  o.Sym.c_str(), texts.priceText ? texts.priceText(o).c_str() : "", o.Dest.c_str(),
+                  o.ExecBroker.c_str());
+    return TextOf(texts, 2751) + tail;
 }
 
 bool CBasketBotModel::FillCancel(COrderMsg& msg, const COrderUpdateItem& order)

@@ -15,6 +15,7 @@ int RoundToLot(double quantity, int lot);
 struct BasketQuote {
     bool found = false;
     double last = 0, bid = 0, ask = 0;  // 0 or less: none
+    bool permitted = false;  // the station may see the symbol's quotes
 };
 using QuoteLookup = std::function<BasketQuote(const std::string& symbol)>;
 

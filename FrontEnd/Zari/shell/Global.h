@@ -304,6 +304,9 @@ public:
     std::string m_strSection = "Zari";
     std::string m_strTraderId;
     std::string m_strFirstTraderId;
+    // A station the basket windows ask their lists for instead of the trader's own, while set.
+    bool m_bAltStation = false;
+    std::string m_strAltStation;
 
     // Login state read by the main window's timers.
     bool m_bWaitingForDirector = false;

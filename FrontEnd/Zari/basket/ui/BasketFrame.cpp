@@ -138,6 +138,9 @@ void CBasketFrame::ReadSettings()
     m_ShutdownList = ParsePathList(GetPrivateProfileString(s, "ShutdownBaskets", "", file.c_str()).substr(0, 4095));
     m_bUseStartup = GetPrivateProfileBool(s, "UseStartupBaskets", 0, file.c_str());
     m_bGridFont = m_Shell.ReadGridFont(m_strSection, file, m_GridFont);
+    // Without a font that reads, the grids take the application's font (and keep it from then on).
+    if (!m_bGridFont)
+        m_GridFont = GridLogFont(QApplication::font());
     ApplyGridFont();
     m_pTop->LoadColumns(GetPrivateProfileString(s, "TopCols", "", file.c_str()),
                         GetPrivateProfileString(s, "TopWidths", "", file.c_str()));
@@ -146,15 +149,8 @@ void CBasketFrame::ReadSettings()
 
 void CBasketFrame::ApplyGridFont()
 {
-    QFont font = QApplication::font();
-    if (m_bGridFont) {
-        font = QFont(Q(m_GridFont.lfFaceName));
-        // Heights are kept as the settings store reads them, for a 96-dot-per-inch screen.
-        if (m_GridFont.lfHeight != 0)
-            font.setPointSizeF(std::abs(m_GridFont.lfHeight) * 72.0 / 96.0);
-        font.setBold(m_GridFont.lfWeight >= 700);
-        font.setItalic(m_GridFont.lfItalic != 0);
-    }
+    // Heights are kept as the settings store reads them, for a 96-dot-per-inch screen.
+    const QFont font = m_bGridFont ? GridQFont(m_GridFont) : QApplication::font();
     for (QWidget* pane : std::initializer_list<QWidget*>{m_pTop->Grid(), m_pMid, m_pBot}) {
         if (!pane)
             continue;
@@ -165,6 +161,8 @@ void CBasketFrame::ApplyGridFont()
         for (QTableView* grid : grids) {
             if (!grid)
                 continue;
+            // A grid with a style sheet of its own does not inherit its pane's font.
+            grid->setFont(font);
             grid->verticalHeader()->setDefaultSectionSize(row);
             grid->horizontalHeader()->setFont(font);
             grid->horizontalHeader()->setFixedHeight(static_cast<int>(row * 1.44));
@@ -638,9 +636,14 @@ void CBasketFrame::OnBasketSettings()
         panes[1].push_back({c.kind, Res(static_cast<unsigned>(MidColumn(c.kind).header)), c.width});
     for (const PaneColumn& c : m_pBot->Columns())
         panes[2].push_back({c.kind, Res(static_cast<unsigned>(BotColumn(c.kind).header)), c.width});
-    CBasketSettingsDlg dlg(panes, m_bUseStartup, m_StartupList, this);
+    CBasketSettingsDlg dlg(panes, m_bUseStartup, m_StartupList, &m_GridFont, this);
     if (m_Shell.RunModal(dlg) != QDialog::Accepted)
         return;
+    if (dlg.Font) {
+        m_GridFont = *dlg.Font;
+        m_bGridFont = true;
+        ApplyGridFont();
+    }
     m_bUseStartup = dlg.UseStartup;
     m_StartupList = dlg.StartupList;
     m_pTop->LoadColumns(FormatPaneKinds(dlg.Result[0]), FormatPaneWidths(dlg.Result[0]));

@@ -70,6 +70,17 @@ void CBasketFrame::ConnectPanes()
         if (row >= 0 && row < static_cast<int>(m_BotRows.size()) && m_BotRows[row]->Order)
             m_Shell.OpenOrderHistory(m_BotRows[row]->Order->RecordId, 0, m_BotRows[row]->Order->Instrument);
     });
+    connect(m_pMid, &CBasketPaneView::headerClicked, this, [this](int kind) {
+        m_Panes.Mid.Sort.Click(kind, MidSortOf(kind));
+        RebuildMid();
+    });
+    connect(m_pBot, &CBasketPaneView::headerClicked, this, [this](int kind) {
+        m_Panes.Bot.Sort.Click(kind, BotSortOf(kind));
+        RebuildBot();
+    });
+    for (CBasketPaneView* pane : {m_pMid, m_pBot})
+        connect(pane, &CBasketPaneView::headerMenuWanted, this,
+                [this](const QPoint& at) { ShowContextMenu(at, true); });
     connect(m_pMid, &CBasketPaneView::menuWanted, this,
             [this](const QPoint& at, int row) { ShowPaneMenu(false, at, row); });
     connect(m_pBot, &CBasketPaneView::menuWanted, this,
@@ -224,9 +235,13 @@ BasketPaneTexts CBasketFrame::PaneTexts() const
     t.text = &Text;
     t.statusText = [this](int status) { return m_Shell.OrderStatusText(status, 0); };
     t.lastPrice = [this](const std::string& symbol) {
+        // The index's last price only where the station may see its quotes.
         const BasketQuote q = m_Shell.QuoteOf(symbol);
-        return q.found ? q.last : 0.0;
+        return q.found && q.permitted ? q.last : 0.0;
     };
+    t.groupOf = [this](const std::string& acct) { return m_Shell.AccountGroup(acct); };
+    t.priceText = [this](const COrderUpdateItem& o) { return m_Shell.OrderPriceText(o); };
+    t.stationOption = m_Shell.StationOption();
     return t;
 }
 
@@ -236,16 +251,17 @@ void CBasketFrame::RebuildMid()
     m_MidRows = m_Panes.Mid.Rows(m_Data, top ? top->Name : std::string());
     CBasketMidModel::ComputeIndexValues(m_Data, m_Book, Text(2787));
     const BasketPaneTexts texts = PaneTexts();
+    const PaneSortState& sort = m_Panes.Mid.Sort;
+    SortPaneRows(m_MidRows, sort, MidSortOf(sort.Kind),
+                 [&](const CBasketMidData& d) { return CBasketMidModel::CellText(sort.Kind, d, m_Data, texts); });
     int selected = -1;
     for (std::size_t i = 0; i < m_MidRows.size(); ++i)
         if (m_MidRows[i]->Item->RecordId == m_Panes.Mid.SelectedBasket)
             selected = static_cast<int>(i);
     m_pMid->Fill(static_cast<int>(m_MidRows.size()), [&](int row, int kind) {
-        const CBasketMidData& d = *m_MidRows[static_cast<std::size_t>(row)];
-        if (kind == 0)
-            return d.Item->LvsQty > 0 ? std::string("X") : std::string();
-        return CBasketMidModel::CellText(kind, d, m_Data, texts);
+        return CBasketMidModel::Cell(kind, *m_MidRows[static_cast<std::size_t>(row)], m_Data, texts);
     }, selected);
+    m_pMid->ShowSort(sort);
     RebuildBot();
 }
 
@@ -253,16 +269,17 @@ void CBasketFrame::RebuildBot()
 {
     m_BotRows = m_Panes.Bot.Rows(m_Data, m_Panes.Mid.SelectedBasket);
     const BasketPaneTexts texts = PaneTexts();
+    const PaneSortState& sort = m_Panes.Bot.Sort;
+    SortPaneRows(m_BotRows, sort, BotSortOf(sort.Kind),
+                 [&](const CBasketBotData& d) { return CBasketBotModel::CellText(sort.Kind, *d.Order, texts); });
     int selected = -1;
     for (std::size_t i = 0; i < m_BotRows.size(); ++i)
         if (m_BotRows[i]->Order->RecordId == m_Panes.Bot.SelectedOrder)
             selected = static_cast<int>(i);
     m_pBot->Fill(static_cast<int>(m_BotRows.size()), [&](int row, int kind) {
-        const COrderUpdateItem& o = *m_BotRows[static_cast<std::size_t>(row)]->Order;
-        if (kind == 0)
-            return o.LvsQty > 0 ? std::string("X") : std::string();
-        return CBasketBotModel::CellText(kind, o, texts);
+        return CBasketBotModel::Cell(kind, *m_BotRows[static_cast<std::size_t>(row)]->Order, texts);
     }, selected);
+    m_pBot->ShowSort(sort);
 }
 
 void CBasketFrame::OnMidPressed(int row, int kind)
@@ -304,13 +321,10 @@ void CBasketFrame::CancelOrder(const COrderUpdateItem& order)
     COrderMsg msg;
     if (!CBasketBotModel::FillCancel(msg, order))
         return;
-    if (m_Shell.SendChecks().cxlConfirm) {
-        char tail[512];
-        std::snprintf(tail, sizeof tail, "\n\n%s %d %s %s %s", TvlGuiOrderSideCodeToString(order.Side).c_str(),
-                      order.Qty, order.Sym.c_str(), order.Dest.c_str(), order.ExecBroker.c_str());
-        if (XMessageBox(this, Text(2751) + tail, Text(2752), MB_YESNO | MB_ICONQUESTION) != IDYES)
-            return;
-    }
+    if (m_Shell.SendChecks().cxlConfirm &&
+        XMessageBox(this, CBasketBotModel::CancelQuestion(order, PaneTexts()), Text(2752), MB_YESNO | MB_ICONQUESTION) !=
+            IDYES)
+        return;
     m_Shell.SendOrder(*this, msg);
 }
 

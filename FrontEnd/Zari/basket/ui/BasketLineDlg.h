@@ -29,6 +29,8 @@ public:
     QLineEdit* Symbol() const { return m_pSymbol; }
     QComboBox* Field(int column) const { return m_pFields[column]; }
     void UpdateEnables();
+    // White on the side's colour (buy blue, sell red, short purple), else the dialog's own.
+    void UpdateSideColors();
     void accept() override;
 
 private:

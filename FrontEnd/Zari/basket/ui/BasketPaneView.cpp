@@ -7,10 +7,43 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace tvl::basket {
+namespace {
+
+constexpr int kBorderRole = Qt::UserRole + 1;
+
+QColor ColourOf(const PaneRgb& c) { return QColor(c.r, c.g, c.b); }
+
+// Draws the cancel cells as a framed button with the "x" a little above the middle; every other
+// cell the usual way.
+class CCancelButtonDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QVariant border = index.data(kBorderRole);
+        if (!border.isValid()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->save();
+        const QRect r = option.rect.adjusted(1, 1, -2, -2);
+        p->fillRect(r, index.data(Qt::BackgroundRole).value<QBrush>());
+        p->setPen(border.value<QColor>());
+        p->drawRect(r);
+        p->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+        p->drawText(option.rect.adjusted(0, -3, 0, -3), Qt::AlignCenter | Qt::TextSingleLine, index.data().toString());
+        p->restore();
+    }
+};
+
+} // namespace
 
 CBasketPaneView::CBasketPaneView(bool bottom, QWidget* parent) : QWidget(parent), m_bBottom(bottom)
 {
@@ -35,6 +68,8 @@ CBasketPaneView::CBasketPaneView(bool bottom, QWidget* parent) : QWidget(parent)
     m_pGrid->verticalHeader()->hide();
     m_pGrid->verticalHeader()->setDefaultSectionSize(18);
     m_pGrid->horizontalHeader()->setSectionsMovable(true);
+    m_pGrid->horizontalHeader()->setSectionsClickable(true);
+    m_pGrid->setItemDelegate(new CCancelButtonDelegate(m_pGrid));
     m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pGrid->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); "
                            "gridline-color: rgb(45,45,45); }");
@@ -43,10 +78,28 @@ CBasketPaneView::CBasketPaneView(bool bottom, QWidget* parent) : QWidget(parent)
 
     connect(m_pMode, qOverload<int>(&QComboBox::activated), this, [this](int i) { emit modeChosen(i + 1); });
     connect(m_pGrid, &QTableWidget::cellPressed, this, [this](int row, int col) { emit pressed(row, KindAt(col)); });
+    m_pGrid->viewport()->installEventFilter(this);
     connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { emit activated(row); });
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int logical) { emit headerClicked(KindAt(logical)); });
+    m_pGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pGrid->horizontalHeader(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        emit headerMenuWanted(m_pGrid->horizontalHeader()->mapToGlobal(at));
+    });
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         emit menuWanted(m_pGrid->viewport()->mapToGlobal(at), m_pGrid->rowAt(at.y()));
     });
+}
+
+bool CBasketPaneView::eventFilter(QObject* watched, QEvent* e)
+{
+    // A press off every row clears the pane's pick, as a press on a row makes one.
+    if (watched == m_pGrid->viewport() && e->type() == QEvent::MouseButtonPress &&
+        !m_pGrid->itemAt(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+        m_pGrid->clearSelection();
+        emit pressed(-1, -1);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void CBasketPaneView::SetMode(int mode)
@@ -91,7 +144,19 @@ int CBasketPaneView::KindAt(int column) const
                                                                        : -1;
 }
 
-void CBasketPaneView::Fill(int rows, const std::function<std::string(int, int)>& text, int selectedRow)
+void CBasketPaneView::ShowSort(const PaneSortState& sort)
+{
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    for (int c = 0; c < static_cast<int>(m_Columns.size()); ++c)
+        if (sort.Kind >= 0 && m_Columns[static_cast<std::size_t>(c)].kind == sort.Kind) {
+            header->setSortIndicator(c, sort.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+            header->setSortIndicatorShown(true);
+            return;
+        }
+    header->setSortIndicatorShown(false);
+}
+
+void CBasketPaneView::Fill(int rows, const std::function<PaneCell(int, int)>& cellOf, int selectedRow)
 {
     m_pGrid->setUpdatesEnabled(false);
     m_pGrid->setRowCount(rows);
@@ -105,9 +170,15 @@ void CBasketPaneView::Fill(int rows, const std::function<std::string(int, int)>&
                 m_pGrid->setItem(r, c, item);
             }
             const BasketPaneColumn& def = m_bBottom ? BotColumn(kind) : MidColumn(kind);
-            item->setText(QString::fromStdString(text(r, kind)));
+            const PaneCell cell = cellOf(r, kind);
+            item->setText(QString::fromStdString(cell.text));
             item->setTextAlignment(Qt::AlignVCenter | (def.right ? Qt::AlignRight : Qt::AlignLeft));
-            item->setBackground(back);
+            item->setBackground(cell.back ? ColourOf(*cell.back) : back);
+            if (cell.fore)
+                item->setForeground(ColourOf(*cell.fore));
+            else
+                item->setData(Qt::ForegroundRole, QVariant());
+            item->setData(kBorderRole, cell.border ? QVariant(ColourOf(*cell.border)) : QVariant());
         }
     }
     if (selectedRow >= 0 && selectedRow < rows)

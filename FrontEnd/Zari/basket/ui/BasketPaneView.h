@@ -26,17 +26,25 @@ public:
     void SetColumns(const std::vector<PaneColumn>& columns);
     // The grid's current order and widths, as stored.
     std::vector<PaneColumn> Columns() const;
-    // rows data rows; text(row, kind); the row to highlight or -1.
-    void Fill(int rows, const std::function<std::string(int, int)>& text, int selectedRow);
+    // rows data rows; cell(row, kind); the row to highlight or -1.
+    void Fill(int rows, const std::function<PaneCell(int, int)>& cell, int selectedRow);
+    // The header's arrow on the column of that kind (none for -1).
+    void ShowSort(const PaneSortState& sort);
     QTableWidget* Grid() const { return m_pGrid; }
     QComboBox* ModeCombo() const { return m_pMode; }
     int KindAt(int column) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 signals:
     void modeChosen(int mode);
     void pressed(int row, int kind);
     void activated(int row);
     void menuWanted(const QPoint& global, int row);
+    void headerClicked(int kind);
+    // A right click on the header row: the window's own menu.
+    void headerMenuWanted(const QPoint& global);
 
 private:
     bool m_bBottom;

@@ -1,23 +1,58 @@
-// The settings dialog: three check lists of columns with their check-all and uncheck-all
-// buttons, and the start-up list edited in its own dialog.
+// The settings dialog: the font chooser with its description, three check lists of columns with
+// their check-all and uncheck-all buttons, and the start-up list edited in its own dialog.
 #include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
 
+#include "FrontEnd/Zari/basket/BasketGridFont.h"
 #include "FrontEnd/Zari/basket/ui/BasketListDlg.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QFontDialog>
 #include <QGridLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tvl::basket {
 
+QFont GridQFont(const tvl::settings::LogFont& f)
+{
+    QFont font(QString::fromStdString(f.lfFaceName));
+    if (f.lfHeight != 0)
+        font.setPointSize(std::max(1, std::abs(GridFontPoints(f.lfHeight))));
+    font.setBold(f.lfWeight >= 700);
+    font.setItalic(f.lfItalic != 0);
+    return font;
+}
+
+tvl::settings::LogFont GridLogFont(const QFont& font)
+{
+    tvl::settings::LogFont f;
+    f.lfFaceName = font.family().toStdString();
+    f.lfHeight = GridFontHeight(font.pointSize() > 0 ? font.pointSize() : 8);
+    f.lfWeight = font.bold() ? 700 : 400;
+    f.lfItalic = font.italic() ? 1 : 0;
+    return f;
+}
+
+std::string GridFontText(const tvl::settings::LogFont& f)
+{
+    return DescribeGridFont(LoadResString(2603), f.lfFaceName, GridFontPoints(f.lfHeight), f.lfWeight == 700,
+                            f.lfItalic != 0, LoadResString(2601), LoadResString(2602));
+}
+
 CBasketSettingsDlg::CBasketSettingsDlg(const std::vector<SettingsColumn> panes[3], bool useStartup,
-                                       const std::vector<std::string>& startup, QWidget* parent)
+                                       const std::vector<std::string>& startup, const tvl::settings::LogFont* font,
+                                       QWidget* parent)
     : QDialog(parent), UseStartup(useStartup), StartupList(startup)
 {
+    if (font)
+        Font = *font;
     setObjectName("basketSettingsDlg");
     SetCtrlId(this, IDD);
     setWindowTitle(QString::fromStdString(LoadResString(33239)));
@@ -65,12 +100,38 @@ CBasketSettingsDlg::CBasketSettingsDlg(const std::vector<SettingsColumn> panes[3
     });
     grid->addWidget(m_pUse, 2, 0, 1, 3);
     grid->addWidget(m_pEdit, 2, 3, 1, 1);
+    auto* fontButton = new QPushButton(tr("&Font..."), this);
+    SetCtrlId(fontButton, IDC_FONT);
+    m_pFontText = new QLabel(Font ? QString::fromStdString(GridFontText(*Font)) : QString(), this);
+    SetCtrlId(m_pFontText, IDC_FONT_TEXT);
+    grid->addWidget(fontButton, 2, 4);
+    grid->addWidget(m_pFontText, 2, 5);
+    ChooseFont = [this](QFont& f) {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, f, this, QString(), QFontDialog::DontUseNativeDialog);
+        if (ok)
+            f = chosen;
+        return ok;
+    };
+    connect(fontButton, &QPushButton::clicked, this, &CBasketSettingsDlg::OnFont);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
     SetCtrlId(box->button(QDialogButtonBox::Cancel), 2);
     connect(box, &QDialogButtonBox::accepted, this, &CBasketSettingsDlg::accept);
     connect(box, &QDialogButtonBox::rejected, this, &CBasketSettingsDlg::reject);
     grid->addWidget(box, 3, 0, 1, 6);
+}
+
+void CBasketSettingsDlg::OnFont()
+{
+    QFont f = Font ? GridQFont(*Font) : font();
+    if (!ChooseFont || !ChooseFont(f))
+        return;
+    // No effects: colour, underline and strike-out are not the grids'.
+    tvl::settings::LogFont chosen = GridLogFont(f);
+    m_pFontText->setText(QString::fromStdString(GridFontText(chosen)));
+    if (Font)
+        Font = chosen;
 }
 
 void CBasketSettingsDlg::accept()

@@ -54,9 +54,11 @@ public:
     virtual std::vector<std::string> AccountNames() const = 0;
     virtual std::vector<std::string> DestinationNames() const = 0;
     // The strip's lists as the trader's order settings allow them: price words and order types by
-    // text id, times in force by their text.
+    // text id (the order types start with "none"), times in force by their text.
     virtual std::vector<int> PriceWords() const = 0;
     virtual std::vector<int> OrderTypes() const = 0;
+    // Order windows offer only "DAY" and the restricted order types.
+    virtual bool RestrictedOrderMode() const = 0;
     virtual std::vector<std::string> Tifs() const = 0;
     virtual BasketQuote QuoteOf(const std::string& symbol) const = 0;
     virtual void RequestQuotes(CBaseFrame& window, const std::vector<std::string>& symbols, bool subscribe) = 0;
@@ -88,6 +90,12 @@ public:
     virtual bool SendServerRequest(CBaseFrame& window, CBaseMsg& msg) = 0;
     virtual const IBasketOrderSource& OrderSource() const = 0;
     virtual std::string OrderStatusText(int status, int orderFlags) const = 0;
+    // The group of an account of the cache's account map, empty when it is not there.
+    virtual std::string AccountGroup(const std::string& account) const = 0;
+    // An order's price as the cancel question shows it.
+    virtual std::string OrderPriceText(const COrderUpdateItem& order) const = 0;
+    // The station's option that shows the orders' group, exec and locate brokers and give-up.
+    virtual bool StationOption() const = 0;
     // An order history of one order (recordId) or of a basket's orders (basketRecordId).
     virtual void OpenOrderHistory(int recordId, int basketRecordId, char instrument) = 0;
 };

@@ -9,14 +9,19 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tvl::basket {
 namespace {
@@ -33,43 +38,88 @@ CBasketTemplatesDlg::CBasketTemplatesDlg(IBasketShell& shell, BasketDialogHost h
     setObjectName("basketDlg");
     SetCtrlId(this, IDD);
     setWindowTitle(Q(basket ? basket->Name : T(2780)));
-    resize(760, 420);
-    auto* grid = new QGridLayout(this);
-    auto* form = new QFormLayout;
-    auto edit = [&](int id, const char* name, const std::string& label) {
-        auto* e = new QLineEdit(this);
+    setMinimumSize(100, 269);
+    // The index settings stand in one strip along the top, each under its label; the list below
+    // and the buttons at the right follow the dialog's size (LayoutControls).
+    auto* strip = new QWidget(this);
+    strip->setObjectName("settingsStrip");
+    auto* form = new QGridLayout(strip);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setVerticalSpacing(1);
+    int column = 0;
+    auto place = [&](const std::string& label, QWidget* w, QWidget* spin = nullptr) {
+        form->addWidget(new QLabel(Q(label), strip), 0, column);
+        if (spin) {
+            auto* pair = new QHBoxLayout;
+            pair->setSpacing(0);
+            pair->addWidget(w);
+            pair->addWidget(spin);
+            form->addLayout(pair, 1, column++);
+        } else {
+            form->addWidget(w, 1, column++);
+        }
+    };
+    auto edit = [&](int id, const char* name) {
+        auto* e = new QLineEdit(strip);
         e->setObjectName(name);
         SetCtrlId(e, id);
-        form->addRow(Q(label), e);
         return e;
     };
-    m_pName = edit(IDC_NAME, "name", T(2792));
-    m_pKind = new QComboBox(this);
+    m_pName = edit(IDC_NAME, "name");
+    place(T(2792), m_pName);
+    m_pKind = new QComboBox(strip);
     m_pKind->setObjectName("indexKind");
     SetCtrlId(m_pKind, IDC_KIND);
     for (int id : {2695, 2787, 2788, 2786})
         m_pKind->addItem(Q(T(id)));
-    form->addRow(Q(T(2800)), m_pKind);
-    m_pSymbol = edit(IDC_SYMBOL, "indexSymbol", T(2801));
-    m_pMult = edit(IDC_MULT, "multiplier", T(2795));
-    m_pPercent = edit(IDC_PERCENT, "percent", T(2796));
-    m_pDivisor = edit(IDC_DIVISOR, "divisor", T(2802));
-    grid->addLayout(form, 0, 0);
+    place(T(2800), m_pKind);
+    m_pSymbol = edit(IDC_SYMBOL, "indexSymbol");
+    place(T(2801), m_pSymbol);
+    // A spin button of two arrows; only the direction of a press counts.
+    auto spin = [&](int id, const char* name, QLineEdit* target, std::string (*step)(const std::string&, bool)) {
+        auto* box = new QWidget(strip);
+        box->setObjectName(name);
+        SetCtrlId(box, id);
+        auto* lay = new QVBoxLayout(box);
+        lay->setContentsMargins(0, 0, 0, 0);
+        lay->setSpacing(0);
+        for (bool up : {true, false}) {
+            auto* b = new QToolButton(box);
+            b->setObjectName(up ? "up" : "down");
+            b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+            b->setFixedSize(16, 11);
+            b->setAutoRepeat(true);
+            lay->addWidget(b);
+            connect(b, &QToolButton::clicked, this, [target, step, up] {
+                target->setText(Q(step(target->text().trimmed().toStdString(), up)));
+                target->selectAll();
+            });
+        }
+        return box;
+    };
+    m_pMult = edit(IDC_MULT, "multiplier");
+    place(T(2795), m_pMult, spin(IDC_MULT_SPIN, "multiplierSpin", m_pMult, &StepMultiplierText));
+    m_pPercent = edit(IDC_PERCENT, "percent");
+    place(T(2796), m_pPercent, spin(IDC_PERCENT_SPIN, "percentSpin", m_pPercent, &StepPercentText));
+    m_pDivisor = edit(IDC_DIVISOR, "divisor");
+    place(T(2802), m_pDivisor);
+    m_pStrip = strip;
 
     m_pList = new QTableWidget(0, kLineColumns, this);
     m_pList->setObjectName("lines");
     SetCtrlId(m_pList, IDC_LIST);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->setShowGrid(true);
     m_pList->verticalHeader()->hide();
+    m_pList->horizontalHeader()->setSectionsClickable(true);
+    m_pList->horizontalHeader()->setSortIndicatorShown(false);
     for (int c = 0; c < kLineColumns; ++c)
         m_pList->setHorizontalHeaderItem(c, new QTableWidgetItem(kLineHeaders[c] ? Q(T(kLineHeaders[c])) : "O/C"));
-    grid->addWidget(m_pList, 1, 0);
-    auto* buttons = new QVBoxLayout;
     auto button = [&](int id, const char* text) {
         auto* b = new QPushButton(tr(text), this);
         SetCtrlId(b, id);
-        buttons->addWidget(b);
+        m_Buttons.push_back(b);
         return b;
     };
     connect(button(IDC_ADD, "Add..."), &QPushButton::clicked, this, &CBasketTemplatesDlg::OnAdd);
@@ -82,6 +132,9 @@ CBasketTemplatesDlg::CBasketTemplatesDlg(IBasketShell& shell, BasketDialogHost h
             return;
         m_Rows.erase(m_Rows.begin() + row);
         m_pList->removeRow(row);
+        // The row that now has the focus is selected, so Delete can go on.
+        if (m_pList->currentRow() >= 0)
+            m_pList->selectRow(m_pList->currentRow());
         UpdateButtons();
     });
     m_pDeleteAll = button(IDC_DELETE_ALL, "Delete All");
@@ -91,16 +144,24 @@ CBasketTemplatesDlg::CBasketTemplatesDlg(IBasketShell& shell, BasketDialogHost h
         UpdateButtons();
     });
     connect(button(IDC_SAVE, "Save"), &QPushButton::clicked, this, &CBasketTemplatesDlg::OnSave);
-    buttons->addStretch();
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
-    SetCtrlId(box->button(QDialogButtonBox::Ok), 1);
-    SetCtrlId(box->button(QDialogButtonBox::Cancel), 2);
-    connect(box, &QDialogButtonBox::accepted, this, &CBasketTemplatesDlg::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &CBasketTemplatesDlg::reject);
-    buttons->addWidget(box);
-    grid->addLayout(buttons, 0, 1, 2, 1);
+    m_pOk = new QPushButton(tr("OK"), this);
+    SetCtrlId(m_pOk, 1);
+    m_pOk->setDefault(true);
+    m_pCancel = new QPushButton(tr("Cancel"), this);
+    SetCtrlId(m_pCancel, 2);
+    for (QPushButton* b : {m_pOk, m_pCancel})
+        m_Buttons.push_back(b);
+    for (QPushButton* b : m_Buttons)
+        b->resize(75, 23);
+    connect(m_pOk, &QPushButton::clicked, this, &CBasketTemplatesDlg::accept);
+    connect(m_pCancel, &QPushButton::clicked, this, &CBasketTemplatesDlg::reject);
     connect(m_pList, &QTableWidget::itemSelectionChanged, this, &CBasketTemplatesDlg::UpdateButtons);
-    connect(m_pList, &QTableWidget::cellDoubleClicked, this, [this](int, int) { OnEdit(); });
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) {
+        m_Sort.Click(c);
+        SortRows();
+    });
+    m_pList->viewport()->installEventFilter(this);
+    resize(760, 420);
 
     std::string mult = "1.00", pct = "100", div = "1.00", kind = T(2695);
     if (basket) {
@@ -124,6 +185,66 @@ CBasketTemplatesDlg::CBasketTemplatesDlg(IBasketShell& shell, BasketDialogHost h
     m_pKind->setCurrentIndex(m_pKind->findText(Q(kind), Qt::MatchFixedString));
     RunLineDialog = [this](QDialog& d) { return m_Shell.RunModal(d); };
     UpdateButtons();
+    LayoutControls();
+}
+
+void CBasketTemplatesDlg::LayoutControls()
+{
+    if (!m_pList || !m_pStrip || m_Buttons.size() != 7)
+        return;
+    const int w = width(), h = height();
+    m_pStrip->move(8, 4);
+    m_pStrip->resize(std::max(0, w - 113), m_pStrip->sizeHint().height());
+    const int top = m_pStrip->y() + m_pStrip->height() + 4;
+    m_pList->setGeometry(8, top, std::max(0, w - 105), std::max(0, h - 50));
+    for (std::size_t i = 0; i < 5; ++i)
+        m_Buttons[i]->move(w - 85, top + static_cast<int>(i) * 30);
+    m_pOk->move(w - 85, h - 61);
+    m_pCancel->move(w - 85, h - 35);
+    // Each column a tenth of the room beside the scroll bar; the price column takes what is left.
+    const int room = std::max(0, m_pList->viewport()->width() > 0 ? m_pList->width() - 2 * m_pList->frameWidth() -
+                                                                        m_pList->verticalScrollBar()->sizeHint().width()
+                                                                  : 0);
+    const int each = room / 10;
+    for (int c = 0; c < kLineColumns; ++c)
+        m_pList->setColumnWidth(c, each + (c == 5 ? room % 10 : 0));
+    for (QPushButton* b : m_Buttons)
+        b->update();
+}
+
+void CBasketTemplatesDlg::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    LayoutControls();
+}
+
+bool CBasketTemplatesDlg::eventFilter(QObject* watched, QEvent* e)
+{
+    // A double click on the list edits the row at the selection mark, or adds lines without one
+    // (also on the empty space below the rows).
+    if (watched == m_pList->viewport() && e->type() == QEvent::MouseButtonDblClick) {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        const int row = m_pList->rowAt(me->position().toPoint().y());
+        if (row >= 0)
+            m_pList->setCurrentCell(row, 0);
+        if (row >= 0 || m_pList->currentRow() >= 0)
+            OnEdit();
+        else
+            OnAdd();
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void CBasketTemplatesDlg::SortRows()
+{
+    SortLineRows(m_Rows, m_Sort);
+    for (int r = 0; r < static_cast<int>(m_Rows.size()); ++r)
+        ShowRow(r);
+    if (m_Sort.Column >= 0)
+        m_pList->horizontalHeader()->setSortIndicator(m_Sort.Column,
+                                                      m_Sort.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_pList->horizontalHeader()->setSortIndicatorShown(m_Sort.Column >= 0);
 }
 
 CBasketTemplatesDlg::~CBasketTemplatesDlg() = default;
@@ -158,7 +279,10 @@ void CBasketTemplatesDlg::UpdateButtons()
 void CBasketTemplatesDlg::OnAdd()
 {
     CBasketAddEditDlg line(m_Shell, true, CTemplateItem{}, this);
-    line.OnLineAdded = [this](const CTemplateItem& l) { AddRow(l); };
+    line.OnLineAdded = [this](const CTemplateItem& l) {
+        AddRow(l);
+        SortRows();
+    };
     RunLineDialog(line);
 }
 
@@ -174,6 +298,7 @@ void CBasketTemplatesDlg::OnEdit()
         return;
     m_Rows[static_cast<std::size_t>(row)] = line.Line;
     ShowRow(row);
+    SortRows();
 }
 
 bool CBasketTemplatesDlg::ApplyBasket()

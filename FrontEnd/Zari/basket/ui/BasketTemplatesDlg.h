@@ -34,7 +34,7 @@ public:
     enum : int {
         IDD = 516, IDC_NAME = 1270, IDC_KIND = 1262, IDC_SYMBOL = 2134, IDC_MULT = 2125, IDC_PERCENT = 2135,
         IDC_DIVISOR = 2139, IDC_LIST = 2095, IDC_ADD = 1090, IDC_EDIT = 1091, IDC_DELETE = 1092,
-        IDC_DELETE_ALL = 1093, IDC_SAVE = 1647,
+        IDC_DELETE_ALL = 1093, IDC_SAVE = 1647, IDC_MULT_SPIN = 2126, IDC_PERCENT_SPIN = 2137,
     };
     // basket: the basket to edit, or null for a new one (prefill: its pre-filled lines and name).
     CBasketTemplatesDlg(IBasketShell& shell, BasketDialogHost host, CTemplate* basket,
@@ -53,10 +53,19 @@ public:
     void accept() override;
     // Runs the line dialog; the default runs it modally.
     std::function<int(QDialog&)> RunLineDialog;
+    // The list, its buttons and OK and Cancel follow the dialog's size.
+    void LayoutControls();
+    const LineSortState& Sort() const { return m_Sort; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void ShowRow(int row);
     void UpdateButtons();
+    // The rows again in the stored sort, with the header's arrow to match.
+    void SortRows();
 
     IBasketShell& m_Shell;
     BasketDialogHost m_Host;
@@ -73,6 +82,12 @@ private:
     QPushButton* m_pEdit = nullptr;
     QPushButton* m_pDelete = nullptr;
     QPushButton* m_pDeleteAll = nullptr;
+    QPushButton* m_pOk = nullptr;
+    QPushButton* m_pCancel = nullptr;
+    QWidget* m_pStrip = nullptr;
+    // Add, Edit, Delete, Delete All, Save, OK, Cancel.
+    std::vector<QPushButton*> m_Buttons;
+    LineSortState m_Sort;
 };
 
 } // namespace tvl::basket

@@ -174,7 +174,7 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
         return e;
     };
     m_pMult = number(2795, IDC_MULT, 0.01, 0, 1e12);
-    m_pPercent = number(2767, IDC_PERCENT, 1, 1, 100);
+    m_pPercent = number(62250, IDC_PERCENT, 1, 1, 100);
     m_pQty = number(2724, IDC_QTY, 100, 0, 1e12);
     m_pSend = new QPushButton(Res(1593), this);
     SetCtrlId(m_pSend, IDC_SEND);
@@ -263,7 +263,6 @@ void CBasketTopView::SetUpControls()
     for (int id : {2709, 2710, 2711})
         m_pSide->addItem(Res(id));
     m_pType->clear();
-    m_pType->addItem(Res(2695), 2695);
     for (int id : m_Shell.OrderTypes())
         m_pType->addItem(Res(id), id);
     m_pSecond->clear();

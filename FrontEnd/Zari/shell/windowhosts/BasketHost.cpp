@@ -21,6 +21,7 @@
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 
 #include <algorithm>
@@ -125,18 +126,30 @@ public:
     }
     std::vector<int> OrderTypes() const override
     {
-        std::vector<int> ids;
-        if (m_Global.GetLiteMode() == 'L')
-            return ids;
+        std::vector<int> ids{2695};
+        // The second stop types need the station's feature and the server's stop switch.
+        const bool second = (m_Global.m_StationCfg.Features[0] & 0x100) &&
+                            GetPrivateProfileInt("SpecialValues", "ServerStop", 0, ".\\$TvlValues.ini") != 0;
         const CGlobalSettings* g = m_Global.GlobalSettings();
+        auto listed = [&](int id) { return g && Listed(g->m_lstPriceTypes, ::LoadResString(static_cast<unsigned>(id))); };
+        if (RestrictedOrderMode()) {
+            if (second)
+                ids.push_back(2824);
+            return ids;
+        }
         for (int id : {2823, 2712, 3064})
-            if (g && Listed(g->m_lstPriceTypes, ::LoadResString(static_cast<unsigned>(id))))
+            if (listed(id))
                 ids.push_back(id);
+        if (second)
+            for (int id : {2824, 2713})
+                if (listed(id))
+                    ids.push_back(id);
         return ids;
     }
+    bool RestrictedOrderMode() const override { return m_Global.GetLiteMode() == 'L'; }
     std::vector<std::string> Tifs() const override
     {
-        if (m_Global.GetLiteMode() == 'L')
+        if (RestrictedOrderMode())
             return {"DAY"};
         std::vector<std::string> tifs;
         const CGlobalSettings* g = m_Global.GlobalSettings();
@@ -150,7 +163,7 @@ public:
         const CQuoteInfo* q = FindQuote(symbol);
         if (!q)
             return {};
-        return {true, q->LastPrice, q->BidPrice, q->AskPrice};
+        return {true, q->LastPrice, q->BidPrice, q->AskPrice, q->Permitted};
     }
     void RequestQuotes(CBaseFrame& window, const std::vector<std::string>& symbols, bool subscribe) override
     {
@@ -225,7 +238,11 @@ public:
                      {static_cast<int>(MsgTypes::OrderUpdateMsg), static_cast<int>(MsgTypes::TradeUpdateMsg)}, on);
         RegisterKey(m_Global, window, m_Global.m_strTraderId + "-S", static_cast<int>(MsgTypes::BasketUpdateMsg), on);
     }
-    std::string StationId() const override { return m_Global.m_strTraderId; }
+    std::string StationId() const override
+    {
+        return m_Global.m_bAltStation && !m_Global.m_strAltStation.empty() ? m_Global.m_strAltStation
+                                                                           : m_Global.m_strTraderId;
+    }
     bool SendServerRequest(CBaseFrame& window, CBaseMsg& msg) override
     {
         CDataSocket* socket = m_Global.GetOrderSocket();
@@ -240,6 +257,17 @@ public:
     {
         return ::LoadResString(static_cast<unsigned>(OrderStatusTextId(status, orderFlags, 0)));
     }
+    std::string AccountGroup(const std::string& account) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CAcctItem* a = cache && !account.empty() ? cache->IsKnownAccount(account) : nullptr;
+        return a ? a->GroupId : std::string();
+    }
+    std::string OrderPriceText(const COrderUpdateItem& order) const override
+    {
+        return CGlobalTexts::OrderItemPriceText(order, 2);
+    }
+    bool StationOption() const override { return (m_Global.m_StationCfg.Features[0] & 0x1000000u) != 0; }
     void OpenOrderHistory(int recordId, int basketRecordId, char instrument) override
     {
         m_Global.Windows().Opener().OpenOrderHistory(recordId, basketRecordId, instrument);

@@ -5,9 +5,14 @@
 #include "FrontEnd/Zari/basket/ui/BasketListDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
 
+#include "platform/ui/CtrlId.h"
+
 #include <QCheckBox>
+#include <QFont>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 using namespace tvl::basket;
 
@@ -18,7 +23,7 @@ TEST(BasketSettingsDlg, TicksBecomeWidthsAndTheStartupButtonFollowsItsBox)
         {{0, "Key", 30}, {15, "Delta", 0}, {3, "Id", 70}},
         {{2, "Status", 70}},
     };
-    CBasketSettingsDlg dlg(panes, false, {"/a/One.txt"}, nullptr);
+    CBasketSettingsDlg dlg(panes, false, {"/a/One.txt"}, nullptr, nullptr);
     EXPECT_FALSE(dlg.EditStartupButton()->isEnabled());
     dlg.StartupCheck()->setChecked(true);
     EXPECT_TRUE(dlg.EditStartupButton()->isEnabled());
@@ -36,6 +41,43 @@ TEST(BasketSettingsDlg, TicksBecomeWidthsAndTheStartupButtonFollowsItsBox)
     EXPECT_EQ(dlg.Result[1][2].width, 0);
     EXPECT_EQ(dlg.Result[2][0].width, 0) << "every column unticked shows none";
     EXPECT_EQ(dlg.StartupList, std::vector<std::string>{"/a/One.txt"});
+}
+
+TEST(BasketSettingsDlg, TheFontButtonDescribesAndKeepsTheChosenFont)
+{
+    std::vector<SettingsColumn> panes[3];
+    tvl::settings::LogFont given;
+    given.lfFaceName = "Sans";
+    given.lfHeight = -11;
+    CBasketSettingsDlg dlg(panes, false, {}, &given, nullptr);
+    EXPECT_EQ(dlg.FontText()->text().toStdString(), GridFontText(given));
+    QFont offered;
+    dlg.ChooseFont = [&](QFont& f) {
+        offered = f;
+        f = QFont("Serif", 12);
+        f.setBold(true);
+        f.setItalic(true);
+        return true;
+    };
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, CBasketSettingsDlg::IDC_FONT), Qt::LeftButton);
+    EXPECT_EQ(offered.family(), "Sans") << "the chooser starts from the grids' font";
+    EXPECT_EQ(offered.pointSize(), 8);
+    ASSERT_TRUE(dlg.Font);
+    EXPECT_EQ(dlg.Font->lfFaceName, "Serif");
+    EXPECT_EQ(dlg.Font->lfHeight, -16);
+    EXPECT_EQ(dlg.Font->lfWeight, 700);
+    EXPECT_EQ(dlg.Font->lfItalic, 1);
+    EXPECT_EQ(dlg.FontText()->text().toStdString(), GridFontText(*dlg.Font));
+
+    // A chooser left with Cancel changes nothing; without a font handed in there is none after.
+    dlg.ChooseFont = [](QFont&) { return false; };
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, CBasketSettingsDlg::IDC_FONT), Qt::LeftButton);
+    EXPECT_EQ(dlg.Font->lfFaceName, "Serif");
+    CBasketSettingsDlg none(panes, false, {}, nullptr, nullptr);
+    none.ChooseFont = [](QFont& f) { f = QFont("Serif", 12); return true; };
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&none, CBasketSettingsDlg::IDC_FONT), Qt::LeftButton);
+    EXPECT_FALSE(none.Font);
+    EXPECT_NE(none.FontText()->text().toStdString().find("Serif"), std::string::npos);
 }
 
 TEST(BasketListDlg, AddRemoveClearAndOnlyOkKeepsTheEdit)

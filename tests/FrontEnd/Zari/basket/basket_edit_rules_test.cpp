@@ -50,3 +50,61 @@ TEST(BasketEditRules, LineDialogEnables)
     EXPECT_FALSE(LineSecondPriceEnabled("BLUE", "Limit", "<Default>", {"Stop Limit"}));
     EXPECT_FALSE(LineSecondPriceEnabled("SWIPE", "<Default>", "<Default>", {}));
 }
+
+TEST(BasketEditRules, SpinButtonsStepWithinTheirBounds)
+{
+    struct Case { std::string text; bool up; std::string mult, pct; };
+    for (const Case& c : {Case{"1.00", true, "1.01", "2"}, Case{"0.005", false, "0", "1"}, Case{"0", false, "0", "1"},
+                          Case{"100", true, "100.01", "100"}, Case{"250", false, "249.99", "100"},
+                          Case{"abc", true, "0.01", "1"}}) {
+        EXPECT_EQ(StepMultiplierText(c.text, c.up), c.mult) << c.text << (c.up ? " up" : " down");
+        EXPECT_EQ(StepPercentText(c.text, c.up), c.pct) << c.text << (c.up ? " up" : " down");
+    }
+}
+
+TEST(BasketEditRules, LineListSortsByFieldsAndSideWords)
+{
+    LineSortState sort;
+    sort.Click(3);
+    EXPECT_TRUE(sort.Ascending);
+    sort.Click(3);
+    EXPECT_FALSE(sort.Ascending) << "a second click on the column turns the direction";
+    sort.Click(3);
+    EXPECT_TRUE(sort.Ascending);
+    sort.Click(0);
+    EXPECT_EQ(sort.Column, 0);
+    EXPECT_TRUE(sort.Ascending) << "another column sorts ascending";
+
+    auto line = [](const std::string& sym, const std::string& qty, const std::string& shares) {
+        CTemplateItem l;
+        l.Symbol = sym;
+        l.Qty = qty;
+        l.IndexShares = shares;
+        return l;
+    };
+    std::vector<CTemplateItem> rows{line("b", "10", "1.5"), line("B", "9", "0.25"), line("a", "", "nan")};
+    auto symbols = [&] {
+        std::string s;
+        for (const CTemplateItem& l : rows)
+            s += l.Symbol;
+        return s;
+    };
+    sort = {};
+    sort.Click(3);
+    SortLineRows(rows, sort);
+    EXPECT_EQ(symbols(), "aBb") << "quantities as numbers: empty, 9, 10";
+    sort.Click(3);
+    SortLineRows(rows, sort);
+    EXPECT_EQ(symbols(), "bBa");
+    sort.Click(9);
+    SortLineRows(rows, sort);
+    EXPECT_EQ(symbols(), "aBb") << "index shares as real numbers, a text that is none first";
+    sort.Click(0);
+    SortLineRows(rows, sort);
+    EXPECT_EQ(symbols(), "Bab") << "texts by character code";
+
+    struct SideCase { std::string side; int kind; };
+    for (const SideCase& c : {SideCase{"BUY", 1}, SideCase{"BUY CVR", 1}, SideCase{"SELL+", 2}, SideCase{"SSHRT EX", 3},
+                              SideCase{"buy", 0}, SideCase{"", 0}})
+        EXPECT_EQ(LineSideKind(c.side, "BUY", "SELL", "SSHRT"), c.kind) << c.side;
+}

@@ -1,6 +1,6 @@
-// The basket window's lower panes against the test server program on 127.0.0.1: a sent basket
-// shows in the middle pane with its progress and its orders below; a cancel from the middle pane
-// cancels every open order of the basket on the wire; a new window lists the sent basket again.
+// The basket window's lower panes and dialogs against the test server program on 127.0.0.1: a
+// sent basket's progress and orders, its cancel and its cancel-reverse on the wire, the panes'
+// colours and sorts, the settings, basket and line dialogs as a trader uses them.
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
@@ -11,11 +11,17 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -29,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -118,6 +125,71 @@ struct BasketServerLive : tvltest::LiveZariTest {
         for (std::string line; std::getline(in, line);)
             n += line.rfind(type + " ", 0) == 0;
         return n;
+    }
+
+    // The two-line basket sent from the strip: MSFT fills at once, IBM rests.
+    void SendPairBasket(CBasketFrame* w)
+    {
+        ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; }));
+        std::filesystem::create_directories(dir.path() / "Baskets");
+        const auto file = dir.path() / "Baskets" / "Pair.txt";
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << tvl::basket::EncodeFileText("12=1.00~13=100~\n"
+                                               "1=MSFT~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=1000~8=100~21=0~20=0~19=0~\n"
+                                               "1=IBM~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=1~8=200~21=0~20=0~19=0~\n");
+        }
+        OpenFile(w, file);
+        CBasketTopView* top = w->TopView();
+        ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
+        const QRect cell = top->Grid()->visualRect(top->Grid()->model()->index(0, 0));
+        QTest::mouseClick(top->Grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        answers.SetDefault(IDYES);
+        QTest::mouseClick(top->SendButton(), Qt::LeftButton);
+        ASSERT_TRUE(PumpLive([&] { return BasketOrders().size() == 2; })) << "the server holds no basket orders";
+    }
+
+    static QTableWidgetItem* ItemOf(CBasketPaneView* pane, int row, int kind)
+    {
+        const int c = ColumnOf(pane, kind);
+        return c >= 0 ? pane->Grid()->item(row, c) : nullptr;
+    }
+
+    // The pane's right-click menu on a row, as the trader opens it; the action of that text is
+    // taken when asked (its enable state is returned either way).
+    bool RunPaneMenu(CBasketFrame* w, CBasketPaneView* pane, int row, const QString& text, bool take)
+    {
+        QTableWidget* g = pane->Grid();
+        const QPoint at = g->visualItemRect(g->item(row, 1)).center();
+        bool enabled = false, seen = false;
+        QTimer poll;
+        poll.setInterval(20);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QMenu* m = w->ShownMenu();
+            if (!m || seen)
+                return;
+            seen = true;
+            for (QAction* a : m->actions())
+                if (a->text() == text) {
+                    enabled = a->isEnabled();
+                    if (take && enabled)
+                        a->trigger();
+                }
+            m->close();
+        });
+        poll.start();
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, at, g->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(g->viewport(), &ev);
+        EXPECT_TRUE(seen) << "no menu came up";
+        return enabled;
+    }
+
+    static std::vector<QString> Column(CBasketPaneView* pane, int kind)
+    {
+        std::vector<QString> out;
+        for (int r = 0; r < pane->Grid()->rowCount(); ++r)
+            out.push_back(Cell(pane, r, kind));
+        return out;
     }
 
     CBasketFrame* m_pFirst = nullptr;
@@ -289,4 +361,260 @@ TEST_F(BasketServerLive, ABasketBuiltInTheBasketAndLineDialogsIsKeptAndSaved)
     EXPECT_EQ(b.Lines[1]->Qty, "100");
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "Built.txt")) << "saved to its file";
     tvltest::SaveScreenshot(w, "basket_built_in_dialogs");
+}
+
+TEST_F(BasketServerLive, TheLowerPanesColourAndSortTheirRowsAndABasketIsCancelledAndReversed)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    SendPairBasket(w);
+    CBasketPaneView* mid = w->MidView();
+    CBasketPaneView* bot = w->BotView();
+    ASSERT_TRUE(PumpLive([&] { return bot->Grid()->rowCount() == 2 && Cell(bot, 0, 6) == "200" && Cell(bot, 1, 6) == "0"; }))
+        << "IBM rests and MSFT is filled";
+
+    // Status, side and cancel cells in their colours.
+    EXPECT_EQ(ItemOf(bot, 1, 2)->foreground().color(), QColor(64, 255, 64)) << "filled";
+    EXPECT_EQ(ItemOf(bot, 0, 2)->foreground().color(), QColor(230, 230, 230)) << "working";
+    EXPECT_EQ(ItemOf(bot, 0, 4)->foreground().color(), QColor(88, 184, 254)) << "a buy";
+    EXPECT_EQ(ItemOf(bot, 0, 0)->text(), "x");
+    EXPECT_EQ(ItemOf(bot, 0, 0)->background().color(), QColor(255, 0, 0)) << "the open order's cancel button";
+    EXPECT_TRUE(ItemOf(bot, 1, 0)->text().isEmpty()) << "no button for the filled order";
+    ASSERT_TRUE(PumpLive([&] { return mid->Grid()->rowCount() == 1 && Cell(mid, 0, 17) == "BUY"; }));
+    EXPECT_EQ(ItemOf(mid, 0, 17)->foreground().color(), QColor(88, 184, 254)) << "the basket's one side";
+
+    // A click on the quantity header sorts by it, a second the other way; the arrow matches.
+    QHeaderView* header = bot->Grid()->horizontalHeader();
+    const int qtyCol = ColumnOf(bot, 5);
+    auto clickHeader = [&] {
+        const QPoint at(header->sectionViewportPosition(qtyCol) + header->sectionSize(qtyCol) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    clickHeader();
+    EXPECT_EQ(Column(bot, 3), (std::vector<QString>{"MSFT", "IBM"})) << "100 before 200";
+    clickHeader();
+    EXPECT_EQ(Column(bot, 3), (std::vector<QString>{"IBM", "MSFT"}));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), qtyCol);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    tvltest::SaveScreenshot(w, "basket_panes_sorted");
+
+    // Cancel and reverse from the middle pane's menu: the resting order is cancelled and the
+    // executed shares go back on the other side, in the same basket.
+    ASSERT_TRUE(RunPaneMenu(w, mid, 0, QString::fromStdString(LoadResString(2818)), true));
+    ASSERT_TRUE(PumpLive([&] { return BasketOrders().size() == 3; })) << "no reversing order";
+    const COrderUpdateItem* reversal = nullptr;
+    for (const COrderUpdateItem* o : BasketOrders())
+        if (o->Side == 'S')
+            reversal = o;
+    ASSERT_NE(reversal, nullptr);
+    EXPECT_EQ(reversal->Sym, "MSFT");
+    EXPECT_EQ(reversal->Qty, 100) << "the executed shares";
+    EXPECT_TRUE(PumpLive([&] {
+        for (const COrderUpdateItem* o : BasketOrders())
+            if (o->Sym == "IBM" && o->LvsQty > 0)
+                return false;
+        return true;
+    })) << "the resting order is still open";
+    EXPECT_EQ(Logged("152"), 2) << "the announcement and one cancel-reverse";
+    ASSERT_TRUE(PumpLive([&] { return bot->Grid()->rowCount() == 3; }));
+    EXPECT_EQ(Column(bot, 3).front(), "IBM") << "the sort is kept by the rebuilds: 200 first";
+    EXPECT_EQ(header->sortIndicatorSection(), qtyCol);
+    EXPECT_TRUE(PumpLive([&] { return Cell(mid, 0, 17) == QString::fromStdString(LoadResString(3438)); }))
+        << "both sides now: " << Cell(mid, 0, 17).toStdString();
+    EXPECT_TRUE(PumpLive([&] { return !RunPaneMenu(w, mid, 0, QString::fromStdString(LoadResString(2818)), false); }))
+        << "a reversed basket is not reversed again";
+    tvltest::SaveScreenshot(w, "basket_cancel_reversed");
+
+    // The middle pane's basket picks the bottom pane's rows in its third mode; a press below the
+    // rows lets it go.
+    QComboBox* botMode = FindCtrlAs<QComboBox>(bot, CBasketPaneView::IDC_MODE);
+    ASSERT_NE(botMode, nullptr);
+    botMode->setCurrentIndex(2);
+    emit botMode->activated(2);
+    QTableWidget* mg = mid->Grid();
+    QTest::mouseClick(mg->viewport(), Qt::LeftButton, {}, mg->visualItemRect(mg->item(0, 1)).center());
+    EXPECT_EQ(bot->Grid()->rowCount(), 3) << "the picked basket's orders";
+    QTest::mouseClick(mg->viewport(), Qt::LeftButton, {}, QPoint(20, mg->viewport()->height() - 5));
+    EXPECT_EQ(bot->Grid()->rowCount(), 0) << "no basket picked, no orders";
+    EXPECT_TRUE(mg->selectionModel()->selectedRows().isEmpty());
+
+    // A right click on the header row brings the window's own menu.
+    const QPoint onHeader(header->sectionViewportPosition(qtyCol) + 5, header->height() / 2);
+    QContextMenuEvent ev(QContextMenuEvent::Mouse, onHeader, header->viewport()->mapToGlobal(onHeader));
+    QApplication::sendEvent(header->viewport(), &ev);
+    QMenu* windowMenu = w->ShownMenu();
+    ASSERT_NE(windowMenu, nullptr) << "no menu on the header";
+    bool closeWindow = false;
+    for (QAction* a : windowMenu->actions())
+        closeWindow = closeWindow || a->data().toUInt() == CBasketFrame::ID_CLOSE_WINDOW;
+    EXPECT_TRUE(closeWindow) << "the header's menu is the window menu";
+    windowMenu->close();
+}
+
+TEST_F(BasketServerLive, TheSettingsDialogsFontChooserSetsTheGridsFont)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    int step = 0;
+    QString before, after;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<QFontDialog*>(t); f && f->isVisible() && step == 1) {
+                step = 2;
+                QFont chosen = f->currentFont();
+                chosen.setPointSize(14);
+                f->setCurrentFont(chosen);
+                f->accept();
+                return;
+            }
+            auto* d = qobject_cast<tvl::basket::CBasketSettingsDlg*>(t);
+            if (!d || !d->isVisible())
+                continue;
+            if (step == 0) {
+                step = 1;
+                before = d->FontText()->text();
+                QTimer::singleShot(0, d, [d] {
+                    QTest::mouseClick(FindCtrlAs<QPushButton>(d, tvl::basket::CBasketSettingsDlg::IDC_FONT),
+                                      Qt::LeftButton);
+                });
+            } else if (step == 2) {
+                step = 3;
+                after = d->FontText()->text();
+                tvltest::SaveScreenshot(d, "basket_settings_font");
+                QTest::mouseClick(FindCtrlAs<QPushButton>(d, 1), Qt::LeftButton);
+            }
+        }
+    });
+    poll.start();
+    QMenu* menu = w->menuBar()->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CBasketFrame::ID_SETTINGS)
+            a->trigger();
+    EXPECT_EQ(step, 3);
+    EXPECT_FALSE(before.isEmpty()) << "the grids' font is described when the dialog opens";
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.contains("14")) << after.toStdString();
+    EXPECT_EQ(w->MidView()->Grid()->font().pointSize(), 14) << "the grids take the chosen font";
+    EXPECT_EQ(w->BotView()->Grid()->font().pointSize(), 14);
+    EXPECT_EQ(w->TopView()->Grid()->font().pointSize(), 14);
+    // A window the trader opens keeps its settings in the defaults' section until it is saved.
+    std::ifstream in(dir.path() / "$TvlDef.ini");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto key = text.find("FontSkinFont=");
+    ASSERT_NE(key, std::string::npos) << "the font is not kept";
+    EXPECT_NE(text.substr(key, text.find('\n', key) - key).find(",14,"), std::string::npos) << text.substr(key, 60);
+}
+
+TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDialogColoursItsSide)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    int step = 0;
+    QColor sideBack;
+    std::vector<QString> ascending, descending;
+    QTimer poll;
+    poll.setInterval(30);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            if (auto* line = qobject_cast<tvl::basket::CBasketAddEditDlg*>(t); line && line->isVisible() && step == 1) {
+                step = 2;
+                QTest::qWaitForWindowExposed(line);
+                QComboBox* side = line->Field(1);
+                side->setCurrentIndex(side->findText(QString::fromStdString(LoadResString(2710))));
+                sideBack = side->palette().color(QPalette::Button);
+                tvltest::SaveScreenshot(line, "basket_line_dialog_sell");
+                for (auto [sym, qty] : {std::pair{"AAA", "10"}, std::pair{"BBB", "9"}, std::pair{"CCC", "100"}}) {
+                    line->Symbol()->setText(sym);
+                    line->Field(3)->setEditText(qty);
+                    QTest::mouseClick(FindCtrlAs<QPushButton>(line, 1), Qt::LeftButton);
+                }
+                line->reject();
+                return;
+            }
+            auto* d = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(t);
+            if (!d || !d->isVisible())
+                continue;
+            if (step == 0) {
+                step = 1;
+                QTest::qWaitForWindowExposed(d);
+                QWidget* multSpin = FindCtrl(d, tvl::basket::CBasketTemplatesDlg::IDC_MULT_SPIN);
+                QWidget* pctSpin = FindCtrl(d, tvl::basket::CBasketTemplatesDlg::IDC_PERCENT_SPIN);
+                QTest::mouseClick(multSpin->findChild<QToolButton*>("up"), Qt::LeftButton);
+                QTest::mouseClick(multSpin->findChild<QToolButton*>("up"), Qt::LeftButton);
+                QTest::mouseClick(pctSpin->findChild<QToolButton*>("up"), Qt::LeftButton);
+                EXPECT_EQ(FindCtrlAs<QLineEdit>(d, tvl::basket::CBasketTemplatesDlg::IDC_MULT)->text(), "1.02");
+                EXPECT_EQ(FindCtrlAs<QLineEdit>(d, tvl::basket::CBasketTemplatesDlg::IDC_PERCENT)->text(), "100")
+                    << "the percentage stops at 100";
+                QTimer::singleShot(0, d, [d] {
+                    QTest::mouseClick(FindCtrlAs<QPushButton>(d, tvl::basket::CBasketTemplatesDlg::IDC_ADD),
+                                      Qt::LeftButton);
+                });
+            } else if (step == 2) {
+                step = 3;
+                QTableWidget* list = d->List();
+                QHeaderView* h = list->horizontalHeader();
+                auto click = [&] {
+                    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                                      QPoint(h->sectionViewportPosition(3) + 5, h->height() / 2));
+                };
+                auto symbols = [&] {
+                    std::vector<QString> out;
+                    for (int r = 0; r < list->rowCount(); ++r)
+                        out.push_back(list->item(r, 0)->text());
+                    return out;
+                };
+                click();
+                ascending = symbols();
+                click();
+                descending = symbols();
+                d->resize(900, 500);
+                QApplication::processEvents();
+                EXPECT_EQ(list->width(), d->width() - 105);
+                EXPECT_EQ(list->height(), d->height() - 50);
+                EXPECT_EQ(FindCtrl(d, 1)->geometry().topLeft(), QPoint(d->width() - 85, d->height() - 61));
+                EXPECT_EQ(FindCtrl(d, 2)->geometry().topLeft(), QPoint(d->width() - 85, d->height() - 35));
+                EXPECT_EQ(FindCtrl(d, tvl::basket::CBasketTemplatesDlg::IDC_ADD)->x(), d->width() - 85);
+                d->NameEdit()->setText("Sorted");
+                tvltest::SaveScreenshot(d, "basket_dialog_sorted");
+                d->accept();
+            }
+        }
+    });
+    poll.start();
+    answers.SetDefault(IDOK);
+    QMenu* menu = w->menuBar()->actions().front()->menu();
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CBasketFrame::ID_NEW)
+            a->trigger();
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(sideBack, QColor(255, 0, 0)) << "a sell side shows white on red";
+    EXPECT_EQ(ascending, (std::vector<QString>{"BBB", "AAA", "CCC"})) << "quantities 9, 10, 100 as numbers";
+    EXPECT_EQ(descending, (std::vector<QString>{"CCC", "AAA", "BBB"}));
+    ASSERT_EQ(w->Book().Baskets().size(), 1u);
+    const CTemplate& b = *w->Book().Baskets().front();
+    ASSERT_EQ(b.Lines.size(), 3u);
+    EXPECT_EQ(b.Lines[0]->Symbol, "CCC") << "the lines are kept in the list's order";
+    EXPECT_EQ(b.Lines[0]->Side, LoadResString(2710));
+    EXPECT_EQ(b.Multiplier, "1.02");
+}
+
+TEST_F(BasketServerLive, TheListsAreAskedForTheAlternateStationWhileOneIsSet)
+{
+    global.m_bAltStation = true;
+    global.m_strAltStation = "ALTSTN7";
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return Logged("154") == 1; }));
+    std::ifstream in(server.requestLog);
+    std::string asked;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("154 ", 0) == 0)
+            asked = line;
+    EXPECT_NE(asked.find("ALTSTN7"), std::string::npos) << asked;
+    global.m_bAltStation = false;
 }
