@@ -68,6 +68,9 @@ TEST(MdxRowText, ByMarketAndCategory)
         {"indication of kind 2 takes its own", [](CMdxRow& r) {
              r.Item.Category[0] = 0x20, r.Item.StatusCode = 5, r.Item.IndicationHigh = 10.5, r.Item.ImbalanceKind = 2;
          }, "Ind", "[6170] hi 10.50 k2", ""},
+        {"indication of another status reads as a price indication", [](CMdxRow& r) {
+             r.Item.Category[0] = 0x20, r.Item.StatusCode = 7, r.Item.IndicationHigh = 12, r.Item.IndicationLow = 11;
+         }, "Ind", "[6170] hi 12.00 lo 11.00", ""},
         {"security information with a short restriction", [](CMdxRow& r) {
              r.Item.Category[1] = 0x20, r.Item.StatusCode = 501, r.ShortRestriction = 2;
          }, "Sec", "[6643]", ""},
