@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
@@ -35,32 +36,6 @@
 namespace tvl::marketinfo {
 
 namespace {
-
-QString ImbRes(unsigned id, const char* fallback)
-{
-    const std::string t = LoadResString(id);
-    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
-}
-
-QColor ImbColour(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
-}
-
-std::uint32_t ImbReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
-{
-    int r = 0, g = 0, b = 0;
-    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
-    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
-        std::sscanf(def, "%d %d %d", &r, &g, &b);
-    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-           (static_cast<std::uint32_t>(b & 255) << 16);
-}
-
-std::string ImbColourText(std::uint32_t c)
-{
-    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
-}
 
 struct ImbColumn {
     unsigned heading;
@@ -96,9 +71,9 @@ public:
         const std::uint32_t* c = m_Frame.Colours();
         const int sign = type == 3 ? info.Imbalance() : type == 4 ? info.MktImbalance() : 0;
         if (role == Qt::BackgroundRole)
-            return ImbColour(sign > 0 ? c[3] : sign < 0 ? c[5] : c[0] == c[1] ? c[0] : r % 2 == 0 ? c[1] : c[0]);
+            return MarketColour(sign > 0 ? c[3] : sign < 0 ? c[5] : c[0] == c[1] ? c[0] : r % 2 == 0 ? c[1] : c[0]);
         if (role == Qt::ForegroundRole)
-            return ImbColour(sign > 0 ? c[4] : sign < 0 ? c[6] : c[2]);
+            return MarketColour(sign > 0 ? c[4] : sign < 0 ? c[6] : c[2]);
         if (role == Qt::TextAlignmentRole)
             return int((type <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
@@ -116,7 +91,7 @@ public:
         if (role != Qt::DisplayRole)
             return {};
         // A filtered column's heading carries a mark.
-        const QString heading = ImbRes(kImbColumns[section].heading, kImbColumns[section].fallback);
+        const QString heading = MarketText(kImbColumns[section].heading, kImbColumns[section].fallback);
         return m_Frame.Filter().Has(section) ? heading + " (*)" : heading;
     }
     void Reset()
@@ -254,8 +229,8 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     status->SetTextFormat(0, Qt::AlignRight | Qt::AlignVCenter);
     status->SetTextFormat(1, Qt::AlignLeft | Qt::AlignVCenter);
     m_pGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; gridline-color: %3; }")
-                               .arg(ImbColour(m_Colours[1]).name(), ImbColour(m_Colours[2]).name(),
-                                    ImbColour(m_Colours[7]).name()));
+                               .arg(MarketColour(m_Colours[1]).name(), MarketColour(m_Colours[2]).name(),
+                                    MarketColour(m_Colours[7]).name()));
 }
 
 CImbMonFrame::~CImbMonFrame() = default;
@@ -286,7 +261,7 @@ void CImbMonFrame::LoadSettings()
         m_pSymbol->addItem(QString::fromStdString(piece));
     }
     for (int i = 0; i < 8; ++i)
-        m_Colours[i] = ImbReadColour(sec, kColourKeys[i], kColourDefaults[i], file);
+        m_Colours[i] = ReadMarketColour(sec, kColourKeys[i], kColourDefaults[i], file);
     m_pGrid->setShowGrid(num("SkinGridLines", 1) != 0);
     m_Rows.MultiSym = num("MultiSym", 0) != 0;
     m_pMulti->setChecked(m_Rows.MultiSym);
@@ -343,7 +318,7 @@ void CImbMonFrame::WriteSettings(bool templ)
                              std::to_string(m_bSymbolBar) + "," + std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()) +
                              "," + std::to_string(m_bHeader));
     for (int i = 0; i < 8; ++i)
-        write(kColourKeys[i], ImbColourText(m_Colours[i]));
+        write(kColourKeys[i], MarketColourText(m_Colours[i]));
     write("SkinGridLines", m_pGrid->showGrid() ? "1" : "0");
     write("MultiSym", m_Rows.MultiSym ? "1" : "0");
     write("MinQty", std::to_string(m_Rows.MinQty));
@@ -381,9 +356,9 @@ void CImbMonFrame::WriteSettings(bool templ)
 void CImbMonFrame::SetCaption(const std::string& text)
 {
     if (m_Rows.MultiSym)
-        CBaseFrame::SetCaption(m_Rows.Symbols.empty() ? ImbRes(6225, "All").toStdString() : ImbRes(4790, "Symbol List").toStdString());
+        CBaseFrame::SetCaption(m_Rows.Symbols.empty() ? MarketText(6225, "All").toStdString() : MarketText(4790, "Symbol List").toStdString());
     else
-        CBaseFrame::SetCaption(m_Rows.Applied.empty() ? ImbRes(6225, "All").toStdString() : text);
+        CBaseFrame::SetCaption(m_Rows.Applied.empty() ? MarketText(6225, "All").toStdString() : text);
 }
 
 void CImbMonFrame::StartUp()
@@ -501,7 +476,7 @@ bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
     const auto& rows = m_Rows.Visible();
     const CMdxInfo* info = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
     const auto warn = [this](const std::string& path) {
-        QMessageBox::warning(this, ImbRes(3016, "Filter"), ImbRes(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
+        QMessageBox::warning(this, MarketText(3016, "Filter"), MarketText(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
     };
     switch (id) {
     case ID_FILTER_BY_CELL:
@@ -581,11 +556,7 @@ void CImbMonFrame::RunSettingsDialog()
 
 void CImbMonFrame::SaveAndClose(int number)
 {
-    m_bBusy = true;
-    SaveSettings(number);
-    m_bSaveOnClose = false;
-    m_bBusy = false;
-    close();
+    m_Close.SaveAndClose([&] { SaveSettings(number); });
 }
 
 void CImbMonFrame::SaveSettings(int number)
@@ -595,24 +566,16 @@ void CImbMonFrame::SaveSettings(int number)
     WriteSettings(true);
 }
 
-void CImbMonFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
+void CImbMonFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CImbMonFrame::closeEvent(QCloseEvent* e)
 {
-    if (m_bBusy) {
-        e->ignore();
-        return;
-    }
     // The monitor the trader closes sets the next one's defaults.
-    if (m_bSaveOnClose) {
-        m_strSection = "ImbalanceMonitor-0";
-        WriteSettings(false);
-        m_bSaveOnClose = false;
-    }
+    if (!m_Close.OnClose(e, [this] {
+            m_strSection = "ImbalanceMonitor-0";
+            WriteSettings(false);
+        }))
+        return;
     m_Shell.RegisterAlerts(*this, false);
     CBaseFrame::closeEvent(e);
 }

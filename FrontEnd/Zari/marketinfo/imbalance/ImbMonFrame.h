@@ -3,6 +3,7 @@
 // the deferred resort on the 2-second tick, double-click actions and "ImbalanceMonitor-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/TemplateClose.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonFilter.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonRows.h"
 
@@ -80,7 +81,7 @@ private:
     int m_nDoubleClk = 0;
     bool m_bDirty = false;
     bool m_bShowTitle = true, m_bMenu = true, m_bSymbolBar = false, m_bStatus = true, m_bHeader = true;
-    bool m_bSaveOnClose = true, m_bBusy = false;
+    tvl::frames::CTemplateClose m_Close{*this};
 };
 
 } // namespace tvl::marketinfo

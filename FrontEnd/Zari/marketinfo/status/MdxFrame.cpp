@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
@@ -38,32 +39,6 @@
 namespace tvl::marketinfo {
 
 namespace {
-
-QString Res(unsigned id, const char* fallback)
-{
-    const std::string t = LoadResString(id);
-    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
-}
-
-QColor Colour(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
-}
-
-std::uint32_t ReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
-{
-    int r = 0, g = 0, b = 0;
-    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
-    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
-        std::sscanf(def, "%d %d %d", &r, &g, &b);
-    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-           (static_cast<std::uint32_t>(b & 255) << 16);
-}
-
-std::string ColourText(std::uint32_t c)
-{
-    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
-}
 
 struct ColumnDef {
     unsigned heading;
@@ -106,15 +81,15 @@ public:
         const CMdxRow& row = *shown[r];
         const int c = index.column();
         if (role == Qt::BackgroundRole)
-            return Colour(m_Colours[0]);
+            return MarketColour(m_Colours[0]);
         if (role == Qt::ForegroundRole) {
             if (c == 4 || c == 5) {
                 if (row.SideText == LoadResString(3565) && !row.SideText.empty())
-                    return Colour(m_Colours[2]);
+                    return MarketColour(m_Colours[2]);
                 if (row.SideText == LoadResString(3564) && !row.SideText.empty())
-                    return Colour(m_Colours[3]);
+                    return MarketColour(m_Colours[3]);
             }
-            return Colour(m_Colours[1]);
+            return MarketColour(m_Colours[1]);
         }
         if (role == Qt::TextAlignmentRole)
             return int((kColumns[c].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -126,7 +101,7 @@ public:
     {
         if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 10)
             return {};
-        return Res(kColumns[section].heading, kColumns[section].fallback);
+        return MarketText(kColumns[section].heading, kColumns[section].fallback);
     }
     std::string CellText(const CMdxRow& row, int c) const
     {
@@ -202,7 +177,7 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     });
     connect(m_pList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
-        QAction* copy = menu.addAction(Res(6205, "Copy"));
+        QAction* copy = menu.addAction(MarketText(6205, "Copy"));
         copy->setEnabled(m_pList->selectionModel()->hasSelection());
         if (menu.exec(m_pList->viewport()->mapToGlobal(p)) == copy)
             QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
@@ -220,7 +195,7 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
 
     auto* view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
-    QAction* copy = view->addAction(Res(6205, "Copy"), QKeySequence::Copy, this,
+    QAction* copy = view->addAction(MarketText(6205, "Copy"), QKeySequence::Copy, this,
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
 
@@ -284,11 +259,11 @@ void CMdxFrame::LoadSettings()
     f.StartTime = start, f.EndTime = end;
     m_bMultiSym = num("MultiSym", 0) != 0;
     m_Lines.LiveSort = num("LiveSort", 0) != 0;
-    m_Colours[0] = ReadColour(sec, "SkinMdxStatusBack", "24 24 24", file);
-    m_Colours[1] = ReadColour(sec, "SkinMdxStatusText", "230 230 230", file);
-    m_Colours[2] = ReadColour(sec, "SkinMdxStatusBuy", "88 184 254", file);
-    m_Colours[3] = ReadColour(sec, "SkinMdxStatusSell", "255 72 72", file);
-    m_nHot = ReadColour(sec, "SkinHotBack", "96 96 0", file);
+    m_Colours[0] = ReadMarketColour(sec, "SkinMdxStatusBack", "24 24 24", file);
+    m_Colours[1] = ReadMarketColour(sec, "SkinMdxStatusText", "230 230 230", file);
+    m_Colours[2] = ReadMarketColour(sec, "SkinMdxStatusBuy", "88 184 254", file);
+    m_Colours[3] = ReadMarketColour(sec, "SkinMdxStatusSell", "255 72 72", file);
+    m_nHot = ReadMarketColour(sec, "SkinHotBack", "96 96 0", file);
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
         if (num("LinkGroup", 0) > 0)
@@ -339,7 +314,7 @@ void CMdxFrame::LoadSettings()
 void CMdxFrame::ApplyColours()
 {
     m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }")
-                               .arg(Colour(m_Colours[0]).name(), Colour(m_Colours[1]).name()));
+                               .arg(MarketColour(m_Colours[0]).name(), MarketColour(m_Colours[1]).name()));
     Repaint();
 }
 
@@ -375,11 +350,11 @@ void CMdxFrame::SaveFrameSettings(bool templ)
         for (const std::string& target : {sec, std::string("MdxStatus-0")})
             WritePrivateProfileString(target.c_str(), "WindowPos", pos, file.c_str());
     }
-    write("SkinMdxStatusBack", ColourText(m_Colours[0]));
-    write("SkinMdxStatusText", ColourText(m_Colours[1]));
-    write("SkinMdxStatusBuy", ColourText(m_Colours[2]));
-    write("SkinMdxStatusSell", ColourText(m_Colours[3]));
-    write("SkinHotBack", ColourText(m_nHot));
+    write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
+    write("SkinMdxStatusText", MarketColourText(m_Colours[1]));
+    write("SkinMdxStatusBuy", MarketColourText(m_Colours[2]));
+    write("SkinMdxStatusSell", MarketColourText(m_Colours[3]));
+    write("SkinHotBack", MarketColourText(m_nHot));
     write("MultiSym", m_bMultiSym ? "1" : "0");
     write("LiveSort", m_Lines.LiveSort ? "1" : "0");
     std::string order, widths;
@@ -534,9 +509,9 @@ void CMdxFrame::OnSettingsChanged(int, int)
 void CMdxFrame::UpdateTitle()
 {
     if (!FirstSymbol().empty())
-        SetCaption(m_bMultiSym ? Res(4790, "Symbol List").toStdString() : m_strCompany);
+        SetCaption(m_bMultiSym ? MarketText(4790, "Symbol List").toStdString() : m_strCompany);
     else
-        SetCaption(Res(4789, "Market Status").toStdString());
+        SetCaption(MarketText(4789, "Market Status").toStdString());
 }
 
 void CMdxFrame::UpdateStatusTotals()
@@ -548,7 +523,7 @@ void CMdxFrame::UpdateStatusTotals()
     const auto pane = [&](int n, unsigned id, const char* fallback, long long v) {
         const std::string format = LoadResString(id);
         const std::string volume = m_Shell.FormatVolume(static_cast<int>(std::min<long long>(v, 0x7FFFFFFF)));
-        QString text = Res(id, fallback);
+        QString text = MarketText(id, fallback);
         status->SetPaneText(n, format.find("%s") != std::string::npos ? text.replace("%s", QString::fromStdString(volume))
                                                                        : QString(fallback).arg(QString::fromStdString(volume)));
     };
@@ -586,7 +561,7 @@ std::string CMdxFrame::BuildCopyText() const
 void CMdxFrame::RunSymbolListDialog()
 {
     QDialog dialog(this);
-    dialog.setWindowTitle(Res(4790, "Symbol List"));
+    dialog.setWindowTitle(MarketText(4790, "Symbol List"));
     auto* layout = new QVBoxLayout(&dialog);
     auto* edit = new QLineEdit(&dialog);
     SetCtrlId(edit, 1308);
@@ -652,7 +627,7 @@ void CMdxFrame::RunSettingsDialog()
     auto* columns = new QListWidget(&dialog);
     SetCtrlId(columns, 1650);
     for (int c = 0; c < 10; ++c) {
-        auto* item = new QListWidgetItem(Res(kColumns[c].heading, kColumns[c].fallback), columns);
+        auto* item = new QListWidgetItem(MarketText(kColumns[c].heading, kColumns[c].fallback), columns);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(m_pList->isColumnHidden(c) ? Qt::Unchecked : Qt::Checked);
     }
@@ -680,11 +655,7 @@ void CMdxFrame::RunSettingsDialog()
 
 void CMdxFrame::SaveAndClose(int number)
 {
-    m_bBusy = true;
-    SaveSettings(number);
-    m_bSaveOnClose = false;
-    m_bBusy = false;
-    close();
+    m_Close.SaveAndClose([&] { SaveSettings(number); });
 }
 
 void CMdxFrame::SaveSettings(int number)
@@ -694,24 +665,16 @@ void CMdxFrame::SaveSettings(int number)
     SaveFrameSettings(true);
 }
 
-void CMdxFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
+void CMdxFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CMdxFrame::closeEvent(QCloseEvent* e)
 {
-    if (m_bBusy) {
-        e->ignore();
-        return;
-    }
     // The window the trader closes sets the next one's defaults.
-    if (m_bSaveOnClose) {
-        m_strSection = "MdxStatus-0";
-        SaveFrameSettings(false);
-        m_bSaveOnClose = false;
-    }
+    if (!m_Close.OnClose(e, [this] {
+            m_strSection = "MdxStatus-0";
+            SaveFrameSettings(false);
+        }))
+        return;
     m_Shell.RegisterAlerts(*this, false);
     CBaseFrame::closeEvent(e);
 }

@@ -3,6 +3,7 @@
 // the cache, the deferred repaint on the 2-second tick and the section "MdxStatus-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/TemplateClose.h"
 #include "FrontEnd/Zari/marketinfo/core/MdxLines.h"
 
 #include <string>
@@ -71,7 +72,7 @@ private:
     bool m_bMultiSym = false;
     bool m_bOther = false;
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
-    bool m_bSaveOnClose = true, m_bBusy = false;
+    tvl::frames::CTemplateClose m_Close{*this};
     // back, text, buy, sell
     std::uint32_t m_Colours[4] = {};
     std::uint32_t m_nHot = 0;

@@ -887,31 +887,19 @@ void CNewsFrame::SaveSettings(int number)
 
 void CNewsFrame::SaveAndClose(int number)
 {
-    m_bClosingGuard = true;
-    SaveSettings(number);
-    m_bSaveOnClose = false;
-    m_bClosingGuard = false;
-    close();
+    m_Close.SaveAndClose([&] { SaveSettings(number); });
 }
 
-void CNewsFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
+void CNewsFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CNewsFrame::closeEvent(QCloseEvent* e)
 {
-    if (m_bClosingGuard) {
-        e->ignore();
-        return;
-    }
     // A window the trader closes leaves its settings as the next news window's defaults.
-    if (m_bSaveOnClose) {
-        m_strSection = "News-0";
-        WriteSettings(m_strSection);
-        m_bSaveOnClose = false;
-    }
+    if (!m_Close.OnClose(e, [this] {
+            m_strSection = "News-0";
+            WriteSettings(m_strSection);
+        }))
+        return;
     m_Shell.RegisterNews(*this, false);
     CBaseFrame::closeEvent(e);
 }

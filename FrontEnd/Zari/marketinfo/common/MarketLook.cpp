@@ -1,0 +1,43 @@
+// Texts and colours of the market information windows.
+#include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+
+#include <cstdio>
+
+namespace tvl::marketinfo {
+
+QString MarketText(unsigned id, const char* fallback)
+{
+    const std::string t = LoadResString(id);
+    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
+}
+
+QColor MarketColour(std::uint32_t c)
+{
+    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
+}
+
+std::uint32_t ReadMarketColour(const std::string& section, const char* key, const char* def, const std::string& file)
+{
+    int r = 0, g = 0, b = 0;
+    const std::string text = GetPrivateProfileString(section.c_str(), key, def, file.c_str());
+    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
+        std::sscanf(def, "%d %d %d", &r, &g, &b);
+    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
+           (static_cast<std::uint32_t>(b & 255) << 16);
+}
+
+std::string MarketColourText(std::uint32_t c)
+{
+    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
+}
+
+std::uint32_t ToMarketColour(const QColor& c)
+{
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+} // namespace tvl::marketinfo
