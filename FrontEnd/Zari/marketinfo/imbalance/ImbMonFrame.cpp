@@ -90,9 +90,7 @@ public:
             return int((section <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        // A filtered column's heading carries a mark.
-        const QString heading = MarketText(kImbColumns[section].heading, kImbColumns[section].fallback);
-        return m_Frame.Filter().Has(section) ? heading + " (*)" : heading;
+        return m_Frame.HeadingText(section);
     }
     void Reset()
     {
@@ -234,6 +232,14 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
 }
 
 CImbMonFrame::~CImbMonFrame() = default;
+
+QString CImbMonFrame::HeadingText(int type) const
+{
+    // A filtered column's heading shows its condition after the column's name.
+    const QString name = MarketText(kImbColumns[type].heading, kImbColumns[type].fallback);
+    const CFilterItem* condition = m_Filter.Find(type);
+    return condition ? name + " " + QString::fromStdString(m_Shell.ConditionText(*condition)) : name;
+}
 
 void CImbMonFrame::LoadSettings()
 {

@@ -49,6 +49,8 @@ public:
 
     CImbMonRows& Rows() { return m_Rows; }
     CImbMonFilter& Filter() { return m_Filter; }
+    // The heading of a column type, with its filter condition when it has one.
+    QString HeadingText(int type) const;
     // The commands of the grid's menu (filter by cell, clear, files) for a clicked cell.
     bool RunCommand(unsigned id, int row, int type);
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CBaseFrame;
+class CFilterItem;
 class CMdxInfo;
 class QDialog;
 
@@ -23,6 +24,8 @@ public:
     virtual std::string FormatQty(long long qty) const = 0;
     virtual std::string FormatPrice(double price) const = 0;
     virtual std::string Root(const std::string& symbol) const = 0;
+    // A column condition as its heading shows it, e.g. "(>= 1500)".
+    virtual std::string ConditionText(const CFilterItem& item) const = 0;
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) = 0;
     virtual void NotifyLinkGroup(CBaseFrame& window) = 0;
     // 3 level 1, 4 level 2, 5 compact order entry, 6 the outside chart program, 7 the chart window,

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/FilterItem.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
@@ -112,6 +113,11 @@ public:
     }
     std::string FormatPrice(double price) const override { return m_Global.FormatNumberDefault(price); }
     std::string Root(const std::string& symbol) const override { return m_Mdx.Root(symbol); }
+    std::string ConditionText(const CFilterItem& item) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? item.GetText(cache->Host()) : std::string();
+    }
     void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
     {
         m_Mdx.BroadcastLinkedSymbol(window, symbol, group);

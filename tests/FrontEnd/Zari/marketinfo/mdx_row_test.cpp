@@ -157,7 +157,7 @@ TEST(CheckedFormat, MismatchedPlaceholdersShowTheTextUnformattedAndAreReportedOn
     EXPECT_EQ(FormatChecked(1, "%s at %.2f%%", {std::string("Buy"), 10.5}), "Buy at 10.50%");
     EXPECT_EQ(FormatChecked(2, " Sell %s", {}), " Sell %s") << "a placeholder too many";
     EXPECT_EQ(FormatChecked(3, "%s", {std::string("a"), 1.0}), "%s") << "one too few";
-    EXPECT_EQ(FormatChecked(4, "%d pieces", {std::string("a")}), "%d pieces") << "a kind no argument has";
+    EXPECT_EQ(FormatChecked(4, "%d pieces", {std::string("a")}), "%d pieces") << "a text for a whole number";
     EXPECT_EQ(FormatChecked(5, "%.2f", {std::string("a")}), "%.2f") << "a text for a number";
     EXPECT_EQ(FormatChecked(2, " Sell %s", {}), " Sell %s");
     EXPECT_EQ(reported, (std::vector<unsigned>{2, 3, 4, 5})) << "each id once";
