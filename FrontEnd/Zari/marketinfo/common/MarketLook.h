@@ -1,7 +1,11 @@
-// What the market information windows read and show alike: language texts with a fallback, and
-// colours as 0x00BBGGRR values kept in their sections as "r g b".
+// What the market information windows read and show alike: language texts with a fallback,
+// colours as 0x00BBGGRR values kept in their sections as "r g b", and fonts as the settings keep them.
 #pragma once
+#include "FrontEnd/Zari/marketinfo/core/FontText.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -16,5 +20,12 @@ QColor MarketColour(std::uint32_t c);
 std::uint32_t ReadMarketColour(const std::string& section, const char* key, const char* def, const std::string& file);
 std::string MarketColourText(std::uint32_t c);
 std::uint32_t ToMarketColour(const QColor& c);
+
+// Fonts as the settings keep them, for a screen of 96 pixels per inch.
+QFont FontOfLog(const tvl::settings::LogFont& f);
+tvl::settings::LogFont LogOfFont(const QFont& f);
+FontFace FaceOfFont(const QFont& f);
+// The settings dialogs' description of a font (texts 2603, 2601, 2602).
+QString DescribeFont(const QFont& f);
 
 } // namespace tvl::marketinfo

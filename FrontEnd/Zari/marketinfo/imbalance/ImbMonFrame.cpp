@@ -4,7 +4,12 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
@@ -14,6 +19,16 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDrag>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -103,6 +118,26 @@ private:
     IImbMonShell& m_Shell;
 };
 
+// The grid: a drag of the selected rows carries their symbols.
+class CImbMonGrid : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<std::string()> DragText;
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        const std::string payload = DragText ? DragText() : std::string();
+        if (payload.empty())
+            return;
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setText(QString::fromStdString(payload));
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    }
+};
+
 CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
@@ -132,11 +167,18 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     SetCtrlId(m_pMulti, 1648);
     bar->addWidget(m_pSymbol, 1);
     bar->addWidget(m_pMulti);
-    m_pGrid = new QTableView(central);
+    auto* grid = new CImbMonGrid(central);
+    grid->DragText = [this] { return DragText(); };
+    m_pGrid = grid;
     m_pModel = new CImbMonModel(*this, m_Shell);
     m_pGrid->setModel(m_pModel);
     SetCtrlId(m_pGrid, 2251);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pGrid->setDragEnabled(true);
+    m_pGrid->setDragDropMode(QAbstractItemView::DragOnly);
+    m_pGrid->viewport()->setAcceptDrops(true);
+    m_pGrid->viewport()->installEventFilter(this);
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->verticalHeader()->hide();
     m_pGrid->verticalHeader()->setDefaultSectionSize(18);
@@ -186,11 +228,17 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     });
     header->setProperty("cmdId", ID_HEADER_ROW);
     view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
+    view->addAction(MarketText(6205, "Copy"), QKeySequence::Copy, this, [this] { Copy(); })->setProperty("cmdId", ID_COPY);
+    view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
+    view->addSeparator();
+    view->addAction(tr("Print..."), this, [this] { RunFrameCommand(ID_PRINT); })->setProperty("cmdId", ID_PRINT);
+    view->addAction(tr("Print Preview..."), this, [this] { RunFrameCommand(ID_PRINT_PREVIEW); })->setProperty("cmdId", ID_PRINT_PREVIEW);
 
     new CHeaderDrag(*this, *m_pGrid->horizontalHeader(),
                     {{0, "Clear all filters", ID_CLEAR_ALL}, {0, "Open filter...", ID_OPEN_FILTER},
                      {0, "Save filter", ID_SAVE_FILTER}, {0, "Save filter as...", ID_SAVE_FILTER_AS},
-                     {0, "Symbol Bar", ID_SYMBOL_BAR}, {0, "Settings...", ID_SETTINGS}},
+                     {0, "Symbol Bar", ID_SYMBOL_BAR}, {0, "Settings...", ID_SETTINGS}, {6205, "Copy", ID_COPY},
+                     {0, "Link Window", ID_LINK_WINDOW}, {0, "Print...", ID_PRINT}, {0, "Print Preview...", ID_PRINT_PREVIEW}},
                     [this, symbolBar](unsigned id) {
                         if (id == ID_SYMBOL_BAR)
                             symbolBar->trigger();
@@ -200,7 +248,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
                             menuBar()->setVisible(menuBar()->isHidden());
                         else if (id == ID_CLEAR_ALL || id == ID_OPEN_FILTER || id == ID_SAVE_FILTER || id == ID_SAVE_FILTER_AS)
                             RunCommand(id, -1, -1);
-                        else
+                        else if (!RunFrameCommand(id))
                             m_Shell.MainCommand(id);
                     });
 
@@ -213,6 +261,9 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
         SetCaption(GetTitle());
     });
 
+    m_pKeys = new CMarketKeys(*this, [this] { return m_Shell.HotKeys(); },
+                              [this](const CHotKeyRow& row) { OnHotkeyAction(row); });
+
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -220,15 +271,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     m_pBar->setVisible(m_bSymbolBar);
     status->setVisible(m_bStatus);
     m_pGrid->horizontalHeader()->setVisible(m_bHeader);
-    status->SetHistogram(0, true, false, m_Colours[3], m_Colours[3]);
-    status->SetHistogram(1, true, true, m_Colours[5], m_Colours[5]);
-    status->SetTextColor(0, m_Colours[4]);
-    status->SetTextColor(1, m_Colours[6]);
-    status->SetTextFormat(0, Qt::AlignRight | Qt::AlignVCenter);
-    status->SetTextFormat(1, Qt::AlignLeft | Qt::AlignVCenter);
-    m_pGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; gridline-color: %3; }")
-                               .arg(MarketColour(m_Colours[1]).name(), MarketColour(m_Colours[2]).name(),
-                                    MarketColour(m_Colours[7]).name()));
+    ApplyLook();
 }
 
 CImbMonFrame::~CImbMonFrame() = default;
@@ -273,6 +316,8 @@ void CImbMonFrame::LoadSettings()
     m_pMulti->setChecked(m_Rows.MultiSym);
     m_Rows.MinQty = std::max(1, num("MinQty", 1));
     m_nDoubleClk = num("DoubleClkAct", 0);
+    tvl::settings::LogFont font;
+    m_Font = m_Shell.ReadFont(sec, "", font) ? FontOfLog(font) : QApplication::font();
     const std::string bars = text("ControlBars");
     int v[5] = {1, 1, 0, 1, 1};
     if (!bars.empty()) {
@@ -329,6 +374,8 @@ void CImbMonFrame::WriteSettings(bool templ)
     write("MultiSym", m_Rows.MultiSym ? "1" : "0");
     write("MinQty", std::to_string(m_Rows.MinQty));
     write("DoubleClkAct", std::to_string(m_nDoubleClk));
+    if (m_Font)
+        m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     std::string order, widths;
     for (int visual = 0; visual < 8; ++visual) {
         const int t = m_pGrid->horizontalHeader()->logicalIndex(visual);
@@ -529,35 +576,228 @@ void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string&
 
 void CImbMonFrame::OnSettingsChanged(int, int) { Repaint(); }
 
+void CImbMonFrame::ApplyLook()
+{
+    CTvlStatusBar* status = GetStatusBar();
+    if (status != nullptr) {
+        status->SetHistogram(0, true, false, m_Colours[3], m_Colours[3]);
+        status->SetHistogram(1, true, true, m_Colours[5], m_Colours[5]);
+        status->SetTextColor(0, m_Colours[4]);
+        status->SetTextColor(1, m_Colours[6]);
+        status->SetTextFormat(0, Qt::AlignRight | Qt::AlignVCenter);
+        status->SetTextFormat(1, Qt::AlignLeft | Qt::AlignVCenter);
+        status->repaint();
+    }
+    m_pGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; gridline-color: %3; }")
+                               .arg(MarketColour(m_Colours[1]).name(), MarketColour(m_Colours[2]).name(),
+                                    MarketColour(m_Colours[7]).name()));
+    if (m_Font) {
+        m_pGrid->setFont(*m_Font);
+        m_pGrid->horizontalHeader()->setFont(*m_Font);
+        // The rows take the font's height; the heading row 1.44 times that.
+        const int height = QFontMetrics(*m_Font).height() + 6;
+        m_pGrid->verticalHeader()->setDefaultSectionSize(height);
+        m_pGrid->horizontalHeader()->setFixedHeight(static_cast<int>(height * 1.44));
+    }
+}
+
 void CImbMonFrame::RunSettingsDialog()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Imbalance Monitor Settings"));
-    auto* form = new QFormLayout(&dialog);
-    auto* minQty = new QSpinBox(&dialog);
-    minQty->setRange(1, 100'000'000);
-    minQty->setValue(m_Rows.MinQty);
-    auto* action = new QComboBox(&dialog);
-    for (const char* a : {"Nothing", "Send symbol to link group", "Link group notice", "Level 1", "Level 2",
-                          "Compact order entry", "Outside chart", "Chart", "Market status"})
-        action->addItem(tr(a));
-    action->setCurrentIndex(std::clamp(m_nDoubleClk, 0, 8));
-    auto* lines = new QCheckBox(&dialog);
-    lines->setChecked(m_pGrid->showGrid());
-    form->addRow(tr("Minimum quantity"), minQty);
-    form->addRow(tr("Double-click"), action);
-    form->addRow(tr("Grid lines"), lines);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(box);
+    ImbMonSettingsData data;
+    std::copy(std::begin(m_Colours), std::end(m_Colours), data.Colours);
+    data.GridLines = m_pGrid->showGrid();
+    data.MinQty = m_Rows.MinQty;
+    data.DoubleClkAct = m_nDoubleClk;
+    data.Font = m_Font;
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        data.Headings.push_back(HeadingText(type));
+        data.Shown.push_back(!m_pGrid->isColumnHidden(type) && m_pGrid->columnWidth(type) > 0);
+    }
+    CImbMonSettingsDlg dialog(data, this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
-    m_Rows.MinQty = minQty->value();
-    m_nDoubleClk = action->currentIndex();
-    m_pGrid->setShowGrid(lines->isChecked());
+    const ImbMonSettingsData& out = dialog.Data();
+    std::copy(std::begin(out.Colours), std::end(out.Colours), m_Colours);
+    m_Rows.MinQty = out.MinQty;
+    m_nDoubleClk = out.DoubleClkAct;
+    m_pGrid->setShowGrid(out.GridLines);
+    if (out.Font && m_Font)
+        m_Font = out.Font;
+    ApplyLook();
+    std::vector<int> widths;
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        widths.push_back(m_pGrid->isColumnHidden(type) ? 0 : m_pGrid->columnWidth(type));
+    }
+    widths = WidthsOfTicks(widths, out.Shown);
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        const int w = widths[static_cast<std::size_t>(visual)];
+        m_pGrid->setColumnHidden(type, w == 0);
+        if (w > 0)
+            m_pGrid->setColumnWidth(type, w);
+    }
     m_Rows.ApplyFilter();
     Repaint();
+}
+
+const CMdxInfo* CImbMonFrame::FocusRecord() const
+{
+    const QModelIndex at = m_pGrid->currentIndex();
+    const auto& rows = m_Rows.Visible();
+    return at.isValid() && static_cast<std::size_t>(at.row()) < rows.size() ? rows[static_cast<std::size_t>(at.row())] : nullptr;
+}
+
+void CImbMonFrame::SendLinkedSymbol()
+{
+    const CMdxInfo* info = FocusRecord();
+    if (info != nullptr && !info->Symbol.empty() && m_nLinkGroup > 0)
+        m_Shell.BroadcastLinkedSymbol(*this, info->Symbol, m_nLinkGroup);
+}
+
+void CImbMonFrame::OnHotkeyAction(const CHotKeyRow& row)
+{
+    if (row.Action == 27)
+        SendLinkedSymbol();
+    else if (row.Action == 30)
+        m_Shell.NotifyLinkGroup(*this);
+    else
+        m_Shell.RunGlobalHotkeyAction(*this, row);
+}
+
+void CImbMonFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string s = text1.find(".O") != std::string::npos ? text2 : text1;
+    m_pSymbol->setCurrentText(QString::fromStdString(m_Shell.Root(s)));
+    ApplySymbol(false);
+}
+
+std::string CImbMonFrame::CopyText() const
+{
+    const QItemSelectionModel* selection = m_pGrid->selectionModel();
+    std::vector<int> order;
+    for (const QModelIndex& i : selection->selectedRows())
+        order.push_back(i.row());
+    std::sort(order.begin(), order.end());
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    std::vector<bool> shown;
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        shown.push_back(!m_pGrid->isColumnHidden(type) && m_pGrid->columnWidth(type) > 0);
+    }
+    std::vector<std::vector<std::string>> lines;
+    for (int r : order) {
+        std::vector<std::string> texts;
+        for (int visual = 0; visual < 8; ++visual)
+            texts.push_back(m_pModel->data(m_pModel->index(r, header->logicalIndex(visual)), Qt::DisplayRole).toString().toStdString());
+        lines.push_back(std::move(texts));
+    }
+    return BuildCopyLines(lines, shown);
+}
+
+void CImbMonFrame::Copy()
+{
+    const std::string text = CopyText();
+    if (!text.empty())
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string CImbMonFrame::DragText() const
+{
+    std::vector<int> order;
+    for (const QModelIndex& i : m_pGrid->selectionModel()->selectedRows())
+        order.push_back(i.row());
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> symbols;
+    for (int r : order)
+        if (static_cast<std::size_t>(r) < m_Rows.Visible().size())
+            symbols.push_back(m_Rows.Visible()[static_cast<std::size_t>(r)]->Symbol);
+    return ImbMonDragText(symbols);
+}
+
+bool CImbMonFrame::DropText(const std::string& payload)
+{
+    const DroppedSymbol d = DecodeDrop(payload);
+    if (d.Symbol.empty())
+        return false;
+    m_pSymbol->setCurrentText(QString::fromStdString(d.Symbol));
+    ApplySymbol(true);
+    m_Shell.QueueLinkEvent(m_nLinkGroup, d.First, d.Second);
+    return true;
+}
+
+bool CImbMonFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (watched == m_pGrid->viewport() && (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop)) {
+        auto* d = static_cast<QDropEvent*>(e);
+        // The grid's own rows dragged back onto it change nothing.
+        if (!d->mimeData()->hasText() || d->source() == m_pGrid)
+            return false;
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
+        if (t == QEvent::Drop)
+            DropText(d->mimeData()->text().toStdString());
+        return true;
+    }
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+int CImbMonFrame::PrintTo(QPrinter& printer) const
+{
+    // The visible rows as a table, in the grid's column order, over as many pages as they take.
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    QString html = "<table border=1 cellspacing=0 cellpadding=2><tr>";
+    std::vector<int> types;
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        if (m_pGrid->isColumnHidden(type) || m_pGrid->columnWidth(type) <= 0)
+            continue;
+        types.push_back(type);
+        html += "<th>" + HeadingText(type).toHtmlEscaped() + "</th>";
+    }
+    html += "</tr>";
+    for (int r = 0; r < m_pModel->rowCount(); ++r) {
+        html += "<tr>";
+        for (int type : types)
+            html += QString("<td align=%1>").arg(type <= 2 ? "left" : "right") +
+                    m_pModel->data(m_pModel->index(r, type), Qt::DisplayRole).toString().toHtmlEscaped() + "</td>";
+        html += "</tr>";
+    }
+    html += "</table>";
+    QTextDocument doc;
+    doc.setDefaultFont(m_Font.value_or(m_pGrid->font()));
+    doc.setHtml("<h3>" + windowTitle().toHtmlEscaped() + "</h3>" + html);
+    doc.print(&printer);
+    return doc.pageCount();
+}
+
+bool CImbMonFrame::RunFrameCommand(unsigned id)
+{
+    switch (id) {
+    case ID_COPY: Copy(); return true;
+    case ID_LINK_WINDOW: m_pKeys->StartLinking(); return true;
+    case ID_PRINT:
+    case ID_PRINT_DIRECT: {
+        QPrinter printer;
+        if (id == ID_PRINT) {
+            QPrintDialog dialog(&printer, this);
+            if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+                return true;
+        }
+        PrintTo(printer);
+        return true;
+    }
+    case ID_PRINT_PREVIEW: {
+        QPrintPreviewDialog preview(this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
+        m_Shell.RunModal(preview);
+        return true;
+    }
+    default: return false;
+    }
 }
 
 void CImbMonFrame::SaveAndClose(int number)

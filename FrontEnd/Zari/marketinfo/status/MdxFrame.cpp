@@ -4,7 +4,12 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxSettingsDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
@@ -17,6 +22,10 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QAbstractTableModel>
+#include <QDrag>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
@@ -134,6 +143,35 @@ private:
     const std::uint32_t (&m_Colours)[4];
 };
 
+// The list: a drag of the selected lines carries their symbols; Shift+Tab goes to the symbol box.
+class CMdxList : public QTableView {
+public:
+    using QTableView::QTableView;
+    std::function<std::string()> DragText;
+    std::function<void()> BackTab;
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        const std::string payload = DragText ? DragText() : std::string();
+        if (payload.empty())
+            return;
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setText(QString::fromStdString(payload));
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_Backtab && BackTab) {
+            BackTab();
+            return;
+        }
+        QTableView::keyPressEvent(e);
+    }
+};
+
 CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSymbol)
     : m_Shell(shell), m_strOpening(std::move(openingSymbol))
 {
@@ -158,7 +196,12 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_pBar = new CMdxFilterBar(m_Lines.Filter, central);
-    m_pList = new QTableView(central);
+    auto* list = new CMdxList(central);
+    list->DragText = [this] { return DragText(); };
+    list->BackTab = [this] { m_pBar->SymbolBox()->setFocus(Qt::BacktabFocusReason); };
+    m_pList = list;
+    m_pList->setDragEnabled(true);
+    m_pList->setDragDropMode(QAbstractItemView::DragOnly);
     m_pModel = new CMdxTableModel(*this, m_Shell, m_Colours);
     m_pList->setModel(m_pModel);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -198,13 +241,17 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     QAction* copy = view->addAction(MarketText(6205, "Copy"), QKeySequence::Copy, this,
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
+    view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
 
     new CHeaderDrag(*this, *m_pList->horizontalHeader(),
-                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}}, [this](unsigned id) {
+                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}, {0, "Link Window", ID_LINK_WINDOW}},
+                    [this](unsigned id) {
                         if (id == ID_COPY)
                             QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
                         else if (id == ID_SETTINGS)
                             RunSettingsDialog();
+                        else if (id == ID_LINK_WINDOW)
+                            m_pKeys->StartLinking();
                         else if (id == ID_MENU_BAR)
                             menuBar()->setVisible(menuBar()->isHidden());
                         else
@@ -221,7 +268,11 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     };
     m_pBar->OnSymbolList = [this] { RunSymbolListDialog(); };
 
+    m_pKeys = new CMarketKeys(*this, [this] { return m_Shell.HotKeys(); },
+                              [this](const CHotKeyRow& row) { OnHotkeyAction(row); });
+
     LoadSettings();
+    ApplyFont();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
     menuBar()->setVisible(m_bMenu);
@@ -264,6 +315,8 @@ void CMdxFrame::LoadSettings()
     m_Colours[2] = ReadMarketColour(sec, "SkinMdxStatusBuy", "88 184 254", file);
     m_Colours[3] = ReadMarketColour(sec, "SkinMdxStatusSell", "255 72 72", file);
     m_nHot = ReadMarketColour(sec, "SkinHotBack", "96 96 0", file);
+    tvl::settings::LogFont font;
+    m_Font = m_Shell.ReadFont(sec, "MdxStatus", font) ? FontOfLog(font) : QApplication::font();
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
         if (num("LinkGroup", 0) > 0)
@@ -355,6 +408,7 @@ void CMdxFrame::SaveFrameSettings(bool templ)
     write("SkinMdxStatusBuy", MarketColourText(m_Colours[2]));
     write("SkinMdxStatusSell", MarketColourText(m_Colours[3]));
     write("SkinHotBack", MarketColourText(m_nHot));
+    m_Shell.WriteFont(sec, "MdxStatus", LogOfFont(m_Font));
     write("MultiSym", m_bMultiSym ? "1" : "0");
     write("LiveSort", m_Lines.LiveSort ? "1" : "0");
     std::string order, widths;
@@ -536,26 +590,26 @@ void CMdxFrame::UpdateStatusTotals()
 
 std::string CMdxFrame::BuildCopyText() const
 {
-    std::string out;
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
     std::vector<int> order;
-    for (const QModelIndex& i : rows)
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
         order.push_back(i.row());
     std::sort(order.begin(), order.end());
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const auto r = static_cast<std::size_t>(order[n]);
-        if (r >= m_Lines.Shown().size())
-            continue;
-        for (int visual = 0; visual < 10; ++visual) {
-            const int c = m_pList->horizontalHeader()->logicalIndex(visual);
-            if (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) <= 0)
-                continue;
-            out += (visual ? "\t" : "") + m_pModel->CellText(*m_Lines.Shown()[r], c);
-        }
-        if (n + 1 < order.size())
-            out += "\r\n";
+    QHeaderView* header = m_pList->horizontalHeader();
+    std::vector<bool> shown;
+    for (int visual = 0; visual < 10; ++visual) {
+        const int c = header->logicalIndex(visual);
+        shown.push_back(!m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0);
     }
-    return out;
+    std::vector<std::vector<std::string>> lines;
+    for (int r : order) {
+        if (static_cast<std::size_t>(r) >= m_Lines.Shown().size())
+            continue;
+        std::vector<std::string> texts;
+        for (int visual = 0; visual < 10; ++visual)
+            texts.push_back(m_pModel->CellText(*m_Lines.Shown()[static_cast<std::size_t>(r)], header->logicalIndex(visual)));
+        lines.push_back(std::move(texts));
+    }
+    return BuildCopyLines(lines, shown);
 }
 
 void CMdxFrame::RunSymbolListDialog()
@@ -621,36 +675,74 @@ void CMdxFrame::RunSymbolListDialog()
 
 void CMdxFrame::RunSettingsDialog()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Market Status Settings"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* columns = new QListWidget(&dialog);
-    SetCtrlId(columns, 1650);
+    MdxSettingsData data;
+    std::copy(std::begin(m_Colours), std::end(m_Colours), data.Colours);
+    data.LiveSort = m_Lines.LiveSort;
+    data.Font = m_Font;
+    data.DefaultFont = QApplication::font();
     for (int c = 0; c < 10; ++c) {
-        auto* item = new QListWidgetItem(MarketText(kColumns[c].heading, kColumns[c].fallback), columns);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(m_pList->isColumnHidden(c) ? Qt::Unchecked : Qt::Checked);
+        data.Headings.push_back(MarketText(kColumns[c].heading, kColumns[c].fallback));
+        data.Ticks.push_back(!m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0);
     }
-    auto* live = new QCheckBox(tr("Live sort"), &dialog);
-    SetCtrlId(live, 1098);
-    live->setChecked(m_Lines.LiveSort);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(columns);
-    layout->addWidget(live);
-    layout->addWidget(box);
+    CMdxSettingsDlg dialog(data, this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
-    m_Lines.LiveSort = live->isChecked();
+    const MdxSettingsData& out = dialog.Data();
+    std::copy(std::begin(out.Colours), std::end(out.Colours), m_Colours);
+    m_Lines.LiveSort = out.LiveSort;
+    m_Font = out.Font;
+    ApplyFont();
+    ApplyColours();
+    std::vector<int> widths;
+    for (int c = 0; c < 10; ++c)
+        widths.push_back(m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c));
+    widths = WidthsOfTicks(widths, out.Ticks);
     for (int c = 0; c < 10; ++c) {
-        const bool shown = columns->item(c)->checkState() == Qt::Checked;
-        if (shown && (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) <= 0))
-            m_pList->setColumnWidth(c, kColumns[c].width > 0 ? kColumns[c].width : 60);
-        m_pList->setColumnHidden(c, !shown);
+        const int w = widths[static_cast<std::size_t>(c)];
+        m_pList->setColumnHidden(c, w == 0);
+        if (w > 0)
+            m_pList->setColumnWidth(c, w);
     }
+    if (m_Lines.LiveSort && m_Lines.SortColumn >= 0)
+        m_Lines.Sort(m_Lines.SortColumn, m_Lines.Ascending);
     Repaint();
     UpdateStatusTotals();
+}
+
+void CMdxFrame::ApplyFont()
+{
+    m_pList->setFont(m_Font);
+    m_pList->horizontalHeader()->setFont(m_Font);
+    m_pList->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_Font).height() + 4);
+}
+
+void CMdxFrame::OnHotkeyAction(const CHotKeyRow& row)
+{
+    if (row.Action == 30)
+        m_Shell.NotifyLinkGroup(*this, m_pBar->SymbolBox()->currentText().toStdString());
+    else
+        m_Shell.RunGlobalHotkeyAction(*this, row);
+}
+
+void CMdxFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string s = text1.find(".O") != std::string::npos ? text2 : text1;
+    const std::string root = m_Shell.Root(s);
+    m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(root));
+    SetSymbolFilter(root, false, false);
+}
+
+std::string CMdxFrame::DragText() const
+{
+    std::vector<int> order;
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
+        order.push_back(i.row());
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> symbols;
+    for (int r : order)
+        if (static_cast<std::size_t>(r) < m_Lines.Shown().size())
+            symbols.push_back(m_Lines.Shown()[static_cast<std::size_t>(r)]->Item.Symbol);
+    return MdxDragText(symbols);
 }
 
 void CMdxFrame::SaveAndClose(int number)

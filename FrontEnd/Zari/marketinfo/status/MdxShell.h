@@ -7,6 +7,12 @@
 class CBaseFrame;
 class CMdxInfo;
 class QDialog;
+class CHotKeyRow;
+class CHotKeyTable;
+
+namespace tvl::settings {
+struct LogFont;
+}
 
 namespace tvl::marketinfo {
 
@@ -29,6 +35,15 @@ public:
     virtual int RunModal(QDialog& dialog) = 0;
     // A command of the main window (57665 exits the program).
     virtual void MainCommand(unsigned id) = 0;
+    // The station's hotkeys while they are on, else null; an application-wide hotkey action run
+    // for the window.
+    virtual const CHotKeyTable* HotKeys() const = 0;
+    virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
+    // A link-group notice with a symbol text.
+    virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) = 0;
+    // The font of a section's keys with a prefix (false when there is none).
+    virtual bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const = 0;
+    virtual void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) = 0;
 };
 
 } // namespace tvl::marketinfo

@@ -43,3 +43,34 @@ TEST(MarketFontText, PointsOfACharacterHeight)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
+
+namespace {
+
+TEST(MarketSettingsChecks, MinQtyAndActionAreRefusedInOrder)
+{
+    struct Case {
+        const char* minQty;
+        int action;
+        unsigned warning;
+    } const cases[] = {
+        {"1", 0, 0}, {" 250 ", 8, 0}, {"0", 3, 2893}, {"-5", 3, 2893}, {"1.5", 3, 2893},
+        {"", 3, 2893}, {"12x", 3, 2893}, {"0", -1, 2893}, {"1", -1, 6259}, {"1", 9, 6259},
+    };
+    for (const Case& c : cases) {
+        int qty = -1;
+        EXPECT_EQ(tvl::marketinfo::CheckImbMonSettings(c.minQty, c.action, qty), c.warning) << c.minQty << " " << c.action;
+        if (c.warning == 0)
+            EXPECT_EQ(qty, std::stoi(c.minQty));
+    }
+}
+
+TEST(MarketSettingsChecks, TicksGiveWidths)
+{
+    EXPECT_EQ(tvl::marketinfo::WidthsOfTicks({80, 0, 50, 0}, {true, true, false, false}),
+              (std::vector<int>{80, 70, 0, 0}))
+        << "a hidden column comes back at 70, not at its earlier width";
+}
+
+} // namespace
