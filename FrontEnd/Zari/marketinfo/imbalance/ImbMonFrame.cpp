@@ -233,6 +233,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     view->addSeparator();
     view->addAction(tr("Print..."), this, [this] { RunFrameCommand(ID_PRINT); })->setProperty("cmdId", ID_PRINT);
     view->addAction(tr("Print Preview..."), this, [this] { RunFrameCommand(ID_PRINT_PREVIEW); })->setProperty("cmdId", ID_PRINT_PREVIEW);
+    view->addAction(tr("Print Direct"), this, [this] { RunFrameCommand(ID_PRINT_DIRECT); })->setProperty("cmdId", ID_PRINT_DIRECT);
 
     new CHeaderDrag(*this, *m_pGrid->horizontalHeader(),
                     {{0, "Clear all filters", ID_CLEAR_ALL}, {0, "Open filter...", ID_OPEN_FILTER},
