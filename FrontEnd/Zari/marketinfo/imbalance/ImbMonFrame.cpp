@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
@@ -13,6 +14,7 @@
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/print/PrintRun.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -21,12 +23,9 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QClipboard>
-#include <QDrag>
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QMimeData>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QCheckBox>
@@ -118,26 +117,6 @@ private:
     IImbMonShell& m_Shell;
 };
 
-// The grid: a drag of the selected rows carries their symbols.
-class CImbMonGrid : public QTableView {
-public:
-    using QTableView::QTableView;
-    std::function<std::string()> DragText;
-
-protected:
-    void startDrag(Qt::DropActions) override
-    {
-        const std::string payload = DragText ? DragText() : std::string();
-        if (payload.empty())
-            return;
-        auto* drag = new QDrag(this);
-        auto* mime = new QMimeData;
-        mime->setText(QString::fromStdString(payload));
-        drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction);
-    }
-};
-
 CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
@@ -167,7 +146,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     SetCtrlId(m_pMulti, 1648);
     bar->addWidget(m_pSymbol, 1);
     bar->addWidget(m_pMulti);
-    auto* grid = new CImbMonGrid(central);
+    auto* grid = new CDragTable(central);
     grid->DragText = [this] { return DragText(); };
     m_pGrid = grid;
     m_pModel = new CImbMonModel(*this, m_Shell);
@@ -175,8 +154,6 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     SetCtrlId(m_pGrid, 2251);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pGrid->setDragEnabled(true);
-    m_pGrid->setDragDropMode(QAbstractItemView::DragOnly);
     m_pGrid->viewport()->setAcceptDrops(true);
     m_pGrid->viewport()->installEventFilter(this);
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -781,22 +758,11 @@ bool CImbMonFrame::RunFrameCommand(unsigned id)
     case ID_COPY: Copy(); return true;
     case ID_LINK_WINDOW: m_pKeys->StartLinking(); return true;
     case ID_PRINT:
-    case ID_PRINT_DIRECT: {
-        QPrinter printer;
-        if (id == ID_PRINT) {
-            QPrintDialog dialog(&printer, this);
-            if (m_Shell.RunModal(dialog) != QDialog::Accepted)
-                return true;
-        }
-        PrintTo(printer);
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
+                 [this](QPrinter& p) { PrintTo(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
         return true;
-    }
-    case ID_PRINT_PREVIEW: {
-        QPrintPreviewDialog preview(this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
-        m_Shell.RunModal(preview);
-        return true;
-    }
     default: return false;
     }
 }

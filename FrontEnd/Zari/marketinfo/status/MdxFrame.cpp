@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
@@ -22,10 +23,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QAbstractTableModel>
-#include <QDrag>
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QMimeData>
 #include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
@@ -143,35 +141,6 @@ private:
     const std::uint32_t (&m_Colours)[4];
 };
 
-// The list: a drag of the selected lines carries their symbols; Shift+Tab goes to the symbol box.
-class CMdxList : public QTableView {
-public:
-    using QTableView::QTableView;
-    std::function<std::string()> DragText;
-    std::function<void()> BackTab;
-
-protected:
-    void startDrag(Qt::DropActions) override
-    {
-        const std::string payload = DragText ? DragText() : std::string();
-        if (payload.empty())
-            return;
-        auto* drag = new QDrag(this);
-        auto* mime = new QMimeData;
-        mime->setText(QString::fromStdString(payload));
-        drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction);
-    }
-    void keyPressEvent(QKeyEvent* e) override
-    {
-        if (e->key() == Qt::Key_Backtab && BackTab) {
-            BackTab();
-            return;
-        }
-        QTableView::keyPressEvent(e);
-    }
-};
-
 CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSymbol)
     : m_Shell(shell), m_strOpening(std::move(openingSymbol))
 {
@@ -196,12 +165,10 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_pBar = new CMdxFilterBar(m_Lines.Filter, central);
-    auto* list = new CMdxList(central);
+    auto* list = new CDragTable(central);
     list->DragText = [this] { return DragText(); };
     list->BackTab = [this] { m_pBar->SymbolBox()->setFocus(Qt::BacktabFocusReason); };
     m_pList = list;
-    m_pList->setDragEnabled(true);
-    m_pList->setDragDropMode(QAbstractItemView::DragOnly);
     m_pModel = new CMdxTableModel(*this, m_Shell, m_Colours);
     m_pList->setModel(m_pModel);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -8,6 +8,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/print/PrintRun.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Profile.h"
@@ -27,8 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -795,22 +794,11 @@ bool CNewsFrame::RunCommand(unsigned id)
         RunSymbolListDialog();
         return true;
     case ID_PRINT:
-    case ID_PRINT_DIRECT: {
-        QPrinter printer;
-        if (id == ID_PRINT) {
-            QPrintDialog dialog(&printer, this);
-            if (m_Shell.RunModal(dialog) != QDialog::Accepted)
-                return true;
-        }
-        PrintStory(printer);
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
+                 [this](QPrinter& p) { PrintStory(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
         return true;
-    }
-    case ID_PRINT_PREVIEW: {
-        QPrintPreviewDialog preview(this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintStory(*p); });
-        m_Shell.RunModal(preview);
-        return true;
-    }
     case ID_ADD:
         AddComboSymbol();
         return true;
