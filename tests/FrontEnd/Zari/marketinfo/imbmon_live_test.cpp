@@ -211,6 +211,8 @@ TEST_F(ImbMonLive, CopyDragDropPrintSettingsLinkingAndWindowKeys)
     w->SaveSettings(1);
     const std::string file = global.Windows().Layouts().m_strSettingsFile;
     EXPECT_EQ(GetPrivateProfileString("ImbalanceMonitor-1", "SkinSellBack1", "", file.c_str()), "0 192 0");
+    EXPECT_EQ(GetPrivateProfileString("ImbalanceMonitor-1", "SkinFont", "", file.c_str()).substr(0, 18), "DejaVu Sans,11,1,1")
+        << "the font is not kept as the settings keep fonts";
 
     // Linking from the window's menu shows the link cursor over it; Esc ends linking.
     tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
