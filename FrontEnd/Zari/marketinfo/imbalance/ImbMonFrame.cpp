@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+#include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
@@ -27,6 +28,7 @@
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -146,6 +148,10 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     SetCtrlId(m_pMulti, 1648);
     bar->addWidget(m_pSymbol, 1);
     bar->addWidget(m_pMulti);
+    m_pListButton = new QPushButton(tr("List..."), m_pBar);
+    SetCtrlId(m_pListButton, 1037);
+    bar->addWidget(m_pListButton);
+    connect(m_pListButton, &QPushButton::clicked, this, [this] { RunSymbolListDialog(); });
     auto* grid = new CDragTable(central);
     grid->DragText = [this] { return DragText(); };
     m_pGrid = grid;
@@ -234,6 +240,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     connect(m_pSymbol, &QComboBox::activated, this, [this] { ApplySymbol(true); });
     connect(m_pMulti, &QCheckBox::toggled, this, [this](bool on) {
         m_Rows.MultiSym = on;
+        m_pListButton->setEnabled(on);
         m_Rows.ApplyFilter();
         Repaint();
         SetCaption(GetTitle());
@@ -292,6 +299,7 @@ void CImbMonFrame::LoadSettings()
     m_pGrid->setShowGrid(num("SkinGridLines", 1) != 0);
     m_Rows.MultiSym = num("MultiSym", 0) != 0;
     m_pMulti->setChecked(m_Rows.MultiSym);
+    m_pListButton->setEnabled(m_Rows.MultiSym);
     m_Rows.MinQty = std::max(1, num("MinQty", 1));
     m_nDoubleClk = num("DoubleClkAct", 0);
     tvl::settings::LogFont font;
@@ -553,6 +561,29 @@ void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string&
 }
 
 void CImbMonFrame::OnSettingsChanged(int, int) { Repaint(); }
+
+void CImbMonFrame::RunSymbolListDialog()
+{
+    if (!m_Rows.MultiSym)
+        return;
+    const std::vector<std::string> symbols(m_Rows.Symbols.begin(), m_Rows.Symbols.end());
+    CSymbolListDlg dialog(symbols,
+                          {695, [this](const std::string& s) { return m_Shell.Root(s); },
+                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
+                          this);
+    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+        return;
+    // A symbol listed twice is one key of the set and two entries of the box's list.
+    m_Rows.Symbols.clear();
+    m_pSymbol->clear();
+    for (const std::string& s : dialog.Symbols()) {
+        m_Rows.Symbols.insert(s);
+        m_pSymbol->addItem(QString::fromStdString(s));
+    }
+    m_Rows.ApplyFilter();
+    Repaint();
+    SetCaption("");
+}
 
 void CImbMonFrame::ApplyLook()
 {

@@ -15,6 +15,7 @@
 class CHotKeyRow;
 class CSymbolCombo;
 class QPrinter;
+class QPushButton;
 class QCheckBox;
 class QTableView;
 
@@ -92,6 +93,7 @@ private:
     void Repaint();
     void UpdateTotals();
     void RunSettingsDialog();
+    void RunSymbolListDialog();
     void ApplyLook();
     void Copy();
     void SendLinkedSymbol();
@@ -104,6 +106,7 @@ private:
     QWidget* m_pBar = nullptr;
     CSymbolCombo* m_pSymbol = nullptr;
     QCheckBox* m_pMulti = nullptr;
+    QPushButton* m_pListButton = nullptr;
     QTableView* m_pGrid = nullptr;
     std::uint32_t m_Colours[8] = {};
     int m_nDoubleClk = 0;

@@ -30,6 +30,8 @@ public:
     virtual std::string FormatQty(long long qty) const = 0;
     virtual std::string FormatPrice(double price) const = 0;
     virtual std::string Root(const std::string& symbol) const = 0;
+    // Whether a name is a spread the trader has defined (symbol files leave those out).
+    virtual bool IsSpread(const std::string& name) const = 0;
     // A column condition as its heading shows it, e.g. "(>= 1500)".
     virtual std::string ConditionText(const CFilterItem& item) const = 0;
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) = 0;

@@ -7,11 +7,11 @@
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+#include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxSettingsDlg.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
-#include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
 #include "gui/controls/EditCombos.h"
@@ -30,14 +30,11 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -581,61 +578,19 @@ std::string CMdxFrame::BuildCopyText() const
 
 void CMdxFrame::RunSymbolListDialog()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(MarketText(4790, "Symbol List"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* edit = new QLineEdit(&dialog);
-    SetCtrlId(edit, 1308);
-    auto* list = new QListWidget(&dialog);
-    SetCtrlId(list, 1653);
-    for (const std::string& s : m_Lines.Filter.Symbols)
-        list->addItem(QString::fromStdString(s));
-    auto* buttons = new QHBoxLayout;
-    const auto button = [&](int id, const char* label, auto fn) {
-        auto* b = new QPushButton(tr(label), &dialog);
-        SetCtrlId(b, id);
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, &dialog, fn);
-    };
-    button(1090, "Add", [&] {
-        const QString s = edit->text().trimmed().toUpper();
-        if (!s.isEmpty() && list->findItems(s, Qt::MatchExactly).isEmpty())
-            list->addItem(s);
-        edit->clear();
-    });
-    button(1651, "Remove", [&] { delete list->currentItem(); });
-    button(1654, "Clear", [&] { list->clear(); });
-    button(1645, "Load...", [&] {
-        const QString path = QFileDialog::getOpenFileName(&dialog);
-        if (path.isEmpty())
-            return;
-        list->clear();
-        for (const std::string& s : ReadSymbolFile(path.toStdString(), [this](const std::string& x) { return m_Shell.Root(x); }))
-            list->addItem(QString::fromStdString(s));
-    });
-    button(1647, "Save...", [&] {
-        const QString path = QFileDialog::getSaveFileName(&dialog);
-        std::vector<std::string> symbols;
-        for (int i = 0; i < list->count(); ++i)
-            symbols.push_back(list->item(i)->text().toStdString());
-        if (!path.isEmpty())
-            WriteSymbolFile(path.toStdString(), symbols);
-    });
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(edit);
-    layout->addWidget(list);
-    layout->addLayout(buttons);
-    layout->addWidget(box);
+    std::vector<std::string> symbols(m_Lines.Filter.Symbols.begin(), m_Lines.Filter.Symbols.end());
+    CSymbolListDlg dialog(symbols,
+                          {361, [this](const std::string& s) { return m_Shell.Root(s); },
+                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
+                          this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     m_Lines.Filter.Symbols.clear();
     m_pBar->SymbolBox()->clear();
-    for (int i = 0; i < list->count(); ++i) {
-        const std::string s = list->item(i)->text().toStdString();
-        if (m_Lines.Filter.Symbols.insert(s).second)
-            m_pBar->SymbolBox()->addItem(QString::fromStdString(s));
+    for (const std::string& s : dialog.Symbols()) {
+        const std::string root = m_Shell.Root(s);
+        if (!root.empty() && m_Lines.Filter.Symbols.insert(root).second)
+            m_pBar->SymbolBox()->addItem(QString::fromStdString(root));
     }
     Rebuild(true, "");
 }

@@ -28,6 +28,8 @@ public:
     virtual std::string FormatVolume(int volume) const = 0;
     // The symbol's root (the class suffix removed).
     virtual std::string Root(const std::string& symbol) const = 0;
+    // Whether a name is a spread the trader has defined (symbol files leave those out).
+    virtual bool IsSpread(const std::string& name) const = 0;
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) = 0;
     virtual void RequestCompanyName(CBaseFrame& window, const std::string& symbol) = 0;
     // True when another market status window was open as this one was made.

@@ -57,6 +57,11 @@ public:
         m_Global.SplitSymbol(symbol, root, code);
         return root.empty() ? symbol : root;
     }
+    bool IsSpread(const std::string& name) const override
+    {
+        const CBaseCache* cache = m_Global.ClientCache();
+        return cache != nullptr && cache->IsSpread(name);
+    }
     void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
     {
         m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, &window, 0, 0.0, 0);
@@ -134,6 +139,7 @@ public:
     }
     std::string FormatPrice(double price) const override { return m_Global.FormatNumberDefault(price); }
     std::string Root(const std::string& symbol) const override { return m_Mdx.Root(symbol); }
+    bool IsSpread(const std::string& name) const override { return m_Mdx.IsSpread(name); }
     std::string ConditionText(const CFilterItem& item) const override
     {
         CBaseCache* cache = m_Global.ClientCache();

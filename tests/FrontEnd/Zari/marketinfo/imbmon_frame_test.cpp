@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameHost.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
@@ -13,7 +14,10 @@
 
 #include "gui/controls/EditCombos.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -66,6 +70,7 @@ struct ImbFakeShell final : IImbMonShell {
     std::string FormatQty(long long q) const override { return std::to_string(q); }
     std::string FormatPrice(double p) const override { return std::to_string(p); }
     std::string Root(const std::string& s) const override { return s; }
+    bool IsSpread(const std::string& s) const override { return s == "IBM-MSFT"; }
     std::string ConditionText(const CFilterItem& item) const override
     {
         return item.Values().empty() ? "(?)" : "(" + item.Values().front() + ")";
@@ -157,6 +162,36 @@ TEST(ImbMonFrame, ADropAppliesItsSymbolAndTheHeadingShowsTheCondition)
     ASSERT_TRUE(w.RunCommand(CImbMonFrame::ID_FILTER_BY_CELL, 0, 2));
     EXPECT_EQ(w.Grid()->model()->headerData(2, Qt::Horizontal).toString(), market + " (N)");
     EXPECT_EQ(w.Grid()->model()->headerData(1, Qt::Horizontal).toString(), symbol) << "an unfiltered heading";
+}
+
+TEST(ImbMonFrame, TheSymbolListButtonRunsInMultiSymbolModeAndItsListNarrowsTheRows)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000);
+    shell.Add("MSFT", 3000);
+    shell.Add("AAPL", 2000);
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    CImbMonFrame w(shell, 1);
+    w.StartUp();
+    auto* button = w.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << "the list button works in multi-symbol mode only";
+    w.MultiBox()->setChecked(true);
+    ASSERT_TRUE(button->isEnabled());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CSymbolListDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const char* s : {"IBM", "MSFT"}) {
+            dialog->Edit()->setText(s);
+            dialog->OnAdd();
+        }
+        dialog->accept();
+    });
+    button->click();
+    EXPECT_EQ(w.Rows().Symbols, (std::set<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(w.SymbolBox()->count(), 2);
+    EXPECT_EQ(w.Grid()->model()->rowCount(), 2);
 }
 
 } // namespace

@@ -33,6 +33,7 @@ struct MdxFakeShell final : IMdxShell {
     std::string SettingsFile() const override { return dir.filePath("windows.ini").toStdString(); }
     std::string FormatVolume(int v) const override { return std::to_string(v); }
     std::string Root(const std::string& s) const override { return s.substr(0, s.find('.')); }
+    bool IsSpread(const std::string& s) const override { return s == "IBM-MSFT"; }
     void BroadcastLinkedSymbol(CBaseFrame&, const std::string&, int) override {}
     void RequestCompanyName(CBaseFrame&, const std::string&) override {}
     bool OtherWindowOpen() const override { return false; }
