@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
+#include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
 #include "gui/controls/ColourButton.h"
@@ -22,6 +23,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPrinter>
+#include <QPushButton>
+#include <QCheckBox>
 #include <QTemporaryDir>
 #include <QMenu>
 #include <QLineEdit>
@@ -213,6 +216,32 @@ TEST_F(ImbMonLive, CopyDragDropPrintSettingsLinkingAndWindowKeys)
     EXPECT_EQ(GetPrivateProfileString("ImbalanceMonitor-1", "SkinSellBack1", "", file.c_str()), "0 192 0");
     EXPECT_EQ(GetPrivateProfileString("ImbalanceMonitor-1", "SkinFont", "", file.c_str()).substr(0, 18), "DejaVu Sans,11,1,1")
         << "the font is not kept as the settings keep fonts";
+
+    // Multi-symbol mode: the symbol bar's list button edits the set, and the grid shows its rows.
+    ImbMonAction(w, CImbMonFrame::ID_SYMBOL_BAR)->trigger();
+    w->MultiBox()->setChecked(true);
+    QPushButton* listButton = nullptr;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        if (b->text().startsWith("List"))
+            listButton = b;
+    ASSERT_NE(listButton, nullptr);
+    ASSERT_TRUE(listButton->isEnabled());
+    bool listed = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<tvl::marketinfo::CSymbolListDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no symbol-list dialog";
+        listed = true;
+        dialog->Edit()->setText(QString::fromStdString(symbol));
+        dialog->OnAdd();
+        tvltest::SaveScreenshot(dialog, "imbmon_symbol_list");
+        dialog->accept();
+    });
+    QTest::mouseClick(listButton, Qt::LeftButton);
+    ASSERT_TRUE(listed);
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    for (const CMdxInfo* r : w->Rows().Visible())
+        EXPECT_EQ(r->Symbol, symbol);
+    w->MultiBox()->setChecked(false);
 
     // Linking from the window's menu shows the link cursor over it; Esc ends linking.
     tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
