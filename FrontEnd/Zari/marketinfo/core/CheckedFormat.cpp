@@ -53,7 +53,7 @@ bool Parse(const std::string& f, std::vector<Spec>& specs, std::vector<std::stri
         if (j >= f.size())
             return false;
         const char c = f[j];
-        if (std::string_view("sfgeFGE").find(c) == std::string_view::npos)
+        if (std::string_view("sfgeFGEdi").find(c) == std::string_view::npos)
             return false;
         literals.push_back(lit);
         lit.clear();
@@ -93,7 +93,14 @@ std::string FormatChecked(unsigned id, const std::string& format, const std::vec
         } else {
             const double v = std::get<double>(args[i]);
             char buf[512];
-            std::snprintf(buf, sizeof buf, specs[i].text.c_str(), v);
+            if (specs[i].conv == 'd' || specs[i].conv == 'i') {
+                // A whole-number conversion takes the number without its fraction.
+                std::string spec = specs[i].text;
+                spec.insert(spec.size() - 1, "ll");
+                std::snprintf(buf, sizeof buf, spec.c_str(), static_cast<long long>(v));
+            } else {
+                std::snprintf(buf, sizeof buf, specs[i].text.c_str(), v);
+            }
             out += buf;
         }
         out += literals[i + 1];

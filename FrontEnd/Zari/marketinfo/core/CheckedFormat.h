@@ -11,7 +11,8 @@ namespace tvl::marketinfo {
 
 using FormatArg = std::variant<std::string, double>;
 
-// %s takes a text; %f, %g, %e (with l, flags, width and precision) a number; %% is a percent sign.
+// %s takes a text; %f, %g, %e (with l, flags, width and precision) a number, %d and %i a number
+// without its fraction; %% is a percent sign.
 std::string FormatChecked(unsigned id, const std::string& format, const std::vector<FormatArg>& args);
 
 // Where a mismatch is reported (the program's log); each id is reported once.

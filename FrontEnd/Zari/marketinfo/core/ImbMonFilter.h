@@ -23,6 +23,12 @@ public:
     void ClearColumn(int type);
     void ClearAll();
     bool Has(int type) const { return m_Conditions.count(type) != 0; }
+    // The condition of a column type, or null.
+    const CFilterItem* Find(int type) const
+    {
+        const auto it = m_Conditions.find(type);
+        return it == m_Conditions.end() ? nullptr : &it->second;
+    }
     bool Empty() const { return m_Conditions.empty(); }
     void SetAt(int type, const CFilterItem& item);
 

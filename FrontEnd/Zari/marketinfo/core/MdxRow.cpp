@@ -136,7 +136,9 @@ struct Composer {
                 Append(6169);
         } else if (i.Indication()) {
             row.CategoryCode = "Ind";
-            row.Description = Text(i.StatusCode == 5 ? 6170 : i.StatusCode == 6 ? 6171 : i.StatusCode == 13 ? 6172 : i.StatusCode == 14 ? 6173 : 0);
+            // A status without a text of its own reads as a plain price indication, so the prices
+            // that follow never start the line with their separator.
+            row.Description = Text(i.StatusCode == 6 ? 6171 : i.StatusCode == 13 ? 6172 : i.StatusCode == 14 ? 6173 : 6170);
             if (i.IndicationHigh > 0)
                 Format(6175, {row.Description, i.IndicationHigh});
             if (i.IndicationLow > 0)

@@ -61,6 +61,16 @@ std::vector<std::string> ReadSymbolFile(const std::string& path, const std::func
     return ParseSymbolLines(text, root, isSpread);
 }
 
+bool LoadSymbolFile(const std::string& path, const std::function<std::string(const std::string&)>& root,
+                    const std::function<bool(const std::string&)>& isSpread, std::vector<std::string>& symbols)
+{
+    std::u16string text;
+    if (!ReadUtf16(path, text))
+        return false;
+    symbols = ParseSymbolLines(text, root, isSpread);
+    return true;
+}
+
 namespace {
 
 bool ReadUtf16(const std::string& path, std::u16string& text)

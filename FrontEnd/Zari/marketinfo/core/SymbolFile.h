@@ -13,6 +13,9 @@ std::vector<std::string> ParseSymbolLines(const std::u16string& text, const std:
                                           const std::function<bool(const std::string&)>& isSpread = {});
 std::vector<std::string> ReadSymbolFile(const std::string& path, const std::function<std::string(const std::string&)>& root,
                                         const std::function<bool(const std::string&)>& isSpread = {});
+// The same, false (and nothing listed) when the file cannot be read.
+bool LoadSymbolFile(const std::string& path, const std::function<std::string(const std::string&)>& root,
+                    const std::function<bool(const std::string&)>& isSpread, std::vector<std::string>& symbols);
 // Each non-empty symbol and a line break, as UTF-16 with its byte-order mark; false when it cannot be written.
 bool WriteSymbolFile(const std::string& path, const std::vector<std::string>& symbols);
 

@@ -3,16 +3,33 @@
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+#include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/print/PrintRun.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,32 +52,6 @@
 namespace tvl::marketinfo {
 
 namespace {
-
-QString ImbRes(unsigned id, const char* fallback)
-{
-    const std::string t = LoadResString(id);
-    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
-}
-
-QColor ImbColour(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
-}
-
-std::uint32_t ImbReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
-{
-    int r = 0, g = 0, b = 0;
-    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
-    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
-        std::sscanf(def, "%d %d %d", &r, &g, &b);
-    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-           (static_cast<std::uint32_t>(b & 255) << 16);
-}
-
-std::string ImbColourText(std::uint32_t c)
-{
-    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
-}
 
 struct ImbColumn {
     unsigned heading;
@@ -96,9 +87,9 @@ public:
         const std::uint32_t* c = m_Frame.Colours();
         const int sign = type == 3 ? info.Imbalance() : type == 4 ? info.MktImbalance() : 0;
         if (role == Qt::BackgroundRole)
-            return ImbColour(sign > 0 ? c[3] : sign < 0 ? c[5] : c[0] == c[1] ? c[0] : r % 2 == 0 ? c[1] : c[0]);
+            return MarketColour(sign > 0 ? c[3] : sign < 0 ? c[5] : c[0] == c[1] ? c[0] : r % 2 == 0 ? c[1] : c[0]);
         if (role == Qt::ForegroundRole)
-            return ImbColour(sign > 0 ? c[4] : sign < 0 ? c[6] : c[2]);
+            return MarketColour(sign > 0 ? c[4] : sign < 0 ? c[6] : c[2]);
         if (role == Qt::TextAlignmentRole)
             return int((type <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
@@ -115,9 +106,7 @@ public:
             return int((section <= 2 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        // A filtered column's heading carries a mark.
-        const QString heading = ImbRes(kImbColumns[section].heading, kImbColumns[section].fallback);
-        return m_Frame.Filter().Has(section) ? heading + " (*)" : heading;
+        return m_Frame.HeadingText(section);
     }
     void Reset()
     {
@@ -159,11 +148,20 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     SetCtrlId(m_pMulti, 1648);
     bar->addWidget(m_pSymbol, 1);
     bar->addWidget(m_pMulti);
-    m_pGrid = new QTableView(central);
+    m_pListButton = new QPushButton(tr("List..."), m_pBar);
+    SetCtrlId(m_pListButton, 1037);
+    bar->addWidget(m_pListButton);
+    connect(m_pListButton, &QPushButton::clicked, this, [this] { RunSymbolListDialog(); });
+    auto* grid = new CDragTable(central);
+    grid->DragText = [this] { return DragText(); };
+    m_pGrid = grid;
     m_pModel = new CImbMonModel(*this, m_Shell);
     m_pGrid->setModel(m_pModel);
     SetCtrlId(m_pGrid, 2251);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pGrid->viewport()->setAcceptDrops(true);
+    m_pGrid->viewport()->installEventFilter(this);
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->verticalHeader()->hide();
     m_pGrid->verticalHeader()->setDefaultSectionSize(18);
@@ -213,11 +211,18 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     });
     header->setProperty("cmdId", ID_HEADER_ROW);
     view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
+    view->addAction(MarketText(6205, "Copy"), QKeySequence::Copy, this, [this] { Copy(); })->setProperty("cmdId", ID_COPY);
+    view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
+    view->addSeparator();
+    view->addAction(tr("Print..."), this, [this] { RunFrameCommand(ID_PRINT); })->setProperty("cmdId", ID_PRINT);
+    view->addAction(tr("Print Preview..."), this, [this] { RunFrameCommand(ID_PRINT_PREVIEW); })->setProperty("cmdId", ID_PRINT_PREVIEW);
+    view->addAction(tr("Print Direct"), this, [this] { RunFrameCommand(ID_PRINT_DIRECT); })->setProperty("cmdId", ID_PRINT_DIRECT);
 
     new CHeaderDrag(*this, *m_pGrid->horizontalHeader(),
                     {{0, "Clear all filters", ID_CLEAR_ALL}, {0, "Open filter...", ID_OPEN_FILTER},
                      {0, "Save filter", ID_SAVE_FILTER}, {0, "Save filter as...", ID_SAVE_FILTER_AS},
-                     {0, "Symbol Bar", ID_SYMBOL_BAR}, {0, "Settings...", ID_SETTINGS}},
+                     {0, "Symbol Bar", ID_SYMBOL_BAR}, {0, "Settings...", ID_SETTINGS}, {6205, "Copy", ID_COPY},
+                     {0, "Link Window", ID_LINK_WINDOW}, {0, "Print...", ID_PRINT}, {0, "Print Preview...", ID_PRINT_PREVIEW}},
                     [this, symbolBar](unsigned id) {
                         if (id == ID_SYMBOL_BAR)
                             symbolBar->trigger();
@@ -227,7 +232,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
                             menuBar()->setVisible(menuBar()->isHidden());
                         else if (id == ID_CLEAR_ALL || id == ID_OPEN_FILTER || id == ID_SAVE_FILTER || id == ID_SAVE_FILTER_AS)
                             RunCommand(id, -1, -1);
-                        else
+                        else if (!RunFrameCommand(id))
                             m_Shell.MainCommand(id);
                     });
 
@@ -235,10 +240,14 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     connect(m_pSymbol, &QComboBox::activated, this, [this] { ApplySymbol(true); });
     connect(m_pMulti, &QCheckBox::toggled, this, [this](bool on) {
         m_Rows.MultiSym = on;
+        m_pListButton->setEnabled(on);
         m_Rows.ApplyFilter();
         Repaint();
         SetCaption(GetTitle());
     });
+
+    m_pKeys = new CMarketKeys(*this, [this] { return m_Shell.HotKeys(); },
+                              [this](const CHotKeyRow& row) { OnHotkeyAction(row); });
 
     LoadSettings();
     if (!m_bShowTitle)
@@ -247,18 +256,18 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     m_pBar->setVisible(m_bSymbolBar);
     status->setVisible(m_bStatus);
     m_pGrid->horizontalHeader()->setVisible(m_bHeader);
-    status->SetHistogram(0, true, false, m_Colours[3], m_Colours[3]);
-    status->SetHistogram(1, true, true, m_Colours[5], m_Colours[5]);
-    status->SetTextColor(0, m_Colours[4]);
-    status->SetTextColor(1, m_Colours[6]);
-    status->SetTextFormat(0, Qt::AlignRight | Qt::AlignVCenter);
-    status->SetTextFormat(1, Qt::AlignLeft | Qt::AlignVCenter);
-    m_pGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; gridline-color: %3; }")
-                               .arg(ImbColour(m_Colours[1]).name(), ImbColour(m_Colours[2]).name(),
-                                    ImbColour(m_Colours[7]).name()));
+    ApplyLook();
 }
 
 CImbMonFrame::~CImbMonFrame() = default;
+
+QString CImbMonFrame::HeadingText(int type) const
+{
+    // A filtered column's heading shows its condition after the column's name.
+    const QString name = MarketText(kImbColumns[type].heading, kImbColumns[type].fallback);
+    const CFilterItem* condition = m_Filter.Find(type);
+    return condition ? name + " " + QString::fromStdString(m_Shell.ConditionText(*condition)) : name;
+}
 
 void CImbMonFrame::LoadSettings()
 {
@@ -286,12 +295,15 @@ void CImbMonFrame::LoadSettings()
         m_pSymbol->addItem(QString::fromStdString(piece));
     }
     for (int i = 0; i < 8; ++i)
-        m_Colours[i] = ImbReadColour(sec, kColourKeys[i], kColourDefaults[i], file);
+        m_Colours[i] = ReadMarketColour(sec, kColourKeys[i], kColourDefaults[i], file);
     m_pGrid->setShowGrid(num("SkinGridLines", 1) != 0);
     m_Rows.MultiSym = num("MultiSym", 0) != 0;
     m_pMulti->setChecked(m_Rows.MultiSym);
+    m_pListButton->setEnabled(m_Rows.MultiSym);
     m_Rows.MinQty = std::max(1, num("MinQty", 1));
     m_nDoubleClk = num("DoubleClkAct", 0);
+    tvl::settings::LogFont font;
+    m_Font = m_Shell.ReadFont(sec, "", font) ? FontOfLog(font) : QApplication::font();
     const std::string bars = text("ControlBars");
     int v[5] = {1, 1, 0, 1, 1};
     if (!bars.empty()) {
@@ -343,11 +355,13 @@ void CImbMonFrame::WriteSettings(bool templ)
                              std::to_string(m_bSymbolBar) + "," + std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()) +
                              "," + std::to_string(m_bHeader));
     for (int i = 0; i < 8; ++i)
-        write(kColourKeys[i], ImbColourText(m_Colours[i]));
+        write(kColourKeys[i], MarketColourText(m_Colours[i]));
     write("SkinGridLines", m_pGrid->showGrid() ? "1" : "0");
     write("MultiSym", m_Rows.MultiSym ? "1" : "0");
     write("MinQty", std::to_string(m_Rows.MinQty));
     write("DoubleClkAct", std::to_string(m_nDoubleClk));
+    if (m_Font)
+        m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     std::string order, widths;
     for (int visual = 0; visual < 8; ++visual) {
         const int t = m_pGrid->horizontalHeader()->logicalIndex(visual);
@@ -381,9 +395,9 @@ void CImbMonFrame::WriteSettings(bool templ)
 void CImbMonFrame::SetCaption(const std::string& text)
 {
     if (m_Rows.MultiSym)
-        CBaseFrame::SetCaption(m_Rows.Symbols.empty() ? ImbRes(6225, "All").toStdString() : ImbRes(4790, "Symbol List").toStdString());
+        CBaseFrame::SetCaption(m_Rows.Symbols.empty() ? MarketText(6225, "All").toStdString() : MarketText(4790, "Symbol List").toStdString());
     else
-        CBaseFrame::SetCaption(m_Rows.Applied.empty() ? ImbRes(6225, "All").toStdString() : text);
+        CBaseFrame::SetCaption(m_Rows.Applied.empty() ? MarketText(6225, "All").toStdString() : text);
 }
 
 void CImbMonFrame::StartUp()
@@ -501,7 +515,7 @@ bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
     const auto& rows = m_Rows.Visible();
     const CMdxInfo* info = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
     const auto warn = [this](const std::string& path) {
-        QMessageBox::warning(this, ImbRes(3016, "Filter"), ImbRes(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
+        QMessageBox::warning(this, MarketText(3016, "Filter"), MarketText(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
     };
     switch (id) {
     case ID_FILTER_BY_CELL:
@@ -548,44 +562,245 @@ void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string&
 
 void CImbMonFrame::OnSettingsChanged(int, int) { Repaint(); }
 
-void CImbMonFrame::RunSettingsDialog()
+void CImbMonFrame::RunSymbolListDialog()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Imbalance Monitor Settings"));
-    auto* form = new QFormLayout(&dialog);
-    auto* minQty = new QSpinBox(&dialog);
-    minQty->setRange(1, 100'000'000);
-    minQty->setValue(m_Rows.MinQty);
-    auto* action = new QComboBox(&dialog);
-    for (const char* a : {"Nothing", "Send symbol to link group", "Link group notice", "Level 1", "Level 2",
-                          "Compact order entry", "Outside chart", "Chart", "Market status"})
-        action->addItem(tr(a));
-    action->setCurrentIndex(std::clamp(m_nDoubleClk, 0, 8));
-    auto* lines = new QCheckBox(&dialog);
-    lines->setChecked(m_pGrid->showGrid());
-    form->addRow(tr("Minimum quantity"), minQty);
-    form->addRow(tr("Double-click"), action);
-    form->addRow(tr("Grid lines"), lines);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(box);
+    if (!m_Rows.MultiSym)
+        return;
+    const std::vector<std::string> symbols(m_Rows.Symbols.begin(), m_Rows.Symbols.end());
+    CSymbolListDlg dialog(symbols,
+                          {695, [this](const std::string& s) { return m_Shell.Root(s); },
+                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
+                          this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
-    m_Rows.MinQty = minQty->value();
-    m_nDoubleClk = action->currentIndex();
-    m_pGrid->setShowGrid(lines->isChecked());
+    // A symbol listed twice is one key of the set and two entries of the box's list.
+    m_Rows.Symbols.clear();
+    m_pSymbol->clear();
+    for (const std::string& s : dialog.Symbols()) {
+        m_Rows.Symbols.insert(s);
+        m_pSymbol->addItem(QString::fromStdString(s));
+    }
+    m_Rows.ApplyFilter();
+    Repaint();
+    SetCaption("");
+}
+
+void CImbMonFrame::ApplyLook()
+{
+    CTvlStatusBar* status = GetStatusBar();
+    if (status != nullptr) {
+        status->SetHistogram(0, true, false, m_Colours[3], m_Colours[3]);
+        status->SetHistogram(1, true, true, m_Colours[5], m_Colours[5]);
+        status->SetTextColor(0, m_Colours[4]);
+        status->SetTextColor(1, m_Colours[6]);
+        status->SetTextFormat(0, Qt::AlignRight | Qt::AlignVCenter);
+        status->SetTextFormat(1, Qt::AlignLeft | Qt::AlignVCenter);
+        status->repaint();
+    }
+    m_pGrid->setStyleSheet(QString("QTableView { background-color: %1; color: %2; gridline-color: %3; }")
+                               .arg(MarketColour(m_Colours[1]).name(), MarketColour(m_Colours[2]).name(),
+                                    MarketColour(m_Colours[7]).name()));
+    if (m_Font) {
+        m_pGrid->setFont(*m_Font);
+        m_pGrid->horizontalHeader()->setFont(*m_Font);
+        // The rows take the font's height; the heading row 1.44 times that.
+        const int height = QFontMetrics(*m_Font).height() + 6;
+        m_pGrid->verticalHeader()->setDefaultSectionSize(height);
+        m_pGrid->horizontalHeader()->setFixedHeight(static_cast<int>(height * 1.44));
+    }
+}
+
+void CImbMonFrame::RunSettingsDialog()
+{
+    ImbMonSettingsData data;
+    std::copy(std::begin(m_Colours), std::end(m_Colours), data.Colours);
+    data.GridLines = m_pGrid->showGrid();
+    data.MinQty = m_Rows.MinQty;
+    data.DoubleClkAct = m_nDoubleClk;
+    data.Font = m_Font;
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        data.Headings.push_back(HeadingText(type));
+        data.Shown.push_back(!m_pGrid->isColumnHidden(type) && m_pGrid->columnWidth(type) > 0);
+    }
+    CImbMonSettingsDlg dialog(data, this);
+    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+        return;
+    const ImbMonSettingsData& out = dialog.Data();
+    std::copy(std::begin(out.Colours), std::end(out.Colours), m_Colours);
+    m_Rows.MinQty = out.MinQty;
+    m_nDoubleClk = out.DoubleClkAct;
+    m_pGrid->setShowGrid(out.GridLines);
+    if (out.Font && m_Font)
+        m_Font = out.Font;
+    ApplyLook();
+    std::vector<int> widths;
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        widths.push_back(m_pGrid->isColumnHidden(type) ? 0 : m_pGrid->columnWidth(type));
+    }
+    widths = WidthsOfTicks(widths, out.Shown);
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        const int w = widths[static_cast<std::size_t>(visual)];
+        m_pGrid->setColumnHidden(type, w == 0);
+        if (w > 0)
+            m_pGrid->setColumnWidth(type, w);
+    }
     m_Rows.ApplyFilter();
     Repaint();
 }
 
+const CMdxInfo* CImbMonFrame::FocusRecord() const
+{
+    const QModelIndex at = m_pGrid->currentIndex();
+    const auto& rows = m_Rows.Visible();
+    return at.isValid() && static_cast<std::size_t>(at.row()) < rows.size() ? rows[static_cast<std::size_t>(at.row())] : nullptr;
+}
+
+void CImbMonFrame::SendLinkedSymbol()
+{
+    const CMdxInfo* info = FocusRecord();
+    if (info != nullptr && !info->Symbol.empty() && m_nLinkGroup > 0)
+        m_Shell.BroadcastLinkedSymbol(*this, info->Symbol, m_nLinkGroup);
+}
+
+void CImbMonFrame::OnHotkeyAction(const CHotKeyRow& row)
+{
+    if (row.Action == 27)
+        SendLinkedSymbol();
+    else if (row.Action == 30)
+        m_Shell.NotifyLinkGroup(*this);
+    else
+        m_Shell.RunGlobalHotkeyAction(*this, row);
+}
+
+void CImbMonFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string s = text1.find(".O") != std::string::npos ? text2 : text1;
+    m_pSymbol->setCurrentText(QString::fromStdString(m_Shell.Root(s)));
+    ApplySymbol(false);
+}
+
+std::string CImbMonFrame::CopyText() const
+{
+    const QItemSelectionModel* selection = m_pGrid->selectionModel();
+    std::vector<int> order;
+    for (const QModelIndex& i : selection->selectedRows())
+        order.push_back(i.row());
+    std::sort(order.begin(), order.end());
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    std::vector<bool> shown;
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        shown.push_back(!m_pGrid->isColumnHidden(type) && m_pGrid->columnWidth(type) > 0);
+    }
+    std::vector<std::vector<std::string>> lines;
+    for (int r : order) {
+        std::vector<std::string> texts;
+        for (int visual = 0; visual < 8; ++visual)
+            texts.push_back(m_pModel->data(m_pModel->index(r, header->logicalIndex(visual)), Qt::DisplayRole).toString().toStdString());
+        lines.push_back(std::move(texts));
+    }
+    return BuildCopyLines(lines, shown);
+}
+
+void CImbMonFrame::Copy()
+{
+    const std::string text = CopyText();
+    if (!text.empty())
+        QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+std::string CImbMonFrame::DragText() const
+{
+    std::vector<int> order;
+    for (const QModelIndex& i : m_pGrid->selectionModel()->selectedRows())
+        order.push_back(i.row());
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> symbols;
+    for (int r : order)
+        if (static_cast<std::size_t>(r) < m_Rows.Visible().size())
+            symbols.push_back(m_Rows.Visible()[static_cast<std::size_t>(r)]->Symbol);
+    return ImbMonDragText(symbols);
+}
+
+bool CImbMonFrame::DropText(const std::string& payload)
+{
+    const DroppedSymbol d = DecodeDrop(payload);
+    if (d.Symbol.empty())
+        return false;
+    m_pSymbol->setCurrentText(QString::fromStdString(d.Symbol));
+    ApplySymbol(true);
+    m_Shell.QueueLinkEvent(m_nLinkGroup, d.First, d.Second);
+    return true;
+}
+
+bool CImbMonFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (watched == m_pGrid->viewport() && (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop)) {
+        auto* d = static_cast<QDropEvent*>(e);
+        // The grid's own rows dragged back onto it change nothing.
+        if (!d->mimeData()->hasText() || d->source() == m_pGrid)
+            return false;
+        d->setDropAction(Qt::CopyAction);
+        d->accept();
+        if (t == QEvent::Drop)
+            DropText(d->mimeData()->text().toStdString());
+        return true;
+    }
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+int CImbMonFrame::PrintTo(QPrinter& printer) const
+{
+    // The visible rows as a table, in the grid's column order, over as many pages as they take.
+    QHeaderView* header = m_pGrid->horizontalHeader();
+    QString html = "<table border=1 cellspacing=0 cellpadding=2><tr>";
+    std::vector<int> types;
+    for (int visual = 0; visual < 8; ++visual) {
+        const int type = header->logicalIndex(visual);
+        if (m_pGrid->isColumnHidden(type) || m_pGrid->columnWidth(type) <= 0)
+            continue;
+        types.push_back(type);
+        html += "<th>" + HeadingText(type).toHtmlEscaped() + "</th>";
+    }
+    html += "</tr>";
+    for (int r = 0; r < m_pModel->rowCount(); ++r) {
+        html += "<tr>";
+        for (int type : types)
+            html += QString("<td align=%1>").arg(type <= 2 ? "left" : "right") +
+                    m_pModel->data(m_pModel->index(r, type), Qt::DisplayRole).toString().toHtmlEscaped() + "</td>";
+        html += "</tr>";
+    }
+    html += "</table>";
+    QTextDocument doc;
+    doc.setDefaultFont(m_Font.value_or(m_pGrid->font()));
+    doc.setHtml("<h3>" + windowTitle().toHtmlEscaped() + "</h3>" + html);
+    doc.print(&printer);
+    return doc.pageCount();
+}
+
+bool CImbMonFrame::RunFrameCommand(unsigned id)
+{
+    switch (id) {
+    case ID_COPY: Copy(); return true;
+    case ID_LINK_WINDOW: m_pKeys->StartLinking(); return true;
+    case ID_PRINT:
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
+                 [this](QPrinter& p) { PrintTo(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
+        return true;
+    default: return false;
+    }
+}
+
 void CImbMonFrame::SaveAndClose(int number)
 {
-    m_bBusy = true;
-    SaveSettings(number);
-    m_bSaveOnClose = false;
-    m_bBusy = false;
-    close();
+    m_Close.SaveAndClose([&] { SaveSettings(number); });
 }
 
 void CImbMonFrame::SaveSettings(int number)
@@ -595,24 +810,16 @@ void CImbMonFrame::SaveSettings(int number)
     WriteSettings(true);
 }
 
-void CImbMonFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
+void CImbMonFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CImbMonFrame::closeEvent(QCloseEvent* e)
 {
-    if (m_bBusy) {
-        e->ignore();
-        return;
-    }
     // The monitor the trader closes sets the next one's defaults.
-    if (m_bSaveOnClose) {
-        m_strSection = "ImbalanceMonitor-0";
-        WriteSettings(false);
-        m_bSaveOnClose = false;
-    }
+    if (!m_Close.OnClose(e, [this] {
+            m_strSection = "ImbalanceMonitor-0";
+            WriteSettings(false);
+        }))
+        return;
     m_Shell.RegisterAlerts(*this, false);
     CBaseFrame::closeEvent(e);
 }

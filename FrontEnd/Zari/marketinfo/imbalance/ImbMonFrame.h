@@ -3,18 +3,26 @@
 // the deferred resort on the 2-second tick, double-click actions and "ImbalanceMonitor-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/TemplateClose.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonFilter.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonRows.h"
 
+#include <QFont>
+
+#include <optional>
 #include <string>
 
+class CHotKeyRow;
 class CSymbolCombo;
+class QPrinter;
+class QPushButton;
 class QCheckBox;
 class QTableView;
 
 namespace tvl::marketinfo {
 
 class CImbMonModel;
+class CMarketKeys;
 class IImbMonShell;
 
 class CImbMonFrame : public CBaseFrame {
@@ -24,7 +32,8 @@ public:
     enum : unsigned { ID_SYMBOL_BAR = 32803, ID_MENU_BAR = 32804, ID_HEADER_ROW = 32917, ID_SETTINGS = 32919,
                       ID_SEND_LINK = 32904, ID_LINK_NOTICE = 32853,
                       ID_CLEAR_COLUMN = 32847, ID_CLEAR_ALL = 33177, ID_OPEN_FILTER = 33182, ID_SAVE_FILTER = 33183,
-                      ID_SAVE_FILTER_AS = 33184, ID_FILTER_BY_CELL = 33245 };
+                      ID_SAVE_FILTER_AS = 33184, ID_FILTER_BY_CELL = 33245, ID_LINK_WINDOW = 32886,
+                      ID_PRINT = 57607, ID_PRINT_DIRECT = 57608, ID_PRINT_PREVIEW = 57609, ID_COPY = 57634 };
 
     CImbMonFrame(IImbMonShell& shell, int sectionNumber);
     ~CImbMonFrame() override;
@@ -41,6 +50,20 @@ public:
     void OnTimer2s() override;
     int OnMdxUpdate(void* value) override;
     std::string LinkSymbol() const override { return m_Rows.Applied; }
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+
+    // Copy, linking and printing; false for an id the window does not take.
+    bool RunFrameCommand(unsigned id);
+    // The selected rows as the clipboard takes them, and as a drag carries their symbols.
+    std::string CopyText() const;
+    std::string DragText() const;
+    // A dropped payload's symbol applied (or added to the set) and passed to the link group.
+    bool DropText(const std::string& payload);
+    // The visible rows printed as a table; the number of pages.
+    int PrintTo(QPrinter& printer) const;
+    void OnHotkeyAction(const CHotKeyRow& row);
+    CMarketKeys& Keys() const { return *m_pKeys; }
+    const std::optional<QFont>& CellFont() const { return m_Font; }
 
     // The symbol box's text applied (single-symbol mode) or added to the set (multi-symbol mode).
     void ApplySymbol(bool broadcast);
@@ -48,6 +71,8 @@ public:
 
     CImbMonRows& Rows() { return m_Rows; }
     CImbMonFilter& Filter() { return m_Filter; }
+    // The heading of a column type, with its filter condition when it has one.
+    QString HeadingText(int type) const;
     // The commands of the grid's menu (filter by cell, clear, files) for a clicked cell.
     bool RunCommand(unsigned id, int row, int type);
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
@@ -60,6 +85,7 @@ public:
 
 protected:
     void closeEvent(class QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void LoadSettings();
@@ -67,6 +93,11 @@ private:
     void Repaint();
     void UpdateTotals();
     void RunSettingsDialog();
+    void RunSymbolListDialog();
+    void ApplyLook();
+    void Copy();
+    void SendLinkedSymbol();
+    const CMdxInfo* FocusRecord() const;
 
     IImbMonShell& m_Shell;
     CImbMonRows m_Rows;
@@ -75,12 +106,15 @@ private:
     QWidget* m_pBar = nullptr;
     CSymbolCombo* m_pSymbol = nullptr;
     QCheckBox* m_pMulti = nullptr;
+    QPushButton* m_pListButton = nullptr;
     QTableView* m_pGrid = nullptr;
     std::uint32_t m_Colours[8] = {};
     int m_nDoubleClk = 0;
+    std::optional<QFont> m_Font;
+    CMarketKeys* m_pKeys = nullptr;
     bool m_bDirty = false;
     bool m_bShowTitle = true, m_bMenu = true, m_bSymbolBar = false, m_bStatus = true, m_bHeader = true;
-    bool m_bSaveOnClose = true, m_bBusy = false;
+    tvl::frames::CTemplateClose m_Close{*this};
 };
 
 } // namespace tvl::marketinfo

@@ -3,8 +3,15 @@
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
-#include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+#include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxSettingsDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
 #include "gui/controls/EditCombos.h"
@@ -16,20 +23,18 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -38,32 +43,6 @@
 namespace tvl::marketinfo {
 
 namespace {
-
-QString Res(unsigned id, const char* fallback)
-{
-    const std::string t = LoadResString(id);
-    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
-}
-
-QColor Colour(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
-}
-
-std::uint32_t ReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
-{
-    int r = 0, g = 0, b = 0;
-    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
-    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
-        std::sscanf(def, "%d %d %d", &r, &g, &b);
-    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-           (static_cast<std::uint32_t>(b & 255) << 16);
-}
-
-std::string ColourText(std::uint32_t c)
-{
-    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
-}
 
 struct ColumnDef {
     unsigned heading;
@@ -106,15 +85,15 @@ public:
         const CMdxRow& row = *shown[r];
         const int c = index.column();
         if (role == Qt::BackgroundRole)
-            return Colour(m_Colours[0]);
+            return MarketColour(m_Colours[0]);
         if (role == Qt::ForegroundRole) {
             if (c == 4 || c == 5) {
                 if (row.SideText == LoadResString(3565) && !row.SideText.empty())
-                    return Colour(m_Colours[2]);
+                    return MarketColour(m_Colours[2]);
                 if (row.SideText == LoadResString(3564) && !row.SideText.empty())
-                    return Colour(m_Colours[3]);
+                    return MarketColour(m_Colours[3]);
             }
-            return Colour(m_Colours[1]);
+            return MarketColour(m_Colours[1]);
         }
         if (role == Qt::TextAlignmentRole)
             return int((kColumns[c].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -126,7 +105,7 @@ public:
     {
         if (o != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= 10)
             return {};
-        return Res(kColumns[section].heading, kColumns[section].fallback);
+        return MarketText(kColumns[section].heading, kColumns[section].fallback);
     }
     std::string CellText(const CMdxRow& row, int c) const
     {
@@ -183,7 +162,10 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_pBar = new CMdxFilterBar(m_Lines.Filter, central);
-    m_pList = new QTableView(central);
+    auto* list = new CDragTable(central);
+    list->DragText = [this] { return DragText(); };
+    list->BackTab = [this] { m_pBar->SymbolBox()->setFocus(Qt::BacktabFocusReason); };
+    m_pList = list;
     m_pModel = new CMdxTableModel(*this, m_Shell, m_Colours);
     m_pList->setModel(m_pModel);
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -202,7 +184,7 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     });
     connect(m_pList, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu menu(this);
-        QAction* copy = menu.addAction(Res(6205, "Copy"));
+        QAction* copy = menu.addAction(MarketText(6205, "Copy"));
         copy->setEnabled(m_pList->selectionModel()->hasSelection());
         if (menu.exec(m_pList->viewport()->mapToGlobal(p)) == copy)
             QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
@@ -220,16 +202,20 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
 
     auto* view = menuBar()->addMenu(tr("&View"));
     view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
-    QAction* copy = view->addAction(Res(6205, "Copy"), QKeySequence::Copy, this,
+    QAction* copy = view->addAction(MarketText(6205, "Copy"), QKeySequence::Copy, this,
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
+    view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
 
     new CHeaderDrag(*this, *m_pList->horizontalHeader(),
-                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}}, [this](unsigned id) {
+                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}, {0, "Link Window", ID_LINK_WINDOW}},
+                    [this](unsigned id) {
                         if (id == ID_COPY)
                             QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
                         else if (id == ID_SETTINGS)
                             RunSettingsDialog();
+                        else if (id == ID_LINK_WINDOW)
+                            m_pKeys->StartLinking();
                         else if (id == ID_MENU_BAR)
                             menuBar()->setVisible(menuBar()->isHidden());
                         else
@@ -246,7 +232,11 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     };
     m_pBar->OnSymbolList = [this] { RunSymbolListDialog(); };
 
+    m_pKeys = new CMarketKeys(*this, [this] { return m_Shell.HotKeys(); },
+                              [this](const CHotKeyRow& row) { OnHotkeyAction(row); });
+
     LoadSettings();
+    ApplyFont();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
     menuBar()->setVisible(m_bMenu);
@@ -284,11 +274,13 @@ void CMdxFrame::LoadSettings()
     f.StartTime = start, f.EndTime = end;
     m_bMultiSym = num("MultiSym", 0) != 0;
     m_Lines.LiveSort = num("LiveSort", 0) != 0;
-    m_Colours[0] = ReadColour(sec, "SkinMdxStatusBack", "24 24 24", file);
-    m_Colours[1] = ReadColour(sec, "SkinMdxStatusText", "230 230 230", file);
-    m_Colours[2] = ReadColour(sec, "SkinMdxStatusBuy", "88 184 254", file);
-    m_Colours[3] = ReadColour(sec, "SkinMdxStatusSell", "255 72 72", file);
-    m_nHot = ReadColour(sec, "SkinHotBack", "96 96 0", file);
+    m_Colours[0] = ReadMarketColour(sec, "SkinMdxStatusBack", "24 24 24", file);
+    m_Colours[1] = ReadMarketColour(sec, "SkinMdxStatusText", "230 230 230", file);
+    m_Colours[2] = ReadMarketColour(sec, "SkinMdxStatusBuy", "88 184 254", file);
+    m_Colours[3] = ReadMarketColour(sec, "SkinMdxStatusSell", "255 72 72", file);
+    m_nHot = ReadMarketColour(sec, "SkinHotBack", "96 96 0", file);
+    tvl::settings::LogFont font;
+    m_Font = m_Shell.ReadFont(sec, "MdxStatus", font) ? FontOfLog(font) : QApplication::font();
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
         if (num("LinkGroup", 0) > 0)
@@ -339,7 +331,7 @@ void CMdxFrame::LoadSettings()
 void CMdxFrame::ApplyColours()
 {
     m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }")
-                               .arg(Colour(m_Colours[0]).name(), Colour(m_Colours[1]).name()));
+                               .arg(MarketColour(m_Colours[0]).name(), MarketColour(m_Colours[1]).name()));
     Repaint();
 }
 
@@ -375,11 +367,12 @@ void CMdxFrame::SaveFrameSettings(bool templ)
         for (const std::string& target : {sec, std::string("MdxStatus-0")})
             WritePrivateProfileString(target.c_str(), "WindowPos", pos, file.c_str());
     }
-    write("SkinMdxStatusBack", ColourText(m_Colours[0]));
-    write("SkinMdxStatusText", ColourText(m_Colours[1]));
-    write("SkinMdxStatusBuy", ColourText(m_Colours[2]));
-    write("SkinMdxStatusSell", ColourText(m_Colours[3]));
-    write("SkinHotBack", ColourText(m_nHot));
+    write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
+    write("SkinMdxStatusText", MarketColourText(m_Colours[1]));
+    write("SkinMdxStatusBuy", MarketColourText(m_Colours[2]));
+    write("SkinMdxStatusSell", MarketColourText(m_Colours[3]));
+    write("SkinHotBack", MarketColourText(m_nHot));
+    m_Shell.WriteFont(sec, "MdxStatus", LogOfFont(m_Font));
     write("MultiSym", m_bMultiSym ? "1" : "0");
     write("LiveSort", m_Lines.LiveSort ? "1" : "0");
     std::string order, widths;
@@ -534,9 +527,9 @@ void CMdxFrame::OnSettingsChanged(int, int)
 void CMdxFrame::UpdateTitle()
 {
     if (!FirstSymbol().empty())
-        SetCaption(m_bMultiSym ? Res(4790, "Symbol List").toStdString() : m_strCompany);
+        SetCaption(m_bMultiSym ? MarketText(4790, "Symbol List").toStdString() : m_strCompany);
     else
-        SetCaption(Res(4789, "Market Status").toStdString());
+        SetCaption(MarketText(4789, "Market Status").toStdString());
 }
 
 void CMdxFrame::UpdateStatusTotals()
@@ -548,7 +541,7 @@ void CMdxFrame::UpdateStatusTotals()
     const auto pane = [&](int n, unsigned id, const char* fallback, long long v) {
         const std::string format = LoadResString(id);
         const std::string volume = m_Shell.FormatVolume(static_cast<int>(std::min<long long>(v, 0x7FFFFFFF)));
-        QString text = Res(id, fallback);
+        QString text = MarketText(id, fallback);
         status->SetPaneText(n, format.find("%s") != std::string::npos ? text.replace("%s", QString::fromStdString(volume))
                                                                        : QString(fallback).arg(QString::fromStdString(volume)));
     };
@@ -561,130 +554,122 @@ void CMdxFrame::UpdateStatusTotals()
 
 std::string CMdxFrame::BuildCopyText() const
 {
-    std::string out;
-    const QModelIndexList rows = m_pList->selectionModel()->selectedRows();
     std::vector<int> order;
-    for (const QModelIndex& i : rows)
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
         order.push_back(i.row());
     std::sort(order.begin(), order.end());
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        const auto r = static_cast<std::size_t>(order[n]);
-        if (r >= m_Lines.Shown().size())
-            continue;
-        for (int visual = 0; visual < 10; ++visual) {
-            const int c = m_pList->horizontalHeader()->logicalIndex(visual);
-            if (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) <= 0)
-                continue;
-            out += (visual ? "\t" : "") + m_pModel->CellText(*m_Lines.Shown()[r], c);
-        }
-        if (n + 1 < order.size())
-            out += "\r\n";
+    QHeaderView* header = m_pList->horizontalHeader();
+    std::vector<bool> shown;
+    for (int visual = 0; visual < 10; ++visual) {
+        const int c = header->logicalIndex(visual);
+        shown.push_back(!m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0);
     }
-    return out;
+    std::vector<std::vector<std::string>> lines;
+    for (int r : order) {
+        if (static_cast<std::size_t>(r) >= m_Lines.Shown().size())
+            continue;
+        std::vector<std::string> texts;
+        for (int visual = 0; visual < 10; ++visual)
+            texts.push_back(m_pModel->CellText(*m_Lines.Shown()[static_cast<std::size_t>(r)], header->logicalIndex(visual)));
+        lines.push_back(std::move(texts));
+    }
+    return BuildCopyLines(lines, shown);
 }
 
 void CMdxFrame::RunSymbolListDialog()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(Res(4790, "Symbol List"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* edit = new QLineEdit(&dialog);
-    SetCtrlId(edit, 1308);
-    auto* list = new QListWidget(&dialog);
-    SetCtrlId(list, 1653);
-    for (const std::string& s : m_Lines.Filter.Symbols)
-        list->addItem(QString::fromStdString(s));
-    auto* buttons = new QHBoxLayout;
-    const auto button = [&](int id, const char* label, auto fn) {
-        auto* b = new QPushButton(tr(label), &dialog);
-        SetCtrlId(b, id);
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, &dialog, fn);
-    };
-    button(1090, "Add", [&] {
-        const QString s = edit->text().trimmed().toUpper();
-        if (!s.isEmpty() && list->findItems(s, Qt::MatchExactly).isEmpty())
-            list->addItem(s);
-        edit->clear();
-    });
-    button(1651, "Remove", [&] { delete list->currentItem(); });
-    button(1654, "Clear", [&] { list->clear(); });
-    button(1645, "Load...", [&] {
-        const QString path = QFileDialog::getOpenFileName(&dialog);
-        if (path.isEmpty())
-            return;
-        list->clear();
-        for (const std::string& s : ReadSymbolFile(path.toStdString(), [this](const std::string& x) { return m_Shell.Root(x); }))
-            list->addItem(QString::fromStdString(s));
-    });
-    button(1647, "Save...", [&] {
-        const QString path = QFileDialog::getSaveFileName(&dialog);
-        std::vector<std::string> symbols;
-        for (int i = 0; i < list->count(); ++i)
-            symbols.push_back(list->item(i)->text().toStdString());
-        if (!path.isEmpty())
-            WriteSymbolFile(path.toStdString(), symbols);
-    });
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(edit);
-    layout->addWidget(list);
-    layout->addLayout(buttons);
-    layout->addWidget(box);
+    std::vector<std::string> symbols(m_Lines.Filter.Symbols.begin(), m_Lines.Filter.Symbols.end());
+    CSymbolListDlg dialog(symbols,
+                          {361, [this](const std::string& s) { return m_Shell.Root(s); },
+                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
+                          this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     m_Lines.Filter.Symbols.clear();
     m_pBar->SymbolBox()->clear();
-    for (int i = 0; i < list->count(); ++i) {
-        const std::string s = list->item(i)->text().toStdString();
-        if (m_Lines.Filter.Symbols.insert(s).second)
-            m_pBar->SymbolBox()->addItem(QString::fromStdString(s));
+    for (const std::string& s : dialog.Symbols()) {
+        const std::string root = m_Shell.Root(s);
+        if (!root.empty() && m_Lines.Filter.Symbols.insert(root).second)
+            m_pBar->SymbolBox()->addItem(QString::fromStdString(root));
     }
     Rebuild(true, "");
 }
 
 void CMdxFrame::RunSettingsDialog()
 {
-    QDialog dialog(this);
-    dialog.setWindowTitle(tr("Market Status Settings"));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* columns = new QListWidget(&dialog);
-    SetCtrlId(columns, 1650);
+    MdxSettingsData data;
+    std::copy(std::begin(m_Colours), std::end(m_Colours), data.Colours);
+    data.LiveSort = m_Lines.LiveSort;
+    data.Font = m_Font;
+    data.DefaultFont = QApplication::font();
     for (int c = 0; c < 10; ++c) {
-        auto* item = new QListWidgetItem(Res(kColumns[c].heading, kColumns[c].fallback), columns);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(m_pList->isColumnHidden(c) ? Qt::Unchecked : Qt::Checked);
+        data.Headings.push_back(MarketText(kColumns[c].heading, kColumns[c].fallback));
+        data.Ticks.push_back(!m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0);
     }
-    auto* live = new QCheckBox(tr("Live sort"), &dialog);
-    SetCtrlId(live, 1098);
-    live->setChecked(m_Lines.LiveSort);
-    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(columns);
-    layout->addWidget(live);
-    layout->addWidget(box);
+    CMdxSettingsDlg dialog(data, this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
-    m_Lines.LiveSort = live->isChecked();
+    const MdxSettingsData& out = dialog.Data();
+    std::copy(std::begin(out.Colours), std::end(out.Colours), m_Colours);
+    m_Lines.LiveSort = out.LiveSort;
+    m_Font = out.Font;
+    ApplyFont();
+    ApplyColours();
+    std::vector<int> widths;
+    for (int c = 0; c < 10; ++c)
+        widths.push_back(m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c));
+    widths = WidthsOfTicks(widths, out.Ticks);
     for (int c = 0; c < 10; ++c) {
-        const bool shown = columns->item(c)->checkState() == Qt::Checked;
-        if (shown && (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) <= 0))
-            m_pList->setColumnWidth(c, kColumns[c].width > 0 ? kColumns[c].width : 60);
-        m_pList->setColumnHidden(c, !shown);
+        const int w = widths[static_cast<std::size_t>(c)];
+        m_pList->setColumnHidden(c, w == 0);
+        if (w > 0)
+            m_pList->setColumnWidth(c, w);
     }
+    if (m_Lines.LiveSort && m_Lines.SortColumn >= 0)
+        m_Lines.Sort(m_Lines.SortColumn, m_Lines.Ascending);
     Repaint();
     UpdateStatusTotals();
 }
 
+void CMdxFrame::ApplyFont()
+{
+    m_pList->setFont(m_Font);
+    m_pList->horizontalHeader()->setFont(m_Font);
+    m_pList->verticalHeader()->setDefaultSectionSize(QFontMetrics(m_Font).height() + 4);
+}
+
+void CMdxFrame::OnHotkeyAction(const CHotKeyRow& row)
+{
+    if (row.Action == 30)
+        m_Shell.NotifyLinkGroup(*this, m_pBar->SymbolBox()->currentText().toStdString());
+    else
+        m_Shell.RunGlobalHotkeyAction(*this, row);
+}
+
+void CMdxFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string s = text1.find(".O") != std::string::npos ? text2 : text1;
+    const std::string root = m_Shell.Root(s);
+    m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(root));
+    SetSymbolFilter(root, false, false);
+}
+
+std::string CMdxFrame::DragText() const
+{
+    std::vector<int> order;
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
+        order.push_back(i.row());
+    std::sort(order.begin(), order.end());
+    std::vector<std::string> symbols;
+    for (int r : order)
+        if (static_cast<std::size_t>(r) < m_Lines.Shown().size())
+            symbols.push_back(m_Lines.Shown()[static_cast<std::size_t>(r)]->Item.Symbol);
+    return MdxDragText(symbols);
+}
+
 void CMdxFrame::SaveAndClose(int number)
 {
-    m_bBusy = true;
-    SaveSettings(number);
-    m_bSaveOnClose = false;
-    m_bBusy = false;
-    close();
+    m_Close.SaveAndClose([&] { SaveSettings(number); });
 }
 
 void CMdxFrame::SaveSettings(int number)
@@ -694,24 +679,16 @@ void CMdxFrame::SaveSettings(int number)
     SaveFrameSettings(true);
 }
 
-void CMdxFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
+void CMdxFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CMdxFrame::closeEvent(QCloseEvent* e)
 {
-    if (m_bBusy) {
-        e->ignore();
-        return;
-    }
     // The window the trader closes sets the next one's defaults.
-    if (m_bSaveOnClose) {
-        m_strSection = "MdxStatus-0";
-        SaveFrameSettings(false);
-        m_bSaveOnClose = false;
-    }
+    if (!m_Close.OnClose(e, [this] {
+            m_strSection = "MdxStatus-0";
+            SaveFrameSettings(false);
+        }))
+        return;
     m_Shell.RegisterAlerts(*this, false);
     CBaseFrame::closeEvent(e);
 }

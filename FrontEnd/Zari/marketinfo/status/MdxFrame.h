@@ -3,14 +3,19 @@
 // the cache, the deferred repaint on the 2-second tick and the section "MdxStatus-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/TemplateClose.h"
 #include "FrontEnd/Zari/marketinfo/core/MdxLines.h"
+
+#include <QFont>
 
 #include <string>
 
+class CHotKeyRow;
 class QTableView;
 
 namespace tvl::marketinfo {
 
+class CMarketKeys;
 class CMdxFilterBar;
 class CMdxTableModel;
 class IMdxShell;
@@ -19,7 +24,8 @@ class CMdxFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 122;
-    enum : unsigned { ID_MENU_BAR = 32804, ID_SETTINGS = 33133, ID_COPY = 57634, ID_SEND_LINK = 32853 };
+    enum : unsigned { ID_MENU_BAR = 32804, ID_SETTINGS = 33133, ID_COPY = 57634, ID_SEND_LINK = 32853,
+                      ID_LINK_WINDOW = 32886 };
 
     CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSymbol);
     ~CMdxFrame() override;
@@ -36,6 +42,7 @@ public:
     void OnTimer2s() override;
     int OnMdxUpdate(void* value) override;
     std::string LinkSymbol() const override { return FirstSymbol(); }
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
 
     // The symbol filter: outside MultiSym a new symbol replaces the set (and may go to the link
     // group); a symbol not yet in the set, or force, rebuilds from the cache.
@@ -43,6 +50,11 @@ public:
     void Rebuild(bool blank, const std::string& market);
     std::string FirstSymbol() const;
     std::string BuildCopyText() const;
+    // The symbols of the selected lines as a drag carries them.
+    std::string DragText() const;
+    void OnHotkeyAction(const CHotKeyRow& row);
+    CMarketKeys& Keys() const { return *m_pKeys; }
+    const QFont& ListFont() const { return m_Font; }
 
     CMdxLines& Lines() { return m_Lines; }
     CMdxFilterBar* FilterBar() const { return m_pBar; }
@@ -61,6 +73,7 @@ private:
     void ApplyColours();
     void RunSymbolListDialog();
     void RunSettingsDialog();
+    void ApplyFont();
 
     IMdxShell& m_Shell;
     CMdxLines m_Lines;
@@ -71,10 +84,12 @@ private:
     bool m_bMultiSym = false;
     bool m_bOther = false;
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
-    bool m_bSaveOnClose = true, m_bBusy = false;
+    tvl::frames::CTemplateClose m_Close{*this};
     // back, text, buy, sell
     std::uint32_t m_Colours[4] = {};
     std::uint32_t m_nHot = 0;
+    QFont m_Font;
+    CMarketKeys* m_pKeys = nullptr;
 };
 
 } // namespace tvl::marketinfo

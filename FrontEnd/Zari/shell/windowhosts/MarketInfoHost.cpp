@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/FilterItem.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
@@ -12,6 +13,8 @@
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
 #include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
@@ -54,6 +57,11 @@ public:
         m_Global.SplitSymbol(symbol, root, code);
         return root.empty() ? symbol : root;
     }
+    bool IsSpread(const std::string& name) const override
+    {
+        const CBaseCache* cache = m_Global.ClientCache();
+        return cache != nullptr && cache->IsSpread(name);
+    }
     void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
     {
         m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, &window, 0, 0.0, 0);
@@ -65,6 +73,25 @@ public:
     bool OtherWindowOpen() const override { return m_bOther; }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);
+    }
+    void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) override
+    {
+        m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
+    }
+    bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const override
+    {
+        CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings());
+        return g && g->GetProfileFont(section.c_str(), SettingsFile().c_str(), font, 96, prefix);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) override
+    {
+        if (CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings()))
+            g->WriteProfileFont(section.c_str(), SettingsFile().c_str(), font, 96, prefix);
+    }
     bool m_bOther = false;
 
 private:
@@ -112,6 +139,12 @@ public:
     }
     std::string FormatPrice(double price) const override { return m_Global.FormatNumberDefault(price); }
     std::string Root(const std::string& symbol) const override { return m_Mdx.Root(symbol); }
+    bool IsSpread(const std::string& name) const override { return m_Mdx.IsSpread(name); }
+    std::string ConditionText(const CFilterItem& item) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? item.GetText(cache->Host()) : std::string();
+    }
     void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
     {
         m_Mdx.BroadcastLinkedSymbol(window, symbol, group);
@@ -132,6 +165,20 @@ public:
     }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void MainCommand(unsigned id) override { m_Mdx.MainCommand(id); }
+    const CHotKeyTable* HotKeys() const override { return m_Mdx.HotKeys(); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override { m_Mdx.RunGlobalHotkeyAction(window, row); }
+    void QueueLinkEvent(int group, const std::string& first, const std::string& second) override
+    {
+        m_Global.Frames().PostSymbolEvent(group, first, second);
+    }
+    bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const override
+    {
+        return m_Mdx.ReadFont(section, prefix, font);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) override
+    {
+        m_Mdx.WriteFont(section, prefix, font);
+    }
 
 private:
     CGlobal& m_Global;

@@ -68,6 +68,9 @@ TEST(MdxRowText, ByMarketAndCategory)
         {"indication of kind 2 takes its own", [](CMdxRow& r) {
              r.Item.Category[0] = 0x20, r.Item.StatusCode = 5, r.Item.IndicationHigh = 10.5, r.Item.ImbalanceKind = 2;
          }, "Ind", "[6170] hi 10.50 k2", ""},
+        {"indication of another status reads as a price indication", [](CMdxRow& r) {
+             r.Item.Category[0] = 0x20, r.Item.StatusCode = 7, r.Item.IndicationHigh = 12, r.Item.IndicationLow = 11;
+         }, "Ind", "[6170] hi 12.00 lo 11.00", ""},
         {"security information with a short restriction", [](CMdxRow& r) {
              r.Item.Category[1] = 0x20, r.Item.StatusCode = 501, r.ShortRestriction = 2;
          }, "Sec", "[6643]", ""},
@@ -154,7 +157,7 @@ TEST(CheckedFormat, MismatchedPlaceholdersShowTheTextUnformattedAndAreReportedOn
     EXPECT_EQ(FormatChecked(1, "%s at %.2f%%", {std::string("Buy"), 10.5}), "Buy at 10.50%");
     EXPECT_EQ(FormatChecked(2, " Sell %s", {}), " Sell %s") << "a placeholder too many";
     EXPECT_EQ(FormatChecked(3, "%s", {std::string("a"), 1.0}), "%s") << "one too few";
-    EXPECT_EQ(FormatChecked(4, "%d pieces", {std::string("a")}), "%d pieces") << "a kind no argument has";
+    EXPECT_EQ(FormatChecked(4, "%d pieces", {std::string("a")}), "%d pieces") << "a text for a whole number";
     EXPECT_EQ(FormatChecked(5, "%.2f", {std::string("a")}), "%.2f") << "a text for a number";
     EXPECT_EQ(FormatChecked(2, " Sell %s", {}), " Sell %s");
     EXPECT_EQ(reported, (std::vector<unsigned>{2, 3, 4, 5})) << "each id once";

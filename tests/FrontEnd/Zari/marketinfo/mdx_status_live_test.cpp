@@ -1,15 +1,23 @@
 // The market status window as a trader meets it: Zari's own start-up against the test server
 // program on 127.0.0.1, the window opened from the Windows menu (32839), the pushed imbalances
 // listed newest first, a market switched off in the filter bar, and a typed symbol narrowing the
-// list to that symbol with the cache's records.
+// list to that symbol with the cache's records; then a drag of a line's symbol, the settings
+// dialog's colours, font and Defaults, linking with its cursor, and Ctrl+Tab.
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxSettingsDlg.h"
+#include "gui/controls/ColourButton.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Profile.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "gui/controls/EditCombos.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QMenuBar>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -23,6 +31,14 @@ using tvltest::PumpLive;
 struct MdxStatusLive : tvltest::LiveZariTest {
     MdxStatusLive() { needsCache = true; }
 };
+
+QAction* MdxAction(CMdxFrame* w, unsigned id)
+{
+    for (QAction* a : w->menuBar()->findChildren<QAction*>())
+        if (a->property("cmdId").toUInt() == id)
+            return a;
+    return nullptr;
+}
 
 } // namespace
 
@@ -110,4 +126,74 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     w->resize(760, 320);
     QTest::qWait(50);
     tvltest::SaveScreenshot(w, "mdx_status_live");
+}
+
+TEST_F(MdxStatusLive, DragSettingsLinkingAndWindowKeys)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839));
+    CMdxFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTableView* list = w->List();
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() >= 2; }, 20000)) << "no alert listed";
+
+    // Two lines selected: a drag carries their symbols, in list order, in the first list.
+    list->selectRow(0);
+    list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const std::string first = w->Lines().Shown()[0]->Item.Symbol, second = w->Lines().Shown()[1]->Item.Symbol;
+    EXPECT_EQ(w->DragText(), "1=" + first + "~1=" + second + "~");
+
+    // Settings: a text colour and a font, then Defaults puts the colours, LiveSort, the font and
+    // every column back; after OK a column that was hidden shows at 70.
+    ASSERT_TRUE(list->isColumnHidden(4)) << "the side column starts hidden";
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* dialog = qobject_cast<tvl::marketinfo::CMdxSettingsDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        driven = true;
+        const auto buttons = dialog->findChildren<CColourButton*>();
+        ASSERT_EQ(buttons.size(), 4);
+        buttons[1]->ChooseColour(0x00FFFF);
+        QFont big("DejaVu Sans", 14);
+        dialog->TakeFont(big);
+        dialog->OnDefaults();
+        EXPECT_EQ(buttons[1]->GetColour(), 0xE6E6E6u) << "Defaults left the text colour";
+        tvltest::SaveScreenshot(dialog, "mdx_settings");
+        buttons[2]->ChooseColour(0x00FF00);
+        dialog->accept();
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_NE(MdxAction(w, CMdxFrame::ID_SETTINGS), nullptr);
+    MdxAction(w, CMdxFrame::ID_SETTINGS)->trigger();
+    ASSERT_TRUE(driven) << "no settings dialog";
+    EXPECT_FALSE(list->isColumnHidden(4));
+    EXPECT_EQ(list->columnWidth(4), 70);
+    EXPECT_NE(w->ListFont().pointSize(), 14) << "Defaults did not put the default font back";
+    w->SaveSettings(1);
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    EXPECT_EQ(GetPrivateProfileString("MdxStatus-1", "SkinMdxStatusBuy", "", file.c_str()), "0 255 0");
+
+    // Linking shows the link cursor; Esc ends it.
+    tvl::frames::CFrameList* frames = tvl::frames::GetFrameList();
+    ASSERT_NE(frames, nullptr);
+    ASSERT_NE(MdxAction(w, CMdxFrame::ID_LINK_WINDOW), nullptr);
+    MdxAction(w, CMdxFrame::ID_LINK_WINDOW)->trigger();
+    EXPECT_TRUE(frames->m_bLinkingMode);
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor) << "no link cursor";
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(frames->m_bLinkingMode);
+
+    // Ctrl+Left in the list brings another window forward.
+    w->activateWindow();
+    PumpLive([&] { return QApplication::activeWindow() == w; }, 2000);
+    QTest::keyClick(list, Qt::Key_Left, Qt::ControlModifier);
+    PumpLive([&] { return QApplication::activeWindow() != w; }, 3000);
+    EXPECT_NE(QApplication::activeWindow(), w) << "Ctrl+Left left the market status window in front";
+    w->raise();
+    w->resize(760, 320);
+    QTest::qWait(50);
+    tvltest::SaveScreenshot(w, "mdx_status_live_columns");
 }

@@ -8,6 +8,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/print/PrintRun.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Profile.h"
@@ -27,8 +28,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPageLayout>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
@@ -795,22 +794,11 @@ bool CNewsFrame::RunCommand(unsigned id)
         RunSymbolListDialog();
         return true;
     case ID_PRINT:
-    case ID_PRINT_DIRECT: {
-        QPrinter printer;
-        if (id == ID_PRINT) {
-            QPrintDialog dialog(&printer, this);
-            if (m_Shell.RunModal(dialog) != QDialog::Accepted)
-                return true;
-        }
-        PrintStory(printer);
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
+                 [this](QPrinter& p) { PrintStory(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
         return true;
-    }
-    case ID_PRINT_PREVIEW: {
-        QPrintPreviewDialog preview(this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintStory(*p); });
-        m_Shell.RunModal(preview);
-        return true;
-    }
     case ID_ADD:
         AddComboSymbol();
         return true;
@@ -887,31 +875,19 @@ void CNewsFrame::SaveSettings(int number)
 
 void CNewsFrame::SaveAndClose(int number)
 {
-    m_bClosingGuard = true;
-    SaveSettings(number);
-    m_bSaveOnClose = false;
-    m_bClosingGuard = false;
-    close();
+    m_Close.SaveAndClose([&] { SaveSettings(number); });
 }
 
-void CNewsFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
+void CNewsFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CNewsFrame::closeEvent(QCloseEvent* e)
 {
-    if (m_bClosingGuard) {
-        e->ignore();
-        return;
-    }
     // A window the trader closes leaves its settings as the next news window's defaults.
-    if (m_bSaveOnClose) {
-        m_strSection = "News-0";
-        WriteSettings(m_strSection);
-        m_bSaveOnClose = false;
-    }
+    if (!m_Close.OnClose(e, [this] {
+            m_strSection = "News-0";
+            WriteSettings(m_strSection);
+        }))
+        return;
     m_Shell.RegisterNews(*this, false);
     CBaseFrame::closeEvent(e);
 }

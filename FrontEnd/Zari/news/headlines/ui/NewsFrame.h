@@ -3,6 +3,7 @@
 // pushed headlines, the caption and the section "News-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/TemplateClose.h"
 #include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
 #include "FrontEnd/Zari/news/headlines/NewsSettings.h"
@@ -109,7 +110,7 @@ private:
     std::string m_strAwaitedStory;
     bool m_bShowBothPanes = true;
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
-    bool m_bSaveOnClose = true, m_bClosingGuard = false;
+    tvl::frames::CTemplateClose m_Close{*this};
     std::uint32_t m_nBackColour = 0, m_nTextColour = 0, m_nHotColour = 0, m_nStoryBack = 0, m_nStoryText = 0;
 };
 

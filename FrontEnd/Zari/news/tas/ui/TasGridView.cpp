@@ -11,6 +11,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/payload/DragAndDropInfo.h"
+#include "gui/print/PrintRun.h"
 #include "gui/skin/Skin.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -24,8 +25,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 
@@ -368,22 +367,11 @@ bool CTasGridView::RunCommand(unsigned id)
         }
         return true;
     case ID_PRINT:
-    case ID_PRINT_DIRECT: {
-        QPrinter printer;
-        if (id == ID_PRINT) {
-            QPrintDialog dialog(&printer, this);
-            if (m_Shell.RunModal(dialog) != QDialog::Accepted)
-                return true;
-        }
-        PrintTo(printer);
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
+                 [this](QPrinter& p) { PrintTo(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
         return true;
-    }
-    case ID_PRINT_PREVIEW: {
-        QPrintPreviewDialog preview(this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p); });
-        m_Shell.RunModal(preview);
-        return true;
-    }
     default:
         return false;
     }

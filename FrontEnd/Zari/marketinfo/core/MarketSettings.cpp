@@ -1,0 +1,34 @@
+// Settings dialog checks of the market windows.
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
+
+#include <charconv>
+
+namespace tvl::marketinfo {
+
+unsigned CheckImbMonSettings(const std::string& minQtyText, int action, int& minQty)
+{
+    std::size_t from = minQtyText.find_first_not_of(" \t");
+    std::size_t to = minQtyText.find_last_not_of(" \t");
+    int value = 0;
+    if (from == std::string::npos)
+        return 2893;
+    const char* first = minQtyText.data() + from;
+    const char* last = minQtyText.data() + to + 1;
+    const auto [end, err] = std::from_chars(first, last, value);
+    if (err != std::errc() || end != last || value <= 0)
+        return 2893;
+    if (action < 0 || action > 8)
+        return 6259;
+    minQty = value;
+    return 0;
+}
+
+std::vector<int> WidthsOfTicks(const std::vector<int>& widths, const std::vector<bool>& ticked)
+{
+    std::vector<int> out = widths;
+    for (std::size_t i = 0; i < out.size() && i < ticked.size(); ++i)
+        out[i] = !ticked[i] ? 0 : out[i] <= 0 ? 70 : out[i];
+    return out;
+}
+
+} // namespace tvl::marketinfo

@@ -1,0 +1,13 @@
+// The three print commands of a window that prints one view: print after the printer dialog, print
+// at once on the default printer, and the preview. The window's modal runner shows the dialogs.
+#pragma once
+#include <functional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+enum class PrintKind { Dialog, Direct, Preview };
+
+void RunPrint(QWidget* parent, PrintKind kind, const std::function<void(QPrinter&)>& print,
+              const std::function<int(QDialog&)>& runModal);

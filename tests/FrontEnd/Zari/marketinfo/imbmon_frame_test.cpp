@@ -1,0 +1,197 @@
+// The imbalance monitor window over a fake program: its hotkeys (link the focus row's symbol, the
+// link notice, an application-wide action, an order hotkey that enters nothing), Ctrl+Tab and
+// Ctrl+Left, a dropped symbol and its link event, and the filtered heading's condition text.
+#include "FrontEnd/Zari/cache/FilterItem.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/frames/FrameHost.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
+
+#include "gui/controls/EditCombos.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QDir>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace tvl::marketinfo;
+
+struct ImbFakeShell final : IImbMonShell {
+    QTemporaryDir dir;
+    std::map<std::string, std::unique_ptr<CMdxInfo>> records;
+    const CHotKeyTable* hotkeys = nullptr;
+    std::vector<std::string> linked, events;
+    std::vector<int> actions;
+    int notices = 0;
+
+    void Add(const std::string& sym, int qty)
+    {
+        CAlert2Msg a;
+        a.MsgType = 90;
+        a.Sym = sym;
+        a.Source = "N";
+        a.AlertTypes[0] = 1;
+        a.Value12 = qty;
+        a.Time17 = "093000";
+        auto& r = records[sym + "_N"];
+        r = std::make_unique<CMdxInfo>();
+        r->ApplyAlert(a);
+    }
+    void RegisterAlerts(CBaseFrame&, bool) override {}
+    std::vector<const CMdxInfo*> Records() const override
+    {
+        std::vector<const CMdxInfo*> out;
+        for (const auto& [k, r] : records)
+            out.push_back(r.get());
+        return out;
+    }
+    const CMdxInfo* FindRecord(const std::string& key) const override
+    {
+        const auto it = records.find(key);
+        return it == records.end() ? nullptr : it->second.get();
+    }
+    bool Entitled(int) const override { return true; }
+    std::string SettingsFile() const override { return dir.filePath("windows.ini").toStdString(); }
+    std::string FormatQty(long long q) const override { return std::to_string(q); }
+    std::string FormatPrice(double p) const override { return std::to_string(p); }
+    std::string Root(const std::string& s) const override { return s; }
+    bool IsSpread(const std::string& s) const override { return s == "IBM-MSFT"; }
+    std::string ConditionText(const CFilterItem& item) const override
+    {
+        return item.Values().empty() ? "(?)" : "(" + item.Values().front() + ")";
+    }
+    void BroadcastLinkedSymbol(CBaseFrame&, const std::string& symbol, int) override { linked.push_back(symbol); }
+    void NotifyLinkGroup(CBaseFrame&) override { ++notices; }
+    void OpenFor(int, const std::string&) override {}
+    int RunModal(QDialog& d) override { return d.exec(); }
+    void MainCommand(unsigned) override {}
+    const CHotKeyTable* HotKeys() const override { return hotkeys; }
+    void RunGlobalHotkeyAction(CBaseFrame&, const CHotKeyRow& row) override { actions.push_back(row.Action); }
+    void QueueLinkEvent(int group, const std::string& a, const std::string& b) override
+    {
+        events.push_back(std::to_string(group) + ":" + a + ":" + b);
+    }
+    bool ReadFont(const std::string&, const char*, tvl::settings::LogFont&) const override { return false; }
+    void WriteFont(const std::string&, const char*, const tvl::settings::LogFont&) override {}
+};
+
+struct ImbSwitchHost final : tvl::frames::IFrameHost {
+    std::vector<CBaseFrame*> open, fast, slow, activated;
+    std::vector<CBaseFrame*>& OpenFrames() override { return open; }
+    std::vector<CBaseFrame*>& FastTickFrames() override { return fast; }
+    std::vector<CBaseFrame*>& SlowTickFrames() override { return slow; }
+    CBaseFrame* MainFrame() override { return nullptr; }
+    std::vector<tvl::frames::SatelliteInfo> Satellites() override { return {}; }
+    void SendToClient(void*, int, const std::string&) override {}
+    void NotifyClients(int, const std::string&, void*) override {}
+    void ActivateFrame(CBaseFrame* f) override { activated.push_back(f); }
+};
+
+TEST(ImbMonFrame, HotkeysAndWindowKeys)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000);
+    CHotKeyTable table;
+    table.SetMode(2);
+    // F5 links the focus row's symbol, F6 the link notice, F7 an application-wide action, F8 an order.
+    table.LoadLines({"24=1~1=11001~2=116~3=0~4=27~13=3~21=Link~", "24=1~1=11002~2=117~3=0~4=30~13=3~21=Notice~",
+                     "24=1~1=11003~2=118~3=0~4=33~13=3~21=Next~", "24=1~1=11004~2=119~3=0~4=1~5=100~13=4~14=1~21=Buy~"});
+    table.BuildFromRows();
+    shell.hotkeys = &table;
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    auto first = std::make_unique<CImbMonFrame>(shell, 1);
+    auto second = std::make_unique<CImbMonFrame>(shell, 2);
+    host.open = {first.get(), second.get()};
+    first->StartUp();
+    first->SetLinkGroup(2);
+    first->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first.get()));
+    QTableView* grid = first->Grid();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+
+    for (Qt::Key k : {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8})
+        QTest::keyClick(grid, k);
+    EXPECT_EQ(shell.linked, std::vector<std::string>{"IBM"});
+    EXPECT_EQ(shell.notices, 1);
+    EXPECT_EQ(shell.actions, std::vector<int>{33}) << "the order hotkey enters nothing here";
+
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(second->Grid(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(host.activated, (std::vector<CBaseFrame*>{second.get(), first.get()}));
+    host.open.clear();
+}
+
+TEST(ImbMonFrame, ADropAppliesItsSymbolAndTheHeadingShowsTheCondition)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000);
+    shell.Add("MSFT", 3000);
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    CImbMonFrame w(shell, 1);
+    w.StartUp();
+    w.SetLinkGroup(3);
+    EXPECT_TRUE(w.DropText("1=MSFT~2=MSFT.Q~"));
+    EXPECT_EQ(w.Rows().Applied, "MSFT.Q");
+    EXPECT_EQ(shell.events, std::vector<std::string>{"3:MSFT:MSFT.Q"});
+    EXPECT_FALSE(w.DropText("garbage")) << "a payload without a symbol changes nothing";
+    EXPECT_EQ(w.Rows().Applied, "MSFT.Q");
+
+    w.SymbolBox()->setCurrentText("");
+    w.ApplySymbol(false);
+    ASSERT_EQ(w.Grid()->model()->rowCount(), 2);
+    const QString market = w.Grid()->model()->headerData(2, Qt::Horizontal).toString();
+    const QString symbol = w.Grid()->model()->headerData(1, Qt::Horizontal).toString();
+    ASSERT_TRUE(w.RunCommand(CImbMonFrame::ID_FILTER_BY_CELL, 0, 2));
+    EXPECT_EQ(w.Grid()->model()->headerData(2, Qt::Horizontal).toString(), market + " (N)");
+    EXPECT_EQ(w.Grid()->model()->headerData(1, Qt::Horizontal).toString(), symbol) << "an unfiltered heading";
+}
+
+TEST(ImbMonFrame, TheSymbolListButtonRunsInMultiSymbolModeAndItsListNarrowsTheRows)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000);
+    shell.Add("MSFT", 3000);
+    shell.Add("AAPL", 2000);
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    CImbMonFrame w(shell, 1);
+    w.StartUp();
+    auto* button = w.findChild<QPushButton*>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled()) << "the list button works in multi-symbol mode only";
+    w.MultiBox()->setChecked(true);
+    ASSERT_TRUE(button->isEnabled());
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CSymbolListDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        for (const char* s : {"IBM", "MSFT"}) {
+            dialog->Edit()->setText(s);
+            dialog->OnAdd();
+        }
+        dialog->accept();
+    });
+    button->click();
+    EXPECT_EQ(w.Rows().Symbols, (std::set<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(w.SymbolBox()->count(), 2);
+    EXPECT_EQ(w.Grid()->model()->rowCount(), 2);
+}
+
+} // namespace
