@@ -4,7 +4,7 @@
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
-#include "FrontEnd/Zari/maintenance/ui/MaintKeyFilter.h"
+#include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
 #include "msg/station/StationListMsgs.h"
 #include "msg/trades/TradeMaintMsgs.h"
@@ -17,15 +17,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,20 +30,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace tvl::maintenance {
 
 namespace {
 constexpr const char* kSection = "TradeMaint";
 
-QString Res(int id, const char* english) {
-    const std::string s = ::LoadResString(static_cast<unsigned>(id));
-    return QString::fromStdString(s.empty() ? std::string(english) : s);
-}
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
-std::string Text(const QComboBox* c) { return c->currentText().toStdString(); }
-int IntOf(const QLineEdit* e) { return e->text().remove(',').toInt(); }
+using namespace form;
 // The list entry the combo's text is, by its id; 0 for a typed text.
 int IdOf(const QComboBox* c) {
     const int i = c->findText(c->currentText());
@@ -57,28 +47,6 @@ void SelectId(QComboBox* c, int id) {
     c->setCurrentIndex(i);
     if (i < 0 && c->isEditable())
         c->setEditText({});
-}
-void SelectText(QComboBox* c, const std::string& text) {
-    const QString t = QString::fromStdString(text);
-    int i = c->findText(t);
-    if (i < 0 && !t.isEmpty()) {
-        c->addItem(t);
-        i = c->count() - 1;
-    }
-    c->setCurrentIndex(i);
-    if (c->isEditable())
-        c->setEditText(t);
-}
-QComboBox* Combo(bool editable) {
-    auto* c = new QComboBox;
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-QLineEdit* IntEdit() {
-    auto* e = new QLineEdit;
-    e->setValidator(new QIntValidator(-2147483647, 2147483647, e));
-    return e;
 }
 void AddIds(QComboBox* c, std::initializer_list<std::pair<int, const char*>> entries) {
     for (const auto& [id, english] : entries)
@@ -490,31 +458,11 @@ void CTradeMaintView::SaveDefaults() {
 }
 
 void CTradeMaintView::FillStations(const std::vector<std::string>& stations) {
-    const QString current = m_pStation->currentText();
-    m_pStation->clear();
-    m_pStation->addItem(QString());
-    for (const std::string& s : stations)
-        if (!s.empty())
-            m_pStation->addItem(QString::fromStdString(s));
-    const std::string own = m_pLoaded ? m_pLoaded->Station : m_Frame.Shell().OwnStation();
-    if (!own.empty() && m_pStation->findText(QString::fromStdString(own)) < 0)
-        m_pStation->addItem(QString::fromStdString(own));
-    m_pStation->setCurrentIndex(m_pStation->findText(current));
-    m_pStation->setEditText(current);
+    form::FillStationCombo(m_pStation, stations, m_pLoaded ? m_pLoaded->Station : m_Frame.Shell().OwnStation());
 }
 
 void CTradeMaintView::OnStationDropDown() {
-    const QString current = m_pStation->currentText();
-    const std::string acct = m_pAcct->currentText().trimmed().toStdString();
-    if (acct.empty())
-        return;
-    if (const auto cached = m_Frame.Shell().CachedStations(acct)) {
-        FillStations(*cached);
-    } else if (m_Frame.Shell().AccountKnown(acct)) {
-        m_pStation->clear();
-        m_pStation->setEditText(current);
-        m_Frame.Shell().RequestStations(m_Frame.GetIdentity(), acct);
-    }
+    m_Frame.DropDownStations(m_pStation, m_pAcct->currentText().trimmed().toStdString());
 }
 
 TradeMaintValues CTradeMaintView::Values() const {
@@ -671,24 +619,11 @@ void CTradeMaintView::OnContraSettings() {
 // ---------------------------------------------------------------------------------------------
 
 CTradeMaintFrame::CTradeMaintFrame(IMaintShell& shell, int recordId, std::string acct, char assetClass)
-    : m_Shell(shell), m_nRecordId(recordId), m_bExisting(recordId > 0), m_strAcct(std::move(acct)),
-      m_cAssetClass(assetClass) {
+    : CMaintFrameBase(shell, recordId, std::move(acct), assetClass, kSection), m_bExisting(recordId > 0) {
     SetWindowKind(kWindowKind);
-    m_strSection = kSection;
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     m_pView = new CTradeMaintView(*this);
     setCentralWidget(m_pView);
-    auto* status = new CTvlStatusBar(this);
-    status->SetPanes({-1});
-    AttachStatusBar(status);
-    setStatusBar(status);
-    m_Keys.m_Settings = QuickSettingsOf(m_Shell.KeyOptions());
-    int left = 0, top = 0;
-    const std::string pos = GetPrivateProfileString(kSection, "WindowPos", "", m_Shell.SettingsFile().c_str()).substr(0, 80);
-    if (std::sscanf(pos.c_str(), "%d %d", &left, &top) == 2)
-        move(left, top);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    FinishFrame();
 }
 
 CTradeMaintFrame::~CTradeMaintFrame() = default;
@@ -713,15 +648,7 @@ void CTradeMaintFrame::OnSettingsChanged(int, int) {
     m_pView->m_pDest->setEditText(keep);
 }
 
-void CTradeMaintFrame::RequestStationList(const std::string& acct) {
-    if (const auto cached = m_Shell.CachedStations(acct)) {
-        m_pView->FillStations(*cached);
-        if (m_nRecordId > 0)
-            RequestRecord();
-    } else if (m_Shell.AccountKnown(acct)) {
-        m_Shell.RequestStations(GetIdentity(), acct);
-    }
-}
+void CTradeMaintFrame::FillStations(const std::vector<std::string>& stations) { m_pView->FillStations(stations); }
 
 void CTradeMaintFrame::RequestRecord() {
     CTradeRecordRqstMsg rq;
@@ -733,29 +660,11 @@ void CTradeMaintFrame::RequestRecord() {
     m_Shell.Send(GetIdentity(), rq);
 }
 
-void CTradeMaintFrame::SetStatusText(const std::string& text) {
-    if (CTvlStatusBar* s = GetStatusBar())
-        s->SetPaneText(0, QString::fromStdString(text));
-}
-
-std::string CTradeMaintFrame::StatusText() const {
-    return GetStatusBar() ? GetStatusBar()->GetPaneText(0).toStdString() : std::string();
-}
-
 void CTradeMaintFrame::OnReply(CBaseMsg* msg) {
     if (!msg)
         return;
     switch (static_cast<MsgTypes>(msg->MsgType)) {
-    case MsgTypes::StationListRplyMsg:
-        if (auto* r = dynamic_cast<CStationListRplyMsg*>(msg)) {
-            std::vector<std::string> stations;
-            for (CStationItem* i = r->GetFirstStationItem(); i != nullptr; i = r->GetNextStationItem())
-                stations.push_back(i->Station);
-            m_pView->FillStations(stations);
-            if (m_nRecordId > 0)
-                RequestRecord();
-        }
-        break;
+    case MsgTypes::StationListRplyMsg: TakeStationListReply(msg); break;
     case MsgTypes::TradeRecordRplyMsg:
         if (auto* r = dynamic_cast<CTradeRecordRplyMsg*>(msg))
             m_pView->Load(*r);
@@ -782,50 +691,17 @@ void CTradeMaintFrame::OnReply(CBaseMsg* msg) {
     }
 }
 
-void CTradeMaintFrame::SaveWindowPos() {
-    const QRect r = frameGeometry();
-    char text[64];
-    std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    WritePrivateProfileString(kSection, "WindowPos", text, m_Shell.SettingsFile().c_str());
+MaintKeyWidgets CTradeMaintFrame::KeyWidgets() const {
+    MaintKeyWidgets w;
+    w.quantity = m_pView->m_pQty;
+    w.symbol = m_pView->m_pSym;
+    w.send = m_pView->m_pSend;
+    return w;
 }
 
-void CTradeMaintFrame::CloseWindow() {
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CTradeMaintFrame::SaveAndClose(int) {
-    SaveWindowPos();
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CTradeMaintFrame::closeEvent(QCloseEvent* e) {
-    if (m_bSaveOnClose)
-        SaveWindowPos();
-    m_bSaveOnClose = false;
-    CBaseFrame::closeEvent(e);
-}
-
-bool CTradeMaintFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
-        auto* e = static_cast<QKeyEvent*>(event);
-        MaintKeyWidgets w;
-        w.quantity = m_pView->m_pQty;
-        w.symbol = m_pView->m_pSym;
-        w.send = m_pView->m_pSend;
-        bool taken = false;
-        const MaintKeyAction a = HandleMaintKey(e, QApplication::focusWidget(), w, m_Shell.KeyOptions(), m_Keys, taken);
-        switch (a.what) {
-        case MaintKeyAction::Send: m_pView->OnSend(); break;
-        case MaintKeyAction::NextWindow: m_Shell.ActivateNextWindow(this, false); break;
-        case MaintKeyAction::PrevWindow: m_Shell.ActivateNextWindow(this, true); break;
-        default: break;
-        }
-        if (taken)
-            return true;
-    }
-    return CBaseFrame::eventFilter(watched, event);
+void CTradeMaintFrame::OnFormKey(MaintKeyAction::Kind what) {
+    if (what == MaintKeyAction::Send)
+        m_pView->OnSend();
 }
 
 } // namespace tvl::maintenance

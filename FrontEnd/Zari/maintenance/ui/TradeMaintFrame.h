@@ -1,10 +1,8 @@
 // CTradeMaintFrame and CTradeMaintView: the window in which a trader books a trade by hand or
 // corrects or deletes a stored one, with its contra lists, saved defaults and contra settings.
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "FrontEnd/Zari/maintenance/TradeMaintForm.h"
-#include "FrontEnd/Zari/maintenance/ui/MaintShell.h"
+#include "FrontEnd/Zari/maintenance/ui/MaintFrameBase.h"
 
 #include <QDialog>
 #include <QWidget>
@@ -92,7 +90,7 @@ private:
     ContraSettings m_ContraSettings;
 };
 
-class CTradeMaintFrame : public CBaseFrame {
+class CTradeMaintFrame : public CMaintFrameBase {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 111;
@@ -101,33 +99,20 @@ public:
 
     void StartUp() override;
     void OnReply(CBaseMsg* msg) override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
     void OnSettingsChanged(int, int) override;
 
-    void RequestStationList(const std::string& acct);
     CTradeMaintView* View() const { return m_pView; }
-    IMaintShell& Shell() const { return m_Shell; }
     bool Existing() const { return m_bExisting; }
-    void SetStatusText(const std::string& text);
-    std::string StatusText() const;
-    void SaveWindowPos();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void RequestRecord() override;
+    void FillStations(const std::vector<std::string>& stations) override;
+    MaintKeyWidgets KeyWidgets() const override;
+    void OnFormKey(MaintKeyAction::Kind what) override;
 
 private:
-    void RequestRecord();
-
-    IMaintShell& m_Shell;
-    int m_nRecordId = 0;
     bool m_bExisting = false;
-    std::string m_strAcct;
-    char m_cAssetClass = 0;
     CTradeMaintView* m_pView = nullptr;
-    tvl::frames::CQuickKeys m_Keys;
-    bool m_bSaveOnClose = true;
 };
 
 } // namespace tvl::maintenance
