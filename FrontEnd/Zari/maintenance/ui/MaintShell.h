@@ -50,6 +50,15 @@ public:
     virtual std::string GlobalFile() const = 0;
     // The local date and time corrected by the server offsets, "%Y%m%d%H%M%S".
     virtual std::string Now() const = 0;
+    // The symbol's quote for the window through the window list (on: with registration, off:
+    // the registration dropped); the reply comes back to the window.
+    virtual void RequestQuote(CBaseFrame& window, const std::string& symbol, char assetClass, bool on) = 0;
+    // The cache's record of the symbol with its class letter: its description and put or call letter.
+    struct SymbolRecord {
+        std::string description;
+        char putCall = 0;
+    };
+    virtual std::optional<SymbolRecord> FindSymbolRecord(const std::string& symbol, char assetClass) const = 0;
 };
 
 } // namespace tvl::maintenance

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
 #include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/station/StationListMsgs.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeRecordMsgs.h"
@@ -275,6 +276,10 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
         connect(c, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
     connect(m_pSide, &QComboBox::activated, this, [this] { focusNextChild(); });
     connect(m_pAction, &QComboBox::activated, this, [this] { focusNextChild(); });
+    // A new symbol or asset class: its quote, for the caption and the option fields.
+    connect(m_pSym, &QComboBox::activated, this, [this] { m_Frame.RequestSymbolQuote(true); });
+    connect(m_pSym->lineEdit(), &QLineEdit::editingFinished, this, [this] { m_Frame.RequestSymbolQuote(true); });
+    connect(m_pAsset, &QComboBox::activated, this, [this] { m_Frame.RequestSymbolQuote(true); });
 }
 
 CTradeMaintView::~CTradeMaintView() = default;
@@ -408,6 +413,7 @@ void CTradeMaintView::ApplyOtherDefaults(const OtherDefaults& d) {
         MoveToTop(list, d.acronym);
         SetEntries(m_pAcronym, list, QString::fromStdString(d.acronym));
     }
+    m_Frame.RequestSymbolQuote(true);
 }
 
 void CTradeMaintView::LoadDefaults() {
@@ -540,6 +546,25 @@ void CTradeMaintView::Load(const CTradeRecordRplyMsg& record) {
     SetValues(v);
     m_Snapshot = Values();
     m_Option = {record.Underlying, record.Maturity, record.PutCall, record.StrikePrice};
+    m_Frame.RequestSymbolQuote(true);
+}
+
+std::string CTradeMaintView::QuoteSymbol() const { return m_pSym->currentText().trimmed().toStdString(); }
+
+char CTradeMaintView::AssetClassLetter() const { return AssetLetter(IdOf(m_pAsset)); }
+
+void CTradeMaintView::ApplySymbolQuote(const std::string& sym, const std::string& underlying,
+                                       const std::string& maturity, double strike) {
+    if (const auto record = m_Frame.Shell().FindSymbolRecord(sym, AssetClassLetter())) {
+        if (!record->description.empty())
+            m_Frame.SetCaption(record->description);
+        m_Option.putCall = record->putCall;
+    }
+    m_Option.underlying = underlying;
+    m_Option.maturity = maturity;
+    m_Option.strike = strike;
+    if (m_pSym->lineEdit()->hasFocus())
+        m_pSym->lineEdit()->selectAll();
 }
 
 void CTradeMaintView::Fail(const MaintCheck& c) {
@@ -648,6 +673,29 @@ void CTradeMaintFrame::OnSettingsChanged(int, int) {
     m_pView->m_pDest->setEditText(keep);
 }
 
+void CTradeMaintFrame::RequestSymbolQuote(bool on) {
+    // One registration at a time: the one asked for before is dropped first.
+    if (!m_strQuoted.empty()) {
+        m_Shell.RequestQuote(*this, m_strQuoted, m_cQuoted, false);
+        m_strQuoted.clear();
+    }
+    const std::string sym = m_pView->QuoteSymbol();
+    if (!on || sym.empty())
+        return;
+    m_strQuoted = sym;
+    m_cQuoted = m_pView->AssetClassLetter();
+    m_Shell.RequestQuote(*this, m_strQuoted, m_cQuoted, true);
+}
+
+void CTradeMaintFrame::RequestQuotes(int) {
+    const std::optional<QuoteItem> item = std::move(m_PendingQuote);
+    m_PendingQuote.reset();
+    if (!item || QString::fromStdString(item->sym).compare(QString::fromStdString(m_pView->QuoteSymbol()), Qt::CaseInsensitive) != 0)
+        return;
+    m_pView->ApplySymbolQuote(item->sym, item->underlying, item->maturity, item->strike);
+    RequestSymbolQuote(false);
+}
+
 void CTradeMaintFrame::FillStations(const std::vector<std::string>& stations) { m_pView->FillStations(stations); }
 
 void CTradeMaintFrame::RequestRecord() {
@@ -665,6 +713,11 @@ void CTradeMaintFrame::OnReply(CBaseMsg* msg) {
         return;
     switch (static_cast<MsgTypes>(msg->MsgType)) {
     case MsgTypes::StationListRplyMsg: TakeStationListReply(msg); break;
+    case MsgTypes::QuoteRplyMsg:
+        if (auto* r = dynamic_cast<CQuoteRplyMsg*>(msg))
+            if (const CQuoteItem* item = r->GetFirstQuoteItem())
+                m_PendingQuote = QuoteItem{item->Sym, item->Underlying(), item->Maturity, item->StrikePrice};
+        break;
     case MsgTypes::TradeRecordRplyMsg:
         if (auto* r = dynamic_cast<CTradeRecordRplyMsg*>(msg))
             m_pView->Load(*r);
@@ -702,6 +755,8 @@ MaintKeyWidgets CTradeMaintFrame::KeyWidgets() const {
 void CTradeMaintFrame::OnFormKey(MaintKeyAction::Kind what) {
     if (what == MaintKeyAction::Send)
         m_pView->OnSend();
+    else if (what == MaintKeyAction::RequestQuote)
+        RequestSymbolQuote(true);
 }
 
 } // namespace tvl::maintenance

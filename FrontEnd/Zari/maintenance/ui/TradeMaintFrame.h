@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class CTradeRecordRplyMsg;
 class QCheckBox;
@@ -58,6 +59,14 @@ public:
     void OnClear();
     void OnContraSettings();
     const ContraList& Contras() const { return m_Contras; }
+    // The symbol and the asset class letter the quote is asked for.
+    std::string QuoteSymbol() const;
+    char AssetClassLetter() const;
+    // A quote reply for the symbol: the cache record's description as the caption, its put or
+    // call letter and the quote's option fields kept for the request.
+    void ApplySymbolQuote(const std::string& sym, const std::string& underlying, const std::string& maturity,
+                          double strike);
+    const OptionFields& Option() const { return m_Option; }
 
     QComboBox *m_pAction = nullptr, *m_pAcct = nullptr, *m_pStation = nullptr, *m_pSide = nullptr, *m_pSym = nullptr,
               *m_pDest = nullptr, *m_pComm = nullptr, *m_pLiq = nullptr, *m_pAsset = nullptr, *m_pOpenClose = nullptr,
@@ -100,7 +109,10 @@ public:
     void StartUp() override;
     void OnReply(CBaseMsg* msg) override;
     void OnSettingsChanged(int, int) override;
+    void RequestQuotes(int type) override;
 
+    // The symbol's quote: asked for with registration (on), or that registration dropped.
+    void RequestSymbolQuote(bool on);
     CTradeMaintView* View() const { return m_pView; }
     bool Existing() const { return m_bExisting; }
 
@@ -111,8 +123,17 @@ protected:
     void OnFormKey(MaintKeyAction::Kind what) override;
 
 private:
+    // The first item of the last quote reply, until the window list hands the reply over.
+    struct QuoteItem {
+        std::string sym, underlying, maturity;
+        double strike = 0;
+    };
     bool m_bExisting = false;
     CTradeMaintView* m_pView = nullptr;
+    std::optional<QuoteItem> m_PendingQuote;
+    // The symbol and class whose quote is registered, empty when none is.
+    std::string m_strQuoted;
+    char m_cQuoted = 0;
 };
 
 } // namespace tvl::maintenance

@@ -321,3 +321,23 @@ TEST_F(MaintenanceLive, ATradeBookedFromTheMenuIsListedThenCorrectedAndDeleted)
     EXPECT_TRUE(PumpLive([&] { return OpenFrameOf<CTradeMaintFrame>(global) == nullptr; })) << "the window stayed open";
     EXPECT_TRUE(PumpLive([&] { return RowOf(trade, true) < 0; })) << "the monitor still lists the deleted trade";
 }
+
+TEST_F(MaintenanceLive, ANewTradesSymbolEnteredAsksItsQuoteAndTheCaptionNamesTheCompany)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33135)) << "no enabled trade maintenance command in the menus";
+    CTradeMaintFrame* maint = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (maint = OpenFrameOf<CTradeMaintFrame>(global)) != nullptr; }));
+    const QString before = maint->windowTitle();
+    // Enter in the symbol field asks for the symbol's quote; it sends nothing.
+    auto* sym = FindCtrlAs<QComboBox>(maint, 1008);
+    maint->activateWindow();
+    tvltest::TypeSymbol(sym, "ORCL");
+    EXPECT_TRUE(PumpLive([&] { return maint->windowTitle().contains("ORCL Synthetic Corp"); }, 5000))
+        << "the caption stayed " << maint->windowTitle().toStdString() << " (was " << before.toStdString() << ")";
+    EXPECT_TRUE(Requests(56).empty()) << "Enter in the symbol field sent the trade";
+    // The quote was wanted once: its registration is dropped again.
+    EXPECT_TRUE(PumpLive([&] { return !global.RegTable().ContainsKey("ORCL@*"); }))
+        << "the window still watches the symbol's quotes";
+    maint->raise();
+    tvltest::SaveScreenshot(maint, "trade_maintenance_symbol_quote_live");
+}
