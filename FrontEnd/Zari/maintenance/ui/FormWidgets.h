@@ -1,11 +1,13 @@
 // Small widget helpers of the maintenance forms: texts of the language library with an English
 // stand-in, field values as text and numbers, combos that take a text as their entry.
 #pragma once
+#include "FrontEnd/Zari/maintenance/MaintSpin.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,15 @@ inline void FillStationCombo(QComboBox* c, const std::vector<std::string>& stati
         c->addItem(QString::fromStdString(extra));
     c->setCurrentIndex(c->findText(current));
     c->setEditText(current);
+}
+// The steps of a quantity's and a price's spin arrows on their field.
+inline std::function<void(int)> QuantitySpin(QLineEdit* e) {
+    return [e](int d) { e->setText(QString::number(SpinQuantity(IntOf(e), d))); };
+}
+inline std::function<void(int)> PriceSpin(QLineEdit* e, double increment, std::function<bool()> negative) {
+    return [e, increment, negative = std::move(negative)](int d) {
+        e->setText(QString::fromStdString(SpinPrice(e->text().toStdString(), d, increment, negative())));
+    };
 }
 inline QComboBox* Combo(bool editable) {
     auto* c = new QComboBox;

@@ -42,6 +42,8 @@ public:
     // The trader's entitlement to mark trades solicited.
     virtual bool SolicitedAllowed() const { return false; }
     virtual MaintKeyOptions KeyOptions() const = 0;
+    // The shell's basic price increment, what one press of a price spin moves.
+    virtual double PriceIncrement() const = 0;
     virtual void CopyOrderRecord(COrderMaintRqstMsg& dst, const COrderRecordRplyMsg& src) const = 0;
     virtual void CopyTradeRecord(CTradeMaintRqstMsg& dst, const CTradeRecordRplyMsg& src) const = 0;
     virtual void ActivateNextWindow(CBaseFrame* from, bool previous) = 0;

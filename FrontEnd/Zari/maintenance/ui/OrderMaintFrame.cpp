@@ -1,6 +1,7 @@
 // The order maintenance window: station list, then the order record, then the trader's send.
 #include "FrontEnd/Zari/maintenance/ui/OrderMaintFrame.h"
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
 #include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
@@ -47,6 +48,14 @@ W* Add(QGridLayout* grid, int row, int col, const QString& label, W* w, int id) 
     grid->addWidget(w, row, col + 1);
     return w;
 }
+// A field with its spin arrows (spin id) beside it.
+QLineEdit* AddSpun(QGridLayout* grid, int row, int col, const QString& label, QLineEdit* w, int id, int spinId,
+                   std::function<void(int)> step) {
+    SetCtrlId(w, id);
+    grid->addWidget(new QLabel(label), row, col);
+    grid->addWidget(tvl::dialogs::FieldWithSpin(grid->parentWidget(), w, spinId, std::move(step)), row, col + 1);
+    return w;
+}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -63,11 +72,14 @@ COrderMaintView::COrderMaintView(COrderMaintFrame& frame) : QWidget(&frame), m_F
     m_pSym = Add(grid, row, 0, "Symbol", new QLineEdit, 1665);
     m_pSide = Add(grid, row++, 2, "Side", new QLineEdit, 1016);
     m_pSeqNo = Add(grid, row, 0, "Seq No", IntEdit(), 1687);
-    m_pQty = Add(grid, row++, 2, "Quantity", IntEdit(), 1307);
-    m_pLvsQty = Add(grid, row, 0, "Leaves", IntEdit(), 1009);
-    m_pDisplay = Add(grid, row++, 2, "Display", IntEdit(), 1010);
+    // The spins move the quantities by 100 and the second price by the price increment.
+    m_pQty = IntEdit(), AddSpun(grid, row++, 2, "Quantity", m_pQty, 1307, 1320, QuantitySpin(m_pQty));
+    m_pLvsQty = IntEdit(), AddSpun(grid, row, 0, "Leaves", m_pLvsQty, 1009, 1675, QuantitySpin(m_pLvsQty));
+    m_pDisplay = IntEdit(), AddSpun(grid, row++, 2, "Display", m_pDisplay, 1010, 1021, QuantitySpin(m_pDisplay));
     m_pPrice = Add(grid, row, 0, "Price", Combo(true), 501);
-    m_pSecond = Add(grid, row++, 2, "Limit Price", new QLineEdit, 1134);
+    m_pSecond = new QLineEdit;
+    AddSpun(grid, row++, 2, "Limit Price", m_pSecond, 1134, 1151,
+            PriceSpin(m_pSecond, frame.Shell().PriceIncrement(), [this] { return m_bNegative; }));
     m_pType = Add(grid, row, 0, "Type", Combo(false), 1139);
     m_pTif = Add(grid, row++, 2, "TIF", Combo(false), 1217);
     m_pDest = Add(grid, row, 0, "Destination", new QLineEdit, 1015);

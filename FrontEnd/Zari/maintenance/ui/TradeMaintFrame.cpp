@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/maintenance/ui/TradeMaintFrame.h"
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
 #include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
@@ -158,13 +159,16 @@ void CTradeMaintSettingsDlg::accept() {
 CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_Frame(frame) {
     auto* grid = new QGridLayout(this);
     int row = 0, col = 0;
-    const auto add = [&](const char* label, QWidget* w, int id) {
-        SetCtrlId(w, id);
+    const auto place = [&](const char* label, QWidget* w) {
         grid->addWidget(new QLabel(label), row, col);
         grid->addWidget(w, row, col + 1);
         col += 2;
         if (col >= 6)
             col = 0, ++row;
+    };
+    const auto add = [&](const char* label, QWidget* w, int id) {
+        SetCtrlId(w, id);
+        place(label, w);
     };
     m_pAction = Combo(false), add("Action", m_pAction, 1580);
     m_pAcct = Combo(true), add("Account", m_pAcct, 1587);
@@ -176,9 +180,15 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
     m_pSeqNo = IntEdit(), add("Seq No", m_pSeqNo, 1579);
     m_pSide = Combo(false), add("Side", m_pSide, 1583);
     m_pSym = Combo(true), add("Symbol", m_pSym, 1008);
-    m_pQty = IntEdit(), add("Quantity", m_pQty, 1584);
-    m_pCoverQty = IntEdit(), add("Cover Qty", m_pCoverQty, 1591);
-    m_pPrice = new QLineEdit, add("Price", m_pPrice, 1586);
+    // The spins move the quantities by 100 and the price by the price increment.
+    const auto addSpun = [&](const char* label, QLineEdit* w, int id, int spinId, std::function<void(int)> step) {
+        SetCtrlId(w, id);
+        place(label, tvl::dialogs::FieldWithSpin(this, w, spinId, std::move(step)));
+    };
+    m_pQty = IntEdit(), addSpun("Quantity", m_pQty, 1584, 1155, QuantitySpin(m_pQty));
+    m_pCoverQty = IntEdit(), addSpun("Cover Qty", m_pCoverQty, 1591, 1601, QuantitySpin(m_pCoverQty));
+    m_pPrice = new QLineEdit;
+    addSpun("Price", m_pPrice, 1586, 1597, PriceSpin(m_pPrice, frame.Shell().PriceIncrement(), [] { return false; }));
     m_pDest = Combo(true), add("Destination", m_pDest, 1588);
     m_pComm = Combo(true), add("Commission", m_pComm, 1600);
     m_pLiq = Combo(true), add("Liquidity", m_pLiq, 1602);

@@ -136,6 +136,11 @@ public:
         }
         return o;
     }
+    double PriceIncrement() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->PriceInc > 0 ? g->PriceInc : 0.01;
+    }
     void CopyOrderRecord(COrderMaintRqstMsg& dst, const COrderRecordRplyMsg& src) const override
     {
         m_Global.OrderRecordToOrderMaintRqst(&dst, &src);

@@ -3,6 +3,7 @@
 // its quantity set with the keypad and sent with Enter; a trade booked by hand from the main menu
 // that the monitor then lists, corrected from its row and deleted again.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/maintenance/ui/OrderMaintFrame.h"
@@ -271,8 +272,16 @@ TEST_F(MaintenanceLive, ATradeBookedFromTheMenuIsListedThenCorrectedAndDeleted)
     const std::string account = acct->currentText().toStdString();
     FindCtrlAs<QComboBox>(maint, 1583)->setCurrentIndex(0); // BOT
     tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1008), "MSFT");
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1584), "250");
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1586), "41.25");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1584), "150");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1586), "41.24");
+    // The spins beside the quantity and the price step them: 100 shares, one price increment.
+    auto* qtySpin = FindCtrlAs<tvl::dialogs::CSpinButtons>(maint, 1155);
+    auto* priceSpin = FindCtrlAs<tvl::dialogs::CSpinButtons>(maint, 1597);
+    ASSERT_TRUE(qtySpin && priceSpin) << "no spins beside the quantity and the price";
+    qtySpin->Press(1);
+    priceSpin->Press(1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(maint, 1584)->text().toStdString(), "250");
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(maint, 1586)->text().toStdString(), "41.25");
     tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1588), "NYSE");
     tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1610), "GSCO");
     FindCtrlAs<QCheckBox>(maint, 1844)->click(); // the current date and time
