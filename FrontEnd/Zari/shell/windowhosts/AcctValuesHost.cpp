@@ -6,8 +6,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/Global.h"
-#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
-#include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/UtilityShell.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
@@ -22,9 +21,9 @@ namespace tvl::windowhosts {
 
 namespace {
 
-class CShellAcctValuesShell final : public tvl::acctvalues::IAcctValuesShell {
+class CShellAcctValuesShell final : public CUtilityShell<tvl::acctvalues::IAcctValuesShell> {
 public:
-    explicit CShellAcctValuesShell(CGlobal& global) : m_Global(global), m_Monitor(global) {}
+    explicit CShellAcctValuesShell(CGlobal& global) : CUtilityShell(global) {}
     std::vector<std::string> AccountNames() const override
     {
         std::vector<std::string> out;
@@ -94,20 +93,6 @@ public:
         f.lfItalic = font.italic ? 1 : 0;
         g->WriteProfileFont(section.c_str(), SettingsFile().c_str(), f, 96, "");
     }
-    void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) override
-    {
-        m_Monitor.NotifyLinkGroup(window, symbol);
-    }
-    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
-    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
-    void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) override
-    {
-        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, CBaseFrame::FromIdentity(window));
-    }
-
-private:
-    CGlobal& m_Global;
-    CShellMonitorShell m_Monitor;
 };
 
 class CLiveAcctValuesFrame final : public tvl::acctvalues::CAcctValuesFrame {
