@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -38,6 +40,17 @@ using tvltest::PumpLive;
 
 struct AcctValuesLive : tvltest::LiveZariTest {
     AcctValuesLive() { needsCache = true; }
+    void SetUp() override
+    {
+        // F9 is the station's hotkey for the next window (an application-wide action, 44).
+        CHotKeyRow next;
+        next.CommandId = 11000;
+        next.VirtualKey = 0x78;
+        next.Kind = hk::kKindAction;
+        next.Action = 44;
+        UseStationHotKeys(hk::EncodeHotKeyText(next.Format() + "\n"));
+        LiveZariTest::SetUp();
+    }
 };
 
 } // namespace
@@ -135,6 +148,12 @@ TEST_F(AcctValuesLive, ItsMenuBarTitleAndPopupFollowTheTraderAndAreKeptOnClose)
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != w; })) << "Ctrl+Right stayed in the window";
+    // The station's hotkey runs its action from here too.
+    w->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == w; }));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != w; })) << "the next-window hotkey did nothing";
     l1->close();
 
     // A right drag on the list moves the window and opens nothing.
