@@ -248,9 +248,10 @@ void BuildTradeMaint(CTradeMaintRqstMsg& rq, const TradeMaintValues& v, const Tr
     if (v.assetClass == res::Option) {
         rq.OpenClose = v.openClose == res::OpenPos ? 'O' : v.openClose == res::ClosePos ? 'C' : 0;
         rq.CoverUncover = v.coverUncover == res::Covered ? 'C' : v.coverUncover == res::Uncovered ? 'U' : 0;
+        // A new trade reads them from its symbol; what the symbol's quote said stands otherwise.
         OptionFields o = c.stored;
-        if (!c.loaded && !ParseOptionSymbol(rq.Sym, o))
-            o = {};
+        if (OptionFields parsed; !c.loaded && ParseOptionSymbol(rq.Sym, parsed))
+            o = parsed;
         rq.Underlying = o.underlying;
         rq.Maturity = o.maturity;
         rq.PutCall = o.putCall;

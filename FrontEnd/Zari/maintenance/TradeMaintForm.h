@@ -78,7 +78,7 @@ struct TradeSendContext {
     std::string ownStation, traderId;
     std::string now;           // the current local "%Y%m%d%H%M%S"
     std::string contraValue;   // the contra value built from the four texts
-    OptionFields stored;       // the loaded trade's option fields
+    OptionFields stored;       // the loaded trade's option fields, or its symbol quote's
 };
 // Overwrites the request (a copy of the loaded trade, or a fresh one) with the form's values.
 void BuildTradeMaint(CTradeMaintRqstMsg& rq, const TradeMaintValues& v, const TradeSendContext& c);

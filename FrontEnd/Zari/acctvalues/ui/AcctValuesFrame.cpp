@@ -1,11 +1,15 @@
 // The account values window: its lists, summary line, settings, column chooser and printing.
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/controls/GradStatic.h"
+#include "gui/controls/StatusBar.h"
 #include "msg/account/Position.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -13,7 +17,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
@@ -45,6 +51,14 @@ void WriteInts(const std::string& section, const char* key, const std::vector<in
     WritePrivateProfileString(section.c_str(), key, text.c_str(), file.c_str());
 }
 std::string SectionOf(int number) { return "AccountValues-" + std::to_string(number); }
+bool IsDefaults(const std::string& section) { return section.find("-0") != std::string::npos; }
+// A window's own section until it has been saved once; the defaults before that.
+std::string ReadSection(const std::string& section, const std::string& file) {
+    if (GetPrivateProfileString(section.c_str(), "AcctWidths", "", file.c_str()).empty() &&
+        GetPrivateProfileString(section.c_str(), "Account", "", file.c_str()).empty())
+        return SectionOf(0);
+    return section;
+}
 QTableWidget* OneRowList(int id) {
     auto* list = new QTableWidget(1, 0);
     SetCtrlId(list, id);
@@ -203,10 +217,16 @@ void CAcctValuesView::BuildColumns(QTableWidget* list, const ColumnDef* defs, in
 
 void CAcctValuesView::LoadSettings(const std::string& section) {
     const std::string file = m_Frame.Shell().SettingsFile();
-    std::string s = section;
-    if (GetPrivateProfileString(s.c_str(), "AcctWidths", "", file.c_str()).empty() &&
-        GetPrivateProfileString(s.c_str(), "Account", "", file.c_str()).empty())
-        s = SectionOf(0);
+    const std::string s = ReadSection(section, file);
+    // The lists' font: the saved one, else the application's.
+    m_Font = QApplication::font();
+    if (const auto f = m_Frame.Shell().ReadListFont(s); f && !f->face.empty() && f->points > 0) {
+        m_Font = QFont(QString::fromStdString(f->face), f->points, f->bold ? QFont::Bold : QFont::Normal, f->italic);
+    }
+    for (QTableWidget* list : {m_pAcctList, m_pPosList}) {
+        list->setFont(m_Font);
+        list->horizontalHeader()->setFont(m_Font);
+    }
     BuildColumns(m_pAcctList, kAcctColumnDefs, kAcctColumns, ColumnWidths(ReadInts(s, "AcctWidths", file), kAcctColumnDefs, kAcctColumns),
                  ColumnOrder(ReadInts(s, "AcctCols", file), kAcctColumns));
     BuildColumns(m_pPosList, kPosColumnDefs, kPosColumns, ColumnWidths(ReadInts(s, "PosWidths", file), kPosColumnDefs, kPosColumns),
@@ -237,6 +257,12 @@ std::vector<int> CAcctValuesView::Order(bool acct) const {
 
 void CAcctValuesView::SaveSettings(const std::string& section) const {
     const std::string file = m_Frame.Shell().SettingsFile();
+    IAcctValuesShell::ListFont font;
+    font.face = m_Font.family().toStdString();
+    font.points = m_Font.pointSize() > 0 ? m_Font.pointSize() : 9;
+    font.bold = m_Font.bold();
+    font.italic = m_Font.italic();
+    m_Frame.Shell().WriteListFont(section, font);
     WritePrivateProfileString(section.c_str(), "Account", m_strAccount.c_str(), file.c_str());
     WriteInts(section, "AcctCols", Order(true), file);
     WriteInts(section, "AcctWidths", Widths(true), file);
@@ -299,27 +325,62 @@ CAcctValuesFrame::CAcctValuesFrame(IAcctValuesShell& shell, int number, bool oth
     m_strSection = SectionOf(number);
     m_pView = new CAcctValuesView(*this);
     setCentralWidget(m_pView);
-    QMenu* file = menuBar()->addMenu("&File");
-    file->addAction("Print...", this, [this] { RunCommand(ID_PRINT); });
-    QMenu* settings = menuBar()->addMenu("&Settings");
-    settings->addAction("Columns...", this, [this] { RunCommand(ID_SETTINGS); });
+    // The status bar's second pane opens the mail window; the bar itself is never shown.
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+    m_nMailPane = 1;
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == m_nMailPane)
+            m_Shell.RunMainCommand(ID_MAIL);
+    });
+    status->hide();
     m_pView->LoadSettings(m_strSection);
+    LoadFrameSettings(m_strSection);
     m_pView->FillAccounts();
-    int l = 0, t = 0, r = 0, b = 0;
-    const std::string pos = GetPrivateProfileString(m_strSection.c_str(), "WindowPos", "", m_Shell.SettingsFile().c_str());
-    const bool placed = std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 &&
-                        !(m_strSection.find("-0") != std::string::npos && m_bOtherOpen);
-    resize(placed && r > l ? r - l : 570, sizeHint().height());
+    SetMenuBar(m_FrameKeys.menu);
+    if (!m_FrameKeys.title)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    const bool placed = m_FrameKeys.windowPos && !(IsDefaults(m_strSection) && m_bOtherOpen);
+    const tvl::maintenance::FrameRect r = m_FrameKeys.windowPos.value_or(tvl::maintenance::FrameRect{});
+    resize(placed && r.right > r.left ? r.right - r.left : 570, sizeHint().height());
     if (placed)
-        move(l, t);
+        move(r.left, r.top);
     // The height follows the form; the width is the trader's.
     setMinimumHeight(sizeHint().height());
     setMaximumHeight(sizeHint().height());
+    // A right-button drag anywhere in the window moves it; a right click opens its popup.
+    auto* drag = new tvl::maintenance::CRightDrag(this, [this](const QPoint& at) { ShowPopup(at); });
+    drag->Watch(this);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        drag->Watch(w);
+        w->installEventFilter(this);
+    }
+    RouteHotKeys([this] { return m_Shell.HotKeys(); },
+                 [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(GetIdentity(), row); });
 }
 
 CAcctValuesFrame::~CAcctValuesFrame() = default;
 
 void CAcctValuesFrame::SetCaption(const std::string& text) { CBaseFrame::SetCaption(text); }
+
+void CAcctValuesFrame::LoadFrameSettings(const std::string& section) {
+    const std::string file = m_Shell.SettingsFile();
+    const std::string s = ReadSection(section, file);
+    // Only the title bar and the menu of ControlBars apply: the status bar stays hidden.
+    m_FrameKeys.LoadFrameKeys(s, file, !IsDefaults(s));
+    m_FrameKeys.status = false;
+    if (IsDefaults(s))
+        return;
+    m_nLinkGroup = GetPrivateProfileInt(s.c_str(), "LinkGroup", 0, file.c_str());
+    m_bTabStop = m_FrameKeys.tabstop != 0;
+    m_bTopmost = m_FrameKeys.topmost != 0;
+    SetTopmost();
+    m_bSnapParent = m_FrameKeys.snapParent != 0;
+    m_nSnapGroup = m_FrameKeys.snapGroup;
+    m_nSnapSide = m_FrameKeys.snapSide;
+}
 
 void CAcctValuesFrame::StartUp() {
     SetCaption(m_Shell.Title());
@@ -354,11 +415,58 @@ void CAcctValuesFrame::OnSubscribedData(CBaseMsg* msg, void*) {
     }
 }
 
+void CAcctValuesFrame::OnBlink() {
+    UpdateMailPane();
+    if (CTvlStatusBar* bar = GetStatusBar())
+        bar->repaint();
+}
+
 void CAcctValuesFrame::OnTimer2s() { m_pView->Refresh(); }
 
 void CAcctValuesFrame::OnAcctReply() {}
 
 void CAcctValuesFrame::OnLoggedIn() { StartUp(); }
+
+void CAcctValuesFrame::FillMenus(QMenu* commands, QMenu* settings) {
+    const auto add = [this](QMenu* menu, unsigned id, const QString& fallback, bool checkable, bool checked) {
+        const QString text = QString::fromStdString(::LoadResString(id));
+        QAction* a = menu->addAction(text.isEmpty() ? fallback : text);
+        a->setData(id);
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    };
+    add(commands, ID_PRINT, tr("&Print..."), false, false);
+    add(commands, ID_CLEAR_LINK, tr("Send Symbol to All Windows"), false, false);
+    add(settings, ID_SETTINGS, tr("&Columns..."), false, false);
+    add(settings, ID_MENU_BAR, tr("&Menu Bar"), true, m_FrameKeys.menu);
+    add(settings, ID_TITLE_BAR, tr("&Title Bar"), true, !windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+bool CAcctValuesFrame::eventFilter(QObject* watched, QEvent* e) {
+    // Ctrl with Tab or an arrow moves to the next or the previous window.
+    if (e->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        auto* key = static_cast<QKeyEvent*>(e);
+        if ((key->modifiers() & Qt::ControlModifier) && !key->isAutoRepeat()) {
+            const bool shift = key->modifiers() & Qt::ShiftModifier;
+            int step = 0;
+            if (key->key() == Qt::Key_Tab)
+                step = shift ? -1 : 1;
+            else if (key->key() == Qt::Key_Backtab || key->key() == Qt::Key_Left)
+                step = -1;
+            else if (key->key() == Qt::Key_Right)
+                step = 1;
+            if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list && step != 0) {
+                if (step > 0)
+                    list->ActivateNextWindow(nullptr, this, 0, false);
+                else
+                    list->ActivatePrevWindow(nullptr, this);
+                return true;
+            }
+        }
+    }
+    return CBaseFrame::eventFilter(watched, e);
+}
 
 bool CAcctValuesFrame::RunCommand(unsigned id) {
     switch (id) {
@@ -378,6 +486,8 @@ bool CAcctValuesFrame::RunCommand(unsigned id) {
         PrintTo(printer);
         return true;
     }
+    case ID_MENU_BAR: SetMenuBar(!m_FrameKeys.menu); return true;
+    case ID_CLEAR_LINK: m_Shell.NotifyLinkGroup(GetIdentity(), ""); return true;
     default: return OnFrameCommand(id);
     }
 }
@@ -401,16 +511,31 @@ int CAcctValuesFrame::PrintTo(QPrinter& printer) {
     return 1;
 }
 
-void CAcctValuesFrame::SaveAll(int number) {
-    m_pView->SaveSettings(m_strSection);
-    const QRect r = frameGeometry();
-    char text[64];
-    std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    WritePrivateProfileString(m_strSection.c_str(), "WindowPos", text, m_Shell.SettingsFile().c_str());
-    if (number == 1 || m_strSection == SectionOf(1)) {
-        m_pView->SaveSettings(SectionOf(0));
-        WritePrivateProfileString(SectionOf(0).c_str(), "WindowPos", text, m_Shell.SettingsFile().c_str());
+void CAcctValuesFrame::SaveSection(const std::string& section) {
+    const std::string file = m_Shell.SettingsFile();
+    StoreFrame();
+    m_FrameKeys.status = false;
+    m_FrameKeys.SaveBars(section, file);
+    if (!IsDefaults(section)) {
+        m_FrameKeys.topmost = m_bTopmost ? 1 : 0;
+        m_FrameKeys.tabstop = m_bTabStop ? 1 : 0;
+        m_FrameKeys.snapParent = m_bSnapParent ? 1 : 0;
+        m_FrameKeys.snapGroup = m_nSnapGroup;
+        m_FrameKeys.snapSide = m_nSnapSide;
+        m_FrameKeys.SaveLayoutKeys(section, file);
     }
+    // The place of a normal window, into the defaults too.
+    if (!isMinimized() && !isMaximized()) {
+        m_FrameKeys.SavePlace(section, file);
+        m_FrameKeys.SavePlace(SectionOf(0), file);
+    }
+    m_pView->SaveSettings(section);
+}
+
+void CAcctValuesFrame::SaveAll(int number) {
+    SaveSection(m_strSection);
+    if (number == 1 || m_strSection == SectionOf(1))
+        SaveSection(SectionOf(0));
 }
 
 void CAcctValuesFrame::SaveSettings(int number) {
@@ -421,27 +546,14 @@ void CAcctValuesFrame::SaveSettings(int number) {
 void CAcctValuesFrame::SaveAndClose(int number) {
     m_bClosing = true;
     SaveSettings(number);
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CAcctValuesFrame::CloseWindow() {
+    m_bFrameSaved = true;
     m_bSaveOnClose = false;
     close();
 }
 
 void CAcctValuesFrame::closeEvent(QCloseEvent* e) {
-    // Closed by the trader: the next new window opens like this one.
-    if (m_bSaveOnClose) {
-        m_pView->SaveSettings(SectionOf(0));
-        const QRect r = frameGeometry();
-        char text[64];
-        std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-        WritePrivateProfileString(SectionOf(0).c_str(), "WindowPos", text, m_Shell.SettingsFile().c_str());
-    }
-    m_bSaveOnClose = false;
+    CUtilityFrame::closeEvent(e);
     Register(false);
-    CBaseFrame::closeEvent(e);
 }
 
 } // namespace tvl::acctvalues

@@ -2,9 +2,10 @@
 // lists with the margin or buying-power usage under them, refreshed every two seconds.
 #pragma once
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesShell.h"
-#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/maintenance/ui/UtilityFrame.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QWidget>
 
 class CGradStatic;
@@ -36,8 +37,10 @@ public:
     void FillAccounts();
     void SelectAccount();
     void Refresh();
+    // The list font, the column layout and the account of the section.
     void LoadSettings(const std::string& section);
     void SaveSettings(const std::string& section) const;
+    const QFont& ListFont() const { return m_Font; }
     // The chooser's ticks applied to both lists.
     void ApplyTicks(const std::vector<bool>& acct, const std::vector<bool>& pos);
     std::vector<int> Widths(bool acct) const;
@@ -60,14 +63,18 @@ private:
                       const std::vector<int>& order);
     CAcctValuesFrame& m_Frame;
     std::string m_strAccount;
+    QFont m_Font;
     bool m_bHasRecord = false;
 };
 
-class CAcctValuesFrame : public CBaseFrame {
+class CAcctValuesFrame : public tvl::maintenance::CUtilityFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 164;
-    enum : unsigned { ID_SETTINGS = 33113, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608, ID_PRINT_PREVIEW = 57609 };
+    enum : unsigned {
+        ID_SETTINGS = 33113, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608, ID_PRINT_PREVIEW = 57609, ID_MENU_BAR = 32804,
+        ID_CLEAR_LINK = 32853, ID_MAIL = 32782
+    };
     // number: the section number ("AccountValues-%d"); otherOpen: another one was open at creation.
     CAcctValuesFrame(IAcctValuesShell& shell, int number, bool otherOpen);
     ~CAcctValuesFrame() override;
@@ -75,10 +82,10 @@ public:
     void SetCaption(const std::string& text) override;
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnBlink() override;
     void OnTimer2s() override;
     void OnAcctReply() override;
     void OnLoggedIn() override;
-    void CloseWindow() override;
     void SaveAndClose(int number) override;
     void SaveSettings(int number) override;
 
@@ -93,16 +100,27 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    tvl::maintenance::FrameKeys& Keys() override { return m_FrameKeys; }
+    void FillMenus(QMenu* commands, QMenu* settings) override;
+    // The trader's close: the next new window opens like this one.
+    void SaveFrameKeys() override { SaveSection("AccountValues-0"); }
+    void SaveAllKeys() override { SaveSection(m_strSection); }
+    void RunMainCommand(unsigned id) override { m_Shell.RunMainCommand(id); }
 
 private:
     void Register(bool on);
+    // The frame's keys of a section: the bars, the layout keys of one window, the link group.
+    void LoadFrameSettings(const std::string& section);
+    // The bars, the layout keys (not into the defaults), the place and the view's settings.
+    void SaveSection(const std::string& section);
     // Own section, then the defaults (the first window's only).
     void SaveAll(int number);
 
     IAcctValuesShell& m_Shell;
     CAcctValuesView* m_pView = nullptr;
+    tvl::maintenance::FrameKeys m_FrameKeys;
     std::vector<std::string> m_Registered;
-    bool m_bSaveOnClose = true;
     bool m_bOtherOpen = false;
 };
 

@@ -3,11 +3,14 @@
 #pragma once
 #include "FrontEnd/Zari/acctvalues/AcctValuesModel.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 class CBaseFrame;
+class CHotKeyRow;
+class CHotKeyTable;
 
 namespace tvl::acctvalues {
 
@@ -25,6 +28,22 @@ public:
     virtual void Register(CBaseFrame& window, const std::vector<std::string>& accounts, bool on) = 0;
     virtual std::string SettingsFile() const = 0;
     virtual std::string NotApplicable() const { return "n/a"; }
+    // The lists' font, key SkinFont in the settings store's form; none when it cannot be read.
+    struct ListFont {
+        std::string face;
+        int points = 0;
+        bool bold = false, italic = false;
+    };
+    virtual std::optional<ListFont> ReadListFont(const std::string& section) const = 0;
+    virtual void WriteListFont(const std::string& section, const ListFont& font) = 0;
+    // The window's link group told a symbol, from this window.
+    virtual void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) = 0;
+    // A command of the main window (the mail window 32782, leaving the application 57665).
+    virtual void RunMainCommand(unsigned id) = 0;
+    // The station's hotkey table while hotkeys are on, and the application-wide action of one of its
+    // rows, run for this window.
+    virtual const CHotKeyTable* HotKeys() const = 0;
+    virtual void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) = 0;
 };
 
 } // namespace tvl::acctvalues

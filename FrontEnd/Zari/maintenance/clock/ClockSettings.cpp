@@ -49,45 +49,14 @@ void ClockSettings::Load(const std::string& file, bool localeHours24, bool resto
     fontSize = Int("SkinFontSize", 24, file);
     fontWeight = Int("SkinFontBold", 0, file) != 0 ? 700 : 400;
     fontItalic = Int("SkinFontItalic", 0, file) != 0;
-    const std::string bars = GetPrivateProfileString(kClockSection, "ControlBars", "", f);
-    int v[4] = {1, 1, 0, 0};
-    if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {
-        title = v[0] != 0, menu = v[1] != 0, status = v[3] != 0;
-    } else {
-        title = Int("ShowTitle", 1, file) != 0;
-        menu = Int("ShowMenu", 1, file) != 0;
-        status = Int("ShowStatus", 0, file) != 0;
-    }
-    windowPos.reset();
-    ClockRect r;
-    if (std::sscanf(GetPrivateProfileString(kClockSection, "WindowPos", "", f).c_str(), "%d %d %d %d", &r.left, &r.top,
-                    &r.right, &r.bottom) == 4 &&
-        r.right > r.left && r.bottom > r.top)
-        windowPos = r;
-    if (restore) {
-        topmost = Int("Topmost", 0, file);
-        tabstop = Int("Tabstop", 0, file);
-        snapParent = Int("SnapParent", 0, file);
-        snapGroup = Int("SnapGroup", 0, file);
-        snapSide = Int("SnapSide", 0, file);
-    }
+    LoadFrameKeys(kClockSection, file, restore);
 }
 
 void ClockSettings::SaveFrame(const std::string& file) const
 {
-    char bars[32];
-    std::snprintf(bars, sizeof bars, "%d,%d,0,%d", title ? 1 : 0, menu ? 1 : 0, status ? 1 : 0);
-    Put("ControlBars", bars, file);
-    Put("Topmost", topmost, file);
-    Put("Tabstop", tabstop, file);
-    Put("SnapParent", snapParent, file);
-    Put("SnapGroup", snapGroup, file);
-    Put("SnapSide", snapSide, file);
-    if (windowPos) {
-        char pos[64];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", windowPos->left, windowPos->top, windowPos->right, windowPos->bottom);
-        Put("WindowPos", pos, file);
-    }
+    SaveBars(kClockSection, file);
+    SaveLayoutKeys(kClockSection, file);
+    SavePlace(kClockSection, file);
 }
 
 void ClockSettings::SaveAll(const std::string& file) const
@@ -103,8 +72,7 @@ void ClockSettings::SaveAll(const std::string& file) const
     Put("SkinFontSize", fontSize < 0 ? -fontSize : fontSize, file);
     Put("SkinFontBold", fontWeight == 700 ? 1 : 0, file);
     Put("SkinFontItalic", fontItalic ? 1 : 0, file);
-    for (const char* old : {"ShowTitle", "ShowMenu", "ShowTool", "ShowStatus"})
-        WritePrivateProfileString(kClockSection, old, nullptr, file.c_str());
+    DropOldBarKeys(kClockSection, file);
 }
 
 } // namespace tvl::clock

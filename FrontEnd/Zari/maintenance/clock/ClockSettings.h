@@ -1,6 +1,8 @@
 // The clock window's settings section ("Clock-0"), free of Qt: digital or analogue, seconds, 12 or
 // 24 hours, local or server time, colours and font, the bars, the place and the layout keys.
 #pragma once
+#include "FrontEnd/Zari/maintenance/FrameKeys.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,11 +23,9 @@ bool LocaleUses24Hours(const std::string& timeFormat);
 std::uint32_t ParseClockColor(const std::string& text);
 std::string FormatClockColor(std::uint32_t c);
 
-struct ClockRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
+using ClockRect = tvl::maintenance::FrameRect;
 
-struct ClockSettings {
+struct ClockSettings : tvl::maintenance::FrameKeys {
     bool digital = true;
     bool showSecs = true;
     bool hours24 = true;
@@ -36,9 +36,6 @@ struct ClockSettings {
     int fontSize = 24;   // points
     int fontWeight = 400; // 700 bold
     bool fontItalic = false;
-    bool title = true, menu = true, status = false;
-    std::optional<ClockRect> windowPos;
-    int topmost = 0, tabstop = 0, snapParent = 0, snapGroup = 0, snapSide = 0;
 
     // The font the settings name: false when the window takes the application's default font
     // (an empty face name or a size of 0 or less).

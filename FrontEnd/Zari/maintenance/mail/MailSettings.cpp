@@ -50,13 +50,7 @@ void MailSettings::SetDefaults()
 
 void MailSettings::Load(const std::string& f, bool restore)
 {
-    if (restore) {
-        topmost = Int("Topmost", 0, f);
-        tabstop = Int("Tabstop", 0, f);
-        snapParent = Int("SnapParent", 0, f);
-        snapGroup = Int("SnapGroup", 0, f);
-        snapSide = Int("SnapSide", 0, f);
-    }
+    LoadFrameKeys(kMailSection, f, restore);
     inBack = Colour("SkinInboxBackColor", "45 45 45", f);
     inText = Colour("SkinInboxTextColor", "88 184 254", f);
     outBack = Colour("SkinOutboxBackColor", "24 24 24", f);
@@ -66,36 +60,14 @@ void MailSettings::Load(const std::string& f, bool restore)
     newLine = Int("NewLine", 0, f) != 0;
     inBox = Size("InBoxSize", f);
     outBox = Size("OutBoxSize", f);
-    const std::string bars = Text("ControlBars", "", f);
-    int v[4] = {1, 1, 0, 0};
-    if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {
-        title = v[0] != 0, menu = v[1] != 0, status = v[3] != 0;
-    } else {
-        title = Int("ShowTitle", 1, f) != 0;
-        menu = Int("ShowMenu", 1, f) != 0;
-        status = Int("ShowStatus", 0, f) != 0;
-    }
-    windowPos.reset();
-    MailRect r;
-    if (std::sscanf(Text("WindowPos", "", f).c_str(), "%d %d %d %d", &r.left, &r.top, &r.right, &r.bottom) == 4 &&
-        r.right > r.left && r.bottom > r.top)
-        windowPos = r;
 }
 
 void MailSettings::SaveFrame(const std::string& f) const
 {
-    char bars[32];
-    std::snprintf(bars, sizeof bars, "%d,%d,0,%d", title ? 1 : 0, menu ? 1 : 0, status ? 1 : 0);
-    Put("ControlBars", bars, f);
-    Put("Topmost", topmost, f);
-    Put("Tabstop", tabstop, f);
-    Put("SnapParent", snapParent, f);
-    Put("SnapGroup", snapGroup, f);
-    Put("SnapSide", snapSide, f);
+    SaveBars(kMailSection, f);
+    SaveLayoutKeys(kMailSection, f);
     if (windowPos) {
-        char pos[64];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", windowPos->left, windowPos->top, windowPos->right, windowPos->bottom);
-        Put("WindowPos", pos, f);
+        SavePlace(kMailSection, f);
         Put("InBoxSize", std::to_string(inBox.width) + " " + std::to_string(inBox.height), f);
         Put("OutBoxSize", std::to_string(outBox.width) + " " + std::to_string(outBox.height), f);
     }
@@ -111,8 +83,7 @@ void MailSettings::SaveAll(const std::string& f) const
     Put("EnterSends", enterSends ? 1 : 0, f);
     Put("ClearMsg", clearMsg ? 1 : 0, f);
     Put("NewLine", newLine ? 1 : 0, f);
-    for (const char* old : {"ShowTitle", "ShowMenu", "ShowTool", "ShowStatus"})
-        WritePrivateProfileString(kMailSection, old, nullptr, f.c_str());
+    DropOldBarKeys(kMailSection, f);
 }
 
 } // namespace tvl::mail

@@ -1,6 +1,8 @@
 // The messenger's settings section ("Messenger-0"), free of Qt: options, the four colours, the
 // panes' sizes, the bars, the place and the layout keys.
 #pragma once
+#include "FrontEnd/Zari/maintenance/FrameKeys.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,18 +15,13 @@ constexpr std::uint32_t MailRgb(unsigned r, unsigned g, unsigned b) { return r |
 struct MailSize {
     int width = 200, height = 150;
 };
-struct MailRect {
-    int left = 0, top = 0, right = 0, bottom = 0;
-};
+using MailRect = tvl::maintenance::FrameRect;
 
-struct MailSettings {
+struct MailSettings : tvl::maintenance::FrameKeys {
     bool enterSends = false, clearMsg = true, newLine = false;
     std::uint32_t inBack = MailRgb(45, 45, 45), inText = MailRgb(88, 184, 254);
     std::uint32_t outBack = MailRgb(24, 24, 24), outText = MailRgb(230, 230, 230);
     MailSize inBox, outBox;
-    bool title = true, menu = true, status = false;
-    std::optional<MailRect> windowPos;
-    int topmost = 0, tabstop = 0, snapParent = 0, snapGroup = 0, snapSide = 0;
 
     void Load(const std::string& file, bool restore);
     void SaveFrame(const std::string& file) const;

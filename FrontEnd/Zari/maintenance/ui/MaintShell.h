@@ -42,6 +42,8 @@ public:
     // The trader's entitlement to mark trades solicited.
     virtual bool SolicitedAllowed() const { return false; }
     virtual MaintKeyOptions KeyOptions() const = 0;
+    // The shell's basic price increment, what one press of a price spin moves.
+    virtual double PriceIncrement() const = 0;
     virtual void CopyOrderRecord(COrderMaintRqstMsg& dst, const COrderRecordRplyMsg& src) const = 0;
     virtual void CopyTradeRecord(CTradeMaintRqstMsg& dst, const CTradeRecordRplyMsg& src) const = 0;
     virtual void ActivateNextWindow(CBaseFrame* from, bool previous) = 0;
@@ -50,6 +52,15 @@ public:
     virtual std::string GlobalFile() const = 0;
     // The local date and time corrected by the server offsets, "%Y%m%d%H%M%S".
     virtual std::string Now() const = 0;
+    // The symbol's quote for the window through the window list (on: with registration, off:
+    // the registration dropped); the reply comes back to the window.
+    virtual void RequestQuote(CBaseFrame& window, const std::string& symbol, char assetClass, bool on) = 0;
+    // The cache's record of the symbol with its class letter: its description and put or call letter.
+    struct SymbolRecord {
+        std::string description;
+        char putCall = 0;
+    };
+    virtual std::optional<SymbolRecord> FindSymbolRecord(const std::string& symbol, char assetClass) const = 0;
 };
 
 } // namespace tvl::maintenance

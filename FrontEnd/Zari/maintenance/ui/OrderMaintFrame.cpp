@@ -1,13 +1,13 @@
 // The order maintenance window: station list, then the order record, then the trader's send.
 #include "FrontEnd/Zari/maintenance/ui/OrderMaintFrame.h"
 
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
-#include "FrontEnd/Zari/maintenance/ui/MaintKeyFilter.h"
+#include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderRecordMsgs.h"
 #include "msg/station/StationListMsgs.h"
-#include "platform/core/Profile.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -16,32 +16,21 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
-#include <QTimer>
 
-#include <cstdio>
 
 namespace tvl::maintenance {
 
 namespace {
 constexpr const char* kSection = "OrderMaint-0";
 
-QString Res(int id, const char* english) {
-    const std::string s = ::LoadResString(static_cast<unsigned>(id));
-    return QString::fromStdString(s.empty() ? std::string(english) : s);
-}
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
-std::string Text(const QComboBox* c) { return c->currentText().toStdString(); }
-int IntOf(const QLineEdit* e) { return e->text().remove(',').toInt(); }
+using namespace form;
 int IdOf(const QComboBox* c) {
     const int i = c->currentIndex();
     return i >= 0 && c->itemText(i) == c->currentText() ? c->itemData(i).toInt() : 0;
@@ -52,17 +41,6 @@ void SelectId(QComboBox* c, int id) {
     if (i < 0 && c->isEditable())
         c->setEditText({});
 }
-void SelectText(QComboBox* c, const std::string& text) {
-    const QString t = QString::fromStdString(text);
-    int i = c->findText(t);
-    if (i < 0 && !t.isEmpty()) {
-        c->addItem(t);
-        i = c->count() - 1;
-    }
-    c->setCurrentIndex(i);
-    if (c->isEditable())
-        c->setEditText(t);
-}
 template <class W>
 W* Add(QGridLayout* grid, int row, int col, const QString& label, W* w, int id) {
     SetCtrlId(w, id);
@@ -70,16 +48,13 @@ W* Add(QGridLayout* grid, int row, int col, const QString& label, W* w, int id) 
     grid->addWidget(w, row, col + 1);
     return w;
 }
-QComboBox* Combo(bool editable) {
-    auto* c = new QComboBox;
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-QLineEdit* IntEdit() {
-    auto* e = new QLineEdit;
-    e->setValidator(new QIntValidator(-2147483647, 2147483647, e));
-    return e;
+// A field with its spin arrows (spin id) beside it.
+QLineEdit* AddSpun(QGridLayout* grid, int row, int col, const QString& label, QLineEdit* w, int id, int spinId,
+                   std::function<void(int)> step) {
+    SetCtrlId(w, id);
+    grid->addWidget(new QLabel(label), row, col);
+    grid->addWidget(tvl::dialogs::FieldWithSpin(grid->parentWidget(), w, spinId, std::move(step)), row, col + 1);
+    return w;
 }
 } // namespace
 
@@ -97,11 +72,14 @@ COrderMaintView::COrderMaintView(COrderMaintFrame& frame) : QWidget(&frame), m_F
     m_pSym = Add(grid, row, 0, "Symbol", new QLineEdit, 1665);
     m_pSide = Add(grid, row++, 2, "Side", new QLineEdit, 1016);
     m_pSeqNo = Add(grid, row, 0, "Seq No", IntEdit(), 1687);
-    m_pQty = Add(grid, row++, 2, "Quantity", IntEdit(), 1307);
-    m_pLvsQty = Add(grid, row, 0, "Leaves", IntEdit(), 1009);
-    m_pDisplay = Add(grid, row++, 2, "Display", IntEdit(), 1010);
+    // The spins move the quantities by 100 and the second price by the price increment.
+    m_pQty = IntEdit(), AddSpun(grid, row++, 2, "Quantity", m_pQty, 1307, 1320, QuantitySpin(m_pQty));
+    m_pLvsQty = IntEdit(), AddSpun(grid, row, 0, "Leaves", m_pLvsQty, 1009, 1675, QuantitySpin(m_pLvsQty));
+    m_pDisplay = IntEdit(), AddSpun(grid, row++, 2, "Display", m_pDisplay, 1010, 1021, QuantitySpin(m_pDisplay));
     m_pPrice = Add(grid, row, 0, "Price", Combo(true), 501);
-    m_pSecond = Add(grid, row++, 2, "Limit Price", new QLineEdit, 1134);
+    m_pSecond = new QLineEdit;
+    AddSpun(grid, row++, 2, "Limit Price", m_pSecond, 1134, 1151,
+            PriceSpin(m_pSecond, frame.Shell().PriceIncrement(), [this] { return m_bNegative; }));
     m_pType = Add(grid, row, 0, "Type", Combo(false), 1139);
     m_pTif = Add(grid, row++, 2, "TIF", Combo(false), 1217);
     m_pDest = Add(grid, row, 0, "Destination", new QLineEdit, 1015);
@@ -199,33 +177,13 @@ void COrderMaintView::SetSideColour() {
 }
 
 void COrderMaintView::FillStations(const std::vector<std::string>& stations) {
-    const QString current = m_pStation->currentText();
-    m_pStation->clear();
-    m_pStation->addItem(QString());
-    for (const std::string& s : stations)
-        if (!s.empty())
-            m_pStation->addItem(QString::fromStdString(s));
-    if (m_pLoaded && !m_pLoaded->Station.empty() && m_pStation->findText(QString::fromStdString(m_pLoaded->Station)) < 0)
-        m_pStation->addItem(QString::fromStdString(m_pLoaded->Station));
-    m_pStation->setCurrentIndex(m_pStation->findText(current));
-    m_pStation->setEditText(current);
+    form::FillStationCombo(m_pStation, stations, m_pLoaded ? m_pLoaded->Station : std::string());
     m_bStationReply = true;
 }
 
-// The list empties and refills from the cache, or when the server's reply comes (no wait here).
 void COrderMaintView::OnStationDropDown() {
-    const QString current = m_pStation->currentText();
-    const std::string acct = m_pAcct->currentText().trimmed().toStdString();
-    if (acct.empty())
-        return;
     m_bStationReply = false;
-    if (const auto cached = m_Frame.Shell().CachedStations(acct)) {
-        FillStations(*cached);
-    } else if (m_Frame.Shell().AccountKnown(acct)) {
-        m_pStation->clear();
-        m_pStation->setEditText(current);
-        m_Frame.Shell().RequestStations(m_Frame.GetIdentity(), acct);
-    }
+    m_Frame.DropDownStations(m_pStation, m_pAcct->currentText().trimmed().toStdString());
 }
 
 OrderMaintValues COrderMaintView::Values() const {
@@ -334,26 +292,13 @@ void COrderMaintView::OnSend() {
 // ---------------------------------------------------------------------------------------------
 
 COrderMaintFrame::COrderMaintFrame(IMaintShell& shell, int recordId, std::string acct, char assetClass)
-    : m_Shell(shell), m_nRecordId(recordId), m_strAcct(std::move(acct)), m_cAssetClass(assetClass) {
+    : CMaintFrameBase(shell, recordId, std::move(acct), assetClass, kSection) {
     SetWindowKind(kWindowKind);
-    m_strSection = kSection;
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     m_pView = new COrderMaintView(*this);
     setCentralWidget(m_pView);
-    auto* status = new CTvlStatusBar(this);
-    status->SetPanes({-1});
-    AttachStatusBar(status);
-    setStatusBar(status);
-    const MaintKeyOptions o = m_Shell.KeyOptions();
-    m_Keys.m_Settings = QuickSettingsOf(o);
+    FinishFrame();
     resize(sizeHint());
     setFixedSize(size());
-    int left = 0, top = 0;
-    const std::string pos = GetPrivateProfileString(kSection, "WindowPos", "", m_Shell.SettingsFile().c_str()).substr(0, 80);
-    if (std::sscanf(pos.c_str(), "%d %d", &left, &top) == 2)
-        move(left, top);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
 }
 
 COrderMaintFrame::~COrderMaintFrame() = default;
@@ -365,15 +310,7 @@ void COrderMaintFrame::StartUp() {
     RequestStationList(m_strAcct);
 }
 
-void COrderMaintFrame::RequestStationList(const std::string& acct) {
-    if (const auto cached = m_Shell.CachedStations(acct)) {
-        m_pView->FillStations(*cached);
-        if (m_nRecordId > 0)
-            RequestRecord();
-    } else if (m_Shell.AccountKnown(acct)) {
-        m_Shell.RequestStations(GetIdentity(), acct);
-    }
-}
+void COrderMaintFrame::FillStations(const std::vector<std::string>& stations) { m_pView->FillStations(stations); }
 
 void COrderMaintFrame::RequestRecord() {
     COrderRecordRqstMsg rq;
@@ -384,11 +321,6 @@ void COrderMaintFrame::RequestRecord() {
     m_Shell.Send(GetIdentity(), rq);
 }
 
-void COrderMaintFrame::SetStatusText(const std::string& text) {
-    if (CTvlStatusBar* s = GetStatusBar())
-        s->SetPaneText(0, QString::fromStdString(text));
-}
-
 void COrderMaintFrame::OnReply(CBaseMsg* msg) {
     if (!msg)
         return;
@@ -396,16 +328,7 @@ void COrderMaintFrame::OnReply(CBaseMsg* msg) {
         return a == 'A' ? ::LoadResString(3386) : a == 'C' ? ::LoadResString(6967) : a == 'D' ? ::LoadResString(6968) : std::string();
     };
     switch (static_cast<MsgTypes>(msg->MsgType)) {
-    case MsgTypes::StationListRplyMsg:
-        if (auto* r = dynamic_cast<CStationListRplyMsg*>(msg)) {
-            std::vector<std::string> stations;
-            for (CStationItem* i = r->GetFirstStationItem(); i != nullptr; i = r->GetNextStationItem())
-                stations.push_back(i->Station);
-            m_pView->FillStations(stations);
-            if (m_nRecordId > 0)
-                RequestRecord();
-        }
-        break;
+    case MsgTypes::StationListRplyMsg: TakeStationListReply(msg); break;
     case MsgTypes::OrderRecordRplyMsg:
         if (auto* r = dynamic_cast<COrderRecordRplyMsg*>(msg))
             m_pView->Load(*r);
@@ -432,53 +355,19 @@ void COrderMaintFrame::OnReply(CBaseMsg* msg) {
     }
 }
 
-void COrderMaintFrame::SaveWindowPos() {
-    const QRect r = frameGeometry();
-    char text[64];
-    std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    WritePrivateProfileString(kSection, "WindowPos", text, m_Shell.SettingsFile().c_str());
+MaintKeyWidgets COrderMaintFrame::KeyWidgets() const {
+    MaintKeyWidgets w;
+    w.quantity = m_pView->m_pQty;
+    w.symbol = m_pView->m_pSym;
+    w.send = m_pView->m_pSend;
+    w.keypadBlocked = {m_pView->m_pDisplay, m_pView->m_pLvsQty};
+    w.orderWindow = true;
+    return w;
 }
 
-void COrderMaintFrame::CloseWindow() {
-    m_bSaveOnClose = false;
-    close();
-}
-
-void COrderMaintFrame::SaveAndClose(int) {
-    SaveWindowPos();
-    m_bSaveOnClose = false;
-    close();
-}
-
-void COrderMaintFrame::closeEvent(QCloseEvent* e) {
-    if (m_bSaveOnClose)
-        SaveWindowPos();
-    m_bSaveOnClose = false;
-    CBaseFrame::closeEvent(e);
-}
-
-bool COrderMaintFrame::eventFilter(QObject* watched, QEvent* event) {
-    // Only the first receiver decides: a key the field passes on reaches its parents too.
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
-        auto* e = static_cast<QKeyEvent*>(event);
-        MaintKeyWidgets w;
-        w.quantity = m_pView->m_pQty;
-        w.symbol = m_pView->m_pSym;
-        w.send = m_pView->m_pSend;
-        w.keypadBlocked = {m_pView->m_pDisplay, m_pView->m_pLvsQty};
-        w.orderWindow = true;
-        bool taken = false;
-        const MaintKeyAction a = HandleMaintKey(e, QApplication::focusWidget(), w, m_Shell.KeyOptions(), m_Keys, taken);
-        switch (a.what) {
-        case MaintKeyAction::Send: m_pView->OnSend(); break;
-        case MaintKeyAction::NextWindow: m_Shell.ActivateNextWindow(this, false); break;
-        case MaintKeyAction::PrevWindow: m_Shell.ActivateNextWindow(this, true); break;
-        default: break;
-        }
-        if (taken)
-            return true;
-    }
-    return CBaseFrame::eventFilter(watched, event);
+void COrderMaintFrame::OnFormKey(MaintKeyAction::Kind what) {
+    if (what == MaintKeyAction::Send)
+        m_pView->OnSend();
 }
 
 } // namespace tvl::maintenance

@@ -1,10 +1,8 @@
 // COrderMaintFrame and COrderMaintView: the window that loads one order's stored record from the
 // server into a form and sends the trader's correction of it as one maintenance request.
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "FrontEnd/Zari/maintenance/OrderMaintForm.h"
-#include "FrontEnd/Zari/maintenance/ui/MaintShell.h"
+#include "FrontEnd/Zari/maintenance/ui/MaintFrameBase.h"
 
 #include <QWidget>
 #include <memory>
@@ -75,7 +73,7 @@ private:
     bool m_bNegative = false;
 };
 
-class COrderMaintFrame : public CBaseFrame {
+class COrderMaintFrame : public CMaintFrameBase {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 112;
@@ -84,32 +82,16 @@ public:
 
     void StartUp() override;
     void OnReply(CBaseMsg* msg) override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-
-    // The station list of the frame's account: the cache's, else a request to the server.
-    void RequestStationList(const std::string& acct);
     COrderMaintView* View() const { return m_pView; }
-    IMaintShell& Shell() const { return m_Shell; }
-    int RecordId() const { return m_nRecordId; }
-    const std::string& Acct() const { return m_strAcct; }
-    void SetStatusText(const std::string& text);
-    void SaveWindowPos();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void RequestRecord() override;
+    void FillStations(const std::vector<std::string>& stations) override;
+    MaintKeyWidgets KeyWidgets() const override;
+    void OnFormKey(MaintKeyAction::Kind what) override;
 
 private:
-    void RequestRecord();
-
-    IMaintShell& m_Shell;
-    int m_nRecordId = 0;
-    std::string m_strAcct;
-    char m_cAssetClass = 0;
     COrderMaintView* m_pView = nullptr;
-    tvl::frames::CQuickKeys m_Keys;
-    bool m_bSaveOnClose = true;
 };
 
 } // namespace tvl::maintenance

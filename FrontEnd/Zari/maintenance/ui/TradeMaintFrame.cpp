@@ -3,9 +3,11 @@
 #include "FrontEnd/Zari/maintenance/ui/TradeMaintFrame.h"
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
-#include "FrontEnd/Zari/maintenance/ui/MaintKeyFilter.h"
+#include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/station/StationListMsgs.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeRecordMsgs.h"
@@ -17,15 +19,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QIntValidator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,20 +32,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <cstdio>
 
 namespace tvl::maintenance {
 
 namespace {
 constexpr const char* kSection = "TradeMaint";
 
-QString Res(int id, const char* english) {
-    const std::string s = ::LoadResString(static_cast<unsigned>(id));
-    return QString::fromStdString(s.empty() ? std::string(english) : s);
-}
-std::string Text(const QLineEdit* e) { return e->text().toStdString(); }
-std::string Text(const QComboBox* c) { return c->currentText().toStdString(); }
-int IntOf(const QLineEdit* e) { return e->text().remove(',').toInt(); }
+using namespace form;
 // The list entry the combo's text is, by its id; 0 for a typed text.
 int IdOf(const QComboBox* c) {
     const int i = c->findText(c->currentText());
@@ -57,28 +49,6 @@ void SelectId(QComboBox* c, int id) {
     c->setCurrentIndex(i);
     if (i < 0 && c->isEditable())
         c->setEditText({});
-}
-void SelectText(QComboBox* c, const std::string& text) {
-    const QString t = QString::fromStdString(text);
-    int i = c->findText(t);
-    if (i < 0 && !t.isEmpty()) {
-        c->addItem(t);
-        i = c->count() - 1;
-    }
-    c->setCurrentIndex(i);
-    if (c->isEditable())
-        c->setEditText(t);
-}
-QComboBox* Combo(bool editable) {
-    auto* c = new QComboBox;
-    c->setEditable(editable);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-QLineEdit* IntEdit() {
-    auto* e = new QLineEdit;
-    e->setValidator(new QIntValidator(-2147483647, 2147483647, e));
-    return e;
 }
 void AddIds(QComboBox* c, std::initializer_list<std::pair<int, const char*>> entries) {
     for (const auto& [id, english] : entries)
@@ -189,13 +159,16 @@ void CTradeMaintSettingsDlg::accept() {
 CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_Frame(frame) {
     auto* grid = new QGridLayout(this);
     int row = 0, col = 0;
-    const auto add = [&](const char* label, QWidget* w, int id) {
-        SetCtrlId(w, id);
+    const auto place = [&](const char* label, QWidget* w) {
         grid->addWidget(new QLabel(label), row, col);
         grid->addWidget(w, row, col + 1);
         col += 2;
         if (col >= 6)
             col = 0, ++row;
+    };
+    const auto add = [&](const char* label, QWidget* w, int id) {
+        SetCtrlId(w, id);
+        place(label, w);
     };
     m_pAction = Combo(false), add("Action", m_pAction, 1580);
     m_pAcct = Combo(true), add("Account", m_pAcct, 1587);
@@ -207,9 +180,15 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
     m_pSeqNo = IntEdit(), add("Seq No", m_pSeqNo, 1579);
     m_pSide = Combo(false), add("Side", m_pSide, 1583);
     m_pSym = Combo(true), add("Symbol", m_pSym, 1008);
-    m_pQty = IntEdit(), add("Quantity", m_pQty, 1584);
-    m_pCoverQty = IntEdit(), add("Cover Qty", m_pCoverQty, 1591);
-    m_pPrice = new QLineEdit, add("Price", m_pPrice, 1586);
+    // The spins move the quantities by 100 and the price by the price increment.
+    const auto addSpun = [&](const char* label, QLineEdit* w, int id, int spinId, std::function<void(int)> step) {
+        SetCtrlId(w, id);
+        place(label, tvl::dialogs::FieldWithSpin(this, w, spinId, std::move(step)));
+    };
+    m_pQty = IntEdit(), addSpun("Quantity", m_pQty, 1584, 1155, QuantitySpin(m_pQty));
+    m_pCoverQty = IntEdit(), addSpun("Cover Qty", m_pCoverQty, 1591, 1601, QuantitySpin(m_pCoverQty));
+    m_pPrice = new QLineEdit;
+    addSpun("Price", m_pPrice, 1586, 1597, PriceSpin(m_pPrice, frame.Shell().PriceIncrement(), [] { return false; }));
     m_pDest = Combo(true), add("Destination", m_pDest, 1588);
     m_pComm = Combo(true), add("Commission", m_pComm, 1600);
     m_pLiq = Combo(true), add("Liquidity", m_pLiq, 1602);
@@ -307,6 +286,10 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
         connect(c, &QComboBox::currentIndexChanged, this, [this] { UpdateEnabling(); });
     connect(m_pSide, &QComboBox::activated, this, [this] { focusNextChild(); });
     connect(m_pAction, &QComboBox::activated, this, [this] { focusNextChild(); });
+    // A new symbol or asset class: its quote, for the caption and the option fields.
+    connect(m_pSym, &QComboBox::activated, this, [this] { m_Frame.RequestSymbolQuote(true); });
+    connect(m_pSym->lineEdit(), &QLineEdit::editingFinished, this, [this] { m_Frame.RequestSymbolQuote(true); });
+    connect(m_pAsset, &QComboBox::activated, this, [this] { m_Frame.RequestSymbolQuote(true); });
 }
 
 CTradeMaintView::~CTradeMaintView() = default;
@@ -440,6 +423,7 @@ void CTradeMaintView::ApplyOtherDefaults(const OtherDefaults& d) {
         MoveToTop(list, d.acronym);
         SetEntries(m_pAcronym, list, QString::fromStdString(d.acronym));
     }
+    m_Frame.RequestSymbolQuote(true);
 }
 
 void CTradeMaintView::LoadDefaults() {
@@ -490,31 +474,11 @@ void CTradeMaintView::SaveDefaults() {
 }
 
 void CTradeMaintView::FillStations(const std::vector<std::string>& stations) {
-    const QString current = m_pStation->currentText();
-    m_pStation->clear();
-    m_pStation->addItem(QString());
-    for (const std::string& s : stations)
-        if (!s.empty())
-            m_pStation->addItem(QString::fromStdString(s));
-    const std::string own = m_pLoaded ? m_pLoaded->Station : m_Frame.Shell().OwnStation();
-    if (!own.empty() && m_pStation->findText(QString::fromStdString(own)) < 0)
-        m_pStation->addItem(QString::fromStdString(own));
-    m_pStation->setCurrentIndex(m_pStation->findText(current));
-    m_pStation->setEditText(current);
+    form::FillStationCombo(m_pStation, stations, m_pLoaded ? m_pLoaded->Station : m_Frame.Shell().OwnStation());
 }
 
 void CTradeMaintView::OnStationDropDown() {
-    const QString current = m_pStation->currentText();
-    const std::string acct = m_pAcct->currentText().trimmed().toStdString();
-    if (acct.empty())
-        return;
-    if (const auto cached = m_Frame.Shell().CachedStations(acct)) {
-        FillStations(*cached);
-    } else if (m_Frame.Shell().AccountKnown(acct)) {
-        m_pStation->clear();
-        m_pStation->setEditText(current);
-        m_Frame.Shell().RequestStations(m_Frame.GetIdentity(), acct);
-    }
+    m_Frame.DropDownStations(m_pStation, m_pAcct->currentText().trimmed().toStdString());
 }
 
 TradeMaintValues CTradeMaintView::Values() const {
@@ -592,6 +556,25 @@ void CTradeMaintView::Load(const CTradeRecordRplyMsg& record) {
     SetValues(v);
     m_Snapshot = Values();
     m_Option = {record.Underlying, record.Maturity, record.PutCall, record.StrikePrice};
+    m_Frame.RequestSymbolQuote(true);
+}
+
+std::string CTradeMaintView::QuoteSymbol() const { return m_pSym->currentText().trimmed().toStdString(); }
+
+char CTradeMaintView::AssetClassLetter() const { return AssetLetter(IdOf(m_pAsset)); }
+
+void CTradeMaintView::ApplySymbolQuote(const std::string& sym, const std::string& underlying,
+                                       const std::string& maturity, double strike) {
+    if (const auto record = m_Frame.Shell().FindSymbolRecord(sym, AssetClassLetter())) {
+        if (!record->description.empty())
+            m_Frame.SetCaption(record->description);
+        m_Option.putCall = record->putCall;
+    }
+    m_Option.underlying = underlying;
+    m_Option.maturity = maturity;
+    m_Option.strike = strike;
+    if (m_pSym->lineEdit()->hasFocus())
+        m_pSym->lineEdit()->selectAll();
 }
 
 void CTradeMaintView::Fail(const MaintCheck& c) {
@@ -671,24 +654,11 @@ void CTradeMaintView::OnContraSettings() {
 // ---------------------------------------------------------------------------------------------
 
 CTradeMaintFrame::CTradeMaintFrame(IMaintShell& shell, int recordId, std::string acct, char assetClass)
-    : m_Shell(shell), m_nRecordId(recordId), m_bExisting(recordId > 0), m_strAcct(std::move(acct)),
-      m_cAssetClass(assetClass) {
+    : CMaintFrameBase(shell, recordId, std::move(acct), assetClass, kSection), m_bExisting(recordId > 0) {
     SetWindowKind(kWindowKind);
-    m_strSection = kSection;
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     m_pView = new CTradeMaintView(*this);
     setCentralWidget(m_pView);
-    auto* status = new CTvlStatusBar(this);
-    status->SetPanes({-1});
-    AttachStatusBar(status);
-    setStatusBar(status);
-    m_Keys.m_Settings = QuickSettingsOf(m_Shell.KeyOptions());
-    int left = 0, top = 0;
-    const std::string pos = GetPrivateProfileString(kSection, "WindowPos", "", m_Shell.SettingsFile().c_str()).substr(0, 80);
-    if (std::sscanf(pos.c_str(), "%d %d", &left, &top) == 2)
-        move(left, top);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
+    FinishFrame();
 }
 
 CTradeMaintFrame::~CTradeMaintFrame() = default;
@@ -713,15 +683,30 @@ void CTradeMaintFrame::OnSettingsChanged(int, int) {
     m_pView->m_pDest->setEditText(keep);
 }
 
-void CTradeMaintFrame::RequestStationList(const std::string& acct) {
-    if (const auto cached = m_Shell.CachedStations(acct)) {
-        m_pView->FillStations(*cached);
-        if (m_nRecordId > 0)
-            RequestRecord();
-    } else if (m_Shell.AccountKnown(acct)) {
-        m_Shell.RequestStations(GetIdentity(), acct);
+void CTradeMaintFrame::RequestSymbolQuote(bool on) {
+    // One registration at a time: the one asked for before is dropped first.
+    if (!m_strQuoted.empty()) {
+        m_Shell.RequestQuote(*this, m_strQuoted, m_cQuoted, false);
+        m_strQuoted.clear();
     }
+    const std::string sym = m_pView->QuoteSymbol();
+    if (!on || sym.empty())
+        return;
+    m_strQuoted = sym;
+    m_cQuoted = m_pView->AssetClassLetter();
+    m_Shell.RequestQuote(*this, m_strQuoted, m_cQuoted, true);
 }
+
+void CTradeMaintFrame::RequestQuotes(int) {
+    const std::optional<QuoteItem> item = std::move(m_PendingQuote);
+    m_PendingQuote.reset();
+    if (!item || QString::fromStdString(item->sym).compare(QString::fromStdString(m_pView->QuoteSymbol()), Qt::CaseInsensitive) != 0)
+        return;
+    m_pView->ApplySymbolQuote(item->sym, item->underlying, item->maturity, item->strike);
+    RequestSymbolQuote(false);
+}
+
+void CTradeMaintFrame::FillStations(const std::vector<std::string>& stations) { m_pView->FillStations(stations); }
 
 void CTradeMaintFrame::RequestRecord() {
     CTradeRecordRqstMsg rq;
@@ -733,28 +718,15 @@ void CTradeMaintFrame::RequestRecord() {
     m_Shell.Send(GetIdentity(), rq);
 }
 
-void CTradeMaintFrame::SetStatusText(const std::string& text) {
-    if (CTvlStatusBar* s = GetStatusBar())
-        s->SetPaneText(0, QString::fromStdString(text));
-}
-
-std::string CTradeMaintFrame::StatusText() const {
-    return GetStatusBar() ? GetStatusBar()->GetPaneText(0).toStdString() : std::string();
-}
-
 void CTradeMaintFrame::OnReply(CBaseMsg* msg) {
     if (!msg)
         return;
     switch (static_cast<MsgTypes>(msg->MsgType)) {
-    case MsgTypes::StationListRplyMsg:
-        if (auto* r = dynamic_cast<CStationListRplyMsg*>(msg)) {
-            std::vector<std::string> stations;
-            for (CStationItem* i = r->GetFirstStationItem(); i != nullptr; i = r->GetNextStationItem())
-                stations.push_back(i->Station);
-            m_pView->FillStations(stations);
-            if (m_nRecordId > 0)
-                RequestRecord();
-        }
+    case MsgTypes::StationListRplyMsg: TakeStationListReply(msg); break;
+    case MsgTypes::QuoteRplyMsg:
+        if (auto* r = dynamic_cast<CQuoteRplyMsg*>(msg))
+            if (const CQuoteItem* item = r->GetFirstQuoteItem())
+                m_PendingQuote = QuoteItem{item->Sym, item->Underlying(), item->Maturity, item->StrikePrice};
         break;
     case MsgTypes::TradeRecordRplyMsg:
         if (auto* r = dynamic_cast<CTradeRecordRplyMsg*>(msg))
@@ -782,50 +754,19 @@ void CTradeMaintFrame::OnReply(CBaseMsg* msg) {
     }
 }
 
-void CTradeMaintFrame::SaveWindowPos() {
-    const QRect r = frameGeometry();
-    char text[64];
-    std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    WritePrivateProfileString(kSection, "WindowPos", text, m_Shell.SettingsFile().c_str());
+MaintKeyWidgets CTradeMaintFrame::KeyWidgets() const {
+    MaintKeyWidgets w;
+    w.quantity = m_pView->m_pQty;
+    w.symbol = m_pView->m_pSym;
+    w.send = m_pView->m_pSend;
+    return w;
 }
 
-void CTradeMaintFrame::CloseWindow() {
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CTradeMaintFrame::SaveAndClose(int) {
-    SaveWindowPos();
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CTradeMaintFrame::closeEvent(QCloseEvent* e) {
-    if (m_bSaveOnClose)
-        SaveWindowPos();
-    m_bSaveOnClose = false;
-    CBaseFrame::closeEvent(e);
-}
-
-bool CTradeMaintFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
-        auto* e = static_cast<QKeyEvent*>(event);
-        MaintKeyWidgets w;
-        w.quantity = m_pView->m_pQty;
-        w.symbol = m_pView->m_pSym;
-        w.send = m_pView->m_pSend;
-        bool taken = false;
-        const MaintKeyAction a = HandleMaintKey(e, QApplication::focusWidget(), w, m_Shell.KeyOptions(), m_Keys, taken);
-        switch (a.what) {
-        case MaintKeyAction::Send: m_pView->OnSend(); break;
-        case MaintKeyAction::NextWindow: m_Shell.ActivateNextWindow(this, false); break;
-        case MaintKeyAction::PrevWindow: m_Shell.ActivateNextWindow(this, true); break;
-        default: break;
-        }
-        if (taken)
-            return true;
-    }
-    return CBaseFrame::eventFilter(watched, event);
+void CTradeMaintFrame::OnFormKey(MaintKeyAction::Kind what) {
+    if (what == MaintKeyAction::Send)
+        m_pView->OnSend();
+    else if (what == MaintKeyAction::RequestQuote)
+        RequestSymbolQuote(true);
 }
 
 } // namespace tvl::maintenance

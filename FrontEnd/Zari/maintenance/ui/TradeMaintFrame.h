@@ -1,14 +1,13 @@
 // CTradeMaintFrame and CTradeMaintView: the window in which a trader books a trade by hand or
 // corrects or deletes a stored one, with its contra lists, saved defaults and contra settings.
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "FrontEnd/Zari/maintenance/TradeMaintForm.h"
-#include "FrontEnd/Zari/maintenance/ui/MaintShell.h"
+#include "FrontEnd/Zari/maintenance/ui/MaintFrameBase.h"
 
 #include <QDialog>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class CTradeRecordRplyMsg;
 class QCheckBox;
@@ -60,6 +59,14 @@ public:
     void OnClear();
     void OnContraSettings();
     const ContraList& Contras() const { return m_Contras; }
+    // The symbol and the asset class letter the quote is asked for.
+    std::string QuoteSymbol() const;
+    char AssetClassLetter() const;
+    // A quote reply for the symbol: the cache record's description as the caption, its put or
+    // call letter and the quote's option fields kept for the request.
+    void ApplySymbolQuote(const std::string& sym, const std::string& underlying, const std::string& maturity,
+                          double strike);
+    const OptionFields& Option() const { return m_Option; }
 
     QComboBox *m_pAction = nullptr, *m_pAcct = nullptr, *m_pStation = nullptr, *m_pSide = nullptr, *m_pSym = nullptr,
               *m_pDest = nullptr, *m_pComm = nullptr, *m_pLiq = nullptr, *m_pAsset = nullptr, *m_pOpenClose = nullptr,
@@ -92,7 +99,7 @@ private:
     ContraSettings m_ContraSettings;
 };
 
-class CTradeMaintFrame : public CBaseFrame {
+class CTradeMaintFrame : public CMaintFrameBase {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 111;
@@ -101,33 +108,32 @@ public:
 
     void StartUp() override;
     void OnReply(CBaseMsg* msg) override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
     void OnSettingsChanged(int, int) override;
+    void RequestQuotes(int type) override;
 
-    void RequestStationList(const std::string& acct);
+    // The symbol's quote: asked for with registration (on), or that registration dropped.
+    void RequestSymbolQuote(bool on);
     CTradeMaintView* View() const { return m_pView; }
-    IMaintShell& Shell() const { return m_Shell; }
     bool Existing() const { return m_bExisting; }
-    void SetStatusText(const std::string& text);
-    std::string StatusText() const;
-    void SaveWindowPos();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void RequestRecord() override;
+    void FillStations(const std::vector<std::string>& stations) override;
+    MaintKeyWidgets KeyWidgets() const override;
+    void OnFormKey(MaintKeyAction::Kind what) override;
 
 private:
-    void RequestRecord();
-
-    IMaintShell& m_Shell;
-    int m_nRecordId = 0;
+    // The first item of the last quote reply, until the window list hands the reply over.
+    struct QuoteItem {
+        std::string sym, underlying, maturity;
+        double strike = 0;
+    };
     bool m_bExisting = false;
-    std::string m_strAcct;
-    char m_cAssetClass = 0;
     CTradeMaintView* m_pView = nullptr;
-    tvl::frames::CQuickKeys m_Keys;
-    bool m_bSaveOnClose = true;
+    std::optional<QuoteItem> m_PendingQuote;
+    // The symbol and class whose quote is registered, empty when none is.
+    std::string m_strQuoted;
+    char m_cQuoted = 0;
 };
 
 } // namespace tvl::maintenance

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/windowhosts/UtilityShell.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
@@ -13,15 +14,16 @@
 #include "msg/account/AcctItem.h"
 #include "utility/enums/MsgTypes.h"
 
+#include <cmath>
 #include <memory>
 
 namespace tvl::windowhosts {
 
 namespace {
 
-class CShellAcctValuesShell final : public tvl::acctvalues::IAcctValuesShell {
+class CShellAcctValuesShell final : public CUtilityShell<tvl::acctvalues::IAcctValuesShell> {
 public:
-    explicit CShellAcctValuesShell(CGlobal& global) : m_Global(global) {}
+    explicit CShellAcctValuesShell(CGlobal& global) : CUtilityShell(global) {}
     std::vector<std::string> AccountNames() const override
     {
         std::vector<std::string> out;
@@ -70,8 +72,27 @@ public:
         return t.empty() ? "n/a" : t;
     }
 
-private:
-    CGlobal& m_Global;
+    std::optional<ListFont> ReadListFont(const std::string& section) const override
+    {
+        CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings());
+        tvl::settings::LogFont f;
+        if (!g || !g->GetProfileFont(section.c_str(), SettingsFile().c_str(), f, 96, ""))
+            return std::nullopt;
+        return ListFont{f.lfFaceName, static_cast<int>(std::lround(std::abs(f.lfHeight) * 72.0 / 96.0)), f.lfWeight >= 700,
+                        f.lfItalic != 0};
+    }
+    void WriteListFont(const std::string& section, const ListFont& font) override
+    {
+        CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings());
+        if (!g)
+            return;
+        tvl::settings::LogFont f;
+        f.lfFaceName = font.face;
+        f.lfHeight = -static_cast<int>(std::lround(font.points * 96.0 / 72.0));
+        f.lfWeight = font.bold ? 700 : 400;
+        f.lfItalic = font.italic ? 1 : 0;
+        g->WriteProfileFont(section.c_str(), SettingsFile().c_str(), f, 96, "");
+    }
 };
 
 class CLiveAcctValuesFrame final : public tvl::acctvalues::CAcctValuesFrame {

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MaintHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/maintenance/ui/OrderMaintFrame.h"
 #include "FrontEnd/Zari/maintenance/ui/TradeMaintFrame.h"
@@ -10,6 +11,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderRecordMsgs.h"
@@ -134,6 +136,11 @@ public:
         }
         return o;
     }
+    double PriceIncrement() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->PriceInc > 0 ? g->PriceInc : 0.01;
+    }
     void CopyOrderRecord(COrderMaintRqstMsg& dst, const COrderRecordRplyMsg& src) const override
     {
         m_Global.OrderRecordToOrderMaintRqst(&dst, &src);
@@ -159,6 +166,21 @@ public:
         char text[16];
         std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &local);
         return text;
+    }
+
+    void RequestQuote(CBaseFrame& window, const std::string& symbol, char assetClass, bool on) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        SubscribeQuote(m_Global, window, cache ? cache->GetCacheSymbol(symbol, assetClass) : symbol, on);
+    }
+    std::optional<SymbolRecord> FindSymbolRecord(const std::string& symbol, char assetClass) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        // The quote records are kept under the cache symbol of the symbol and its class.
+        const auto* slot = cache ? cache->m_mapQuotes.Find(cache->GetCacheSymbol(symbol, assetClass ? assetClass : 'E')) : nullptr;
+        if (!slot || !*slot)
+            return std::nullopt;
+        return SymbolRecord{(*slot)->Description, (*slot)->PutCall};
     }
 
 private:

@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
-#include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/UtilityShell.h"
 
 #include <memory>
 
@@ -14,27 +14,15 @@ namespace tvl::windowhosts {
 
 namespace {
 
-class CShellClockShell final : public tvl::clock::IClockShell {
+class CShellClockShell final : public CUtilityShell<tvl::clock::IClockShell> {
 public:
-    CShellClockShell(CGlobal& global, bool restore) : m_Global(global), m_Monitor(global), m_bRestore(restore) {}
+    CShellClockShell(CGlobal& global, bool restore) : CUtilityShell(global), m_bRestore(restore) {}
     std::string Title() const override { return m_Global.m_strTraderId; }
     std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
     std::int64_t TimeDelta() const override { return m_Global.GetClockTimeDelta(); }
     bool OpenedByRestore() const override { return m_bRestore; }
-    void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) override
-    {
-        m_Monitor.NotifyLinkGroup(window, symbol);
-    }
-    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
-    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
-    void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) override
-    {
-        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, CBaseFrame::FromIdentity(window));
-    }
 
 private:
-    CGlobal& m_Global;
-    CShellMonitorShell m_Monitor;
     bool m_bRestore;
 };
 
@@ -46,10 +34,9 @@ private:
     std::unique_ptr<CShellClockShell> m_pShell;
 };
 
-class CShellMailShell final : public tvl::mail::IMailShell {
+class CShellMailShell final : public CUtilityShell<tvl::mail::IMailShell> {
 public:
-    CShellMailShell(CGlobal& global, bool restore) : m_Global(global), m_Monitor(global), m_bRestore(restore) {}
-    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    CShellMailShell(CGlobal& global, bool restore) : CUtilityShell(global), m_bRestore(restore) {}
     std::string Title() const override { return m_Global.m_strTraderId; }
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     std::string SenderId() const override
@@ -88,19 +75,8 @@ public:
         if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
             list->StopBlink();
     }
-    void NotifyLinkGroup(std::uint32_t window, const std::string& symbol) override
-    {
-        m_Monitor.NotifyLinkGroup(window, symbol);
-    }
-    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
-    void RunGlobalHotkeyAction(std::uint32_t window, const CHotKeyRow& row) override
-    {
-        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, CBaseFrame::FromIdentity(window));
-    }
 
 private:
-    CGlobal& m_Global;
-    CShellMonitorShell m_Monitor;
     bool m_bRestore;
 };
 

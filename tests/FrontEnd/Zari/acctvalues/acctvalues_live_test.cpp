@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -15,6 +17,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QStatusBar>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -34,6 +40,17 @@ using tvltest::PumpLive;
 
 struct AcctValuesLive : tvltest::LiveZariTest {
     AcctValuesLive() { needsCache = true; }
+    void SetUp() override
+    {
+        // F9 is the station's hotkey for the next window (an application-wide action, 44).
+        CHotKeyRow next;
+        next.CommandId = 11000;
+        next.VirtualKey = 0x78;
+        next.Kind = hk::kKindAction;
+        next.Action = 44;
+        UseStationHotKeys(hk::EncodeHotKeyText(next.Format() + "\n"));
+        LiveZariTest::SetUp();
+    }
 };
 
 } // namespace
@@ -97,4 +114,85 @@ TEST_F(AcctValuesLive, TheMenuOpensTheAccountsValuesWhichFollowAFill)
     EXPECT_EQ(GetPrivateProfileString("AccountValues-0", "Account", "", global.Windows().Layouts().m_strSettingsFile.c_str()),
               account)
         << "closing keeps the window's layout for the next one";
+}
+
+TEST_F(AcctValuesLive, ItsMenuBarTitleAndPopupFollowTheTraderAndAreKeptOnClose)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(w->menuBar()->isVisible()) << "a new window shows its menu";
+    EXPECT_FALSE(w->statusBar()->isVisible()) << "the status bar is never shown";
+
+    // A right click on the account list opens the popup: the window's menus, close and exit.
+    auto* list = FindCtrlAs<QTableWidget>(w, 1044);
+    const QPoint at = list->viewport()->rect().center();
+    QTest::mousePress(list->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(list->viewport(), Qt::RightButton, {}, at);
+    QMenu* popup = w->ShownPopup();
+    ASSERT_NE(popup, nullptr) << "a right click opened no popup";
+    QStringList entries;
+    for (QAction* a : popup->actions())
+        if (!a->isSeparator())
+            entries << a->text();
+    EXPECT_EQ(entries, QStringList({"Commands", "Settings", "Window", "Close Window", "Exit Application"}));
+    popup->close();
+    // Ctrl+Right from a field goes to the next window.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == w; })) << "the values window is not active";
+    auto* box = FindCtrlAs<QComboBox>(w, 1160);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != w; })) << "Ctrl+Right stayed in the window";
+    // The station's hotkey runs its action from here too.
+    w->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == w; }));
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != w; })) << "the next-window hotkey did nothing";
+    l1->close();
+
+    // A right drag on the list moves the window and opens nothing.
+    const QPoint before = w->pos();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(list->viewport()->mapToGlobal(at)), Qt::RightButton,
+                      Qt::RightButton, {});
+    QApplication::sendEvent(list->viewport(), &press);
+    const QPoint to = at + QPoint(40, 25);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(list->viewport()->mapToGlobal(to)), Qt::NoButton,
+                     Qt::RightButton, {});
+    QApplication::sendEvent(list->viewport(), &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(to), QPointF(list->viewport()->mapToGlobal(to)),
+                        Qt::RightButton, Qt::NoButton, {});
+    QApplication::sendEvent(list->viewport(), &release);
+    EXPECT_EQ(w->pos(), before + QPoint(40, 25)) << "the right drag did not move the window";
+
+    // The Settings menu's Menu Bar removes the menu; the Title Bar command removes the caption.
+    QAction* menuBarEntry = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->data().toUInt() == CAcctValuesFrame::ID_MENU_BAR)
+                    menuBarEntry = a;
+    ASSERT_NE(menuBarEntry, nullptr) << "no Menu Bar entry in the menus";
+    menuBarEntry->trigger();
+    EXPECT_FALSE(w->menuBar()->isVisible());
+    ASSERT_TRUE(w->RunCommand(CBaseFrame::ID_TITLE_BAR));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+    tvltest::SaveScreenshot(w, "account_values_bare_live");
+
+    // Closed by the trader: the next window opens like this one, bars and font included.
+    w->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAcctValuesFrame>(global) == nullptr; }));
+    EXPECT_EQ(GetPrivateProfileString("AccountValues-0", "ControlBars", "", file.c_str()), "0,0,0,0");
+    EXPECT_FALSE(GetPrivateProfileString("AccountValues-0", "SkinFont", "", file.c_str()).empty());
+    EXPECT_TRUE(GetPrivateProfileString("AccountValues-0", "Topmost", "", file.c_str()).empty())
+        << "the defaults keep no layout keys";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    EXPECT_FALSE(w->menuBar()->isVisible()) << "the saved ControlBars were not applied";
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
 }

@@ -3,6 +3,7 @@
 // its quantity set with the keypad and sent with Enter; a trade booked by hand from the main menu
 // that the monitor then lists, corrected from its row and deleted again.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/maintenance/ui/OrderMaintFrame.h"
@@ -271,8 +272,16 @@ TEST_F(MaintenanceLive, ATradeBookedFromTheMenuIsListedThenCorrectedAndDeleted)
     const std::string account = acct->currentText().toStdString();
     FindCtrlAs<QComboBox>(maint, 1583)->setCurrentIndex(0); // BOT
     tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1008), "MSFT");
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1584), "250");
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1586), "41.25");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1584), "150");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1586), "41.24");
+    // The spins beside the quantity and the price step them: 100 shares, one price increment.
+    auto* qtySpin = FindCtrlAs<tvl::dialogs::CSpinButtons>(maint, 1155);
+    auto* priceSpin = FindCtrlAs<tvl::dialogs::CSpinButtons>(maint, 1597);
+    ASSERT_TRUE(qtySpin && priceSpin) << "no spins beside the quantity and the price";
+    qtySpin->Press(1);
+    priceSpin->Press(1);
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(maint, 1584)->text().toStdString(), "250");
+    EXPECT_EQ(FindCtrlAs<QLineEdit>(maint, 1586)->text().toStdString(), "41.25");
     tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1588), "NYSE");
     tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1610), "GSCO");
     FindCtrlAs<QCheckBox>(maint, 1844)->click(); // the current date and time
@@ -320,4 +329,24 @@ TEST_F(MaintenanceLive, ATradeBookedFromTheMenuIsListedThenCorrectedAndDeleted)
     EXPECT_NE(Requests(56).back().find("~146=D~"), std::string::npos) << Requests(56).back();
     EXPECT_TRUE(PumpLive([&] { return OpenFrameOf<CTradeMaintFrame>(global) == nullptr; })) << "the window stayed open";
     EXPECT_TRUE(PumpLive([&] { return RowOf(trade, true) < 0; })) << "the monitor still lists the deleted trade";
+}
+
+TEST_F(MaintenanceLive, ANewTradesSymbolEnteredAsksItsQuoteAndTheCaptionNamesTheCompany)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33135)) << "no enabled trade maintenance command in the menus";
+    CTradeMaintFrame* maint = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (maint = OpenFrameOf<CTradeMaintFrame>(global)) != nullptr; }));
+    const QString before = maint->windowTitle();
+    // Enter in the symbol field asks for the symbol's quote; it sends nothing.
+    auto* sym = FindCtrlAs<QComboBox>(maint, 1008);
+    maint->activateWindow();
+    tvltest::TypeSymbol(sym, "ORCL");
+    EXPECT_TRUE(PumpLive([&] { return maint->windowTitle().contains("ORCL Synthetic Corp"); }, 5000))
+        << "the caption stayed " << maint->windowTitle().toStdString() << " (was " << before.toStdString() << ")";
+    EXPECT_TRUE(Requests(56).empty()) << "Enter in the symbol field sent the trade";
+    // The quote was wanted once: its registration is dropped again.
+    EXPECT_TRUE(PumpLive([&] { return !global.RegTable().ContainsKey("ORCL@*"); }))
+        << "the window still watches the symbol's quotes";
+    maint->raise();
+    tvltest::SaveScreenshot(maint, "trade_maintenance_symbol_quote_live");
 }

@@ -1,5 +1,6 @@
 // The order maintenance form without a window: what a record loads, the checks in their order,
 // and the request a send builds from the record and the form.
+#include "FrontEnd/Zari/maintenance/MaintSpin.h"
 #include "FrontEnd/Zari/maintenance/OrderMaintForm.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderRecordMsgs.h"
@@ -154,4 +155,26 @@ TEST(OrderMaintForm, PricesTakeTheUsersDecimalComma) {
     EXPECT_DOUBLE_EQ(p, 10.5);
     EXPECT_FALSE(ParseFormPrice("abc", p));
     EXPECT_FALSE(ParseFormPrice("", p));
+}
+
+TEST(MaintSpin, QuantitiesStepByHundredsAndPricesByTheIncrement) {
+    using tvl::maintenance::SpinPrice;
+    using tvl::maintenance::SpinQuantity;
+    EXPECT_EQ(SpinQuantity(300, 1), 400);
+    EXPECT_EQ(SpinQuantity(300, -1), 200);
+    EXPECT_EQ(SpinQuantity(50, -1), 0) << "never below zero";
+    EXPECT_EQ(SpinQuantity(2147483600, 1), 2147483647);
+    struct Case {
+        const char* text;
+        int direction;
+        double inc;
+        bool negative;
+        const char* expected;
+    } cases[] = {
+        {"10.1", 1, 0.01, false, "10.11"}, {"10.1", -1, 0.01, false, "10.09"}, {"", 1, 0.05, false, "0.05"},
+        {"10,5", 1, 0.25, false, "10.75"}, {"0.01", -1, 0.05, false, "0"},   {"0.01", -1, 0.05, true, "-0.04"},
+        {"abc", 1, 0.01, false, "0.01"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpinPrice(c.text, c.direction, c.inc, c.negative), c.expected) << c.text << " " << c.direction;
 }

@@ -83,6 +83,15 @@ TEST(TradeMaintForm, OptionSymbolsGiveTheOptionFields) {
     EXPECT_DOUBLE_EQ(rq.StrikePrice, 42.5);
     EXPECT_EQ(rq.OpenClose, 'O');
     EXPECT_EQ(rq.CoverUncover, 'U');
+    // A symbol of another form: the option fields its quote gave go out.
+    v.sym = "ABC.OPT";
+    TradeSendContext quoted;
+    quoted.stored = {"ABC", "20260116", 'C', 40};
+    const CTradeMaintRqstMsg fromQuote = Send(v, quoted);
+    EXPECT_EQ(fromQuote.Underlying, "ABC");
+    EXPECT_EQ(fromQuote.Maturity, "20260116");
+    EXPECT_EQ(fromQuote.PutCall, 'C');
+    EXPECT_DOUBLE_EQ(fromQuote.StrikePrice, 40);
 }
 
 TEST(TradeMaintForm, ChecksInOrderWithTextAndFocus) {

@@ -3,8 +3,6 @@
 #include "FrontEnd/Zari/maintenance/clock/ui/ClockFrame.h"
 
 #include "FrontEnd/Zari/maintenance/clock/ui/ClockSettingsDlg.h"
-#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
-#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/ClockCtrl.h"
 #include "gui/controls/DigitalClock.h"
 #include "gui/controls/StatusBar.h"
@@ -12,7 +10,6 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLocale>
 #include <QMenu>
@@ -57,25 +54,13 @@ CClockFrame::CClockFrame(IClockShell& shell) : m_Shell(shell)
         if (status->GetPaneAtPoint(at) == m_nMailPane)
             m_Shell.RunMainCommand(ID_MAIL);
     });
-    if (!m_Settings.title)
-        setWindowFlag(Qt::FramelessWindowHint, true);
-    if (m_Settings.topmost)
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     SetMenuBar(m_Settings.menu);
-    if (m_Settings.windowPos) {
-        const ClockRect& r = *m_Settings.windowPos;
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    } else {
+    if (!ApplyFrameKeys(m_Settings))
         resize(400, 200);
-    }
     Apply();
     m_pDigital->Start();
-    // The station's hotkeys run their application-wide actions here.
-    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
-        if (const CHotKeyTable* table = m_Shell.HotKeys())
-            if (const CHotKeyRow* row = FindActionHotKey(*table, id))
-                m_Shell.RunGlobalHotkeyAction(GetIdentity(), *row);
-    });
+    RouteHotKeys([this] { return m_Shell.HotKeys(); },
+                 [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(GetIdentity(), row); });
 }
 
 void CClockFrame::StartUp()
@@ -130,24 +115,16 @@ void CClockFrame::resizeEvent(QResizeEvent* e)
     m_pAnalogue->setGeometry(r);
 }
 
-void CClockFrame::SetMenuBar(bool shown)
+void CClockFrame::FillMenus(QMenu* commands, QMenu* view)
 {
-    m_Settings.menu = shown;
-    QMenuBar* bar = menuBar();
-    bar->clear();
-    if (shown) {
-        QMenu* commands = bar->addMenu(Res(2613).isEmpty() ? tr("&Commands") : Res(2613));
-        QAction* settings = commands->addAction(tr("&Settings..."));
-        settings->setData(ID_SETTINGS);
-        connect(settings, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
-        QMenu* view = bar->addMenu(Res(2614).isEmpty() ? tr("&View") : Res(2614));
-        QAction* menu = view->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
-        menu->setData(ID_MENU_BAR);
-        menu->setCheckable(true);
-        menu->setChecked(true);
-        connect(menu, &QAction::triggered, this, [this] { RunCommand(ID_MENU_BAR); });
-    }
-    bar->setVisible(shown);
+    QAction* settings = commands->addAction(tr("&Settings..."));
+    settings->setData(ID_SETTINGS);
+    connect(settings, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
+    QAction* menu = view->addAction(Res(ID_MENU_BAR).isEmpty() ? tr("&Menu Bar") : Res(ID_MENU_BAR));
+    menu->setData(ID_MENU_BAR);
+    menu->setCheckable(true);
+    menu->setChecked(m_Settings.menu);
+    connect(menu, &QAction::triggered, this, [this] { RunCommand(ID_MENU_BAR); });
 }
 
 void CClockFrame::contextMenuEvent(QContextMenuEvent* e)
@@ -205,49 +182,6 @@ void CClockFrame::TakeDialog(const CClockSettings& dialog)
     m_Settings.fontItalic = m_Font.italic();
     Apply();
     SaveSettings(0);
-}
-
-void CClockFrame::StoreFrame()
-{
-    m_Settings.status = statusBar() && statusBar()->isVisible();
-    m_Settings.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
-    m_Settings.topmost = windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? 1 : 0;
-    if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace g = WindowPlaceNow();
-        m_Settings.windowPos = ClockRect{g.left, g.top, g.right, g.bottom};
-    }
-}
-
-void CClockFrame::SaveSettings(int)
-{
-    StoreFrame();
-    m_Settings.SaveAll(m_Shell.SettingsFile());
-}
-
-void CClockFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CClockFrame::SaveAndClose(int)
-{
-    m_bClosing = true;
-    StoreFrame();
-    m_Settings.SaveFrame(m_Shell.SettingsFile());
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CClockFrame::closeEvent(QCloseEvent* e)
-{
-    // The user's close keeps the frame's place and bars; the clock's options only when confirmed.
-    if (!m_bClosing && m_bSaveOnClose) {
-        StoreFrame();
-        m_Settings.SaveFrame(m_Shell.SettingsFile());
-    }
-    m_bClosing = true;
-    CBaseFrame::closeEvent(e);
 }
 
 } // namespace tvl::clock

@@ -1,9 +1,9 @@
 // CClockFrame: the clock window, an analogue face or digital text in local or server time, over
 // the shared clock controls; its settings live in "Clock-0".
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/maintenance/clock/ClockSettings.h"
 #include "FrontEnd/Zari/maintenance/clock/ui/ClockShell.h"
+#include "FrontEnd/Zari/maintenance/ui/UtilityFrame.h"
 
 #include <QFont>
 
@@ -14,7 +14,7 @@ namespace tvl::clock {
 
 class CClockSettings;
 
-class CClockFrame : public CBaseFrame {
+class CClockFrame : public tvl::maintenance::CUtilityFrame {
     Q_OBJECT
 public:
     enum : unsigned { ID_SETTINGS = 32878, ID_CLEAR_LINK = 32853, ID_MENU_BAR = 32804, ID_MAIL = 32782 };
@@ -22,9 +22,6 @@ public:
     explicit CClockFrame(IClockShell& shell);
 
     void StartUp() override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-    void SaveSettings(int arg) override;
     void OnBlink() override;
     void OnGeneralCode90000() override;
     void OnGeneralCode90016() override;
@@ -40,14 +37,16 @@ public:
     const QFont& ClockFont() const { return m_Font; }
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
+    tvl::maintenance::FrameKeys& Keys() override { return m_Settings; }
+    void FillMenus(QMenu* commands, QMenu* settings) override;
+    void SaveFrameKeys() override { m_Settings.SaveFrame(m_Shell.SettingsFile()); }
+    void SaveAllKeys() override { m_Settings.SaveAll(m_Shell.SettingsFile()); }
+    void RunMainCommand(unsigned id) override { m_Shell.RunMainCommand(id); }
 
 private:
     void Apply();
-    void SetMenuBar(bool shown);
-    void StoreFrame();
     void TakeDialog(const CClockSettings& dialog);
 
     IClockShell& m_Shell;
@@ -57,8 +56,6 @@ private:
     CClockCtrl* m_pAnalogue = nullptr;
     CTvlDigitalClock* m_pDigital = nullptr;
     CClockSettings* m_pDialog = nullptr;
-    bool m_bSaveOnClose = true;
-    bool m_bClosing = false;
 };
 
 } // namespace tvl::clock

@@ -3,23 +3,18 @@
 #include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
-#include "FrontEnd/Zari/frames/WindowMenu.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
-#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
-#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -82,27 +77,15 @@ CMailMsgFrame::CMailMsgFrame(IMailShell& shell) : m_Shell(shell)
     AttachStatusBar(status);
     setStatusBar(status);
     status->setVisible(m_Settings.status);
-    if (!m_Settings.title)
-        setWindowFlag(Qt::FramelessWindowHint, true);
-    if (m_Settings.topmost)
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
     SetMenuBar(m_Settings.menu);
-    if (m_Settings.windowPos) {
-        const MailRect& r = *m_Settings.windowPos;
-        setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    } else {
+    if (!ApplyFrameKeys(m_Settings))
         resize(std::max(m_Settings.inBox.width, 420), m_Settings.inBox.height + m_Settings.outBox.height + 60);
-    }
     QFont font = QApplication::font();
     m_pInbox->setFont(font);
     m_pOutbox->setFont(font);
     ApplyColours();
-    // The station's hotkeys run their application-wide actions here.
-    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
-        if (const CHotKeyTable* table = m_Shell.HotKeys())
-            if (const CHotKeyRow* row = FindActionHotKey(*table, id))
-                m_Shell.RunGlobalHotkeyAction(GetIdentity(), *row);
-    });
+    RouteHotKeys([this] { return m_Shell.HotKeys(); },
+                 [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(GetIdentity(), row); });
 }
 
 QWidget* CMailMsgFrame::BuildBar()
@@ -110,7 +93,7 @@ QWidget* CMailMsgFrame::BuildBar()
     auto* w = new QWidget(this);
     m_pBar = w;
     // A right-button drag on the bar moves the window; a right click opens its popup.
-    w->installEventFilter(this);
+    (new tvl::maintenance::CRightDrag(this, [this](const QPoint& at) { ShowPopup(at); }))->Watch(w);
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(4, 2, 4, 2);
     m_pKind = new QComboBox(w);
@@ -286,28 +269,6 @@ void CMailMsgFrame::Clear()
 
 bool CMailMsgFrame::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_pBar && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseMove ||
-                              e->type() == QEvent::MouseButtonRelease)) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const QPoint global = m->globalPosition().toPoint();
-        if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
-            m_bBarDrag = true;
-            m_BarStill = QRect(global - QPoint(3, 3), global + QPoint(3, 3));
-            m_BarOffset = global - frameGeometry().topLeft();
-            return true;
-        }
-        if (e->type() == QEvent::MouseMove && m_bBarDrag) {
-            if (!m_BarStill.contains(global))
-                move(global - m_BarOffset);
-            return true;
-        }
-        if (e->type() == QEvent::MouseButtonRelease && m->button() == Qt::RightButton && m_bBarDrag) {
-            m_bBarDrag = false;
-            if (m_BarStill.contains(global))
-                ShowPopup(global);
-            return true;
-        }
-    }
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -337,19 +298,6 @@ void CMailMsgFrame::ApplyColours()
     Paint(m_pOutbox, m_Settings.outBack, m_Settings.outText);
 }
 
-void CMailMsgFrame::SetMenuBar(bool shown)
-{
-    m_Settings.menu = shown;
-    QMenuBar* bar = menuBar();
-    bar->clear();
-    if (shown) {
-        QMenu* commands = bar->addMenu(Res(2613).isEmpty() ? tr("&Commands") : Res(2613));
-        QMenu* settings = bar->addMenu(Res(2614).isEmpty() ? tr("&Settings") : Res(2614));
-        FillMenus(commands, settings);
-    }
-    bar->setVisible(shown);
-}
-
 void CMailMsgFrame::FillMenus(QMenu* commands, QMenu* settings)
 {
     for (const auto& [id, text] : {std::pair<unsigned, QString>{ID_SEND, tr("&Send")}, {ID_CLEAR, tr("C&lear")}}) {
@@ -365,24 +313,6 @@ void CMailMsgFrame::FillMenus(QMenu* commands, QMenu* settings)
     menu->setCheckable(true);
     menu->setChecked(m_Settings.menu);
     connect(menu, &QAction::triggered, this, [this] { RunCommand(ID_MENU_BAR); });
-}
-
-void CMailMsgFrame::ShowPopup(const QPoint& global)
-{
-    if (m_pPopup)
-        m_pPopup->deleteLater();
-    m_pPopup = new QMenu(this);
-    m_pPopup->setAttribute(Qt::WA_DeleteOnClose);
-    QMenu* commands = m_pPopup->addMenu(Res(2613));
-    m_pPopup->addSeparator();
-    QMenu* settings = m_pPopup->addMenu(Res(2614));
-    FillMenus(commands, settings);
-    m_pPopup->addSeparator();
-    tvl::frames::AddBaseWindowMenu(m_pPopup->addMenu(Res(2615)), this);
-    m_pPopup->addSeparator();
-    connect(m_pPopup->addAction(Res(2616)), &QAction::triggered, this, [this] { close(); });
-    connect(m_pPopup->addAction(Res(2617)), &QAction::triggered, this, [this] { m_Shell.RunMainCommand(57665); });
-    m_pPopup->popup(global);
 }
 
 bool CMailMsgFrame::RunCommand(unsigned id)
@@ -429,48 +359,10 @@ void CMailMsgFrame::OnBlink()
         bar->update();
 }
 
-void CMailMsgFrame::StoreFrame()
+void CMailMsgFrame::StorePlaceExtras()
 {
-    m_Settings.status = statusBar() && statusBar()->isVisible();
-    m_Settings.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
-    m_Settings.topmost = windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? 1 : 0;
-    if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace g = WindowPlaceNow();
-        m_Settings.windowPos = MailRect{g.left, g.top, g.right, g.bottom};
-        m_Settings.inBox = {m_pInbox->width(), m_pInbox->height()};
-        m_Settings.outBox = {m_pOutbox->width(), m_pOutbox->height()};
-    }
-}
-
-void CMailMsgFrame::SaveSettings(int)
-{
-    StoreFrame();
-    m_Settings.SaveAll(m_Shell.SettingsFile());
-}
-
-void CMailMsgFrame::CloseWindow()
-{
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CMailMsgFrame::SaveAndClose(int)
-{
-    m_bClosing = true;
-    StoreFrame();
-    m_Settings.SaveFrame(m_Shell.SettingsFile());
-    m_bSaveOnClose = false;
-    close();
-}
-
-void CMailMsgFrame::closeEvent(QCloseEvent* e)
-{
-    if (!m_bClosing && m_bSaveOnClose) {
-        StoreFrame();
-        m_Settings.SaveFrame(m_Shell.SettingsFile());
-    }
-    m_bClosing = true;
-    CBaseFrame::closeEvent(e);
+    m_Settings.inBox = {m_pInbox->width(), m_pInbox->height()};
+    m_Settings.outBox = {m_pOutbox->width(), m_pOutbox->height()};
 }
 
 } // namespace tvl::mail

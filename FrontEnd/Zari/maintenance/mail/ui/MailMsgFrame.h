@@ -1,13 +1,11 @@
 // CMailMsgFrame: the messenger, an inbox of the day's history and new messages over an outbox,
 // with the recipient bar on top; the history arrives in pages of 250 while live mail waits.
 #pragma once
-#include <QPointer>
-#include <QRect>
 #include "FrontEnd/Zari/core/PageGuard.h"
-#include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/maintenance/mail/MailRules.h"
 #include "FrontEnd/Zari/maintenance/mail/MailSettings.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailShell.h"
+#include "FrontEnd/Zari/maintenance/ui/UtilityFrame.h"
 
 class QComboBox;
 class QLabel;
@@ -19,7 +17,7 @@ namespace tvl::mail {
 
 class CMailSettingsDlg;
 
-class CMailMsgFrame : public CBaseFrame {
+class CMailMsgFrame : public tvl::maintenance::CUtilityFrame {
     Q_OBJECT
 public:
     enum : unsigned { ID_SEND = 32879, ID_CLEAR = 32880, ID_SETTINGS = 32881, ID_MENU_BAR = 32804, ID_CLEAR_LINK = 32853 };
@@ -30,9 +28,6 @@ public:
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnReply(CBaseMsg* msg) override;
     void OnBlink() override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-    void SaveSettings(int arg) override;
 
     bool RunCommand(unsigned id);
     // Asks for the history from a record id; 0 empties the inbox and starts the load.
@@ -51,26 +46,26 @@ public:
     QComboBox* KindBox() const { return m_pKind; }
     QComboBox* RecipientBox() const { return m_pRecipient; }
     QWidget* RecipientBar() const { return m_pBar; }
-    // The recipient bar's popup (the window's menus, its system commands, close and exit), built
-    // anew for each right click; the last one shown, or null.
-    QMenu* ShownPopup() const { return m_pPopup; }
+    // The recipient bar's popup (ShowPopup: the window's menus, its system commands, close and
+    // exit) comes with a right click; a right drag on the bar moves the window.
     // The caption flashes of the new-mail blinking, counted.
     int CaptionFlashes() const { return m_nFlashes; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void changeEvent(QEvent* e) override;
+    tvl::maintenance::FrameKeys& Keys() override { return m_Settings; }
+    // The window's command and settings menus, as the menu bar and the bar's popup show them.
+    void FillMenus(QMenu* commands, QMenu* settings) override;
+    void SaveFrameKeys() override { m_Settings.SaveFrame(m_Shell.SettingsFile()); }
+    void SaveAllKeys() override { m_Settings.SaveAll(m_Shell.SettingsFile()); }
+    void StorePlaceExtras() override;
+    void RunMainCommand(unsigned id) override { m_Shell.RunMainCommand(id); }
 
 private:
     QWidget* BuildBar();
-    // The window's command and settings menus, as the menu bar and the bar's popup show them.
-    void FillMenus(QMenu* commands, QMenu* settings);
-    void ShowPopup(const QPoint& global);
     void AddEntry(const std::string& entry);
     void ApplyColours();
-    void SetMenuBar(bool shown);
-    void StoreFrame();
     unsigned KindTextId() const;
     void SyncRecipient();
 
@@ -82,17 +77,11 @@ private:
     QComboBox* m_pKind = nullptr;
     QComboBox* m_pRecipient = nullptr;
     QWidget* m_pBar = nullptr;
-    QPointer<QMenu> m_pPopup;
-    bool m_bBarDrag = false;
-    QRect m_BarStill;
-    QPoint m_BarOffset;
     int m_nFlashes = 0;
     QLabel* m_pRecipientLabel = nullptr;
     CMailSettingsDlg* m_pDialog = nullptr;
     tvl::core::CPageGuard m_Guard{kMailPageCap, false};
     bool m_bLoading = false;
-    bool m_bSaveOnClose = true;
-    bool m_bClosing = false;
 };
 
 } // namespace tvl::mail
