@@ -267,6 +267,9 @@ struct PositionRecord {
     int TicketsSld = 0;
     double DollarsBot = 0.0;
     double DollarsSld = 0.0;
+    // The sold shares split into long sales and short sales.
+    int SharesSldLong = 0, SharesSldShort = 0, TicketsSldLong = 0, TicketsSldShort = 0;
+    double DollarsSldLong = 0.0, DollarsSldShort = 0.0;
     int OpeningPosition = 0;  // carried over from the prior day
     double ClosePrice = 0.0;
     int Locate = 0;           // shares located for a short sale, and by whom

@@ -112,10 +112,13 @@ CTradeSumList* List(int id, const Col* cols, int count) {
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list->setContextMenuPolicy(Qt::CustomContextMenu);
-    // A shown column is at least as wide as its heading, so no heading is cut at its default width.
+    // A shown column is at least as wide as its heading and a typical cell (an account name, a
+    // seven-figure amount), so neither is cut at the default width.
     const QFontMetrics fm(list->horizontalHeader()->font());
+    const QFontMetrics cells(list->font());
     for (int i = 0; i < count; ++i) {
-        list->setColumnWidth(i, cols[i].width ? std::max(cols[i].width, fm.horizontalAdvance(headers[i]) + 16) : 0);
+        const int typical = cells.horizontalAdvance(cols[i].right ? "9,999,999.00" : i == 0 ? "DEMO-MARGIN" : "");
+        list->setColumnWidth(i, cols[i].width ? std::max({cols[i].width, fm.horizontalAdvance(headers[i]) + 16, typical + 8}) : 0);
         list->setColumnHidden(i, cols[i].width == 0);
     }
     list->setColumnWidth(count, kFillerWidth);

@@ -58,9 +58,9 @@ std::string Cell(const QTableWidget* list, int row, int column)
     return item ? item->text().toStdString() : std::string();
 }
 
-// A buy of `qty` MSFT sent from a Level 1 window a little above the ask, both questions answered
-// yes; the account it went to.
-std::string BuyFromLevelOne(tvltest::LiveZariTest& t, const char* qty)
+// An order of `qty` MSFT sent from a new Level 1 window with the side of that text, priced a little
+// through the market so that it fills, both questions answered yes; the account it went to.
+std::string SendFromLevelOne(tvltest::LiveZariTest& t, const char* sideText, const char* qty)
 {
     CMainFrame* frame = t.frame;
     auto& answers = t.answers;
@@ -70,12 +70,18 @@ std::string BuyFromLevelOne(tvltest::LiveZariTest& t, const char* qty)
         ASSERT_TRUE(ClickMenuCommand(frame, 32775));
         auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
         ASSERT_NE(l1, nullptr);
-        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+        // A new window may open on the last symbol: the trader types over it.
+        auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+        if (symbol->lineEdit())
+            symbol->lineEdit()->selectAll();
+        tvltest::TypeSymbol(symbol, "MSFT");
         ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
         auto* side = FindCtrlAs<QComboBox>(l1, 1306);
         side->setFocus();
-        while (side->currentIndex() != 1)
-            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+        const int wanted = side->findText(sideText);
+        ASSERT_GE(wanted, 0) << sideText;
+        while (side->currentIndex() != wanted)
+            QTest::keyClick(side, side->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
         auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
         acct->setFocus();
         for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
@@ -88,10 +94,13 @@ std::string BuyFromLevelOne(tvltest::LiveZariTest& t, const char* qty)
         }
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), qty);
         char limit[32];
-        std::snprintf(limit, sizeof limit, "%.2f", l1->Row().Quote->AskPrice + 0.05);
+        const bool buy = std::string(sideText) == "BUY";
+        std::snprintf(limit, sizeof limit, "%.2f", buy ? l1->Row().Quote->AskPrice + 0.05 : l1->Row().Quote->BidPrice - 0.05);
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), limit);
         answers.Queue(IDYES);
         answers.Queue(IDYES);
+        if (!buy)
+            answers.Queue(IDYES); // the price below the bid is asked about too
         QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
     }();
     return account;
@@ -105,7 +114,7 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     CTradeSumFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CTradeSumFrame>(global)) != nullptr; }));
 
-    const std::string account = BuyFromLevelOne(*this, "400");
+    const std::string account = SendFromLevelOne(*this, "BUY", "400");
     ASSERT_FALSE(account.empty());
     const std::string key = account + "_MSFT_B_E";
     ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(key) != 0; }, 15000))
@@ -125,6 +134,20 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_EQ(Cell(orders, 0, 1), "B");
     EXPECT_EQ(w->Totals().Qty[3], 400);
     EXPECT_EQ(Cell(w->TotalsList(), 3, 1), "400") << "the all row's shares";
+
+    // A long sale of part of it: its own row and the sell totals from the position's sold-long dollars.
+    ASSERT_EQ(SendFromLevelOne(*this, "SELL", "100"), account);
+    const std::string sellKey = account + "_MSFT_S_E";
+    ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(sellKey) != 0; }, 15000))
+        << "no sell row after the fill; last box: " << answers.LastText();
+    const CTsSummaryRow& sell = w->Rows().Rows().at(sellKey);
+    EXPECT_EQ(sell.Qty, 100);
+    EXPECT_GT(sell.Amount, 0);
+    EXPECT_NEAR(sell.Net, sell.Amount - sell.Commission - sell.Fees, 1e-6) << "a sale's net takes its costs off";
+    EXPECT_TRUE(PumpLive([&] { return w->Totals().Qty[1] == 100 && w->Totals().Amount[1] > 0; }))
+        << "the sell totals " << w->Totals().Qty[1] << " " << w->Totals().Amount[1];
+    EXPECT_EQ(w->Totals().Qty[3], 500);
+    ASSERT_EQ(orders->rowCount(), 2);
     w->raise();
     tvltest::SaveScreenshot(w, "trade_summary_live");
 
@@ -135,7 +158,8 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string text = tvl::Utf16LeToUtf8(bytes);
     EXPECT_EQ(text.rfind(account + ",B,MSFT,400,", 0), 0u) << text;
-    EXPECT_NE(text.find("\r\nTotal,400,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n" + account + ",S,MSFT,100,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nTotal,500,"), std::string::npos) << text;
     // A bad export path is reported, naming the file.
     EXPECT_FALSE(w->ExportToFile((dir.path() / "no-such-folder" / "x.txt").string()));
     EXPECT_NE(answers.LastText().find("no-such-folder"), std::string::npos) << answers.LastText();
@@ -145,7 +169,7 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_EQ(orders->rowCount(), 0);
     EXPECT_EQ(w->Totals().Qty[3], 0);
     w->SetAccountFilter({});
-    EXPECT_EQ(orders->rowCount(), 1);
+    EXPECT_EQ(orders->rowCount(), 2);
 }
 
 namespace {
@@ -176,7 +200,7 @@ TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
     ASSERT_TRUE(ClickMenuCommand(frame, 32859));
     CTradeSumFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CTradeSumFrame>(global)) != nullptr; }));
-    const std::string account = BuyFromLevelOne(*this, "300");
+    const std::string account = SendFromLevelOne(*this, "BUY", "300");
     ASSERT_FALSE(account.empty());
     const std::string key = account + "_MSFT_B_E";
     ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(key) != 0; }, 15000)) << answers.LastText();
