@@ -448,6 +448,13 @@ void CTradeSumFrame::OnAcctReply() { m_Rows.ForgetPositions(); }
 
 void CTradeSumFrame::OnCacheRefresh() { Refill(); }
 
+void CTradeSumFrame::OnTradeListReply(void* cls) {
+    if (!cls || *static_cast<const char*>(cls) != 'E')
+        return;
+    m_Rows.AddTrades(m_Shell.Trades(), m_Shell);
+    Refill();
+}
+
 void CTradeSumFrame::SetFilterCondition(const CFilterItem* condition) {
     if (condition)
         m_Filter.SetCondition(*condition);

@@ -50,6 +50,8 @@ public:
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnAcctReply() override;
     void OnCacheRefresh() override;
+    // The day's equity executions are complete (also after a reconnection): each attached once.
+    void OnTradeListReply(void* cls) override;
     void CloseWindow() override;
     void SaveAndClose(int number) override;
     void SaveSettings(int number) override;
