@@ -68,6 +68,17 @@ const char* TopTenMarketName(int market)
     return market == kTopTenMarketUs ? "US" : market == kTopTenMarketBrazil ? "BRAZIL" : market == kTopTenMarketCanada ? "CANADA" : "";
 }
 
+int TopTenCheckSettings(int type, int finiteIndex, int shownDuration, int dblClkIndex)
+{
+    if (type != 1) {
+        if (finiteIndex < 0)
+            return 6256;
+        if (finiteIndex == 1 && shownDuration < 1)
+            return 6258;
+    }
+    return dblClkIndex < 0 ? 6259 : 0;
+}
+
 std::vector<std::string> CTopTenRanking::Reset()
 {
     std::vector<std::string> cancel;

@@ -23,6 +23,18 @@ std::string TopTenObject(const std::string& key);
 int TopTenMarketOfName(const std::string& name);
 const char* TopTenMarketName(int market); // "" for no market
 
+// The settings dialog's checks when it is left: the message id of the first that fails (0: none).
+// type is the highlight type (1 none, 2 row, 3 cells); finiteIndex -1 when nothing is chosen;
+// shownDuration the number in the duration box; dblClkIndex -1 when nothing is chosen.
+int TopTenCheckSettings(int type, int finiteIndex, int shownDuration, int dblClkIndex);
+// The duration box shows the stored duration minus 1 (0 below 2); OK stores the number plus 1.
+inline int TopTenShownDuration(int stored) { return stored < 2 ? 0 : stored - 1; }
+// "LocalPrec" 0-4 gives 2-6 decimals, anything else the program's precision, never above 6.
+inline int TopTenDecimals(int localPrec, int appPrecision)
+{
+    return localPrec >= 0 && localPrec <= 4 ? localPrec + 2 : (appPrecision > 6 ? 6 : appPrecision);
+}
+
 // The ranking over the list's rows (the list holds kTopTenRows rows): the symbols shown in rank
 // order and the quote subscriptions a reply or a re-ranking changes.
 class CTopTenRanking {

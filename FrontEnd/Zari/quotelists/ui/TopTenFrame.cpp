@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/quotelists/ui/TtSettingsDlg.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -136,8 +137,8 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
     m_Settings.Load(file, m_strSection, true, false, m_Services.AppPrecision());
     // What the top ten keeps differently from the stock watch: its own defaults and column ids.
     m_Settings.DoubleClkAct = GetPrivateProfileInt(sec, "DoubleClkAct", 0, file.c_str());
-    const int prec = GetPrivateProfileInt(sec, "LocalPrec", 3, file.c_str());
-    m_Settings.PriceDecimals = prec >= 0 && prec <= 4 ? prec + 2 : std::min(m_Services.AppPrecision(), 6);
+    m_nLocalPrec = GetPrivateProfileInt(sec, "LocalPrec", 3, file.c_str());
+    m_Settings.PriceDecimals = TopTenDecimals(m_nLocalPrec, m_Services.AppPrecision());
     m_Settings.LocalPrec = std::to_string(m_Settings.PriceDecimals);
     m_Settings.ColWidths.fill(0);
     std::vector<int> widths(31, 0);
@@ -259,6 +260,7 @@ void CTopTenFrame::BuildMenu()
     };
     QMenu* lists = menuBar()->addMenu(QString::fromStdString(m_Services.ResText(327, "Top Ten")));
     add(lists, ID_CHOOSE_LIST, m_Services.ResText(int(ID_CHOOSE_LIST), "Choose List..."));
+    add(lists, ID_SETTINGS, m_Services.ResText(int(ID_SETTINGS), "Settings..."));
     const char* markets[3] = {"US", "BRAZIL", "CANADA"};
     for (int m = 0; m < 3; ++m) {
         QMenu* sub = lists->addMenu(markets[m]);
@@ -420,10 +422,38 @@ void CTopTenFrame::OnPriceAlert(void* alert)
 
 void CTopTenFrame::OnSettingsChanged(int, int)
 {
-    const int prec = GetPrivateProfileInt(m_strSection.c_str(), "LocalPrec", 3, m_Services.SettingsFile().c_str());
-    m_Settings.PriceDecimals = prec >= 0 && prec <= 4 ? prec + 2 : std::min(m_Services.AppPrecision(), 6);
+    m_Settings.PriceDecimals = TopTenDecimals(m_nLocalPrec, m_Services.AppPrecision());
     m_pList->RefreshRows();
     m_pView->RowsChanged();
+}
+
+void CTopTenFrame::ApplySettings(const CSwSettings& settings, int localPrec, const std::vector<bool>& shown)
+{
+    const auto columns = m_Settings.Columns;
+    auto widths = m_Settings.ColWidths;
+    m_Settings = settings;
+    m_Settings.Columns = columns;
+    m_nLocalPrec = localPrec;
+    m_Settings.PriceDecimals = TopTenDecimals(m_nLocalPrec, m_Services.AppPrecision());
+    m_Settings.LocalPrec = std::to_string(m_Settings.PriceDecimals);
+    for (int own = 0; own < 31 && own < static_cast<int>(shown.size()); ++own) {
+        const int sw = kToStockWatch[own];
+        if (sw < 0)
+            continue;
+        int& w = widths[static_cast<std::size_t>(sw)];
+        if (!shown[static_cast<std::size_t>(own)])
+            w = 0;
+        else if (m_Settings.ColumnWidth(sw) <= 0 || w == 0)
+            w = 70;
+    }
+    m_Settings.ColWidths = widths;
+    m_pView->ApplyFont();
+    m_pView->BuildColumns();
+    m_pList->RefreshRows();
+    m_pView->RowsChanged();
+    WriteSettings(m_strSection, false);
+    if (m_strSection == "TopTen-1")
+        WriteSettings("TopTen-0", false);
 }
 
 void CTopTenFrame::OnDoubleClick(int row, int column)
@@ -508,6 +538,25 @@ bool CTopTenFrame::RunCommand(unsigned id)
         dlg->open();
         return true;
     }
+    case ID_SETTINGS: {
+        m_pView->ReadColumnLayout();
+        CTtSettingsDlg::Values v;
+        v.Settings = m_Settings;
+        v.LocalPrec = m_nLocalPrec;
+        for (int own = 0; own < 31; ++own) {
+            const int sw = kToStockWatch[own];
+            v.Titles.push_back(own == 19 ? "Spread" : m_Services.ResText(kTitleIds[own], ""));
+            v.Shown.push_back(sw >= 0 && m_Settings.ColumnWidth(sw) > 0);
+        }
+        auto* dlg = new CTtSettingsDlg(this, m_Services, v);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->setWindowModality(Qt::WindowModal);
+        connect(dlg, &QDialog::accepted, this, [this, dlg] {
+            ApplySettings(dlg->Result().Settings, dlg->Result().LocalPrec, dlg->Result().Shown);
+        });
+        dlg->open();
+        return true;
+    }
     case ID_SEND_ALL:
         if (auto* list = tvl::frames::GetFrameList())
             list->NotifyLinkGroup(nullptr, this, SelectedSymbol());
@@ -572,8 +621,7 @@ void CTopTenFrame::WriteSettings(const std::string& section, bool closing)
     WritePrivateProfileString(sec, "ColumnsConverted", "1", file.c_str());
     const std::string bars = Format("%d,%d,0,%d", copy.ShowTitle ? 1 : 0, copy.ShowMenu ? 1 : 0, copy.ShowStatus ? 1 : 0);
     WritePrivateProfileString(sec, "ControlBars", bars.c_str(), file.c_str());
-    const int prec = GetPrivateProfileInt(m_strSection.c_str(), "LocalPrec", 3, file.c_str());
-    WritePrivateProfileString(sec, "LocalPrec", std::to_string(prec).c_str(), file.c_str());
+    WritePrivateProfileString(sec, "LocalPrec", std::to_string(m_nLocalPrec).c_str(), file.c_str());
     WritePrivateProfileString(sec, "DoubleClkAct", std::to_string(m_Settings.DoubleClkAct).c_str(), file.c_str());
     WritePrivateProfileString(sec, "SearchType", std::to_string(m_nKind).c_str(), file.c_str());
     WritePrivateProfileString(sec, "MarketSearch", std::to_string(m_nMarket).c_str(), file.c_str());

@@ -41,7 +41,7 @@ class CTopTenFrame : public CBaseFrame {
 public:
     static constexpr int kWindowKind = 126;
     enum : unsigned {
-        ID_CHOOSE_LIST = 32773, ID_SHOW_MENU = 32804, ID_LINK = 32886, ID_SEND_ALL = 32853, ID_SEND_GROUP = 32904,
+        ID_CHOOSE_LIST = 32773, ID_SETTINGS = 32919, ID_SHOW_MENU = 32804, ID_LINK = 32886, ID_SEND_ALL = 32853, ID_SEND_GROUP = 32904,
         ID_ORDER_BUY = 32901, ID_ORDER_SELL = 32902, ID_ORDER_SHORT = 32903, ID_PRINT = 57607,
     };
     // The fifteen list commands: kinds 0-4 of the US, Brazilian and Canadian markets.
@@ -59,10 +59,13 @@ public:
     const std::string& ListKey() const { return m_strKey; }
     int Kind() const { return m_nKind; }
     int Market() const { return m_nMarket; }
+    const std::string& SectionName() const { return m_strSection; }
     bool RunCommand(unsigned id);
     // The list of a kind and market (the list commands and the list dialog): asked for when it
     // differs from the one shown, or always when forced (after a reconnection).
     void ChooseList(int kind, int market, bool force = false);
+    // The settings dialog's result applied: font, decimals, rows, colours, the shown columns, saved.
+    void ApplySettings(const CSwSettings& settings, int localPrec, const std::vector<bool>& shown);
     // The selected row's symbol when it is a quoted symbol row; empty otherwise.
     std::string SelectedSymbol() const;
 
@@ -100,6 +103,7 @@ private:
     CStockWatchView* m_pView = nullptr;
     std::string m_strKey;
     int m_nKind = -1, m_nMarket = -1;
+    int m_nLocalPrec = 3; // the list position of the decimals: 0-4 give 2-6, 5 the program's
     bool m_bSaveOnClose = true, m_bSaving = false;
 };
 

@@ -118,3 +118,23 @@ TEST_F(TopTenTest, AShorterRankingEmptiesTheRowsPastIt)
     EXPECT_EQ(ranking.Reset().size(), 15u);
     EXPECT_TRUE(RowSymbols().front().empty());
 }
+
+TEST(TopTenSettingsRules, ChecksDurationAndDecimals)
+{
+    struct Case {
+        int type, finite, duration, dblClk, message;
+    } cases[] = {
+        {1, -1, 0, 0, 0},     // no highlighting: the finite choice is not checked
+        {3, -1, 0, 0, 6256},  // a highlight without a finite choice
+        {2, 1, 0, 0, 6258},   // finite marks need a duration of at least 1
+        {2, 1, 1, 0, 0},
+        {3, 0, 0, -1, 6259},  // no double-click action
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TopTenCheckSettings(c.type, c.finite, c.duration, c.dblClk), c.message) << c.type << c.finite << c.duration;
+    EXPECT_EQ(TopTenShownDuration(0), 0);
+    EXPECT_EQ(TopTenShownDuration(2), 1) << "1 in the box is stored as 2";
+    EXPECT_EQ(TopTenDecimals(3, 2), 5);
+    EXPECT_EQ(TopTenDecimals(5, 8), 6) << "never above 6";
+    EXPECT_EQ(TopTenDecimals(5, 2), 2);
+}

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "gui/controls/CheckListBox.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -13,11 +14,14 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -91,8 +95,40 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
         EXPECT_EQ(tt->List().Row(i)->SymbolKey, tt->Ranking().Shown()[static_cast<std::size_t>(i)]) << i;
     EXPECT_TRUE(tvltest::PumpLive([&] { return QuotedRows(tt) == static_cast<int>(tt->Ranking().Shown().size()); }, 15000));
 
-    // Closed by the trader: the choice becomes the template of new top-ten windows.
+    // The settings dialog: finite marks with no duration are refused, one second is kept as 2; the
+    // change column hidden, the open column shown.
+    ASSERT_TRUE(tt->RunCommand(CTopTenFrame::ID_SETTINGS));
+    QDialog* settings = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (settings = FindCtrlAs<QDialog>(tt, 251)) != nullptr && settings->isVisible(); }, 3000));
+    auto* finite = FindCtrlAs<QComboBox>(settings, 1070);
+    finite->setFocus();
+    QTest::keyClick(finite, Qt::Key_Down);
+    ASSERT_EQ(finite->currentIndex(), 1);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(settings, 1), Qt::LeftButton);
+    EXPECT_TRUE(settings->isVisible()) << "a finite mark of no duration is refused";
+    EXPECT_EQ(answers.LastText(), LoadResString(6258));
+    auto* duration = FindCtrlAs<QLineEdit>(settings, 1525);
+    QTest::mouseClick(FindCtrlAs<QToolButton>(settings, 1113), Qt::LeftButton);
+    EXPECT_EQ(duration->text(), "1") << "the spin's up arrow";
+    auto* cols = FindCtrlAs<CCheckListBox>(settings, 1033);
+    ASSERT_EQ(cols->GetCount(), 31);
+    cols->SetCheck(2, false);
+    cols->SetCheck(10, true);
+    tvltest::SaveScreenshot(settings, "topten_settings");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(settings, 1), Qt::LeftButton);
     const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return GetPrivateProfileString(tt->SectionName().c_str(), "HiliteDuration", "", file.c_str()) == "2"; }, 3000));
+    EXPECT_EQ(GetPrivateProfileString(tt->SectionName().c_str(), "FiniteHilite", "", file.c_str()), "1");
+    const std::string widths = GetPrivateProfileString(tt->SectionName().c_str(), "ColWidths", "", file.c_str());
+    std::istringstream in(widths);
+    std::vector<int> w;
+    for (int v; in >> v;)
+        w.push_back(v);
+    ASSERT_GE(w.size(), 11u) << widths;
+    EXPECT_EQ(w[2], 0) << "the change column hidden";
+    EXPECT_EQ(w[10], 70) << "the open column shown at 70";
+
+    // Closed by the trader: the choice becomes the template of new top-ten windows.
     tt->close();
     ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<CTopTenFrame>(global) == nullptr; }, 3000));
     EXPECT_EQ(GetPrivateProfileString("TopTen-0", "SearchType", "", file.c_str()), "1");
