@@ -54,6 +54,8 @@ public:
     // The hotkey table in force (null while hotkeys are off) and a global action run for the frame.
     virtual const CHotKeyTable* TopTenHotKeys() const { return nullptr; }
     virtual void RunGlobalHotkeyAction(const CHotKeyRow& row) {}
+    // A command of the main window (exit from a heading's menu).
+    virtual void RunMainCommand(unsigned id) {}
     // The application's switch that offers the eleventh double-click action.
     virtual bool FeatureSwitch() const { return false; } // by design: the program has no such switch yet
 };

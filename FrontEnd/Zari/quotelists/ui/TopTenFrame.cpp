@@ -13,7 +13,9 @@
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TtSettingsDlg.h"
+#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -224,7 +226,27 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
         }
         menu->popup(global);
     };
-    m_pView->DragPayload = [] { return std::string(); };
+    // A drag takes the selected row's symbol and its underlying (the symbol itself for a stock).
+    m_pView->DragPayload = [this] {
+        const CSwRow* r = m_pList->Row(m_pView->Selected());
+        if (!r || !r->Quote || r->SymbolKey.empty())
+            return std::string();
+        CDragAndDropInfo info;
+        const std::string under = r->Quote->Underlying();
+        info.m_lstFirst.push_back(r->SymbolKey);
+        info.m_lstSecond.push_back(under.empty() ? r->SymbolKey : under);
+        return info.IncodeFixString();
+    };
+    // The heading stands in for the title bar: a right drag moves the window, a right click opens
+    // the window menu.
+    new tvl::marketinfo::CHeaderDrag(*this, *m_pView->Header(),
+                                     {{0, "Choose List...", ID_CHOOSE_LIST}, {0, "Settings...", ID_SETTINGS}},
+                                     [this](unsigned id) {
+                                         if (id == 57665)
+                                             m_Services.RunMainCommand(id);
+                                         else
+                                             RunCommand(id);
+                                     });
 
     auto* bar = new CTvlStatusBar(this);
     bar->SetPanes({-1, 15});

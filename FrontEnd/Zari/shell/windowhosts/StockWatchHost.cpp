@@ -217,6 +217,7 @@ public:
     {
         tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, m_pFrame);
     }
+    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
 
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
 #include "gui/controls/CheckListBox.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -13,7 +14,10 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
@@ -84,6 +88,25 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
         EXPECT_EQ(tt->List().Row(i)->SymbolKey, tt->Ranking().Shown()[static_cast<std::size_t>(i)]) << i;
     tvltest::PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(tt, "topten_live").empty());
+
+    // A click selects a row; its drag carries the symbol (a stock is its own underlying).
+    QTest::mouseClick(tt->View()->viewport(), Qt::LeftButton, {}, tt->View()->RowRect(3).center());
+    ASSERT_EQ(tt->View()->Selected(), 3);
+    CDragAndDropInfo info;
+    ASSERT_TRUE(info.DecodeFixString(tt->View()->DragPayload()));
+    EXPECT_EQ(info.m_lstFirst, std::vector<std::string>{tt->Ranking().Shown()[3]});
+    EXPECT_EQ(info.m_lstSecond, info.m_lstFirst);
+    // The heading stands in for the title bar: a right click there opens the window menu.
+    QWidget* heading = tt->View()->Header()->viewport();
+    QTest::mousePress(heading, Qt::RightButton, {}, QPoint(20, 5));
+    QTest::mouseRelease(heading, Qt::RightButton, {}, QPoint(20, 5));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000));
+    bool choose = false;
+    for (QAction* a : menu->findChildren<QAction*>())
+        choose = choose || a->property("cmdId").toUInt() == CTopTenFrame::ID_CHOOSE_LIST;
+    EXPECT_TRUE(choose);
+    menu->close();
 
     // Net change up by its menu command: the rows follow the server's re-rankings of that list.
     ASSERT_TRUE(tt->RunCommand(CTopTenFrame::kListCommands[0][1]));
