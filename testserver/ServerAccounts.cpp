@@ -588,6 +588,9 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     m.TicketsSld = p.TicketsSld;
     m.DollarsBot = p.DollarsBot;
     m.DollarsSld = p.DollarsSld;
+    m.SharesSldLong = p.SharesSldLong, m.SharesSldShort = p.SharesSldShort;
+    m.TicketsSldLong = p.TicketsSldLong, m.TicketsSldShort = p.TicketsSldShort;
+    m.DollarsSldLong = p.DollarsSldLong, m.DollarsSldShort = p.DollarsSldShort;
     m.OpeningPosition = p.OpeningPosition;
     m.DayOpeningPos = p.OpeningPosition;
     m.ClosePrice = p.ClosePrice;

@@ -267,6 +267,9 @@ struct PositionRecord {
     int TicketsSld = 0;
     double DollarsBot = 0.0;
     double DollarsSld = 0.0;
+    // The sold shares split into long sales and short sales.
+    int SharesSldLong = 0, SharesSldShort = 0, TicketsSldLong = 0, TicketsSldShort = 0;
+    double DollarsSldLong = 0.0, DollarsSldShort = 0.0;
     int OpeningPosition = 0;  // carried over from the prior day
     double ClosePrice = 0.0;
     int Locate = 0;           // shares located for a short sale, and by whom
@@ -724,6 +727,15 @@ struct TestServer::Impl {
     bool OnScannerRqst(Conn& c, CBaseMsg& base);
     // The scanner names (105): the first few symbols of the feed.
     bool OnScannerList(Conn& c, CBaseMsg& base);
+    // 121: a top-ten list by its key (">ACT", ">NCU", ">NCD", ">PCU", ">PCD", each also with "BR" or
+    // "TE"): the reply (122) ranks the ranking symbols of the feed, at most 20; Registering 1 also
+    // sends each later change of that ranking (123), at most one a second; 0 stops them.
+    bool OnTopTenRqst(Conn& c, CBaseMsg& base);
+    std::vector<std::string> RankTopTen(const std::string& key);
+    void PushTopTens();
+    std::map<std::string, std::set<int>> topTenSubs;
+    std::map<std::string, std::vector<std::string>> topTenLast;
+    std::chrono::steady_clock::time_point topTenNextPush{};
     static constexpr std::size_t kScannerNames = 4;
     // After a step of the walk: a symbol past its day's high or low is a hit, kept for snapshots and
     // sent in the compact form to the registered links; a few a tick at most.

@@ -156,6 +156,10 @@ void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {
         p.SharesSld += f.Qty;
         p.TicketsSld += 1;
         p.DollarsSld += f.Qty * f.Price;
+        const bool shortSale = o.Side == 'E' || o.Side == 'T';
+        (shortSale ? p.SharesSldShort : p.SharesSldLong) += f.Qty;
+        (shortSale ? p.TicketsSldShort : p.TicketsSldLong) += 1;
+        (shortSale ? p.DollarsSldShort : p.DollarsSldLong) += f.Qty * f.Price;
     }
     PushPosition(o.Acct, o.Sym, p);
 }
@@ -872,6 +876,11 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
                 pos.SharesSld -= d.Qty;
                 pos.DollarsSld -= d.Qty * d.ExecPrice;
                 pos.TicketsSld = std::max(0, pos.TicketsSld - 1);
+                const bool shortSale = d.Side == 'E' || d.Side == 'T';
+                (shortSale ? pos.SharesSldShort : pos.SharesSldLong) -= d.Qty;
+                (shortSale ? pos.DollarsSldShort : pos.DollarsSldLong) -= d.Qty * d.ExecPrice;
+                int& tickets = shortSale ? pos.TicketsSldShort : pos.TicketsSldLong;
+                tickets = std::max(0, tickets - 1);
             }
             PushPosition(d.Acct, d.Sym, pos);
         }

@@ -591,6 +591,7 @@ void TestServer::Impl::Tick() {
     StepTapes();
     MarketEvents();
     ScanForHits();
+    PushTopTens();
     for (auto& [id, c] : conns)
         if (c->role == Role::Qcs && !c->books.empty())
             SendBookUpdates(*c);

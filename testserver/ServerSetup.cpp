@@ -400,6 +400,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnScannerRqst(c, base);
         case MsgTypes::ScannerListRqstMsg:
             return OnScannerList(c, base);
+        case MsgTypes::TopTenRqstMsg:
+            return OnTopTenRqst(c, base);
         default:
             break;
         }

@@ -25,6 +25,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/marketdata/scanner/ScannerMsgs.h"
+#include "msg/marketdata/topten/TopTenMsgs.h"
 #include "msg/control/PingMsg.h"
 #include "tests/testserver/ServerFixture.h"
 
@@ -415,3 +416,54 @@ TEST_F(CompactTest, QuotesStreamInTheCompactFormAfterTheCompressionNotice) {
 }
 
 }  // namespace
+
+// The top-ten lists: a ranking of at most twenty back to the asking window, pushed again when its
+// order changes until the link cancels; an unknown key ranks nothing.
+TEST_F(MarketTest, TopTenListsRankTheFeedAndFollowItsChanges) {
+    TestClient q;
+    OpenQcs(q);
+    CTopTenRqstMsg rq;
+    rq.Sym = ">ACT";
+    rq.Registering = 1;
+    rq.SnapQuote = true;
+    rq.SourceThreadId = 31;
+    ASSERT_TRUE(q.Send(rq));
+    auto reply = TestClient::As<CTopTenRplyMsg>(q.ReceiveType(MsgTypes::TopTenRplyMsg));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->DestThreadId, 31);
+    EXPECT_EQ(reply->Sym, ">ACT");
+    ASSERT_EQ(reply->SymList.size(), 20u);
+    EXPECT_EQ(std::set<std::string>(reply->SymList.begin(), reply->SymList.end()).size(), 20u) << "each symbol once";
+
+    // Net change up: the walks move, so the order changes and is pushed under the list's key.
+    CTopTenRqstMsg up = rq;
+    up.Sym = ">NCUTE";
+    up.Object = "-QUOTES.TO-";
+    ASSERT_TRUE(q.Send(up));
+    ASSERT_TRUE(q.ReceiveType(MsgTypes::TopTenRplyMsg));
+    auto push = TestClient::As<CTopTenMsg>(q.ReceiveType(MsgTypes::TopTenMsg, 20s));
+    ASSERT_TRUE(push);
+    EXPECT_TRUE(push->Sym == ">ACT" || push->Sym == ">NCUTE") << push->Sym;
+    EXPECT_EQ(push->Object, push->Sym);
+    EXPECT_LE(push->SymList.size(), 20u);
+
+    CTopTenRqstMsg bad = rq;
+    bad.Sym = ">XYZ";
+    ASSERT_TRUE(q.Send(bad));
+    auto none = TestClient::As<CTopTenRplyMsg>(q.ReceiveType(MsgTypes::TopTenRplyMsg));
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->SymList.empty());
+
+    // Cancelled: once the server has read past the requests, no push follows.
+    for (const char* key : {">ACT", ">NCUTE"}) {
+        CTopTenRqstMsg cancel = rq;
+        cancel.Sym = key;
+        cancel.Registering = 0;
+        cancel.SnapQuote = false;
+        ASSERT_TRUE(q.Send(cancel));
+    }
+    CPingMsg ping;
+    ASSERT_TRUE(q.Send(ping));
+    ASSERT_TRUE(q.ReceiveType(MsgTypes::PingMsg));
+    EXPECT_FALSE(q.ReceiveType(MsgTypes::TopTenMsg, 2500ms));
+}

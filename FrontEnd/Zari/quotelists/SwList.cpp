@@ -662,6 +662,32 @@ bool CSwList::MoveRow(int index, int delta)
     return true;
 }
 
+bool CSwList::SwapRows(int a, int b)
+{
+    if (!Row(a) || !Row(b) || a == b)
+        return false;
+    std::swap(m_Rows[static_cast<std::size_t>(a)], m_Rows[static_cast<std::size_t>(b)]);
+    m_Rows[static_cast<std::size_t>(a)]->RowIndex = a;
+    m_Rows[static_cast<std::size_t>(b)]->RowIndex = b;
+    m_Repaint.insert(a);
+    m_Repaint.insert(b);
+    return true;
+}
+
+void CSwList::AssignSymbol(int index, const std::string& symbol)
+{
+    CSwRow* row = Row(index);
+    if (!row)
+        return;
+    row->Clear();
+    row->RowIndex = index;
+    row->Symbol = row->SymbolKey = symbol;
+    std::string root, cls;
+    m_Host.SplitSymbol(symbol, root, cls);
+    row->RootSym = root;
+    m_Repaint.insert(index);
+}
+
 bool CSwList::MoveRowTo(int from, int to)
 {
     if (!Row(from) || to < 0 || to > Count() || to == from || to == from + 1)

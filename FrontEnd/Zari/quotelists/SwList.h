@@ -131,6 +131,10 @@ public:
     bool MoveRow(int index, int delta);
     // Moves a dragged row to a target position (the target row's place, or the end).
     bool MoveRowTo(int from, int to);
+    // Two rows change places (each takes the other's index); both are repainted.
+    bool SwapRows(int a, int b);
+    // A row cleared and given a symbol without asking for its quote (the caller batches requests).
+    void AssignSymbol(int index, const std::string& symbol);
     // Adds the symbol to the highlight-symbol set or removes it; its rows restart their marks.
     void ToggleHiliteSymbol(int index);
     // The alert countdowns of the rows (all: every row) back to 0.

@@ -158,6 +158,8 @@ public:
         m_Global.m_cStationType = state.StationType;
         m_Global.m_bManagerMode = CGlobal::IsManagerStation(state.StationType);
         m_Global.m_bAllowAcctMaint = state.AllowAcctMaint;
+        m_Global.m_strServerDate = state.ServerDate;
+        m_Global.m_strSettlementDate = state.SettlementDate;
     }
     bool IsManagerMode() const override { return m_Global.IsManagerMode(); }
     void WriteSpecialValue(const std::string& key, const std::string& value) override;

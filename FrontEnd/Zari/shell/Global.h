@@ -303,6 +303,8 @@ public:
     std::string m_strLastIni = ".\\$TvlLast.ini";
     std::string m_strSection = "Zari";
     std::string m_strTraderId;
+    // The order server's trading day (YYYYMMDD) and settlement date, as its login reply gave them.
+    std::string m_strServerDate, m_strSettlementDate;
     std::string m_strFirstTraderId;
     // A station the basket windows ask their lists for instead of the trader's own, while set.
     bool m_bAltStation = false;

@@ -157,7 +157,7 @@ std::vector<std::string> CTradeSumRows::OnPosition(const TsPosition& p, const Ts
         const SideClass side = static_cast<SideClass>(i);
         const std::string key = RowKey(p.Acct, p.Sym, side, p.Instrument);
         const int shares = p.Shares[i];
-        const double avg = shares < 1 ? 0.0 : p.Dollars[i] / shares;
+        const double avg = shares < 1 ? 0.0 : p.Dollars[i] / shares / (p.AvgDivisor > 0 ? p.AvgDivisor : 1.0);
         auto it = m_Rows.find(key);
         if (it == m_Rows.end()) {
             if (shares < 1)

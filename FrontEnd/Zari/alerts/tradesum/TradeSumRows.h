@@ -72,6 +72,9 @@ struct TsPosition {
     int Shares[3] = {0, 0, 0};
     double Dollars[3] = {0, 0, 0};
     const CPositionItemEx* Record = nullptr;
+    // Rows built from the cache's records price per unit: their average is divided by the
+    // contract multiplier and the currency rate; a pushed position message's is not.
+    double AvgDivisor = 1;
 };
 
 // What a new row takes besides its position: the side labels, account texts, dates and currency.

@@ -2,6 +2,8 @@
 // keys, printing and settings, shared by the order history and the activity and notification logs.
 #include "FrontEnd/Zari/orderhistory/ui/LogListFrame.h"
 
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+
 #include "FrontEnd/Zari/monitor/PrintPaging.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
@@ -509,24 +511,7 @@ bool CLogListFrame::HeaderMouse(QEvent* e)
     }
 }
 
-bool CLogListFrame::SwitchWindowKey(const QKeyEvent* e)
-{
-    if (!(e->modifiers() & Qt::ControlModifier) || e->isAutoRepeat())
-        return false;
-    const bool shift = (e->modifiers() & Qt::ShiftModifier) != 0;
-    const int key = e->key();
-    const bool next = (key == Qt::Key_Tab && !shift) || key == Qt::Key_Right;
-    const bool prev = key == Qt::Key_Backtab || (key == Qt::Key_Tab && shift) || key == Qt::Key_Left;
-    if (!next && !prev)
-        return false;
-    if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList()) {
-        if (next)
-            list->ActivateNextWindow(nullptr, this, 0, false);
-        else
-            list->ActivatePrevWindow(nullptr, this);
-    }
-    return true;
-}
+bool CLogListFrame::SwitchWindowKey(const QKeyEvent* e) { return tvl::frames::SwitchWindowByKey(*this, *e); }
 
 bool CLogListFrame::eventFilter(QObject* watched, QEvent* e)
 {

@@ -7,6 +7,9 @@
 #include <vector>
 
 class CBaseFrame;
+class CHotKeyRow;
+class CHotKeyTable;
+class CTopTenRqstMsg;
 class QDialog;
 class QWidget;
 
@@ -46,6 +49,13 @@ public:
     // The application's cancel and close confirmations.
     virtual bool CancelConfirm() const { return true; } // by design: ask unless the program says not to
     virtual bool CloseConfirm() const { return true; } // by design: ask unless the program says not to
+    // A top-ten list request (subscribe with its snapshot, or cancel) for the frame through the window list.
+    virtual void RequestTopTen(CTopTenRqstMsg& rqst) {}
+    // The hotkey table in force (null while hotkeys are off) and a global action run for the frame.
+    virtual const CHotKeyTable* TopTenHotKeys() const { return nullptr; }
+    virtual void RunGlobalHotkeyAction(const CHotKeyRow& row) {}
+    // A command of the main window (exit from a heading's menu).
+    virtual void RunMainCommand(unsigned id) {}
     // The application's switch that offers the eleventh double-click action.
     virtual bool FeatureSwitch() const { return false; } // by design: the program has no such switch yet
 };

@@ -10,6 +10,10 @@
 #include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
+#include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "msg/marketdata/topten/TopTenMsgs.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -203,6 +207,17 @@ public:
         const auto* a = static_cast<const CAlert*>(alert);
         return a ? a->Symbol : std::string();
     }
+    void RequestTopTen(CTopTenRqstMsg& rqst) override
+    {
+        if (m_pFrame)
+            m_Global.Requests().RequestTopTen(rqst, m_pFrame);
+    }
+    const CHotKeyTable* TopTenHotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, m_pFrame);
+    }
+    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
 
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
@@ -223,6 +238,19 @@ CBaseFrame* CreateLiveStockWatch(CGlobal& global, const tvl::windows::CWindowArg
         if (f && (f->GetWindowKind() == 104 || f->GetWindowKind() == 115))
             env.firstOfKind = false;
     auto* frame = new tvl::quotelists::CStockWatchFrame(env, nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    services.release();
+    return frame;
+}
+
+CBaseFrame* CreateLiveTopTen(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto services = std::make_unique<CStockWatchServices>(global);
+    bool first = true;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (f && f->GetWindowKind() == tvl::quotelists::CTopTenFrame::kWindowKind)
+            first = false;
+    auto* frame = new tvl::quotelists::CTopTenFrame(*services, args.SectionNumber, first, nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     services.release();
     return frame;

@@ -10,6 +10,8 @@ namespace tvl::windowhosts {
 
 // The factory of kinds 104 and 115.
 CBaseFrame* CreateLiveStockWatch(CGlobal& global, const tvl::windows::CWindowArgs& args);
+// The factory of kind 126, the top-ten window.
+CBaseFrame* CreateLiveTopTen(CGlobal& global, const tvl::windows::CWindowArgs& args);
 // The factory of kind 125, the fundamental data window (with the opener's symbol, if any).
 CBaseFrame* CreateLiveFunData(CGlobal& global, const tvl::windows::CWindowArgs& args);
 

@@ -5,8 +5,10 @@
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
@@ -89,8 +91,17 @@ public:
             for (const auto& [acct, info] : cache->m_mapItemInfo)
                 if (info && Account(acct))
                     for (const CPositionItemEx* p : info->Positions)
-                        if (p)
-                            out.push_back(PositionOfRecord(*p, p->Instrument, p));
+                        if (p) {
+                            TsPosition t = PositionOfRecord(*p, p->Instrument, p);
+                            // Rows from the cache price per unit: by the contract multiplier and the
+                            // rate from the symbol's currency into the account's.
+                            const auto* quote = cache->m_mapQuotes.Find(cache->GetCacheSymbol(p->Sym, p->Instrument));
+                            const CQuoteInfo* q = quote && *quote ? quote->get() : nullptr;
+                            const double multiplier = q && q->ContractMultiplier > 0 ? q->ContractMultiplier : 1.0;
+                            const double rate = cache->ConversionRate(p->Sym, p->Instrument, Account(acct), q, nullptr);
+                            t.AvgDivisor = multiplier * (rate > 0 ? rate : 1.0);
+                            out.push_back(t);
+                        }
         return out;
     }
     std::optional<TsPosition> PositionOf(const CBaseMsg& msg) const override
@@ -126,9 +137,15 @@ public:
                             out.push_back(ExecutionOf(*t, t->Instrument));
         return out;
     }
-    tvl::tradesum::TsRowContext ContextFor(const std::string& acct, const std::string&) const override
+    tvl::tradesum::TsRowContext ContextFor(const std::string& acct, const std::string& sym) const override
     {
         tvl::tradesum::TsRowContext c;
+        c.TradeDate = m_Global.m_strServerDate.substr(0, 8);
+        c.SettleDate = m_Global.m_strSettlementDate;
+        if (const CGlobalSettings* settings = m_Global.GlobalSettings())
+            c.SecFeeRate = settings->SecRate;
+        if (CBaseCache* cache = Cache())
+            c.Currency = cache->GetSymbolCurrency(sym);
         for (int i = 0; i < 3; ++i) {
             const std::string label = m_Global.LoadResString(3752 + i);
             if (!label.empty())
@@ -167,6 +184,26 @@ public:
     std::string Money(double amount, bool cents) const override { return FormatCurrency(amount, false, cents); }
     std::string Title() const override { return m_Global.m_strTraderId; }
     std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);
+    }
+    void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) override
+    {
+        m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
+    }
+    std::string UnderlyingOf(const std::string& sym, char instrument) const override
+    {
+        if (CBaseCache* cache = Cache())
+            if (auto* orders = cache->GetOrderMap(instrument))
+                for (const auto& [key, order] : *orders)
+                    if (order && order->Sym == sym)
+                        return order->Underlying;
+        return {};
+    }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    bool ShowBoAcct() const override { return (m_Global.m_TraderEntitlement[0] & 0x1000000u) != 0; }
 
 private:
     const CAcctItem* Account(const std::string& acct) const

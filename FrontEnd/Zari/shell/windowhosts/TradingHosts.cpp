@@ -25,6 +25,7 @@ void RegisterTradingHosts()
     tvl::windows::RegisterWindowFactory(145, &WithGlobal<&CreateLiveOptionsRisk>);
     tvl::windows::RegisterWindowFactory(104, &WithGlobal<&CreateLiveStockWatch>); // 115 too
     tvl::windows::RegisterWindowFactory(125, &WithGlobal<&CreateLiveFunData>);
+    tvl::windows::RegisterWindowFactory(126, &WithGlobal<&CreateLiveTopTen>);
 }
 
 } // namespace tvl::windowhosts

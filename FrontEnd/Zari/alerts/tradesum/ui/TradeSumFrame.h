@@ -1,19 +1,46 @@
 // CTradeSumFrame: the trade summary window, the summary rows over the totals in a splitter, kept
 // current from the trader's position and trade messages, with the account filter and the export.
 #pragma once
+#include "FrontEnd/Zari/alerts/tradesum/TradeSumLook.h"
 #include "FrontEnd/Zari/alerts/tradesum/TsFilter.h"
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumShell.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
-class QTableWidget;
+#include <QFont>
+#include <QTableWidget>
+
+#include <functional>
+
+class QMenu;
+class QSplitter;
 
 namespace tvl::tradesum {
+
+class CTsSettingsDlg;
+
+// A list of the window: the rows' keys ride on their first cells, a drag takes the selected rows
+// out as symbols, underlyings and accounts.
+class CTradeSumList : public QTableWidget {
+    Q_OBJECT
+public:
+    CTradeSumList(int rows, int columns) : QTableWidget(rows, columns) {}
+    std::function<std::string()> dragText;
+    // The text the last drag carried (empty when nothing was dragged).
+    std::string lastDragText;
+
+protected:
+    void startDrag(Qt::DropActions actions) override;
+};
 
 class CTradeSumFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 129;
-    enum : unsigned { ID_FILTER = 32846, ID_REMOVE_FILTER = 32847, ID_EXPORT = 32848, ID_COPY = 57634 };
+    enum : unsigned {
+        ID_TOGGLE_MENU = 32804, ID_SETTINGS = 32840, ID_FILTER = 32846, ID_REMOVE_FILTER = 32847, ID_EXPORT = 32848,
+        ID_LINK_SYMBOL = 32853, ID_COPY = 57634, ID_SELECT_ALL = 57642, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608,
+        ID_PRINT_PREVIEW = 57609,
+    };
     static constexpr int kOrderColumns = 16, kTotalColumns = 4;
 
     CTradeSumFrame(ITradeSumShell& shell, int number);
@@ -23,44 +50,75 @@ public:
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnAcctReply() override;
     void OnCacheRefresh() override;
+    // The day's equity executions are complete (also after a reconnection): each attached once.
+    void OnTradeListReply(void* cls) override;
     void CloseWindow() override;
     void SaveAndClose(int number) override;
     void SaveSettings(int number) override;
 
     bool RunCommand(unsigned id);
+    bool IsCommandOn(unsigned id) const;
     // Writes both lists; false (with the warning naming the file) when it cannot be written.
     bool ExportToFile(const std::string& path);
     // The account filter from the condition of a dialog (a set of accounts); none removes it.
     void SetAccountFilter(const std::vector<std::string>& accounts);
+    // The condition as the filter dialog returns it on OK.
+    void SetFilterCondition(const CFilterItem* condition);
+    const CTsFilter& Filter() const { return m_Filter; }
     const CTradeSumRows& Rows() const { return m_Rows; }
     const TsTotals& Totals() const { return m_Totals; }
-    QTableWidget* OrdersList() const { return m_pOrders; }
-    QTableWidget* TotalsList() const { return m_pTotals; }
+    CTradeSumList* OrdersList() const { return m_pOrders; }
+    CTradeSumList* TotalsList() const { return m_pTotals; }
     std::string CopyText() const;
+    // The payload a drag of the selected rows carries; empty with none selected.
+    std::string DragText() const;
     // A click on an orders heading: that column ascending, or the other way round when it is the
     // sort column already.
     void SortByColumn(int column);
     int SortColumn() const { return m_nSortColumn; }
     bool Ascending() const { return m_bAscending; }
+    const TsLook& Look() const { return m_Look; }
+    const std::string& Section() const { return m_strSection; }
+    const QFont& ListFont() const { return m_Font; }
+    // The dialog's values from the window, and the window's after its OK (colours, flags, font,
+    // shown columns); the settings are written as after the dialog.
+    void ApplySettingsResult(const TsLook& look, const QFont& font, const std::vector<bool>& orderShown,
+                             const std::vector<bool>& totalShown);
+    // The right-click menu of the lists (built anew; the caller owns it).
+    QMenu* BuildListMenu(bool orders);
+
+signals:
+    // The settings dialog is about to run (tests answer it).
+    void settingsDialogOpened(CTsSettingsDlg* dialog);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void LoadFromCache();
     void Refill();
     void WriteSettings(const std::string& section);
+    void ApplyColours();
+    void ApplyFont();
+    void RunSettings();
+    void RunFilterDialog();
+    void OnHotkey(unsigned id);
     std::vector<std::string> OrderCells(const CTsSummaryRow& row) const;
+    std::vector<const CTsSummaryRow*> SelectedRows() const;
 
     ITradeSumShell& m_Shell;
     CTradeSumRows m_Rows;
     TsTotals m_Totals;
     CTsFilter m_Filter;
-    QTableWidget* m_pOrders = nullptr;
-    QTableWidget* m_pTotals = nullptr;
+    QSplitter* m_pSplit = nullptr;
+    CTradeSumList* m_pOrders = nullptr;
+    CTradeSumList* m_pTotals = nullptr;
     std::string m_strExportFile;
-    bool m_bSameExpFile = false, m_bRestoreFilter = false, m_bTotalDecimals = true, m_bSaveOnClose = true;
-    int m_nAvgDecimals = 4;
+    TsLook m_Look = TsLook::Defaults();
+    TsBars m_Bars;
+    QFont m_Font;
+    bool m_bSaveOnClose = true;
     int m_nSortColumn = 0;
     bool m_bAscending = true;
 };

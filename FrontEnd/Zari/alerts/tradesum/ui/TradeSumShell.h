@@ -8,6 +8,8 @@
 
 class CBaseFrame;
 class CBaseMsg;
+class CHotKeyRow;
+class CHotKeyTable;
 
 namespace tvl::tradesum {
 
@@ -28,6 +30,17 @@ public:
     virtual std::string Money(double amount, bool cents) const = 0;
     virtual std::string Title() const = 0;
     virtual std::string SettingsFile() const = 0;
+    // The hotkey table in force (null while hotkeys are off) and a global action run for the window.
+    virtual const CHotKeyTable* HotKeys() const = 0;
+    virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
+    // The window's link group hears the symbol (empty passes on as it is).
+    virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) = 0;
+    // The underlying of the first cached order of the class in the symbol; empty without one.
+    virtual std::string UnderlyingOf(const std::string& sym, char instrument) const = 0;
+    // A command of the main window (exit from the heading's menu).
+    virtual void MainCommand(unsigned id) = 0;
+    // Whether the station shows back-office accounts.
+    virtual bool ShowBoAcct() const = 0;
 };
 
 } // namespace tvl::tradesum

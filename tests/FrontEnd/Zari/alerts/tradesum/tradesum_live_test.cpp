@@ -2,14 +2,27 @@
 // 127.0.0.1, the window from the main menu, a buy sent from a Level 1 window that fills, its row
 // and the totals shown, the account filter, and an export written.
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
+#include "FrontEnd/Zari/alerts/tradesum/ui/TsSettingsDlg.h"
+#include "gui/controls/CheckListBox.h"
+#include "gui/payload/DragAndDropInfo.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "platform/core/Utf16.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -20,6 +33,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -44,6 +58,54 @@ std::string Cell(const QTableWidget* list, int row, int column)
     return item ? item->text().toStdString() : std::string();
 }
 
+// An order of `qty` MSFT sent from a new Level 1 window with the side of that text, priced a little
+// through the market so that it fills, both questions answered yes; the account it went to.
+std::string SendFromLevelOne(tvltest::LiveZariTest& t, const char* sideText, const char* qty)
+{
+    CMainFrame* frame = t.frame;
+    auto& answers = t.answers;
+    auto& global = t.global;
+    std::string account;
+    [&] {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+        auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+        ASSERT_NE(l1, nullptr);
+        // A new window may open on the last symbol: the trader types over it.
+        auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+        if (symbol->lineEdit())
+            symbol->lineEdit()->selectAll();
+        tvltest::TypeSymbol(symbol, "MSFT");
+        ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+        side->setFocus();
+        const int wanted = side->findText(sideText);
+        ASSERT_GE(wanted, 0) << sideText;
+        while (side->currentIndex() != wanted)
+            QTest::keyClick(side, side->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+        account = acct->currentText().toStdString();
+        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+        if (dest->currentText().isEmpty()) {
+            dest->setFocus();
+            QTest::keyClicks(dest, "NYSE");
+        }
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), qty);
+        char limit[32];
+        const bool buy = std::string(sideText) == "BUY";
+        std::snprintf(limit, sizeof limit, "%.2f", buy ? l1->Row().Quote->AskPrice + 0.05 : l1->Row().Quote->BidPrice - 0.05);
+        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), limit);
+        answers.Queue(IDYES);
+        answers.Queue(IDYES);
+        if (!buy)
+            answers.Queue(IDYES); // the price below the bid is asked about too
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    }();
+    return account;
+}
+
 } // namespace
 
 TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
@@ -52,33 +114,8 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     CTradeSumFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CTradeSumFrame>(global)) != nullptr; }));
 
-    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
-    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
-    ASSERT_NE(l1, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    side->setFocus();
-    while (side->currentIndex() != 1)
-        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    const std::string account = acct->currentText().toStdString();
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "400");
-    char limit[32];
-    std::snprintf(limit, sizeof limit, "%.2f", l1->Row().Quote->AskPrice + 0.05);
-    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), limit);
-    answers.Queue(IDYES);
-    answers.Queue(IDYES);
-    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
-
+    const std::string account = SendFromLevelOne(*this, "BUY", "400");
+    ASSERT_FALSE(account.empty());
     const std::string key = account + "_MSFT_B_E";
     ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(key) != 0; }, 15000))
         << "no buy row after the fill; last box: " << answers.LastText();
@@ -97,6 +134,20 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_EQ(Cell(orders, 0, 1), "B");
     EXPECT_EQ(w->Totals().Qty[3], 400);
     EXPECT_EQ(Cell(w->TotalsList(), 3, 1), "400") << "the all row's shares";
+
+    // A long sale of part of it: its own row and the sell totals from the position's sold-long dollars.
+    ASSERT_EQ(SendFromLevelOne(*this, "SELL", "100"), account);
+    const std::string sellKey = account + "_MSFT_S_E";
+    ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(sellKey) != 0; }, 15000))
+        << "no sell row after the fill; last box: " << answers.LastText();
+    const CTsSummaryRow& sell = w->Rows().Rows().at(sellKey);
+    EXPECT_EQ(sell.Qty, 100);
+    EXPECT_GT(sell.Amount, 0);
+    EXPECT_NEAR(sell.Net, sell.Amount - sell.Commission - sell.Fees, 1e-6) << "a sale's net takes its costs off";
+    EXPECT_TRUE(PumpLive([&] { return w->Totals().Qty[1] == 100 && w->Totals().Amount[1] > 0; }))
+        << "the sell totals " << w->Totals().Qty[1] << " " << w->Totals().Amount[1];
+    EXPECT_EQ(w->Totals().Qty[3], 500);
+    ASSERT_EQ(orders->rowCount(), 2);
     w->raise();
     tvltest::SaveScreenshot(w, "trade_summary_live");
 
@@ -107,7 +158,8 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string text = tvl::Utf16LeToUtf8(bytes);
     EXPECT_EQ(text.rfind(account + ",B,MSFT,400,", 0), 0u) << text;
-    EXPECT_NE(text.find("\r\nTotal,400,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\n" + account + ",S,MSFT,100,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nTotal,500,"), std::string::npos) << text;
     // A bad export path is reported, naming the file.
     EXPECT_FALSE(w->ExportToFile((dir.path() / "no-such-folder" / "x.txt").string()));
     EXPECT_NE(answers.LastText().find("no-such-folder"), std::string::npos) << answers.LastText();
@@ -117,5 +169,149 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_EQ(orders->rowCount(), 0);
     EXPECT_EQ(w->Totals().Qty[3], 0);
     w->SetAccountFilter({});
-    EXPECT_EQ(orders->rowCount(), 1);
+    EXPECT_EQ(orders->rowCount(), 2);
+}
+
+namespace {
+
+// The window's own menu command by its id, as a click on the menu entry runs it.
+bool TriggerWindowCommand(QMainWindow* w, unsigned id)
+{
+    for (QAction* a : w->menuBar()->findChildren<QAction*>())
+        if (a->property("cmdId").toUInt() == id && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+template <class Dialog>
+Dialog* OpenDialogOf(QWidget* owner, int id)
+{
+    Dialog* d = nullptr;
+    PumpLive([&] { return (d = FindCtrlAs<Dialog>(owner, id)) != nullptr && d->isVisible(); }, 3000);
+    return d;
+}
+
+} // namespace
+
+TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32859));
+    CTradeSumFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CTradeSumFrame>(global)) != nullptr; }));
+    const std::string account = SendFromLevelOne(*this, "BUY", "300");
+    ASSERT_FALSE(account.empty());
+    const std::string key = account + "_MSFT_B_E";
+    ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(key) != 0; }, 15000)) << answers.LastText();
+    const CTsSummaryRow& row = w->Rows().Rows().at(key);
+    EXPECT_EQ(row.TradeDate.size(), 8u) << "the trading day of the login reply";
+    EXPECT_FALSE(row.SettleDate.empty()) << "the settlement date of the login reply";
+    tvl::tradesum::CTradeSumList* orders = w->OrdersList();
+    ASSERT_EQ(orders->rowCount(), 1);
+    const QColor buyText(88, 184, 254);
+    EXPECT_EQ(orders->item(0, 2)->foreground().color(), buyText) << "a buy row in the buy text colour";
+    EXPECT_EQ(orders->item(0, 2)->background().color(), QColor(24, 24, 24)) << "the first row on the first colour";
+
+    // The settings dialog from the window's View menu: "None" keeps the symbol column, "All" brings
+    // every column back, the fees column is taken off, Defaults turn the grid lines off, two decimals.
+    ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_SETTINGS));
+    auto* dlg = OpenDialogOf<tvl::tradesum::CTsSettingsDlg>(w, 148);
+    ASSERT_NE(dlg, nullptr);
+    auto* cols = FindCtrlAs<CCheckListBox>(dlg, 1329);
+    ASSERT_EQ(cols->GetCount(), 16);
+    EXPECT_FALSE(cols->IsEnabled(2)) << "the symbol column cannot be hidden";
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1119), Qt::LeftButton);
+    EXPECT_EQ(cols->CountChecked(), 1);
+    EXPECT_TRUE(cols->GetCheck(2));
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1120), Qt::LeftButton);
+    EXPECT_EQ(cols->CountChecked(), 16);
+    cols->setFocus();
+    cols->setCurrentRow(11);
+    QTest::keyClick(cols->viewport(), Qt::Key_Space);
+    EXPECT_FALSE(cols->GetCheck(11)) << "space takes the fees column off";
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1278), Qt::LeftButton);
+    EXPECT_FALSE(FindCtrlAs<QCheckBox>(dlg, 1061)->isChecked()) << "defaults turn the grid lines off";
+    EXPECT_EQ(cols->CountChecked(), 16) << "defaults show every column";
+    QTest::keyClick(cols->viewport(), Qt::Key_Space);
+    auto* avg = FindCtrlAs<QComboBox>(dlg, 1324);
+    avg->lineEdit()->selectAll();
+    QTest::keyClicks(avg->lineEdit(), "2");
+    tvltest::SaveScreenshot(dlg, "trade_summary_settings");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return !w->Look().GridLines; }, 3000)) << "OK did not apply the dialog";
+    EXPECT_TRUE(orders->isColumnHidden(11)) << "the unchecked fees column is hidden";
+    EXPECT_FALSE(orders->isColumnHidden(6)) << "a checked column at width 0 shows";
+    EXPECT_EQ(orders->columnWidth(6), 70);
+    const std::string avgText = Cell(orders, 0, 4);
+    ASSERT_NE(avgText.find('.'), std::string::npos);
+    EXPECT_EQ(avgText.size() - avgText.find('.') - 1, 2u) << avgText;
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    EXPECT_EQ(GetPrivateProfileString(w->Section().c_str(), "SkinGridLines", "", file.c_str()), "0");
+    EXPECT_EQ(GetPrivateProfileString(w->Section().c_str(), "AvgDecimals", "", file.c_str()), "2");
+    const std::string widths = GetPrivateProfileString(w->Section().c_str(), "OrderWidths", "", file.c_str());
+    std::istringstream in(widths);
+    std::vector<int> saved;
+    for (int v; in >> v;)
+        saved.push_back(v);
+    ASSERT_EQ(saved.size(), 16u) << widths;
+    EXPECT_EQ(saved[11], 0) << widths;
+
+    // The account filter dialog: an empty choice is refused, then the trader's own account.
+    ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_FILTER));
+    auto* filter = OpenDialogOf<QDialog>(w, 145);
+    ASSERT_NE(filter, nullptr);
+    EXPECT_FALSE(FindCtrlAs<QWidget>(filter, 1339)->isEnabled()) << "no value mode for the account column";
+    auto* values = FindCtrlAs<CCheckListBox>(filter, 1336);
+    ASSERT_GE(values->GetCount(), 1);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(filter, 1119), Qt::LeftButton);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(filter, 1), Qt::LeftButton);
+    EXPECT_TRUE(filter->isVisible()) << "an empty set is refused";
+    EXPECT_EQ(answers.LastText(), LoadResString(3778));
+    const int at = values->FindStringExact(-1, QString::fromStdString(account));
+    ASSERT_GE(at, 0);
+    values->SetCheck(at, true);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(filter, 1), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return w->Filter().HasCondition(); }, 3000));
+    EXPECT_EQ(orders->horizontalHeaderItem(0)->text().toStdString().find("(" + account + ")") != std::string::npos, true)
+        << orders->horizontalHeaderItem(0)->text().toStdString();
+    EXPECT_EQ(orders->rowCount(), 1) << "the trader's account stays shown";
+
+    // A right click on the heading opens the window menu; a right drag moves the window.
+    QWidget* heading = orders->horizontalHeader()->viewport();
+    const QPoint inHeading(20, heading->height() / 2);
+    QTest::mousePress(heading, Qt::RightButton, {}, inHeading);
+    QTest::mouseRelease(heading, Qt::RightButton, {}, inHeading);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000));
+    bool hasSettings = false;
+    for (QAction* a : menu->findChildren<QAction*>())
+        hasSettings = hasSettings || a->property("cmdId").toUInt() == CTradeSumFrame::ID_SETTINGS;
+    EXPECT_TRUE(hasSettings) << "the heading's menu lists the window's settings";
+    tvltest::SaveScreenshot(menu, "trade_summary_heading_menu");
+    menu->close();
+    const QPoint before = w->pos();
+    QTest::mousePress(heading, Qt::RightButton, {}, inHeading);
+    QMouseEvent move(QEvent::MouseMove, QPointF(inHeading + QPoint(40, 30)), QPointF(heading->mapToGlobal(inHeading + QPoint(40, 30))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(heading, &move);
+    QTest::mouseRelease(heading, Qt::RightButton, {}, inHeading + QPoint(40, 30));
+    EXPECT_EQ(w->pos() - before, QPoint(40, 30)) << "the heading drag moves the window";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+
+    // The row's menu and its drag: the symbol, its underlying and the account.
+    QTest::mouseClick(orders->viewport(), Qt::LeftButton, {}, orders->visualItemRect(orders->item(0, 2)).center());
+    QMenu* rowMenu = w->BuildListMenu(true);
+    bool hasLink = false;
+    for (QAction* a : rowMenu->actions())
+        hasLink = hasLink || a->property("cmdId").toUInt() == CTradeSumFrame::ID_LINK_SYMBOL;
+    EXPECT_TRUE(hasLink);
+    delete rowMenu;
+    CDragAndDropInfo info;
+    ASSERT_TRUE(info.DecodeFixString(w->DragText()));
+    EXPECT_EQ(info.m_lstFirst, std::vector<std::string>{"MSFT"});
+    EXPECT_EQ(info.m_lstSecond, std::vector<std::string>{"MSFT"}) << "an equity is its own underlying";
+    EXPECT_EQ(info.m_lstThird, std::vector<std::string>{account});
+    w->raise();
+    tvltest::SaveScreenshot(w, "trade_summary_after_settings");
 }
