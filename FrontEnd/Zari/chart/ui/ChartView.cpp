@@ -2,6 +2,7 @@
 // from trades and the pages of older bars.
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -80,17 +81,32 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
         if (!m_bFillingTabs && index >= 0)
             SetSymbol(m_pTabs->tabText(index).toStdString(), true);
     });
+    m_pTabs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTabs, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowTabMenu(m_pTabs->mapToGlobal(at), m_pTabs->tabAt(at)); });
     InitChart();
     setAcceptDrops(true);
     connect(m_pChart, &IChartControl::PaintLastValue, this, &CChartView::DrawLastValueBox);
+    // A right click where no object lies opens the chart menu.
+    connect(m_pChart, &IChartControl::ChartRightClick, this, [this] {
+        if (m_pChart->SelectedObject().empty() && OnChartMenu)
+            OnChartMenu(QCursor::pos());
+    });
+    // A picked range becomes the span that later loads show.
+    connect(m_pChart, &IChartControl::RangePicked, this, [this] { m_nVisibleSpan = std::max(1, m_pChart->VisibleCount()); });
 }
 
-void CChartView::SaveSettings() const {
+void CChartView::SaveSettings(bool asDefault) {
     const bool tmpl = m_Frame.m_strSection.find("-0") != std::string::npos;
     const std::string file = tmpl ? m_Host.TemplateFile() : m_Host.SettingsFile();
     m_Settings.Save(file, m_Frame.m_strSection);
     if (!tmpl)
         WritePrivateProfileString(m_Frame.m_strSection.c_str(), "SymbolList", m_Tabs.ToList().c_str(), file.c_str());
+    if (asDefault || !tmpl) {
+        // The layout's name stands for "StockChart" only while a layout is saved.
+        const std::string layout = !tmpl && m_Host.InLayoutChange() ? m_Host.CurrentLayout() : std::string();
+        SaveChart(ChartFilePath(layout));
+    }
 }
 
 void CChartView::AddSymbolTab(const std::string& symbol) {
@@ -188,12 +204,14 @@ void CChartView::SetSymbol(const std::string& symbol, bool link) {
     m_pChart->ClearData();
     m_bDataReceived = false;
     m_Host.SubscribeSymbolQuote(m_Frame, m_strSymbol, true);
+    if (link && m_Frame.GetLinkGroup() > 0)
+        m_Host.BroadcastLinkedSymbol(m_Frame, m_strSymbol, m_Frame.GetLinkGroup());
     emit CaptionChanged();
 }
 
 void CChartView::OnQuoteReply(CQuoteRplyMsg& reply) {
     CQuoteItem* item = reply.GetFirstQuoteItem();
-    if (item == nullptr || item->Sym != m_strSymbol)
+    if (item == nullptr || item->Sym != m_strSymbol || !m_Host.Entitled(item->QuoteEntitlement0))
         return;
     const CQuoteInfo* quote = m_Host.QuoteRecord(m_strSymbol);
     if (quote == nullptr)
@@ -300,7 +318,7 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
         return;
     unsetCursor();
     m_bDataReceived = true;
-    if (reply.GetChartItemCount() == 0)
+    if (reply.GetChartItemCount() == 0 || !m_Host.Entitled(reply.QuoteEntitlement0))
         return;
     const int oldFirst = c.FirstVisible(), oldLast = c.LastVisible();
     if (m_strSymbol != m_strPrevSymbol) {
@@ -400,7 +418,8 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
 
 void CChartView::OnTradeQuote(const CQuoteMsg& quote) {
     // The composite quote only; a quote that names no exchange is the composite (as the dispatcher reads it).
-    if (!m_bDataReceived || quote.Sym != m_strSymbol || !(quote.Exch.empty() || quote.Exch == "*"))
+    if (!m_bDataReceived || quote.Sym != m_strSymbol || !(quote.Exch.empty() || quote.Exch == "*") ||
+        !m_Host.Entitled(quote.QuoteEntitlement0))
         return;
     const bool trade = (quote.PriceFlags & CQuoteMsg::kLast) != 0 || ((quote.PriceFlags & 0x40) != 0 && m_Host.AltSizeSwitch());
     if (!trade)
@@ -565,6 +584,9 @@ void CChartView::dropEvent(QDropEvent* e) {
     if (symbol.empty() || symbol.size() > 50)
         return;
     SetSymbol(symbol, true);
+    // The automation clients hear of the drop with the window's link group.
+    m_Host.QueueLinkEvent(m_Frame.GetLinkGroup(), info.m_lstFirst.empty() ? std::string() : info.m_lstFirst.front(),
+                          info.m_lstSecond.empty() ? std::string() : info.m_lstSecond.front());
 }
 
 }  // namespace tvl::chart

@@ -6,6 +6,8 @@
 
 class CBaseFrame;
 class CChartRqstMsg;
+class CHotKeyRow;
+class CHotKeyTable;
 class CQuoteInfo;
 
 namespace tvl::chart {
@@ -28,6 +30,21 @@ public:
     // The current layout's name (empty when none), and whether a layout is being saved or loaded.
     virtual std::string CurrentLayout() const = 0;
     virtual bool InLayoutChange() const = 0;
+
+    // Whether the station may see data of an entitlement id (127 always).
+    virtual bool Entitled(int id) const { return true; }
+    // The caption puts the symbol first ("[IBM] ...") when the application's setting says so.
+    virtual bool SymbolFirst() const { return false; }
+    // The hotkey table in force (null while hotkeys are off), and a row's application-wide action.
+    virtual const CHotKeyTable* HotKeys() const { return nullptr; }
+    virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
+    // The window's symbol to the windows of a link group (0: the window's own group's notice).
+    virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) {}
+    virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) {}
+    // A symbol dropped on the window, for the automation clients, with the window's link group.
+    virtual void QueueLinkEvent(int group, const std::string& text1, const std::string& text2) {}
+    // Another chart window, empty (no symbol).
+    virtual void OpenChart() {}
 };
 
 }  // namespace tvl::chart

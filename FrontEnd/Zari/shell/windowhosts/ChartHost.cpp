@@ -7,7 +7,11 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
@@ -46,6 +50,35 @@ public:
     std::string TemplateFile() const override { return ".\\$TvlDef.ini"; }
     std::string CurrentLayout() const override { return m_Global.Windows().Layouts().CurrentLayout(); }
     bool InLayoutChange() const override { return m_Global.Windows().Layouts().IsChanging(); }
+    bool Entitled(int id) const override
+    {
+        bool allowed = false, display = false;
+        m_Global.m_StationCfg.IsPermitted(id, allowed, display);
+        return allowed;
+    }
+    bool SymbolFirst() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymOnLeft;
+    }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);
+    }
+    void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
+    {
+        m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, &window, 0, 0.0, 0);
+    }
+    void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) override
+    {
+        m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
+    }
+    void QueueLinkEvent(int group, const std::string& text1, const std::string& text2) override
+    {
+        m_Global.Frames().PostSymbolEvent(group, text1, text2);
+    }
+    void OpenChart() override { m_Global.Windows().Opener().OpenStockChart(false, ""); }
 
 private:
     CGlobal& m_Global;
