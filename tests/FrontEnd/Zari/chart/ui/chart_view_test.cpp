@@ -7,7 +7,11 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QMimeData>
+#include <QTime>
+#include <QTimeEdit>
 
 #include <cstdlib>
 #include <ctime>
@@ -17,6 +21,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
+#include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
@@ -24,6 +29,7 @@
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/ui/MessageBox.h"
 #include "utility/convert/DateTimeText.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -43,6 +49,14 @@ struct ScriptedChartHost : IChartWindowHost {
     std::string TemplateFile() const override { return "template.ini"; }
     std::string CurrentLayout() const override { return {}; }
     bool InLayoutChange() const override { return false; }
+    bool Entitled(int id) const override { return id != 5; }
+    void BroadcastLinkedSymbol(CBaseFrame&, const std::string& symbol, int group) override {
+        linked.push_back(symbol + "/" + std::to_string(group));
+    }
+    void QueueLinkEvent(int group, const std::string& t1, const std::string& t2) override {
+        events.push_back(std::to_string(group) + ":" + t1 + ":" + t2);
+    }
+    std::vector<std::string> linked, events;
 };
 
 class ChartViewTest : public ::testing::Test {
@@ -296,10 +310,156 @@ TEST_F(ChartViewTest, ADroppedSymbolIsCharted) {
     info.m_lstFirst = {"MSFT"};
     info.m_lstSecond = {""};
     info.m_lstThird = {""};
+    frame.m_nLinkGroup = 3;
     drop(info.IncodeFixString());
     EXPECT_EQ(view->Symbol(), "MSFT");
+    // The link group gets the symbol, the automation clients the drop with the group.
+    EXPECT_EQ(host.linked, (std::vector<std::string>{"MSFT/3"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"3:MSFT:"}));
     drop("not a payload");  // no entry: nothing changes
     EXPECT_EQ(view->Symbol(), "MSFT");
+    EXPECT_EQ(host.events.size(), 1u);
+}
+
+TEST_F(ChartViewTest, DataOfAnEntitlementTheStationLacksIsIgnored) {
+    CChartRplyMsg denied;
+    Reply(denied, '=', 10);
+    denied.QuoteEntitlement0 = 5;
+    view->OnChartReply(denied);
+    EXPECT_EQ(view->Control().RecordCount(), 0);
+    CChartRplyMsg reply;
+    Reply(reply, '=', 10);
+    view->OnChartReply(reply);
+    ASSERT_EQ(view->Control().RecordCount(), 10);
+    CQuoteMsg tick = Trade("1000", 120.0, 300);
+    tick.QuoteEntitlement0 = 5;
+    view->OnTradeQuote(tick);
+    EXPECT_EQ(view->LiveBar().Close, 100.0);
+    // A quote reply of such an entitlement asks for no bars.
+    view->SetSymbol("MSFT", false);
+    const std::size_t sent = host.requests.size();
+    CQuoteRplyMsg quotes;
+    auto* item = new CQuoteItem;
+    item->Sym = "MSFT";
+    item->QuoteEntitlement0 = 5;
+    quotes.AddQuoteItem(item);
+    view->OnQuoteReply(quotes);
+    EXPECT_EQ(host.requests.size(), sent);
+}
+
+TEST_F(ChartViewTest, CommandsChangeIntervalStylePercentAndPages) {
+    IChartControl& c = view->Control();
+    // Without bars the bar commands do nothing.
+    EXPECT_TRUE(view->OnCommand(ID_INTERVAL_FIRST + 4));
+    EXPECT_EQ(view->Interval(), 1);
+    CChartRplyMsg reply;
+    Reply(reply, '=', 60);
+    view->OnChartReply(reply);
+    host.requests.clear();
+    EXPECT_TRUE(view->OnCommand(ID_INTERVAL_FIRST + 4));  // 5 minutes, loaded afresh
+    EXPECT_EQ(view->Interval(), 5);
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].Interval, 5);
+    EXPECT_EQ(host.requests[0].RqstType, '=');
+    CChartRplyMsg again;
+    Reply(again, '=', 60);
+    view->OnChartReply(again);
+
+    // Price style 4 leaves the filled-boxes property as it was; 2 sets it, 3 clears it.
+    c.SetFilledBoxes(true);
+    view->OnCommand(40667);
+    EXPECT_EQ(view->PriceStyle(), 4);
+    EXPECT_TRUE(c.FilledBoxes());
+    EXPECT_EQ(c.PriceStyleParam(1), 3.0);
+    view->OnCommand(40660);
+    EXPECT_FALSE(c.FilledBoxes());
+    EXPECT_EQ(c.PriceStyle(), 3);
+
+    // The first visible record 5 with a span of 25: a page back asks for older bars.
+    c.HoldRange(true);
+    c.SetFirstVisible(5);
+    c.SetLastVisible(29);
+    c.HoldRange(false);
+    host.requests.clear();
+    view->OnCommand(ID_PAGE_BACK);
+    ASSERT_EQ(host.requests.size(), 1u);
+    EXPECT_EQ(host.requests[0].RqstType, '<');
+
+    // Percent mode: a reload whose bars are drawn as change from the previous close.
+    host.quote.ClosePrice = 50.0;
+    host.requests.clear();
+    view->OnCommand(ID_PERCENT);
+    EXPECT_TRUE(view->PercentMode());
+    ASSERT_EQ(host.requests.size(), 1u);
+    CChartRplyMsg pct;
+    Reply(pct, '=', 3);
+    for (CChartItem* it = pct.GetFirstChartItem(); it; it = pct.GetNextChartItem())
+        it->Close = 51.0;
+    view->OnChartReply(pct);
+    EXPECT_DOUBLE_EQ(c.PointValue("IBM.close", c.RecordCount()), 2.0);
+
+    // A chart style is rebuilt with the next reply.
+    view->OnCommand(ID_STYLE_LINE);
+    EXPECT_EQ(view->ChartStyle(), 502);
+    CChartRplyMsg line;
+    Reply(line, '=', 3);
+    view->OnChartReply(line);
+    EXPECT_EQ(c.SeriesType("IBM.close"), 502);
+}
+
+TEST_F(ChartViewTest, TheSettingsDialogRefusesAReversedRangeAndAppliesWhatChanged) {
+    ChartViewSettings values = view->Settings();
+    values.SortTabs = true;
+    values.TimeRange = true;
+    values.RangeStart = "093000";
+    values.RangeEnd = "153000";
+    values.SkinBack1Color = 0;
+    host.requests.clear();
+    view->ApplySettings(values);
+    EXPECT_EQ(view->Settings().SkinBack1Color, 1u);  // black is kept as 1
+    EXPECT_EQ(view->Settings().RangeEnd, "153000");
+    EXPECT_EQ(host.requests.size(), 1u);  // the range changed: reloaded
+    values = view->Settings();
+    values.IntervalBtns = true;
+    host.requests.clear();
+    view->ApplySettings(values);
+    EXPECT_TRUE(host.requests.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartSettingsDlgTest, AReversedRangeIsRefusedAndTheDialogStaysOpen) {
+    std::vector<std::string> said;
+    const auto old = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        said.push_back(r.text);
+        return IDOK;
+    });
+    ChartViewSettings values;
+    values.FontSize = 13;  // not in the list: no selection
+    tvl::chart::CChartSettingsDlg dialog(nullptr, values, "Default");
+    EXPECT_EQ(dialog.FontSize()->currentIndex(), -1);
+    EXPECT_FALSE(dialog.FontSize()->isEnabled());  // the watermark is off
+    dialog.StartTime()->setTime(QTime(16, 0));
+    dialog.EndTime()->setTime(QTime(9, 30));
+    dialog.accept();
+    EXPECT_EQ(said, (std::vector<std::string>{"Invalid range."}));
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    // Without the time range the pickers are neither checked nor read back.
+    dialog.Check(1216)->setChecked(false);
+    EXPECT_FALSE(dialog.StartTime()->isEnabled());
+    dialog.Check(2223)->setChecked(true);  // a watermark needs a font size
+    dialog.accept();
+    EXPECT_EQ(said.back(), "Please select font size.");
+    dialog.FontSize()->setCurrentIndex(3);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.Values().TimeRange);
+    EXPECT_EQ(dialog.Values().RangeStart, "093000");
+    EXPECT_EQ(dialog.Values().FontSize, 11);
+    EXPECT_TRUE(dialog.Values().Watermark);
+    SetMessageBoxHook(old);
 }
 
 }  // namespace
