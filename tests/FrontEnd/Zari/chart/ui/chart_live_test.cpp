@@ -5,16 +5,26 @@
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
+#include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTimeEdit>
+#include <QToolButton>
 #include <QTabBar>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -41,6 +51,46 @@ struct ChartLive : tvltest::LiveZariTest {
             if (line.rfind("68 ", 0) == 0)
                 lines.push_back(line);
         return lines;
+    }
+    // Opens a toolbar drop-down of the chart (40601 Actions, 40603 Chart) with a click and clicks
+    // the entry of the command; `shot` names a picture of the open menu.
+    void ClickDropDown(tvl::chart::CChartFrame* chart, int button, unsigned command, const std::string& shot = {})
+    {
+        auto* b = FindCtrlAs<QToolButton>(chart, button);
+        ASSERT_NE(b, nullptr);
+        bool clicked = false;
+        std::function<void()> poll = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            QAction* hit = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == command)
+                    hit = a;
+            if (!shot.empty())
+                tvltest::SaveScreenshot(menu, shot);
+            EXPECT_NE(hit, nullptr) << "no entry for " << command;
+            EXPECT_TRUE(hit && hit->isEnabled()) << command << " disabled";
+            clicked = true;
+            if (hit)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(hit).center());
+            else
+                menu->close();
+        };
+        QTimer::singleShot(0, poll);
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_TRUE(PumpLive([&] { return clicked; }, 5000));
+    }
+    // Waits for the window-modal dialog of the class and drives it.
+    template <class Dialog>
+    void DriveDialog(const std::function<void(Dialog&)>& drive)
+    {
+        Dialog* dialog = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        drive(*dialog);
     }
     bool Requested(const std::string& part) const
     {
@@ -106,6 +156,87 @@ TEST_F(ChartLive, OpenedFromTheMenuChartsTheTypedSymbolAndFollowsItsTrades)
     QTest::keyClick(chart, Qt::Key_PageUp);
     ASSERT_TRUE(PumpLive([&] { return Requested("127=<~"); }, 10000));
     EXPECT_NE(chart->windowTitle().toStdString().find("5 Min [IBM]"), std::string::npos) << chart->windowTitle().toStdString();
+}
+
+TEST_F(ChartLive, TheToolbarMenusRunPercentModeSettingsAndChartFiles)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    chart->resize(900, 560);
+    tvl::chart::CChartView* view = chart->View();
+    IChartControl& control = view->Control();
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0; }, 20000));
+    const double price = control.PointValue("IBM.close", control.RecordCount());
+    ASSERT_GT(price, 10.0);
+
+    // Chart > Percent Change: the bars come again as change from the previous close.
+    std::size_t sent = ChartRequests().size();
+    ClickDropDown(chart, 40603, 40706, "chart_menu_chart");
+    EXPECT_TRUE(view->PercentMode());
+    ASSERT_TRUE(PumpLive([&] { return ChartRequests().size() > sent && control.RecordCount() > 0 && view->DataReceived(); }, 20000));
+    const double pct = control.PointValue("IBM.close", control.RecordCount());
+    EXPECT_LT(std::abs(pct), 50.0) << "price " << price << " drawn as " << pct;
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_window_percent");
+    ClickDropDown(chart, 40603, 40706);
+    EXPECT_FALSE(view->PercentMode());
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0 && view->DataReceived(); }, 20000));
+
+    // Actions > Chart Settings: a reversed time range is refused, the dialog stays; then a
+    // setting taken over.
+    ClickDropDown(chart, 40601, 59148, "chart_menu_actions");
+    DriveDialog<tvl::chart::CChartSettingsDlg>([&](tvl::chart::CChartSettingsDlg& d) {
+        tvltest::SaveScreenshot(&d, "chart_settings_dialog");
+        d.Check(1216)->setChecked(true);
+        d.StartTime()->setTime(QTime(16, 0));
+        d.EndTime()->setTime(QTime(9, 30));
+        QTest::mouseClick(FindCtrlAs<QWidget>(&d, 1), Qt::LeftButton);
+        EXPECT_EQ(answers.LastText(), "Invalid range.");
+        EXPECT_TRUE(d.isVisible());
+        d.Check(1216)->setChecked(false);
+        d.Check(1010)->setChecked(true);
+        QTest::mouseClick(FindCtrlAs<QWidget>(&d, 1), Qt::LeftButton);
+    });
+    EXPECT_TRUE(view->Settings().ScrollNewBar);
+    EXPECT_FALSE(view->Settings().TimeRange);
+
+    // 15-minute bars saved as a chart file of the trader's own.
+    chart->activateWindow();
+    QTest::keyClick(chart, Qt::Key_8);
+    ASSERT_TRUE(PumpLive([&] { return Requested("222=15~") && control.RecordCount() > 0 && view->DataReceived(); }, 20000));
+    const std::string file = (dir.path() / "mine.scx").string();
+    ClickDropDown(chart, 40601, 33287);
+    DriveDialog<QFileDialog>([&](QFileDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(file));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    // Another symbol, then the file opened again: IBM on 15 minutes comes back, asked afresh.
+    view->SetSymbol("MSFT", true);
+    ASSERT_TRUE(PumpLive([&] { return control.ChartSymbol() == "MSFT"; }, 20000));
+    sent = ChartRequests().size();
+    ClickDropDown(chart, 40601, 33286);
+    DriveDialog<QFileDialog>([&](QFileDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(file));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(view->Symbol(), "IBM");
+    EXPECT_EQ(view->Interval(), 15);
+    EXPECT_EQ(chart->IntervalCombo()->currentData().toInt(), 15);
+    ASSERT_TRUE(PumpLive([&] { return ChartRequests().size() > sent && control.RecordCount() > 0; }, 20000));
+    EXPECT_NE(ChartRequests().back().find("IBM"), std::string::npos) << ChartRequests().back();
+    EXPECT_NE(ChartRequests().back().find("222=15~"), std::string::npos) << ChartRequests().back();
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_window_reopened");
 }
 
 } // namespace
