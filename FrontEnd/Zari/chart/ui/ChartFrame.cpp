@@ -32,6 +32,8 @@
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/trades/TradeUpdateItem.h"
+#include "msg/trades/TradeUpdateMsg.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::chart {
@@ -199,8 +201,11 @@ void CChartFrame::WriteWindowKeys() {
 CChartFrame::~CChartFrame() = default;
 
 void CChartFrame::ReleaseSubscriptions() {
-    if (m_pView != nullptr && !m_pView->Symbol().empty() && !m_bReleased)
+    if (m_bReleased)
+        return;
+    if (m_pView != nullptr && !m_pView->Symbol().empty())
         m_Host.SubscribeSymbolQuote(*this, m_pView->Symbol(), false);
+    m_Host.RegisterTradeUpdates(*this, false);
     m_bReleased = true;
 }
 
@@ -210,6 +215,7 @@ void CChartFrame::closeEvent(QCloseEvent* e) {
 }
 
 void CChartFrame::StartUp() {
+    m_Host.RegisterTradeUpdates(*this, true);
     Resubscribe();
     UpdateCaption();
 }
@@ -254,12 +260,23 @@ void CChartFrame::SaveAsDefault() {
     XMessageBox(this, m_Host.Text(2678), m_Host.Text(3024), MB_OK | MB_ICONINFORMATION);
 }
 
-void CChartFrame::OnSubscribedData(CBaseMsg* msg, void*) {
+void CChartFrame::OnSubscribedData(CBaseMsg* msg, void* item) {
     if (msg == nullptr)
         return;
     if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteMsg) {
         if (auto* q = dynamic_cast<CQuoteMsg*>(msg))
             m_pView->OnTradeQuote(*q);
+    } else if (msg->MsgType == 20 || msg->MsgType == 131 || msg->MsgType == 145 || msg->MsgType == 147) {
+        // The trader's executions, on intraday charts once every execution is in the cache.
+        if (!m_pView->Settings().ShowExes || IsDaily(m_pView->Interval()) || !m_Host.ExecutionsReady())
+            return;
+        auto* update = dynamic_cast<CTradeUpdateMsg*>(msg);
+        if (update != nullptr && (update->Action == 'C' || update->Action == 'D')) {
+            m_pView->Control().ClearMarks();
+            m_pView->ShowExecutions();
+        } else if (item != nullptr) {
+            m_pView->AddTradeMark(*static_cast<const CTradeUpdateItem*>(item));
+        }
     } else if (msg->MsgType == 60) {
         Resubscribe();  // the station's configuration changed: the chart starts again
     }
@@ -313,6 +330,10 @@ void CChartFrame::OnChartDataChanged(void* value) {
     if (prefix == m_pView->Symbol() + "_" + std::to_string(m_pView->Interval()) + "_")
         m_pView->ReloadChart();
 }
+
+void CChartFrame::OnTradeListReply(void*) { m_pView->ShowExecutions(); }
+
+void CChartFrame::OnLoggedIn() { m_pView->ShowExecutions(); }
 
 std::string CChartFrame::LinkSymbol() const { return m_pView->Symbol(); }
 

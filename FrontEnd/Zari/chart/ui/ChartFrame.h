@@ -51,6 +51,8 @@ public:
     void OnBlink() override;
     void OnSettingsChanged(int a, int b) override;
     void OnChartDataChanged(void* value) override;
+    void OnTradeListReply(void* value) override;
+    void OnLoggedIn() override;
 
     // Every command of the window's menus, toolbar and keys: a hotkey's command runs its row, then
     // the command is handled as usual.

@@ -411,6 +411,13 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
     c.SetFirstVisible(first);
     if (type == '-')
         m_nVisibleSpan = c.VisibleCount();
+    if (type == '<' || type == '-') {
+        PlacePendingTradeMarks();
+    } else {
+        // A fresh load replays the executions (the marks of the last load go first).
+        c.ClearMarks();
+        ShowExecutions();
+    }
     c.Refresh();
     c.Repaint();
     emit CaptionChanged();
@@ -461,6 +468,7 @@ bool CChartView::ApplyTradeTick(const CQuoteMsg& quote) {
     m_dLiveEnd = ToJulian(m_LiveBar.End);
     AddPricePoints(m_dLiveStart, m_LiveBar.Open, m_LiveBar.High, m_LiveBar.Low, m_LiveBar.Close,
                    std::max(0, m_LiveBar.Volume), false, false);
+    PlacePendingTradeMarks();
     return true;
 }
 

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "FrontEnd/Zari/chart/core/BarItem.h"
 #include "FrontEnd/Zari/chart/core/ChartCommands.h"
 #include "FrontEnd/Zari/chart/core/ChartSettings.h"
 #include "FrontEnd/Zari/chart/core/SymbolTabs.h"
+#include "msg/trades/TradeUpdateItem.h"
 
 class CBaseFrame;
 class CChartControl;
@@ -33,6 +35,7 @@ class CChartView : public QWidget {
     Q_OBJECT
 public:
     CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* parent = nullptr);
+    ~CChartView() override;
 
     IChartControl& Control() const;
     const std::string& Symbol() const { return m_strSymbol; }
@@ -83,6 +86,12 @@ public:
     void ShowTabMenu(const QPoint& global, int tab);
     // Builds and runs the frame's menus (set by the frame): the chart menu where no object lies.
     std::function<void(const QPoint&)> OnChartMenu;
+    // The trader's executions of the symbol as marks (intraday charts with ShowExes only); an
+    // execution whose bar is not on the chart yet waits until it is.
+    void ShowExecutions();
+    void AddTradeMark(const CTradeUpdateItem& trade);
+    void PlacePendingTradeMarks();
+    std::size_t PendingTradeMarks() const { return m_PendingMarks.size(); }
     // Runs a dialog without blocking the program's loop; `done` after OK.
     void OpenDialog(QDialog* dialog, std::function<void()> done);
     // The symbol and interval as a large text behind the bars, when Watermark is on.
@@ -152,6 +161,8 @@ private:
     int m_nChartStyle = 501;
     int m_nPriceStyle = 0;
     std::map<int, std::string> m_StudyNames{{503, "Volume"}};
+    std::map<int, std::unique_ptr<CTradeUpdateItem>> m_PendingMarks;
+    int m_nMarkCounter = 0;
     bool m_bPercent = false;
     CBarItem m_LiveBar;
     double m_dLiveStart = 0.0, m_dLiveEnd = 0.0;

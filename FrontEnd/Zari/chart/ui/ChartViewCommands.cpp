@@ -178,8 +178,12 @@ void CChartView::ApplySettings(const ChartViewSettings& values) {
     if (e.PrevCloseLine)
         DrawPrevCloseLine();
     m_pChart->Refresh();
-    if (e.Reload)
+    if (e.Reload) {
         ReloadChart();
+    } else if (e.ShowExecutions) {
+        m_pChart->ClearMarks();
+        ShowExecutions();
+    }
 }
 
 void CChartView::LayoutControls() { m_pTabs->setVisible(m_Settings.TabBar); }

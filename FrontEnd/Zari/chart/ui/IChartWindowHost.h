@@ -3,12 +3,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CBaseFrame;
 class CChartRqstMsg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CQuoteInfo;
+class CTradeUpdateItem;
 
 namespace tvl::chart {
 
@@ -45,6 +47,12 @@ public:
     virtual void QueueLinkEvent(int group, const std::string& text1, const std::string& text2) {}
     // Another chart window, empty (no symbol).
     virtual void OpenChart() {}
+    // The trader's trade updates of every account to the window (types 20, 131, 145, 147), or no longer.
+    virtual void RegisterTradeUpdates(CBaseFrame& window, bool on) {}
+    // Whether the executions can be shown: the login progress is gone and the cache holds the
+    // whole equity trade list; and the cache's executions of an instrument class ('E', 'F', 'O', 'X').
+    virtual bool ExecutionsReady() const { return false; }
+    virtual std::vector<const CTradeUpdateItem*> Executions(char instrument) const { return {}; }
 };
 
 }  // namespace tvl::chart

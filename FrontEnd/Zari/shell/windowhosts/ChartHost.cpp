@@ -79,6 +79,32 @@ public:
         m_Global.Frames().PostSymbolEvent(group, text1, text2);
     }
     void OpenChart() override { m_Global.Windows().Opener().OpenStockChart(false, ""); }
+    void RegisterTradeUpdates(CBaseFrame& window, bool on) override
+    {
+        std::vector<std::string> accounts;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [key, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    accounts.push_back(item->Acct);
+        if (!accounts.empty())
+            RegisterKeys(m_Global, window, accounts, {20, 131, 145, 147}, on);
+    }
+    bool ExecutionsReady() const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CBaseCache::ListState* state = cache ? cache->TradeListState('E') : nullptr;
+        return m_Global.LoginProgress() == nullptr && state != nullptr && state->Complete;
+    }
+    std::vector<const CTradeUpdateItem*> Executions(char instrument) const override
+    {
+        std::vector<const CTradeUpdateItem*> out;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            if (auto* map = cache->GetTradeMap(instrument))
+                for (const auto& [key, t] : *map)
+                    if (t)
+                        out.push_back(t.get());
+        return out;
+    }
 
 private:
     CGlobal& m_Global;

@@ -146,3 +146,43 @@ TEST(ChartSettingsRules, EffectsOfAChange) {
 }
 
 }  // namespace
+
+#include "FrontEnd/Zari/chart/core/TradeMarks.h"
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+TEST(TradeMarks, BarStartKindValueAndText) {
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    tzset();
+    const auto startOf = [](const char* time, int interval) {
+        std::int64_t at = 0;
+        EXPECT_TRUE(tvl::chart::TradeBarStart(time, interval, at)) << time;
+        const std::time_t t = static_cast<std::time_t>(at);
+        std::tm local{};
+        localtime_r(&t, &local);
+        char buf[8];
+        std::strftime(buf, sizeof buf, "%H%M%S", &local);
+        return std::string(buf);
+    };
+    EXPECT_EQ(startOf("20240105100745", 5), "100500");  // seconds dropped, back to the bar's minute
+    EXPECT_EQ(startOf("20240105100500", 5), "100500");
+    EXPECT_EQ(startOf("20240105104459", 15), "103000");
+    EXPECT_EQ(startOf("20240105105900", 60), "100000");
+    EXPECT_EQ(startOf("202401051007", 1), "100700");
+    std::int64_t at = 0;
+    EXPECT_FALSE(tvl::chart::TradeBarStart("", 5, at));
+    EXPECT_EQ(tvl::chart::TradeMarkKind('B'), 1);
+    EXPECT_EQ(tvl::chart::TradeMarkKind('M'), 1);
+    EXPECT_EQ(tvl::chart::TradeMarkKind('S'), 2);
+    EXPECT_DOUBLE_EQ(tvl::chart::TradeMarkValue(51.0, true, 50.0), 2.0);
+    EXPECT_DOUBLE_EQ(tvl::chart::TradeMarkValue(51.0, true, 0.0), 0.0);
+    EXPECT_DOUBLE_EQ(tvl::chart::TradeMarkValue(51.0, false, 50.0), 51.0);
+    EXPECT_EQ(tvl::chart::TradeMarkText(300, 51.256), "300 @ 51.26");
+    unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace

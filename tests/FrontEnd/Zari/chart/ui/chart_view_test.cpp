@@ -29,6 +29,7 @@
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/trades/TradeUpdateItem.h"
 #include "platform/ui/MessageBox.h"
 #include "utility/convert/DateTimeText.h"
 #include "tests/support/TempWorkDir.h"
@@ -56,7 +57,16 @@ struct ScriptedChartHost : IChartWindowHost {
     void QueueLinkEvent(int group, const std::string& t1, const std::string& t2) override {
         events.push_back(std::to_string(group) + ":" + t1 + ":" + t2);
     }
+    bool ExecutionsReady() const override { return true; }
+    std::vector<const CTradeUpdateItem*> Executions(char cls) const override {
+        std::vector<const CTradeUpdateItem*> out;
+        if (cls == 'E')
+            for (const auto& t : trades)
+                out.push_back(&t);
+        return out;
+    }
     std::vector<std::string> linked, events;
+    std::vector<CTradeUpdateItem> trades;
 };
 
 class ChartViewTest : public ::testing::Test {
@@ -345,6 +355,45 @@ TEST_F(ChartViewTest, DataOfAnEntitlementTheStationLacksIsIgnored) {
     quotes.AddQuoteItem(item);
     view->OnQuoteReply(quotes);
     EXPECT_EQ(host.requests.size(), sent);
+}
+
+TEST_F(ChartViewTest, ExecutionsBecomeMarksAtTheirBarsOrWaitForThem) {
+    dir.write("template.ini", "[StockChart-0]\nTimeRange=0\nShowExes=1\n");
+    CChartView marked(host, frame);
+    host.quote.Sym = "IBM";
+    host.quote.Instrument = 'E';
+    marked.SetSymbol("IBM", false);
+    CQuoteRplyMsg quotes;
+    auto* q = new CQuoteItem;
+    q->Sym = "IBM";
+    quotes.AddQuoteItem(q);
+    marked.OnQuoteReply(quotes);
+    const auto trade = [](int id, const std::string& time, char side, int qty) {
+        CTradeUpdateItem t;
+        t.RecordId = id;
+        t.Sym = "IBM";
+        t.Side = side;
+        t.Qty = qty;
+        t.ExecPrice = 101.5;
+        t.TradeTime = DateNow() + time;
+        return t;
+    };
+    host.trades = {trade(1, "095830", 'B', 100), trade(2, "100312", 'S', 200), trade(3, "095900", 'B', 0),
+                   trade(4, "095900", 'B', 50)};
+    host.trades[3].Sym = "MSFT";
+    CChartRplyMsg reply;
+    Reply(reply, '=', 60);
+    marked.OnChartReply(reply);
+    IChartControl& c = marked.Control();
+    // The 09:58 buy is on the chart; the 10:03 sale waits for its bar; no quantity or another
+    // symbol gives no mark.
+    EXPECT_GE(c.ObjectKind("Trade_1"), 0);
+    EXPECT_EQ(c.ObjectKind("Trade_2"), -1);
+    EXPECT_EQ(marked.PendingTradeMarks(), 1u);
+    // The tick that starts the 10:03 bar places it.
+    marked.OnTradeQuote(Trade("1003", 101.0, 100));
+    EXPECT_EQ(marked.PendingTradeMarks(), 0u);
+    EXPECT_EQ(c.ObjectKind("Trade_1"), c.ObjectKind("Trade_3"));
 }
 
 TEST_F(ChartViewTest, CommandsChangeIntervalStylePercentAndPages) {
