@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -26,6 +28,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <sstream>
 #include <string>
 
@@ -237,6 +240,45 @@ TEST_F(ChartLive, TheToolbarMenusRunPercentModeSettingsAndChartFiles)
     EXPECT_NE(ChartRequests().back().find("222=15~"), std::string::npos) << ChartRequests().back();
     QTest::qWait(200);
     tvltest::SaveScreenshot(chart, "chart_window_reopened");
+}
+
+// The station's hotkeys: F9 zooms the chart in, F10 out.
+struct ChartHotkeysLive : ChartLive {
+    void SetUp() override
+    {
+        std::string text;
+        for (const auto& [command, key, action] : {std::tuple{11000u, 0x78, int('(')}, {11001u, 0x79, int(')')}}) {
+            CHotKeyRow row;
+            row.CommandId = command;
+            row.VirtualKey = key;
+            row.Kind = hk::kKindAction;
+            row.Action = action;
+            text += row.Format() + "\n";
+        }
+        UseStationHotKeys(hk::EncodeHotKeyText(text));
+        ChartLive::SetUp();
+    }
+};
+
+TEST_F(ChartHotkeysLive, TheHotkeyTableZoomsTheChart)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    IChartControl& control = chart->View()->Control();
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 60; }, 20000));
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    chart->View()->setFocus();
+    const int shown = control.VisibleCount();
+    QTest::keyClick(chart->View(), Qt::Key_F9);
+    EXPECT_LT(control.VisibleCount(), shown) << "F9 did not zoom in";
+    const int zoomed = control.VisibleCount();
+    QTest::keyClick(chart->View(), Qt::Key_F10);
+    EXPECT_GT(control.VisibleCount(), zoomed) << "F10 did not zoom out";
 }
 
 } // namespace
