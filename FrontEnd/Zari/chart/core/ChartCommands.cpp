@@ -46,6 +46,9 @@ bool IsCommandEnabled(unsigned id, const ChartCommandState& s) {
     if (const int style = PriceStyleOfCommand(id); style >= 0)
         return (style >= 5 && style <= 7) ? s.VolumePresent : true;
     switch (id) {
+    case ID_DATA_RANGE:
+    case ID_DATA_ALL:
+        return bars && !s.Percent;
     case ID_SCROLL_FORWARD:
     case ID_PAGE_FORWARD:
     case ID_SCROLL_END:
@@ -113,6 +116,7 @@ const std::vector<ChartMenuEntry>& ActionsMenu() {
     static const std::vector<ChartMenuEntry> menu = {
         Cmd(ID_CHANGE_SYMBOL, 62350), Cmd(ID_NEW_CHART, 62354), Sep,
         Cmd(ID_OPEN_CHART, 62351), Cmd(ID_SAVE_CHART, 62352), Cmd(ID_SAVE_PICTURE, 62353), Sep,
+        Cmd(ID_DATA_ALL, 62385), Cmd(ID_DATA_RANGE, 62386), Sep,
         Cmd(ID_SEND_SYMBOL, 32853), Cmd(ID_START_LINK, 32886), Sep,
         Cmd(ID_SETTINGS, 62355), Cmd(ID_SAVE_DEFAULT, 32862),
     };

@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
+#include "FrontEnd/Zari/chart/core/ChartOverrides.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -93,7 +94,14 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
             OnChartMenu(QCursor::pos());
     });
     // A picked range becomes the span that later loads show.
-    connect(m_pChart, &IChartControl::RangePicked, this, [this] { m_nVisibleSpan = std::max(1, m_pChart->VisibleCount()); });
+    connect(m_pChart, &IChartControl::RangePicked, this, [this] {
+        if (m_bDataDialogPending) {
+            m_bDataDialogPending = false;
+            OpenDataDialog(false);
+        } else {
+            m_nVisibleSpan = std::max(1, m_pChart->VisibleCount());
+        }
+    });
 }
 
 void CChartView::SaveSettings(bool asDefault) {
@@ -300,14 +308,17 @@ bool CChartView::AddReplyBar(const CChartItem& item, const std::string& endText,
         if (!m_Settings.InRange(day))
             return false;
     }
-    const CTime t = ToDateTimeCTime(item.Time);
+    // A bar the trader corrected in this run is shown as corrected.
+    CChartItem bar(item);
+    ApplyOverride(m_Host.Overrides(), m_strSymbol, m_nInterval, bar);
+    const CTime t = ToDateTimeCTime(bar.Time);
     if (t.IsZero())
         return false;  // a date that does not read stops only this bar
     const double date = ToJulian(t.GetTime());
     if (date <= 0.0)
         return false;
-    AddPricePoints(date, Percent(item.Open, m_pQuote, m_bPercent), Percent(item.High, m_pQuote, m_bPercent),
-                   Percent(item.Low, m_pQuote, m_bPercent), Percent(item.Close, m_pQuote, m_bPercent), item.Volume,
+    AddPricePoints(date, Percent(bar.Open, m_pQuote, m_bPercent), Percent(bar.High, m_pQuote, m_bPercent),
+                   Percent(bar.Low, m_pQuote, m_bPercent), Percent(bar.Close, m_pQuote, m_bPercent), bar.Volume,
                    toFront, true);
     return true;
 }
@@ -396,7 +407,8 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
         first = std::max(1, oldFirst + added - 10);
     } else {
         // The newest bar of the list becomes the live bar.
-        const CChartItem& newest = NewestOf(items);
+        CChartItem newest = NewestOf(items);
+        ApplyOverride(m_Host.Overrides(), m_strSymbol, m_nInterval, newest);
         m_LiveBar.Reset();
         m_LiveBar.FromChartItem(newest, BarLength(m_nInterval), IsDaily(m_nInterval), m_bPercent, m_pQuote);
         m_dLiveStart = ToJulian(m_LiveBar.Start);

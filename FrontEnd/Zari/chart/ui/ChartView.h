@@ -92,6 +92,9 @@ public:
     void AddTradeMark(const CTradeUpdateItem& trade);
     void PlacePendingTradeMarks();
     std::size_t PendingTradeMarks() const { return m_PendingMarks.size(); }
+    CBaseFrame& Frame() const { return m_Frame; }
+    // The data editor corrected the newest bar: the next tick goes on from these values.
+    void CorrectLiveBar(double high, double low, double open, double close, int volume);
     // Runs a dialog without blocking the program's loop; `done` after OK.
     void OpenDialog(QDialog* dialog, std::function<void()> done);
     // The symbol and interval as a large text behind the bars, when Watermark is on.
@@ -131,6 +134,7 @@ private:
     void RemoveTab(int index);
     void ResortTabs();
     void LayoutControls();
+    void OpenDataDialog(bool wholeSeries);
     void DrawPrevCloseLine();
     bool AddReplyBar(const CChartItem& item, const std::string& endText, bool toFront);
     void CreatePriceSeries();
@@ -163,6 +167,8 @@ private:
     std::map<int, std::string> m_StudyNames{{503, "Volume"}};
     std::map<int, std::unique_ptr<CTradeUpdateItem>> m_PendingMarks;
     int m_nMarkCounter = 0;
+    bool m_bDataDialogPending = false;
+    int m_nSavedFirst = 0, m_nSavedLast = 0;
     bool m_bPercent = false;
     CBarItem m_LiveBar;
     double m_dLiveStart = 0.0, m_dLiveEnd = 0.0;

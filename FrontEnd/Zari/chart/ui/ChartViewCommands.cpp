@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartSettingsRules.h"
+#include "FrontEnd/Zari/chart/ui/ChartDataDlg.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/ChartStudyDlgs.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
@@ -112,6 +113,16 @@ bool CChartView::OnCommand(unsigned id) {
         OpenDialog(dialog, [this, dialog] { ApplySettings(dialog->Values()); });
         return true;
     }
+    case ID_DATA_ALL:
+        OpenDataDialog(true);
+        return true;
+    case ID_DATA_RANGE:
+        // The trader picks the bars first; the dialog opens when the range is done.
+        m_nSavedFirst = c.FirstVisible();
+        m_nSavedLast = c.LastVisible();
+        m_bDataDialogPending = true;
+        c.PickRange();
+        return true;
     case ID_CLOSE_OTHER_TABS:
         for (int i = static_cast<int>(m_Tabs.Tabs().size()) - 1; i >= 0; --i)
             if (m_Tabs.Tabs()[static_cast<std::size_t>(i)] != m_strSymbol)
@@ -120,6 +131,33 @@ bool CChartView::OnCommand(unsigned id) {
     default:
         return false;
     }
+}
+
+void CChartView::OpenDataDialog(bool wholeSeries) {
+    auto* dialog = new CChartDataDlg(*this, m_Host, wholeSeries);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::finished, this, [this, wholeSeries](int) {
+        IChartControl& c = *m_pChart;
+        if (!wholeSeries) {
+            // The range shown before the pick comes back.
+            c.HoldRange(true);
+            c.SetFirstVisible(m_nSavedFirst);
+            c.HoldRange(false);
+            c.SetLastVisible(m_nSavedLast);
+            c.Repaint();
+        }
+        c.Refresh();
+    });
+    dialog->open();
+}
+
+void CChartView::CorrectLiveBar(double high, double low, double open, double close, int volume) {
+    m_LiveBar.High = high;
+    m_LiveBar.Low = low;
+    m_LiveBar.Open = open;
+    m_LiveBar.Close = close;
+    m_LiveBar.Volume = volume;
 }
 
 void CChartView::ApplyPriceStyle() {

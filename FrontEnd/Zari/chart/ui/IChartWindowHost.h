@@ -13,6 +13,10 @@ class CQuoteInfo;
 class CTradeUpdateItem;
 
 namespace tvl::chart {
+class ChartOverrides;
+}
+
+namespace tvl::chart {
 
 class IChartWindowHost {
 public:
@@ -53,6 +57,10 @@ public:
     // whole equity trade list; and the cache's executions of an instrument class ('E', 'F', 'O', 'X').
     virtual bool ExecutionsReady() const { return false; }
     virtual std::vector<const CTradeUpdateItem*> Executions(char instrument) const { return {}; }
+    // The bars corrected by hand in this run, shared by every chart window; and the notice to the
+    // chart windows but `except` that the corrections of a "symbol_interval_" prefix changed.
+    virtual ChartOverrides* Overrides() { return nullptr; }
+    virtual void BroadcastChartDataChanged(CBaseFrame* except, const std::string& prefix) {}
 };
 
 }  // namespace tvl::chart

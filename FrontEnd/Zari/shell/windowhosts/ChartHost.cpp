@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/chart/core/ChartOverrides.h"
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -94,6 +95,17 @@ public:
         CBaseCache* cache = m_Global.ClientCache();
         const CBaseCache::ListState* state = cache ? cache->TradeListState('E') : nullptr;
         return m_Global.LoginProgress() == nullptr && state != nullptr && state->Complete;
+    }
+    tvl::chart::ChartOverrides* Overrides() override
+    {
+        // One map for the program's run, shared by every chart window.
+        static tvl::chart::ChartOverrides overrides;
+        return &overrides;
+    }
+    void BroadcastChartDataChanged(CBaseFrame* except, const std::string& prefix) override
+    {
+        std::string text = prefix;
+        m_Global.Frames().BroadcastChartDataChanged(except, &text);
     }
     std::vector<const CTradeUpdateItem*> Executions(char instrument) const override
     {

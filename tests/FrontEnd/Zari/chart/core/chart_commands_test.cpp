@@ -186,3 +186,34 @@ TEST(TradeMarks, BarStartKindValueAndText) {
 }
 
 }  // namespace
+
+#include "FrontEnd/Zari/chart/core/ChartOverrides.h"
+
+namespace {
+
+TEST(ChartOverrides, CorrectionsByPrefixAndTheirBars) {
+    tvl::chart::ChartOverrides o;
+    o.Set("IBM", 1, "20240105100000", 11, 9, 10, 10.5, 700);
+    o.Set("IBM", 15, "20240105100000", 1, 1, 1, 1, 1);
+    o.Set("XIBM", 1, "20240105100000", 2, 2, 2, 2, 2);
+    CChartItem bar;
+    bar.Time = "20240105100000";
+    bar.Close = 99;
+    bar.BarText = "id";
+    tvl::chart::ApplyOverride(&o, "IBM", 1, bar);
+    EXPECT_EQ(bar.Close, 10.5);
+    EXPECT_EQ(bar.Volume, 700);
+    EXPECT_EQ(bar.BarText, "id");  // the bar's Id stays for the next page
+    CChartItem other;
+    other.Time = "20240105100100";
+    other.Close = 99;
+    tvl::chart::ApplyOverride(&o, "IBM", 1, other);
+    EXPECT_EQ(other.Close, 99);
+    // Reset of IBM at one minute: IBM at 15 minutes and XIBM keep theirs.
+    o.RemovePrefix(tvl::chart::ChartOverrides::Prefix("IBM", 1));
+    EXPECT_EQ(o.Find("IBM_1_20240105100000"), nullptr);
+    EXPECT_NE(o.Find("IBM_15_20240105100000"), nullptr);
+    EXPECT_NE(o.Find("XIBM_1_20240105100000"), nullptr);
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMimeData>
+#include <QTableWidget>
 #include <QTime>
 #include <QTimeEdit>
 
@@ -21,6 +22,8 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
+#include "FrontEnd/Zari/chart/core/ChartOverrides.h"
+#include "FrontEnd/Zari/chart/ui/ChartDataDlg.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
@@ -65,8 +68,14 @@ struct ScriptedChartHost : IChartWindowHost {
                 out.push_back(&t);
         return out;
     }
+    ChartOverrides* Overrides() override { return &overrides; }
+    void BroadcastChartDataChanged(CBaseFrame* except, const std::string& prefix) override {
+        changed.emplace_back(except, prefix);
+    }
     std::vector<std::string> linked, events;
     std::vector<CTradeUpdateItem> trades;
+    ChartOverrides overrides;
+    std::vector<std::pair<CBaseFrame*, std::string>> changed;
 };
 
 class ChartViewTest : public ::testing::Test {
@@ -394,6 +403,53 @@ TEST_F(ChartViewTest, ExecutionsBecomeMarksAtTheirBarsOrWaitForThem) {
     marked.OnTradeQuote(Trade("1003", 101.0, 100));
     EXPECT_EQ(marked.PendingTradeMarks(), 0u);
     EXPECT_EQ(c.ObjectKind("Trade_1"), c.ObjectKind("Trade_3"));
+}
+
+TEST_F(ChartViewTest, CorrectedBarsChangeTheChartAndEveryLaterLoad) {
+    CChartRplyMsg reply;
+    Reply(reply, '=', 30);
+    view->OnChartReply(reply);
+    IChartControl& c = view->Control();
+    c.HoldRange(true);
+    c.SetFirstVisible(28);
+    c.SetLastVisible(30);
+    c.HoldRange(false);
+    {
+        CChartDataDlg dialog(*view, host, false);
+        QTableWidget* grid = dialog.Grid();
+        ASSERT_EQ(grid->rowCount(), 3);  // the visible bars, newest on top
+        EXPECT_EQ(grid->columnCount(), 5);  // no volume series, no volume column
+        EXPECT_EQ(grid->item(0, 4)->text(), "100");
+        dialog.accept();  // OK without an edit: nothing changes, no notice
+        EXPECT_TRUE(host.changed.empty());
+    }
+    {
+        CChartDataDlg dialog(*view, host, false);
+        dialog.Grid()->item(1, 4)->setText("123.5");  // the close of the bar before the newest
+        EXPECT_EQ(dialog.Grid()->item(1, 0)->background().color(), QColor(64, 255, 64));
+        dialog.Grid()->item(0, 1)->setText("140");  // the newest bar's high: the live bar's too
+        dialog.accept();
+    }
+    EXPECT_EQ(c.PointValue("IBM.close", 29), 123.5);
+    EXPECT_EQ(view->LiveBar().High, 140.0);
+    ASSERT_EQ(host.changed.size(), 1u);
+    EXPECT_EQ(host.changed[0].first, &frame);  // the other charts reload, not this one
+    EXPECT_EQ(host.changed[0].second, "IBM_1_");
+    // A later load shows the correction, and the dialog shows the row green.
+    CChartRplyMsg again;
+    Reply(again, '=', 30);
+    view->ReloadChart();
+    view->OnChartReply(again);
+    EXPECT_EQ(c.PointValue("IBM.close", 29), 123.5);
+    EXPECT_EQ(view->LiveBar().High, 140.0);
+    CChartDataDlg whole(*view, host, true);
+    EXPECT_EQ(whole.Grid()->rowCount(), 30);
+    EXPECT_EQ(whole.Grid()->item(1, 2)->background().color(), QColor(64, 255, 64));
+    EXPECT_NE(whole.Grid()->item(2, 2)->background().color(), QColor(64, 255, 64));
+    // Reset forgets them and every chart of the symbol and interval reloads.
+    whole.Reset();
+    EXPECT_TRUE(host.overrides.Empty());
+    EXPECT_EQ(host.changed.back().first, nullptr);
 }
 
 TEST_F(ChartViewTest, CommandsChangeIntervalStylePercentAndPages) {
