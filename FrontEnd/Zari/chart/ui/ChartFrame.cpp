@@ -452,6 +452,21 @@ void CChartFrame::SelectIntervalInCombo() {
 void CChartFrame::keyPressEvent(QKeyEvent* e) {
     const bool repeat = e->isAutoRepeat();
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    if (e->key() == Qt::Key_Escape && list != nullptr && list->m_bLinkingMode) {
+        CancelLinking();
+        return;
+    }
+    // Ctrl with Tab, Left or Right goes through the windows.
+    if ((mods & Qt::ControlModifier) && list != nullptr &&
+        (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        const bool back = e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Left || (mods & Qt::ShiftModifier);
+        if (back)
+            list->ActivatePrevWindow(nullptr, this);
+        else
+            list->ActivateNextWindow(nullptr, this, 0, false);
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Space:
         RunCommand(ID_CHANGE_SYMBOL);

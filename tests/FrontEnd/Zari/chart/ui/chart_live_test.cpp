@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QTimeEdit>
@@ -240,6 +241,59 @@ TEST_F(ChartLive, TheToolbarMenusRunPercentModeSettingsAndChartFiles)
     EXPECT_NE(ChartRequests().back().find("222=15~"), std::string::npos) << ChartRequests().back();
     QTest::qWait(200);
     tvltest::SaveScreenshot(chart, "chart_window_reopened");
+}
+
+TEST_F(ChartLive, ATypedLetterChangesTheSymbolAndTheTabMenuClosesAnotherTab)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    tvl::chart::CChartView* view = chart->View();
+    ASSERT_TRUE(PumpLive([&] { return view->Control().RecordCount() > 0; }, 20000));
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    // "m" typed into the chart opens the symbol dialog with "M" and the caret after it.
+    QTest::keyClick(view, Qt::Key_M);
+    DriveDialog<tvl::chart::CEditChartDlg>([&](tvl::chart::CEditChartDlg& d) {
+        EXPECT_EQ(d.Edit()->text(), "M");
+        EXPECT_EQ(d.Edit()->cursorPosition(), 1);
+        EXPECT_FALSE(d.Edit()->hasSelectedText()) << d.Edit()->selectedText().toStdString();
+        QTest::keyClicks(d.Edit(), "sft");
+        QTest::keyClick(d.Edit(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(PumpLive([&] { return view->Control().ChartSymbol() == "MSFT" && view->TabStrip()->count() == 2; }, 20000))
+        << view->Symbol() << " tabs " << view->TabStrip()->count() << " chart " << view->Control().ChartSymbol();
+    QTabBar* tabs = view->TabStrip();
+    ASSERT_EQ(tabs->tabText(0), "IBM");
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    ASSERT_EQ(tabs->tabAt(tabs->tabRect(0).center()), 0) << tabs->tabRect(0).x() << "," << tabs->tabRect(0).width() << " bar " << tabs->width();
+    // A right click on the IBM tab offers to close it.
+    bool clicked = false;
+    std::function<void()> poll = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        tvltest::SaveScreenshot(menu, "chart_tab_menu");
+        QAction* close = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == 33174)
+                close = a;
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), "Close IBM");
+        clicked = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(close).center());
+    };
+    QTimer::singleShot(0, poll);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, tabs->tabRect(0).center(), tabs->mapToGlobal(tabs->tabRect(0).center()));
+    QApplication::sendEvent(tabs, &right);
+    ASSERT_TRUE(PumpLive([&] { return clicked && tabs->count() == 1; }, 5000));
+    EXPECT_EQ(tabs->tabText(0), "MSFT");
+    EXPECT_EQ(view->Symbol(), "MSFT");
 }
 
 // The station's hotkeys: F9 zooms the chart in, F10 out.

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTime>
 #include <QTimeEdit>
@@ -450,6 +451,26 @@ TEST_F(ChartViewTest, CorrectedBarsChangeTheChartAndEveryLaterLoad) {
     whole.Reset();
     EXPECT_TRUE(host.overrides.Empty());
     EXPECT_EQ(host.changed.back().first, nullptr);
+}
+
+TEST_F(ChartViewTest, TheShownSymbolsTabIsTheSelectedOne) {
+    CChartRplyMsg reply;
+    Reply(reply, '=', 10);
+    view->OnChartReply(reply);
+    for (const char* sym : {"MSFT", "AAPL", "IBM"}) {
+        view->SetSymbol(sym, false);
+        CQuoteRplyMsg quotes;
+        auto* item = new CQuoteItem;
+        item->Sym = sym;
+        quotes.AddQuoteItem(item);
+        view->OnQuoteReply(quotes);
+        QTabBar* tabs = view->TabStrip();
+        ASSERT_GE(tabs->currentIndex(), 0) << sym;
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()).toStdString(), sym);
+    }
+    ASSERT_EQ(view->TabStrip()->count(), 3);
+    EXPECT_EQ(view->TabStrip()->tabText(0), "AAPL");  // sorted
+    EXPECT_EQ(view->TabStrip()->tabText(2), "MSFT");
 }
 
 TEST_F(ChartViewTest, CommandsChangeIntervalStylePercentAndPages) {
