@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "platform/ui/CtrlId.h"
@@ -294,6 +295,45 @@ TEST_F(ChartLive, ATypedLetterChangesTheSymbolAndTheTabMenuClosesAnotherTab)
     ASSERT_TRUE(PumpLive([&] { return clicked && tabs->count() == 1; }, 5000));
     EXPECT_EQ(tabs->tabText(0), "MSFT");
     EXPECT_EQ(view->Symbol(), "MSFT");
+}
+
+TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    tvl::chart::CChartView* view = chart->View();
+    ASSERT_TRUE(PumpLive([&] { return view->Control().RecordCount() > 0; }, 20000));
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    tvltest::TypeSymbol(symbol, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT"; }, 10000)) << l1->LinkSymbol();
+    // Linking started in the Level 1 window; the chart activated then joins and shows MSFT.
+    l1->OnFrameCommand(CBaseFrame::ID_START_LINKING);
+    ASSERT_TRUE(global.Frames().m_bLinkingMode);
+    const int group = l1->GetLinkGroup();
+    ASSERT_GT(group, 0);
+    chart->raise();
+    chart->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return chart->GetLinkGroup() == group; }, 5000)) << "the chart did not join";
+    EXPECT_EQ(view->Symbol(), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return view->Control().ChartSymbol() == "MSFT"; }, 20000));
+    EXPECT_NE(chart->windowTitle().toStdString().find(" - (" + std::to_string(group) + ")"), std::string::npos)
+        << chart->windowTitle().toStdString();
+    global.Frames().StopLinking();
+
+    // A symbol typed into the Level 1 window reaches the chart of its group.
+    l1->raise();
+    l1->activateWindow();
+    tvltest::TypeInto(symbol, "AAPL");
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(PumpLive([&] { return view->Symbol() == "AAPL"; }, 10000)) << view->Symbol();
 }
 
 // The station's hotkeys: F9 zooms the chart in, F10 out.
