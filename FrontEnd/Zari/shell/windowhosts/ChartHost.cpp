@@ -49,7 +49,16 @@ public:
     std::string Text(int id) const override { return LoadResString(static_cast<unsigned>(id)); }
     std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
     std::string TemplateFile() const override { return ".\\$TvlDef.ini"; }
-    std::string CurrentLayout() const override { return m_Global.Windows().Layouts().CurrentLayout(); }
+    std::string CurrentLayout() const override
+    {
+        // The layouts keep their file (".\Layouts\Morning.lyt"); a chart file takes its name.
+        std::string name = m_Global.Windows().Layouts().CurrentLayout();
+        if (const auto slash = name.find_last_of("\\/"); slash != std::string::npos)
+            name.erase(0, slash + 1);
+        if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+            name.erase(dot);
+        return name;
+    }
     bool InLayoutChange() const override { return m_Global.Windows().Layouts().IsChanging(); }
     bool Entitled(int id) const override
     {

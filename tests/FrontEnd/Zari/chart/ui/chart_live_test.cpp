@@ -10,6 +10,9 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -334,6 +337,64 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     tvltest::TypeInto(symbol, "AAPL");
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(PumpLive([&] { return view->Symbol() == "AAPL"; }, 10000)) << view->Symbol();
+}
+
+// A starting layout with a chart window, and a second layout without one.
+struct ChartLayoutsLive : ChartLive {
+    void SetUp() override
+    {
+        dir.write("Layouts/Start.lyt", "[Zari]\nOpenApps=162\n");
+        dir.write("Layouts/One.lyt", "[Zari]\nOpenApps=\n");
+        ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", ".\\Layouts\\Start.lyt", ".\\$TvlValues.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("", "LayoutButtons", ".\\Layouts\\Start.lyt,.\\Layouts\\One.lyt",
+                                              ".\\$TvlGlobal.ini"));
+        ChartLive::SetUp();
+    }
+};
+
+TEST_F(ChartLayoutsLive, ASavedLayoutBringsTheChartBackWithItsSymbolIntervalAndTabs)
+{
+    // The layout's chart has no chart file yet: it asks for a symbol.
+    tvl::chart::CChartFrame* chart = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global)) != nullptr; }, 20000));
+    DriveDialog<tvl::chart::CEditChartDlg>([&](tvl::chart::CEditChartDlg& d) {
+        QTest::keyClicks(d.Edit(), "ibm");
+        QTest::keyClick(d.Edit(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(PumpLive([&] { return chart->View()->Control().RecordCount() > 0; }, 20000));
+    chart->View()->SetSymbol("MSFT", false);
+    ASSERT_TRUE(PumpLive([&] { return chart->View()->Control().ChartSymbol() == "MSFT"; }, 20000));
+    chart->activateWindow();
+    QTest::keyClick(chart, Qt::Key_8);
+    ASSERT_TRUE(PumpLive([&] { return Requested("222=15~") && chart->View()->Control().RecordCount() > 100; }, 20000));
+    const std::string section = chart->m_strSection;
+    const int shown = chart->View()->Control().VisibleCount();
+    ASSERT_GT(shown, 10);
+
+    // Save Layout writes the window's section and its chart file under the layout's name.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32827));
+    const std::string number = section.substr(section.find('-'));
+    ASSERT_TRUE(PumpLive([&] { return std::filesystem::exists(dir.path() / ("Start" + number + ".scx")); }, 10000))
+        << "no Start" << number << ".scx: " << [&] { std::string all; for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) all += e.path().filename().string() + " "; return all; }() << " layout " << global.Windows().Layouts().CurrentLayout() << " box " << answers.LastText();
+    // Another layout, and back: the chart comes back on MSFT at 15 minutes with both tabs.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33444));
+    auto* bar = frame->findChild<tvl::windows::CLayoutsBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return bar->Button(1) != nullptr; }));
+    QTest::mouseClick(bar->Button(1), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global) == nullptr; }, 10000));
+    QTest::mouseClick(bar->Button(0), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return (chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global)) != nullptr; }, 10000));
+    EXPECT_TRUE(PumpLive([&] { return chart->View()->Control().RecordCount() > 100; }, 20000));
+    // The reopened chart shows as many bars as it did.
+    EXPECT_EQ(chart->View()->Control().VisibleCount(), shown);
+    EXPECT_EQ(chart->View()->Symbol(), "MSFT");
+    EXPECT_EQ(chart->View()->Interval(), 15);
+    ASSERT_EQ(chart->View()->TabStrip()->count(), 2);
+    EXPECT_EQ(chart->View()->TabStrip()->tabText(0), "IBM");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the reopened chart asked for a symbol";
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_layout_reopened");
 }
 
 // The station's hotkeys: F9 zooms the chart in, F10 out.
