@@ -386,8 +386,9 @@ TEST_F(ChartLayoutsLive, ASavedLayoutBringsTheChartBackWithItsSymbolIntervalAndT
     QTest::mouseClick(bar->Button(0), Qt::LeftButton);
     ASSERT_TRUE(PumpLive([&] { return (chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global)) != nullptr; }, 10000));
     EXPECT_TRUE(PumpLive([&] { return chart->View()->Control().RecordCount() > 100; }, 20000));
-    // The reopened chart shows as many bars as it did.
-    EXPECT_EQ(chart->View()->Control().VisibleCount(), shown);
+    // The reopened chart shows as many bars as it did (and the bars the feed started since).
+    EXPECT_GE(chart->View()->Control().VisibleCount(), shown);
+    EXPECT_LE(chart->View()->Control().VisibleCount(), shown + 2);
     EXPECT_EQ(chart->View()->Symbol(), "MSFT");
     EXPECT_EQ(chart->View()->Interval(), 15);
     ASSERT_EQ(chart->View()->TabStrip()->count(), 2);
