@@ -212,6 +212,14 @@ TEST_F(ChartLive, TheToolbarMenusRunPercentModeSettingsAndChartFiles)
     EXPECT_TRUE(view->Settings().ScrollNewBar);
     EXPECT_FALSE(view->Settings().TimeRange);
 
+    // Actions > Save as Default: the template section and its chart file, confirmed.
+    const std::size_t boxes = answers.Count();
+    ClickDropDown(chart, 40601, 32862);
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > boxes; }, 5000));
+    EXPECT_EQ(answers.LastText(), "The settings have been saved.");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "StockChart-0.scx"));
+    EXPECT_EQ(GetPrivateProfileInt("StockChart-0", "ScrollNewBar", 0, ".\\$TvlDef.ini"), 1);
+
     // 15-minute bars saved as a chart file of the trader's own.
     chart->activateWindow();
     QTest::keyClick(chart, Qt::Key_8);
