@@ -99,6 +99,8 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
         if (auto* button = qobject_cast<QToolButton*>(m_pToolBar->widgetForAction(a)))
             SetCtrlId(button, static_cast<int>(b.id));
         const unsigned id = b.id;
+        a->setData(id);
+        a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
         m_pIntervalButtons.push_back(a);
     }
@@ -314,8 +316,21 @@ void CChartFrame::OnLinkingActivated(const std::string& text1, const std::string
 }
 
 void CChartFrame::OnBlink() {
+    UpdateCommandStates();
     if (m_pStatus != nullptr && m_pStatus->isVisible())
         m_pStatus->repaint();
+}
+
+void CChartFrame::UpdateCommandStates() {
+    // The toolbar's interval buttons and combos follow the chart: bars to act on, the interval ticked.
+    const ChartCommandState state = m_pView->CommandState();
+    for (QAction* a : m_pIntervalButtons) {
+        const unsigned id = a->data().toUInt();
+        a->setEnabled(tvl::chart::IsCommandEnabled(id, state));
+        a->setChecked(tvl::chart::IsCommandChecked(id, state));
+    }
+    m_pIntervals->setEnabled(tvl::chart::IsCommandEnabled(ID_INTERVAL_COMBO, state));
+    m_pStudies->setEnabled(tvl::chart::IsCommandEnabled(ID_STUDY_COMBO, state));
 }
 
 void CChartFrame::OnSettingsChanged(int, int) {
@@ -438,6 +453,7 @@ void CChartFrame::UpdateCaption() {
     const std::string& symbol = m_pView->Symbol();
     const std::string interval = m_pView->IntervalCaption();
     // The base adds the link group, the label and the mode prefixes.
+    UpdateCommandStates();
     SetCaption(m_Host.SymbolFirst() ? "[" + symbol + "] " + description + " - " + interval
                                     : description + " - " + interval + " [" + symbol + "]");
     m_pView->UpdateWatermark();

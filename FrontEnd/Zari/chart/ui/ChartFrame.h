@@ -75,6 +75,7 @@ private:
     void SaveAsDefault();
     void OpenFileDialog(unsigned id);
     void ShowIntervalButtons();
+    void UpdateCommandStates();
     void ReadWindowKeys();
     void WriteWindowKeys();
 
