@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QMenu>
@@ -404,6 +407,60 @@ TEST_F(ChartLayoutsLive, ASavedLayoutBringsTheChartBackWithItsSymbolIntervalAndT
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the reopened chart asked for a symbol";
     QTest::qWait(200);
     tvltest::SaveScreenshot(chart, "chart_layout_reopened");
+}
+
+// Charts that show the trader's executions.
+struct ChartExecutionsLive : ChartLive {
+    ChartExecutionsLive() { dir.write("$TvlDef.ini", "[StockChart-0]\nTimeRange=0\nShowExes=1\n"); }
+};
+
+TEST_F(ChartExecutionsLive, ABuyThatFillsIsMarkedOnItsBar)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    IChartControl& control = chart->View()->Control();
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0; }, 20000));
+
+    // A marketable buy of 100 IBM sent from a Level 1 window.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    const double limit = l1->Row().Quote->AskPrice + 1.00;
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", limit);
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    const auto marked = [&] {
+        for (int n = 1; n < 20; ++n)
+            if (control.ObjectKind("Trade_" + std::to_string(n)) >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpLive(marked, 20000)) << "no execution mark on the chart";
+    chart->resize(900, 560);
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_window_execution");
 }
 
 // The station's hotkeys: F9 zooms the chart in, F10 out.
