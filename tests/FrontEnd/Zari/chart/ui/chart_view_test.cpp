@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QTime>
 #include <QTimeEdit>
 
@@ -25,6 +26,7 @@
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
 #include "FrontEnd/Zari/chart/core/ChartOverrides.h"
 #include "FrontEnd/Zari/chart/ui/ChartDataDlg.h"
+#include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
@@ -586,6 +588,51 @@ TEST(ChartSettingsDlgTest, AReversedRangeIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(dialog.Values().FontSize, 11);
     EXPECT_TRUE(dialog.Values().Watermark);
     SetMessageBoxHook(old);
+}
+
+}  // namespace
+
+namespace {
+
+struct FrameHostForTest : ScriptedChartHost {
+    bool symbolFirst = false;
+    bool SymbolFirst() const override { return symbolFirst; }
+};
+
+TEST(ChartFrameTest, CaptionKeysAndLinkedSymbols) {
+    setenv("TZ", "EST5EDT,M3.2.0,M11.1.0", 1);
+    tzset();
+    tvltest::TempWorkDir dir;
+    dir.write("template.ini", "[StockChart-0]\nTimeRange=0\n");
+    FrameHostForTest host;
+    host.quote.Description = "Intl Business";
+    host.symbolFirst = true;
+    CChartFrame frame(host, "IBM", 3);
+    frame.View()->SetSymbol("IBM", false);
+    frame.UpdateCaption();
+    EXPECT_EQ(frame.windowTitle().toStdString().rfind("[IBM] Intl Business - 1 Min", 0), 0u) << frame.windowTitle().toStdString();
+    host.symbolFirst = false;
+    frame.UpdateCaption();
+    EXPECT_NE(frame.windowTitle().toStdString().find("Intl Business - 1 Min [IBM]"), std::string::npos);
+
+    // 8 on the main keyboard is 15 minutes; Alt+8 and a held key change nothing.
+    QTest::keyClick(&frame, Qt::Key_8);
+    EXPECT_EQ(frame.View()->Interval(), 15);
+    QTest::keyClick(&frame, Qt::Key_0, Qt::AltModifier);
+    EXPECT_EQ(frame.View()->Interval(), 15);
+    QKeyEvent held(QEvent::KeyPress, Qt::Key_0, Qt::NoModifier, "0", true);
+    QCoreApplication::sendEvent(&frame, &held);
+    EXPECT_EQ(frame.View()->Interval(), 15);
+
+    // A linked XYZ.N is XYZ's chart; another group's symbol is not taken.
+    frame.m_nLinkGroup = 2;
+    frame.SetLinkedSymbol("XYZ.N", "", 2, 0, 0.0, 0);
+    EXPECT_EQ(frame.View()->Symbol(), "XYZ");
+    frame.SetLinkedSymbol("MSFT", "", 3, 0, 0.0, 0);
+    EXPECT_EQ(frame.View()->Symbol(), "XYZ");
+    frame.ReleaseSubscriptions();
+    unsetenv("TZ");
+    tzset();
 }
 
 }  // namespace
