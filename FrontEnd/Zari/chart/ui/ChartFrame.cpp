@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
 #include "FrontEnd/Zari/chart/ui/ChartMenus.h"
+#include "FrontEnd/Zari/chart/ui/ChartToolbar.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
@@ -72,9 +73,7 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
     SetCtrlId(this, kWindowKind);
     resize(700, 500);
 
-    m_pToolBar = new QToolBar(this);
-    SetCtrlId(m_pToolBar, 3333);
-    m_pToolBar->setMovable(false);
+    m_pToolBar = new CChartToolbar(this);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
     const ChartMenuHooks hooks{[this](int id) { return m_Host.Text(id); }, [this](unsigned id) { RunCommand(id); },
                                [this] { return m_pView->CommandState(); }};
