@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -93,6 +94,14 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
         if (m_pChart->SelectedObject().empty() && OnChartMenu)
             OnChartMenu(QCursor::pos());
     });
+    // The cross hairs follow the mouse in and out of a chart that shows a symbol (off once the
+    // leave is handled, as a posted message would be).
+    connect(m_pChart, &IChartControl::MouseEntered, this, [this] {
+        if (!m_strSymbol.empty())
+            m_pChart->SetCrossHairs(true);
+    });
+    connect(m_pChart, &IChartControl::MouseLeft, this,
+            [this] { QTimer::singleShot(0, this, [this] { m_pChart->SetCrossHairs(false); }); });
     // A picked range becomes the span that later loads show.
     connect(m_pChart, &IChartControl::RangePicked, this, [this] {
         if (m_bDataDialogPending) {
