@@ -824,15 +824,26 @@ bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
     default: barSeconds = 60 * static_cast<std::time_t>(rq.Interval > 0 && rq.Interval <= 1440 ? rq.Interval : 1); break;
     }
     std::time_t now = std::time(nullptr);
-    if ((rq.RqstType == '<' || rq.RqstType == '-') && rq.EndTime.size() >= 12) {
-        std::tm end{};
-        if (std::sscanf(rq.EndTime.c_str(), "%4d%2d%2d%2d%2d", &end.tm_year, &end.tm_mon, &end.tm_mday, &end.tm_hour,
-                        &end.tm_min) == 5) {
-            end.tm_year -= 1900;
-            end.tm_mon -= 1;
-            end.tm_isdst = -1;
-            now = std::mktime(&end) + 60;
-        }
+    const bool page = rq.RqstType == '<' || rq.RqstType == '-';
+    // A page ends before the bar whose Id (its 14-digit time) the request carries back, or else at
+    // the minute its EndTime names.
+    const auto readTime = [](const std::string& text, std::time_t& at) {
+        std::tm t{};
+        if (text.size() < 12 || std::sscanf(text.c_str(), "%4d%2d%2d%2d%2d", &t.tm_year, &t.tm_mon, &t.tm_mday,
+                                            &t.tm_hour, &t.tm_min) != 5)
+            return false;
+        t.tm_year -= 1900;
+        t.tm_mon -= 1;
+        t.tm_isdst = -1;
+        at = std::mktime(&t);
+        return at != -1;
+    };
+    if (page) {
+        std::time_t at = 0;
+        if (readTime(rq.Id, at))
+            now = at;
+        else if (readTime(rq.EndTime, at))
+            now = at + 60;
     }
     now -= now % barSeconds;  // bars begin on their slot (days at midnight UTC)
     for (std::size_t i = bars; i-- > 0;) {
@@ -847,8 +858,11 @@ bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
         std::tm tm{};
         localtime_r(&t, &tm);
         char buf[16];
-        std::strftime(buf, sizeof buf, "%Y%m%d%H%M", &tm);
-        b.Time = buf;
+        std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &tm);
+        // The bar's Id is its full time. The packed bar record carries six digit pairs (the
+        // seconds of a 14-digit time would overwrite its minutes), so the time goes to the minute.
+        b.BarText = buf;
+        b.Time = std::string(buf, 12);
         close = open;
     }
     for (const CChartItem& b : series)

@@ -197,6 +197,39 @@ TEST_F(MarketTest, BarsHaveTheAskedLengthAndPagesEndBeforeTheirEndTime) {
     EXPECT_EQ(page.back(), std::mktime(&end));
 }
 
+TEST_F(MarketTest, BarIdsContinuePagesBeforeTheirBar) {
+    TestClient q;
+    OpenQcs(q);
+    auto ask = [&](char type, const std::string& id, const std::string& end) {
+        CChartRqstMsg rq;
+        rq.Sym = "IBM@*";
+        rq.MinItems = 5;
+        rq.Granularity = 3;
+        rq.Interval = 5;
+        rq.RqstType = type;
+        rq.Id = id;
+        rq.EndTime = end;
+        EXPECT_TRUE(q.Send(rq));
+        std::vector<std::pair<std::string, std::string>> bars;  // time, id
+        if (auto r = TestClient::As<CChartRplyMsg>(q.ReceiveType(MsgTypes::ChartRplyMsg)))
+            for (auto* b = r->ChartItemList.GetFirst(); b; b = r->ChartItemList.GetNext())
+                bars.emplace_back(b->Time, b->BarText);
+        return bars;
+    };
+    const auto fresh = ask('=', "", "");
+    ASSERT_EQ(fresh.size(), 5u);
+    EXPECT_EQ(fresh[0].first.size(), 12u);  // to the minute
+    EXPECT_EQ(fresh[0].second, fresh[0].first + "00");  // its Id is the full time
+    // The oldest bar's Id asks for the page before it, whatever the EndTime says.
+    const auto older = ask('<', fresh[0].second, "20240115093000");
+    ASSERT_EQ(older.size(), 5u);
+    EXPECT_LT(older.back().first, fresh[0].first);
+    EXPECT_EQ(older.back().second.substr(12), "00");
+    const auto zoomed = ask('-', older[0].second, "");
+    ASSERT_EQ(zoomed.size(), 5u);
+    EXPECT_LT(zoomed.back().first, older[0].first);
+}
+
 TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOptionsServer) {
     TestClient q;
     OpenQcs(q);

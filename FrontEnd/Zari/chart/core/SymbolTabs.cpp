@@ -12,7 +12,9 @@ int SymbolTabs::Add(const std::string& symbol, bool sorted) {
     auto at = tabs_.end();
     if (sorted)
         at = std::find_if(tabs_.begin(), tabs_.end(), [&](const std::string& t) { return t > symbol; });
-    return static_cast<int>(tabs_.insert(at, symbol) - tabs_.begin());
+    // The insert may move the list: its position is read from the new one.
+    const auto inserted = tabs_.insert(at, symbol);
+    return static_cast<int>(inserted - tabs_.begin());
 }
 
 void SymbolTabs::Resort() {

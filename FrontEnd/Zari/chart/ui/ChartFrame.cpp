@@ -3,7 +3,10 @@
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
@@ -12,13 +15,26 @@
 
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
+#include "FrontEnd/Zari/chart/ui/ChartMenus.h"
+#include "FrontEnd/Zari/chart/ui/ChartToolbar.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/FrameHost.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "gui/controls/StatusBar.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/trades/TradeUpdateItem.h"
+#include "msg/trades/TradeUpdateMsg.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::chart {
@@ -36,31 +52,57 @@ constexpr struct {
     int code;
 } kIntervalButtons[] = {{40605, "1", 1},   {40606, "2", 2},   {40609, "5", 5},    {40611, "10", 10},
                         {40615, "30", 30}, {40616, "60", 60}, {40617, "D", 500}, {40618, "W", 501}};
+
+// A linked symbol's root: a one-character market suffix (XYZ.N) is the root's chart.
+std::string LinkedRoot(std::string s) {
+    if (const auto dot = s.rfind('.'); dot != std::string::npos && dot + 2 == s.size())
+        s = s.substr(0, dot);
+    return s;
+}
 }  // namespace
 
 CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, int sectionNumber)
     : m_Host(host), m_strRequestedSymbol(std::move(requestedSymbol)) {
+    // The first chart window takes the template's place; later ones are placed by the system.
+    if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
+        for (CBaseFrame* f : list->Host().OpenFrames())
+            if (f != nullptr && f != this && f->GetWindowKind() == kWindowKind)
+                m_bFirstChart = false;
     SetWindowKind(kWindowKind);
     m_strSection = "StockChart-" + std::to_string(sectionNumber);
     SetCtrlId(this, kWindowKind);
     resize(700, 500);
 
-    m_pToolBar = new QToolBar(this);
-    SetCtrlId(m_pToolBar, 3333);
-    m_pToolBar->setMovable(false);
+    m_pToolBar = new CChartToolbar(this);
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    const ChartMenuHooks hooks{[this](int id) { return m_Host.Text(id); }, [this](unsigned id) { RunCommand(id); },
+                               [this] { return m_pView->CommandState(); }};
+    // "Actions" and "Chart": drop-down buttons with the window's two menus.
+    for (const auto& [id, caption] : {std::pair{ID_ACTIONS_MENU, "Actions"}, {ID_CHART_MENU, "Chart"}}) {
+        auto* menu = new QMenu(this);
+        FillChartMenu(menu, id == ID_ACTIONS_MENU ? tvl::chart::ActionsMenu() : tvl::chart::ChartMenu(), hooks);
+        auto* button = new QToolButton(m_pToolBar);
+        SetCtrlId(button, static_cast<int>(id));
+        button->setText(QString::fromLatin1(caption));
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::InstantPopup);
+        m_pToolBar->addWidget(button);
+        (id == ID_ACTIONS_MENU ? m_pActionsMenu : m_pChartMenu) = menu;
+        connect(menu, &QMenu::hovered, this, [this](QAction* a) {
+            if (m_pStatus != nullptr)
+                m_pStatus->SetPaneText(0, a->text().remove(QLatin1Char('&')));
+        });
+    }
     for (const auto& b : kIntervalButtons) {
         QAction* a = m_pToolBar->addAction(QString::fromLatin1(b.caption));
         if (auto* button = qobject_cast<QToolButton*>(m_pToolBar->widgetForAction(a)))
             SetCtrlId(button, static_cast<int>(b.id));
-        const int code = b.code;
-        connect(a, &QAction::triggered, this, [this, code] {
-            m_pView->SetInterval(code);
-            SelectIntervalInCombo();
-            m_pView->ReloadChart();
-        });
+        const unsigned id = b.id;
+        a->setData(id);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        m_pIntervalButtons.push_back(a);
     }
-    m_pIntervalButtons = m_pToolBar->actions();
     m_pIntervals = new QComboBox(this);
     SetCtrlId(m_pIntervals, ID_INTERVAL_COMBO);
     m_pIntervals->setMinimumWidth(77);
@@ -68,8 +110,10 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
         m_pIntervals->addItem(QString::fromStdString(m_Host.Text(item.text)), item.code);
     m_pToolBar->addWidget(m_pIntervals);
     connect(m_pIntervals, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        m_pView->SetInterval(m_pIntervals->itemData(index).toInt());
-        m_pView->ReloadChart();
+        if (m_pView->CommandState().RecordCount > 0 || !m_pView->Symbol().empty()) {
+            m_pView->SetInterval(m_pIntervals->itemData(index).toInt());
+            m_pView->ReloadChart();
+        }
         m_pView->setFocus();
     });
     m_pStudies = new QComboBox(this);
@@ -82,21 +126,87 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
         m_pView->setFocus();
     });
 
+    // One stretched pane: the menu entry under the mouse and the chart's messages.
+    m_pStatus = new CTvlStatusBar(this);
+    m_pStatus->SetPanes({-1});
+    setStatusBar(m_pStatus);
+    AttachStatusBar(m_pStatus);
+
     m_pView = new CChartView(m_Host, *this, this);
     m_pView->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(m_pView);
     connect(m_pView, &CChartView::CaptionChanged, this, &CChartFrame::UpdateCaption);
-    // The interval buttons show only when the settings ask for them.
+    connect(m_pView, &CChartView::IntervalChosen, this, &CChartFrame::SelectIntervalInCombo);
+    connect(m_pView, &CChartView::DisplayChanged, this, &CChartFrame::ShowIntervalButtons);
+    connect(&m_pView->Control(), &IChartControl::MessageText, this, [this](const QString& text) { m_pStatus->SetPaneText(0, text); });
+    m_pView->OnChartMenu = [this](const QPoint& at) {
+        // The chart menu where nothing lies under the cursor.
+        m_pChartMenu->popup(at);
+    };
+    ShowIntervalButtons();
+    ReadWindowKeys();
+    // The hotkey table's keys reach the window's commands.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Host.HotKeys(); }), [this](unsigned id) { RunCommand(id); });
+    UpdateCaption();
+}
+
+void CChartFrame::ShowIntervalButtons() {
     for (QAction* a : m_pIntervalButtons)
         a->setVisible(m_pView->Settings().IntervalBtns);
-    UpdateCaption();
+}
+
+void CChartFrame::ReadWindowKeys() {
+    // The window's own section, or the template's for a new window.
+    const bool tmpl = m_strSection.find("-0") != std::string::npos;
+    std::string file = m_Host.SettingsFile();
+    std::string section = m_strSection;
+    if (tmpl || GetPrivateProfileString(section.c_str(), "ControlBars", "", file.c_str()).empty()) {
+        file = m_Host.TemplateFile();
+        section = "StockChart-0";
+    }
+    const std::string pos = GetPrivateProfileString(section.c_str(), "WindowPos", "", file.c_str());
+    if (const auto place = tvl::frames::ParseWindowPos(pos)) {
+        const bool fromTemplate = section.find("-0") != std::string::npos;
+        PlaceWindow(*place, !fromTemplate || m_bFirstChart);
+    }
+    int caption = 1, toolbar = 1, status = 0;
+    const std::string bars = GetPrivateProfileString(section.c_str(), "ControlBars", "1,1,0", file.c_str());
+    std::sscanf(bars.c_str(), "%d,%d,%d", &caption, &toolbar, &status);
+    m_bShowCaption = caption != 0;
+    m_bShowToolbar = toolbar != 0;
+    m_bShowStatus = status != 0;
+    if (!m_bShowCaption)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    m_pToolBar->setVisible(m_bShowToolbar);
+    m_pStatus->setVisible(m_bShowStatus);
+    if (!tmpl) {
+        m_nLinkGroup = GetPrivateProfileInt(m_strSection.c_str(), "LinkGroup", 0, m_Host.SettingsFile().c_str());
+        m_bTabStop = GetPrivateProfileInt(m_strSection.c_str(), "Tabstop", 0, m_Host.SettingsFile().c_str()) != 0;
+    }
+}
+
+void CChartFrame::WriteWindowKeys() {
+    const bool tmpl = m_strSection.find("-0") != std::string::npos;
+    const std::string file = tmpl ? m_Host.TemplateFile() : m_Host.SettingsFile();
+    const char* sec = m_strSection.c_str();
+    const std::string bars = std::to_string(m_bShowCaption ? 1 : 0) + "," + std::to_string(m_pToolBar->isVisibleTo(this) ? 1 : 0) +
+                             "," + std::to_string(m_pStatus->isVisibleTo(this) ? 1 : 0);
+    WritePrivateProfileString(sec, "ControlBars", bars.c_str(), file.c_str());
+    if (!tmpl) {
+        WritePrivateProfileString(sec, "LinkGroup", std::to_string(m_nLinkGroup).c_str(), file.c_str());
+        WritePrivateProfileString(sec, "Tabstop", m_bTabStop ? "1" : "0", file.c_str());
+    }
+    WritePrivateProfileString(sec, "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()).c_str(), file.c_str());
 }
 
 CChartFrame::~CChartFrame() = default;
 
 void CChartFrame::ReleaseSubscriptions() {
-    if (m_pView != nullptr && !m_pView->Symbol().empty() && !m_bReleased)
+    if (m_bReleased)
+        return;
+    if (m_pView != nullptr && !m_pView->Symbol().empty())
         m_Host.SubscribeSymbolQuote(*this, m_pView->Symbol(), false);
+    m_Host.RegisterTradeUpdates(*this, false);
     m_bReleased = true;
 }
 
@@ -106,6 +216,7 @@ void CChartFrame::closeEvent(QCloseEvent* e) {
 }
 
 void CChartFrame::StartUp() {
+    m_Host.RegisterTradeUpdates(*this, true);
     Resubscribe();
     UpdateCaption();
 }
@@ -137,20 +248,36 @@ void CChartFrame::Resubscribe() {
 
 void CChartFrame::SaveSettings(int number) {
     m_strSection = "StockChart-" + std::to_string(number);
-    // The template section keeps no chart; every other window's chart goes into its file.
-    m_pView->SaveSettings();
-    if (m_strSection.find("-0") != std::string::npos)
-        return;
-    const std::string layout = m_Host.InLayoutChange() ? m_Host.CurrentLayout() : std::string();
-    m_pView->SaveChart(m_pView->ChartFilePath(layout));
+    m_pView->SaveSettings(false);
+    WriteWindowKeys();
 }
 
-void CChartFrame::OnSubscribedData(CBaseMsg* msg, void*) {
+void CChartFrame::SaveAsDefault() {
+    const std::string own = m_strSection;
+    m_strSection = "StockChart-0";
+    m_pView->SaveSettings(true);
+    WriteWindowKeys();
+    m_strSection = own;
+    XMessageBox(this, m_Host.Text(2678), m_Host.Text(3024), MB_OK | MB_ICONINFORMATION);
+}
+
+void CChartFrame::OnSubscribedData(CBaseMsg* msg, void* item) {
     if (msg == nullptr)
         return;
     if (static_cast<MsgTypes>(msg->MsgType) == MsgTypes::QuoteMsg) {
         if (auto* q = dynamic_cast<CQuoteMsg*>(msg))
             m_pView->OnTradeQuote(*q);
+    } else if (msg->MsgType == 20 || msg->MsgType == 131 || msg->MsgType == 145 || msg->MsgType == 147) {
+        // The trader's executions, on intraday charts once every execution is in the cache.
+        if (!m_pView->Settings().ShowExes || IsDaily(m_pView->Interval()) || !m_Host.ExecutionsReady())
+            return;
+        auto* update = dynamic_cast<CTradeUpdateMsg*>(msg);
+        if (update != nullptr && (update->Action == 'C' || update->Action == 'D')) {
+            m_pView->Control().ClearMarks();
+            m_pView->ShowExecutions();
+        } else if (item != nullptr) {
+            m_pView->AddTradeMark(*static_cast<const CTradeUpdateItem*>(item));
+        }
     } else if (msg->MsgType == 60) {
         Resubscribe();  // the station's configuration changed: the chart starts again
     }
@@ -175,43 +302,132 @@ void CChartFrame::SaveAndClose(int number) {
 void CChartFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) {
     if (group != m_nLinkGroup || group <= 0)
         return;
-    std::string s = symbol.find(".O") != std::string::npos ? text2 : symbol;
-    // A one-character market suffix (XYZ.N) is the root's chart.
-    if (const auto dot = s.rfind('.'); dot != std::string::npos && dot + 2 == s.size())
-        s = s.substr(0, dot);
-    if (!s.empty())
-        m_pView->SetSymbol(s, false);
+    const std::string root = LinkedRoot(symbol.find(".O") != std::string::npos ? text2 : symbol);
+    if (!root.empty())
+        m_pView->SetSymbol(root, false);
 }
+
+void CChartFrame::OnLinkingActivated(const std::string& text1, const std::string& text2) {
+    // The window joined the group being formed: it shows the linking symbol's root.
+    const std::string root = LinkedRoot(text1.find(".O") != std::string::npos ? text2 : text1);
+    if (!root.empty())
+        m_pView->SetSymbol(root, false);
+}
+
+void CChartFrame::OnBlink() {
+    UpdateCommandStates();
+    if (m_pStatus != nullptr && m_pStatus->isVisible())
+        m_pStatus->repaint();
+}
+
+void CChartFrame::UpdateCommandStates() {
+    // The toolbar's interval buttons and combos follow the chart: bars to act on, the interval ticked.
+    const ChartCommandState state = m_pView->CommandState();
+    for (QAction* a : m_pIntervalButtons) {
+        const unsigned id = a->data().toUInt();
+        a->setEnabled(tvl::chart::IsCommandEnabled(id, state));
+        a->setChecked(tvl::chart::IsCommandChecked(id, state));
+    }
+    m_pIntervals->setEnabled(tvl::chart::IsCommandEnabled(ID_INTERVAL_COMBO, state));
+    m_pStudies->setEnabled(tvl::chart::IsCommandEnabled(ID_STUDY_COMBO, state));
+}
+
+void CChartFrame::OnSettingsChanged(int, int) {
+    UpdateCaption();
+}
+
+void CChartFrame::OnChartDataChanged(void* value) {
+    // The data editor changed bars of "symbol_interval_...": the chart of that symbol and interval reloads.
+    if (value == nullptr)
+        return;
+    const std::string prefix = *static_cast<const std::string*>(value);
+    if (prefix == m_pView->Symbol() + "_" + std::to_string(m_pView->Interval()) + "_")
+        m_pView->ReloadChart();
+}
+
+void CChartFrame::OnTradeListReply(void*) { m_pView->ShowExecutions(); }
+
+void CChartFrame::OnLoggedIn() { m_pView->ShowExecutions(); }
 
 std::string CChartFrame::LinkSymbol() const { return m_pView->Symbol(); }
 
+void CChartFrame::OnHotkey(unsigned id) {
+    const CHotKeyTable* table = m_Host.HotKeys();
+    const CHotKeyRow* row = table != nullptr ? table->FindByCommand(id) : nullptr;
+    if (row == nullptr || row->Kind != hk::kKindAction)
+        return;
+    if (row->Action == '(')
+        m_pView->OnCommand(ID_ZOOM_IN);
+    else if (row->Action == ')')
+        m_pView->OnCommand(ID_ZOOM_OUT);
+    else
+        m_Host.RunGlobalHotkeyAction(*this, *row);
+}
+
 bool CChartFrame::RunCommand(unsigned id) {
-    IChartControl& c = m_pView->Control();
+    if (const CHotKeyTable* table = m_Host.HotKeys()) {
+        if (table->InCommandRange1(id))
+            OnHotkey(id);
+        else if (table->InCommandRange2(id))
+            OnHotkey(id - hk::kSecondRangeOffset);
+    }
     switch (id) {
     case ID_CHANGE_SYMBOL:
         ChangeSymbol(0);
         return true;
-    case ID_PAGE_BACK:
-        m_pView->ScrollPageBack();
+    case ID_SEND_SYMBOL:
+        m_Host.NotifyLinkGroup(*this, m_pView->Symbol());
         return true;
-    case ID_PAGE_FORWARD:
-        m_pView->ScrollPageForward();
+    case ID_NEW_CHART:
+        m_Host.OpenChart();
         return true;
-    case ID_ZOOM_IN:
-        c.ZoomIn(10);
-        c.Refresh();
+    case ID_START_LINK:
+        OnFrameCommand(ID_START_LINKING);
         return true;
-    case ID_ZOOM_OUT:
-        if (c.FirstVisible() > 1) {
-            c.ZoomOut(10);
-            c.Refresh();
-        } else {
-            m_pView->PageBack('-');
-        }
+    case ID_SAVE_DEFAULT:
+        SaveAsDefault();
+        return true;
+    case ID_OPEN_CHART:
+    case ID_SAVE_CHART:
+    case ID_SAVE_PICTURE:
+        if (tvl::chart::IsCommandEnabled(id, m_pView->CommandState()))
+            OpenFileDialog(id);
         return true;
     default:
-        return false;
+        return m_pView->OnCommand(id);
     }
+}
+
+void CChartFrame::OpenFileDialog(unsigned id) {
+    const bool picture = id == ID_SAVE_PICTURE;
+    auto* dialog = new QFileDialog(this);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::ReadOnly, false);
+    dialog->setNameFilters(picture ? QStringList{QStringLiteral("Bitmap Files (*.bmp)"), QStringLiteral("All Files (*.*)")}
+                                   : QStringList{QStringLiteral("Chart Files (*.scx)"), QStringLiteral("All Files (*.*)")});
+    dialog->setDefaultSuffix(picture ? QStringLiteral("bmp") : QStringLiteral("scx"));
+    if (id == ID_OPEN_CHART) {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+    }
+    // The program's working folder is left where it is: the dialog starts there and only the
+    // chosen path is used.
+    dialog->setDirectory(QDir::currentPath());
+    m_pView->OpenDialog(dialog, [this, dialog, id] {
+        const QStringList files = dialog->selectedFiles();
+        const std::string path = files.isEmpty() ? std::string() : QFileInfo(files.front()).absoluteFilePath().toStdString();
+        if (path.empty())
+            return;
+        if (id == ID_OPEN_CHART)
+            m_pView->OpenChartFile(path);
+        else if (id == ID_SAVE_CHART)
+            m_pView->SaveChartFile(path);
+        else
+            m_pView->SavePicture(path);
+    });
 }
 
 void CChartFrame::ChangeSymbol(char typed) {
@@ -233,10 +449,12 @@ void CChartFrame::ChangeSymbol(char typed) {
 void CChartFrame::UpdateCaption() {
     const CQuoteInfo* quote = m_Host.QuoteRecord(m_pView->Symbol());
     const std::string description = quote ? quote->Description : std::string();
-    std::string caption = description + " - " + m_pView->IntervalCaption() + " [" + m_pView->Symbol() + "]";
-    if (m_nLinkGroup >= 1)
-        caption += " - (" + std::to_string(m_nLinkGroup) + ")";
-    SetCaption(caption);
+    const std::string& symbol = m_pView->Symbol();
+    const std::string interval = m_pView->IntervalCaption();
+    // The base adds the link group, the label and the mode prefixes.
+    UpdateCommandStates();
+    SetCaption(m_Host.SymbolFirst() ? "[" + symbol + "] " + description + " - " + interval
+                                    : description + " - " + interval + " [" + symbol + "]");
     m_pView->UpdateWatermark();
 }
 
@@ -249,6 +467,21 @@ void CChartFrame::SelectIntervalInCombo() {
 void CChartFrame::keyPressEvent(QKeyEvent* e) {
     const bool repeat = e->isAutoRepeat();
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    if (e->key() == Qt::Key_Escape && list != nullptr && list->m_bLinkingMode) {
+        CancelLinking();
+        return;
+    }
+    // Ctrl with Tab, Left or Right goes through the windows.
+    if ((mods & Qt::ControlModifier) && list != nullptr &&
+        (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        const bool back = e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Left || (mods & Qt::ShiftModifier);
+        if (back)
+            list->ActivatePrevWindow(nullptr, this);
+        else
+            list->ActivateNextWindow(nullptr, this, 0, false);
+        return;
+    }
     switch (e->key()) {
     case Qt::Key_Space:
         RunCommand(ID_CHANGE_SYMBOL);

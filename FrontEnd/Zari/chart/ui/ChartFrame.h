@@ -11,8 +11,10 @@
 
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
+class CTvlStatusBar;
 class QAction;
 class QComboBox;
+class QMenu;
 class QToolBar;
 
 namespace tvl::chart {
@@ -24,10 +26,6 @@ class CChartFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 162;
-    enum : unsigned {
-        ID_CHANGE_SYMBOL = 33285, ID_PAGE_BACK = 33299, ID_PAGE_FORWARD = 33300, ID_ZOOM_IN = 33297,
-        ID_ZOOM_OUT = 33298, ID_INTERVAL_COMBO = 40604, ID_STUDY_COMBO = 40693,
-    };
 
     CChartFrame(IChartWindowHost& host, std::string requestedSymbol, int sectionNumber);
     ~CChartFrame() override;
@@ -35,6 +33,9 @@ public:
     CChartView* View() const { return m_pView; }
     QComboBox* IntervalCombo() const { return m_pIntervals; }
     QComboBox* StudyCombo() const { return m_pStudies; }
+    QMenu* ActionsMenu() const { return m_pActionsMenu; }
+    QMenu* ChartMenu() const { return m_pChartMenu; }
+    CTvlStatusBar* StatusBar() const { return m_pStatus; }
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -46,8 +47,18 @@ public:
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;
     std::string LinkSymbol() const override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+    void OnBlink() override;
+    void OnSettingsChanged(int a, int b) override;
+    void OnChartDataChanged(void* value) override;
+    void OnTradeListReply(void* value) override;
+    void OnLoggedIn() override;
 
+    // Every command of the window's menus, toolbar and keys: a hotkey's command runs its row, then
+    // the command is handled as usual.
     bool RunCommand(unsigned id);
+    // A row of the hotkey table: "(" zooms in, ")" out, any other action is the application's.
+    void OnHotkey(unsigned id);
     // The change-symbol dialog, started with a typed character (0: the current symbol).
     void ChangeSymbol(char typed);
     void UpdateCaption();
@@ -61,6 +72,13 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void SaveAsDefault();
+    void OpenFileDialog(unsigned id);
+    void ShowIntervalButtons();
+    void UpdateCommandStates();
+    void ReadWindowKeys();
+    void WriteWindowKeys();
+
     IChartWindowHost& m_Host;
     std::string m_strRequestedSymbol;
     CChartView* m_pView = nullptr;
@@ -68,6 +86,11 @@ private:
     QComboBox* m_pIntervals = nullptr;
     QComboBox* m_pStudies = nullptr;
     QList<QAction*> m_pIntervalButtons;
+    QMenu* m_pActionsMenu = nullptr;
+    QMenu* m_pChartMenu = nullptr;
+    CTvlStatusBar* m_pStatus = nullptr;
+    bool m_bFirstChart = true;
+    bool m_bShowCaption = true, m_bShowToolbar = true, m_bShowStatus = false;
     QPointer<QDialog> m_pSymbolDialog;
     bool m_bReleased = false;
 };

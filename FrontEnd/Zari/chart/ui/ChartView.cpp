@@ -2,10 +2,12 @@
 // from trades and the pages of older bars.
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtGlobal>
 
@@ -15,6 +17,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
+#include "FrontEnd/Zari/chart/core/ChartOverrides.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -80,17 +83,47 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
         if (!m_bFillingTabs && index >= 0)
             SetSymbol(m_pTabs->tabText(index).toStdString(), true);
     });
+    m_pTabs->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pTabs, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowTabMenu(m_pTabs->mapToGlobal(at), m_pTabs->tabAt(at)); });
     InitChart();
     setAcceptDrops(true);
     connect(m_pChart, &IChartControl::PaintLastValue, this, &CChartView::DrawLastValueBox);
+    // A right click where no object lies opens the chart menu.
+    connect(m_pChart, &IChartControl::ChartRightClick, this, [this] {
+        if (m_pChart->SelectedObject().empty() && OnChartMenu)
+            OnChartMenu(QCursor::pos());
+    });
+    // The cross hairs follow the mouse in and out of a chart that shows a symbol (off once the
+    // leave is handled, as a posted message would be).
+    connect(m_pChart, &IChartControl::MouseEntered, this, [this] {
+        if (!m_strSymbol.empty())
+            m_pChart->SetCrossHairs(true);
+    });
+    connect(m_pChart, &IChartControl::MouseLeft, this,
+            [this] { QTimer::singleShot(0, this, [this] { m_pChart->SetCrossHairs(false); }); });
+    // A picked range becomes the span that later loads show.
+    connect(m_pChart, &IChartControl::RangePicked, this, [this] {
+        if (m_bDataDialogPending) {
+            m_bDataDialogPending = false;
+            OpenDataDialog(false);
+        } else {
+            m_nVisibleSpan = std::max(1, m_pChart->VisibleCount());
+        }
+    });
 }
 
-void CChartView::SaveSettings() const {
+void CChartView::SaveSettings(bool asDefault) {
     const bool tmpl = m_Frame.m_strSection.find("-0") != std::string::npos;
     const std::string file = tmpl ? m_Host.TemplateFile() : m_Host.SettingsFile();
     m_Settings.Save(file, m_Frame.m_strSection);
     if (!tmpl)
         WritePrivateProfileString(m_Frame.m_strSection.c_str(), "SymbolList", m_Tabs.ToList().c_str(), file.c_str());
+    if (asDefault || !tmpl) {
+        // The layout's name stands for "StockChart" only while a layout is saved.
+        const std::string layout = !tmpl && m_Host.InLayoutChange() ? m_Host.CurrentLayout() : std::string();
+        SaveChart(ChartFilePath(layout));
+    }
 }
 
 void CChartView::AddSymbolTab(const std::string& symbol) {
@@ -188,12 +221,14 @@ void CChartView::SetSymbol(const std::string& symbol, bool link) {
     m_pChart->ClearData();
     m_bDataReceived = false;
     m_Host.SubscribeSymbolQuote(m_Frame, m_strSymbol, true);
+    if (link && m_Frame.GetLinkGroup() > 0)
+        m_Host.BroadcastLinkedSymbol(m_Frame, m_strSymbol, m_Frame.GetLinkGroup());
     emit CaptionChanged();
 }
 
 void CChartView::OnQuoteReply(CQuoteRplyMsg& reply) {
     CQuoteItem* item = reply.GetFirstQuoteItem();
-    if (item == nullptr || item->Sym != m_strSymbol)
+    if (item == nullptr || item->Sym != m_strSymbol || !m_Host.Entitled(item->QuoteEntitlement0))
         return;
     const CQuoteInfo* quote = m_Host.QuoteRecord(m_strSymbol);
     if (quote == nullptr)
@@ -282,14 +317,17 @@ bool CChartView::AddReplyBar(const CChartItem& item, const std::string& endText,
         if (!m_Settings.InRange(day))
             return false;
     }
-    const CTime t = ToDateTimeCTime(item.Time);
+    // A bar the trader corrected in this run is shown as corrected.
+    CChartItem bar(item);
+    ApplyOverride(m_Host.Overrides(), m_strSymbol, m_nInterval, bar);
+    const CTime t = ToDateTimeCTime(bar.Time);
     if (t.IsZero())
         return false;  // a date that does not read stops only this bar
     const double date = ToJulian(t.GetTime());
     if (date <= 0.0)
         return false;
-    AddPricePoints(date, Percent(item.Open, m_pQuote, m_bPercent), Percent(item.High, m_pQuote, m_bPercent),
-                   Percent(item.Low, m_pQuote, m_bPercent), Percent(item.Close, m_pQuote, m_bPercent), item.Volume,
+    AddPricePoints(date, Percent(bar.Open, m_pQuote, m_bPercent), Percent(bar.High, m_pQuote, m_bPercent),
+                   Percent(bar.Low, m_pQuote, m_bPercent), Percent(bar.Close, m_pQuote, m_bPercent), bar.Volume,
                    toFront, true);
     return true;
 }
@@ -300,7 +338,7 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
         return;
     unsetCursor();
     m_bDataReceived = true;
-    if (reply.GetChartItemCount() == 0)
+    if (reply.GetChartItemCount() == 0 || !m_Host.Entitled(reply.QuoteEntitlement0))
         return;
     const int oldFirst = c.FirstVisible(), oldLast = c.LastVisible();
     if (m_strSymbol != m_strPrevSymbol) {
@@ -378,7 +416,8 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
         first = std::max(1, oldFirst + added - 10);
     } else {
         // The newest bar of the list becomes the live bar.
-        const CChartItem& newest = NewestOf(items);
+        CChartItem newest = NewestOf(items);
+        ApplyOverride(m_Host.Overrides(), m_strSymbol, m_nInterval, newest);
         m_LiveBar.Reset();
         m_LiveBar.FromChartItem(newest, BarLength(m_nInterval), IsDaily(m_nInterval), m_bPercent, m_pQuote);
         m_dLiveStart = ToJulian(m_LiveBar.Start);
@@ -393,6 +432,13 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
     c.SetFirstVisible(first);
     if (type == '-')
         m_nVisibleSpan = c.VisibleCount();
+    if (type == '<' || type == '-') {
+        PlacePendingTradeMarks();
+    } else {
+        // A fresh load replays the executions (the marks of the last load go first).
+        c.ClearMarks();
+        ShowExecutions();
+    }
     c.Refresh();
     c.Repaint();
     emit CaptionChanged();
@@ -400,7 +446,8 @@ void CChartView::OnChartReply(CChartRplyMsg& reply) {
 
 void CChartView::OnTradeQuote(const CQuoteMsg& quote) {
     // The composite quote only; a quote that names no exchange is the composite (as the dispatcher reads it).
-    if (!m_bDataReceived || quote.Sym != m_strSymbol || !(quote.Exch.empty() || quote.Exch == "*"))
+    if (!m_bDataReceived || quote.Sym != m_strSymbol || !(quote.Exch.empty() || quote.Exch == "*") ||
+        !m_Host.Entitled(quote.QuoteEntitlement0))
         return;
     const bool trade = (quote.PriceFlags & CQuoteMsg::kLast) != 0 || ((quote.PriceFlags & 0x40) != 0 && m_Host.AltSizeSwitch());
     if (!trade)
@@ -442,6 +489,7 @@ bool CChartView::ApplyTradeTick(const CQuoteMsg& quote) {
     m_dLiveEnd = ToJulian(m_LiveBar.End);
     AddPricePoints(m_dLiveStart, m_LiveBar.Open, m_LiveBar.High, m_LiveBar.Low, m_LiveBar.Close,
                    std::max(0, m_LiveBar.Volume), false, false);
+    PlacePendingTradeMarks();
     return true;
 }
 
@@ -565,6 +613,9 @@ void CChartView::dropEvent(QDropEvent* e) {
     if (symbol.empty() || symbol.size() > 50)
         return;
     SetSymbol(symbol, true);
+    // The automation clients hear of the drop with the window's link group.
+    m_Host.QueueLinkEvent(m_Frame.GetLinkGroup(), info.m_lstFirst.empty() ? std::string() : info.m_lstFirst.front(),
+                          info.m_lstSecond.empty() ? std::string() : info.m_lstSecond.front());
 }
 
 }  // namespace tvl::chart

@@ -5,11 +5,16 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "FrontEnd/Zari/chart/core/BarItem.h"
+#include "FrontEnd/Zari/chart/core/ChartCommands.h"
 #include "FrontEnd/Zari/chart/core/ChartSettings.h"
 #include "FrontEnd/Zari/chart/core/SymbolTabs.h"
+#include "msg/trades/TradeUpdateItem.h"
 
 class CBaseFrame;
 class CChartControl;
@@ -19,6 +24,7 @@ class CQuoteInfo;
 class CQuoteMsg;
 class CQuoteRplyMsg;
 class IChartControl;
+class QMenu;
 class QTabBar;
 
 namespace tvl::chart {
@@ -29,6 +35,7 @@ class CChartView : public QWidget {
     Q_OBJECT
 public:
     CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* parent = nullptr);
+    ~CChartView() override;
 
     IChartControl& Control() const;
     const std::string& Symbol() const { return m_strSymbol; }
@@ -59,8 +66,37 @@ public:
     double ToJulian(std::int64_t time) const;
 
     const ChartViewSettings& Settings() const { return m_Settings; }
-    // The settings into the window's section (the chart file is the frame's part).
-    void SaveSettings() const;
+    // The settings into the window's section; with asDefault, or for a window's own section, the
+    // chart into its file too (the layout's name in the file name while a layout is saved).
+    void SaveSettings(bool asDefault);
+
+    // Commands of the window's menus, toolbar and keys; false for an id the view does not know.
+    bool OnCommand(unsigned id);
+    ChartCommandState CommandState() const;
+    int ChartStyle() const { return m_nChartStyle; }
+    int PriceStyle() const { return m_nPriceStyle; }
+    bool PercentMode() const { return m_bPercent; }
+    // The settings dialog's values taken over, with what their changes need.
+    void ApplySettings(const ChartViewSettings& values);
+    // A chart file loaded in place of the chart; a chart file and a picture written.
+    void OpenChartFile(const std::string& path);
+    void SaveChartFile(const std::string& path);
+    void SavePicture(const std::string& path);
+    // The tab strip's menu at a screen point for the tab there (-1: none).
+    void ShowTabMenu(const QPoint& global, int tab);
+    // Builds and runs the frame's menus (set by the frame): the chart menu where no object lies.
+    std::function<void(const QPoint&)> OnChartMenu;
+    // The trader's executions of the symbol as marks (intraday charts with ShowExes only); an
+    // execution whose bar is not on the chart yet waits until it is.
+    void ShowExecutions();
+    void AddTradeMark(const CTradeUpdateItem& trade);
+    void PlacePendingTradeMarks();
+    std::size_t PendingTradeMarks() const { return m_PendingMarks.size(); }
+    CBaseFrame& Frame() const { return m_Frame; }
+    // The data editor corrected the newest bar: the next tick goes on from these values.
+    void CorrectLiveBar(double high, double low, double open, double close, int volume);
+    // Runs a dialog without blocking the program's loop; `done` after OK.
+    void OpenDialog(QDialog* dialog, std::function<void()> done);
     // The symbol and interval as a large text behind the bars, when Watermark is on.
     void UpdateWatermark();
     // The symbol's tab selected, added when missing (sorted with SortTabs).
@@ -81,6 +117,10 @@ public:
 
 signals:
     void CaptionChanged();
+    // An interval was chosen by a command or came with a chart file: the combo follows.
+    void IntervalChosen();
+    // The display settings changed: the frame shows or hides its interval buttons.
+    void DisplayChanged();
 
 protected:
     // Dropped symbols: the drag payload of the grids (its second list's first entry, else its first's).
@@ -89,6 +129,12 @@ protected:
 
 private:
     void InitChart();
+    void ApplyDisplaySettings();
+    void ApplyPriceStyle();
+    void RemoveTab(int index);
+    void ResortTabs();
+    void LayoutControls();
+    void OpenDataDialog(bool wholeSeries);
     void DrawPrevCloseLine();
     bool AddReplyBar(const CChartItem& item, const std::string& endText, bool toFront);
     void CreatePriceSeries();
@@ -117,6 +163,12 @@ private:
     std::string m_strPrevSymbol;
     int m_nInterval = 1;
     int m_nChartStyle = 501;
+    int m_nPriceStyle = 0;
+    std::map<int, std::string> m_StudyNames{{503, "Volume"}};
+    std::map<int, std::unique_ptr<CTradeUpdateItem>> m_PendingMarks;
+    int m_nMarkCounter = 0;
+    bool m_bDataDialogPending = false;
+    int m_nSavedFirst = 0, m_nSavedLast = 0;
     bool m_bPercent = false;
     CBarItem m_LiveBar;
     double m_dLiveStart = 0.0, m_dLiveEnd = 0.0;

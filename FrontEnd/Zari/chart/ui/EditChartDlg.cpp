@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/ui/CtrlId.h"
@@ -32,8 +33,12 @@ void CEditChartDlg::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     m_pEdit->setFocus();
     if (m_bCaret) {
-        m_pEdit->deselect();
-        m_pEdit->setCursorPosition(1);
+        // The dialog hands its first focus to the edit as if by Tab once it is shown, and the edit
+        // then selects its text: the caret goes after the typed character only after that.
+        QTimer::singleShot(0, m_pEdit, [edit = m_pEdit] {
+            edit->deselect();
+            edit->setCursorPosition(1);
+        });
     } else {
         m_pEdit->selectAll();
     }

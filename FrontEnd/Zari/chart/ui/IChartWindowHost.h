@@ -3,10 +3,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CBaseFrame;
 class CChartRqstMsg;
+class CHotKeyRow;
+class CHotKeyTable;
 class CQuoteInfo;
+class CTradeUpdateItem;
+
+namespace tvl::chart {
+class ChartOverrides;
+}
 
 namespace tvl::chart {
 
@@ -28,6 +36,31 @@ public:
     // The current layout's name (empty when none), and whether a layout is being saved or loaded.
     virtual std::string CurrentLayout() const = 0;
     virtual bool InLayoutChange() const = 0;
+
+    // Whether the station may see data of an entitlement id (127 always).
+    virtual bool Entitled(int id) const { return true; }
+    // The caption puts the symbol first ("[IBM] ...") when the application's setting says so.
+    virtual bool SymbolFirst() const { return false; }
+    // The hotkey table in force (null while hotkeys are off), and a row's application-wide action.
+    virtual const CHotKeyTable* HotKeys() const { return nullptr; }
+    virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
+    // The window's symbol to the windows of a link group (0: the window's own group's notice).
+    virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) {}
+    virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) {}
+    // A symbol dropped on the window, for the automation clients, with the window's link group.
+    virtual void QueueLinkEvent(int group, const std::string& text1, const std::string& text2) {}
+    // Another chart window, empty (no symbol).
+    virtual void OpenChart() {}
+    // The trader's trade updates of every account to the window (types 20, 131, 145, 147), or no longer.
+    virtual void RegisterTradeUpdates(CBaseFrame& window, bool on) {}
+    // Whether the executions can be shown: the login progress is gone and the cache holds the
+    // whole equity trade list; and the cache's executions of an instrument class ('E', 'F', 'O', 'X').
+    virtual bool ExecutionsReady() const { return false; }
+    virtual std::vector<const CTradeUpdateItem*> Executions(char instrument) const { return {}; }
+    // The bars corrected by hand in this run, shared by every chart window; and the notice to the
+    // chart windows but `except` that the corrections of a "symbol_interval_" prefix changed.
+    virtual ChartOverrides* Overrides() { return nullptr; }
+    virtual void BroadcastChartDataChanged(CBaseFrame* except, const std::string& prefix) {}
 };
 
 }  // namespace tvl::chart

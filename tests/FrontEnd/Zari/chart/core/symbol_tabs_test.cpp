@@ -13,6 +13,12 @@ TEST(SymbolTabs, OrderAndListText) {
         sorted.Add(s, true);
     EXPECT_EQ(sorted.Tabs(), (std::vector<std::string>{"AAPL", "IBM", "MSFT", "aapl"}));  // ordinal: capitals first
     EXPECT_EQ(sorted.Add("IBM", true), 1);
+    // A new tab's index is where it went, however often the list grew.
+    SymbolTabs grown;
+    const std::pair<const char*, int> adds[] = {{"MSFT", 0}, {"AAPL", 0}, {"IBM", 1}, {"XOM", 3}, {"GE", 1}};
+    for (const auto& [symbol, index] : adds)
+        EXPECT_EQ(grown.Add(symbol, true), index) << symbol;
+    EXPECT_EQ(grown.Add("ZZ", false), 5);
     EXPECT_EQ(sorted.ToList(), "AAPL,IBM,MSFT,aapl,");
 
     SymbolTabs plain;

@@ -5,17 +5,38 @@
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
+#include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTimeEdit>
+#include <QToolButton>
 #include <QTabBar>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <fstream>
+#include <tuple>
 #include <sstream>
 #include <string>
 
@@ -41,6 +62,46 @@ struct ChartLive : tvltest::LiveZariTest {
             if (line.rfind("68 ", 0) == 0)
                 lines.push_back(line);
         return lines;
+    }
+    // Opens a toolbar drop-down of the chart (40601 Actions, 40603 Chart) with a click and clicks
+    // the entry of the command; `shot` names a picture of the open menu.
+    void ClickDropDown(tvl::chart::CChartFrame* chart, int button, unsigned command, const std::string& shot = {})
+    {
+        auto* b = FindCtrlAs<QToolButton>(chart, button);
+        ASSERT_NE(b, nullptr);
+        bool clicked = false;
+        std::function<void()> poll = [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            QAction* hit = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == command)
+                    hit = a;
+            if (!shot.empty())
+                tvltest::SaveScreenshot(menu, shot);
+            EXPECT_NE(hit, nullptr) << "no entry for " << command;
+            EXPECT_TRUE(hit && hit->isEnabled()) << command << " disabled";
+            clicked = true;
+            if (hit)
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(hit).center());
+            else
+                menu->close();
+        };
+        QTimer::singleShot(0, poll);
+        QTest::mouseClick(b, Qt::LeftButton);
+        ASSERT_TRUE(PumpLive([&] { return clicked; }, 5000));
+    }
+    // Waits for the window-modal dialog of the class and drives it.
+    template <class Dialog>
+    void DriveDialog(const std::function<void(Dialog&)>& drive)
+    {
+        Dialog* dialog = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        drive(*dialog);
     }
     bool Requested(const std::string& part) const
     {
@@ -106,6 +167,339 @@ TEST_F(ChartLive, OpenedFromTheMenuChartsTheTypedSymbolAndFollowsItsTrades)
     QTest::keyClick(chart, Qt::Key_PageUp);
     ASSERT_TRUE(PumpLive([&] { return Requested("127=<~"); }, 10000));
     EXPECT_NE(chart->windowTitle().toStdString().find("5 Min [IBM]"), std::string::npos) << chart->windowTitle().toStdString();
+}
+
+TEST_F(ChartLive, TheToolbarMenusRunPercentModeSettingsAndChartFiles)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    chart->resize(900, 560);
+    tvl::chart::CChartView* view = chart->View();
+    IChartControl& control = view->Control();
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0; }, 20000));
+    const double price = control.PointValue("IBM.close", control.RecordCount());
+    ASSERT_GT(price, 10.0);
+
+    // Chart > Percent Change: the bars come again as change from the previous close.
+    std::size_t sent = ChartRequests().size();
+    ClickDropDown(chart, 40603, 40706, "chart_menu_chart");
+    EXPECT_TRUE(view->PercentMode());
+    ASSERT_TRUE(PumpLive([&] { return ChartRequests().size() > sent && control.RecordCount() > 0 && view->DataReceived(); }, 20000));
+    const double pct = control.PointValue("IBM.close", control.RecordCount());
+    EXPECT_LT(std::abs(pct), 50.0) << "price " << price << " drawn as " << pct;
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_window_percent");
+    ClickDropDown(chart, 40603, 40706);
+    EXPECT_FALSE(view->PercentMode());
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0 && view->DataReceived(); }, 20000));
+
+    // Actions > Chart Settings: a reversed time range is refused, the dialog stays; then a
+    // setting taken over.
+    ClickDropDown(chart, 40601, 59148, "chart_menu_actions");
+    DriveDialog<tvl::chart::CChartSettingsDlg>([&](tvl::chart::CChartSettingsDlg& d) {
+        tvltest::SaveScreenshot(&d, "chart_settings_dialog");
+        d.Check(1216)->setChecked(true);
+        d.StartTime()->setTime(QTime(16, 0));
+        d.EndTime()->setTime(QTime(9, 30));
+        QTest::mouseClick(FindCtrlAs<QWidget>(&d, 1), Qt::LeftButton);
+        EXPECT_EQ(answers.LastText(), "Invalid range.");
+        EXPECT_TRUE(d.isVisible());
+        d.Check(1216)->setChecked(false);
+        d.Check(1010)->setChecked(true);
+        QTest::mouseClick(FindCtrlAs<QWidget>(&d, 1), Qt::LeftButton);
+    });
+    EXPECT_TRUE(view->Settings().ScrollNewBar);
+    EXPECT_FALSE(view->Settings().TimeRange);
+
+    // Actions > Save as Default: the template section and its chart file, confirmed.
+    const std::size_t boxes = answers.Count();
+    ClickDropDown(chart, 40601, 32862);
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > boxes; }, 5000));
+    EXPECT_EQ(answers.LastText(), "The settings have been saved.");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "StockChart-0.scx"));
+    EXPECT_EQ(GetPrivateProfileInt("StockChart-0", "ScrollNewBar", 0, ".\\$TvlDef.ini"), 1);
+
+    // 15-minute bars saved as a chart file of the trader's own.
+    chart->activateWindow();
+    QTest::keyClick(chart, Qt::Key_8);
+    ASSERT_TRUE(PumpLive([&] { return Requested("222=15~") && control.RecordCount() > 0 && view->DataReceived(); }, 20000));
+    const std::string file = (dir.path() / "mine.scx").string();
+    ClickDropDown(chart, 40601, 33287);
+    DriveDialog<QFileDialog>([&](QFileDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(file));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    // Another symbol, then the file opened again: IBM on 15 minutes comes back, asked afresh.
+    view->SetSymbol("MSFT", true);
+    ASSERT_TRUE(PumpLive([&] { return control.ChartSymbol() == "MSFT"; }, 20000));
+    sent = ChartRequests().size();
+    ClickDropDown(chart, 40601, 33286);
+    DriveDialog<QFileDialog>([&](QFileDialog& d) {
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(QString::fromStdString(file));
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    EXPECT_EQ(view->Symbol(), "IBM");
+    EXPECT_EQ(view->Interval(), 15);
+    EXPECT_EQ(chart->IntervalCombo()->currentData().toInt(), 15);
+    ASSERT_TRUE(PumpLive([&] { return ChartRequests().size() > sent && control.RecordCount() > 0; }, 20000));
+    EXPECT_NE(ChartRequests().back().find("IBM"), std::string::npos) << ChartRequests().back();
+    EXPECT_NE(ChartRequests().back().find("222=15~"), std::string::npos) << ChartRequests().back();
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_window_reopened");
+}
+
+TEST_F(ChartLive, ATypedLetterChangesTheSymbolAndTheTabMenuClosesAnotherTab)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    tvl::chart::CChartView* view = chart->View();
+    ASSERT_TRUE(PumpLive([&] { return view->Control().RecordCount() > 0; }, 20000));
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    // "m" typed into the chart opens the symbol dialog with "M" and the caret after it.
+    QTest::keyClick(view, Qt::Key_M);
+    DriveDialog<tvl::chart::CEditChartDlg>([&](tvl::chart::CEditChartDlg& d) {
+        EXPECT_EQ(d.Edit()->text(), "M");
+        EXPECT_EQ(d.Edit()->cursorPosition(), 1);
+        EXPECT_FALSE(d.Edit()->hasSelectedText()) << d.Edit()->selectedText().toStdString();
+        QTest::keyClicks(d.Edit(), "sft");
+        QTest::keyClick(d.Edit(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(PumpLive([&] { return view->Control().ChartSymbol() == "MSFT" && view->TabStrip()->count() == 2; }, 20000))
+        << view->Symbol() << " tabs " << view->TabStrip()->count() << " chart " << view->Control().ChartSymbol();
+    QTabBar* tabs = view->TabStrip();
+    ASSERT_EQ(tabs->tabText(0), "IBM");
+    ASSERT_EQ(tabs->currentIndex(), 1);
+    ASSERT_EQ(tabs->tabAt(tabs->tabRect(0).center()), 0) << tabs->tabRect(0).x() << "," << tabs->tabRect(0).width() << " bar " << tabs->width();
+    // A right click on the IBM tab offers to close it.
+    bool clicked = false;
+    std::function<void()> poll = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        tvltest::SaveScreenshot(menu, "chart_tab_menu");
+        QAction* close = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == 33174)
+                close = a;
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->text(), "Close IBM");
+        clicked = true;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(close).center());
+    };
+    QTimer::singleShot(0, poll);
+    QContextMenuEvent right(QContextMenuEvent::Mouse, tabs->tabRect(0).center(), tabs->mapToGlobal(tabs->tabRect(0).center()));
+    QApplication::sendEvent(tabs, &right);
+    ASSERT_TRUE(PumpLive([&] { return clicked && tabs->count() == 1; }, 5000));
+    EXPECT_EQ(tabs->tabText(0), "MSFT");
+    EXPECT_EQ(view->Symbol(), "MSFT");
+}
+
+TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    tvl::chart::CChartView* view = chart->View();
+    ASSERT_TRUE(PumpLive([&] { return view->Control().RecordCount() > 0; }, 20000));
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    auto* symbol = FindCtrlAs<QComboBox>(l1, 1008);
+    tvltest::TypeSymbol(symbol, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT"; }, 10000)) << l1->LinkSymbol();
+    // Linking started in the Level 1 window; the chart activated then joins and shows MSFT.
+    l1->OnFrameCommand(CBaseFrame::ID_START_LINKING);
+    ASSERT_TRUE(global.Frames().m_bLinkingMode);
+    const int group = l1->GetLinkGroup();
+    ASSERT_GT(group, 0);
+    chart->raise();
+    chart->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return chart->GetLinkGroup() == group; }, 5000)) << "the chart did not join";
+    EXPECT_EQ(view->Symbol(), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return view->Control().ChartSymbol() == "MSFT"; }, 20000));
+    EXPECT_NE(chart->windowTitle().toStdString().find(" - (" + std::to_string(group) + ")"), std::string::npos)
+        << chart->windowTitle().toStdString();
+    global.Frames().StopLinking();
+
+    // A symbol typed into the Level 1 window reaches the chart of its group.
+    l1->raise();
+    l1->activateWindow();
+    tvltest::TypeInto(symbol, "AAPL");
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(PumpLive([&] { return view->Symbol() == "AAPL"; }, 10000)) << view->Symbol();
+}
+
+// A starting layout with a chart window, and a second layout without one.
+struct ChartLayoutsLive : ChartLive {
+    void SetUp() override
+    {
+        dir.write("Layouts/Start.lyt", "[Zari]\nOpenApps=162\n");
+        dir.write("Layouts/One.lyt", "[Zari]\nOpenApps=\n");
+        ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", ".\\Layouts\\Start.lyt", ".\\$TvlValues.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("", "LayoutButtons", ".\\Layouts\\Start.lyt,.\\Layouts\\One.lyt",
+                                              ".\\$TvlGlobal.ini"));
+        ChartLive::SetUp();
+    }
+};
+
+TEST_F(ChartLayoutsLive, ASavedLayoutBringsTheChartBackWithItsSymbolIntervalAndTabs)
+{
+    // The layout's chart has no chart file yet: it asks for a symbol.
+    tvl::chart::CChartFrame* chart = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global)) != nullptr; }, 20000));
+    DriveDialog<tvl::chart::CEditChartDlg>([&](tvl::chart::CEditChartDlg& d) {
+        QTest::keyClicks(d.Edit(), "ibm");
+        QTest::keyClick(d.Edit(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(PumpLive([&] { return chart->View()->Control().RecordCount() > 0; }, 20000));
+    chart->View()->SetSymbol("MSFT", false);
+    ASSERT_TRUE(PumpLive([&] { return chart->View()->Control().ChartSymbol() == "MSFT"; }, 20000));
+    chart->activateWindow();
+    QTest::keyClick(chart, Qt::Key_8);
+    ASSERT_TRUE(PumpLive([&] { return Requested("222=15~") && chart->View()->Control().RecordCount() > 100; }, 20000));
+    const std::string section = chart->m_strSection;
+    const int shown = chart->View()->Control().VisibleCount();
+    ASSERT_GT(shown, 10);
+
+    // Save Layout writes the window's section and its chart file under the layout's name.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32827));
+    const std::string number = section.substr(section.find('-'));
+    ASSERT_TRUE(PumpLive([&] { return std::filesystem::exists(dir.path() / ("Start" + number + ".scx")); }, 10000))
+        << "no Start" << number << ".scx: " << [&] { std::string all; for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) all += e.path().filename().string() + " "; return all; }() << " layout " << global.Windows().Layouts().CurrentLayout() << " box " << answers.LastText();
+    // Another layout, and back: the chart comes back on MSFT at 15 minutes with both tabs.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33444));
+    auto* bar = frame->findChild<tvl::windows::CLayoutsBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return bar->Button(1) != nullptr; }));
+    QTest::mouseClick(bar->Button(1), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global) == nullptr; }, 10000));
+    QTest::mouseClick(bar->Button(0), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return (chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global)) != nullptr; }, 10000));
+    EXPECT_TRUE(PumpLive([&] { return chart->View()->Control().RecordCount() > 100; }, 20000));
+    // The reopened chart shows as many bars as it did (and the bars the feed started since).
+    EXPECT_GE(chart->View()->Control().VisibleCount(), shown);
+    EXPECT_LE(chart->View()->Control().VisibleCount(), shown + 2);
+    EXPECT_EQ(chart->View()->Symbol(), "MSFT");
+    EXPECT_EQ(chart->View()->Interval(), 15);
+    ASSERT_EQ(chart->View()->TabStrip()->count(), 2);
+    EXPECT_EQ(chart->View()->TabStrip()->tabText(0), "IBM");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the reopened chart asked for a symbol";
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_layout_reopened");
+}
+
+// Charts that show the trader's executions.
+struct ChartExecutionsLive : ChartLive {
+    ChartExecutionsLive() { dir.write("$TvlDef.ini", "[StockChart-0]\nTimeRange=0\nShowExes=1\n"); }
+};
+
+TEST_F(ChartExecutionsLive, ABuyThatFillsIsMarkedOnItsBar)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    IChartControl& control = chart->View()->Control();
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0; }, 20000));
+
+    // A marketable buy of 100 IBM sent from a Level 1 window.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    const double limit = l1->Row().Quote->AskPrice + 1.00;
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    acct->setFocus();
+    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+        QTest::keyClick(acct, Qt::Key_Down);
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", limit);
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    const auto marked = [&] {
+        for (int n = 1; n < 20; ++n)
+            if (control.ObjectKind("Trade_" + std::to_string(n)) >= 0)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpLive(marked, 20000)) << "no execution mark on the chart";
+    chart->resize(900, 560);
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(chart, "chart_window_execution");
+}
+
+// The station's hotkeys: F9 zooms the chart in, F10 out.
+struct ChartHotkeysLive : ChartLive {
+    void SetUp() override
+    {
+        std::string text;
+        for (const auto& [command, key, action] : {std::tuple{11000u, 0x78, int('(')}, {11001u, 0x79, int(')')}}) {
+            CHotKeyRow row;
+            row.CommandId = command;
+            row.VirtualKey = key;
+            row.Kind = hk::kKindAction;
+            row.Action = action;
+            text += row.Format() + "\n";
+        }
+        UseStationHotKeys(hk::EncodeHotKeyText(text));
+        ChartLive::SetUp();
+    }
+};
+
+TEST_F(ChartHotkeysLive, TheHotkeyTableZoomsTheChart)
+{
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    IChartControl& control = chart->View()->Control();
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 60; }, 20000));
+    chart->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chart));
+    chart->View()->setFocus();
+    const int shown = control.VisibleCount();
+    QTest::keyClick(chart->View(), Qt::Key_F9);
+    EXPECT_LT(control.VisibleCount(), shown) << "F9 did not zoom in";
+    const int zoomed = control.VisibleCount();
+    QTest::keyClick(chart->View(), Qt::Key_F10);
+    EXPECT_GT(control.VisibleCount(), zoomed) << "F10 did not zoom out";
 }
 
 } // namespace
