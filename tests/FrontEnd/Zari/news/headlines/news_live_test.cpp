@@ -138,6 +138,23 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     onPaper.setPosition(paper->toPlainText().indexOf("---") - 3);
     EXPECT_EQ(onPaper.charFormat().foreground().color(), QColor(Qt::black)) << "light screen text on paper";
     EXPECT_EQ(onPaper.charFormat().fontWeight(), QFont::Bold);
+
+    // A second news window on the same symbol is answered from the quotes already flowing, and
+    // closing the first lets only its own subscription go.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
+    CNewsFrame* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* w = dynamic_cast<CNewsFrame*>(f); w && w != news)
+                second = w;
+        return second != nullptr;
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    tvltest::TypeSymbol(second->SymbolBox(), symbol.c_str());
+    ASSERT_TRUE(PumpLive([&] { return second->Description() == news->Description(); })) << "no company name";
+    EXPECT_EQ(global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg), watching + 2);
+    news->close();
+    ASSERT_TRUE(PumpLive([&] { return global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg) == watching + 1; }));
 }
 
 TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
