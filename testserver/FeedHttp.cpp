@@ -68,13 +68,30 @@ void FeedHttpServer::Stop() {
         ::close(listenFd_);
         listenFd_ = -1;
     }
-    std::vector<std::thread> running;
+    std::vector<Connection> running;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         running.swap(connections_);
     }
-    for (auto& t : running)
-        t.join();
+    for (auto& c : running)
+        c.thread.join();
+}
+
+void FeedHttpServer::ReapFinished() {
+    for (auto it = connections_.begin(); it != connections_.end();) {
+        if (it->done->load()) {
+            it->thread.join();
+            it = connections_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+std::size_t FeedHttpServer::ConnectionThreads() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ReapFinished();
+    return connections_.size();
 }
 
 void FeedHttpServer::AcceptLoop() {
@@ -86,7 +103,14 @@ void FeedHttpServer::AcceptLoop() {
         if (fd < 0)
             continue;
         std::lock_guard<std::mutex> lock(mutex_);
-        connections_.emplace_back([this, fd] { Serve(fd); });
+        // A long run serves many requests: ended connections give their threads back as it goes.
+        ReapFinished();
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        std::thread t([this, fd, done] {
+            Serve(fd);
+            done->store(true);
+        });
+        connections_.push_back({std::move(t), std::move(done)});
     }
 }
 

@@ -23,6 +23,8 @@ public:
     bool Start(int port, std::string* error);
     void Stop();
     int Port() const { return port_; }
+    // Connection threads not yet joined: finished ones are joined as the next connection arrives.
+    std::size_t ConnectionThreads();
 
 private:
     void AcceptLoop();
@@ -35,7 +37,13 @@ private:
     std::atomic<bool> stop_{false};
     std::thread acceptThread_;
     std::mutex mutex_;
-    std::vector<std::thread> connections_;
+    struct Connection {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    // Joins the threads whose connection has ended; mutex_ held.
+    void ReapFinished();
+    std::vector<Connection> connections_;
 };
 
 // The file name a request path names under the folder, or empty when it names none (a path with

@@ -19,6 +19,7 @@
 #include "msg/control/PingMsg.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/testserver/TestClient.h"
+#include "testserver/FeedHttp.h"
 
 extern char** environ;
 
@@ -119,6 +120,20 @@ TEST(TestServerProgram, ServesFeedDocumentsFromItsFolder) {
     }
     ::kill(p.pid, SIGTERM);
     EXPECT_EQ(p.Wait(), 0);
+}
+
+TEST(TestServerProgram, FeedConnectionsGiveTheirThreadsBackAsTheServerRuns) {
+    tvltest::TempWorkDir dir;
+    dir.write("a.xml", "<rss/>");
+    tvl::testserver::FeedHttpServer server(dir.path().string());
+    std::string error;
+    ASSERT_TRUE(server.Start(0, &error)) << error;
+    for (int i = 0; i < 30; ++i)
+        ASSERT_EQ(HttpGet(server.Port(), "/a.xml").rfind("HTTP/1.0 200", 0), 0u);
+    // The last answer may still be finishing; thirty ended connections keep no thread each.
+    EXPECT_LE(server.ConnectionThreads(), 1u);
+    server.Stop();
+    EXPECT_EQ(server.ConnectionThreads(), 0u);
 }
 
 TEST(TestServerProgram, PrintsItsPortsAndStopsOnSignals) {

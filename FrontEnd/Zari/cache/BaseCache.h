@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/positions/rows/PosRow.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/RssChannel.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/StationCfg.h"
@@ -687,6 +688,13 @@ public:
     tvl::cache::OrderedMap<std::string, AlertList> m_mapPriceAlerts{127};
     tvl::cache::OrderedMap<std::string, AlertList> m_mapScannerAlerts{127};
     COldAlertValues m_oldAlertValues;
+    // ---- the feed windows' channels, kept for the whole run so a reopened window finds them ----
+    // The RSS feed window's channels by feed address, with the "All Channels" pseudo-channel.
+    RssChannelTable m_RssChannels;
+    // The news-service window's channels, kept the same way.
+    RssChannelTable m_NewsServiceChannels;
+    // Appended to each news-service feed request's address, then incremented.
+    int m_nNewsServiceRequests = 0;
     // [General] AlertsOnExtTrades: a 0x40 change flag counts as a last-trade change.
     bool m_bAlertsOnExtTrades = false;
     // ---- the cache's own quote subscriptions ----

@@ -1,5 +1,6 @@
 // The news window's shell: registrations through the frame subscription table, requests to the
-// news service with the window as their source, the quote snapshot for the company name.
+// news service with the window as their source, the quote subscription for the company name, the
+// window's fonts in its section.
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
@@ -27,9 +28,19 @@ public:
     {
         return m_Global.SendToQuoteServer(msg, msg.Object, static_cast<int>(window.GetIdentity()), true);
     }
-    void RequestCompanyName(CBaseFrame& window, const std::string& symbol) override
+    void SubscribeQuote(CBaseFrame& window, const std::string& symbol, bool on) override
     {
-        SnapshotQuote(m_Global, window, symbol);
+        tvl::windowhosts::SubscribeQuote(m_Global, window, symbol, on);
+    }
+    bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const override
+    {
+        auto* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings());
+        return g && g->GetProfileFont(section.c_str(), SettingsFile().c_str(), font, 96, prefix);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) override
+    {
+        if (auto* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings()))
+            g->WriteProfileFont(section.c_str(), SettingsFile().c_str(), font, 96, prefix);
     }
     bool Entitled(int id) const override
     {
@@ -62,6 +73,7 @@ public:
         m_Global.Frames().PostSymbolEvent(group, text1, text2);
     }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
     bool m_bOther = false;
 
 private:

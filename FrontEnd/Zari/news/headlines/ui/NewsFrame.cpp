@@ -2,6 +2,7 @@
 // caption, linking and the window's section.
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 
+#include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
@@ -11,17 +12,20 @@
 #include "gui/print/PrintRun.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -41,6 +45,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -86,6 +92,28 @@ std::uint32_t ReadColour(const std::string& sec, const char* key, const char* de
 std::string ColourText(std::uint32_t c)
 {
     return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
+}
+
+// The section keeps a font as a point size, bold or not, and italic or not.
+QFont NewsFontOfLog(const tvl::settings::LogFont& f)
+{
+    QFont font(QString::fromStdString(f.lfFaceName));
+    if (f.lfHeight != 0)
+        font.setPointSize(std::max(1, static_cast<int>(std::lround(std::abs(f.lfHeight) * 72 / 96.0))));
+    font.setBold(f.lfWeight >= 600);
+    font.setItalic(f.lfItalic != 0);
+    return font;
+}
+
+tvl::settings::LogFont NewsLogOfFont(const QFont& f)
+{
+    tvl::settings::LogFont out;
+    out.lfFaceName = QFontInfo(f).family().toStdString();
+    const int points = f.pointSize() > 0 ? f.pointSize() : QFontInfo(f).pointSize();
+    out.lfHeight = -static_cast<int>(std::lround(points * 96 / 72.0));
+    out.lfWeight = f.bold() ? 700 : 400;
+    out.lfItalic = f.italic() ? 1 : 0;
+    return out;
 }
 
 } // namespace
@@ -208,6 +236,11 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     setStatusBar(status);
 
     BuildMenus();
+    // A window shown without its title bar is moved and given its window menu by the headings.
+    m_pCaption = new CHeaderCaption(
+        *this, *m_pHeadlines->horizontalHeader(),
+        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
+        [this] { m_Shell.MainCommand(CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -245,7 +278,20 @@ void CNewsFrame::BuildMenus()
     preview->setData(static_cast<unsigned>(ID_PRINT_PREVIEW));
     QAction* options = settings->addAction(tr("Settings..."), this, [this] { RunCommand(ID_SETTINGS); });
     options->setData(static_cast<unsigned>(ID_SETTINGS));
+    settings->addSeparator();
+    QAction* bar = settings->addAction(tr("Symbol Bar"), this, [this] { RunCommand(ID_SYMBOL_BAR); });
+    bar->setData(static_cast<unsigned>(ID_SYMBOL_BAR));
+    bar->setCheckable(true);
+    QAction* menu = settings->addAction(tr("Menu Bar"), this, [this] { RunCommand(ID_MENU_BAR); });
+    menu->setData(static_cast<unsigned>(ID_MENU_BAR));
+    menu->setCheckable(true);
+    connect(settings, &QMenu::aboutToShow, this, [this, bar, menu] {
+        bar->setChecked(!m_pBar->isHidden());
+        menu->setChecked(m_bMenu);
+    });
     connect(commands, &QMenu::aboutToShow, this, [this, list] { list->setEnabled(m_List.MultiSym); });
+    m_pCommandsMenu = commands;
+    m_pSettingsMenu = settings;
 }
 
 NewsSettingsValues CNewsFrame::CurrentSettings() const
@@ -285,11 +331,8 @@ void CNewsFrame::ApplySettings(const NewsSettingsValues& v, const QFont& headlin
     m_nStoryText = v.Colours[kStoryText];
     m_List.Filter.Enabled = v.ServiceFilter;
     m_List.Filter.HideServices = v.HideServices;
-    // The filter compares upper case; the names come back so from the section too.
-    std::string joined;
-    for (const std::string& s : v.Services)
-        joined += (joined.empty() ? "" : ",") + s;
-    m_List.Filter.Services = SplitServices(joined);
+    // The names stay as typed (the filter ignores case); they come back upper-cased from the section.
+    m_List.Filter.Services = v.Services;
     m_pHeadlines->setFont(headlineFont);
     m_pStory->setFont(storyFont);
     ApplyColours();
@@ -408,6 +451,10 @@ void CNewsFrame::LoadSettings()
     }
     for (QWidget* b : {m_pAdd, m_pRemove, m_pClear})
         b->setVisible(m_List.MultiSym);
+    // A font the section does not keep is the application's own.
+    tvl::settings::LogFont lf;
+    m_pHeadlines->setFont(m_Shell.ReadFont(sec, "News", lf) ? NewsFontOfLog(lf) : QApplication::font());
+    m_pStory->setFont(m_Shell.ReadFont(sec, "Prev", lf) ? NewsFontOfLog(lf) : QApplication::font());
     m_nBackColour = ReadColour(sec, "SkinNewsBack", "24 24 24", file);
     m_nTextColour = ReadColour(sec, "SkinNewsText", "230 230 230", file);
     m_nHotColour = ReadColour(sec, "SkinHotBack", "96 96 0", file);
@@ -474,6 +521,8 @@ void CNewsFrame::WriteSettings(const std::string& sec)
         write("SnapSide", std::to_string(m_nSnapSide));
         write("Symbol", m_List.CurrentSymbol == "***" ? std::string() : m_List.CurrentSymbol);
     }
+    m_Shell.WriteFont(sec, "News", NewsLogOfFont(m_pHeadlines->font()));
+    m_Shell.WriteFont(sec, "Prev", NewsLogOfFont(m_pStory->font()));
     if (!isMinimized() && !isMaximized()) {
         const tvl::frames::WindowPlace r = WindowPlaceNow();
         char pos[80];
@@ -570,8 +619,12 @@ void CNewsFrame::RequestHeadlines(bool fromListSelection, bool notifyLink, bool 
     if (!m_List.MultiSym) {
         if (notifyLink && m_nLinkGroup >= 1)
             m_Shell.BroadcastLinkedSymbol(*this, text, m_nLinkGroup);
+        // The company name comes with the symbol's quotes; the previous symbol's are let go.
+        if (!m_strQuoteSymbol.empty() && m_strQuoteSymbol != text)
+            m_Shell.SubscribeQuote(*this, m_strQuoteSymbol, false);
+        m_strQuoteSymbol = text;
         if (!text.empty())
-            m_Shell.RequestCompanyName(*this, text);
+            m_Shell.SubscribeQuote(*this, text, true);
     }
     SetCaption("");
     UpdateSymbolColour();
@@ -889,6 +942,9 @@ void CNewsFrame::closeEvent(QCloseEvent* e)
         }))
         return;
     m_Shell.RegisterNews(*this, false);
+    if (!m_strQuoteSymbol.empty())
+        m_Shell.SubscribeQuote(*this, m_strQuoteSymbol, false);
+    m_strQuoteSymbol.clear();
     CBaseFrame::closeEvent(e);
 }
 

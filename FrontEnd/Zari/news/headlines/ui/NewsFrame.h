@@ -13,6 +13,7 @@
 
 class CNewsStoryRplyMsg;
 class CSymbolCombo;
+class QMenu;
 class QPrinter;
 class QTextDocument;
 class QSplitter;
@@ -22,6 +23,7 @@ class QTextBrowser;
 namespace tvl::news {
 
 class CNewsHeadlineModel;
+class CHeaderCaption;
 class INewsShell;
 
 class CNewsFrame : public CBaseFrame, public INameListOwner {
@@ -81,6 +83,8 @@ public:
     const std::string& Description() const { return m_strDescription; }
     // The story number the story view waits for (the selected row's).
     const std::string& AwaitedStory() const { return m_strAwaitedStory; }
+    // The headline list's heading row as the window's caption (drag and window menu).
+    CHeaderCaption* Caption() const { return m_pCaption; }
 
 protected:
     void closeEvent(class QCloseEvent* e) override;
@@ -106,8 +110,11 @@ private:
     QSplitter* m_pSplitter = nullptr;
     QTableView* m_pHeadlines = nullptr;
     QTextBrowser* m_pStory = nullptr;
+    QMenu *m_pCommandsMenu = nullptr, *m_pSettingsMenu = nullptr;
+    CHeaderCaption* m_pCaption = nullptr;
     std::string m_strDescription;
     std::string m_strAwaitedStory;
+    std::string m_strQuoteSymbol; // the symbol whose quotes the window takes for its company name
     bool m_bShowBothPanes = true;
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
     tvl::frames::CTemplateClose m_Close{*this};

@@ -1,12 +1,16 @@
 // What the news window needs of the running program: the "-NEWS-" registration, the quote servers,
-// the quote snapshot that names the company, its settings file, the trader's entitlements, the
-// application's options, the link group and opening a link.
+// the quote subscription that names the company, its settings file and fonts, the trader's
+// entitlements, the application's options, the link group and opening a link.
 #pragma once
 #include <string>
 
 class CBaseFrame;
 class CBaseMsg;
 class QDialog;
+
+namespace tvl::settings {
+struct LogFont;
+}
 
 namespace tvl::news {
 
@@ -17,10 +21,16 @@ public:
     virtual void RegisterNews(CBaseFrame& window, bool on) = 0;
     // A headline or story request to the news service, with the window as its source.
     virtual bool SendToQuoteServer(CBaseFrame& window, CBaseMsg& msg) = 0;
-    // A snapshot of the symbol's quote whose reply names the company.
-    virtual void RequestCompanyName(CBaseFrame& window, const std::string& symbol) {}
+    // Level-1 quotes of the symbol for the window (their reply names the company), or no longer.
+    virtual void SubscribeQuote(CBaseFrame& window, const std::string& symbol, bool on) {}
     virtual bool Entitled(int id) const { return id == 127; }
     virtual std::string SettingsFile() const = 0;
+    // A font of the window's section by its key prefix ("News", "Prev"); false when none is kept.
+    virtual bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const
+    {
+        return false;
+    }
+    virtual void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) {}
     // Today's local date, "%Y%m%d".
     virtual std::string Today() const;
     virtual bool SymbolFirst() const { return false; }
@@ -33,6 +43,8 @@ public:
     // Opens an http or https link outside the program; false when it did not.
     virtual bool OpenLink(const std::string& url);
     virtual int RunModal(QDialog& dialog);
+    // A command of the main window (the application's exit).
+    virtual void MainCommand(unsigned id) {}
 };
 
 } // namespace tvl::news

@@ -3,18 +3,27 @@
 // for the web, and a window closed by hand leaving its settings as the defaults.
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
+#include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TextEdits.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/EditCombos.h"
 #include "msg/marketdata/news/NewsMsgs.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <map>
 #include <QPrinter>
 #include <filesystem>
 #include <QLineEdit>
@@ -46,8 +55,27 @@ struct RecordingNewsShell : tvl::news::INewsShell {
             sent.push_back("77:" + s->SeqNo);
         return true;
     }
-    void RequestCompanyName(CBaseFrame&, const std::string& symbol) override { quotes.push_back(symbol); }
+    // "+SYM" subscribed, "-SYM" let go
+    void SubscribeQuote(CBaseFrame&, const std::string& symbol, bool on) override
+    {
+        quotes.push_back((on ? "+" : "-") + symbol);
+    }
     std::string SettingsFile() const override { return file; }
+    std::map<std::string, tvl::settings::LogFont> fonts; // "section/prefix"
+    bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const override
+    {
+        const auto it = fonts.find(section + "/" + prefix);
+        if (it == fonts.end())
+            return false;
+        font = it->second;
+        return true;
+    }
+    void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) override
+    {
+        fonts[section + "/" + prefix] = font;
+    }
+    std::vector<unsigned> mainCommands;
+    void MainCommand(unsigned id) override { mainCommands.push_back(id); }
     bool OpenLink(const std::string& url) override
     {
         opened.push_back(url);
@@ -93,7 +121,7 @@ TEST_F(NewsFrameFixture, TheFirstWindowStartsFromTheDefaultsAndRequestsOncePerSy
     Enter(f, "IBM");
     Enter(f, "IBM");
     EXPECT_EQ(shell.sent, (std::vector<std::string>{"79:", "79:IBM"})) << "the same symbol again sends nothing";
-    EXPECT_EQ(shell.quotes, std::vector<std::string>{"IBM"});
+    EXPECT_EQ(shell.quotes, std::vector<std::string>{"+IBM"});
 
     // A reply for another symbol is dropped; one for IBM lists its rows.
     CNewsHeadlineRplyMsg other;
@@ -314,4 +342,107 @@ TEST_F(NewsFrameFixture, ADroppedSymbolIsAskedForAndPassedToTheAutomationLink)
     EXPECT_FALSE(f.DropText("not a drag payload"));
     EXPECT_EQ(shell.sent, (std::vector<std::string>{"79:IBM", "79:MSFT"}));
     EXPECT_EQ(shell.automation, (std::vector<std::string>{"0:IBM:", "0:IBM:MSFT"}));
+}
+
+TEST_F(NewsFrameFixture, TheCompanyNameComesWithTheSymbolsQuotesWhichAreLetGoForTheNextSymbol)
+{
+    auto* f = new CNewsFrame(shell, 6);
+    f->show();
+    f->StartUp();
+    Enter(*f, "IBM");
+    const auto reply = [&](const char* sym, const char* name) {
+        CQuoteRplyMsg q;
+        auto* item = new CQuoteItem;
+        item->Sym = sym;
+        q.AddQuoteItem(item);
+        q.CompanyName = name;
+        f->OnReply(&q);
+    };
+    reply("IBM", "Intl Machines");
+    EXPECT_NE(f->windowTitle().toStdString().find("Intl Machines [IBM]"), std::string::npos)
+        << f->windowTitle().toStdString();
+    Enter(*f, "MSFT");
+    EXPECT_EQ(shell.quotes, (std::vector<std::string>{"+IBM", "-IBM", "+MSFT"}));
+    reply("IBM", "Intl Machines");
+    EXPECT_EQ(f->Description(), "Intl Machines") << "unchanged so far";
+    EXPECT_EQ(f->windowTitle().toStdString().find("[IBM]"), std::string::npos) << "a late reply for IBM is not shown";
+    Enter(*f, "");
+    EXPECT_EQ(shell.quotes.back(), "-MSFT") << "all news watches no quotes";
+    Enter(*f, "DELL");
+    f->close();
+    delete f;
+    EXPECT_EQ(shell.quotes.back(), "-DELL") << "the closed window keeps no subscription";
+}
+
+TEST_F(NewsFrameFixture, SettingsKeepServicesAsTypedAndTheChosenFontsInTheWindowsSection)
+{
+    {
+        CNewsFrame f(shell, 5);
+        tvl::news::NewsSettingsValues v = f.CurrentSettings();
+        v.HideServices = 0;
+        v.Services = {"dj", "Rtr*"};
+        QFont head = f.Headlines()->font();
+        head.setPointSize(13);
+        head.setBold(true);
+        QFont story = f.Story()->font();
+        story.setPointSize(9);
+        story.setItalic(true);
+        f.ApplySettings(v, head, story);
+        EXPECT_EQ(f.List().Filter.Services, (std::vector<std::string>{"dj", "Rtr*"}));
+        EXPECT_TRUE(f.List().Filter.Passes("DJ")) << "the filter ignores case";
+        EXPECT_TRUE(f.List().Filter.Passes("rtrx"));
+        EXPECT_FALSE(f.List().Filter.Passes("AP"));
+        EXPECT_EQ(GetPrivateProfileString("News-5", "ServicesFilter", "", shell.file.c_str()), "dj,Rtr*");
+        ASSERT_EQ(shell.fonts.count("News-5/News"), 1u);
+        ASSERT_EQ(shell.fonts.count("News-5/Prev"), 1u);
+        EXPECT_EQ(shell.fonts["News-5/News"].lfWeight, 700);
+        EXPECT_EQ(shell.fonts["News-0/Prev"].lfItalic, 1) << "the defaults take them too";
+    }
+    CNewsFrame again(shell, 5);
+    EXPECT_EQ(again.List().Filter.Services, (std::vector<std::string>{"DJ", "RTR*"})) << "read back upper-cased";
+    EXPECT_EQ(again.Headlines()->font().pointSize(), 13);
+    EXPECT_TRUE(again.Headlines()->font().bold());
+    EXPECT_EQ(again.Story()->font().pointSize(), 9);
+    EXPECT_TRUE(again.Story()->font().italic());
+    EXPECT_FALSE(again.Story()->font().bold());
+}
+
+TEST_F(NewsFrameFixture, TheHeadingsMoveTheWindowAndOpenItsMenuWithTheMenuBarHidden)
+{
+    WritePrivateProfileString("News-7", "ControlBars", "0,0,0,0", shell.file.c_str());
+    CNewsFrame f(shell, 7);
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QWidget* heads = f.Headlines()->horizontalHeader()->viewport();
+    const QPoint at(40, heads->height() / 2);
+    const QPoint placed = f.pos();
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at + QPoint(25, 15)), QPointF(heads->mapToGlobal(at + QPoint(25, 15))),
+                     Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(heads, &drag);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(25, 15));
+    EXPECT_EQ(f.pos() - placed, QPoint(25, 15));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(1, 1));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no window menu";
+    std::vector<unsigned> own, last;
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            for (QAction* b : a->menu()->actions())
+                own.push_back(b->data().toUInt() ? b->data().toUInt() : b->property("cmdId").toUInt());
+        else if (!a->isSeparator())
+            last.push_back(a->property("cmdId").toUInt());
+    }
+    EXPECT_EQ(last, (std::vector<unsigned>{32893, 57665}));
+    for (unsigned id : {32783u, 32798u, 32804u, 61472u})
+        EXPECT_NE(std::find(own.begin(), own.end(), id), own.end()) << id;
+    menu->actions().back()->trigger();
+    EXPECT_EQ(shell.mainCommands, std::vector<unsigned>{57665}) << "exit goes to the main window";
+    menu->close();
+    EXPECT_FALSE(f.menuBar()->isVisible());
+    f.RunCommand(CNewsFrame::ID_MENU_BAR);
+    EXPECT_TRUE(f.menuBar()->isVisible()) << "the menu bar comes back from the headings' menu";
 }

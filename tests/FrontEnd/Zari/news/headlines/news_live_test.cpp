@@ -1,6 +1,7 @@
 // The news window as a trader meets it: Zari's own start-up against the test server program on
 // 127.0.0.1, the window opened from the main menu (32836), a symbol typed, the day's headlines and
 // the pushed ones listed, and a chosen headline's story shown with its bold headline.
+#include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "gui/controls/CheckListBox.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +95,7 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     // All news first: the server pushes a headline a second for the symbols of its feed.
     ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headline arrived";
     const std::string symbol = news->List().Rows().front().Symbols.front();
+    const int watching = global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg);
     tvltest::TypeSymbol(news->SymbolBox(), symbol.c_str());
     EXPECT_EQ(news->List().CurrentSymbol, symbol);
     ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000));
@@ -99,6 +103,8 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
         EXPECT_NE(std::find(row.Symbols.begin(), row.Symbols.end(), symbol), row.Symbols.end()) << row.Headline;
     ASSERT_TRUE(PumpLive([&] { return !news->Description().empty(); })) << "no company name";
     EXPECT_NE(news->windowTitle().toStdString().find(symbol), std::string::npos);
+    EXPECT_EQ(global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg), watching + 1)
+        << "the company name comes with the symbol's quotes, to which the window subscribes";
 
     // A click on the first row asks for its story; the headline stands in bold above "---".
     QTableView* list = news->Headlines();
@@ -107,6 +113,12 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     const QString story = news->Story()->toPlainText();
     EXPECT_TRUE(story.contains(QString::fromStdString(news->List().Rows().front().Headline))) << story.toStdString();
     EXPECT_TRUE(story.contains("synthetic session")) << story.toStdString();
+    // Two header lines: "date time service (number) News", then "Keys (symbols)".
+    const QStringList lines = story.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith(") News")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("Keys (") && lines[1].contains(QString::fromStdString(symbol)))
+        << lines[1].toStdString();
     QTextCursor c(news->Story()->document());
     c.setPosition(story.indexOf("---") - 3);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
@@ -126,6 +138,23 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     onPaper.setPosition(paper->toPlainText().indexOf("---") - 3);
     EXPECT_EQ(onPaper.charFormat().foreground().color(), QColor(Qt::black)) << "light screen text on paper";
     EXPECT_EQ(onPaper.charFormat().fontWeight(), QFont::Bold);
+
+    // A second news window on the same symbol is answered from the quotes already flowing, and
+    // closing the first lets only its own subscription go.
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
+    CNewsFrame* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* w = dynamic_cast<CNewsFrame*>(f); w && w != news)
+                second = w;
+        return second != nullptr;
+    }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(second));
+    tvltest::TypeSymbol(second->SymbolBox(), symbol.c_str());
+    ASSERT_TRUE(PumpLive([&] { return second->Description() == news->Description(); })) << "no company name";
+    EXPECT_EQ(global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg), watching + 2);
+    news->close();
+    ASSERT_TRUE(PumpLive([&] { return global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg) == watching + 1; }));
 }
 
 TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
@@ -184,4 +213,59 @@ TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
         return false;
     }, 60000)) << "no headline of " << second;  // the server's headlines go round its symbols, one a second
     tvltest::SaveScreenshot(news, "news_live_several_symbols");
+}
+
+TEST_F(NewsLive, WithoutItsMenuBarTheWindowIsMovedAndCommandedFromTheHeadings)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
+    CNewsFrame* news = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (news = tvltest::OpenFrameOf<CNewsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(news));
+    news->resize(650, 400);
+    ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headline arrived";
+
+    // The trader hides the menu bar from its own menu.
+    QMenuBar* bar = news->menuBar();
+    QAction* hide = nullptr;
+    for (QAction* top : bar->actions())
+        for (QAction* a : top->menu() ? top->menu()->actions() : QList<QAction*>{})
+            if (a->data().toUInt() == CNewsFrame::ID_MENU_BAR) {
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+                ASSERT_TRUE(PumpLive([&] { return top->menu()->isVisible(); }, 3000));
+                QTest::mouseClick(top->menu(), Qt::LeftButton, {}, top->menu()->actionGeometry(a).center());
+                hide = a;
+            }
+    ASSERT_NE(hide, nullptr) << "no menu bar command";
+    ASSERT_TRUE(PumpLive([&] { return !bar->isVisible(); }, 3000)) << "the menu bar stayed";
+
+    // A right-button drag on the headings moves the window.
+    QWidget* heads = news->Headlines()->horizontalHeader()->viewport();
+    const QPoint at(60, heads->height() / 2);
+    const QPoint placed = news->pos();
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at + QPoint(30, 20)), QPointF(heads->mapToGlobal(at + QPoint(30, 20))),
+                     Qt::NoButton, Qt::RightButton, {});
+    QApplication::sendEvent(heads, &drag);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at + QPoint(30, 20));
+    EXPECT_EQ(news->pos() - placed, QPoint(30, 20)) << "the window did not follow the drag";
+
+    // A right click there opens the window menu; its settings menu brings the menu bar back.
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu";
+    EXPECT_EQ(menu->actions().back()->property("cmdId").toUInt(), tvl::news::CHeaderCaption::kAppExit);
+    QAction* settings = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->menu()->actions().contains(hide))
+            settings = a;
+    ASSERT_NE(settings, nullptr) << "the window's settings menu is not offered";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(settings).center());
+    ASSERT_TRUE(PumpLive([&] { return settings->menu()->isVisible(); }, 3000)) << "the submenu did not open";
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(settings->menu(), "news_live_heading_menu");
+    QTest::mouseClick(settings->menu(), Qt::LeftButton, {}, settings->menu()->actionGeometry(hide).center());
+    ASSERT_TRUE(PumpLive([&] { return bar->isVisible(); }, 3000)) << "the menu bar did not come back";
+    tvltest::SaveScreenshot(news, "news_live_heading_moved");
 }
