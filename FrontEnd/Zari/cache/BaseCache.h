@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/cache/OpenOrderMap.h"
 #include "FrontEnd/Zari/cache/OrderedMap.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/positions/rows/PosRow.h"
@@ -94,7 +95,6 @@ struct OrderItemDeleter {
 };
 using OrderPtr = std::unique_ptr<COrderUpdateItem, OrderItemDeleter>;
 using OrderMap = OrderedMap<std::string, OrderPtr>;
-using OpenOrderMap = OrderedMap<std::string, COrderUpdateItem*>;
 using TradeMap = OrderedMap<int, std::unique_ptr<CTradeUpdateItem>>;
 using StringMap = OrderedMap<std::string, std::string>;
 // A new cached order with its extra block.
