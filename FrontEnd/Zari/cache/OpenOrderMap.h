@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,8 +20,8 @@ struct OpenOrderGroup {
     std::string Sym;
     std::vector<std::pair<std::uint64_t, COrderUpdateItem*>> Orders;  // (place in the map, order)
 };
-// One account's groups by symbol.
-using AccountOpenOrders = std::unordered_map<std::string, OpenOrderGroup>;
+// One account's groups in symbol order (a check merges them into its own map by symbol in one pass).
+using AccountOpenOrders = std::map<std::string, OpenOrderGroup>;
 
 class OpenOrderMap : public OrderedMap<std::string, COrderUpdateItem*> {
     using Base = OrderedMap<std::string, COrderUpdateItem*>;

@@ -73,6 +73,8 @@ bool GroupsOpen(std::map<std::string, BPINFO>& map, IGateHost& host, const std::
     const tvl::cache::AccountOpenOrders* groups = open.OrdersOf(acct);
     if (!groups)
         return true;
+    // Both in symbol order: each group's entry is found by walking on from the last one.
+    auto at = map.begin();
     for (const auto& [sym, group] : *groups) {
         BPINFO* e = nullptr;
         const CQuoteInfo* q = nullptr;
@@ -82,7 +84,11 @@ bool GroupsOpen(std::map<std::string, BPINFO>& map, IGateHost& host, const std::
             if (Skipped(o, order))
                 continue;
             if (!e) {
-                e = &map[sym];
+                while (at != map.end() && at->first < sym)
+                    ++at;
+                if (at == map.end() || at->first != sym)
+                    at = map.emplace_hint(at, sym, BPINFO{});
+                e = &at->second;
                 q = host.FindQuote(sym, instrument);
             }
             const bool buy = IsBuySide(o->Side);
