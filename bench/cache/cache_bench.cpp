@@ -18,6 +18,7 @@
 #include "msg/account/Position.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "msg/trades/TradeUpdateMsg.h"
 #include "bench/support/BenchSizes.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 
@@ -94,7 +95,7 @@ void Fill(CBaseCache& cache, int positions) {
 // One account's positions arriving one message each, as the server sends them to a desk at login;
 // the account's totals are kept up to date after every message. With profit, each position was
 // bought a cent under its last price, so the account's equity moves with every message.
-void LoadPositions(benchmark::State& state, bool profit) {
+void LoadPositions(benchmark::State& state, bool profit, int tradesPerPosition = 0) {
     ScratchDir scratch;
     const int n = static_cast<int>(state.range(0));
     tvltest::FakeCacheHost host;
@@ -111,6 +112,20 @@ void LoadPositions(benchmark::State& state, bool profit) {
         auto cache = std::make_unique<CBaseCache>(host);
         AddQuotes(*cache, n);
         AddAccount(*cache, "A0");
+        // The day's trades came in before the positions (each message's fees add up its symbol's trades).
+        for (int t = 0; t < n * tradesPerPosition; ++t) {
+            CTradeUpdateMsg trade;
+            trade.Instrument = 'E';
+            trade.RecordId = t + 1;
+            trade.Acct = "A0";
+            trade.Sym = Sym(t % n);
+            trade.Side = t % 2 == 0 ? 'B' : 'S';
+            trade.Qty = 100;
+            trade.ExecPrice = 10.0 + t % 50;
+            trade.Dest = "NSDQ";
+            trade.OrderRecordId = t / 2 + 1;
+            cache->UpdateTrade(trade);
+        }
         state.ResumeTiming();
         for (const CPositionMsg& m : msgs)
             benchmark::DoNotOptimize(cache->UpdatePosition(m));
@@ -122,10 +137,14 @@ void LoadPositions(benchmark::State& state, bool profit) {
 }
 void BM_LoadPositions(benchmark::State& state) { LoadPositions(state, false); }
 void BM_LoadPositionsWithProfit(benchmark::State& state) { LoadPositions(state, true); }
+void BM_LoadPositionsAfterTrades(benchmark::State& state) { LoadPositions(state, false, 4); }
 tvl::bench::Deferred loadPositions([] {
     tvl::bench::RegisterSized("BM_LoadPositions", BM_LoadPositions, "load_positions", {250, 1000, 4000, 8000})
         ->Unit(benchmark::kMillisecond);
     tvl::bench::RegisterSized("BM_LoadPositionsWithProfit", BM_LoadPositionsWithProfit, "load_positions",
+                              {250, 1000, 4000, 8000})
+        ->Unit(benchmark::kMillisecond);
+    tvl::bench::RegisterSized("BM_LoadPositionsAfterTrades", BM_LoadPositionsAfterTrades, "load_positions",
                               {250, 1000, 4000, 8000})
         ->Unit(benchmark::kMillisecond);
 });

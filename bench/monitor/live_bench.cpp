@@ -76,7 +76,7 @@ void BM_DecodeUpdates(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeUpdates)->Unit(benchmark::kMillisecond);
 
-void ApplyUpdates(benchmark::State& state, bool liveSort) {
+void ApplyUpdates(benchmark::State& state, bool liveSort, int list = kAllOrders) {
     const int kRows = static_cast<int>(state.range(0));
     const auto frames = Frames(kRows);
     Data data;
@@ -85,7 +85,7 @@ void ApplyUpdates(benchmark::State& state, bool liveSort) {
     CSingleMonitorModel model(data, texts);
     CMonitorLive live(model, data, clock);
     live.Today = "20260105";
-    model.CurrentList = kAllOrders;
+    model.CurrentList = list;
     model.BuildColumns();
     model.SortColumn = model.ColumnPosition(8);
     model.SortAscending = true;
@@ -116,10 +116,12 @@ void ApplyUpdates(benchmark::State& state, bool liveSort) {
 }
 void BM_ApplyUpdatesSortOff(benchmark::State& state) { ApplyUpdates(state, false); }
 void BM_ApplyUpdatesSortOn(benchmark::State& state) { ApplyUpdates(state, true); }
+void BM_ApplyUpdatesOpenList(benchmark::State& state) { ApplyUpdates(state, false, kOpenOrders); }
 tvl::bench::Deferred applyUpdates([] {
     using Fn = void (*)(benchmark::State&);
     const std::pair<const char*, Fn> runs[] = {{"BM_ApplyUpdatesSortOff", BM_ApplyUpdatesSortOff},
-                                               {"BM_ApplyUpdatesSortOn", BM_ApplyUpdatesSortOn}};
+                                               {"BM_ApplyUpdatesSortOn", BM_ApplyUpdatesSortOn},
+                                               {"BM_ApplyUpdatesOpenList", BM_ApplyUpdatesOpenList}};
     for (const auto& [name, fn] : runs)
         tvl::bench::RegisterSized(name, fn, "rows", {1000, 10000, 100000})
             ->Unit(benchmark::kMillisecond)

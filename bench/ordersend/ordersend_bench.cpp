@@ -1,68 +1,93 @@
 // A limit order through the gate while the account holds 1,000 positions and N open orders
-// (--open_orders=100,1000,10000; the per-symbol exposure map rebuilt for every order, as the
-// buying-power check does), and the same order encoded once for the wire, for comparison.
+// (--open_orders=100,1000,10000), the buying-power exposure built by the program's own code: by the
+// account's groups of open orders, and by the walk over every open order it did before; the same
+// orders spread over ten accounts; and the same order encoded once for the wire, for comparison.
 #include <benchmark/benchmark.h>
 
-#include <string>
-#include <unordered_map>
-#include <vector>
+#include <unistd.h>
 
-#include "FrontEnd/Zari/ordersend/Exposure.h"
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/ordersend/AccountExposure.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "bench/support/BenchSizes.h"
+#include "msg/account/Position.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/ordersend/support/FakeGateHost.h"
 
 namespace {
 
-using tvl::ordersend::BPINFO;
-
-struct Held {
-    std::string Sym;
-    int Qty = 0;
-    double Price = 0;
-    bool Buy = true;
+// The cache keeps its local account file in the working folder: the runs keep theirs in a scratch one.
+struct GateScratchDir {
+    std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench_ordersend_" + std::to_string(::getpid()));
+    GateScratchDir() {
+        std::filesystem::create_directories(dir);
+        std::filesystem::current_path(dir);
+    }
+    ~GateScratchDir() {
+        std::filesystem::current_path(old);
+        std::filesystem::remove_all(dir);
+    }
 };
 
-// The scripted host with an account's book behind it; the equity money rule builds the exposure of
-// every position and open order with the new order and holds it to the buying power.
+// The scripted host over a real cache: the equity money rule builds the exposure of every position
+// and open order of the account with the new order and holds it to the buying power.
 struct BookHost : tvltest::FakeGateHost {
-    std::vector<Held> positions, openOrders;
+    GateScratchDir scratch;
+    tvltest::FakeCacheHost cacheHost;
+    CBaseCache cache{cacheHost};
+    bool byWalk = false;
     double limit = 1e12;
     double lastExposure = 0;
-    explicit BookHost(int orders) {
+    BookHost(int orders, int accounts, bool walk) : byWalk(walk) {
+        for (int a = 0; a < accounts; ++a) {
+            const std::string acct = "ACC" + std::to_string(a + 1);
+            AddAccount(acct).Flags = 0x40000000;
+            auto item = std::make_unique<CAcctItem>();
+            item->Acct = acct;
+            item->NetLiq = 1e6;
+            cache.m_mapAccounts.Set(acct, std::move(item));
+        }
         for (int i = 0; i < 1000; ++i) {
             const std::string sym = "S" + std::to_string(i);
             AddQuote(sym, 10 + i % 50);
-            positions.push_back({sym, 100 * (1 + i % 9), 10.0 + i % 50, i % 3 != 0});
+            CPositionMsg m;
+            m.Acct = "ACC1";
+            m.Sym = sym;
+            m.Instrument = 'E';
+            const int qty = 100 * (1 + i % 9);
+            m.DayOpeningPos = i % 3 != 0 ? qty : -qty;
+            (i % 3 != 0 ? m.SharesBot : m.SharesSld) = qty;
+            m.PositionCost = -(10.0 + i % 50) * m.DayOpeningPos;
+            cache.UpdatePosition(m);
         }
-        for (int i = 0; i < orders; ++i)
-            openOrders.push_back({"S" + std::to_string(i % 1000), 100 * (1 + i % 4), 10.0 + i % 50, i % 2 == 0});
+        for (int i = 0; i < orders; ++i) {
+            COrderUpdateMsg u;
+            u.Instrument = 'E';
+            u.RecordId = i + 1;
+            u.Acct = "ACC" + std::to_string(1 + i % accounts);
+            u.Sym = "S" + std::to_string(i % 1000);
+            u.Side = i % 2 == 0 ? 'B' : 'S';
+            u.Status = 13;
+            u.LvsQty = 100 * (1 + i % 4);
+            u.LmtPrice = i % 4 == 3 ? 0.0 : 10.0 + i % 50;  // every fourth at the market, valued by its quote
+            cache.UpdateOrder(u, 'E');
+        }
         AddQuote("IBM", 100);
-        AddAccount("ACC1").Flags = 0x40000000;
         settings["OES-Misc/PriceWarnConfirm"] = "0";
     }
     bool CheckEquityAccountRules(COrderMsg& order, const void*, const void*) override {
-        std::unordered_map<std::string, BPINFO> map(10);
-        for (const Held& p : positions) {
-            BPINFO& e = map[p.Sym];
-            e.Symbol = p.Sym;
-            e.NettingPosition = p.Buy ? p.Qty : -p.Qty;
-            e.PositionExposure = (p.Buy ? 1 : -1) * p.Qty * p.Price;
-        }
-        auto add = [&](const std::string& sym, int qty, double price, bool buy) {
-            BPINFO& e = map[sym];
-            int signedQty = buy ? qty : -qty;
-            tvl::ordersend::NetAgainstPosition(e, signedQty, qty, buy);
-            (buy ? e.BuyExposure : e.SellExposure) += signedQty * price;
-        };
-        for (const Held& o : openOrders)
-            add(o.Sym, o.Qty, o.Price, o.Buy);
-        add(order.Sym, order.Qty, order.LmtPrice, true);
-        double total = 0;
-        for (const auto& [sym, e] : map)
-            total += tvl::ordersend::EntryExposure(e);
-        lastExposure = total;
-        return total <= limit;
+        using namespace tvl::ordersend;
+        const auto map = byWalk ? BuildAccountExposureByWalk(cache, *this, order.Acct, order, true, true, false, MoneyValue)
+                                : BuildAccountExposure(cache, *this, order.Acct, order, true, true, false, MoneyValue);
+        lastExposure = TotalExposure(map);
+        return lastExposure <= limit;
     }
 };
 
@@ -80,8 +105,8 @@ void Fill(COrderMsg& o) {
 
 const int kWindow = 1;
 
-void BM_SubmitLimitOrderWithBook(benchmark::State& state) {
-    BookHost host(static_cast<int>(state.range(0)));
+void Submit(benchmark::State& state, int accounts, bool walk) {
+    BookHost host(static_cast<int>(state.range(0)), accounts, walk);
     COrderSender sender(host);
     for (auto _ : state) {
         COrderMsg o;
@@ -97,9 +122,16 @@ void BM_SubmitLimitOrderWithBook(benchmark::State& state) {
         state.SkipWithError("no order reached the wire");
     state.counters["exposure"] = host.lastExposure;
 }
+void BM_SubmitLimitOrderWithBook(benchmark::State& state) { Submit(state, 1, false); }
+void BM_SubmitLimitOrderWithBookByWalk(benchmark::State& state) { Submit(state, 1, true); }
+void BM_SubmitLimitOrderDeskOf10(benchmark::State& state) { Submit(state, 10, false); }
+void BM_SubmitLimitOrderDeskOf10ByWalk(benchmark::State& state) { Submit(state, 10, true); }
 tvl::bench::Deferred submit([] {
-    tvl::bench::RegisterSized("BM_SubmitLimitOrderWithBook", BM_SubmitLimitOrderWithBook, "open_orders",
-                              {100, 1000, 10000});
+    for (auto [name, fn] : {std::pair{"BM_SubmitLimitOrderWithBook", &BM_SubmitLimitOrderWithBook},
+                            std::pair{"BM_SubmitLimitOrderWithBookByWalk", &BM_SubmitLimitOrderWithBookByWalk},
+                            std::pair{"BM_SubmitLimitOrderDeskOf10", &BM_SubmitLimitOrderDeskOf10},
+                            std::pair{"BM_SubmitLimitOrderDeskOf10ByWalk", &BM_SubmitLimitOrderDeskOf10ByWalk}})
+        tvl::bench::RegisterSized(name, fn, "open_orders", {100, 1000, 10000});
 });
 
 void BM_EncodeLimitOrderOnce(benchmark::State& state) {

@@ -1,5 +1,7 @@
 // A trading session under load: the test server program floods level 1 quotes at a set rate into
 // Zari (its own start-up, in this process) with 10, 25 and 50 windows open, against the same quotes decoded and dropped.
+// --windows=, --rate= and --symbols= set the runs (10 symbols by default: the windows' own; more are
+// subscribed by the main window's quote requests, so the flood goes round all of them).
 // TVL_SESSION_SECONDS sets how long each run lasts (5 by default); --soak runs one flood for an hour
 // (TVL_SOAK_MINUTES), printing the resident memory every minute.
 #include <benchmark/benchmark.h>
@@ -24,6 +26,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "FrontEnd/Zari/comms/ArrivalStamp.h"
@@ -41,12 +44,23 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
+#include "bench/support/BenchSizes.h"
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
 
 namespace {
 
 constexpr unsigned kLevelOne = 32775, kLevelTwo = 32797, kLadder = 32931;
 const char* const kSymbols[] = {"AA", "BA", "C", "DIS", "GE", "IBM", "INTC", "KO", "MSFT", "ORCL"};
+
+// The n-th streamed symbol: the windows' ten, then made-up ones the test server quotes as any other.
+std::string StreamedSymbol(int n)
+{
+    if (n < 10)
+        return kSymbols[n];
+    char text[16];
+    std::snprintf(text, sizeof text, "Q%04d", n);
+    return text;
+}
 
 double ResidentMb()
 {
@@ -124,6 +138,7 @@ struct Probe : QObject {
     DelayHistogram dispatched;  // socket read to the cache and the windows' models updated
     std::uint64_t quotes = 0;
     std::vector<std::string> kept;  // raw quote frames for the floor
+    std::unordered_set<std::string> seen;  // the symbols quotes came for
     std::size_t keep = 0;
 
     static Probe* current;
@@ -139,6 +154,7 @@ struct Probe : QObject {
             p->kept.emplace_back(msg.RawView());
         const std::string& key = msg.Object;
         const std::string sym = key.substr(0, key.find('@'));
+        p->seen.insert(sym);
         auto it = p->windowsOf.find(sym);
         if (it == p->windowsOf.end())
             return;
@@ -200,7 +216,7 @@ struct Session {
     std::string dir;
     std::vector<QWidget*> windows;
 
-    bool Start(int rate, int nWindows, Probe& probe)
+    bool Start(int rate, int nWindows, Probe& probe, int nSymbols = 10)
     {
         char tmpl[] = "/tmp/bench_session_XXXXXX";
         if (!::mkdtemp(tmpl))
@@ -256,6 +272,12 @@ struct Session {
             probe.windowsOf[sym].push_back(w);
             QApplication::processEvents();
         }
+        // The symbols beyond the windows' own, subscribed as the main window asks for a quote.
+        for (int n = 10; n < nSymbols; ++n) {
+            global.RequestQuoteForSymbol(StreamedSymbol(n));
+            if (n % 50 == 0)
+                QApplication::processEvents();
+        }
         return true;
     }
 
@@ -282,6 +304,7 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     for (auto& [w, v] : probe.pending)
         v.clear();
     probe.quotes = 0;
+    probe.seen.clear();
     const std::uint64_t folded0 = s.global.RecvQueue().FoldedTotal();
     const double cpu0 = CpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
@@ -304,12 +327,14 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["queued_at_end"] = static_cast<double>(s.global.RecvQueue().Count());
     state.counters["rss_mb"] = ResidentMb();
     state.counters["windows"] = static_cast<double>(s.windows.size());
+    state.counters["symbols_seen"] = static_cast<double>(probe.seen.size());
 }
 
 void BM_SessionFlood(benchmark::State& state)
 {
     const int nWindows = static_cast<int>(state.range(0));
     const int rate = static_cast<int>(state.range(1));
+    const int nSymbols = static_cast<int>(state.range(2));
     App();
     for (auto _ : state) {
         Probe probe;
@@ -319,7 +344,7 @@ void BM_SessionFlood(benchmark::State& state)
         tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);
         {
             Session s;
-            if (!s.Start(rate, nWindows, probe)) {
+            if (!s.Start(rate, nWindows, probe, nSymbols)) {
                 state.SkipWithError("the session did not start");
                 break;
             }
@@ -394,23 +419,23 @@ int Soak()
 
 }  // namespace
 
-BENCHMARK(BM_SessionFlood)
-    ->ArgNames({"windows", "rate"})
-    ->ArgsProduct({{10, 25, 50}, {50000, 100000, 200000}})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodedAndDropped);
+tvl::bench::Deferred registerFlood([] {
+    benchmark::RegisterBenchmark("BM_SessionFlood", BM_SessionFlood)
+        ->ArgNames({"windows", "rate", "symbols"})
+        ->ArgsProduct({tvl::bench::Sizes("windows", {10, 25, 50}), tvl::bench::Sizes("rate", {50000, 100000, 200000}),
+                       tvl::bench::Sizes("symbols", {10})})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DecodedAndDropped", BM_DecodedAndDropped);
+});
 
 int main(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--soak") == 0)
             return Soak();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int rc = tvl::bench::RunBenchmarks(argc, argv); rc != 0)
+        return rc;
     // The application object is a function static: leave before exit handlers tear Qt down out of order.
     std::fflush(stdout);
     std::_Exit(0);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FrontEnd/Zari/algo/AlgoFixParams.h"
@@ -16,6 +17,7 @@
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/cache/OpenOrderMap.h"
 #include "FrontEnd/Zari/cache/OrderedMap.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/positions/rows/PosRow.h"
@@ -95,7 +97,6 @@ struct OrderItemDeleter {
 };
 using OrderPtr = std::unique_ptr<COrderUpdateItem, OrderItemDeleter>;
 using OrderMap = OrderedMap<std::string, OrderPtr>;
-using OpenOrderMap = OrderedMap<std::string, COrderUpdateItem*>;
 using TradeMap = OrderedMap<int, std::unique_ptr<CTradeUpdateItem>>;
 using StringMap = OrderedMap<std::string, std::string>;
 // A new cached order with its extra block.
@@ -244,6 +245,9 @@ public:
     // ---- trades ----
     tvl::cache::TradeMap* GetTradeMap(char cls);
     CTradeUpdateItem* UpdateTrade(const CTradeUpdateMsg& msg);
+    // The trades of an account's symbol in the class's trade map ('E', 'F', 'O'), in the map's order
+    // (others sharing the look-up key may be among them); null when none.
+    const std::vector<CTradeUpdateItem*>* TradesOf(char cls, const std::string& acct, const std::string& sym);
     int OnTradeListReply(const CTradeListRplyMsg& reply);
     COrderUpdateItem* FindOrderByRecordId(int recordId);
     std::string GetSymbolCurrency(const std::string& sym) const;
@@ -526,6 +530,13 @@ public:
         m_mapOpenOrdersX{1201}, m_mapOpenOrdersB{1201};
     std::vector<tvl::cache::OrderPtr> m_lstDeletedOrders;
     tvl::cache::TradeMap m_mapTradesE{100003}, m_mapTradesF{5003}, m_mapTradesO{5003}, m_mapTradesX{5003};
+    // The trades of each class by account and symbol, built again once its map's generation moved
+    // or a trade was changed in place (a position's fees add up its own trades, not the day's).
+    struct TradeGroups {
+        std::uint64_t Generation = ~std::uint64_t{0};
+        std::unordered_map<std::string, std::vector<CTradeUpdateItem*>> ByKey;
+    };
+    TradeGroups m_TradeGroups[3];  // equities, futures, options
     std::vector<std::unique_ptr<CTradeUpdateItem>> m_lstDeletedTrades;
     tvl::cache::OrderedMap<int, std::unique_ptr<COrderCxlInfo>> m_mapCxlInfoById{127};
     tvl::cache::OrderedMap<std::string, std::unique_ptr<COrderCxlInfo>> m_mapCxlInfoByKey{127};

@@ -24,7 +24,9 @@ void CItemInfo::ComputeFees(CPositionItemEx& position, CBaseCache& cache, const 
     case 'E': {
         tvl::cache::OrderedMap<std::string, DestCounters> dests;
         std::set<int> orders;
-        for (auto& [id, t] : cache.m_mapTradesE) {
+        static const std::vector<CTradeUpdateItem*> kNoTrades;
+        const auto* found = cache.TradesOf('E', position.Acct, position.Sym);
+        for (CTradeUpdateItem* t : found ? *found : kNoTrades) {
             if (!matches(*t))
                 continue;
             DestCounters& c = dests[t->Dest];
@@ -58,14 +60,16 @@ void CItemInfo::ComputeFees(CPositionItemEx& position, CBaseCache& cache, const 
         break;
     }
     case 'F':
-        for (auto& [id, t] : cache.m_mapTradesF)
-            if (matches(*t))
-                fees -= t->Qty * fs.FutureComm;
+        if (const auto* trades = cache.TradesOf('F', position.Acct, position.Sym))
+            for (CTradeUpdateItem* t : *trades)
+                if (matches(*t))
+                    fees -= t->Qty * fs.FutureComm;
         break;
     case 'O':
-        for (auto& [id, t] : cache.m_mapTradesO)
-            if (matches(*t))
-                fees -= t->Qty * fs.OptionsComm;
+        if (const auto* trades = cache.TradesOf('O', position.Acct, position.Sym))
+            for (CTradeUpdateItem* t : *trades)
+                if (matches(*t))
+                    fees -= t->Qty * fs.OptionsComm;
         break;
     default:
         break;

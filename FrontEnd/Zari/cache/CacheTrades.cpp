@@ -70,6 +70,9 @@ CTradeUpdateItem* CBaseCache::UpdateTrade(const CTradeUpdateMsg& msg) {
             }
         } else {
             tvl::cache::CopyTradeUpdate(*item, msg);
+            // The trade may have changed account or symbol where it stands.
+            for (auto& groups : m_TradeGroups)
+                groups.Generation = ~std::uint64_t{0};
         }
     } else {
         if (msg.Action == 'D')
@@ -83,6 +86,24 @@ CTradeUpdateItem* CBaseCache::UpdateTrade(const CTradeUpdateMsg& msg) {
     m_mapSymCurrency.Set(item->Sym, item->Currency);
     m_mapSymNotes.Set(item->Sym, item->User4);
     return item;
+}
+
+const std::vector<CTradeUpdateItem*>* CBaseCache::TradesOf(char cls, const std::string& acct, const std::string& sym) {
+    const int slot = cls == 'E' ? 0 : cls == 'F' ? 1 : cls == 'O' ? 2 : -1;
+    auto* map = slot < 0 ? nullptr : GetTradeMap(cls);
+    if (map == nullptr)
+        return nullptr;
+    TradeGroups& groups = m_TradeGroups[slot];
+    auto keyOf = [](const std::string& a, const std::string& s) { return a + '\x1f' + s; };
+    if (groups.Generation != map->Generation()) {
+        groups.ByKey.clear();
+        for (auto& [id, t] : *map)
+            if (t)
+                groups.ByKey[keyOf(t->Acct, t->Sym)].push_back(t.get());
+        groups.Generation = map->Generation();
+    }
+    auto it = groups.ByKey.find(keyOf(acct, sym));
+    return it == groups.ByKey.end() ? nullptr : &it->second;
 }
 
 int CBaseCache::OnTradeListReply(const CTradeListRplyMsg& reply) {

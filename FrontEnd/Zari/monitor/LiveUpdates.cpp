@@ -145,7 +145,7 @@ void CMonitorLive::ApplyOrderVisibility(CTmOrderRow* row, bool considerClosed) {
         return;
     if (model_.CurrentList == kPriorOrders && (row->Item == nullptr || Date8(row->Item->OrderTime) != Visibility.PriorOrderDate))
         return;
-    if (model_.IndexOf(row) < 0)
+    if (!model_.Lists(row))
         model_.InsertOrderRow(row, false);
 }
 
@@ -160,14 +160,14 @@ void CMonitorLive::ApplyTradeVisibility(CTmTradeRow* row) {
     }
     if (model_.CurrentList == kPriorTrades && (row->Item == nullptr || Date8(row->Item->TradeTime) != Visibility.PriorTradeDate))
         return;
-    if (model_.IndexOf(row) < 0)
+    if (!model_.Lists(row))
         model_.InsertTradeRow(row, false);
 }
 
 void CMonitorLive::UpdateOpenListMembership(CTmOrderRow* row) {
     if (row == nullptr || model_.CurrentList != kOpenOrders || IsLeg(*row))
         return;
-    const bool listed = model_.IndexOf(row) >= 0;
+    const bool listed = model_.Lists(row);
     if (listed && !IsOpen(*row))
         RemoveOrderItem(row);
     else if (!listed && IsOpen(*row))
@@ -457,7 +457,7 @@ void CMonitorLive::InsertLegs(int parentIndex, CTmOrderRow* parent) {
     for (std::size_t i = 0; i < legs->size(); ++i) {
         CTmOrderRow* leg = (*legs)[i];
         leg->LastLeg = i + 1 == legs->size();
-        if (model_.IndexOf(leg) >= 0)
+        if (model_.Lists(leg))
             continue;
         const std::size_t before = model_.Items().size();
         model_.InsertOrderRow(leg, false, at);

@@ -31,6 +31,7 @@ CSingleMonitorModel::CSingleMonitorModel(IMonitorData& data, const IMonitorTexts
 
 CSingleMonitorModel::~CSingleMonitorModel() {
     items_.clear();
+    listed_.clear();
     ClearCurrentOrders();
     ClearCurrentTrades();
     ClearPriorTrades();
@@ -44,6 +45,7 @@ std::string CSingleMonitorModel::TradeKey(const CTradeUpdateItem& t) { return Fo
 
 void CSingleMonitorModel::DeleteAllItems() {
     items_.clear();
+    listed_.clear();
     sortKnown_ = false;
     sortChanged_.clear();
     Selected.clear();
@@ -59,6 +61,8 @@ void CSingleMonitorModel::DeleteItem(int index) {
     else
         static_cast<CTmTradeRow*>(item)->Shown = false;
     items_.erase(items_.begin() + index);
+    if (auto it = listed_.find(item); it != listed_.end() && --it->second <= 0)
+        listed_.erase(it);
     Selected.erase(std::remove(Selected.begin(), Selected.end(), index), Selected.end());
     for (int& s : Selected)
         if (s > index)
@@ -71,6 +75,8 @@ void CSingleMonitorModel::DeleteItem(int index) {
 }
 
 int CSingleMonitorModel::IndexOf(const void* row) const {
+    if (!Lists(row))
+        return -1;
     const auto it = std::find(items_.begin(), items_.end(), row);
     return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
 }
@@ -89,6 +95,7 @@ void CSingleMonitorModel::InsertAt(void* row, bool append, int position) {
     else
         sortKnown_ = false;
     items_.insert(items_.begin() + at, row);
+    ++listed_[row];
 }
 
 void CSingleMonitorModel::InsertOrderRow(CTmOrderRow* row, bool append, int position) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FrontEnd/Zari/cache/OrderedMap.h"
@@ -99,6 +100,8 @@ public:
     void DeleteItem(int index);
     // The list index of a row, -1 when it is not listed.
     int IndexOf(const void* row) const;
+    // Whether the row is listed (a count kept as rows go in and out, not a search of the list).
+    bool Lists(const void* row) const { return listed_.count(row) != 0; }
 
     void InsertOrderRow(CTmOrderRow* row, bool append, int position = -1);
     void InsertTradeRow(CTmTradeRow* row, bool append);
@@ -188,6 +191,7 @@ private:
     IMonitorRowRules defaultRules_;
     IMonitorRowRules* rules_ = &defaultRules_;
     std::vector<void*> items_;
+    std::unordered_map<const void*, int> listed_;  // how many times each row stands in items_
     // The order of the last sort: its rule, and the rows changed or appended since.
     bool sortKnown_ = false;
     SortInfo sortedBy_;

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/dialogs/RuleDlgs.h"
+#include "FrontEnd/Zari/ordersend/AccountExposure.h"
 #include "FrontEnd/Zari/ordersend/Exposure.h"
 #include "FrontEnd/Zari/ordersend/ProfitRules.h"
 #include "msg/account/AcctItem.h"
@@ -94,69 +95,11 @@ bool RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, Q
     return true;
 }
 
-double QuotePrice(const CQuoteInfo* q, double lmt, double stp, bool buy)
-{
-    return tvl::ordersend::ValuationPrice(lmt, stp, buy, q ? q->BidPrice : 0, q ? q->AskPrice : 0,
-                                          q ? q->LastPrice : 0, q ? q->ClosePrice : 0);
-}
+using tvl::ordersend::BuildAccountExposure;
+using tvl::ordersend::MoneyValue;
+using tvl::ordersend::TotalExposure;
+using tvl::ordersend::Valuation;
 
-// The account's exposure per symbol: its positions (options left out), then when asked its open
-// equity orders but the replaced one, then when asked the new order. The opening parts are valued.
-// The value of a signed quantity at a price: plain money for buying power, margin for gross exposure.
-using Valuation = std::function<double(const std::string& sym, char instrument, int signedQty, double price, bool buy)>;
-
-std::map<std::string, BPINFO> BuildExposure(CBaseCache& cache, CGlobalGateHost& host, const CAcctItem& acct,
-                                            const COrderMsg& order, bool openOrders, bool newOrder, bool options,
-                                            const Valuation& value)
-{
-    std::map<std::string, BPINFO> map;
-    if (CItemInfo* info = AccountInfo(cache, acct.Acct))
-        for (const CPositionItemEx* p : info->Positions) {
-            if (!p || (p->Instrument == 'O' && !options))
-                continue;
-            BPINFO& e = map[p->Sym];
-            e.Symbol = p->Sym;
-            e.Instrument = p->Instrument;
-            e.NettingPosition = p->DayOpeningPos;
-            e.ClosePrice = p->ClosePrice;
-            e.PositionExposure = p->MarginUsed;
-        }
-    auto add = [&](const std::string& sym, char instrument, int qty, bool buy, double price) {
-        BPINFO& e = map[sym];
-        e.Symbol = sym;
-        e.Instrument = instrument;
-        int signedQty = buy ? qty : -qty;
-        tvl::ordersend::NetAgainstPosition(e, signedQty, qty, buy);
-        const double v = value(sym, instrument, signedQty, price, buy);
-        if (buy)
-            e.BuyExposure += v;
-        else
-            e.SellExposure += v;
-    };
-    auto addOpen = [&](const tvl::cache::OpenOrderMap& open, char instrument) {
-        for (const auto& [key, o] : open) {
-            if (!o || o->Acct != acct.Acct || (order.RecordId > 0 && o->RecordId == order.RecordId))
-                continue;
-            const bool buy = IsBuy(o->Side);
-            add(o->Sym, instrument, o->LvsQty, buy,
-                QuotePrice(host.FindQuote(o->Sym, instrument), o->LmtPrice, o->StpPrice, buy));
-        }
-    };
-    if (openOrders) {
-        addOpen(cache.m_mapOpenOrdersE, 'E');
-        if (options)
-            addOpen(cache.m_mapOpenOrdersO, 'O');
-    }
-    if (newOrder) {
-        const bool buy = IsBuy(order.Side);
-        const int qty = order.IsReason(MsgReasons::Replace) ? order.LvsQty : order.Qty;
-        add(order.Sym, order.Instrument, qty, buy,
-            QuotePrice(host.FindQuote(order.Sym, order.Instrument), order.LmtPrice, order.StpPrice, buy));
-    }
-    return map;
-}
-
-double MoneyValue(const std::string&, char, int signedQty, double price, bool) { return signedQty * price; }
 
 // The margin of a signed quantity: the risk item's margin adjustment, else the account's margin
 // tier, else the money value; options and futures by their contract multiplier.
@@ -182,13 +125,6 @@ double MarginValue(CBaseCache& cache, CGlobalGateHost& host, const CAcctItem& ac
     return base;
 }
 
-double TotalExposure(const std::map<std::string, BPINFO>& map)
-{
-    double total = 0.0;
-    for (const auto& [sym, e] : map)
-        total += tvl::ordersend::EntryExposure(e);
-    return total;
-}
 } // namespace
 
 bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* context, const void* window)
@@ -246,7 +182,7 @@ bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* cont
         return false;
     };
 
-    const auto first = BuildExposure(*cache, *this, *acct, order, countsOpen && !floatPass, !floatPass, false, MoneyValue);
+    const auto first = BuildAccountExposure(*cache, *this, acct->Acct, order, countsOpen && !floatPass, !floatPass, false, MoneyValue);
     const double total = TotalExposure(first);
     const double totalLimit = acctLimit + multi * profit;
     if (total > totalLimit)
@@ -258,7 +194,7 @@ bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* cont
             return refuse(own, ownLimit, true, false);
     }
     if (floatPass) {
-        const auto second = BuildExposure(*cache, *this, *acct, order, true, true, false, MoneyValue);
+        const auto second = BuildAccountExposure(*cache, *this, acct->Acct, order, true, true, false, MoneyValue);
         const double all = TotalExposure(second);
         const double floatLimit = (day ? acct->DayFloatBp : acct->NightFloatBp) + multi * profit;
         if (all > floatLimit)
@@ -282,7 +218,7 @@ bool CGlobalGateHost::CheckGrossExposure(COrderMsg& order, const CAcctItem& acct
     const Valuation margin = [&](const std::string& sym, char instrument, int q, double price, bool buy) {
         return MarginValue(*cache, *this, acct, sym, instrument, q, price, buy);
     };
-    const double total = TotalExposure(BuildExposure(*cache, *this, acct, order, countsOpen, true, true, margin));
+    const double total = TotalExposure(BuildAccountExposure(*cache, *this, acct.Acct, order, countsOpen, true, true, margin));
     if (total <= limit)
         return true;
     m_Global.WriteLog(Format("Gross exposure limit: %s %.2f over %.2f", order.Acct.c_str(), total, limit));
@@ -319,13 +255,30 @@ bool CGlobalGateHost::CheckFuturesExposure(COrderMsg& order, const CAcctItem& ac
     const std::string orderRoot = rootOf(order.Sym);
     const int before = roots[orderRoot].Position;
     (IsBuy(order.Side) ? roots[orderRoot].BuyQty : roots[orderRoot].SellQty) += order.Qty;
-    if ((acct.Flags & 0x8) || (acct.Flags & 0x8000))
-        for (const auto& [key, o] : cache->m_mapOpenOrdersF) {
+    if ((acct.Flags & 0x8) || (acct.Flags & 0x8000)) {
+        auto addOpen = [&](const COrderUpdateItem* o) {
             if (!o || o->Acct != acct.Acct || (order.RecordId > 0 && o->RecordId == order.RecordId))
-                continue;
+                return;
             auto& e = roots[rootOf(o->Sym)];
             (IsBuy(o->Side) ? e.BuyQty : e.SellQty) += o->LvsQty;
+        };
+        // The account's own futures orders by their groups, unless one was moved without being
+        // stored again: then every open futures order is walked.
+        const auto* groups = cache->m_mapOpenOrdersF.OrdersOf(acct.Acct);
+        bool grouped = true;
+        if (groups)
+            for (const auto& [sym, group] : *groups)
+                for (const auto& [seq, o] : group.Orders)
+                    grouped = grouped && o->Acct == acct.Acct && o->Sym == sym;
+        if (grouped && groups) {
+            for (const auto& [sym, group] : *groups)
+                for (const auto& [seq, o] : group.Orders)
+                    addOpen(o);
+        } else if (!grouped) {
+            for (const auto& [key, o] : cache->m_mapOpenOrdersF)
+                addOpen(o);
         }
+    }
     const int signedQty = IsBuy(order.Side) ? order.Qty : -order.Qty;
     if ((before > 0 && signedQty < 0) || (before < 0 && signedQty > 0))
         order.CoverPos = true;

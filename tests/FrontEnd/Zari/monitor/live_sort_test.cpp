@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <memory>
+#include <set>
 #include <random>
 #include <vector>
 
@@ -128,4 +130,51 @@ TEST(SortByKeys, SymbolAndPriceKeysSortAsTheRowComparisonDoes) {
             m.model.SortRows();
             EXPECT_EQ(m.model.Items(), expected) << "column " << columnId << (ascending ? " up" : " down");
         }
+}
+
+// The list's membership as the updates keep it: orders going out of the open list as they fill and
+// back in as a change reopens them, deleted ones gone, each listed once.
+TEST(ListMembership, TheOpenAndAllOrderListsHoldExactlyTheirOrdersAfterRandomUpdates) {
+    for (int list : {kOpenOrders, kAllOrders}) {
+        Monitor m(8, true);
+        m.model.CurrentList = list;
+        m.model.BuildColumns();
+        std::mt19937 rng(1229 + list);
+        std::map<int, bool> open;  // record id -> open, for the ids not deleted
+        std::set<int> deleted;
+        for (int n = 1; n <= 4000; ++n) {
+            COrderUpdateMsg u;
+            do
+                u.RecordId = 1 + static_cast<int>(rng() % 600);
+            while (deleted.count(u.RecordId));
+            u.Acct = "ACC1";
+            u.Sym = "S" + std::to_string(rng() % 30);
+            u.Side = 'B';
+            u.Qty = 1000;
+            u.LvsQty = static_cast<int>(rng() % 4) * 100;
+            u.CumExecQty = u.Qty - u.LvsQty;
+            u.LmtPrice = 10.0 + static_cast<double>(rng() % 20);
+            u.OrderTime = "20260105093000";
+            if (rng() % 40 == 0) {
+                u.Action = 'D';
+                deleted.insert(u.RecordId);
+                open.erase(u.RecordId);
+            } else {
+                open[u.RecordId] = u.LvsQty > 0;
+            }
+            m.model.Options().LiveSort = n % 1000 < 500;
+            m.Push(u);
+            if (n % 50 != 0)
+                continue;
+            std::vector<int> want;
+            for (const auto& [id, isOpen] : open)
+                if (isOpen || list == kAllOrders)
+                    want.push_back(id);
+            std::vector<int> got = m.Order();
+            std::sort(got.begin(), got.end());
+            ASSERT_EQ(got, want) << "list " << list << " after update " << n;
+            for (const void* row : m.model.Items())
+                ASSERT_TRUE(m.model.Lists(row));
+        }
+    }
 }
