@@ -448,6 +448,12 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         const bool named = option && ParseSeries(optionSymbol ? sym.substr(0, sym.size() - 2) : sym, series);
         const SyntheticQuote priced = named ? PricedSeries(*q, series) : *q;
         FillItem(*item, priced, source);
+        // A symbol with a headline among the latest ones is marked as having news.
+        for (const auto& h : headlines)
+            if (std::find(h.Key.begin(), h.Key.end(), priced.Sym) != h.Key.end()) {
+                item->SetNewsFlag(true);
+                break;
+            }
         if (rq.FundamentalData != 0)
             AddReferenceValues(*item, priced);
         if (option)

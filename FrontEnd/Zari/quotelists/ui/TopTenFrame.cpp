@@ -34,6 +34,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -610,7 +611,48 @@ bool CTopTenFrame::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
+    if (o == m_pView->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const int x = m_pView->ColumnX(12);
+        if (m->button() == Qt::LeftButton && x >= 0 && m->position().x() >= x &&
+            m->position().x() < x + m_Settings.ColumnWidth(12))
+            OnIndicatorClick(m_pView->RowAt(m->position().toPoint()), static_cast<int>(m->position().x()) - x);
+    }
     return CBaseFrame::eventFilter(o, e);
+}
+
+void CTopTenFrame::OnIndicatorClick(int row, int xInCell)
+{
+    CSwRow* r = m_pList->Row(row);
+    if (!r || !r->Quote)
+        return;
+    // The cell's 14-pixel slots: the news mark first, then the alert mark, as they are drawn.
+    const bool inNews = r->News && xInCell < 14;
+    const int alertAt = r->News ? 14 : 0;
+    const bool inAlert = r->Alert && xInCell >= alertAt && xInCell < alertAt + 14;
+    if (inNews) {
+        r->News = false;
+        m_Services.OpenFor(ID_OPEN_NEWS, r->SymbolKey, r->Quote->Instrument);
+    } else if (inAlert) {
+        if (m_Services.ManagerMode())
+            return;
+        m_Services.OpenFor(ID_OPEN_ALERTS, r->SymbolKey, r->Quote->Instrument);
+        r->Alert = false;
+    } else if (r->OpeningInd || r->EventKind || r->BuySellInd || r->DayInd) {
+        // Every indication group shown is marked as seen (all its bits set).
+        if (r->OpeningInd)
+            r->OpeningInd = 3;
+        if (r->EventKind)
+            r->EventKind = 7;
+        if (r->BuySellInd)
+            r->BuySellInd = 7;
+        if (r->DayInd)
+            r->DayInd = 7;
+        m_Services.OpenFor(ID_OPEN_MDX, r->SymbolKey, r->Quote->Instrument);
+    } else {
+        return;
+    }
+    m_pView->RepaintRows({row});
 }
 
 void CTopTenFrame::WriteSettings(const std::string& section, bool closing)

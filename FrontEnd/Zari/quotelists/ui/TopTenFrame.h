@@ -43,6 +43,8 @@ public:
     enum : unsigned {
         ID_CHOOSE_LIST = 32773, ID_SETTINGS = 32919, ID_SHOW_MENU = 32804, ID_LINK = 32886, ID_SEND_ALL = 32853, ID_SEND_GROUP = 32904,
         ID_ORDER_BUY = 32901, ID_ORDER_SELL = 32902, ID_ORDER_SHORT = 32903, ID_PRINT = 57607,
+        // Not menu commands: the windows a click on the indicator column opens.
+        ID_OPEN_NEWS = 3, ID_OPEN_ALERTS = 4, ID_OPEN_MDX = 2,
     };
     // The fifteen list commands: kinds 0-4 of the US, Brazilian and Canadian markets.
     static constexpr unsigned kListCommands[3][5] = {{32960, 33069, 33049, 33002, 33028},
@@ -95,6 +97,8 @@ private:
     void OnDoubleClick(int row, int column);
     void OpenOrderWindow(int sideId);
     void OnHotkey(unsigned id);
+    // A click on a row's indicator cell, x within the cell: its news, alert or imbalance window.
+    void OnIndicatorClick(int row, int xInCell);
 
     IStockWatchServices& m_Services;
     CSwSettings m_Settings;

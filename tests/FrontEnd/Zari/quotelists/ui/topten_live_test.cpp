@@ -137,6 +137,7 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
     ASSERT_EQ(cols->GetCount(), 31);
     cols->SetCheck(2, false);
     cols->SetCheck(10, true);
+    cols->SetCheck(12, true); // the indicator column
     tvltest::SaveScreenshot(settings, "topten_settings");
     QTest::mouseClick(FindCtrlAs<QPushButton>(settings, 1), Qt::LeftButton);
     const std::string file = global.Windows().Layouts().m_strSettingsFile;
