@@ -2,6 +2,8 @@
 // schemes, enable rules, restore defaults and the checks on leaving a page.
 #include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
 
+#include "FrontEnd/Zari/quotelists/ui/SwFontChoice.h"
+
 #include "FrontEnd/Zari/quotelists/SwSheetRules.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/format/ResText.h"
@@ -133,18 +135,8 @@ CSwGeneralPg::CSwGeneralPg(const CSwSettings& s, const std::vector<std::string>&
     grid->addWidget(m_pFontText, 9, 0);
     grid->addWidget(fontButton, 9, 1);
     connect(fontButton, &QPushButton::clicked, this, [this] {
-        SwFontSpec fs;
-        SwParseFont(m_Font, fs);
-        QFont f(QString::fromStdString(fs.Face), fs.Points);
-        f.setBold(fs.Bold);
-        f.setItalic(fs.Italic);
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, f, this);
-        if (!ok)
-            return;
-        m_Font = Format("%s,%d,%d,%d,0,0,0,0,0,1,3,2,1,34", chosen.family().toStdString().c_str(),
-                        std::max(1, chosen.pointSize()), chosen.bold() ? 1 : 0, chosen.italic() ? 1 : 0);
-        UpdateFontText();
+        if (ChooseSwFont(this, m_Font))
+            UpdateFontText();
     });
     UpdateFontText();
     m_pColumns = Id(new QListWidget, 1033);

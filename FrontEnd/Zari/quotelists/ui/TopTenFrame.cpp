@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/quotelists/SwOrderSides.h"
@@ -524,16 +525,8 @@ void CTopTenFrame::OpenOrderWindow(int sideId)
 void CTopTenFrame::OnHotkey(unsigned id)
 {
     const CHotKeyTable* table = m_Services.TopTenHotKeys();
-    if (!table)
-        return;
-    unsigned command = id;
-    if (!table->InCommandRange1(id)) {
-        if (!table->InCommandRange2(id))
-            return;
-        command = id - hk::kSecondRangeOffset;
-    }
-    const CHotKeyRow* row = table->FindByCommand(command);
-    if (!row || row->Kind != hk::kKindAction)
+    const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+    if (!row)
         return;
     if (row->Action == 27)
         RunCommand(ID_SEND_GROUP);

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/quotelists/SwSheetRules.h"
 #include "FrontEnd/Zari/quotelists/TopTen.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
+#include "FrontEnd/Zari/quotelists/ui/SwFontChoice.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/core/Format.h"
@@ -156,18 +157,8 @@ CTtSettingsDlg::CTtSettingsDlg(QWidget* parent, IStockWatchServices& services, V
     grid->addWidget(fontButton, 11, 2);
     grid->addWidget(defaults, 11, 3);
     connect(fontButton, &QPushButton::clicked, this, [this] {
-        SwFontSpec fs;
-        SwParseFont(m_Font, fs);
-        QFont f(QString::fromStdString(fs.Face), fs.Points);
-        f.setBold(fs.Bold);
-        f.setItalic(fs.Italic);
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, f, this, QString(), QFontDialog::DontUseNativeDialog);
-        if (!ok)
-            return;
-        m_Font = Format("%s,%d,%d,%d,0,0,0,0,0,1,3,2,1,34", chosen.family().toStdString().c_str(),
-                        std::max(1, chosen.pointSize()), chosen.bold() ? 1 : 0, chosen.italic() ? 1 : 0);
-        ShowFontText();
+        if (ChooseSwFont(this, m_Font))
+            ShowFontText();
     });
     connect(defaults, &QPushButton::clicked, this, &CTtSettingsDlg::Defaults);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/monitor/MonitorData.h"
 #include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/format/DateFormat.h"
@@ -557,16 +558,7 @@ bool CTradeSumFrame::IsCommandOn(unsigned id) const {
 
 void CTradeSumFrame::OnHotkey(unsigned id) {
     const CHotKeyTable* table = m_Shell.HotKeys();
-    if (!table)
-        return;
-    unsigned command = id;
-    if (!table->InCommandRange1(id)) {
-        if (!table->InCommandRange2(id))
-            return;
-        command = id - hk::kSecondRangeOffset;
-    }
-    const CHotKeyRow* row = table->FindByCommand(command);
-    if (row && row->Kind == hk::kKindAction)
+    if (const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr)
         m_Shell.RunGlobalHotkeyAction(*this, *row);
 }
 

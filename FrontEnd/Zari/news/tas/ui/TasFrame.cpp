@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/EditCombos.h"
@@ -92,16 +93,8 @@ CTasFrame::CTasFrame(ITasShell& shell, int sectionNumber, std::string openingSym
     m_pBar->UpdateControls();
     new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
         const CHotKeyTable* table = m_Shell.HotKeys();
-        if (!table)
-            return;
-        unsigned command = id;
-        if (!table->InCommandRange1(id)) {
-            if (!table->InCommandRange2(id))
-                return;
-            command = id - hk::kSecondRangeOffset;
-        }
-        const CHotKeyRow* row = table->FindByCommand(command);
-        if (!row || row->Kind != hk::kKindAction)
+        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+        if (!row)
             return;
         if (row->Action == 30)
             m_pView->RunCommand(CTasGridView::ID_SEND_LINK);
