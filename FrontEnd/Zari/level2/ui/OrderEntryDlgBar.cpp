@@ -406,8 +406,9 @@ void COrderEntryDlgBar::ResetForSymbol(const std::string& destIn) {
     SelectDestinationTif(dest);
     OnTifChanged();
     SelectDestinationCurrency(dest);
-    Prefill();
+    // The window takes the account's position first: the side and quantity follow it.
     emit accountChanged();
+    Prefill();
 }
 
 void COrderEntryDlgBar::ApplyPriceRule(int sideBtn) {
