@@ -84,6 +84,23 @@ void SetRow(QTableWidget* list, int row, const std::vector<std::string>& cells, 
         list->setItem(row, static_cast<int>(c), item);
     }
 }
+// Each shown column grows to hold its heading and its rows' texts whole (the lists' own widths were
+// made for a smaller font); a column the trader widened keeps its width.
+void FitColumns(QTableWidget* list, int count) {
+    QHeaderView* h = list->horizontalHeader();
+    const QFontMetrics heading(h->font()), cells(list->font());
+    for (int c = 0; c < count; ++c) {
+        if (list->isColumnHidden(c))
+            continue;
+        const QTableWidgetItem* title = list->horizontalHeaderItem(c);
+        int fit = title ? heading.horizontalAdvance(title->text()) + 16 : 0;
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (const QTableWidgetItem* item = list->item(r, c))
+                fit = std::max(fit, cells.horizontalAdvance(item->text()) + 10);
+        if (h->sectionSize(c) < fit)
+            h->resizeSection(c, fit);
+    }
+}
 // The cells at display positions 0 to count-1 of a list row.
 std::vector<std::string> Displayed(const QTableWidget* list, int row, int count, bool skipHidden) {
     std::vector<std::string> cells;
@@ -194,6 +211,8 @@ void CTradeSumFrame::Refill() {
         SetRow(m_pTotals, i, {label, Qty(m_Totals.Qty[i]), i < 3 ? money(m_Totals.Amount[i]) : std::string(),
                               Qty(m_Totals.Orders[i])}, kTotalCols);
     }
+    FitColumns(m_pOrders, kOrderColumns);
+    FitColumns(m_pTotals, kTotalColumns);
 }
 
 void CTradeSumFrame::SortByColumn(int column) {

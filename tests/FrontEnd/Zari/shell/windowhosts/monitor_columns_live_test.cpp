@@ -1,6 +1,8 @@
 // The monitor's columns as a trader first meets them, in Zari's own session against the test server
 // on 127.0.0.1: columns without widths of their own show their whole headings and texts (the
 // account of a sent order, the destination heading), not the first letters of them.
+#include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -10,6 +12,7 @@
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,4 +57,38 @@ TEST_F(MonitorColumns, ColumnsWithoutWidthsShowTheirHeadingsAndTexts)
         }
     }
     EXPECT_EQ(checked, 3) << "the account, destination or symbol column is missing";
+}
+
+// The trade summary after a fill: every shown column holds its heading and its texts whole (the
+// account "DEMO-CASH", the average price, amounts and "Commission"), not their first letters.
+TEST_F(MonitorColumns, TradeSummaryColumnsShowTheirHeadingsAndTexts)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    answers.SetDefault(IDYES);
+    tvltest::SendFromLevelOne(l1, 1, "100", l1->Row().Quote->AskPrice + 1);
+    ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->GetTradeMap('E')->empty(); })) << "no fill";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32859));
+    auto* summary = tvltest::OpenFrameOf<tvl::tradesum::CTradeSumFrame>(global);
+    ASSERT_NE(summary, nullptr) << "the trade summary did not open";
+    QTableWidget* orders = summary->OrdersList();
+    ASSERT_TRUE(PumpLive([&] { return orders->rowCount() > 0; })) << "the fill is not in the summary";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(summary, "trade_summary_columns_fit");
+    QHeaderView* header = orders->horizontalHeader();
+    const QFontMetrics heading(header->font()), cells(orders->font());
+    int shown = 0;
+    for (int c = 0; c + 1 < orders->columnCount(); ++c) {
+        if (orders->isColumnHidden(c))
+            continue;
+        ++shown;
+        const QString title = orders->horizontalHeaderItem(c)->text();
+        EXPECT_GE(header->sectionSize(c), heading.horizontalAdvance(title) + 8) << title.toStdString() << " is cut";
+        for (int r = 0; r < orders->rowCount(); ++r) {
+            const QString text = orders->item(r, c) ? orders->item(r, c)->text() : QString();
+            EXPECT_GE(header->sectionSize(c), cells.horizontalAdvance(text) + 6)
+                << title.toStdString() << ": \"" << text.toStdString() << "\" is cut";
+        }
+    }
+    EXPECT_GE(shown, 9);
 }
