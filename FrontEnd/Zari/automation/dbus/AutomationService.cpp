@@ -35,6 +35,23 @@ private:
     std::unique_ptr<CTVLEvents> object_;
 };
 
+// The bus face of an application object: the trader's automation permission, and the switch of
+// every handler's records to XML text (events already queued keep their form).
+class AppObject final : public IObject {
+public:
+    AppObject(IAxSession& session, CAXEventsEventHandler& events) : session_(session), events_(events) {}
+    std::vector<Method> Methods() override { return {}; }
+    std::vector<Property> Properties() override {
+        return {{QStringLiteral("ApiEnabled"), QStringLiteral("b"), [this] { return QVariant(session_.IsApiEnabled()); }, {}},
+                {QStringLiteral("XmlEvents"), QStringLiteral("b"), {},
+                 [this](const QVariant& v) { events_.SetXmlEvents(v.toBool()); }}};
+    }
+
+private:
+    IAxSession& session_;
+    CAXEventsEventHandler& events_;
+};
+
 QVariant ToBus(const ViewValue& value) {
     QVariant v;
     std::visit(
@@ -188,7 +205,7 @@ private:
 
 CAutomationService::CAutomationService(IAxSession& session, CRequestThrottle::Host throttle, QDBusConnection bus,
                                        QObject* parent)
-    : QObject(parent) {
+    : QObject(parent), session_(session) {
     objects_ = std::make_unique<ObjectServer>(std::move(bus));
     server_ = std::make_unique<CAxServer>(session, *this, std::move(throttle));
     AddEventsClass();
@@ -224,6 +241,15 @@ void CAutomationService::AddEventsClass() {
     order.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLOrder");
     order.Create = [this](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(*this); };
     objects_->AddCoclass(std::move(order));
+
+    Coclass app;
+    app.Name = "TVLApp";
+    app.Interface = "ITVLApp";
+    app.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLApp");
+    app.Create = [this](ObjectId) -> std::unique_ptr<IObject> {
+        return std::make_unique<AppObject>(session_, server_->Events());
+    };
+    objects_->AddCoclass(std::move(app));
 }
 
 void CAutomationService::SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host throttle) {
