@@ -426,4 +426,32 @@ TEST_F(AutomationOrdersLive, AnOrderRecordIsSubmittedAsTheSameOrder) {
     EXPECT_TRUE(WaitFor("VORDER IBM B 100")) << "the add-on heard no update of its order:\n" << out.toStdString();
 }
 
+// An add-on's order to a destination whose exchange type is text 2950 ("ARCAEQ", the test server's
+// DUNE) goes out with execution instruction 6; one to another destination without it.
+TEST_F(AutomationOrdersLive, AnOrderToTheMarkedExchangeTypeCarriesInstructionSix) {
+    ASSERT_TRUE(PumpLive([&] {
+        const CPropDestItemEx* d = global.FindDestination("DUNE", 'E');
+        return d != nullptr && d->DestType == LoadResString(2950);
+    })) << "the server's DUNE has no exchange type " << LoadResString(2950);
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    for (const char* dest : {"DUNE", "NYSE"}) {
+        SCOPED_TRACE(dest);
+        const std::size_t before = ServerOrders().size();
+        out.clear();
+        probe.setProgram(QString::fromUtf8(bin ? bin : ".") + QStringLiteral("/bin/AxOrderProbe"));
+        probe.setArguments({"DEMO-MARGIN", "IBM", "1.00", dest, "--struct"});
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start();
+        ASSERT_TRUE(probe.waitForStarted(5000));
+        ASSERT_TRUE(WaitFor("SUBMIT 0 0")) << out.toStdString();
+        ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() > before; })) << out.toStdString();
+        const std::string sent = ServerOrders()[before];
+        EXPECT_EQ(WireField(sent, MsgTags::Dest), dest) << sent;
+        const std::string inst = WireField(sent, MsgTags::ExecInst);
+        EXPECT_EQ(inst.find('6') != std::string::npos, std::string(dest) == "DUNE") << sent;
+        probe.kill();
+        probe.waitForFinished(3000);
+    }
+}
+
 } // namespace
