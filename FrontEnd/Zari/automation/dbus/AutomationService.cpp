@@ -313,21 +313,8 @@ bool CAutomationService::FireText(ObjectId target, const char* event, const std:
 
 QVariantMap CAutomationService::ViewMap(int kind, const CBaseMsg& copy) {
     QVariantMap map;
-    for (const auto& [name, value] : ViewOf(kind, copy)) {
-        QVariant v;
-        std::visit(
-            [&](const auto& x) {
-                using T = std::remove_cvref_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, std::string>)
-                    v = QString::fromUtf8(x.c_str());
-                else if constexpr (std::is_same_v<T, std::int16_t>)
-                    v = QVariant::fromValue(static_cast<short>(x));
-                else
-                    v = QVariant::fromValue(x);
-            },
-            value);
-        map.insert(QString::fromLatin1(name.c_str()), v);
-    }
+    for (const auto& [name, value] : ViewOf(kind, copy))
+        map.insert(QString::fromLatin1(name.c_str()), ToBus(value));
     return map;
 }
 
