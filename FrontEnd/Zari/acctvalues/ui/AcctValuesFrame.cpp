@@ -1,6 +1,7 @@
 // The account values window: its lists, summary line, settings, column chooser and printing.
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
 
+#include "gui/controls/ColumnFit.h"
 #include "gui/controls/GradStatic.h"
 #include "msg/account/Position.h"
 #include "platform/core/Profile.h"
@@ -283,6 +284,8 @@ void CAcctValuesView::Refresh() {
     if (!v)
         return;
     const AcctSummary s = Summarize(*v, m_Frame.Shell().DayBpMode(), money);
+    tvlgui::GrowColumnsToFit(m_pAcctList, kAcctColumns);
+    tvlgui::GrowColumnsToFit(m_pPosList, kPosColumns);
     m_pLabel->setText(QString::fromStdString(s.label));
     m_pUsed->setText(QString::fromStdString(s.used));
     m_pLeft->setText(QString::fromStdString(s.left));

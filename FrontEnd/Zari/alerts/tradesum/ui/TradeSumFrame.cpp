@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
 
 #include "FrontEnd/Zari/alerts/tradesum/TradeSumExport.h"
+#include "gui/controls/ColumnFit.h"
 #include "msg/account/Position.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ResFormat.h"
@@ -82,23 +83,6 @@ void SetRow(QTableWidget* list, int row, const std::vector<std::string>& cells, 
         auto* item = new QTableWidgetItem(QString::fromStdString(cells[c]));
         item->setTextAlignment((cols[c].right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         list->setItem(row, static_cast<int>(c), item);
-    }
-}
-// Each shown column grows to hold its heading and its rows' texts whole (the lists' own widths were
-// made for a smaller font); a column the trader widened keeps its width.
-void FitColumns(QTableWidget* list, int count) {
-    QHeaderView* h = list->horizontalHeader();
-    const QFontMetrics heading(h->font()), cells(list->font());
-    for (int c = 0; c < count; ++c) {
-        if (list->isColumnHidden(c))
-            continue;
-        const QTableWidgetItem* title = list->horizontalHeaderItem(c);
-        int fit = title ? heading.horizontalAdvance(title->text()) + 16 : 0;
-        for (int r = 0; r < list->rowCount(); ++r)
-            if (const QTableWidgetItem* item = list->item(r, c))
-                fit = std::max(fit, cells.horizontalAdvance(item->text()) + 10);
-        if (h->sectionSize(c) < fit)
-            h->resizeSection(c, fit);
     }
 }
 // The cells at display positions 0 to count-1 of a list row.
@@ -211,8 +195,8 @@ void CTradeSumFrame::Refill() {
         SetRow(m_pTotals, i, {label, Qty(m_Totals.Qty[i]), i < 3 ? money(m_Totals.Amount[i]) : std::string(),
                               Qty(m_Totals.Orders[i])}, kTotalCols);
     }
-    FitColumns(m_pOrders, kOrderColumns);
-    FitColumns(m_pTotals, kTotalColumns);
+    tvlgui::GrowColumnsToFit(m_pOrders, kOrderColumns);
+    tvlgui::GrowColumnsToFit(m_pTotals, kTotalColumns);
 }
 
 void CTradeSumFrame::SortByColumn(int column) {
