@@ -1,27 +1,28 @@
 // Growing a list's columns to their headings and texts.
 #include "gui/controls/ColumnFit.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
 namespace tvlgui {
 
-void GrowColumnsToFit(QTableWidget* list, int count) {
-    if (list == nullptr)
+void GrowColumnsToFit(QTableView* list, int count, bool rows) {
+    const QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
+    if (model == nullptr)
         return;
     QHeaderView* h = list->horizontalHeader();
     const QFontMetrics heading(h->font()), cells(list->font());
-    for (int c = 0; c < std::min(count, list->columnCount()); ++c) {
+    const int shownRows = rows ? std::min(model->rowCount(), 200) : 0;
+    for (int c = 0; c < std::min(count, model->columnCount()); ++c) {
         if (list->isColumnHidden(c))
             continue;
-        const QTableWidgetItem* title = list->horizontalHeaderItem(c);
-        int fit = title ? heading.horizontalAdvance(title->text()) + 16 : 0;
-        for (int r = 0; r < list->rowCount(); ++r)
-            if (const QTableWidgetItem* item = list->item(r, c))
-                fit = std::max(fit, cells.horizontalAdvance(item->text()) + 10);
+        int fit = heading.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 16;
+        for (int r = 0; r < shownRows; ++r)
+            fit = std::max(fit, cells.horizontalAdvance(model->index(r, c).data().toString()) + 10);
         if (h->sectionSize(c) < fit)
             h->resizeSection(c, fit);
     }

@@ -2,11 +2,12 @@
 // windows' own widths were made for a smaller font), and a column the trader widened keeps its width.
 #pragma once
 
-class QTableWidget;
+class QTableView;
 
 namespace tvlgui {
 
-// Grows each shown column of the first `count` of the list to its heading and its rows' texts.
-void GrowColumnsToFit(QTableWidget* list, int count);
+// Grows each shown column of the first `count` of the list to its heading and, with `rows`, to
+// the texts of its rows (the first 200).
+void GrowColumnsToFit(QTableView* list, int count, bool rows = true);
 
 } // namespace tvlgui

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
+#include "gui/controls/ColumnFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -312,6 +313,7 @@ void CMdxFrame::LoadSettings()
         m_pList->setColumnWidth(c, w);
         m_pList->setColumnHidden(c, w == 0);
     }
+    tvlgui::GrowColumnsToFit(m_pList, 10, false);
     {
         const std::string order = text("MdxStatusColumns", "");
         int v = 0, n = 0, visual = 0;
@@ -674,6 +676,7 @@ void CMdxFrame::RunSettingsDialog()
             m_pList->setColumnWidth(c, kColumns[c].width > 0 ? kColumns[c].width : 60);
         m_pList->setColumnHidden(c, !shown);
     }
+    tvlgui::GrowColumnsToFit(m_pList, 10, false);
     Repaint();
     UpdateStatusTotals();
 }
