@@ -41,6 +41,10 @@ constexpr DestRow kDests[] = {
     {"FJORD", 'F', 'E', "Fjord futures", "USD"},
 };
 constexpr const char* kBulletDests[] = {"BULLETA", "BULLETB"};
+
+// The exchange type the workstation marks with execution instruction 6 on automation orders.
+constexpr const char* kMarkedExchangeDest = "DUNE";
+constexpr const char* kMarkedExchangeType = "ARCAEQ";
 // The venue a station of the good-till region (region bit 0x8) also sees, and its real destination.
 constexpr DestRow kRegionDest = {"SERRA", 'E', 'E', "Serra exchange", "BRL"};
 constexpr const char* kRegionRealDest = "BVMF";
@@ -70,6 +74,8 @@ bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
         item->Description = row.description;
         item->RealDest = row.dest;
         item->Currency = row.currency;
+        if (std::string(row.dest) == kMarkedExchangeDest)
+            item->DestType = kMarkedExchangeType;
         reply.PropDestList.Add(std::move(item));
     }
     if (InGoodTillRegion(c)) {

@@ -62,6 +62,17 @@ std::string ToDateDisplayGui(const std::string& stamp)
     return Format("%02d/%02d/%02d", month, day, yy);
 }
 
+std::string DatePickerFormat()
+{
+    switch (tvlgui::GetUserSeparators().Dates) {
+    case tvlgui::DateOrder::DayMonthYear: return "dd/MM/yy";
+    case tvlgui::DateOrder::YearMonthDay: return "yy/MM/dd";
+    case tvlgui::DateOrder::YearDayMonth: return "yy/dd/MM";
+    case tvlgui::DateOrder::MonthDayYear: break;
+    }
+    return "MM/dd/yy";
+}
+
 std::string FromDateDisplayGui(const std::string& text)
 {
     if (text.size() != 8)

@@ -7,3 +7,6 @@ std::string ToTimeDisplayGui(const std::string& stamp);
 // Empty text for a text that is no date (year before 1900, month outside 1-12, day outside 1-31).
 std::string ToDateDisplayGui(const std::string& stamp);
 std::string FromDateDisplayGui(const std::string& text);
+// The date pickers' display pattern (Qt's "dd", "MM", "yy") in the same order and form as
+// ToDateDisplayGui writes dates, so a picked date reads as the lists beside it show dates.
+std::string DatePickerFormat();

@@ -138,4 +138,38 @@ void TVLEvents::OnSignal(const QDBusMessage& msg) {
         emit OnTVLOrderConfirmMsg(MapOf(a));
 }
 
+TVLApp::TVLApp(QDBusConnection bus, QDBus::CallMode mode) : bus_(std::move(bus)), mode_(mode) {
+    path_ = CreateObject(bus_, QStringLiteral("TVLApp"), &error_, mode_);
+}
+
+int TVLApp::put_XmlEvents(bool xml) {
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
+                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Set"));
+    call << QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLApp") << QStringLiteral("XmlEvents")
+         << QVariant::fromValue(QDBusVariant(xml));
+    const QDBusMessage reply = bus_.call(call, mode_);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+        return -1;
+    }
+    error_.clear();
+    return 0;
+}
+
+int TVLApp::get_ApiEnabled(bool& enabled) {
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
+                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                       QStringLiteral("Get"));
+    call << QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLApp") << QStringLiteral("ApiEnabled");
+    const QDBusMessage reply = bus_.call(call, mode_);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+        return -1;
+    }
+    error_.clear();
+    enabled = reply.arguments().at(0).value<QDBusVariant>().variant().toBool();
+    return 0;
+}
+
 } // namespace tvl::automation

@@ -66,4 +66,22 @@ private:
     QString error_;
 };
 
+// The application object: the trader's automation permission and the switch to XML events.
+class TVLApp {
+public:
+    explicit TVLApp(QDBusConnection bus = QDBusConnection::sessionBus(), QDBus::CallMode mode = QDBus::Block);
+
+    bool IsValid() const { return !path_.isEmpty(); }
+    const QString& LastError() const { return error_; }
+    // 0 done; -1 when the call failed (see LastError).
+    int put_XmlEvents(bool xml);
+    int get_ApiEnabled(bool& enabled);
+
+private:
+    QDBusConnection bus_;
+    QDBus::CallMode mode_;
+    QString path_;
+    QString error_;
+};
+
 } // namespace tvl::automation

@@ -2,6 +2,8 @@
 // whole program, so widgets can be built, driven with QTest and grabbed without a display.
 #include <QApplication>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 #include "tests/support/ResourceFolderHook.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +11,22 @@
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    UseBuildResourceFolder();
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // File dialogs keep their history in the user's configuration folder (QtProject.conf): the
+    // program gets a folder of its own, so no test writes into the real one.
+    char config[] = "/tmp/tvltest-config-XXXXXX";
+    const bool ownConfig = mkdtemp(config) != nullptr;
+    if (ownConfig)
+        setenv("XDG_CONFIG_HOME", config, 1);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        UseBuildResourceFolder();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    if (ownConfig) {
+        std::error_code ignored;
+        std::filesystem::remove_all(config, ignored);
+    }
+    return result;
 }

@@ -50,29 +50,122 @@ std::string SettlementText(const std::string& field, int orderFlags2, const Fill
     return (orderFlags2 & kSettleT1Bit) ? "T+1" : std::string();
 }
 
+// The fields the order update and reject records both take from their order message under the
+// same names: one table per kind, walked for either record.
+template <class R, class M>
+void FillOrderTerms(R& r, const M& m, const FillRules& rules) {
+    struct Text {
+        std::string R::*to;
+        std::string M::*from;
+    };
+    struct Long {
+        std::int32_t R::*to;
+        int M::*from;
+    };
+    struct Real {
+        double R::*to;
+        double M::*from;
+    };
+    struct Bool {
+        VariantBool R::*to;
+        bool M::*from;
+    };
+    struct Char {
+        std::string R::*to;
+        char M::*from;
+    };
+    static const Text texts[] = {
+        {&R::bstrAccount, &M::Acct},         {&R::bstrSymbol, &M::Sym},
+        {&R::bstrClOrderId, &M::ClOrdId},    {&R::bstrDestination, &M::Dest},
+        {&R::bstrExecInst, &M::ExecInst},    {&R::bstrBatchId, &M::BatchId},
+        {&R::bstrStrategy, &M::Strategy},    {&R::bstrStartTime, &M::StartTime},
+        {&R::bstrEndTime, &M::EndTime},      {&R::bstrPairId, &M::PairId},
+        {&R::bstrUser, &M::User},            {&R::bstrPriceType, &M::EspAoePriceType},
+        {&R::bstrSorPreference, &M::SorPreference}, {&R::bstrUnderlying, &M::Underlying},
+        {&R::bstrMaturity, &M::Maturity},    {&R::bstrCurrency, &M::Currency},
+        {&R::bstrSettCurrency, &M::SettCurrency}, {&R::bstrFutSettDate, &M::FutSettDate},
+    };
+    static const Long longs[] = {
+        {&R::nQuantity, &M::Qty},
+        {&R::nMinQuantity, &M::MinQty},
+        {&R::nDisplay, &M::Display},
+        {&R::nRefreshQty, &M::RefreshQty},
+        {&R::nDuration, &M::Duration},
+        {&R::nMaxPctVolume, &M::MaxPctVolume},
+        {&R::nMinPctVolume, &M::MinPctVolume},
+        {&R::nExecAggression, &M::ExecAggression},
+        {&R::nPingInterval, &M::PingInterval},
+        {&R::nRefreshInterval, &M::RefreshInterval},
+        {&R::nPriceTolerance, &M::PriceTolerance},
+        {&R::nQtyToleranceSize, &M::QtyToleranceSize},
+        {&R::nMarketStructure, &M::MarketStructure},
+        {&R::nOrderCompletion, &M::OrderCompletion},
+        {&R::nAuction, &M::Auction},
+        {&R::nQtyTolerancePct, &M::QtyTolerancePct},
+        {&R::nSizeLow, &M::SizeLow},
+        {&R::nSizeMax, &M::SizeMax},
+    };
+    static const Real reals[] = {
+        {&R::fLmtPrice, &M::LmtPrice},
+        {&R::fStpPrice, &M::StpPrice},
+        {&R::fDiscretion, &M::Discretion},
+        {&R::fPegDiff, &M::PegDiff},
+        {&R::fPctPerSlice, &M::PctPerSlice},
+        {&R::fPremium, &M::Premium},
+        {&R::fRatio, &M::Ratio},
+        {&R::fCashComponent, &M::CashComponent},
+        {&R::fTrailAmt, &M::TrailAmt},
+        {&R::fTrailInc, &M::TrailInc},
+        {&R::fTilt, &M::Tilt},
+        {&R::fTargetPctVolume, &M::TargetPctVolume},
+        {&R::fTargetPrice, &M::TargetPrice},
+        {&R::fReactPrice, &M::ReactPrice},
+        {&R::fMaxHighPctDeviation, &M::MaxHighPctDeviation},
+        {&R::fMaxLowPctDeviation, &M::MaxLowPctDeviation},
+        {&R::fExecPriceLmt, &M::ExecPriceLmt},
+        {&R::fAvgPriceLmt, &M::AvgPriceLmt},
+        {&R::fStrikePrice, &M::StrikePrice},
+    };
+    static const Bool flags[] = {
+        {&R::bMoo, &M::Moo},
+        {&R::bMoc, &M::Moc},
+        {&R::bOpportunisticTrade, &M::OpportunisticTrade},
+        {&R::bTakeLiquidity, &M::TakeLiquidity},
+    };
+    static const Char chars[] = {
+        {&R::bstrTif, &M::Tif},
+        {&R::bstrInstrument, &M::Instrument},
+        {&R::bstrOpenClose, &M::OpenClose},
+        {&R::bstrPutCall, &M::PutCall},
+        {&R::bstrCoverUncover, &M::CoverUncover},
+    };
+    for (const Text& f : texts)
+        r.*f.to = m.*f.from;
+    for (const Long& f : longs)
+        r.*f.to = m.*f.from;
+    for (const Real& f : reals)
+        r.*f.to = m.*f.from;
+    for (const Bool& f : flags)
+        r.*f.to = Flag(m.*f.from);
+    for (const Char& f : chars)
+        r.*f.to = CharText(m.*f.from);
+    r.bstrSide = SideText(m.Side, m.OrderFlags & kFlaggedBuyOrderBit);
+    if (rules.CounterParty)
+        r.bstrExecBroker = m.ExecBroker;
+    r.bstrSettleDate = SettlementText(m.SettlementDate, m.OrderFlags2, rules);
+}
+
 structTVLOrderUpdate FillOrderUpdate(const COrderUpdateMsg& m, const FillRules& rules) {
     structTVLOrderUpdate r;
+    FillOrderTerms(r, m, rules);
     r.bstrAction = CharText(m.Action);
     r.bstrUserId = m.Station;
-    r.bstrAccount = m.Acct;
     r.nSeqNo = m.SeqNo;
-    r.bstrSide = SideText(m.Side, m.OrderFlags & kFlaggedBuyOrderBit);
-    r.bstrSymbol = m.Sym;
-    r.nQuantity = m.Qty;
-    r.nMinQuantity = m.MinQty;
     r.nLvsQuantity = m.LvsQty;
-    r.fLmtPrice = m.LmtPrice;
-    r.fStpPrice = m.StpPrice;
     r.nPriceType = OrderUpdatePriceType(m.PriceType, m.OrderFlags);
-    r.bstrClOrderId = m.ClOrdId;
     r.bstrExchClOrderId = m.ExchClOrdId;
     r.bstrExchOrderId = m.ExchOrderId;
     r.fUrStpdPrice = m.UrStpdPrice;
-    r.bstrTif = CharText(m.Tif);
-    r.bstrDestination = m.Dest;
-    if (rules.CounterParty)
-        r.bstrExecBroker = m.ExecBroker;
-    r.bstrExecInst = m.ExecInst;
     r.nOrderStatus = m.Status;
     r.fAvgExecPrice = m.AvgExecPrice;
     r.nCumExecQuantity = m.CumExecQty;
@@ -81,64 +174,9 @@ structTVLOrderUpdate FillOrderUpdate(const COrderUpdateMsg& m, const FillRules& 
     r.bstrLogMessage = m.LogMsg;
     r.nOrderRecordId = m.RecordId;
     r.nDbsNo = m.DbsNo;
-    r.bstrInstrument = CharText(m.Instrument);
-    r.nDisplay = m.Display;
-    r.nRefreshQty = m.RefreshQty;
-    r.fDiscretion = m.Discretion;
-    r.fPegDiff = m.PegDiff;
     r.bSvrStpReleased = Flag(m.OrderFlags & kServerStopReleasedBit);
-    r.bstrBatchId = m.BatchId;
-    r.bstrStrategy = m.Strategy;
-    r.bstrStartTime = m.StartTime;
-    r.bstrEndTime = m.EndTime;
-    r.bstrPairId = m.PairId;
-    r.nDuration = m.Duration;
-    r.nMaxPctVolume = m.MaxPctVolume;
-    r.nMinPctVolume = m.MinPctVolume;
-    r.nExecAggression = m.ExecAggression;
-    r.nPingInterval = m.PingInterval;
-    r.nRefreshInterval = m.RefreshInterval;
-    r.fPctPerSlice = m.PctPerSlice;
-    r.fPremium = m.Premium;
-    r.fRatio = m.Ratio;
-    r.fCashComponent = m.CashComponent;
-    r.bstrUser = m.User;
-    r.nPriceTolerance = m.PriceTolerance;
-    r.fTrailAmt = m.TrailAmt;
-    r.fTrailInc = m.TrailInc;
     r.nTrailId = m.TrailId;
-    r.fTilt = m.Tilt;
-    r.nQtyToleranceSize = m.QtyToleranceSize;
-    r.nMarketStructure = m.MarketStructure;
-    r.nOrderCompletion = m.OrderCompletion;
-    r.nAuction = m.Auction;
-    r.fTargetPctVolume = m.TargetPctVolume;
-    r.fTargetPrice = m.TargetPrice;
-    r.bstrPriceType = m.EspAoePriceType;
-    r.fReactPrice = m.ReactPrice;
-    r.nQtyTolerancePct = m.QtyTolerancePct;
-    r.bstrSorPreference = m.SorPreference;
-    r.fMaxHighPctDeviation = m.MaxHighPctDeviation;
-    r.fMaxLowPctDeviation = m.MaxLowPctDeviation;
-    r.fExecPriceLmt = m.ExecPriceLmt;
-    r.fAvgPriceLmt = m.AvgPriceLmt;
-    r.bMoo = Flag(m.Moo);
-    r.bMoc = Flag(m.Moc);
-    r.bOpportunisticTrade = Flag(m.OpportunisticTrade);
-    r.bTakeLiquidity = Flag(m.TakeLiquidity);
-    r.nSizeLow = m.SizeLow;
-    r.nSizeMax = m.SizeMax;
-    r.bstrUnderlying = m.Underlying;
-    r.bstrMaturity = m.Maturity;
-    r.fStrikePrice = m.StrikePrice;
-    r.bstrOpenClose = CharText(m.OpenClose);
-    r.bstrPutCall = CharText(m.PutCall);
-    r.bstrCoverUncover = CharText(m.CoverUncover);
-    r.bstrCurrency = m.Currency;
-    r.bstrSettCurrency = m.SettCurrency;
-    r.bstrFutSettDate = m.FutSettDate;
     r.bstrExchOrderId2 = m.ExchOrderId2;
-    r.bstrSettleDate = SettlementText(m.SettlementDate, m.OrderFlags2, rules);
     return r;
 }
 
@@ -200,82 +238,15 @@ structTVLTradeUpdate FillTradeUpdate(const CTradeUpdateMsg& m, const FillRules& 
 
 structTVLOrderReject FillOrderReject(const COrderMsg& m, const FillRules& rules) {
     structTVLOrderReject r;
-    r.bstrAccount = m.Acct;
-    r.bstrSide = SideText(m.Side, m.OrderFlags & kFlaggedBuyOrderBit);
+    FillOrderTerms(r, m, rules);
     r.bstrListingExchange = CharText(m.ListingExch);
-    r.bstrSymbol = m.Sym;
-    r.nQuantity = m.Qty;
-    r.nMinQuantity = m.MinQty;
-    r.fLmtPrice = m.LmtPrice;
-    r.fStpPrice = m.StpPrice;
     r.nPriceType = m.PriceType;
-    r.bstrClOrderId = m.ClOrdId;
-    r.bstrTif = CharText(m.Tif);
-    r.bstrDestination = m.Dest;
-    if (rules.CounterParty)
-        r.bstrExecBroker = m.ExecBroker;
-    r.bstrExecInst = m.ExecInst;
     r.bstrAccountType = CharText(m.AcctType);
     r.bPossDupe = Flag(m.PossDupe);
-    r.nDisplay = m.Display;
     r.bPriceQtyOverride = Flag(m.PriceQtyOverride);
     r.bPriceCheck = Flag(m.PriceCheck);
     r.nRejectReason = m.RejectReasonList.empty() ? 0 : static_cast<std::int32_t>(m.RejectReasonList.front());
-    r.bstrInstrument = CharText(m.Instrument);
-    r.nRefreshQty = m.RefreshQty;
-    r.fDiscretion = m.Discretion;
-    r.fPegDiff = m.PegDiff;
-    r.bstrBatchId = m.BatchId;
-    r.bstrStrategy = m.Strategy;
-    r.bstrStartTime = m.StartTime;
-    r.bstrEndTime = m.EndTime;
-    r.bstrPairId = m.PairId;
-    r.nDuration = m.Duration;
-    r.nMaxPctVolume = m.MaxPctVolume;
-    r.nMinPctVolume = m.MinPctVolume;
-    r.nExecAggression = m.ExecAggression;
-    r.nPingInterval = m.PingInterval;
-    r.nRefreshInterval = m.RefreshInterval;
-    r.fPctPerSlice = m.PctPerSlice;
-    r.fPremium = m.Premium;
-    r.fRatio = m.Ratio;
-    r.fCashComponent = m.CashComponent;
-    r.bstrUser = m.User;
-    r.nPriceTolerance = m.PriceTolerance;
-    r.fTrailAmt = m.TrailAmt;
-    r.fTrailInc = m.TrailInc;
-    r.fTilt = m.Tilt;
-    r.nQtyToleranceSize = m.QtyToleranceSize;
-    r.nMarketStructure = m.MarketStructure;
-    r.nOrderCompletion = m.OrderCompletion;
-    r.nAuction = m.Auction;
-    r.fTargetPctVolume = m.TargetPctVolume;
-    r.fTargetPrice = m.TargetPrice;
-    r.bstrPriceType = m.EspAoePriceType;
-    r.fReactPrice = m.ReactPrice;
-    r.nQtyTolerancePct = m.QtyTolerancePct;
-    r.bstrSorPreference = m.SorPreference;
-    r.fMaxHighPctDeviation = m.MaxHighPctDeviation;
-    r.fMaxLowPctDeviation = m.MaxLowPctDeviation;
-    r.fExecPriceLmt = m.ExecPriceLmt;
-    r.fAvgPriceLmt = m.AvgPriceLmt;
-    r.bMoo = Flag(m.Moo);
-    r.bMoc = Flag(m.Moc);
-    r.bOpportunisticTrade = Flag(m.OpportunisticTrade);
-    r.bTakeLiquidity = Flag(m.TakeLiquidity);
-    r.nSizeLow = m.SizeLow;
-    r.nSizeMax = m.SizeMax;
-    r.bstrUnderlying = m.Underlying;
-    r.bstrMaturity = m.Maturity;
-    r.fStrikePrice = m.StrikePrice;
-    r.bstrOpenClose = CharText(m.OpenClose);
-    r.bstrPutCall = CharText(m.PutCall);
-    r.bstrCoverUncover = CharText(m.CoverUncover);
-    r.bstrCurrency = m.Currency;
-    r.bstrSettCurrency = m.SettCurrency;
-    r.bstrFutSettDate = m.FutSettDate;
     r.bstrText = m.Text;
-    r.bstrSettleDate = SettlementText(m.SettlementDate, m.OrderFlags2, rules);
     return r;
 }
 

@@ -34,6 +34,26 @@ QDialogButtonBox* OkCancel(QDialog* d)
     return box;
 }
 
+// A number edit that writes its value in the shortest form, as the formula beside it does ("1",
+// "0.5"), rather than with all of its decimals.
+class CShortNumberBox : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+    QString textFromValue(double value) const override
+    {
+        QString t = locale().toString(value, 'f', decimals());
+        t.remove(locale().groupSeparator());
+        const QString point = locale().decimalPoint();
+        if (t.contains(point)) {
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+            if (t.endsWith(point))
+                t.chop(point.size());
+        }
+        return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+    }
+};
+
 CTvlEdit* NoCommaEdit(QWidget* parent, int id, int maxLen)
 {
     auto* e = new CTvlEdit(parent);
@@ -118,7 +138,7 @@ CSpreadDlg::CSpreadDlg(CSpreadListDlg* list, bool add, const CSpreadDef& def)
     m_spreadOp = combo(1081, {3702, 3703, 3704, 3705}, def.m_nSpreadOp);
     m_final = combo(1085, {3699, 3700, 2648, 3701}, def.m_nFinalOp);
     auto number = [this](int id, double v) {
-        auto* s = new QDoubleSpinBox(this);
+        auto* s = new CShortNumberBox(this);
         SetCtrlId(s, id);
         s->setDecimals(6);
         s->setRange(-1e12, 1e12);

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 
 #include "FrontEnd/Zari/login/DialogParts.h"
+#include "gui/format/DateFormat.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -92,7 +93,7 @@ void CLoginProgressDlg::CentreOnWorkArea()
 void CLoginProgressDlg::AddStep(const std::string& text, bool highlight)
 {
     const std::string stamp = ToDateTimeString(CTime(WallClockNow()));
-    const std::string row = "[" + ToDateDisplay(stamp) + " " + ToTimeDisplay(stamp) + "]  " + text;
+    const std::string row = "[" + ToDateDisplayGui(stamp) + " " + ToTimeDisplayGui(stamp) + "]  " + text;
     auto* item = new QListWidgetItem(QString::fromStdString(row), m_pSteps);
     item->setForeground(highlight ? kHighlightText : kNormalText);
     item->setFont(highlight ? m_BoldFont : m_NormalFont);

@@ -237,6 +237,11 @@ bool SendOnOrderSocket(CGlobal& global, R& request) {
 bool CAutomationHost::SendMaint(COrderMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }
 bool CAutomationHost::SendMaint(CTradeMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }
 
+std::string CAutomationHost::DestExchangeType(const std::string& dest, char instrument) const {
+    const CPropDestItemEx* record = m_Global.FindDestination(dest, instrument);
+    return record != nullptr ? record->DestType : std::string();
+}
+
 std::string CAutomationHost::CallerKey() const {
     return GetPrivateProfileString(tvl::automation::kCallerKeySection, tvl::automation::kCallerKeyName,
                                    tvl::automation::kDefaultCallerKey, ".\\$TvlGlobal.ini");

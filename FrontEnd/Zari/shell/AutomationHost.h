@@ -54,6 +54,7 @@ public:
                         int tradeRecordId) override;
     bool SendMaint(COrderMaintRqstMsg& request) override;
     bool SendMaint(CTradeMaintRqstMsg& request) override;
+    std::string DestExchangeType(const std::string& dest, char instrument) const override;
     std::string CallerKey() const override;
 
     // IAutomationRelay: the main window's posted requests.

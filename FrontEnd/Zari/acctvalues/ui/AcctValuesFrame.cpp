@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "gui/controls/ColumnFit.h"
 #include "gui/controls/GradStatic.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/Position.h"
@@ -309,6 +310,8 @@ void CAcctValuesView::Refresh() {
     if (!v)
         return;
     const AcctSummary s = Summarize(*v, m_Frame.Shell().DayBpMode(), money);
+    tvlgui::GrowColumnsToFit(m_pAcctList, kAcctColumns);
+    tvlgui::GrowColumnsToFit(m_pPosList, kPosColumns);
     m_pLabel->setText(QString::fromStdString(s.label));
     m_pUsed->setText(QString::fromStdString(s.used));
     m_pLeft->setText(QString::fromStdString(s.left));

@@ -35,6 +35,23 @@ private:
     std::unique_ptr<CTVLEvents> object_;
 };
 
+// The bus face of an application object: the trader's automation permission, and the switch of
+// every handler's records to XML text (events already queued keep their form).
+class AppObject final : public IObject {
+public:
+    AppObject(IAxSession& session, CAXEventsEventHandler& events) : session_(session), events_(events) {}
+    std::vector<Method> Methods() override { return {}; }
+    std::vector<Property> Properties() override {
+        return {{QStringLiteral("ApiEnabled"), QStringLiteral("b"), [this] { return QVariant(session_.IsApiEnabled()); }, {}},
+                {QStringLiteral("XmlEvents"), QStringLiteral("b"), {},
+                 [this](const QVariant& v) { events_.SetXmlEvents(v.toBool()); }}};
+    }
+
+private:
+    IAxSession& session_;
+    CAXEventsEventHandler& events_;
+};
+
 QVariant ToBus(const ViewValue& value) {
     QVariant v;
     std::visit(
@@ -188,7 +205,7 @@ private:
 
 CAutomationService::CAutomationService(IAxSession& session, CRequestThrottle::Host throttle, QDBusConnection bus,
                                        QObject* parent)
-    : QObject(parent) {
+    : QObject(parent), session_(session) {
     objects_ = std::make_unique<ObjectServer>(std::move(bus));
     server_ = std::make_unique<CAxServer>(session, *this, std::move(throttle));
     AddEventsClass();
@@ -224,6 +241,15 @@ void CAutomationService::AddEventsClass() {
     order.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLOrder");
     order.Create = [this](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(*this); };
     objects_->AddCoclass(std::move(order));
+
+    Coclass app;
+    app.Name = "TVLApp";
+    app.Interface = "ITVLApp";
+    app.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLApp");
+    app.Create = [this](ObjectId) -> std::unique_ptr<IObject> {
+        return std::make_unique<AppObject>(session_, server_->Events());
+    };
+    objects_->AddCoclass(std::move(app));
 }
 
 void CAutomationService::SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host throttle) {
@@ -287,21 +313,8 @@ bool CAutomationService::FireText(ObjectId target, const char* event, const std:
 
 QVariantMap CAutomationService::ViewMap(int kind, const CBaseMsg& copy) {
     QVariantMap map;
-    for (const auto& [name, value] : ViewOf(kind, copy)) {
-        QVariant v;
-        std::visit(
-            [&](const auto& x) {
-                using T = std::remove_cvref_t<decltype(x)>;
-                if constexpr (std::is_same_v<T, std::string>)
-                    v = QString::fromUtf8(x.c_str());
-                else if constexpr (std::is_same_v<T, std::int16_t>)
-                    v = QVariant::fromValue(static_cast<short>(x));
-                else
-                    v = QVariant::fromValue(x);
-            },
-            value);
-        map.insert(QString::fromLatin1(name.c_str()), v);
-    }
+    for (const auto& [name, value] : ViewOf(kind, copy))
+        map.insert(QString::fromLatin1(name.c_str()), ToBus(value));
     return map;
 }
 

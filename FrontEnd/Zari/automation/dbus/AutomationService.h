@@ -56,6 +56,7 @@ public:
 private:
     void AddEventsClass();
 
+    IAxSession& session_;
     std::unique_ptr<ObjectServer> objects_;
     std::unique_ptr<CAxServer> server_;
     QTimer throttleTimer_;

@@ -39,6 +39,9 @@ public:
     virtual bool SendMaint(COrderMaintRqstMsg& request) = 0;
     virtual bool SendMaint(CTradeMaintRqstMsg& request) = 0;
 
+    // The exchange-type text of the destination's record for the instrument; empty when none.
+    virtual std::string DestExchangeType(const std::string& dest, char instrument) const = 0;
+
     // The key the system's own callers pass to the maintenance requests.
     virtual std::string CallerKey() const = 0;
 };

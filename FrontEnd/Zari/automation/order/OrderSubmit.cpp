@@ -260,6 +260,10 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         }
         break;
     }
+    // A destination of the exchange type of text 2950 takes execution instruction 6.
+    if (const std::string type = host_.DestExchangeType(o.Dest, o.Instrument);
+        !type.empty() && type == gate.LoadResString(2950))
+        AddInst(o.ExecInst, '6');
 
     const CAcctItem* account = gate.FindAccount(o.Acct);
     if (!account)

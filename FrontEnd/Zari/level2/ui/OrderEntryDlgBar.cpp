@@ -1,6 +1,7 @@
 // The Level 2 order-entry bar's controls, side highlight and layout, prefill and reset, the fills
 // of its lists and the keys it turns into sends; the rules come from CL2EntryRules.
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "gui/format/DateFormat.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -164,6 +165,7 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     date_ = new QDateEdit(second_);
     SetCtrlId(date_, static_cast<int>(L2Ctl::Date));
     date_->setCalendarPopup(true);
+    date_->setDisplayFormat(QString::fromStdString(DatePickerFormat()));
     broker_ = new QLineEdit(second_);
     SetCtrlId(broker_, static_cast<int>(L2Ctl::Broker));
     broker_->setFixedWidth(60);
@@ -404,8 +406,9 @@ void COrderEntryDlgBar::ResetForSymbol(const std::string& destIn) {
     SelectDestinationTif(dest);
     OnTifChanged();
     SelectDestinationCurrency(dest);
-    Prefill();
+    // The window takes the account's position first: the side and quantity follow it.
     emit accountChanged();
+    Prefill();
 }
 
 void COrderEntryDlgBar::ApplyPriceRule(int sideBtn) {

@@ -1,5 +1,6 @@
 // The order maintenance window: station list, then the order record, then the trader's send.
 #include "FrontEnd/Zari/maintenance/ui/OrderMaintFrame.h"
+#include "gui/format/DateFormat.h"
 
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
@@ -107,7 +108,7 @@ COrderMaintView::COrderMaintView(COrderMaintFrame& frame) : QWidget(&frame), m_F
     grid->addWidget(m_pSend, row, 2);
     grid->addWidget(m_pClose, row, 3);
 
-    m_pDate->setDisplayFormat("yyyy-MM-dd");
+    m_pDate->setDisplayFormat(QString::fromStdString(DatePickerFormat()));
     m_pTime->setDisplayFormat("HH:mm:ss");
     m_pRcvd->setDisplayFormat("HH:mm:ss");
     m_pSide->setReadOnly(true);

@@ -1,6 +1,7 @@
 // The trade maintenance window: a new trade from the saved defaults, or a stored trade fetched
 // after the station list; the send with its checks, questions and contra lists.
 #include "FrontEnd/Zari/maintenance/ui/TradeMaintFrame.h"
+#include "gui/format/DateFormat.h"
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
@@ -253,7 +254,7 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
     }
     m_pSettAmt->setValidator(new QDoubleValidator(m_pSettAmt));
     for (QDateEdit* d : {m_pTradeDate, m_pOrderDate, m_pThirdDate})
-        d->setDisplayFormat("yyyy-MM-dd");
+        d->setDisplayFormat(QString::fromStdString(DatePickerFormat()));
     const QString timeFormat = Res(4417, "HH:mm:ss");
     for (QTimeEdit* t : {m_pTradeTime, m_pOrderTime, m_pThirdTime})
         t->setDisplayFormat(timeFormat.contains("H") ? timeFormat : QString("HH:mm:ss"));

@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
+#include "gui/controls/ColumnFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -304,6 +305,7 @@ void CMdxFrame::LoadSettings()
         m_pList->setColumnWidth(c, w);
         m_pList->setColumnHidden(c, w == 0);
     }
+    tvlgui::GrowColumnsToFit(m_pList, 10, false);
     {
         const std::string order = text("MdxStatusColumns", "");
         int v = 0, n = 0, visual = 0;
@@ -625,6 +627,7 @@ void CMdxFrame::RunSettingsDialog()
         if (w > 0)
             m_pList->setColumnWidth(c, w);
     }
+    tvlgui::GrowColumnsToFit(m_pList, 10, false);
     if (m_Lines.LiveSort && m_Lines.SortColumn >= 0)
         m_Lines.Sort(m_Lines.SortColumn, m_Lines.Ascending);
     Repaint();

@@ -1,5 +1,6 @@
 // Controls, value lists and input checks of the column condition dialogs.
 #include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "gui/format/DateFormat.h"
 
 #include <QButtonGroup>
 #include <QDate>
@@ -128,7 +129,7 @@ CFilterColumnDlg::CFilterColumnDlg(QWidget* parent, bool monitor) : QDialog(pare
     grid_->addLayout(listButtons, 3, 0, 1, 2);
     if (monitor_) {
         date_ = new CTvlDateTimeCtrl(group_);
-        date_->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
+        date_->setDisplayFormat(QString::fromStdString(DatePickerFormat()));
         date_->setCalendarPopup(true);
         SetCtrlId(date_, 1063);
         time_ = new CTvlDateTimeCtrl(group_);

@@ -1,5 +1,6 @@
 // The monitor's order dialogs over the Qt-free order change and dialog rules.
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
+#include "gui/format/DateFormat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,7 +177,7 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     dateLabel_ = Ctrl(new QLabel(Q(texts.ResString(5720)), this), ctl::DateLabel);
     goodTill_ = Ctrl(new QDateEdit(this), ctl::GoodTill);
     goodTill_->setCalendarPopup(true);
-    goodTill_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    goodTill_->setDisplayFormat(QString::fromStdString(DatePickerFormat()));
     form->addRow(dateLabel_, goodTill_);
     dateLabel_->hide(), goodTill_->hide();
     connect(tif_, &QComboBox::activated, this, [this] { OnTifChosen(); });
@@ -645,7 +646,7 @@ CTmPriorDateDlg::CTmPriorDateDlg(const std::string& date, const std::string& pri
     priorRadio_ = Ctrl(new QRadioButton(QStringLiteral("Prior trading date"), this), 1073);
     otherRadio_ = Ctrl(new QRadioButton(QStringLiteral("Other date"), this), 1074);
     date_ = Ctrl(new QDateEdit(this), 1063);
-    date_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    date_->setDisplayFormat(QString::fromStdString(DatePickerFormat()));
     date_->setCalendarPopup(true);
     if (prior_.size() >= 8)
         date_->setMaximumDate(DateOf(prior_));

@@ -1,6 +1,7 @@
 // AxEventsProbe: an add-on as small as it gets, for the live tests: it makes an events object on
 // the workstation's automation service through the client library, chooses records, and prints
-// every event it hears as one line ("ORDER ...", "TRADE ...", "VORDER ..." for a view, "LINK ...", "SHUTDOWN"), until the shutdown.
+// every event it hears as one line ("ORDER ...", "TRADE ...", "VORDER ..." for a view, "XORDER ..." and
+// "XTRADE ..." for XML text, "LINK ...", "SHUTDOWN"), until the shutdown.
 #include "platform/automation/Proxies.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,25 @@ int main(int argc, char** argv) {
         std::printf("ERROR %s\n", events.LastError().toUtf8().constData());
         return 2;
     }
+    // "--xml" asks the application object for XML events (over records, as chosen above).
+    if (app.arguments().contains(QStringLiteral("--xml"))) {
+        TVLApp application;
+        bool enabled = false;
+        if (!application.IsValid() || application.get_ApiEnabled(enabled) != 0 || application.put_XmlEvents(true) != 0) {
+            std::printf("ERROR %s\n", application.LastError().toUtf8().constData());
+            return 2;
+        }
+        std::printf("API %d\n", enabled ? 1 : 0);
+    }
+    const auto oneLine = [](QString xml) { return xml.replace(QLatin1Char('\n'), QLatin1Char(' ')).toUtf8(); };
+    QObject::connect(&events, &TVLEvents::OnTVLOrderUpdateXML, [&](const QString& xml) {
+        std::printf("XORDER %s\n", oneLine(xml).constData());
+        std::fflush(stdout);
+    });
+    QObject::connect(&events, &TVLEvents::OnTVLTradeUpdateXML, [&](const QString& xml) {
+        std::printf("XTRADE %s\n", oneLine(xml).constData());
+        std::fflush(stdout);
+    });
     QObject::connect(&events, &TVLEvents::OnTVLOrderUpdate, [](const structTVLOrderUpdate& r) {
         std::printf("ORDER %s %s %d %d %d %d %s\n", r.bstrSymbol.c_str(), r.bstrSide.c_str(), r.nQuantity,
                     r.nCumExecQuantity, r.nOrderStatus, r.nOrderRecordId, r.bstrAccount.c_str());

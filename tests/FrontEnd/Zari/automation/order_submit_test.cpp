@@ -63,6 +63,8 @@ public:
         tradeMaints.push_back(r);
         return gate.connected;
     }
+    std::string exchangeType;
+    std::string DestExchangeType(const std::string&, char) const override { return exchangeType; }
     std::string CallerKey() const override { return "7C4E29B1"; }
 };
 
@@ -135,6 +137,18 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
              EXPECT_TRUE(w.OrderFlags & 0x1);
              EXPECT_EQ(w.ExecInst, "1");
          }},
+        {"a destination of exchange type 2950 takes instruction 6",
+         [](Fixture& f) { f.host.exchangeType = "res2950"; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.ExecInst, "6"); }},
+        {"instruction 6 after 1 and once",
+         [](Fixture& f) {
+             f.host.exchangeType = "res2950";
+             f.props.Order().Tif = 'N';
+             f.props.Order().ExecInst = "6";
+         },
+         0, [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.ExecInst, "6 1"); }},
+        {"another exchange type adds nothing", [](Fixture& f) { f.host.exchangeType = "res2951"; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.ExecInst, ""); }},
         {"tif G without permission", [](Fixture& f) { f.props.Order().Tif = 'G'; f.host.gate.perm[1] &= ~(1u << 5); }, -14, {}},
         {"six-character maturity", [](Fixture& f) { f.props.Order().Maturity = "202703"; }, 0, {}},
         {"seven-character maturity", [](Fixture& f) { f.props.Order().Maturity = "2027031"; }, -36, {}},

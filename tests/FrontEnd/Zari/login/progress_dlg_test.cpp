@@ -1,6 +1,7 @@
 // The login progress dialog: time-stamped rows, Enter and the close request doing nothing, and
 // Escape ending the program through the owner's hooks.
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
+#include "gui/format/Separators.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/support/Screenshot.h"
@@ -46,11 +47,17 @@ TEST_F(ProgressDialog, StepsAreStampedAndOnlyEscapeClosesIt)
 {
     QPointer<CLoginProgressDlg> dlg = Make();
     dlg->show();
+    // The stamp's date in the trader's date order, as every list shows dates.
+    const tvlgui::UserSeparators before = tvlgui::GetUserSeparators();
+    tvlgui::SetUserSeparators({",", ".", tvlgui::DateOrder::DayMonthYear});
     dlg->AddStep("Connecting to the order server", false);
+    tvlgui::SetUserSeparators({",", ".", tvlgui::DateOrder::MonthDayYear});
     dlg->AddStep("Logged in", true);
+    tvlgui::SetUserSeparators(before);
     QListWidget* steps = FindCtrlAs<QListWidget>(dlg, CLoginProgressDlg::kIdcSteps);
     ASSERT_EQ(steps->count(), 2);
-    EXPECT_EQ(steps->item(0)->text(), "[12/24/26 09:05:07]  Connecting to the order server");
+    EXPECT_EQ(steps->item(0)->text(), "[24/12/26 09:05:07]  Connecting to the order server");
+    EXPECT_EQ(steps->item(1)->text(), "[12/24/26 09:05:07]  Logged in");
     EXPECT_TRUE(steps->item(1)->data(Qt::UserRole).toBool());
     EXPECT_EQ(steps->item(1)->foreground().color(), QColor(230, 230, 230));
     EXPECT_EQ(steps->item(0)->foreground().color(), QColor(128, 128, 128));

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "gui/controls/ColumnFit.h"
 #include "gui/format/DateFormat.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "msg/account/AcctItem.h"
@@ -411,6 +412,8 @@ void CTradeSumFrame::Refill() {
         put(m_pTotals, i,
             {labels[i], Qty(m_Totals.Qty[i]), i < 3 ? money(m_Totals.Amount[i]) : std::string(), Qty(m_Totals.Orders[i])},
             kTotalCols, labels[i]);
+    tvlgui::GrowColumnsToFit(m_pOrders, kOrderColumns);
+    tvlgui::GrowColumnsToFit(m_pTotals, kTotalColumns);
 }
 
 void CTradeSumFrame::SortByColumn(int column) {

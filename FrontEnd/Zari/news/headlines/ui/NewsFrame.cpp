@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
+#include "gui/controls/ColumnFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/controls/StatusBar.h"
@@ -215,6 +216,7 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     m_pHeadlines->setColumnWidth(2, 50);
     m_pHeadlines->setColumnWidth(3, 50);
     m_pHeadlines->setColumnHidden(4, true);
+    tvlgui::GrowColumnsToFit(m_pHeadlines, kNewsColumns, false);
     m_pStory = new QTextBrowser(m_pSplitter);
     // Links are checked and opened by the window, never followed inside the view.
     m_pStory->setOpenLinks(false);
@@ -346,6 +348,7 @@ void CNewsFrame::ApplySettings(const NewsSettingsValues& v, const QFont& headlin
         if (widths[i] > 0)
             m_pHeadlines->setColumnWidth(i, widths[i]);
     }
+    tvlgui::GrowColumnsToFit(m_pHeadlines, kNewsColumns, false);
 
     if (m_bShowBothPanes != bothPanesWas) {
         if (m_bShowBothPanes) {

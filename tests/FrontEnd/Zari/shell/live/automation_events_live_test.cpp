@@ -182,6 +182,30 @@ TEST_F(AutomationEventsLive, AnAddOnThatKeepsTheViewsHearsTheFillAsViews) {
     tvltest::SaveScreenshot(l1, "automation_views_level1");
 }
 
+// An add-on that chose records and turned on the application object's XML events hears the fill
+// as XML text: one line per record, its elements named as the record's fields.
+TEST_F(AutomationEventsLive, AnAddOnThatAsksForXmlHearsTheFillAsXmlText) {
+    StartProbe({QStringLiteral("--xml")});
+    ASSERT_TRUE(WaitFor("API 1")) << "the application object does not say automation is permitted:\n" << out.toStdString();
+    double limit = 0;
+    std::string account;
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_NO_FATAL_FAILURE(BuyAboveTheAsk(l1, limit, account));
+    ASSERT_TRUE(WaitFor("XTRADE ")) << "no XML trade reached the add-on:\n" << out.toStdString();
+    ASSERT_TRUE(WaitFor("<nCumExecQuantity>100</nCumExecQuantity>")) << out.toStdString();
+    const QString trade = out.section("XTRADE ", 1).section('\n', 0, 0);
+    EXPECT_TRUE(trade.startsWith(R"(<?xml version="1.0"?><structTVLTradeUpdate>)")) << trade.toStdString();
+    EXPECT_TRUE(trade.endsWith("</structTVLTradeUpdate>")) << trade.toStdString();
+    for (const QString element : {QStringLiteral("<nQuantity>100</nQuantity>"), QStringLiteral("<bstrSide>B</bstrSide>"),
+                                  QStringLiteral("<bstrSymbol>MSFT</bstrSymbol>"),
+                                  "<bstrAccount>" + QString::fromStdString(account) + "</bstrAccount>"})
+        EXPECT_TRUE(trade.contains(element)) << element.toStdString() << " not in " << trade.toStdString();
+    const QString order = out.section("XORDER ", 1).section('\n', 0, 0);
+    EXPECT_TRUE(order.startsWith(R"(<?xml version="1.0"?><structTVLOrderUpdate>)")) << order.toStdString();
+    EXPECT_FALSE(out.contains("\nTRADE ")) << "records came as well as XML:\n" << out.toStdString();
+    EXPECT_FALSE(out.contains("\nVTRADE ")) << "views came as well as XML:\n" << out.toStdString();
+}
+
 TEST_F(AutomationEventsLive, ASymbolTypedInALinkGroupReachesTheAddOn) {
     StartProbe();
     ASSERT_TRUE(ClickMenuCommand(frame, 32775));
@@ -400,6 +424,34 @@ TEST_F(AutomationOrdersLive, AnOrderRecordIsSubmittedAsTheSameOrder) {
     EXPECT_EQ(WireField(sent, MsgTags::Source), "X") << sent;
     EXPECT_EQ(WireField(sent, MsgTags::Acct), "DEMO-MARGIN") << sent;
     EXPECT_TRUE(WaitFor("VORDER IBM B 100")) << "the add-on heard no update of its order:\n" << out.toStdString();
+}
+
+// An add-on's order to a destination whose exchange type is text 2950 ("ARCAEQ", the test server's
+// DUNE) goes out with execution instruction 6; one to another destination without it.
+TEST_F(AutomationOrdersLive, AnOrderToTheMarkedExchangeTypeCarriesInstructionSix) {
+    ASSERT_TRUE(PumpLive([&] {
+        const CPropDestItemEx* d = global.FindDestination("DUNE", 'E');
+        return d != nullptr && d->DestType == LoadResString(2950);
+    })) << "the server's DUNE has no exchange type " << LoadResString(2950);
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    for (const char* dest : {"DUNE", "NYSE"}) {
+        SCOPED_TRACE(dest);
+        const std::size_t before = ServerOrders().size();
+        out.clear();
+        probe.setProgram(QString::fromUtf8(bin ? bin : ".") + QStringLiteral("/bin/AxOrderProbe"));
+        probe.setArguments({"DEMO-MARGIN", "IBM", "1.00", dest, "--struct"});
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start();
+        ASSERT_TRUE(probe.waitForStarted(5000));
+        ASSERT_TRUE(WaitFor("SUBMIT 0 0")) << out.toStdString();
+        ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() > before; })) << out.toStdString();
+        const std::string sent = ServerOrders()[before];
+        EXPECT_EQ(WireField(sent, MsgTags::Dest), dest) << sent;
+        const std::string inst = WireField(sent, MsgTags::ExecInst);
+        EXPECT_EQ(inst.find('6') != std::string::npos, std::string(dest) == "DUNE") << sent;
+        probe.kill();
+        probe.waitForFinished(3000);
+    }
 }
 
 } // namespace

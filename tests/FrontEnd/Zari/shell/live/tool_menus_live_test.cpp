@@ -21,6 +21,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -327,6 +328,52 @@ TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
         });
         EXPECT_TRUE(frame->isEnabled());
     }
+}
+
+// A new spread's numbers as the editor shows them: the same shortest form as its formula ("1",
+// "0", "2.5"), not six decimals of zeros.
+TEST_F(ToolsLive, TheSpreadEditorShowsItsNumbersAsItsFormulaWritesThem)
+{
+    RunFromMenu(32922, 285, [&](QDialog& list) {
+        // The editor runs its own loop over the list's: it is driven once it is up, and the Add
+        // click returns when it has closed.
+        bool driven = false;
+        std::function<void()> poll = [&] {
+            auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (CtrlIdOf(up) != 286) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            driven = true;
+            QDialog& dlg = *up;
+            auto text = [&](int id) {
+                auto* box = FindCtrlAs<QAbstractSpinBox>(&dlg, id);
+                return box ? box->text().toStdString() : std::string("(no box)");
+            };
+            EXPECT_EQ(text(1077), "0");
+            EXPECT_EQ(text(1078), "1");
+            EXPECT_EQ(text(1082), "1");
+            auto* factor = FindCtrlAs<QAbstractSpinBox>(&dlg, 1078);
+            ASSERT_NE(factor, nullptr);
+            TypeInto(FindCtrl(&dlg, 1080), "MSFT");
+            TypeInto(FindCtrl(&dlg, 1084), "IBM");
+            factor->setFocus();
+            factor->selectAll();
+            QTest::keyClicks(factor, "2.5");
+            QTest::keyClick(factor, Qt::Key_Tab);
+            EXPECT_EQ(text(1078), "2.5");
+            auto* formula = FindCtrlAs<QLabel>(&dlg, 1086);
+            ASSERT_NE(formula, nullptr);
+            EXPECT_TRUE(PumpLive([&] { return formula->text().contains("x 2.5)"); }, 3000))
+                << formula->text().toStdString();
+            tvltest::SaveScreenshot(&dlg, "tools_spread_numbers");
+            ClickCtrl(&dlg, IDCANCEL);
+        };
+        QTimer::singleShot(0, poll);
+        ClickCtrl(&list, 1090);
+        EXPECT_TRUE(driven) << "Add did not open the spread editor";
+        ClickCtrl(&list, IDCANCEL);
+    });
 }
 
 TEST_F(ToolsLive, ProfileFromTheSettingsMenuReachesTheServer)

@@ -14,7 +14,10 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/format/DateFormat.h"
+#include "gui/format/Separators.h"
 #include "msg/station/StationConfigMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -26,6 +29,7 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -38,6 +42,7 @@
 #include <QDateEdit>
 #include <QDialog>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -499,6 +504,92 @@ TEST_F(GoodTillRegionOrders, AGoodTillChangeOnTheRegionsVenueIsSentWithItsDate)
     EXPECT_NE(sent.find("~66=T~"), std::string::npos) << sent;
     EXPECT_NE(sent.find("~621=" + until.toString("yyyyMMdd").toStdString() + "~"), std::string::npos) << sent;
     EXPECT_NE(sent.find("~68=SERRA~"), std::string::npos) << sent;
+}
+
+namespace {
+
+// The region station of a trader whose locale writes the day first: the login progress rows are
+// kept as they come, before the dialog closes at the end of the login.
+struct DayFirstDates : GoodTillRegionOrders {
+    tvlgui::UserSeparators before = tvlgui::GetUserSeparators();
+    std::vector<std::string> progressRows;
+    QTimer progressWatch;
+    DayFirstDates()
+    {
+        tvlgui::UserSeparators dayFirst = before;
+        dayFirst.Dates = tvlgui::DateOrder::DayMonthYear;
+        tvlgui::SetUserSeparators(dayFirst);
+        progressWatch.setInterval(10);
+        QObject::connect(&progressWatch, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* dlg = qobject_cast<CLoginProgressDlg*>(w))
+                    if (auto* rows = dlg->findChild<QListWidget*>())
+                        for (int i = static_cast<int>(progressRows.size()); i < rows->count(); ++i)
+                            progressRows.push_back(rows->item(i)->text().toStdString());
+        });
+        progressWatch.start();
+    }
+    ~DayFirstDates() override { tvlgui::SetUserSeparators(before); }
+};
+
+} // namespace
+
+// Dates in the one form the trader's date order gives: the login progress stamps its rows and the
+// change dialog's good-till picker writes its date as the monitor's date columns do (day first).
+TEST_F(DayFirstDates, TheLoginProgressAndTheGoodTillPickerWriteDatesInTheTradersOrder)
+{
+    progressWatch.stop();
+    const std::string today = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    const std::string shown = ToDateDisplayGui(today);
+    ASSERT_EQ(shown.substr(0, 2), today.substr(6, 2)) << "the day does not come first: " << shown;
+    ASSERT_FALSE(progressRows.empty()) << "no login progress row was seen";
+    const auto otherForm = std::find_if(progressRows.begin(), progressRows.end(),
+                                        [&](const std::string& row) { return row.rfind("[" + shown + " ", 0) != 0; });
+    EXPECT_TRUE(otherForm == progressRows.end()) << "a login progress row: " << *otherForm;
+
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("SERRA", 'E') != nullptr; })) << "no region venue";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50, true, "SERRA");
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    const QDate until = QDate::currentDate().addDays(10);
+    std::string pickerToday, pickerUntil;
+    // Typed a section at a time, a year on from today stays after the picker's earliest date.
+    const QDate nextYear = QDate::currentDate().addYears(1);
+    QDate typedUntil;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            auto* date = FindCtrlAs<QDateEdit>(dlg, tvl::monitor::ctl::GoodTill);
+            if (date != nullptr) {
+                pickerToday = date->text().toStdString();
+                date->setDate(until);
+                pickerUntil = date->text().toStdString();
+                // With "GTD" the date typed in that form is the date meant, in this century.
+                auto* tif = FindCtrlAs<QComboBox>(dlg, tvl::monitor::ctl::Tif);
+                const int gtd = tif->findText(QString::fromStdString(tvl::monitor::CMonitorTextSource().ResString(5720)));
+                tif->setCurrentIndex(gtd);
+                emit tif->activated(gtd);
+                date->setDate(QDate::currentDate());
+                date->setFocus();
+                date->selectAll();
+                QTest::keyClicks(date, QString::fromStdString(ToDateDisplayGui(nextYear.toString("yyyyMMdd").toStdString())));
+                QTest::keyClick(date, Qt::Key_Return);
+                typedUntil = date->date();
+            }
+            tvltest::SaveScreenshot(dlg, "monitor_change_good_till_day_first");
+            static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::ChangeOrder);
+    });
+    RightClickRow(order);
+    EXPECT_EQ(pickerToday, shown);
+    EXPECT_EQ(pickerUntil, ToDateDisplayGui(until.toString("yyyyMMdd").toStdString()));
+    EXPECT_EQ(typedUntil, nextYear) << typedUntil.toString(Qt::ISODate).toStdString();
 }
 
 namespace {

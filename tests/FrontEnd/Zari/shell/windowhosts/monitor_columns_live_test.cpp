@@ -1,6 +1,9 @@
 // The monitor's columns as a trader first meets them, in Zari's own session against the test server
 // on 127.0.0.1: columns without widths of their own show their whole headings and texts (the
 // account of a sent order, the destination heading), not the first letters of them.
+#include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
+#include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -10,6 +13,7 @@
 #include <QAbstractItemModel>
 #include <QHeaderView>
 #include <QTableView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,6 +22,27 @@ using tvltest::PumpLive;
 struct MonitorColumns : tvltest::LiveZariTest {
     MonitorColumns() { needsCache = true; }
 };
+
+// Every shown column of the list holds its heading and its texts whole; the number of shown columns.
+int ExpectListColumnsFit(const QTableWidget* list)
+{
+    const QHeaderView* header = list->horizontalHeader();
+    const QFontMetrics heading(header->font()), cells(list->font());
+    int shown = 0;
+    for (int c = 0; c + 1 < list->columnCount(); ++c) {
+        if (list->isColumnHidden(c))
+            continue;
+        ++shown;
+        const QString title = list->horizontalHeaderItem(c) ? list->horizontalHeaderItem(c)->text() : QString();
+        EXPECT_GE(header->sectionSize(c), heading.horizontalAdvance(title) + 8) << title.toStdString() << " is cut";
+        for (int r = 0; r < list->rowCount(); ++r) {
+            const QString text = list->item(r, c) ? list->item(r, c)->text() : QString();
+            EXPECT_GE(header->sectionSize(c), cells.horizontalAdvance(text) + 6)
+                << title.toStdString() << ": \"" << text.toStdString() << "\" is cut";
+        }
+    }
+    return shown;
+}
 } // namespace
 
 TEST_F(MonitorColumns, ColumnsWithoutWidthsShowTheirHeadingsAndTexts)
@@ -54,4 +79,46 @@ TEST_F(MonitorColumns, ColumnsWithoutWidthsShowTheirHeadingsAndTexts)
         }
     }
     EXPECT_EQ(checked, 3) << "the account, destination or symbol column is missing";
+}
+
+// The trade summary after a fill: every shown column holds its heading and its texts whole (the
+// account "DEMO-CASH", the average price, amounts and "Commission"), not their first letters.
+TEST_F(MonitorColumns, TradeSummaryColumnsShowTheirHeadingsAndTexts)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    answers.SetDefault(IDYES);
+    tvltest::SendFromLevelOne(l1, 1, "100", l1->Row().Quote->AskPrice + 1);
+    ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->GetTradeMap('E')->empty(); })) << "no fill";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32859));
+    auto* summary = tvltest::OpenFrameOf<tvl::tradesum::CTradeSumFrame>(global);
+    ASSERT_NE(summary, nullptr) << "the trade summary did not open";
+    QTableWidget* orders = summary->OrdersList();
+    ASSERT_TRUE(PumpLive([&] { return orders->rowCount() > 0; })) << "the fill is not in the summary";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(summary, "trade_summary_columns_fit");
+    const int shown = ExpectListColumnsFit(orders);
+    EXPECT_GE(shown, 9);
+}
+
+// The account values of an account that has traded: the value and position headings ("Long Pos
+// Value", "Short Pos Value", "Total Pos Value") and their amounts show whole.
+TEST_F(MonitorColumns, AccountValuesColumnsShowTheirHeadingsAndTexts)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    answers.SetDefault(IDYES);
+    tvltest::SendFromLevelOne(l1, 1, "100", l1->Row().Quote->AskPrice + 1);
+    ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->GetTradeMap('E')->empty(); })) << "no fill";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32857));
+    auto* values = tvltest::OpenFrameOf<tvl::acctvalues::CAcctValuesFrame>(global);
+    ASSERT_NE(values, nullptr) << "the account values did not open";
+    const QList<QTableWidget*> lists = values->findChildren<QTableWidget*>();
+    ASSERT_EQ(lists.size(), 2);
+    ASSERT_TRUE(PumpLive([&] { return lists[0]->item(0, 0) && !lists[0]->item(0, 0)->text().isEmpty(); }))
+        << "no account's values are shown";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(values, "account_values_columns_fit");
+    for (const QTableWidget* list : lists)
+        EXPECT_GE(ExpectListColumnsFit(list), 3);
 }

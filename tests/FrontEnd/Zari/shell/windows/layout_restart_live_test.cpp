@@ -1,6 +1,7 @@
 // A layout saved at exit and opened again at the next start, ten times over, from Zari's own start-up
 // against the test server program: each window comes back where it stood, as large, on its own
 // symbol and with the side it had armed, and the saved layout stays the same file.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -169,5 +171,83 @@ TEST_F(LayoutRestartLive, ALayoutSavedAndRestoredTenTimesIsTheSameLayout)
             EXPECT_EQ(saved, firstSaved);
         if (HasFailure())
             break; // the next starts only repeat it
+    }
+}
+
+// Level 1 and Level 2 windows on a symbol the account is short and on one it does not hold, saved
+// and restored ten times: each comes back as it was, armed by its position as a trader's window
+// on the symbol is (short sale to add to the short position, buy on the flat one).
+TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
+{
+    std::vector<std::string> first;
+    for (int start = 0; start <= 10; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        CGlobal global;
+        CBaseApp app(global, true);
+        CMainFrame* frame = nullptr;
+        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ASSERT_FALSE(HasFatalFailure());
+        if (start == 0) {
+            // Bought 100 MSFT, then sold 300: the account is short 200.
+            CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+            ASSERT_NE(l1, nullptr);
+            answers.SetDefault(IDYES);
+            const double ask = l1->Row().Quote->AskPrice, bid = l1->Row().Quote->BidPrice;
+            tvltest::SendFromLevelOne(l1, 1, "100", ask + 1);
+            QTest::qWait(1000);
+            tvltest::SendFromLevelOne(l1, 2, "300", bid - 1);
+            ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-CASH", 'E', false) == -200; }))
+                << "the position did not come to -200";
+            answers.SetDefault(IDOK);
+            l1->close();
+            ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.empty(); }));
+            for (const char* symbol : {"MSFT", "IBM"}) {
+                const int before = global.CountOpenWindows(CLevelOneFrame::kWindowKind);
+                ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+                ASSERT_TRUE(PumpLive([&] { return global.CountOpenWindows(CLevelOneFrame::kWindowKind) > before; }));
+                CLevelOneFrame* w = nullptr;
+                for (CBaseFrame* f : global.m_FrameList)
+                    if (auto* x = dynamic_cast<CLevelOneFrame*>(f))
+                        w = x;
+                tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), symbol);
+            }
+            for (const char* symbol : {"MSFT", "IBM"}) {
+                const std::size_t before = global.m_FrameList.size();
+                ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+                ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() > before; }));
+                auto* l2 = dynamic_cast<CLevelTwoFrame*>(global.m_FrameList.back());
+                ASSERT_NE(l2, nullptr);
+                tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), symbol);
+            }
+            int n = 0;
+            for (CBaseFrame* f : global.m_FrameList)
+                f->move(40 + 130 * n, 60 + 70 * n), ++n;
+        } else {
+            ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() >= 4; })) << "the layout's windows did not come back";
+        }
+        // The quotes that reset the entry forms have come.
+        QTest::qWait(2500);
+        std::vector<std::string> shown;
+        for (CBaseFrame* f : global.m_FrameList) {
+            if (auto* l1 = dynamic_cast<CLevelOneFrame*>(f))
+                shown.push_back("L1 " + f->LinkSymbol() + " " + l1->Form().Text(L1Field::Side));
+            else if (auto* l2 = dynamic_cast<CLevelTwoFrame*>(f))
+                shown.push_back("L2 " + f->LinkSymbol() + " " + std::to_string(l2->EntryBar()->Highlighted()) + " pos " +
+                                std::to_string(l2->Position()));
+        }
+        std::sort(shown.begin(), shown.end());
+        const std::vector<std::string> armed = {"L1 IBM BUY", "L1 MSFT SSHRT", "L2 IBM 1219 pos 0",
+                                                "L2 MSFT 1331 pos -200"};
+        EXPECT_EQ(shown, armed);
+        if (start == 0)
+            first = shown;
+        else
+            EXPECT_EQ(shown, first);
+        tvltest::ExitAnswerer exits{IDYES};
+        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
+        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+        app.ExitInstance(0);
+        if (HasFailure())
+            break;
     }
 }

@@ -1,0 +1,31 @@
+// Growing a list's columns to their headings and texts.
+#include "gui/controls/ColumnFit.h"
+
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+
+#include <algorithm>
+
+namespace tvlgui {
+
+void GrowColumnsToFit(QTableView* list, int count, bool rows) {
+    const QAbstractItemModel* model = list != nullptr ? list->model() : nullptr;
+    if (model == nullptr)
+        return;
+    QHeaderView* h = list->horizontalHeader();
+    const QFontMetrics heading(h->font()), cells(list->font());
+    const int shownRows = rows ? std::min(model->rowCount(), 200) : 0;
+    for (int c = 0; c < std::min(count, model->columnCount()); ++c) {
+        if (list->isColumnHidden(c))
+            continue;
+        int fit = heading.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 16;
+        for (int r = 0; r < shownRows; ++r)
+            fit = std::max(fit, cells.horizontalAdvance(model->index(r, c).data().toString()) + 10);
+        if (h->sectionSize(c) < fit)
+            h->resizeSection(c, fit);
+    }
+}
+
+} // namespace tvlgui
