@@ -150,7 +150,7 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     const std::string file = m_Shell.SettingsFile();
     // The first window starts from the defaults: "MdxStatus-0" is copied into a missing "MdxStatus-1".
     if (m_strSection == "MdxStatus-1" && GetPrivateProfileSection("MdxStatus-1", file.c_str()).empty())
-        for (const auto& [key, value] : GetPrivateProfileSection("MdxStatus-0", file.c_str()))
+        for (const auto& [key, value] : GetPrivateProfileSection("MdxStatus-0", m_Shell.TemplateFile().c_str()))
             WritePrivateProfileString("MdxStatus-1", key.c_str(), value.c_str(), file.c_str());
 
     m_Lines.Entitled = [this](int id) { return m_Shell.Entitled(id); };
@@ -206,6 +206,8 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
     view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
+    // The frame holds them too, so Ctrl+C copies with the menu bar hidden.
+    addActions(view->actions());
 
     new CHeaderDrag(*this, *m_pList->horizontalHeader(),
                     {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}, {0, "Link Window", ID_LINK_WINDOW}},
@@ -248,8 +250,8 @@ CMdxFrame::~CMdxFrame() = default;
 
 void CMdxFrame::LoadSettings()
 {
-    const std::string file = m_Shell.SettingsFile();
     const std::string& sec = m_strSection;
+    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec.c_str(), key, def, file.c_str()); };
     const auto text = [&](const char* key, const char* def) { return GetPrivateProfileString(sec.c_str(), key, def, file.c_str()); };
     MdxFilter& f = m_Lines.Filter;
@@ -344,7 +346,7 @@ void CMdxFrame::SaveFrameSettings(bool templ)
             return;
         sec = "MdxStatus-0";
     }
-    const std::string file = m_Shell.SettingsFile();
+    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto write = [&](const char* key, const std::string& value) {
         WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
     };
@@ -402,7 +404,7 @@ void CMdxFrame::StartUp()
     m_pBar->ShowValues(m_bMultiSym);
     m_pBar->SymbolBox()->setFocus();
     // The opening symbol, else the saved list (MultiSym) or symbol.
-    const std::string file = m_Shell.SettingsFile();
+    const std::string file = SectionFile(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     std::string symbol = m_strOpening;
     if (symbol.empty() && m_bMultiSym) {
         const std::string list = GetPrivateProfileString(m_strSection.c_str(), "SymbolList", "", file.c_str());

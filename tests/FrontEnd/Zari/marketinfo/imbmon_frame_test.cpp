@@ -12,9 +12,15 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 
+#include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
+#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "gui/controls/CheckListBox.h"
 #include "gui/controls/EditCombos.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,16 +45,18 @@ struct ImbFakeShell final : IImbMonShell {
     std::vector<int> actions;
     int notices = 0;
 
-    void Add(const std::string& sym, int qty)
+    std::vector<std::pair<int, std::string>> opened;
+
+    void Add(const std::string& sym, int qty, const std::string& market = "N")
     {
         CAlert2Msg a;
         a.MsgType = 90;
         a.Sym = sym;
-        a.Source = "N";
+        a.Source = market;
         a.AlertTypes[0] = 1;
         a.Value12 = qty;
         a.Time17 = "093000";
-        auto& r = records[sym + "_N"];
+        auto& r = records[sym + "_" + market];
         r = std::make_unique<CMdxInfo>();
         r->ApplyAlert(a);
     }
@@ -67,6 +75,7 @@ struct ImbFakeShell final : IImbMonShell {
     }
     bool Entitled(int) const override { return true; }
     std::string SettingsFile() const override { return dir.filePath("windows.ini").toStdString(); }
+    std::string TemplateFile() const override { return dir.filePath("templates.ini").toStdString(); }
     std::string FormatQty(long long q) const override { return std::to_string(q); }
     std::string FormatPrice(double p) const override { return std::to_string(p); }
     std::string Root(const std::string& s) const override { return s; }
@@ -77,7 +86,7 @@ struct ImbFakeShell final : IImbMonShell {
     }
     void BroadcastLinkedSymbol(CBaseFrame&, const std::string& symbol, int) override { linked.push_back(symbol); }
     void NotifyLinkGroup(CBaseFrame&) override { ++notices; }
-    void OpenFor(int, const std::string&) override {}
+    void OpenFor(int action, const std::string& symbol) override { opened.emplace_back(action, symbol); }
     int RunModal(QDialog& d) override { return d.exec(); }
     void MainCommand(unsigned) override {}
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
@@ -191,6 +200,104 @@ TEST(ImbMonFrame, TheSymbolListButtonRunsInMultiSymbolModeAndItsListNarrowsTheRo
     button->click();
     EXPECT_EQ(w.Rows().Symbols, (std::set<std::string>{"IBM", "MSFT"}));
     EXPECT_EQ(w.SymbolBox()->count(), 2);
+    EXPECT_EQ(w.Grid()->model()->rowCount(), 2);
+}
+
+QAction* ImbMenuAction(QMenu& menu, unsigned id)
+{
+    for (QAction* a : menu.findChildren<QAction*>())
+        if (a->property("cmdId").toUInt() == id)
+            return a;
+    return nullptr;
+}
+
+TEST(ImbMonFrame, FrameCommandsOpenWindowsForTheFocusRowAndCtrlCCopiesWithTheMenuBarHidden)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000);
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    CImbMonFrame w(shell, 1);
+    w.StartUp();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+
+    // Without a focus row the row menu offers no window to open.
+    QTableView* grid = w.Grid();
+    grid->setCurrentIndex(QModelIndex());
+    w.SetClickedCell(0, 1, false);
+    std::unique_ptr<QMenu> before(w.BuildRowMenu());
+    ASSERT_NE(ImbMenuAction(*before, kImbLevelOne), nullptr);
+    EXPECT_FALSE(ImbMenuAction(*before, kImbLevelOne)->isEnabled());
+    EXPECT_TRUE(ImbMenuAction(*before, kImbFilterByCell)->isEnabled());
+
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    grid->selectRow(0);
+    std::unique_ptr<QMenu> after(w.BuildRowMenu());
+    EXPECT_TRUE(ImbMenuAction(*after, kImbTimeSales)->isEnabled());
+    EXPECT_EQ(ImbMenuAction(*after, 2616), nullptr) << "the window items belong to a menu without headings only";
+    for (unsigned id : {kImbLevelOne, kImbLevelTwo, kImbTimeSales, kImbChartProgram, kImbStockChart})
+        ImbMenuAction(*after, id)->trigger();
+    EXPECT_EQ(shell.opened, (std::vector<std::pair<int, std::string>>{
+                                {3, "IBM"}, {4, "IBM"}, {IImbMonShell::kOpenTimeSales, "IBM"}, {6, "IBM"}, {7, "IBM"}}));
+
+    // Hidden heading row: the row menu carries the menu bar's submenus and the window's items.
+    ASSERT_TRUE(w.RunFrameCommand(kImbHeaderRow));
+    std::unique_ptr<QMenu> headless(w.BuildRowMenu());
+    EXPECT_NE(ImbMenuAction(*headless, kImbOpenFilter), nullptr);
+    EXPECT_NE(ImbMenuAction(*headless, CBaseFrame::ID_CLOSE_WINDOW), nullptr);
+
+    ASSERT_TRUE(w.RunFrameCommand(kImbMenuBar));
+    EXPECT_TRUE(w.menuBar()->isHidden());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("IBM")) << "Ctrl+C did nothing with the menu bar hidden";
+}
+
+TEST(ImbMonFrame, TheColumnConditionDialogFiltersTheRowsAndMarksAWideEnoughHeading)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000, "N");
+    shell.Add("MSFT", 3000, "Q");
+    shell.Add("AAPL", 2000, "A");
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    CImbMonFrame w(shell, 1);
+    w.StartUp();
+    auto* header = dynamic_cast<CFilterMarkHeader*>(w.Grid()->horizontalHeader());
+    ASSERT_NE(header, nullptr);
+    for (int type = 0; type < 8; ++type)
+        EXPECT_GE(header->sectionSize(type), header->HeadingWidth(type)) << "the default width cuts heading " << type;
+    ASSERT_EQ(w.Grid()->model()->rowCount(), 3);
+
+    // The market column offers the market codes; ticking Q and N keeps those rows.
+    std::vector<QString> offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<tvl::monitor::CFilterColumnDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no column-condition dialog";
+        auto* values = dialog->findChild<CCheckListBox*>();
+        ASSERT_NE(values, nullptr);
+        for (int i = 0; i < values->GetCount(); ++i)
+            offered.push_back(values->GetText(i));
+        values->SetCheck(values->FindStringExact(-1, "Q"), true);
+        values->SetCheck(values->FindStringExact(-1, "N"), true);
+        dialog->accept();
+    });
+    w.SetClickedCell(-1, 2, true);
+    ASSERT_TRUE(w.RunFrameCommand(kImbEditColumn));
+    EXPECT_EQ(offered, (std::vector<QString>{"N", "A", "Q", "P", "BR", "TO"}));
+    ASSERT_TRUE(w.Filter().Has(2));
+    EXPECT_EQ(w.Grid()->model()->rowCount(), 2);
+    EXPECT_TRUE(header->Filtered && header->Filtered(2));
+    EXPECT_FALSE(header->Filtered(1));
+    EXPECT_GE(header->sectionSize(2), header->HeadingWidth(2)) << "the condition's heading is cut";
+
+    // Cancel changes nothing.
+    QTimer::singleShot(0, [] {
+        if (QWidget* d = QApplication::activeModalWidget())
+            static_cast<QDialog*>(d)->reject();
+    });
+    w.RunFrameCommand(kImbEditColumn);
     EXPECT_EQ(w.Grid()->model()->rowCount(), 2);
 }
 

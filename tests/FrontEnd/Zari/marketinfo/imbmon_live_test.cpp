@@ -61,7 +61,7 @@ QAction* ImbMonAction(CImbMonFrame* w, unsigned id)
 TEST_F(ImbMonLive, ImbalancesListedNarrowedBySymbolAndDoubleClickOpensLevelOne)
 {
     // Level 1 on a double-click, as a trader sets it in the template before opening the window.
-    WritePrivateProfileString("ImbalanceMonitor-0", "DoubleClkAct", "3", global.Windows().Layouts().m_strSettingsFile.c_str());
+    WritePrivateProfileString("ImbalanceMonitor-0", "DoubleClkAct", "3", ".\\$TvlDef.ini");
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33471)) << "no imbalance monitor command in the menus";
     CImbMonFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CImbMonFrame>(global)) != nullptr; }));

@@ -31,6 +31,7 @@ struct MdxFakeShell final : IMdxShell {
     std::vector<const CMdxInfo*> Records() const override { return {}; }
     bool Entitled(int) const override { return true; }
     std::string SettingsFile() const override { return dir.filePath("windows.ini").toStdString(); }
+    std::string TemplateFile() const override { return dir.filePath("templates.ini").toStdString(); }
     std::string FormatVolume(int v) const override { return std::to_string(v); }
     std::string Root(const std::string& s) const override { return s.substr(0, s.find('.')); }
     bool IsSpread(const std::string& s) const override { return s == "IBM-MSFT"; }
