@@ -22,11 +22,15 @@ void CFilterMarkHeader::FitHeadings()
 
 void CFilterMarkHeader::paintSection(QPainter* painter, const QRect& rect, int logical) const
 {
+    // The base leaves the painter clipped to nothing; the mark draws with its own clip.
+    painter->save();
     QHeaderView::paintSection(painter, rect, logical);
+    painter->restore();
     if (!Filtered || !Filtered(logical) || rect.width() <= 0)
         return;
     // The station's filtered-heading blue over the heading, and a bar along its foot.
     painter->save();
+    painter->setClipRect(rect);
     painter->fillRect(rect, QColor(0, 114, 198, 90));
     painter->fillRect(QRect(rect.left(), rect.bottom() - 2, rect.width(), 3), QColor(0, 114, 198));
     painter->restore();

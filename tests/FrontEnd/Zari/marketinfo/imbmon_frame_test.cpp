@@ -291,6 +291,16 @@ TEST(ImbMonFrame, TheColumnConditionDialogFiltersTheRowsAndMarksAWideEnoughHeadi
     EXPECT_TRUE(header->Filtered && header->Filtered(2));
     EXPECT_FALSE(header->Filtered(1));
     EXPECT_GE(header->sectionSize(2), header->HeadingWidth(2)) << "the condition's heading is cut";
+    // The filtered heading carries the blue mark along its foot; the others do not.
+    w.resize(700, 300);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QImage heads = header->viewport()->grab().toImage();
+    const auto foot = [&](int type) {
+        return heads.pixelColor(header->sectionViewportPosition(type) + header->sectionSize(type) / 2, heads.height() - 2);
+    };
+    EXPECT_EQ(foot(2), QColor(0, 114, 198));
+    EXPECT_NE(foot(1), QColor(0, 114, 198));
 
     // Cancel changes nothing.
     QTimer::singleShot(0, [] {
