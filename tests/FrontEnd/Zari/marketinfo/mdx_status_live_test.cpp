@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QHeaderView>
+#include <QClipboard>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
@@ -126,6 +127,24 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     w->resize(760, 320);
     QTest::qWait(50);
     tvltest::SaveScreenshot(w, "mdx_status_live");
+
+    // The menu bar hidden, Ctrl+C in the list still copies the selected line.
+    w->menuBar()->hide();
+    w->activateWindow();
+    PumpLive([&] { return QApplication::activeWindow() == w; }, 2000);
+    QTableView* lines = w->List();
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 0)).center());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(lines, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QString::fromStdString(symbol)))
+        << "Ctrl+C did nothing with the menu bar hidden";
+
+    // Closed with its close box, the window leaves its settings as the template in $TvlDef.ini.
+    w->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CMdxFrame>(global) == nullptr; }, 3000));
+    EXPECT_FALSE(GetPrivateProfileString("MdxStatus-0", "ControlBars", "", ".\\$TvlDef.ini").empty());
+    EXPECT_TRUE(GetPrivateProfileSection("MdxStatus-0", global.Windows().Layouts().m_strSettingsFile.c_str()).empty())
+        << "the template went to the window settings file";
 }
 
 TEST_F(MdxStatusLive, DragSettingsLinkingAndWindowKeys)
