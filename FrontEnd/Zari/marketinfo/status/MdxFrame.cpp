@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -239,6 +240,7 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
 
     LoadSettings();
     ApplyFont();
+    FitDefaultWidths();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
     menuBar()->setVisible(m_bMenu);
@@ -300,9 +302,12 @@ void CMdxFrame::LoadSettings()
         for (const char* p = w.c_str(); std::sscanf(p, "%d%n", &v, &n) == 1; p += n)
             widths.push_back(v);
     }
+    m_DefaultWidths.clear();
     for (int c = 0; c < 10; ++c) {
-        const int w = c < static_cast<int>(widths.size()) && widths[static_cast<std::size_t>(c)] >= 0
-                          ? widths[static_cast<std::size_t>(c)] : kColumns[c].width;
+        const bool saved = c < static_cast<int>(widths.size()) && widths[static_cast<std::size_t>(c)] >= 0;
+        if (!saved)
+            m_DefaultWidths.push_back(c);
+        const int w = saved ? widths[static_cast<std::size_t>(c)] : kColumns[c].width;
         m_pList->setColumnWidth(c, w);
         m_pList->setColumnHidden(c, w == 0);
     }
@@ -399,8 +404,18 @@ void CMdxFrame::SaveFrameSettings(bool templ)
     write("Symbol", FirstSymbol());
 }
 
+void CMdxFrame::FitDefaultWidths()
+{
+    // A default width never cuts its heading; saved widths are the trader's.
+    for (int c : m_DefaultWidths)
+        if (!m_pList->isColumnHidden(c))
+            m_pList->setColumnWidth(c, std::max(m_pList->columnWidth(c), m_pList->horizontalHeader()->sectionSizeHint(c)));
+}
+
 void CMdxFrame::StartUp()
 {
+    // Once shown the headings have their final font.
+    QTimer::singleShot(0, this, [this] { FitDefaultWidths(); });
     m_pBar->ShowValues(m_bMultiSym);
     m_pBar->SymbolBox()->setFocus();
     // The opening symbol, else the saved list (MultiSym) or symbol.

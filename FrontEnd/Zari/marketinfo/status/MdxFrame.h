@@ -9,6 +9,7 @@
 #include <QFont>
 
 #include <string>
+#include <vector>
 
 class CHotKeyRow;
 class QTableView;
@@ -83,6 +84,8 @@ private:
     std::string m_strOpening, m_strCompany;
     bool m_bMultiSym = false;
     bool m_bOther = false;
+    std::vector<int> m_DefaultWidths; // columns without a saved width
+    void FitDefaultWidths();
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
     tvl::frames::CTemplateClose m_Close{*this};
     // back, text, buy, sell

@@ -49,6 +49,12 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     CMdxFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // The default widths leave every heading whole ("Category" was cut).
+    QHeaderView* heads0 = w->List()->horizontalHeader();
+    for (int c = 0; c < heads0->count(); ++c)
+        if (!w->List()->isColumnHidden(c))
+            EXPECT_GE(heads0->sectionSize(c), heads0->sectionSizeHint(c))
+                << heads0->model()->headerData(c, Qt::Horizontal).toString().toStdString() << " is cut";
     EXPECT_EQ(w->Section(), "MdxStatus-1");
     EXPECT_TRUE(global.RegTable().CountWindows("-ALERT-", static_cast<MsgTypes>(90)) > 0) << "no alert registration";
 
