@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonCommands.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
+#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
 #include "FrontEnd/Zari/monitor/ui/FilterDialogs.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
@@ -361,7 +362,10 @@ void CImbMonFrame::WriteSettings(bool templ)
         const tvl::frames::WindowPlace r = WindowPlaceNow();
         char pos[80];
         std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        // The template keeps the place of the last window saved.
         write("WindowPos", pos);
+        if (sec != "ImbalanceMonitor-0")
+            WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos, m_Shell.TemplateFile().c_str());
     }
     if (sec.find("-0") == std::string::npos) {
         write("Tabstop", std::to_string(m_bTabStop));
@@ -863,8 +867,20 @@ void CImbMonFrame::EditColumn(int type)
     request.heading = MarketText(kImbColumns[type].heading, kImbColumns[type].fallback).toStdString();
     request.monitor = true;
     request.existing = current != nullptr;
-    const bool ok = type == 1 ? tvl::monitor::RunSymbolDialog(this, request, work)
-                              : tvl::monitor::RunColumnDialog(this, request, work, nullptr, false);
+    bool ok = false;
+    if (type == 1) {
+        ok = tvl::monitor::RunSymbolDialog(this, request, work);
+    } else {
+        tvl::monitor::CTmFilterColumnDlg dialog(this);
+        dialog.Condition = work;
+        dialog.ColumnType = request.columnType;
+        dialog.ListKind = request.listKind;
+        dialog.Heading = request.heading;
+        // Editing a condition keeps the other windows off, as the program's modal dialogs do.
+        ok = (current != nullptr ? m_Shell.RunModal(dialog) : dialog.exec()) == QDialog::Accepted;
+        if (ok)
+            work = dialog.Condition;
+    }
     if (!ok)
         return;
     m_Filter.SetAt(type, work);

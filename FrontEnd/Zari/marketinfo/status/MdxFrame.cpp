@@ -372,7 +372,8 @@ void CMdxFrame::SaveFrameSettings(bool templ)
         char pos[80];
         std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
         for (const std::string& target : {sec, std::string("MdxStatus-0")})
-            WritePrivateProfileString(target.c_str(), "WindowPos", pos, file.c_str());
+            WritePrivateProfileString(target.c_str(), "WindowPos", pos,
+                                      SectionFile(target, m_Shell.SettingsFile(), m_Shell.TemplateFile()).c_str());
     }
     write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
     write("SkinMdxStatusText", MarketColourText(m_Colours[1]));

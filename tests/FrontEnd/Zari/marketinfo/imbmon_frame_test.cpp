@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
+#include "platform/core/Profile.h"
 
 #include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
 #include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
@@ -309,6 +310,29 @@ TEST(ImbMonFrame, TheColumnConditionDialogFiltersTheRowsAndMarksAWideEnoughHeadi
     });
     w.RunFrameCommand(kImbEditColumn);
     EXPECT_EQ(w.Grid()->model()->rowCount(), 2);
+}
+
+TEST(ImbMonFrame, TemplatesLiveInTheTemplateFileAndEveryWindowLeavesItsPlaceThere)
+{
+    ImbFakeShell shell;
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    const std::string windows = shell.SettingsFile(), templates = shell.TemplateFile();
+    WritePrivateProfileString("ImbalanceMonitor-0", "MinQty", "700", templates.c_str());
+    {
+        CImbMonFrame first(shell, 1);
+        EXPECT_EQ(first.Rows().MinQty, 700) << "the first window did not start from the template";
+        CImbMonFrame second(shell, 2);
+        second.SaveSettings(2);
+        EXPECT_FALSE(GetPrivateProfileString("ImbalanceMonitor-2", "Columns", "", windows.c_str()).empty());
+        EXPECT_FALSE(GetPrivateProfileString("ImbalanceMonitor-0", "WindowPos", "", templates.c_str()).empty());
+        EXPECT_EQ(GetPrivateProfileString("ImbalanceMonitor-0", "Columns", "", templates.c_str()), "")
+            << "only the first window writes the template";
+        first.SaveSettings(1);
+        EXPECT_FALSE(GetPrivateProfileString("ImbalanceMonitor-0", "Columns", "", templates.c_str()).empty());
+    }
+    EXPECT_TRUE(GetPrivateProfileSection("ImbalanceMonitor-0", windows.c_str()).empty())
+        << "a template section reached the window settings file";
 }
 
 } // namespace
