@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 namespace tvl::marketinfo {
@@ -48,7 +49,9 @@ QMenu* CHeaderDrag::BuildMenu()
             Add(*view, i.text, i.fallback, i.command);
         menu->addSeparator();
         QMenu* frame = menu->addMenu(MenuText(2614, "Frame"));
-        Add(*frame, 32804, "Menu Bar", 32804);
+        QAction* bar = Add(*frame, 32804, "Menu Bar", 32804);
+        bar->setCheckable(true);
+        bar->setChecked(!m_Frame.menuBar()->isHidden());
     }
     AddWindowItems(*menu);
     return menu;

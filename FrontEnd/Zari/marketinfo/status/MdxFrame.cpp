@@ -207,11 +207,15 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
     view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
+    view->addAction(MarketText(32853, "Send Symbol to All Windows"), this, [this] {
+            m_Shell.NotifyLinkGroup(*this, m_pBar->SymbolBox()->currentText().toStdString());
+        })->setProperty("cmdId", ID_SEND_LINK);
     // The frame holds them too, so Ctrl+C copies with the menu bar hidden.
     addActions(view->actions());
 
     new CHeaderDrag(*this, *m_pList->horizontalHeader(),
-                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}, {0, "Link Window", ID_LINK_WINDOW}},
+                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}, {0, "Link Window", ID_LINK_WINDOW},
+                     {32853, "Send Symbol to All Windows", ID_SEND_LINK}},
                     [this](unsigned id) {
                         if (id == ID_COPY)
                             QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
@@ -219,6 +223,8 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
                             RunSettingsDialog();
                         else if (id == ID_LINK_WINDOW)
                             m_pKeys->StartLinking();
+                        else if (id == ID_SEND_LINK)
+                            m_Shell.NotifyLinkGroup(*this, m_pBar->SymbolBox()->currentText().toStdString());
                         else if (id == ID_MENU_BAR)
                             menuBar()->setVisible(menuBar()->isHidden());
                         else

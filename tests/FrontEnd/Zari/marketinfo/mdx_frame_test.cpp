@@ -12,6 +12,7 @@
 #include "gui/controls/EditCombos.h"
 
 #include <QDialog>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -75,6 +76,11 @@ TEST(MdxFrame, HotkeysAndJoiningALinkGroup)
     QTest::keyClick(w.List(), Qt::Key_F6);
     QTest::keyClick(w.List(), Qt::Key_F7);
     EXPECT_EQ(shell.notices, std::vector<std::string>{"IBM"});
+    // The same notice from the View menu.
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (a->property("cmdId").toUInt() == CMdxFrame::ID_SEND_LINK)
+            a->trigger();
+    EXPECT_EQ(shell.notices, (std::vector<std::string>{"IBM", "IBM"}));
     EXPECT_EQ(shell.actions, std::vector<int>{27}) << "the market status window has no action 27 of its own";
 
     w.OnLinkingActivated("MSFT.X", "");
