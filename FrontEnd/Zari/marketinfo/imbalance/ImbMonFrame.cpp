@@ -24,6 +24,9 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "platform/core/ResFormat.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -505,17 +508,21 @@ bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
 {
     const auto& rows = m_Rows.Visible();
     const CMdxInfo* info = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
-    const auto warn = [this](const std::string& path) {
-        QMessageBox::warning(this, MarketText(3016, "Filter"), MarketText(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
-    };
+    const auto warn = [this](const std::string& path) { WarnFile(path); };
     switch (id) {
     case ID_FILTER_BY_CELL:
         if (info == nullptr || !m_Filter.FilterByCell(type, m_pModel->data(m_pModel->index(row, type), Qt::DisplayRole).toString().toStdString(), info))
             return false;
         break;
     case ID_CLEAR_COLUMN: m_Filter.ClearColumn(type); break;
-    case ID_CLEAR_ALL: m_Filter.ClearAll(); break;
+    case ID_CLEAR_ALL:
+        if (!ConfirmSave())
+            return false;
+        m_Filter.ClearAll();
+        break;
     case ID_OPEN_FILTER: {
+        if (!ConfirmSave())
+            return false;
         const QString path = QFileDialog::getOpenFileName(this, {}, {}, tr("Filters (*.flt);;All files (*)"));
         if (path.isEmpty())
             return false;
@@ -530,14 +537,39 @@ bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
             path = QFileDialog::getSaveFileName(this, {}, QString::fromStdString(path), tr("Filters (*.flt);;All files (*)")).toStdString();
         if (path.empty())
             return false;
-        if (!m_Filter.WriteFile(path))
-            warn(path);
-        return true;
+        if (m_Filter.WriteFile(path))
+            return true;
+        warn(path);
+        return false;
     }
     default: return false;
     }
     FiltersChanged();
     return true;
+}
+
+bool CImbMonFrame::ConfirmSave()
+{
+    // Changed conditions are not dropped without asking; Cancel keeps them and stops the caller.
+    const unsigned question = m_Filter.SaveQuestion();
+    if (question == 0)
+        return true;
+    const std::string path = m_Filter.FileName();
+    const std::string text = question == 3767 ? tvl::FormatResText(LoadResString(3767), {tvl::monitor::FileTitle(path)})
+                                              : LoadResString(3766);
+    const int answer = XMessageBox(this, text, LoadResString(3016), MB_YESNOCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL);
+    if (answer == IDCANCEL)
+        return false;
+    if (answer != IDYES)
+        return true;
+    // A save dialog cancelled after Yes keeps the changes: the caller stops.
+    return question == 3767 ? m_Filter.WriteFile(path) || (WarnFile(path), false) : RunCommand(ID_SAVE_FILTER_AS, -1, -1);
+}
+
+void CImbMonFrame::WarnFile(const std::string& path)
+{
+    QMessageBox::warning(this, MarketText(3016, "Filter"),
+                         MarketText(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
 }
 
 void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)

@@ -117,6 +117,9 @@ private:
     void UpdateActions(QMenu& menu, const ImbMonCommandState& st);
     void AddMenuBarSections(QMenu& menu, bool headingCommands);
     void FiltersChanged();
+    // The save question before the conditions go; false when the trader cancels.
+    bool ConfirmSave();
+    void WarnFile(const std::string& path);
     void OpenForFocus(int action);
 
     IImbMonShell& m_Shell;

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
 
 #include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
 #include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
@@ -333,6 +334,44 @@ TEST(ImbMonFrame, TemplatesLiveInTheTemplateFileAndEveryWindowLeavesItsPlaceTher
     }
     EXPECT_TRUE(GetPrivateProfileSection("ImbalanceMonitor-0", windows.c_str()).empty())
         << "a template section reached the window settings file";
+}
+
+TEST(ImbMonFrame, ClearingChangedConditionsAsksToSaveThemFirst)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000, "N");
+    shell.Add("MSFT", 3000, "Q");
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    CImbMonFrame w(shell, 1);
+    w.StartUp();
+    std::vector<unsigned> asked;
+    int answer = IDCANCEL;
+    const MessageBoxHook before = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        asked.push_back(r.style);
+        return answer;
+    });
+    ASSERT_TRUE(w.RunCommand(CImbMonFrame::ID_FILTER_BY_CELL, 0, 2));
+    EXPECT_FALSE(w.RunCommand(CImbMonFrame::ID_CLEAR_ALL, -1, -1));
+    EXPECT_TRUE(w.Filter().Has(2)) << "Cancel dropped the conditions";
+    answer = IDNO;
+    EXPECT_TRUE(w.RunCommand(CImbMonFrame::ID_CLEAR_ALL, -1, -1));
+    EXPECT_TRUE(w.Filter().Empty());
+    EXPECT_EQ(asked.size(), 2u);
+
+    // A filter with a file: Yes writes the changes there before they go.
+    const std::string file = shell.dir.filePath("imb.flt").toStdString();
+    ASSERT_TRUE(w.RunCommand(CImbMonFrame::ID_FILTER_BY_CELL, 0, 2));
+    ASSERT_TRUE(w.Filter().WriteFile(file));
+    ASSERT_TRUE(w.RunCommand(CImbMonFrame::ID_FILTER_BY_CELL, 0, 1));
+    answer = IDYES;
+    EXPECT_TRUE(w.RunCommand(CImbMonFrame::ID_CLEAR_ALL, -1, -1));
+    CImbMonFilter reread;
+    ASSERT_TRUE(reread.Load(file));
+    EXPECT_TRUE(reread.Has(1) && reread.Has(2)) << "Yes did not save the changed conditions";
+    w.RunCommand(CImbMonFrame::ID_CLEAR_ALL, -1, -1);
+    EXPECT_EQ(asked.size(), 3u) << "an unchanged, empty filter asks nothing";
+    SetMessageBoxHook(before);
 }
 
 } // namespace
