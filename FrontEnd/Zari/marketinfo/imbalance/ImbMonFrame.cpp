@@ -167,6 +167,8 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     m_pGrid->setHorizontalHeader(m_pHeader);
     m_pModel = new CImbMonModel(*this, m_Shell);
     m_pGrid->setModel(m_pModel);
+    connect(m_pGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { TrackSelection(); });
+    connect(m_pGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TrackSelection(); });
     SetCtrlId(m_pGrid, 2251);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -184,9 +186,8 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex at = m_pGrid->indexAt(p);
-        m_nClickRow = at.isValid() ? at.row() : -1;
-        m_nClickType = at.isValid() ? at.column() : m_pGrid->horizontalHeader()->logicalIndexAt(p.x());
-        m_bClickHeading = false;
+        SetClickedCell(at.isValid() ? at.row() : -1,
+                       at.isValid() ? at.column() : m_pGrid->horizontalHeader()->logicalIndexAt(p.x()), false);
         QMenu* menu = BuildRowMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(m_pGrid->viewport()->mapToGlobal(p));
@@ -207,7 +208,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
         AddEntries(*m, sub.entries, true);
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             m_bClickHeading = false;
-            m_nClickRow = -1;
+            m_pClickRecord = nullptr;
             UpdateActions(*m);
         });
     }
@@ -218,7 +219,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     });
     m_pDrag->FillSections = [this](QMenu& menu) {
         m_bClickHeading = true;
-        m_nClickRow = -1;
+        m_pClickRecord = nullptr;
         m_nClickType = m_pDrag->PressedSection();
         AddMenuBarSections(menu, true);
     };
@@ -249,7 +250,12 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
         m_pHeader->FitHeadings();
 }
 
-CImbMonFrame::~CImbMonFrame() = default;
+CImbMonFrame::~CImbMonFrame()
+{
+    // The grid outlives the members its model and header read; it asks them nothing more.
+    m_pHeader->Filtered = nullptr;
+    m_pGrid->setModel(nullptr);
+}
 
 QString CImbMonFrame::HeadingText(int type) const
 {
@@ -446,8 +452,40 @@ int CImbMonFrame::OnMdxUpdate(void*)
 // Every resort of the rows shows the cache's totals with them.
 void CImbMonFrame::Repaint()
 {
+    // The rows move on every resort: the focus and the selection follow their records.
+    m_bRestoring = true;
     m_pModel->Reset();
+    QItemSelectionModel* selection = m_pGrid->selectionModel();
+    for (const CMdxInfo* info : m_Selected)
+        if (const int row = RowOf(info); row >= 0)
+            selection->select(m_pModel->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (const int row = RowOf(m_pFocus); row >= 0)
+        selection->setCurrentIndex(m_pModel->index(row, std::max(0, m_nFocusColumn)), QItemSelectionModel::NoUpdate);
+    m_bRestoring = false;
     UpdateTotals();
+}
+
+void CImbMonFrame::TrackSelection()
+{
+    if (m_bRestoring)
+        return;
+    const auto& rows = m_Rows.Visible();
+    const QModelIndex current = m_pGrid->currentIndex();
+    m_pFocus = current.isValid() && static_cast<std::size_t>(current.row()) < rows.size() ? rows[static_cast<std::size_t>(current.row())] : nullptr;
+    m_nFocusColumn = current.isValid() ? current.column() : 0;
+    m_Selected.clear();
+    for (const QModelIndex& i : m_pGrid->selectionModel()->selectedRows())
+        if (static_cast<std::size_t>(i.row()) < rows.size())
+            m_Selected.push_back(rows[static_cast<std::size_t>(i.row())]);
+}
+
+int CImbMonFrame::RowOf(const CMdxInfo* info) const
+{
+    if (info == nullptr)
+        return -1;
+    const auto& rows = m_Rows.Visible();
+    const auto it = std::find(rows.begin(), rows.end(), info);
+    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
 }
 
 void CImbMonFrame::UpdateTotals()
@@ -674,12 +712,7 @@ void CImbMonFrame::RunSettingsDialog()
     Repaint();
 }
 
-const CMdxInfo* CImbMonFrame::FocusRecord() const
-{
-    const QModelIndex at = m_pGrid->currentIndex();
-    const auto& rows = m_Rows.Visible();
-    return at.isValid() && static_cast<std::size_t>(at.row()) < rows.size() ? rows[static_cast<std::size_t>(at.row())] : nullptr;
-}
+const CMdxInfo* CImbMonFrame::FocusRecord() const { return RowOf(m_pFocus) >= 0 ? m_pFocus : nullptr; }
 
 void CImbMonFrame::SendLinkedSymbol()
 {
@@ -805,6 +838,15 @@ int CImbMonFrame::PrintTo(QPrinter& printer) const
     return doc.pageCount();
 }
 
+void CImbMonFrame::SetClickedCell(int row, int type, bool heading)
+{
+    // The record, not its row: the rows may resort while the menu is open.
+    const auto& rows = m_Rows.Visible();
+    m_pClickRecord = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
+    m_nClickType = type;
+    m_bClickHeading = heading;
+}
+
 ImbMonCommandState CImbMonFrame::CommandState() const
 {
     ImbMonCommandState st;
@@ -813,7 +855,7 @@ ImbMonCommandState CImbMonFrame::CommandState() const
     st.FocusSymbol = focus != nullptr && !focus->Symbol.empty();
     st.LinkGroup = m_nLinkGroup;
     st.OnHeading = m_bClickHeading && m_nClickType >= 0 && m_nClickType < 8;
-    st.OnDataCell = !m_bClickHeading && m_nClickRow >= 0 && m_nClickType >= 0;
+    st.OnDataCell = !m_bClickHeading && m_pClickRecord != nullptr && m_nClickType >= 0;
     st.ColumnFiltered = m_nClickType >= 0 && m_Filter.Has(m_nClickType);
     st.AnyCondition = !m_Filter.Empty();
     st.SymbolBar = m_bSymbolBar;
@@ -961,7 +1003,7 @@ bool CImbMonFrame::RunFrameCommand(unsigned id)
     case kImbOpenFilter:
     case kImbSaveFilter:
     case kImbSaveFilterAs:
-    case kImbFilterByCell: RunCommand(id, m_nClickRow, m_nClickType); return true;
+    case kImbFilterByCell: RunCommand(id, RowOf(m_pClickRecord), m_nClickType); return true;
     case ID_COPY: Copy(); return true;
     case ID_LINK_WINDOW: m_pKeys->StartLinking(); return true;
     case ID_PRINT:

@@ -66,7 +66,7 @@ public:
     // The column-condition dialog for a column type; on OK the condition replaces the column's.
     void EditColumn(int type);
     // The cell the last menu was opened on (heading row: row -1).
-    void SetClickedCell(int row, int type, bool heading) { m_nClickRow = row, m_nClickType = type, m_bClickHeading = heading; }
+    void SetClickedCell(int row, int type, bool heading);
     CHeaderDrag& HeaderMenu() const { return *m_pDrag; }
     // The selected rows as the clipboard takes them, and as a drag carries their symbols.
     std::string CopyText() const;
@@ -112,6 +112,9 @@ private:
     void Copy();
     void SendLinkedSymbol();
     const CMdxInfo* FocusRecord() const;
+    // The visible row of a record, -1 when it has none.
+    int RowOf(const CMdxInfo* info) const;
+    void TrackSelection();
     void AddEntries(QMenu& menu, const std::vector<ImbMonMenuEntry>& entries, bool frameKeys);
     void UpdateActions(QMenu& menu);
     void UpdateActions(QMenu& menu, const ImbMonCommandState& st);
@@ -133,7 +136,13 @@ private:
     QTableView* m_pGrid = nullptr;
     CFilterMarkHeader* m_pHeader = nullptr;
     CHeaderDrag* m_pDrag = nullptr;
-    int m_nClickRow = -1, m_nClickType = -1;
+    const CMdxInfo* m_pClickRecord = nullptr;
+    // The focus row's and the selected rows' records, kept across resorts.
+    const CMdxInfo* m_pFocus = nullptr;
+    int m_nFocusColumn = 0;
+    std::vector<const CMdxInfo*> m_Selected;
+    bool m_bRestoring = false;
+    int m_nClickType = -1;
     bool m_bClickHeading = false;
     bool m_bFitWidths = false;
     std::uint32_t m_Colours[8] = {};

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QDir>
@@ -372,6 +373,36 @@ TEST(ImbMonFrame, ClearingChangedConditionsAsksToSaveThemFirst)
     w.RunCommand(CImbMonFrame::ID_CLEAR_ALL, -1, -1);
     EXPECT_EQ(asked.size(), 3u) << "an unchanged, empty filter asks nothing";
     SetMessageBoxHook(before);
+}
+
+TEST(ImbMonFrame, TheFocusRowAndTheClickedCellFollowTheirRecordThroughAResort)
+{
+    ImbFakeShell shell;
+    shell.Add("IBM", 5000);
+    shell.Add("MSFT", 3000);
+    shell.Add("AAPL", 2000);
+    ImbSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    CImbMonFrame w(shell, 1);
+    w.StartUp();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTableView* grid = w.Grid();
+    ASSERT_EQ(grid->model()->index(2, 1).data().toString(), "AAPL");
+    grid->selectRow(2);
+    w.SetClickedCell(2, 1, false);
+
+    // Sorting by symbol puts AAPL first; the selection and a menu opened on it stay with AAPL.
+    QHeaderView* header = grid->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    ASSERT_EQ(grid->model()->index(0, 1).data().toString(), "AAPL");
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    ASSERT_EQ(grid->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(grid->selectionModel()->selectedRows().front().row(), 0);
+    ASSERT_TRUE(w.RunFrameCommand(kImbFilterByCell));
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    EXPECT_EQ(grid->model()->index(0, 1).data().toString(), "AAPL");
 }
 
 } // namespace
