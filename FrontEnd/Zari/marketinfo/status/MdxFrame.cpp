@@ -169,6 +169,8 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     m_pList = list;
     m_pModel = new CMdxTableModel(*this, m_Shell, m_Colours);
     m_pList->setModel(m_pModel);
+    connect(m_pList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { TrackSelection(); });
+    connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TrackSelection(); });
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -503,7 +505,39 @@ void CMdxFrame::Rebuild(bool blank, const std::string& market)
 
 void CMdxFrame::Repaint()
 {
+    // New lines push the old ones down: the selection and the focus follow their lines.
+    m_bRestoring = true;
     m_pModel->Reset();
+    QItemSelectionModel* selection = m_pList->selectionModel();
+    for (const CMdxRow* line : m_SelectedLines)
+        if (const int row = RowOfLine(line); row >= 0)
+            selection->select(m_pModel->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (const int row = RowOfLine(m_pFocusLine); row >= 0)
+        selection->setCurrentIndex(m_pModel->index(row, 0), QItemSelectionModel::NoUpdate);
+    m_bRestoring = false;
+}
+
+int CMdxFrame::RowOfLine(const CMdxRow* line) const
+{
+    if (line == nullptr)
+        return -1;
+    const auto& shown = m_Lines.Shown();
+    const auto it = std::find(shown.begin(), shown.end(), line);
+    return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+}
+
+void CMdxFrame::TrackSelection()
+{
+    if (m_bRestoring)
+        return;
+    const auto& shown = m_Lines.Shown();
+    const QModelIndex current = m_pList->currentIndex();
+    m_pFocusLine = current.isValid() && static_cast<std::size_t>(current.row()) < shown.size()
+                       ? shown[static_cast<std::size_t>(current.row())] : nullptr;
+    m_SelectedLines.clear();
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
+        if (static_cast<std::size_t>(i.row()) < shown.size())
+            m_SelectedLines.push_back(shown[static_cast<std::size_t>(i.row())]);
 }
 
 std::string CMdxFrame::FirstSymbol() const

@@ -140,6 +140,12 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     PumpLive([&] { return QApplication::activeWindow() == w; }, 2000);
     QTableView* lines = w->List();
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 0)).center());
+    // The selected line stays selected when newer alerts push it down.
+    const auto* picked = w->Lines().Shown().front();
+    ASSERT_TRUE(PumpLive([&] { return w->Lines().Shown().front() != picked; }, 15000)) << "no newer line arrived";
+    const QModelIndexList kept = lines->selectionModel()->selectedRows();
+    ASSERT_EQ(kept.size(), 1) << "the selection was lost on the tick";
+    EXPECT_EQ(w->Lines().Shown()[static_cast<std::size_t>(kept.front().row())], picked);
     QApplication::clipboard()->clear();
     QTest::keyClick(lines, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QString::fromStdString(symbol)))
