@@ -1,6 +1,8 @@
 // The imbalance monitor window over a fake program: its hotkeys (link the focus row's symbol, the
 // link notice, an application-wide action, an order hotkey that enters nothing), Ctrl+Tab and
-// Ctrl+Left, a dropped symbol and its link event, and the filtered heading's condition text.
+// Ctrl+Left, a dropped symbol and its link event, the filtered heading's condition text and mark,
+// the menus' window commands, the column-condition dialog, the save question, the template file,
+// and the focus row kept through a resort.
 #include "FrontEnd/Zari/cache/FilterItem.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameHost.h"

@@ -3,7 +3,8 @@
 // again, the cache's imbalances listed with the largest first and their buy colours, the symbol bar
 // shown from its menu and a typed symbol narrowing the grid, and a double-click opening Level 1;
 // then copy, drag out and drop in, printing, the settings dialog's colours and font, linking with
-// its cursor, and Ctrl+Tab.
+// its cursor, and Ctrl+Tab; then the menus: Time and Sales for the clicked row, the heading's
+// column-condition dialog, Ctrl+C without the menu bar, and the template left in $TvlDef.ini.
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
