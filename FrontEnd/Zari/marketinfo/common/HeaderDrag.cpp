@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 
 namespace tvl::marketinfo {
@@ -40,32 +41,45 @@ void CHeaderDrag::Run(unsigned command)
 QMenu* CHeaderDrag::BuildMenu()
 {
     auto* menu = new QMenu(&m_Frame);
-    const auto add = [&](QMenu* to, unsigned text, const char* fallback, unsigned command) {
-        QAction* a = to->addAction(MenuText(text, fallback));
-        a->setProperty("cmdId", command);
-        connect(a, &QAction::triggered, this, [this, command] { Run(command); });
-        return a;
-    };
-    QMenu* view = menu->addMenu(MenuText(2613, "View"));
-    for (const MenuItem& i : m_View)
-        add(view, i.text, i.fallback, i.command);
-    menu->addSeparator();
-    QMenu* frame = menu->addMenu(MenuText(2614, "Frame"));
-    add(frame, 32804, "Menu Bar", 32804);
-    menu->addSeparator();
-    QMenu* win = menu->addMenu(MenuText(2615, "Window"));
-    const bool minimised = m_Frame.isMinimized(), maximised = m_Frame.isMaximized();
-    add(win, 2607, "Restore", CBaseFrame::SC_RESTORE)->setEnabled(minimised || maximised);
-    add(win, 2608, "Move", CBaseFrame::SC_MOVE)->setEnabled(!minimised && !maximised);
-    add(win, 2609, "Size", CBaseFrame::SC_SIZE)->setEnabled(!minimised && !maximised);
-    add(win, 2610, "Minimize", CBaseFrame::SC_MINIMIZE)->setEnabled(!minimised);
-    add(win, 2611, "Maximize", CBaseFrame::SC_MAXIMIZE)->setEnabled(!maximised);
-    win->addSeparator();
-    add(win, 2612, "Close", CBaseFrame::SC_CLOSE);
-    menu->addSeparator();
-    add(menu, 2616, "Close Window", CBaseFrame::ID_CLOSE_WINDOW);
-    add(menu, 2617, "Exit", 57665);
+    if (FillSections) {
+        FillSections(*menu);
+    } else {
+        QMenu* view = menu->addMenu(MenuText(2613, "View"));
+        for (const MenuItem& i : m_View)
+            Add(*view, i.text, i.fallback, i.command);
+        menu->addSeparator();
+        QMenu* frame = menu->addMenu(MenuText(2614, "Frame"));
+        QAction* bar = Add(*frame, 32804, "Menu Bar", 32804);
+        bar->setCheckable(true);
+        bar->setChecked(!m_Frame.menuBar()->isHidden());
+    }
+    AddWindowItems(*menu);
     return menu;
+}
+
+QAction* CHeaderDrag::Add(QMenu& to, unsigned text, const char* fallback, unsigned command)
+{
+    QAction* a = to.addAction(MenuText(text, fallback));
+    a->setProperty("cmdId", command);
+    connect(a, &QAction::triggered, this, [this, command] { Run(command); });
+    return a;
+}
+
+void CHeaderDrag::AddWindowItems(QMenu& menu)
+{
+    menu.addSeparator();
+    QMenu* win = menu.addMenu(MenuText(2615, "Window"));
+    const bool minimised = m_Frame.isMinimized(), maximised = m_Frame.isMaximized();
+    Add(*win, 2607, "Restore", CBaseFrame::SC_RESTORE)->setEnabled(minimised || maximised);
+    Add(*win, 2608, "Move", CBaseFrame::SC_MOVE)->setEnabled(!minimised && !maximised);
+    Add(*win, 2609, "Size", CBaseFrame::SC_SIZE)->setEnabled(!minimised && !maximised);
+    Add(*win, 2610, "Minimize", CBaseFrame::SC_MINIMIZE)->setEnabled(!minimised);
+    Add(*win, 2611, "Maximize", CBaseFrame::SC_MAXIMIZE)->setEnabled(!maximised);
+    win->addSeparator();
+    Add(*win, 2612, "Close", CBaseFrame::SC_CLOSE);
+    menu.addSeparator();
+    Add(menu, 2616, "Close Window", CBaseFrame::ID_CLOSE_WINDOW);
+    Add(menu, 2617, "Exit", 57665);
 }
 
 bool CHeaderDrag::eventFilter(QObject* watched, QEvent* e)
@@ -79,6 +93,7 @@ bool CHeaderDrag::eventFilter(QObject* watched, QEvent* e)
     const QPoint global = m->globalPosition().toPoint();
     if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
         m_bDrag = true;
+        m_nPressed = m_Header.logicalIndexAt(m->position().toPoint());
         m_Still = QRect(global - QPoint(3, 3), global + QPoint(3, 3));
         m_Offset = global - m_Frame.frameGeometry().topLeft();
         m_pViewport->grabMouse();

@@ -11,6 +11,7 @@
 
 class CBaseFrame;
 class QHeaderView;
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -32,12 +33,19 @@ public:
     // The menu as the release opens it (built anew each time; the caller owns it).
     QMenu* BuildMenu();
     bool Dragging() const { return m_bDrag; }
+    // When set, the window's own submenus in place of the view and frame ones.
+    std::function<void(QMenu&)> FillSections;
+    // The window submenu, close and exit, after a separator.
+    void AddWindowItems(QMenu& menu);
+    // The column (logical index) of the last right-button press, -1 before any.
+    int PressedSection() const { return m_nPressed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Run(unsigned command);
+    QAction* Add(QMenu& to, unsigned text, const char* fallback, unsigned command);
 
     CBaseFrame& m_Frame;
     QHeaderView& m_Header;
@@ -47,6 +55,7 @@ private:
     bool m_bDrag = false;
     QRect m_Still;
     QPoint m_Offset;
+    int m_nPressed = -1;
 };
 
 } // namespace tvl::marketinfo

@@ -77,6 +77,15 @@ bool CImbMonFilter::FilterByCell(int type, const std::string& cellText, const CM
     return true;
 }
 
+unsigned CImbMonFilter::SaveQuestion() const
+{
+    if (!m_bModified)
+        return 0;
+    if (!m_strFile.empty())
+        return 3767;
+    return m_Conditions.empty() ? 0 : 3766;
+}
+
 void CImbMonFilter::SetAt(int type, const CFilterItem& item)
 {
     m_Conditions[type] = item;

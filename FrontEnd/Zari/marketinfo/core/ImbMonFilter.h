@@ -40,6 +40,9 @@ public:
     bool Load(const std::string& path);
 
     const std::string& FileName() const { return m_strFile; }
+    // The question to ask before the conditions go (clear all, open another file): 0 none (not
+    // modified, or nothing to keep), 3767 save to the filter's file, 3766 save to a new file.
+    unsigned SaveQuestion() const;
     bool Modified() const { return m_bModified; }
 
 private:

@@ -31,4 +31,9 @@ std::vector<int> WidthsOfTicks(const std::vector<int>& widths, const std::vector
     return out;
 }
 
+std::string SectionFile(const std::string& section, const std::string& windowFile, const std::string& templateFile)
+{
+    return section.find("-0") != std::string::npos ? templateFile : windowFile;
+}
+
 } // namespace tvl::marketinfo

@@ -16,4 +16,8 @@ unsigned CheckImbMonSettings(const std::string& minQtyText, int action, int& min
 // its width. Columns without a tick keep theirs.
 std::vector<int> WidthsOfTicks(const std::vector<int>& widths, const std::vector<bool>& ticked);
 
+// The file a window section lives in: a template section (its name holds "-0") in the template
+// file, every other section in the window settings file.
+std::string SectionFile(const std::string& section, const std::string& windowFile, const std::string& templateFile);
+
 } // namespace tvl::marketinfo

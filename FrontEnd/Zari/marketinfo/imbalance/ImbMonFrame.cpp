@@ -4,11 +4,15 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
+#include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
+#include "FrontEnd/Zari/marketinfo/core/ImbMonCommands.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
+#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/monitor/ui/FilterDialogs.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
@@ -20,6 +24,9 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "platform/core/ResFormat.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -128,7 +135,7 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     m_strSection = "ImbalanceMonitor-" + std::to_string(sectionNumber);
     const std::string file = m_Shell.SettingsFile();
     if (m_strSection == "ImbalanceMonitor-1" && GetPrivateProfileSection("ImbalanceMonitor-1", file.c_str()).empty())
-        for (const auto& [key, value] : GetPrivateProfileSection("ImbalanceMonitor-0", file.c_str()))
+        for (const auto& [key, value] : GetPrivateProfileSection("ImbalanceMonitor-0", m_Shell.TemplateFile().c_str()))
             WritePrivateProfileString("ImbalanceMonitor-1", key.c_str(), value.c_str(), file.c_str());
     m_Rows.Entitled = [this](int id) { return m_Shell.Entitled(id); };
     m_Rows.Matches = [this](const CMdxInfo& info) { return m_Filter.MatchesRow(info); };
@@ -155,8 +162,13 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     auto* grid = new CDragTable(central);
     grid->DragText = [this] { return DragText(); };
     m_pGrid = grid;
+    m_pHeader = new CFilterMarkHeader(m_pGrid);
+    m_pHeader->Filtered = [this](int type) { return m_Filter.Has(type); };
+    m_pGrid->setHorizontalHeader(m_pHeader);
     m_pModel = new CImbMonModel(*this, m_Shell);
     m_pGrid->setModel(m_pModel);
+    connect(m_pGrid->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { TrackSelection(); });
+    connect(m_pGrid->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TrackSelection(); });
     SetCtrlId(m_pGrid, 2251);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -174,20 +186,11 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         const QModelIndex at = m_pGrid->indexAt(p);
-        const int type = at.isValid() ? at.column() : m_pGrid->horizontalHeader()->logicalIndexAt(p.x());
-        QMenu menu(this);
-        const std::pair<unsigned, const char*> items[] = {
-            {ID_FILTER_BY_CELL, "Filter by this value"}, {ID_CLEAR_COLUMN, "Clear column filter"},
-            {ID_CLEAR_ALL, "Clear all filters"},         {ID_OPEN_FILTER, "Open filter..."},
-            {ID_SAVE_FILTER, "Save filter"},             {ID_SAVE_FILTER_AS, "Save filter as..."}};
-        for (const auto& [id, label] : items) {
-            QAction* a = menu.addAction(tr(label));
-            a->setProperty("cmdId", id);
-            a->setEnabled(id == ID_FILTER_BY_CELL ? at.isValid() : id == ID_CLEAR_COLUMN ? m_Filter.Has(type)
-                          : id == ID_CLEAR_ALL ? !m_Filter.Empty() : true);
-        }
-        if (QAction* chosen = menu.exec(m_pGrid->viewport()->mapToGlobal(p)))
-            RunCommand(chosen->property("cmdId").toUInt(), at.row(), type);
+        SetClickedCell(at.isValid() ? at.row() : -1,
+                       at.isValid() ? at.column() : m_pGrid->horizontalHeader()->logicalIndexAt(p.x()), false);
+        QMenu* menu = BuildRowMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(m_pGrid->viewport()->mapToGlobal(p));
     });
     connect(m_pGrid, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { DoubleClickRow(i.row()); });
     layout->addWidget(m_pBar);
@@ -199,42 +202,27 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     AttachStatusBar(status);
     setStatusBar(status);
 
-    auto* view = menuBar()->addMenu(tr("&View"));
-    QAction* symbolBar = view->addAction(tr("Symbol Bar"), this, [this] {
-        m_bSymbolBar = !m_bSymbolBar;
-        m_pBar->setVisible(m_bSymbolBar);
-    });
-    symbolBar->setProperty("cmdId", ID_SYMBOL_BAR);
-    QAction* header = view->addAction(tr("Heading Row"), this, [this] {
-        m_bHeader = !m_bHeader;
-        m_pGrid->horizontalHeader()->setVisible(m_bHeader);
-    });
-    header->setProperty("cmdId", ID_HEADER_ROW);
-    view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
-    view->addAction(MarketText(6205, "Copy"), QKeySequence::Copy, this, [this] { Copy(); })->setProperty("cmdId", ID_COPY);
-    view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
-    view->addSeparator();
-    view->addAction(tr("Print..."), this, [this] { RunFrameCommand(ID_PRINT); })->setProperty("cmdId", ID_PRINT);
-    view->addAction(tr("Print Preview..."), this, [this] { RunFrameCommand(ID_PRINT_PREVIEW); })->setProperty("cmdId", ID_PRINT_PREVIEW);
-    view->addAction(tr("Print Direct"), this, [this] { RunFrameCommand(ID_PRINT_DIRECT); })->setProperty("cmdId", ID_PRINT_DIRECT);
+    // The menu bar's actions also belong to the frame, so their keys (Ctrl+C) work with it hidden.
+    for (const ImbMonSubmenu& sub : ImbMonMenuBar(false)) {
+        QMenu* m = menuBar()->addMenu(MarketText(sub.title, sub.fallback));
+        AddEntries(*m, sub.entries, true);
+        connect(m, &QMenu::aboutToShow, this, [this, m] {
+            m_bClickHeading = false;
+            m_pClickRecord = nullptr;
+            UpdateActions(*m);
+        });
+    }
 
-    new CHeaderDrag(*this, *m_pGrid->horizontalHeader(),
-                    {{0, "Clear all filters", ID_CLEAR_ALL}, {0, "Open filter...", ID_OPEN_FILTER},
-                     {0, "Save filter", ID_SAVE_FILTER}, {0, "Save filter as...", ID_SAVE_FILTER_AS},
-                     {0, "Symbol Bar", ID_SYMBOL_BAR}, {0, "Settings...", ID_SETTINGS}, {6205, "Copy", ID_COPY},
-                     {0, "Link Window", ID_LINK_WINDOW}, {0, "Print...", ID_PRINT}, {0, "Print Preview...", ID_PRINT_PREVIEW}},
-                    [this, symbolBar](unsigned id) {
-                        if (id == ID_SYMBOL_BAR)
-                            symbolBar->trigger();
-                        else if (id == ID_SETTINGS)
-                            RunSettingsDialog();
-                        else if (id == ID_MENU_BAR)
-                            menuBar()->setVisible(menuBar()->isHidden());
-                        else if (id == ID_CLEAR_ALL || id == ID_OPEN_FILTER || id == ID_SAVE_FILTER || id == ID_SAVE_FILTER_AS)
-                            RunCommand(id, -1, -1);
-                        else if (!RunFrameCommand(id))
-                            m_Shell.MainCommand(id);
-                    });
+    m_pDrag = new CHeaderDrag(*this, *m_pGrid->horizontalHeader(), {}, [this](unsigned id) {
+        if (!RunFrameCommand(id))
+            m_Shell.MainCommand(id);
+    });
+    m_pDrag->FillSections = [this](QMenu& menu) {
+        m_bClickHeading = true;
+        m_pClickRecord = nullptr;
+        m_nClickType = m_pDrag->PressedSection();
+        AddMenuBarSections(menu, true);
+    };
 
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplySymbol(true); });
     connect(m_pSymbol, &QComboBox::activated, this, [this] { ApplySymbol(true); });
@@ -257,9 +245,17 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(she
     status->setVisible(m_bStatus);
     m_pGrid->horizontalHeader()->setVisible(m_bHeader);
     ApplyLook();
+    // The default widths never cut a heading; saved widths are the trader's.
+    if (m_bFitWidths)
+        m_pHeader->FitHeadings();
 }
 
-CImbMonFrame::~CImbMonFrame() = default;
+CImbMonFrame::~CImbMonFrame()
+{
+    // The grid outlives the members its model and header read; it asks them nothing more.
+    m_pHeader->Filtered = nullptr;
+    m_pGrid->setModel(nullptr);
+}
 
 QString CImbMonFrame::HeadingText(int type) const
 {
@@ -271,8 +267,8 @@ QString CImbMonFrame::HeadingText(int type) const
 
 void CImbMonFrame::LoadSettings()
 {
-    const std::string file = m_Shell.SettingsFile();
     const std::string& sec = m_strSection;
+    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec.c_str(), key, def, file.c_str()); };
     const auto text = [&](const char* key) { return GetPrivateProfileString(sec.c_str(), key, "", file.c_str()); };
     const bool templ = sec.find("-0") != std::string::npos;
@@ -320,6 +316,7 @@ void CImbMonFrame::LoadSettings()
     };
     ints(text("Columns"), order);
     ints(text("Widths"), widths);
+    m_bFitWidths = widths.empty();
     for (int t = 0; t < 8; ++t)
         m_pGrid->setColumnWidth(t, kImbColumns[t].width);
     for (std::size_t visual = 0; visual < order.size() && visual < 8; ++visual) {
@@ -347,7 +344,7 @@ void CImbMonFrame::WriteSettings(bool templ)
             return;
         sec = "ImbalanceMonitor-0";
     }
-    const std::string file = m_Shell.SettingsFile();
+    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto write = [&](const char* key, const std::string& value) {
         WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
     };
@@ -374,7 +371,10 @@ void CImbMonFrame::WriteSettings(bool templ)
         const tvl::frames::WindowPlace r = WindowPlaceNow();
         char pos[80];
         std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        // The template keeps the place of the last window saved.
         write("WindowPos", pos);
+        if (sec != "ImbalanceMonitor-0")
+            WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos, m_Shell.TemplateFile().c_str());
     }
     if (sec.find("-0") == std::string::npos) {
         write("Tabstop", std::to_string(m_bTabStop));
@@ -452,8 +452,40 @@ int CImbMonFrame::OnMdxUpdate(void*)
 // Every resort of the rows shows the cache's totals with them.
 void CImbMonFrame::Repaint()
 {
+    // The rows move on every resort: the focus and the selection follow their records.
+    m_bRestoring = true;
     m_pModel->Reset();
+    QItemSelectionModel* selection = m_pGrid->selectionModel();
+    for (const CMdxInfo* info : m_Selected)
+        if (const int row = RowOf(info); row >= 0)
+            selection->select(m_pModel->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (const int row = RowOf(m_pFocus); row >= 0)
+        selection->setCurrentIndex(m_pModel->index(row, std::max(0, m_nFocusColumn)), QItemSelectionModel::NoUpdate);
+    m_bRestoring = false;
     UpdateTotals();
+}
+
+void CImbMonFrame::TrackSelection()
+{
+    if (m_bRestoring)
+        return;
+    const auto& rows = m_Rows.Visible();
+    const QModelIndex current = m_pGrid->currentIndex();
+    m_pFocus = current.isValid() && static_cast<std::size_t>(current.row()) < rows.size() ? rows[static_cast<std::size_t>(current.row())] : nullptr;
+    m_nFocusColumn = current.isValid() ? current.column() : 0;
+    m_Selected.clear();
+    for (const QModelIndex& i : m_pGrid->selectionModel()->selectedRows())
+        if (static_cast<std::size_t>(i.row()) < rows.size())
+            m_Selected.push_back(rows[static_cast<std::size_t>(i.row())]);
+}
+
+int CImbMonFrame::RowOf(const CMdxInfo* info) const
+{
+    if (info == nullptr)
+        return -1;
+    const auto& rows = m_Rows.Visible();
+    const auto it = std::find(rows.begin(), rows.end(), info);
+    return it == rows.end() ? -1 : static_cast<int>(it - rows.begin());
 }
 
 void CImbMonFrame::UpdateTotals()
@@ -514,17 +546,21 @@ bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
 {
     const auto& rows = m_Rows.Visible();
     const CMdxInfo* info = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
-    const auto warn = [this](const std::string& path) {
-        QMessageBox::warning(this, MarketText(3016, "Filter"), MarketText(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
-    };
+    const auto warn = [this](const std::string& path) { WarnFile(path); };
     switch (id) {
     case ID_FILTER_BY_CELL:
         if (info == nullptr || !m_Filter.FilterByCell(type, m_pModel->data(m_pModel->index(row, type), Qt::DisplayRole).toString().toStdString(), info))
             return false;
         break;
     case ID_CLEAR_COLUMN: m_Filter.ClearColumn(type); break;
-    case ID_CLEAR_ALL: m_Filter.ClearAll(); break;
+    case ID_CLEAR_ALL:
+        if (!ConfirmSave())
+            return false;
+        m_Filter.ClearAll();
+        break;
     case ID_OPEN_FILTER: {
+        if (!ConfirmSave())
+            return false;
         const QString path = QFileDialog::getOpenFileName(this, {}, {}, tr("Filters (*.flt);;All files (*)"));
         if (path.isEmpty())
             return false;
@@ -539,16 +575,39 @@ bool CImbMonFrame::RunCommand(unsigned id, int row, int type)
             path = QFileDialog::getSaveFileName(this, {}, QString::fromStdString(path), tr("Filters (*.flt);;All files (*)")).toStdString();
         if (path.empty())
             return false;
-        if (!m_Filter.WriteFile(path))
-            warn(path);
-        return true;
+        if (m_Filter.WriteFile(path))
+            return true;
+        warn(path);
+        return false;
     }
     default: return false;
     }
-    m_Rows.ApplyFilter();
-    m_pModel->headerDataChanged(Qt::Horizontal, 0, 7);
-    Repaint();
+    FiltersChanged();
     return true;
+}
+
+bool CImbMonFrame::ConfirmSave()
+{
+    // Changed conditions are not dropped without asking; Cancel keeps them and stops the caller.
+    const unsigned question = m_Filter.SaveQuestion();
+    if (question == 0)
+        return true;
+    const std::string path = m_Filter.FileName();
+    const std::string text = question == 3767 ? tvl::FormatResText(LoadResString(3767), {tvl::monitor::FileTitle(path)})
+                                              : LoadResString(3766);
+    const int answer = XMessageBox(this, text, LoadResString(3016), MB_YESNOCANCEL | MB_ICONQUESTION | MB_SYSTEMMODAL);
+    if (answer == IDCANCEL)
+        return false;
+    if (answer != IDYES)
+        return true;
+    // A save dialog cancelled after Yes keeps the changes: the caller stops.
+    return question == 3767 ? m_Filter.WriteFile(path) || (WarnFile(path), false) : RunCommand(ID_SAVE_FILTER_AS, -1, -1);
+}
+
+void CImbMonFrame::WarnFile(const std::string& path)
+{
+    QMessageBox::warning(this, MarketText(3016, "Filter"),
+                         MarketText(2935, "Cannot open %1").replace("%s", "%1").arg(QString::fromStdString(path)));
 }
 
 void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
@@ -635,6 +694,7 @@ void CImbMonFrame::RunSettingsDialog()
     if (out.Font && m_Font)
         m_Font = out.Font;
     ApplyLook();
+    m_pHeader->FitHeadings();
     std::vector<int> widths;
     for (int visual = 0; visual < 8; ++visual) {
         const int type = header->logicalIndex(visual);
@@ -652,12 +712,7 @@ void CImbMonFrame::RunSettingsDialog()
     Repaint();
 }
 
-const CMdxInfo* CImbMonFrame::FocusRecord() const
-{
-    const QModelIndex at = m_pGrid->currentIndex();
-    const auto& rows = m_Rows.Visible();
-    return at.isValid() && static_cast<std::size_t>(at.row()) < rows.size() ? rows[static_cast<std::size_t>(at.row())] : nullptr;
-}
+const CMdxInfo* CImbMonFrame::FocusRecord() const { return RowOf(m_pFocus) >= 0 ? m_pFocus : nullptr; }
 
 void CImbMonFrame::SendLinkedSymbol()
 {
@@ -783,9 +838,172 @@ int CImbMonFrame::PrintTo(QPrinter& printer) const
     return doc.pageCount();
 }
 
+void CImbMonFrame::SetClickedCell(int row, int type, bool heading)
+{
+    // The record, not its row: the rows may resort while the menu is open.
+    const auto& rows = m_Rows.Visible();
+    m_pClickRecord = row >= 0 && static_cast<std::size_t>(row) < rows.size() ? rows[static_cast<std::size_t>(row)] : nullptr;
+    m_nClickType = type;
+    m_bClickHeading = heading;
+}
+
+ImbMonCommandState CImbMonFrame::CommandState() const
+{
+    ImbMonCommandState st;
+    const CMdxInfo* focus = FocusRecord();
+    st.FocusRecord = focus != nullptr;
+    st.FocusSymbol = focus != nullptr && !focus->Symbol.empty();
+    st.LinkGroup = m_nLinkGroup;
+    st.OnHeading = m_bClickHeading && m_nClickType >= 0 && m_nClickType < 8;
+    st.OnDataCell = !m_bClickHeading && m_pClickRecord != nullptr && m_nClickType >= 0;
+    st.ColumnFiltered = m_nClickType >= 0 && m_Filter.Has(m_nClickType);
+    st.AnyCondition = !m_Filter.Empty();
+    st.SymbolBar = m_bSymbolBar;
+    st.MenuBar = !menuBar()->isHidden();
+    st.HeaderRow = m_bHeader;
+    return st;
+}
+
+void CImbMonFrame::AddEntries(QMenu& menu, const std::vector<ImbMonMenuEntry>& entries, bool frameKeys)
+{
+    const ImbMonCommandState st = CommandState();
+    for (const ImbMonMenuEntry& e : entries) {
+        if (e.command == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* a = menu.addAction(MarketText(e.text, e.fallback));
+        a->setProperty("cmdId", e.command);
+        a->setCheckable(ImbMonCheckable(e.command));
+        const unsigned id = e.command;
+        connect(a, &QAction::triggered, this, [this, id] { RunFrameCommand(id); });
+        if (frameKeys) {
+            if (id == kImbCopy)
+                a->setShortcut(QKeySequence::Copy);
+            addAction(a);
+        }
+    }
+    UpdateActions(menu, st);
+}
+
+void CImbMonFrame::UpdateActions(QMenu& menu) { UpdateActions(menu, CommandState()); }
+
+void CImbMonFrame::UpdateActions(QMenu& menu, const ImbMonCommandState& st)
+{
+    for (QAction* a : menu.actions()) {
+        const unsigned id = a->property("cmdId").toUInt();
+        if (id == 0)
+            continue;
+        a->setEnabled(ImbMonEnabled(id, st));
+        if (a->isCheckable())
+            a->setChecked(ImbMonChecked(id, st));
+    }
+}
+
+void CImbMonFrame::AddMenuBarSections(QMenu& menu, bool headingCommands)
+{
+    bool first = true;
+    for (const ImbMonSubmenu& sub : ImbMonMenuBar(headingCommands)) {
+        if (!first)
+            menu.addSeparator();
+        first = false;
+        AddEntries(*menu.addMenu(MarketText(sub.title, sub.fallback)), sub.entries, false);
+    }
+}
+
+QMenu* CImbMonFrame::BuildRowMenu()
+{
+    auto* menu = new QMenu(this);
+    AddEntries(*menu, ImbMonRowMenu(), false);
+    // Without the heading row its menu is reached from here.
+    if (!m_bHeader) {
+        menu->addSeparator();
+        AddMenuBarSections(*menu, false);
+        m_pDrag->AddWindowItems(*menu);
+    }
+    return menu;
+}
+
+void CImbMonFrame::EditColumn(int type)
+{
+    if (type < 0 || type > 7)
+        return;
+    const CFilterItem* current = m_Filter.Find(type);
+    CFilterItem work;
+    if (current != nullptr)
+        work = *current;
+    else
+        work.m_nKind = CImbMonFilter::KindOf(type);
+    tvl::monitor::ColumnDialogRequest request;
+    request.key = type;
+    request.columnType = CImbMonFilter::KindOf(type);
+    request.listKind = type == 2 ? 13 : 0;
+    request.heading = MarketText(kImbColumns[type].heading, kImbColumns[type].fallback).toStdString();
+    request.monitor = true;
+    request.existing = current != nullptr;
+    bool ok = false;
+    if (type == 1) {
+        ok = tvl::monitor::RunSymbolDialog(this, request, work);
+    } else {
+        tvl::monitor::CTmFilterColumnDlg dialog(this);
+        dialog.Condition = work;
+        dialog.ColumnType = request.columnType;
+        dialog.ListKind = request.listKind;
+        dialog.Heading = request.heading;
+        // Editing a condition keeps the other windows off, as the program's modal dialogs do.
+        ok = (current != nullptr ? m_Shell.RunModal(dialog) : dialog.exec()) == QDialog::Accepted;
+        if (ok)
+            work = dialog.Condition;
+    }
+    if (!ok)
+        return;
+    m_Filter.SetAt(type, work);
+    FiltersChanged();
+}
+
+void CImbMonFrame::FiltersChanged()
+{
+    m_Rows.ApplyFilter();
+    m_pModel->headerDataChanged(Qt::Horizontal, 0, 7);
+    // A heading that grew by its condition ("Market (N)") is not cut.
+    m_pHeader->FitHeadings();
+    m_pHeader->viewport()->update();
+    Repaint();
+}
+
+void CImbMonFrame::OpenForFocus(int action)
+{
+    if (const CMdxInfo* info = FocusRecord())
+        m_Shell.OpenFor(action, info->Symbol);
+}
+
 bool CImbMonFrame::RunFrameCommand(unsigned id)
 {
     switch (id) {
+    case kImbLevelOne: OpenForFocus(3); return true;
+    case kImbLevelTwo: OpenForFocus(4); return true;
+    case kImbTimeSales: OpenForFocus(IImbMonShell::kOpenTimeSales); return true;
+    case kImbChartProgram: OpenForFocus(6); return true;
+    case kImbStockChart: OpenForFocus(7); return true;
+    case kImbSymbolBar:
+        m_bSymbolBar = !m_bSymbolBar;
+        m_pBar->setVisible(m_bSymbolBar);
+        return true;
+    case kImbMenuBar: menuBar()->setVisible(menuBar()->isHidden()); return true;
+    case kImbHeaderRow:
+        m_bHeader = !m_bHeader;
+        m_pGrid->horizontalHeader()->setVisible(m_bHeader);
+        return true;
+    case kImbSettings: RunSettingsDialog(); return true;
+    case kImbSendLink: SendLinkedSymbol(); return true;
+    case kImbLinkNotice: m_Shell.NotifyLinkGroup(*this); return true;
+    case kImbEditColumn: EditColumn(m_nClickType); return true;
+    case kImbClearColumn:
+    case kImbClearAll:
+    case kImbOpenFilter:
+    case kImbSaveFilter:
+    case kImbSaveFilterAs:
+    case kImbFilterByCell: RunCommand(id, RowOf(m_pClickRecord), m_nClickType); return true;
     case ID_COPY: Copy(); return true;
     case ID_LINK_WINDOW: m_pKeys->StartLinking(); return true;
     case ID_PRINT:

@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/marketinfo/core/ImbMonCommands.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonFilter.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonRows.h"
 
@@ -18,11 +19,14 @@ class QPrinter;
 class QPushButton;
 class QCheckBox;
 class QTableView;
+class QMenu;
 
 namespace tvl::marketinfo {
 
 class CImbMonModel;
 class CMarketKeys;
+class CFilterMarkHeader;
+class CHeaderDrag;
 class IImbMonShell;
 
 class CImbMonFrame : public CBaseFrame {
@@ -52,8 +56,18 @@ public:
     std::string LinkSymbol() const override { return m_Rows.Applied; }
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
 
-    // Copy, linking and printing; false for an id the window does not take.
+    // A command of the window's menus (opening windows for the focus row, bars, filters, copy,
+    // linking, printing); false for an id the window does not take.
     bool RunFrameCommand(unsigned id);
+    // The conditions that enable the commands now.
+    ImbMonCommandState CommandState() const;
+    // The menu of a data row (with the menu bar's and the window's when the heading row is hidden).
+    QMenu* BuildRowMenu();
+    // The column-condition dialog for a column type; on OK the condition replaces the column's.
+    void EditColumn(int type);
+    // The cell the last menu was opened on (heading row: row -1).
+    void SetClickedCell(int row, int type, bool heading);
+    CHeaderDrag& HeaderMenu() const { return *m_pDrag; }
     // The selected rows as the clipboard takes them, and as a drag carries their symbols.
     std::string CopyText() const;
     std::string DragText() const;
@@ -98,6 +112,18 @@ private:
     void Copy();
     void SendLinkedSymbol();
     const CMdxInfo* FocusRecord() const;
+    // The visible row of a record, -1 when it has none.
+    int RowOf(const CMdxInfo* info) const;
+    void TrackSelection();
+    void AddEntries(QMenu& menu, const std::vector<ImbMonMenuEntry>& entries, bool frameKeys);
+    void UpdateActions(QMenu& menu);
+    void UpdateActions(QMenu& menu, const ImbMonCommandState& st);
+    void AddMenuBarSections(QMenu& menu, bool headingCommands);
+    void FiltersChanged();
+    // The save question before the conditions go; false when the trader cancels.
+    bool ConfirmSave();
+    void WarnFile(const std::string& path);
+    void OpenForFocus(int action);
 
     IImbMonShell& m_Shell;
     CImbMonRows m_Rows;
@@ -108,6 +134,17 @@ private:
     QCheckBox* m_pMulti = nullptr;
     QPushButton* m_pListButton = nullptr;
     QTableView* m_pGrid = nullptr;
+    CFilterMarkHeader* m_pHeader = nullptr;
+    CHeaderDrag* m_pDrag = nullptr;
+    const CMdxInfo* m_pClickRecord = nullptr;
+    // The focus row's and the selected rows' records, kept across resorts.
+    const CMdxInfo* m_pFocus = nullptr;
+    int m_nFocusColumn = 0;
+    std::vector<const CMdxInfo*> m_Selected;
+    bool m_bRestoring = false;
+    int m_nClickType = -1;
+    bool m_bClickHeading = false;
+    bool m_bFitWidths = false;
     std::uint32_t m_Colours[8] = {};
     int m_nDoubleClk = 0;
     std::optional<QFont> m_Font;

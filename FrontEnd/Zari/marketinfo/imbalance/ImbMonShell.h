@@ -26,6 +26,8 @@ public:
     virtual const CMdxInfo* FindRecord(const std::string& key) const = 0;
     virtual bool Entitled(int id) const = 0;
     virtual std::string SettingsFile() const = 0;
+    // The file of the template section "ImbalanceMonitor-0".
+    virtual std::string TemplateFile() const = 0;
     // Quantities with thousands separators; prices with the default decimals.
     virtual std::string FormatQty(long long qty) const = 0;
     virtual std::string FormatPrice(double price) const = 0;
@@ -37,7 +39,8 @@ public:
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) = 0;
     virtual void NotifyLinkGroup(CBaseFrame& window) = 0;
     // 3 level 1, 4 level 2, 5 compact order entry, 6 the outside chart program, 7 the chart window,
-    // 8 the market status window, for the symbol.
+    // 8 the market status window, kOpenTimeSales time and sales, for the symbol.
+    static constexpr int kOpenTimeSales = 9;
     virtual void OpenFor(int action, const std::string& symbol) = 0;
     virtual int RunModal(QDialog& dialog) = 0;
     // The station's hotkeys while they are on, else null; an application-wide hotkey action run

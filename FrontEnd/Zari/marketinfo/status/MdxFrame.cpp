@@ -37,6 +37,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -151,7 +152,7 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     const std::string file = m_Shell.SettingsFile();
     // The first window starts from the defaults: "MdxStatus-0" is copied into a missing "MdxStatus-1".
     if (m_strSection == "MdxStatus-1" && GetPrivateProfileSection("MdxStatus-1", file.c_str()).empty())
-        for (const auto& [key, value] : GetPrivateProfileSection("MdxStatus-0", file.c_str()))
+        for (const auto& [key, value] : GetPrivateProfileSection("MdxStatus-0", m_Shell.TemplateFile().c_str()))
             WritePrivateProfileString("MdxStatus-1", key.c_str(), value.c_str(), file.c_str());
 
     m_Lines.Entitled = [this](int id) { return m_Shell.Entitled(id); };
@@ -169,6 +170,8 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     m_pList = list;
     m_pModel = new CMdxTableModel(*this, m_Shell, m_Colours);
     m_pList->setModel(m_pModel);
+    connect(m_pList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { TrackSelection(); });
+    connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { TrackSelection(); });
     m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -207,9 +210,15 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
     view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
+    view->addAction(MarketText(32853, "Send Symbol to All Windows"), this, [this] {
+            m_Shell.NotifyLinkGroup(*this, m_pBar->SymbolBox()->currentText().toStdString());
+        })->setProperty("cmdId", ID_SEND_LINK);
+    // The frame holds them too, so Ctrl+C copies with the menu bar hidden.
+    addActions(view->actions());
 
     new CHeaderDrag(*this, *m_pList->horizontalHeader(),
-                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}, {0, "Link Window", ID_LINK_WINDOW}},
+                    {{6205, "Copy", ID_COPY}, {0, "Settings...", ID_SETTINGS}, {0, "Link Window", ID_LINK_WINDOW},
+                     {32853, "Send Symbol to All Windows", ID_SEND_LINK}},
                     [this](unsigned id) {
                         if (id == ID_COPY)
                             QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText()));
@@ -217,6 +226,8 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
                             RunSettingsDialog();
                         else if (id == ID_LINK_WINDOW)
                             m_pKeys->StartLinking();
+                        else if (id == ID_SEND_LINK)
+                            m_Shell.NotifyLinkGroup(*this, m_pBar->SymbolBox()->currentText().toStdString());
                         else if (id == ID_MENU_BAR)
                             menuBar()->setVisible(menuBar()->isHidden());
                         else
@@ -238,6 +249,7 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
 
     LoadSettings();
     ApplyFont();
+    FitDefaultWidths();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
     menuBar()->setVisible(m_bMenu);
@@ -249,8 +261,8 @@ CMdxFrame::~CMdxFrame() = default;
 
 void CMdxFrame::LoadSettings()
 {
-    const std::string file = m_Shell.SettingsFile();
     const std::string& sec = m_strSection;
+    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec.c_str(), key, def, file.c_str()); };
     const auto text = [&](const char* key, const char* def) { return GetPrivateProfileString(sec.c_str(), key, def, file.c_str()); };
     MdxFilter& f = m_Lines.Filter;
@@ -299,9 +311,12 @@ void CMdxFrame::LoadSettings()
         for (const char* p = w.c_str(); std::sscanf(p, "%d%n", &v, &n) == 1; p += n)
             widths.push_back(v);
     }
+    m_DefaultWidths.clear();
     for (int c = 0; c < 10; ++c) {
-        const int w = c < static_cast<int>(widths.size()) && widths[static_cast<std::size_t>(c)] >= 0
-                          ? widths[static_cast<std::size_t>(c)] : kColumns[c].width;
+        const bool saved = c < static_cast<int>(widths.size()) && widths[static_cast<std::size_t>(c)] >= 0;
+        if (!saved)
+            m_DefaultWidths.push_back(c);
+        const int w = saved ? widths[static_cast<std::size_t>(c)] : kColumns[c].width;
         m_pList->setColumnWidth(c, w);
         m_pList->setColumnHidden(c, w == 0);
     }
@@ -346,7 +361,7 @@ void CMdxFrame::SaveFrameSettings(bool templ)
             return;
         sec = "MdxStatus-0";
     }
-    const std::string file = m_Shell.SettingsFile();
+    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto write = [&](const char* key, const std::string& value) {
         WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
     };
@@ -367,7 +382,8 @@ void CMdxFrame::SaveFrameSettings(bool templ)
         char pos[80];
         std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
         for (const std::string& target : {sec, std::string("MdxStatus-0")})
-            WritePrivateProfileString(target.c_str(), "WindowPos", pos, file.c_str());
+            WritePrivateProfileString(target.c_str(), "WindowPos", pos,
+                                      SectionFile(target, m_Shell.SettingsFile(), m_Shell.TemplateFile()).c_str());
     }
     write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
     write("SkinMdxStatusText", MarketColourText(m_Colours[1]));
@@ -399,12 +415,22 @@ void CMdxFrame::SaveFrameSettings(bool templ)
     write("Symbol", FirstSymbol());
 }
 
+void CMdxFrame::FitDefaultWidths()
+{
+    // A default width never cuts its heading; saved widths are the trader's.
+    for (int c : m_DefaultWidths)
+        if (!m_pList->isColumnHidden(c))
+            m_pList->setColumnWidth(c, std::max(m_pList->columnWidth(c), m_pList->horizontalHeader()->sectionSizeHint(c)));
+}
+
 void CMdxFrame::StartUp()
 {
+    // Once shown the headings have their final font.
+    QTimer::singleShot(0, this, [this] { FitDefaultWidths(); });
     m_pBar->ShowValues(m_bMultiSym);
     m_pBar->SymbolBox()->setFocus();
     // The opening symbol, else the saved list (MultiSym) or symbol.
-    const std::string file = m_Shell.SettingsFile();
+    const std::string file = SectionFile(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     std::string symbol = m_strOpening;
     if (symbol.empty() && m_bMultiSym) {
         const std::string list = GetPrivateProfileString(m_strSection.c_str(), "SymbolList", "", file.c_str());
@@ -481,7 +507,39 @@ void CMdxFrame::Rebuild(bool blank, const std::string& market)
 
 void CMdxFrame::Repaint()
 {
+    // New lines push the old ones down: the selection and the focus follow their lines.
+    m_bRestoring = true;
     m_pModel->Reset();
+    QItemSelectionModel* selection = m_pList->selectionModel();
+    for (const CMdxRow* line : m_SelectedLines)
+        if (const int row = RowOfLine(line); row >= 0)
+            selection->select(m_pModel->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    if (const int row = RowOfLine(m_pFocusLine); row >= 0)
+        selection->setCurrentIndex(m_pModel->index(row, 0), QItemSelectionModel::NoUpdate);
+    m_bRestoring = false;
+}
+
+int CMdxFrame::RowOfLine(const CMdxRow* line) const
+{
+    if (line == nullptr)
+        return -1;
+    const auto& shown = m_Lines.Shown();
+    const auto it = std::find(shown.begin(), shown.end(), line);
+    return it == shown.end() ? -1 : static_cast<int>(it - shown.begin());
+}
+
+void CMdxFrame::TrackSelection()
+{
+    if (m_bRestoring)
+        return;
+    const auto& shown = m_Lines.Shown();
+    const QModelIndex current = m_pList->currentIndex();
+    m_pFocusLine = current.isValid() && static_cast<std::size_t>(current.row()) < shown.size()
+                       ? shown[static_cast<std::size_t>(current.row())] : nullptr;
+    m_SelectedLines.clear();
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
+        if (static_cast<std::size_t>(i.row()) < shown.size())
+            m_SelectedLines.push_back(shown[static_cast<std::size_t>(i.row())]);
 }
 
 std::string CMdxFrame::FirstSymbol() const

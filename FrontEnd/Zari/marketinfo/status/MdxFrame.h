@@ -9,6 +9,7 @@
 #include <QFont>
 
 #include <string>
+#include <vector>
 
 class CHotKeyRow;
 class QTableView;
@@ -70,6 +71,9 @@ private:
     void UpdateTitle();
     void UpdateStatusTotals();
     void Repaint();
+    // The shown row of a line, -1 when it is not shown.
+    int RowOfLine(const CMdxRow* line) const;
+    void TrackSelection();
     void ApplyColours();
     void RunSymbolListDialog();
     void RunSettingsDialog();
@@ -83,6 +87,12 @@ private:
     std::string m_strOpening, m_strCompany;
     bool m_bMultiSym = false;
     bool m_bOther = false;
+    std::vector<int> m_DefaultWidths; // columns without a saved width
+    // The focus line and the selected lines, kept across rebuilds of the list.
+    const CMdxRow* m_pFocusLine = nullptr;
+    std::vector<const CMdxRow*> m_SelectedLines;
+    bool m_bRestoring = false;
+    void FitDefaultWidths();
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
     tvl::frames::CTemplateClose m_Close{*this};
     // back, text, buy, sell

@@ -25,6 +25,8 @@ public:
     virtual std::vector<const CMdxInfo*> Records() const = 0;
     virtual bool Entitled(int id) const = 0;
     virtual std::string SettingsFile() const = 0;
+    // The file of the template section "MdxStatus-0".
+    virtual std::string TemplateFile() const = 0;
     virtual std::string FormatVolume(int volume) const = 0;
     // The symbol's root (the class suffix removed).
     virtual std::string Root(const std::string& symbol) const = 0;

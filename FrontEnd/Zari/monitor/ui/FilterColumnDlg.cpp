@@ -318,6 +318,7 @@ void CFilterColumnDlg::FillValueList() {
         if (monitor_)
             resRange({3080, 3081, 3082, 3083});
         break;
+    case 13: entries = {"N", "A", "Q", "P", "BR", "TO"}; break; // the market codes of imbalances
     default: break;
     }
     for (const std::string& e : entries) {

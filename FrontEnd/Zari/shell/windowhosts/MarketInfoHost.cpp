@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
 #include "gui/format/NumberFormat.h"
@@ -47,6 +48,7 @@ public:
         return allowed;
     }
     std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    std::string TemplateFile() const override { return tvl::settings::kDefIni; }
     std::string FormatVolume(int volume) const override
     {
         return m_Global.FormatVolume(static_cast<std::uint32_t>(volume < 0 ? 0 : volume));
@@ -85,12 +87,14 @@ public:
     bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const override
     {
         CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings());
-        return g && g->GetProfileFont(section.c_str(), SettingsFile().c_str(), font, 96, prefix);
+        const std::string file = tvl::marketinfo::SectionFile(section, SettingsFile(), TemplateFile());
+        return g && g->GetProfileFont(section.c_str(), file.c_str(), font, 96, prefix);
     }
     void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) override
     {
         if (CGlobalSettings* g = const_cast<CGlobalSettings*>(m_Global.GlobalSettings()))
-            g->WriteProfileFont(section.c_str(), SettingsFile().c_str(), font, 96, prefix);
+            g->WriteProfileFont(section.c_str(), tvl::marketinfo::SectionFile(section, SettingsFile(), TemplateFile()).c_str(),
+                                font, 96, prefix);
     }
     bool m_bOther = false;
 
@@ -133,6 +137,7 @@ public:
     }
     bool Entitled(int id) const override { return m_Mdx.Entitled(id); }
     std::string SettingsFile() const override { return m_Mdx.SettingsFile(); }
+    std::string TemplateFile() const override { return m_Mdx.TemplateFile(); }
     std::string FormatQty(long long qty) const override
     {
         return ::FormatQty(static_cast<int>(std::clamp<long long>(qty, -0x7FFFFFFF, 0x7FFFFFFF)), true, false);
@@ -160,6 +165,7 @@ public:
         case 6: m_Global.Peers().StartChart(false, symbol); break;
         case 7: o.OpenStockChart(false, symbol); break;
         case 8: o.OpenMdx(symbol); break;
+        case kOpenTimeSales: o.OpenTas(false, symbol); break;
         default: break;
         }
     }

@@ -3,7 +3,8 @@
 // again, the cache's imbalances listed with the largest first and their buy colours, the symbol bar
 // shown from its menu and a typed symbol narrowing the grid, and a double-click opening Level 1;
 // then copy, drag out and drop in, printing, the settings dialog's colours and font, linking with
-// its cursor, and Ctrl+Tab.
+// its cursor, and Ctrl+Tab; then the menus: Time and Sales for the clicked row, the heading's
+// column-condition dialog, Ctrl+C without the menu bar, and the template left in $TvlDef.ini.
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -11,6 +12,10 @@
 #include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
+#include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
+#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/EditCombos.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -30,6 +35,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTableView>
+#include <QHeaderView>
+#include <QTimer>
 
 namespace {
 
@@ -61,7 +68,7 @@ QAction* ImbMonAction(CImbMonFrame* w, unsigned id)
 TEST_F(ImbMonLive, ImbalancesListedNarrowedBySymbolAndDoubleClickOpensLevelOne)
 {
     // Level 1 on a double-click, as a trader sets it in the template before opening the window.
-    WritePrivateProfileString("ImbalanceMonitor-0", "DoubleClkAct", "3", global.Windows().Layouts().m_strSettingsFile.c_str());
+    WritePrivateProfileString("ImbalanceMonitor-0", "DoubleClkAct", "3", ".\\$TvlDef.ini");
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33471)) << "no imbalance monitor command in the menus";
     CImbMonFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CImbMonFrame>(global)) != nullptr; }));
@@ -259,4 +266,129 @@ TEST_F(ImbMonLive, CopyDragDropPrintSettingsLinkingAndWindowKeys)
     QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
     PumpLive([&] { return QApplication::activeWindow() != w; }, 3000);
     EXPECT_NE(QApplication::activeWindow(), w) << "Ctrl+Tab left the imbalance monitor in front";
+}
+
+namespace {
+
+// The action of a command in a menu or its submenus.
+QAction* ImbLiveMenuAction(QMenu* menu, unsigned id)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->property("cmdId").toUInt() == id)
+            return a;
+        if (a->menu() != nullptr)
+            if (QAction* inner = ImbLiveMenuAction(a->menu(), id))
+                return inner;
+    }
+    return nullptr;
+}
+
+// Opens the submenu holding the command by a click, then clicks the command.
+bool ImbLiveClick(QMenu* menu, unsigned id)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->property("cmdId").toUInt() == id) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return true;
+        }
+        if (a->menu() != nullptr && ImbLiveMenuAction(a->menu(), id) != nullptr) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            if (!PumpLive([&] { return a->menu()->isVisible(); }, 3000))
+                return false;
+            return ImbLiveClick(a->menu(), id);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(ImbMonLive, MenusOpenWindowsForTheRowFilterAColumnCopyWithoutMenuBarAndLeaveTheTemplate)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33471));
+    CImbMonFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CImbMonFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->resize(640, 320);
+    QTableView* grid = w->Grid();
+    ASSERT_TRUE(PumpLive([&] { return grid->model()->rowCount() >= 2; }, 20000)) << "no imbalance listed";
+
+    // Commands > Time and Sales opens the window for the row the trader clicked.
+    const QRect first = grid->visualRect(grid->model()->index(0, 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    const std::string rowSymbol = grid->model()->index(0, 1).data().toString().toStdString();
+    QMenu* commands = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (top->menu() != nullptr && ImbLiveMenuAction(top->menu(), tvl::marketinfo::kImbTimeSales) != nullptr) {
+            QTest::mouseClick(w->menuBar(), Qt::LeftButton, {}, w->menuBar()->actionGeometry(top).center());
+            commands = top->menu();
+        }
+    ASSERT_NE(commands, nullptr) << "no Time and Sales in the menu bar";
+    ASSERT_TRUE(PumpLive([&] { return commands->isVisible(); }, 3000));
+    QAction* tas = ImbLiveMenuAction(commands, tvl::marketinfo::kImbTimeSales);
+    ASSERT_TRUE(tas->isEnabled());
+    QTest::mouseClick(commands, Qt::LeftButton, {}, commands->actionGeometry(tas).center());
+    tvl::tas::CTasFrame* tasFrame = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (tasFrame = tvltest::OpenFrameOf<tvl::tas::CTasFrame>(global)) != nullptr; }))
+        << "no time and sales window";
+    EXPECT_EQ(tasFrame->LinkSymbol(), rowSymbol);
+    w->activateWindow();
+    w->raise();
+
+    // The market heading's menu edits its condition: only NYSE rows stay, and the heading shows it.
+    QHeaderView* header = grid->horizontalHeader();
+    QWidget* heads = header->viewport();
+    const QPoint market(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, heads->height() / 2);
+    bool driven = false;
+    QTimer::singleShot(300, [&] {
+        auto* dialog = qobject_cast<tvl::monitor::CFilterColumnDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr) << "no column-condition dialog";
+        auto* values = dialog->findChild<CCheckListBox*>();
+        ASSERT_NE(values, nullptr);
+        const QRect n = values->visualItemRect(values->item(values->FindStringExact(-1, "N")));
+        QTest::mouseClick(values->viewport(), Qt::LeftButton, {}, QPoint(n.left() + 8, n.center().y()));
+        if (!values->item(values->FindStringExact(-1, "N"))->checkState())
+            values->SetCheck(values->FindStringExact(-1, "N"), true);
+        tvltest::SaveScreenshot(dialog, "imbmon_column_condition");
+        driven = true;
+        dialog->accept();
+    });
+    QTest::mousePress(heads, Qt::RightButton, {}, market);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, market);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no heading menu";
+    ASSERT_TRUE(ImbLiveClick(menu, tvl::marketinfo::kImbEditColumn)) << "no column filter command";
+    ASSERT_TRUE(PumpLive([&] { return driven; }, 5000));
+    ASSERT_TRUE(PumpLive([&] { return w->Filter().Has(2); }, 3000));
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    for (const CMdxInfo* r : w->Rows().Visible())
+        EXPECT_EQ(r->Exchange(), "N");
+    EXPECT_TRUE(grid->model()->headerData(2, Qt::Horizontal).toString().contains("N"));
+    auto* marks = dynamic_cast<tvl::marketinfo::CFilterMarkHeader*>(header);
+    ASSERT_NE(marks, nullptr);
+    EXPECT_GE(header->sectionSize(2), marks->HeadingWidth(2)) << "the filtered heading is cut";
+    QTest::qWait(50);
+    tvltest::SaveScreenshot(w, "imbmon_live_column_filter");
+
+    // The menu bar hidden from the heading menu, Ctrl+C still copies the selected row.
+    QTest::mousePress(heads, Qt::RightButton, {}, market);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, market);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    tvltest::SaveScreenshot(menu, "imbmon_heading_menu");
+    ASSERT_TRUE(ImbLiveClick(menu, tvl::marketinfo::kImbMenuBar));
+    ASSERT_TRUE(PumpLive([&] { return w->menuBar()->isHidden(); }, 3000));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(grid->model()->index(0, 1)).center());
+    const std::string copiedSymbol = w->Rows().Visible().front()->Symbol;
+    QApplication::clipboard()->clear();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QString::fromStdString(copiedSymbol)))
+        << "Ctrl+C did nothing with the menu bar hidden";
+
+    // Closed with its close box, the window leaves its settings as the template in $TvlDef.ini.
+    w->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CImbMonFrame>(global) == nullptr; }, 3000));
+    EXPECT_EQ(GetPrivateProfileString("ImbalanceMonitor-0", "ControlBars", "", ".\\$TvlDef.ini"), "1,0,0,1,1");
+    EXPECT_TRUE(GetPrivateProfileSection("ImbalanceMonitor-0", global.Windows().Layouts().m_strSettingsFile.c_str()).empty())
+        << "the template went to the window settings file";
 }

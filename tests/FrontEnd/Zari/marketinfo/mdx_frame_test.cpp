@@ -12,6 +12,7 @@
 #include "gui/controls/EditCombos.h"
 
 #include <QDialog>
+#include <QMenuBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,7 @@ struct MdxFakeShell final : IMdxShell {
     std::vector<const CMdxInfo*> Records() const override { return {}; }
     bool Entitled(int) const override { return true; }
     std::string SettingsFile() const override { return dir.filePath("windows.ini").toStdString(); }
+    std::string TemplateFile() const override { return dir.filePath("templates.ini").toStdString(); }
     std::string FormatVolume(int v) const override { return std::to_string(v); }
     std::string Root(const std::string& s) const override { return s.substr(0, s.find('.')); }
     bool IsSpread(const std::string& s) const override { return s == "IBM-MSFT"; }
@@ -74,6 +76,11 @@ TEST(MdxFrame, HotkeysAndJoiningALinkGroup)
     QTest::keyClick(w.List(), Qt::Key_F6);
     QTest::keyClick(w.List(), Qt::Key_F7);
     EXPECT_EQ(shell.notices, std::vector<std::string>{"IBM"});
+    // The same notice from the View menu.
+    for (QAction* a : w.menuBar()->findChildren<QAction*>())
+        if (a->property("cmdId").toUInt() == CMdxFrame::ID_SEND_LINK)
+            a->trigger();
+    EXPECT_EQ(shell.notices, (std::vector<std::string>{"IBM", "IBM"}));
     EXPECT_EQ(shell.actions, std::vector<int>{27}) << "the market status window has no action 27 of its own";
 
     w.OnLinkingActivated("MSFT.X", "");

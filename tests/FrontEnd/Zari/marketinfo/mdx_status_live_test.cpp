@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QHeaderView>
+#include <QClipboard>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTableView>
@@ -48,6 +49,12 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     CMdxFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // The default widths leave every heading whole ("Category" was cut).
+    QHeaderView* heads0 = w->List()->horizontalHeader();
+    for (int c = 0; c < heads0->count(); ++c)
+        if (!w->List()->isColumnHidden(c))
+            EXPECT_GE(heads0->sectionSize(c), heads0->sectionSizeHint(c))
+                << heads0->model()->headerData(c, Qt::Horizontal).toString().toStdString() << " is cut";
     EXPECT_EQ(w->Section(), "MdxStatus-1");
     EXPECT_TRUE(global.RegTable().CountWindows("-ALERT-", static_cast<MsgTypes>(90)) > 0) << "no alert registration";
 
@@ -126,6 +133,30 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     w->resize(760, 320);
     QTest::qWait(50);
     tvltest::SaveScreenshot(w, "mdx_status_live");
+
+    // The menu bar hidden, Ctrl+C in the list still copies the selected line.
+    w->menuBar()->hide();
+    w->activateWindow();
+    PumpLive([&] { return QApplication::activeWindow() == w; }, 2000);
+    QTableView* lines = w->List();
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, lines->visualRect(lines->model()->index(0, 0)).center());
+    // The selected line stays selected when newer alerts push it down.
+    const auto* picked = w->Lines().Shown().front();
+    ASSERT_TRUE(PumpLive([&] { return w->Lines().Shown().front() != picked; }, 15000)) << "no newer line arrived";
+    const QModelIndexList kept = lines->selectionModel()->selectedRows();
+    ASSERT_EQ(kept.size(), 1) << "the selection was lost on the tick";
+    EXPECT_EQ(w->Lines().Shown()[static_cast<std::size_t>(kept.front().row())], picked);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(lines, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QString::fromStdString(symbol)))
+        << "Ctrl+C did nothing with the menu bar hidden";
+
+    // Closed with its close box, the window leaves its settings as the template in $TvlDef.ini.
+    w->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CMdxFrame>(global) == nullptr; }, 3000));
+    EXPECT_FALSE(GetPrivateProfileString("MdxStatus-0", "ControlBars", "", ".\\$TvlDef.ini").empty());
+    EXPECT_TRUE(GetPrivateProfileSection("MdxStatus-0", global.Windows().Layouts().m_strSettingsFile.c_str()).empty())
+        << "the template went to the window settings file";
 }
 
 TEST_F(MdxStatusLive, DragSettingsLinkingAndWindowKeys)
