@@ -5,8 +5,10 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Paths.h"
 #include "platform/core/ProfileDocument.h"
+#include "platform/core/ProfileMemo.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -35,6 +37,7 @@ struct CachedFile {
 constexpr std::size_t kMaxProfileBytes = 16u * 1024 * 1024;
 
 std::mutex g_filesMutex;
+std::atomic<std::uint64_t> g_writes{0};
 std::unordered_map<std::string, std::shared_ptr<CachedFile>>& Files() {
     static auto* files = new std::unordered_map<std::string, std::shared_ptr<CachedFile>>();
     return *files;
@@ -236,7 +239,8 @@ int GetPrivateProfileInt(const char* section, const char* key, int def, const ch
     return tvl::Atoi(value);
 }
 
-bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {
+namespace {
+bool WriteProfile(const char* section, const char* key, const char* value, const char* file) {
     std::string path = tvl::MapPathAbsolute(file ? file : "");
     if (!file || !*file)
         return false;
@@ -269,6 +273,15 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     cf->exists = true;
     cf->loaded = true;
     return true;
+}
+}  // namespace
+
+bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file) {
+    const bool ok = WriteProfile(section, key, value, file);
+    // Counted once the file holds the write, whatever the outcome (a refused one costs the memos a
+    // read), so a reader that saw the old count also reads again after it.
+    g_writes.fetch_add(1, std::memory_order_acq_rel);
+    return ok;
 }
 
 std::uint32_t GetPrivateProfileSection(const char* section, char* buffer, std::uint32_t size, const char* file) {
@@ -313,3 +326,5 @@ std::uint32_t GetPrivateProfileSectionNames(char* buffer, std::uint32_t size, co
 std::vector<std::string> GetPrivateProfileSectionNames(const char* file) {
     return WithDocument(file, [](const ProfileDocument& doc) { return SectionNames(doc); });
 }
+
+std::uint64_t tvl::ProfileWriteCount() { return g_writes.load(std::memory_order_acquire); }

@@ -27,6 +27,38 @@ void CThreadSafeList::AddLocked(CMsgPair pair) {
     pairs_.push_back(Slot{std::move(pair), nextSeq_++});
 }
 
+bool CThreadSafeList::FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyIndex::iterator& it) {
+    // The key: the connection and the quote's routing key.
+    keyBuf_.assign(reinterpret_cast<const char*>(&pair.Socket), sizeof pair.Socket);
+    keyBuf_.append(quote.Object);
+    it = keys_.find(keyBuf_);
+    if (!quote.IsMergeableLevel1() || it == keys_.end() || !it->second.mergeable || pairs_.empty() ||
+        it->second.seq < pairs_.front().seq)
+        return false;
+    const std::uint64_t at = it->second.seq - pairs_.front().seq;
+    // A queue compacted by RemoveFor no longer numbers its slots by position: then append.
+    if (at >= pairs_.size() || pairs_[at].seq != it->second.seq)
+        return false;
+    CQuoteMsg* waiting = QuoteOf(pairs_[at].pair);
+    if (waiting == nullptr)
+        return false;
+    waiting->MergeNewer(quote);
+    pairs_[at].folded = true;
+    return true;
+}
+
+bool CThreadSafeList::TryFold(const CMsgPair& pair, std::size_t& count) {
+    CQuoteMsg* quote = QuoteOf(pair);
+    if (quote == nullptr)
+        return false;
+    std::lock_guard guard(lock_);
+    KeyIndex::iterator it;
+    if (!FoldLocked(pair, *quote, it))
+        return false;
+    count = pairs_.size();
+    return true;
+}
+
 bool CThreadSafeList::MergeOrAddTail(CMsgPair& pair) {
     CQuoteMsg* quote = QuoteOf(pair);
     std::lock_guard guard(lock_);
@@ -34,23 +66,10 @@ bool CThreadSafeList::MergeOrAddTail(CMsgPair& pair) {
         AddLocked(std::move(pair));
         return false;
     }
-    // The key: the connection and the quote's routing key.
-    keyBuf_.assign(reinterpret_cast<const char*>(&pair.Socket), sizeof pair.Socket);
-    keyBuf_.append(quote->Object);
+    KeyIndex::iterator it;
+    if (FoldLocked(pair, *quote, it))
+        return true;
     const bool mergeable = quote->IsMergeableLevel1();
-    auto it = keys_.find(keyBuf_);
-    if (mergeable && it != keys_.end() && it->second.mergeable && !pairs_.empty() &&
-        it->second.seq >= pairs_.front().seq) {
-        const std::uint64_t at = it->second.seq - pairs_.front().seq;
-        // A queue compacted by RemoveFor no longer numbers its slots by position: then append.
-        if (at < pairs_.size() && pairs_[at].seq == it->second.seq) {
-            if (CQuoteMsg* waiting = QuoteOf(pairs_[at].pair)) {
-                waiting->MergeNewer(*quote);
-                pairs_[at].folded = true;
-                return true;
-            }
-        }
-    }
     if (it == keys_.end()) {
         PruneKeysLocked();
         it = keys_.emplace(keyBuf_, LastOfKey{}).first;
@@ -120,6 +139,12 @@ std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
 
 int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     std::lock_guard outer(globalLock_);
+    // Most frames of a burst fold into a waiting state: that costs the queue's lock alone, and no
+    // count of the connection's load changes.
+    if (std::size_t count = 0; list_.TryFold(pair, count)) {
+        folded_.fetch_add(1, std::memory_order_relaxed);
+        return static_cast<int>(count);
+    }
     const CSocketThread* source = pair.Socket;
     const std::size_t bytes = BytesOf(pair);
     // Counted before the append, so that a UI thread taking the pair at once finds it counted.

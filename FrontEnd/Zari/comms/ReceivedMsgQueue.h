@@ -15,6 +15,7 @@
 
 #include "msg/base/BaseMsg.h"
 
+class CQuoteMsg;
 class CSocketThread;
 
 // One received message and the connection it came from (not owned).
@@ -34,6 +35,9 @@ public:
     // queued after it (a print or a book line in between keeps both); otherwise appends. True when
     // it was folded in.
     bool MergeOrAddTail(CMsgPair& pair);
+    // The fold alone: true (and the queue's length in count) when pair was folded into a waiting
+    // state; otherwise nothing changed.
+    bool TryFold(const CMsgPair& pair, std::size_t& count);
     std::optional<CMsgPair> RemoveHead();
     std::size_t GetCount() const;
     // Deletes every queued pair with its message.
@@ -52,14 +56,17 @@ private:
         std::uint64_t seq = 0;
         bool mergeable = false;
     };
+    using KeyIndex = std::unordered_map<std::string, LastOfKey>;
     void AddLocked(CMsgPair pair);
+    // Folds quote into the waiting state of its key when it may; it is left at the key's entry.
+    bool FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyIndex::iterator& it);
     // Forgets keys whose last message has been taken, once the index outgrows the queue.
     void PruneKeysLocked();
 
     mutable std::mutex lock_;
     std::deque<Slot> pairs_;
     std::uint64_t nextSeq_ = 0;
-    std::unordered_map<std::string, LastOfKey> keys_;
+    KeyIndex keys_;
     std::string keyBuf_;
 };
 

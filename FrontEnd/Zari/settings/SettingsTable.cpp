@@ -11,6 +11,8 @@
 #include "platform/core/ProfileDocument.h"
 
 #include <cstdio>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "utility/convert/DateTimeParse.h"
@@ -492,13 +494,42 @@ void CGlobalSettings::LoadGeneral(bool moveMainWindow)
     host_.GeneralLoaded();
 }
 
+namespace {
+
+// A name as the profile compares it: trimmed, ASCII letters folded to lower case.
+void AppendFoldedName(std::string& to, const char* name)
+{
+    for (char c : tvl::ProfileDocument::Trim(name ? name : ""))
+        to.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+}
+
+void SettingKey(std::string& to, const char* section, const char* key)
+{
+    to.clear();
+    AppendFoldedName(to, section);
+    to.push_back('\0');
+    AppendFoldedName(to, key);
+}
+
+} // namespace
+
 const SettingDef* CGlobalSettings::FindSetting(const char* section, const char* key)
 {
-    for (const SettingDef& e : SettingTable())
-        if (e.kind != SettingKind::Hook && tvl::ProfileDocument::SameName(e.section, section) &&
-            tvl::ProfileDocument::SameName(e.key, key))
-            return &e;
-    return nullptr;
+    // The table's first entry of a name wins, as the walk over it did; the cache asks for every quote.
+    static const auto* index = [] {
+        auto* m = new std::unordered_map<std::string, const SettingDef*>();
+        std::string k;
+        for (const SettingDef& e : SettingTable())
+            if (e.kind != SettingKind::Hook) {
+                SettingKey(k, e.section, e.key);
+                m->emplace(k, &e);
+            }
+        return m;
+    }();
+    thread_local std::string k;
+    SettingKey(k, section, key);
+    const auto it = index->find(k);
+    return it == index->end() ? nullptr : it->second;
 }
 
 const char* CGlobalSettings::FileOfSetting(const char* section, const char* key)

@@ -50,6 +50,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -377,10 +378,33 @@ void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
         SetTimer(this, kTimerFast, kFastMs);
         OnFastTimer();
     }
+    if (m_nOwnDrainPosts > 0) {
+        --m_nOwnDrainPosts;
+    } else if (const std::int64_t wait = m_DrainPacing.WaitBeforeDrain(tvl::comms::ArrivalNowNs()); wait > 0) {
+        // A connection's wake-up right after the queue was emptied: its key's next states fold
+        // while they wait, and the drain follows once the gathering time is over.
+        if (!m_DrainPacing.m_bDeferred) {
+            m_DrainPacing.m_bDeferred = true;
+            QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::nanoseconds(wait)), Qt::PreciseTimer, this, [this] {
+                m_DrainPacing.m_bDeferred = false;
+                auto& quotes = m_Global.QuoteSockets();
+                if (m_Global.RecvQueue().Count() > 0 && !quotes.empty())
+                    PostOwnDrain(reinterpret_cast<WPARAM>(quotes.front().get()));
+            });
+        }
+        return;
+    }
+    DrainQueue(wParam);
+}
+
+void CMainFrame::DrainQueue(WPARAM connection)
+{
     for (int i = 0; i < kMaxDrainPerMessage; ++i) {
         std::optional<CMsgPair> pair = m_Global.RecvQueue().TakeHead();
-        if (!pair)
+        if (!pair) {
+            m_DrainPacing.OnEmptied(tvl::comms::ArrivalNowNs());
             return;
+        }
         if (pair->Msg && m_Global.m_pDispatch) {
             ++m_nQuoteMsgs;
             m_Global.m_pDispatch->ProcessQcsMsg(*pair->Msg, pair->Socket);
@@ -389,7 +413,13 @@ void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
         }
     }
     // Let painting, input and timers in before the rest of the queue.
-    PostMessage(this, tvl::comms::kMsgReceived, wParam, 0);
+    PostOwnDrain(connection);
+}
+
+void CMainFrame::PostOwnDrain(WPARAM connection)
+{
+    ++m_nOwnDrainPosts;
+    PostMessage(this, tvl::comms::kMsgReceived, connection, 0);
 }
 
 void CMainFrame::StopBlink()
@@ -460,6 +490,9 @@ void CMainFrame::ForEachFrame(const std::vector<IShellFrame*>& list, void (*call
 
 void CMainFrame::OnFastTimer()
 {
+    // States still gathering are drawn by this tick, not the next one.
+    if (m_DrainPacing.m_bDeferred && !m_Global.QuoteSockets().empty())
+        DrainQueue(reinterpret_cast<WPARAM>(m_Global.QuoteSockets().front().get()));
     const FastTick t = m_Counters.OnFastTick(m_Global.m_Settings.RealTime);
     ForEachFrame(m_Global.m_FastTickList, [](IShellFrame& f) { f.OnFastTick(); });
     if (t.SlowTick)
@@ -544,7 +577,7 @@ void CMainFrame::OnQueueTimer()
 {
     auto& quotes = m_Global.QuoteSockets();
     if (m_Global.RecvQueue().Count() > 0 && !quotes.empty())
-        PostMessage(this, tvl::comms::kMsgReceived, reinterpret_cast<WPARAM>(quotes.front().get()), 0);
+        PostOwnDrain(reinterpret_cast<WPARAM>(quotes.front().get()));
 }
 
 void CMainFrame::OnKeepAliveTimer()

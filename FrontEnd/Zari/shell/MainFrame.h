@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/shell/Global.h"
 
+#include "FrontEnd/Zari/shell/DrainPacing.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "platform/ui/MessageMap.h"
@@ -187,6 +188,12 @@ private:
     CGlobal& m_Global;
     MessageMap m_Messages;
     tvl::shell::CTickCounters m_Counters;
+    tvl::shell::CDrainPacing m_DrainPacing;
+    // Drain notifications this window posted itself and has not handled yet: they drain at once.
+    int m_nOwnDrainPosts = 0;
+    void PostOwnDrain(WPARAM connection);
+    // Dispatches up to 1001 queued pairs; a notification of its own follows for the rest.
+    void DrainQueue(WPARAM connection);
     CTvlStatusBar* m_pStatusBar = nullptr;
     int m_nCurrentLinkGroup = 0;
     int m_nOrderPane = -1;

@@ -112,10 +112,11 @@ void CellRule(CL1CellColours& c, const CSwRow& row, int column, const CL1HiliteS
     }
 }
 
-// The stock watch's own settings for the quote bar's flags (its default colours).
-tvl::quotelists::CSwSettings SwFlags(const CL1HiliteSettings& s)
+// The stock watch's own settings for the quote bar's flags (its default colours). One per thread,
+// reused: a cell's colours are asked for at every repaint, and only these flags ever differ.
+const tvl::quotelists::CSwSettings& SwFlags(const CL1HiliteSettings& s)
 {
-    tvl::quotelists::CSwSettings w;
+    thread_local tvl::quotelists::CSwSettings w;
     w.HiliteAlerts = s.HiliteAlerts;
     w.HiliteBuy = s.HiliteBuy;
     w.HiliteSell = s.HiliteSell;

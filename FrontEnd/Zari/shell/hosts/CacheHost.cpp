@@ -285,7 +285,7 @@ std::string CGlobalCacheHost::GetGlobalSetting(const std::string& section, const
                                                const std::string& def) const
 {
     const char* file = CGlobalSettings::FileOfSetting(section.c_str(), key.c_str());
-    return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), file);
+    return m_SettingMemo.Get(section.c_str(), key.c_str(), def.c_str(), file);
 }
 
 void CGlobalCacheHost::WriteGlobalSetting(const std::string& section, const std::string& key, const std::string& value)

@@ -2,6 +2,7 @@
 // broadcasts, boxes owned by the main window, settings and session values, and the order gate.
 #pragma once
 #include "FrontEnd/Zari/cache/CacheHost.h"
+#include "platform/core/ProfileMemo.h"
 
 class CGlobal;
 
@@ -88,6 +89,8 @@ public:
 
 private:
     CGlobal& m_Global;
+    // The cache reads some settings for every streamed quote: from memory until a write or a second.
+    mutable tvl::CProfileMemo m_SettingMemo;
 };
 
 } // namespace tvl::shell::hosts

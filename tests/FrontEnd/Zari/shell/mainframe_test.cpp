@@ -195,6 +195,30 @@ TEST_F(MainFrameFixture, DrainTakesAtMost1001PairsAndRepostsForTheRest)
     EXPECT_EQ(global.RecvQueue().Count(), 1u); // deleted with the global object
 }
 
+TEST_F(MainFrameFixture, AWakeUpRightAfterTheQueueWasEmptiedDrainsOnceTheGatheringTimeIsOver)
+{
+    Make();
+    global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    CSocketThread* quote = global.QuoteSockets().front().get();
+    global.QueueMsg({std::make_unique<CBaseMsg>(), quote});
+    frame->OnSocketMessage(reinterpret_cast<WPARAM>(quote), 0);
+    ASSERT_EQ(dispatch.Qcs, 1); // the first wake-up drains at once, emptying the queue
+
+    // The connection's next wake-ups wait; the pairs are kept in order and none is left behind.
+    global.QueueMsg({std::make_unique<CBaseMsg>(), quote});
+    frame->OnSocketMessage(reinterpret_cast<WPARAM>(quote), 0);
+    global.QueueMsg({std::make_unique<CBaseMsg>(), quote});
+    frame->OnSocketMessage(reinterpret_cast<WPARAM>(quote), 0);
+    EXPECT_EQ(dispatch.Qcs, 1);
+    EXPECT_EQ(global.RecvQueue().Count(), 2u);
+    QElapsedTimer waited;
+    waited.start();
+    while (dispatch.Qcs < 3 && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    EXPECT_EQ(dispatch.Qcs, 3);
+    EXPECT_EQ(global.RecvQueue().Count(), 0u);
+}
+
 TEST_F(MainFrameFixture, MessageOfAGoneConnectionIsDeletedUnseen)
 {
     Make();
