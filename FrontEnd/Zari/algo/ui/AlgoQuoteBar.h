@@ -1,0 +1,37 @@
+// The quote strip at the top of the algo order window: one line of the window's quote in up to
+// 27 columns that the trader can reorder and size; a click on bid, ask or last prices the order.
+#pragma once
+#include "FrontEnd/Zari/algo/window/AlgoQuoteCells.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QTableWidget;
+class CQuoteInfo;
+
+struct CAlgoHilite {
+    int HiliteType = 3, Hilite = 3, FiniteHilite = 0, HiliteBidAsk = 1, HiliteLast = 0, HiliteDuration = 3;
+};
+
+class CAlgoQuoteBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit CAlgoQuoteBar(QWidget* parent = nullptr);
+    // Rebuilds the columns: the stored widths once the window's place was saved, else the defaults.
+    void BuildColumns(bool useDefaults, bool widthsSaved, const std::array<int, tvl::algo::kQuoteColumns>& order,
+                      const std::array<int, tvl::algo::kQuoteColumns>& widths);
+    // The current display order and widths, as they are saved.
+    void SaveColumnWidths(std::array<int, tvl::algo::kQuoteColumns>& order,
+                          std::array<int, tvl::algo::kQuoteColumns>& widths) const;
+    // Paints the line from the quote (none: empty); counts are the bid and ask highlight seconds.
+    void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, int bidCount,
+                   int askCount, int lastCount);
+    std::string CellText(int column) const;
+    QTableWidget* List() const { return m_pList; }
+
+    std::function<void(int column)> Clicked;
+
+private:
+    QTableWidget* m_pList;
+};
