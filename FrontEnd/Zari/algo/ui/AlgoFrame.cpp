@@ -219,6 +219,8 @@ void CAlgoFrame::OnCommand(int id)
 void CAlgoFrame::StartUp()
 {
     m_bHasQuote = false;
+    // The default widths share the strip's width as the window shows it.
+    m_pQuoteBar->BuildColumns(false, m_Settings.WindowPosSaved, m_Settings.Order, m_Settings.Widths);
     if (ChangeOrderMode()) {
         menuBar()->setVisible(false);
         char label[64];

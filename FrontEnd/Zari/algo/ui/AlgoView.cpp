@@ -63,7 +63,7 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
     m_pQty = new QLineEdit(this);
     SetCtrlId(m_pQty, 1307);
     m_pQty->setValidator(new QIntValidator(0, 99999999, m_pQty));
-    m_pSend = new QPushButton(Label(2618, "Send"), this);
+    m_pSend = new QPushButton(Label(1593, "Send"), this);
     SetCtrlId(m_pSend, 1002);
     // Algo orders are sent once the broker parameter panels exist; until then the button stays off.
     m_pSend->setEnabled(false);
@@ -87,6 +87,12 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
     grid->addWidget(m_pPrice, 1, 3);
     grid->addWidget(m_pChange, 1, 4);
     grid->addWidget(m_pPanelSlot, 2, 0, 1, 5);
+    grid->setRowStretch(2, 1);
+    for (int c : {0, 1, 2})
+        grid->setColumnStretch(c, 2);
+    grid->setColumnStretch(3, 1);
+    m_pSide->setMinimumContentsLength(8);
+    m_pSide->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setStyleSheet("QWidget { background: rgb(24,24,24); color: rgb(230,230,230); }"
                   "QComboBox, QLineEdit { background: rgb(45,45,45); }");
 

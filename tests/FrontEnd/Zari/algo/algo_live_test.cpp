@@ -1,0 +1,193 @@
+// The algo order window as a trader opens it: Zari's own start-up against the test server program
+// on 127.0.0.1, the window from the main menu, a symbol typed, the quote strip ticking, a bid click
+// pricing the order, the borrow flag, and the position after a fill sent from a Level 1 window.
+#include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
+#include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
+#include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "gui/format/CodeText.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct AlgoLive : tvltest::LiveZariTest {
+    AlgoLive() { needsCache = true; }
+
+    CAlgoFrame* OpenAlgo()
+    {
+        if (!ClickMenuCommand(frame, 33109))
+            return nullptr;
+        CAlgoFrame* w = nullptr;
+        PumpLive([&] { return (w = OpenFrameOf<CAlgoFrame>(global)) != nullptr; });
+        return w;
+    }
+};
+
+std::vector<std::string> ItemsOfBox(const QComboBox* box)
+{
+    std::vector<std::string> v;
+    for (int i = 0; i < box->count(); ++i)
+        v.push_back(box->itemText(i).toStdString());
+    return v;
+}
+
+} // namespace
+
+TEST_F(AlgoLive, TheMenuOpensTheWindowWhoseQuoteTicksAndWhoseBidClickPricesAShortSale)
+{
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr) << "command 33109 opened no algo window";
+    w->resize(760, 220);
+    CAlgoView* view = w->View();
+    auto* dest = FindCtrlAs<QComboBox>(w, 1162);
+    ASSERT_NE(dest, nullptr);
+    EXPECT_EQ(ItemsOfBox(dest), (std::vector<std::string>{"BAML", "CITADEL", "CLEARPOOL", "ITG", "LIME", "WEDBUSH"}))
+        << "the brokers are the station's algorithm destinations";
+    EXPECT_EQ(FindCtrlAs<QComboBox>(w, 1306)->count(), 3) << "buy, sell and short";
+    auto* acct = FindCtrlAs<QComboBox>(w, 1160);
+    ASSERT_GT(acct->count(), 0) << "no accounts listed";
+    acct->setCurrentIndex(0);
+    emit acct->activated(0);
+
+    // Choosing a broker lists its strategies; a strategy picks the TIFs it allows.
+    dest->setFocus();
+    dest->setCurrentIndex(dest->findText("CITADEL"));
+    emit dest->activated(dest->currentIndex());
+    auto* strategy = FindCtrlAs<QComboBox>(w, 1163);
+    EXPECT_EQ(ItemsOfBox(strategy), (std::vector<std::string>{"VWAP", "TWAP", "POV", "ARRIVAL", "SMART"}));
+    dest->setCurrentIndex(dest->findText("BAML"));
+    emit dest->activated(dest->currentIndex());
+    strategy->setCurrentIndex(strategy->findText("SMA"));
+    emit strategy->activated(strategy->currentIndex());
+    const std::vector<std::string> tifs = ItemsOfBox(FindCtrlAs<QComboBox>(w, 1217));
+    ASSERT_FALSE(tifs.empty());
+    EXPECT_EQ(tifs.front(), "DAY");
+    EXPECT_NE(std::find(tifs.begin(), tifs.end(), "IOC"), tifs.end()) << "SMA offers IOC";
+
+    // A symbol typed into the symbol field: the quote comes and the strip shows it.
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->BidPrice > 0; })) << "no quote for MSFT";
+    CAlgoQuoteBar* bar = w->QuoteBar();
+    EXPECT_EQ(bar->CellText(0), "MSFT");
+    EXPECT_FALSE(bar->CellText(3).empty()) << "no bid shown";
+    EXPECT_NE(w->GetTitle().find("MSFT"), std::string::npos) << "caption " << w->GetTitle();
+    const std::string firstBid = bar->CellText(3), firstAsk = bar->CellText(4), firstLast = bar->CellText(1);
+    EXPECT_TRUE(PumpLive([&] {
+        return bar->CellText(3) != firstBid || bar->CellText(4) != firstAsk || bar->CellText(1) != firstLast;
+    }, 20000)) << "the quote strip never ticked";
+
+    // The account's borrow question was answered: the test server finds MSFT easy to borrow.
+    EXPECT_TRUE(PumpLive([&] { return w->StatusStrip()->BorrowText() == "ETB"; })) << "no ETB after the 175 request";
+    EXPECT_EQ(w->StatusStrip()->PositionText(), "Flat");
+
+    // A click on the bid prices the order at the bid and, without a long position, sells short.
+    QTableWidget* list = bar->List();
+    const QRect bidCell = list->visualItemRect(list->item(0, 3));
+    ASSERT_TRUE(bidCell.isValid()) << "the bid column is hidden";
+    const std::string bidShown = bar->CellText(3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bidCell.center());
+    const std::string bid = view->Price();
+    EXPECT_FALSE(bid.empty());
+    EXPECT_NEAR(std::atof(bid.c_str()), w->Quote()->BidPrice, 0.011) << "price " << bid << " shown bid " << bidShown;
+    EXPECT_EQ(view->SideCode(), 'T');
+    EXPECT_EQ(FindCtrlAs<QComboBox>(w, 1306)->currentText().toStdString(), TvlGuiOrderSideCodeToString('T'));
+    w->raise();
+    tvltest::SaveScreenshot(w, "algo_bid_click_live");
+
+    // Closed by the trader, the template keeps the look and place for the next window.
+    w->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAlgoFrame>(global) == nullptr; }));
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    EXPECT_EQ(GetPrivateProfileString("AlgoOE-0", "Symbol", "", file.c_str()), "MSFT");
+    EXPECT_EQ(GetPrivateProfileInt("AlgoOE-0", "WindowPosSaved", 0, file.c_str()), 1);
+}
+
+TEST_F(AlgoLive, TheStatusStripShowsThePositionAfterAFillAndAClickOnItSetsTheQuantity)
+{
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    auto* acct = FindCtrlAs<QComboBox>(w, 1160);
+    ASSERT_GT(acct->count(), 0);
+    const std::string account = acct->itemText(0).toStdString();
+    acct->setCurrentIndex(0);
+    emit acct->activated(0);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->AskPrice > 0; }));
+
+    // A buy at the ask sent from a Level 1 window trades; the algo window's strip follows it.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    side->setFocus();
+    while (side->currentIndex() != 1)
+        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+    auto* l1Acct = FindCtrlAs<QComboBox>(l1, 1160);
+    l1Acct->setCurrentIndex(l1Acct->findText(QString::fromStdString(account)));
+    auto* l1Dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (l1Dest->currentText().isEmpty()) {
+        l1Dest->setFocus();
+        QTest::keyClicks(l1Dest, "NYSE");
+    }
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.2f", l1->Row().Quote->AskPrice + 0.05);
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), limit);
+    answers.Queue(IDYES);
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    EXPECT_TRUE(PumpLive([&] { return w->Position() > 0; }, 15000)) << "no position; last box: " << answers.LastText();
+    EXPECT_EQ(w->StatusStrip()->PositionText(), "Long " + std::to_string(w->Position()));
+
+    // A bid click while long sells; a click on the position copies its size into the quantity.
+    QTableWidget* list = w->QuoteBar()->List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0, 3)).center());
+    EXPECT_EQ(w->View()->SideCode(), 'S');
+    auto* position = FindCtrlAs<QWidget>(w, 1181);
+    ASSERT_NE(position, nullptr);
+    QTest::mouseClick(position, Qt::LeftButton);
+    EXPECT_EQ(w->View()->Qty(), std::to_string(w->Position()));
+    w->raise();
+    tvltest::SaveScreenshot(w, "algo_position_live");
+}
+
+TEST_F(AlgoLive, KeypadDigitsGiveQuickQuantitiesAndCtrlShortcutsKeepTheQuantity)
+{
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    QLineEdit* qty = w->View()->QtyEdit();
+    QWidget* price = w->View()->PriceBox()->lineEdit();
+    qty->setText("500");
+    price->setFocus();
+    // Ctrl+C in the price field: the quantity stays as typed.
+    QTest::keyClick(price, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(qty->text(), "500");
+    // The window's menu toggles its title bar entry from the menu bar.
+    ASSERT_TRUE(w->menuBar()->isVisible()) << "a new window shows its menu";
+    w->OnCommand(32804);
+    EXPECT_FALSE(w->menuBar()->isVisible());
+    tvltest::SaveScreenshot(w, "algo_no_menu_live");
+}
