@@ -5,6 +5,9 @@
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
+#include "FrontEnd/Zari/algo/window/AlgoWindowActions.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "platform/ui/VirtualKeys.h"
 #include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 
@@ -187,6 +190,13 @@ bool CAlgoFrame::IsChecked(int id) const
 
 void CAlgoFrame::OnCommand(int id)
 {
+    if (const CHotKeyTable* t = m_Services.HotKeys;
+        t && (t->InCommandRange1(static_cast<unsigned>(id)) || t->InCommandRange2(static_cast<unsigned>(id)))) {
+        // Order hotkeys are staged and sent with the broker panels; window actions run here.
+        if (const CHotKeyRow* row = FindActionHotKey(*t, static_cast<unsigned>(id)))
+            RunWindowAction(*row);
+        return;
+    }
     switch (id) {
     case 32804:
         m_Settings.Bars.Menu = !menuBar()->isVisible();
@@ -634,8 +644,71 @@ bool CAlgoFrame::eventFilter(QObject* watched, QEvent* event)
     return CBaseFrame::eventFilter(watched, event);
 }
 
+void CAlgoFrame::RunWindowAction(const CHotKeyRow& row)
+{
+    const int code = row.Action;
+    const std::string symbol = m_bHasQuote ? AlgoRootOf(m_Quote.Sym) : std::string();
+    const AlgoWindowAction a = AlgoWindowActionOf(code);
+    switch (a.Type) {
+    case AlgoWindowAction::CancelOne:
+        if (m_bHasQuote && m_Services.ConfirmAndCancelOrder)
+            m_Services.ConfirmAndCancelOrder(symbol);
+        return;
+    case AlgoWindowAction::FocusQty: m_pView->QtyEdit()->setFocus(); return;
+    case AlgoWindowAction::Broadcast:
+        if (m_nLinkGroup > 0 && m_Services.BroadcastLinkedSymbol)
+            m_Services.BroadcastLinkedSymbol(symbol, m_nLinkGroup);
+        return;
+    case AlgoWindowAction::FocusReturn:
+        if (m_bFocusWnd && m_pSender && m_Services.ActivateWindow)
+            m_Services.ActivateWindow(m_pSender);
+        return;
+    case AlgoWindowAction::Defaults: m_pView->ApplyDefaults(m_Settings.Defaults); return;
+    case AlgoWindowAction::Shell:
+        if (m_Services.GlobalAction)
+            m_Services.GlobalAction(row);
+        return;
+    default: break;
+    }
+    // The cancel family: the question first when the trader asks for it, then the cache's cancels.
+    const std::string question = AlgoCancelQuestion(GuiResText(a.QuestionId, "Cancel the orders of %s?"), symbol);
+    if (m_Services.MultiCxlConfirm && !(m_Services.Ask && m_Services.Ask(question, a.CaptionId)))
+        return;
+    if (symbol.empty())
+        return;
+    if (a.Type == AlgoWindowAction::CancelOrders && m_Services.CancelOrders)
+        m_Services.CancelOrders(symbol, a.Code);
+    else if (a.Type == AlgoWindowAction::CancelMost && m_Services.CancelMostAggressive)
+        m_Services.CancelMostAggressive(symbol, a.Code);
+    else if (a.Type == AlgoWindowAction::CancelLeast && m_Services.CancelLeastAggressive)
+        m_Services.CancelLeastAggressive(symbol);
+}
+
+void CAlgoFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol)
+{
+    if (!m_bFocusWnd)
+        return;
+    activateWindow();
+    raise();
+    m_pSender = fromSatellite ? fromSatellite : static_cast<void*>(fromWindow);
+    if (!symbol.empty()) {
+        m_pView->SetSymbol(symbol);
+        SetSymbol("", false, true);
+    }
+}
+
 bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    // The application's accelerators come before the fields: a translated key runs its command.
+    if (const CHotKeyTable* t = m_Services.HotKeys; t && !e->isAutoRepeat() && t->HasAccelerators()) {
+        const Qt::KeyboardModifiers m = e->modifiers();
+        const std::uint8_t held = (m & Qt::ShiftModifier ? FSHIFT : 0) | (m & Qt::ControlModifier ? FCONTROL : 0) |
+                                  (m & Qt::AltModifier ? FALT : 0);
+        if (const unsigned cmd = t->Translate(VirtualKeyOfEvent(e), held)) {
+            OnCommand(static_cast<int>(cmd));
+            return true;
+        }
+    }
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
     if (ctrl && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Left ||
                  e->key() == Qt::Key_Right)) {

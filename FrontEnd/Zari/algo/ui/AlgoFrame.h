@@ -16,6 +16,7 @@
 
 class CAlgoView;
 class CAlgoStatusBar;
+class CHotKeyRow;
 class QKeyEvent;
 class QMenu;
 
@@ -72,7 +73,10 @@ public:
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
     std::string LinkSymbol() const override { return CurrentQuoteSymbol(); }
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     void OnCommand(int id);
+    // A hotkey row's window action (its action code).
+    void RunWindowAction(const CHotKeyRow& row);
     bool IsChecked(int id) const;
 
     CAlgoView* View() const { return m_pView; }
@@ -120,4 +124,5 @@ private:
     bool m_bDragging = false;
     QPoint m_PressAt, m_Offset;
     QMenu* m_pPopup = nullptr;
+    void* m_pSender = nullptr;  // the window (or satellite) that sent the last linked symbol
 };

@@ -9,6 +9,8 @@
 #include <vector>
 
 class CBaseFrame;
+class CHotKeyRow;
+class CHotKeyTable;
 
 struct CAlgoFrameServices {
     std::string SettingsFile;   // the window settings file; empty: nothing read or written
@@ -26,6 +28,19 @@ struct CAlgoFrameServices {
     std::function<void(bool previous)> ActivateNextWindow;
     std::function<bool()> Connected;  // the order connection is up (the status bar's icon)
     std::function<void()> ExitApplication;
+    // The application's hotkey table: its accelerators translate keys before the fields see them.
+    const CHotKeyTable* HotKeys = nullptr;
+    // The cache's cancels for a symbol (categories 59-63, most aggressive modes 54-56, the least
+    // aggressive, and the one-order cancel with the cache's own question), the question box, the
+    // shell's application-wide actions and the activation of a window that sent a symbol.
+    std::function<void(const std::string& symbol, int category)> CancelOrders;
+    std::function<void(const std::string& symbol, int mode)> CancelMostAggressive;
+    std::function<void(const std::string& symbol)> CancelLeastAggressive;
+    std::function<void(const std::string& symbol)> ConfirmAndCancelOrder;
+    std::function<bool(const std::string& text, int captionId)> Ask;
+    std::function<void(const CHotKeyRow& row)> GlobalAction;
+    std::function<void(void* window)> ActivateWindow;
+    bool MultiCxlConfirm = false;     // [OES-Misc] MultiCxlConfirm
     char OrderMode = 0;               // 'L': DAY orders only
     bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field
     bool AcctInTitle = false, SymOnLeft = false, TickSign = false, AlphaSym = false;

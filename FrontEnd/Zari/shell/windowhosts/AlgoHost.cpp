@@ -66,12 +66,26 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.ActivateNextWindow = [s](bool previous) { s->Keys().ActivateNextWindow(previous); };
     a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
     a.ExitApplication = l1.ExitApplication;
+    a.HotKeys = l1.HotKeys;
+    a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };
+    a.CancelMostAggressive = [s](const std::string& symbol, int mode) {
+        s->Keys().CancelMostAggressive(symbol, 'E', mode);
+    };
+    a.CancelLeastAggressive = [s](const std::string& symbol) { s->Keys().CancelLeastAggressive(symbol, 'E'); };
+    a.ConfirmAndCancelOrder = [&g, s](const std::string& symbol) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        s->Keys().ConfirmAndCancelOrder(symbol, 'E', gs && gs->CxlSeqLifo);
+    };
+    a.Ask = [s](const std::string& text, int captionId) { return s->Keys().AskYesNo(text, captionId); };
+    a.GlobalAction = [s](const CHotKeyRow& row) { s->Keys().DoGlobalAction(row); };
+    a.ActivateWindow = [s](void* window) { s->Keys().ActivateWindow(window); };
     if (const CGlobalSettings* gs = g.GlobalSettings()) {
         a.AcctInTitle = gs->AcctInTitle;
         a.SymOnLeft = gs->SymOnLeft;
         a.ColorCtrls = gs->ColorCtrls;
         a.AlphaSym = gs->AlphaSym;
         a.TickSign = gs->ShowLastTick;
+        a.MultiCxlConfirm = gs->MultiCxlConfirm;
         a.Keypad.NumPadQty = gs->NumPadQty;
         a.Keypad.QuickOeQty = gs->QuickOeQty;
         a.Keypad.ExactQty = gs->ExactQty;

@@ -7,6 +7,9 @@
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "gui/format/CodeText.h"
 #include "platform/core/Profile.h"
@@ -14,6 +17,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -174,20 +178,74 @@ TEST_F(AlgoLive, TheStatusStripShowsThePositionAfterAFillAndAClickOnItSetsTheQua
     tvltest::SaveScreenshot(w, "algo_position_live");
 }
 
-TEST_F(AlgoLive, KeypadDigitsGiveQuickQuantitiesAndCtrlShortcutsKeepTheQuantity)
+namespace {
+// F9 is the station's hotkey for action 17: the quantity field takes the focus.
+struct AlgoKeysLive : AlgoLive {
+    void SetUp() override
+    {
+        CHotKeyRow toQty;
+        toQty.CommandId = 11000;
+        toQty.VirtualKey = 0x78;
+        toQty.Kind = hk::kKindAction;
+        toQty.Action = 17;
+        UseStationHotKeys(hk::EncodeHotKeyText(toQty.Format() + "\n"));
+        AlgoLive::SetUp();
+    }
+};
+} // namespace
+
+TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotkeysReachTheOrderLine)
 {
+    // The trader's order-entry switches: keypad quantities in hundreds, exact with Ctrl, letters
+    // start a symbol.
+    CGlobalSettings* g = global.GlobalSettings();
+    ASSERT_NE(g, nullptr);
+    g->NumPadQty = g->QuickOeQty = g->ExactQty = g->ShiftThousands = g->AlphaSym = true;
+    g->QtyUnits = 0;
     CAlgoFrame* w = OpenAlgo();
     ASSERT_NE(w, nullptr);
     QLineEdit* qty = w->View()->QtyEdit();
-    QWidget* price = w->View()->PriceBox()->lineEdit();
-    qty->setText("500");
+    QLineEdit* price = w->View()->PriceBox()->lineEdit();
     price->setFocus();
-    // Ctrl+C in the price field: the quantity stays as typed.
-    QTest::keyClick(price, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(qty->text(), "500");
-    // The window's menu toggles its title bar entry from the menu bar.
+    QTest::keyClick(price, Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text(), "700");
+    QTest::keyClick(price, Qt::Key_7, Qt::KeypadModifier | Qt::ShiftModifier);
+    EXPECT_EQ(qty->text(), "7000");
+
+    // Ctrl alone, and Ctrl+C, leave the quantity; digits typed with Ctrl held give it exactly.
+    // One press of Ctrl held over several keys, as a keyboard sends it.
+    auto held = [price](int key, Qt::KeyboardModifiers m, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, key, m, text);
+        QApplication::sendEvent(price, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, m, text);
+        QApplication::sendEvent(price, &release);
+    };
+    QKeyEvent ctrlDown(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
+    QApplication::sendEvent(price, &ctrlDown);
+    EXPECT_EQ(qty->text(), "7000") << "Ctrl's key-down erased the quantity";
+    held(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(qty->text(), "7000") << "Ctrl+C erased the quantity";
+    held(Qt::Key_2, Qt::KeypadModifier | Qt::ControlModifier, "2");
+    held(Qt::Key_5, Qt::KeypadModifier | Qt::ControlModifier, "5");
+    QKeyEvent ctrlUp(QEvent::KeyRelease, Qt::Key_Control, Qt::NoModifier);
+    QApplication::sendEvent(price, &ctrlUp);
+    EXPECT_EQ(qty->text(), "25");
+
+    // A letter in the price field starts a symbol in the symbol field.
+    QTest::keyClick(price, Qt::Key_M, Qt::NoModifier);
+    auto* symbol = FindCtrlAs<QComboBox>(w, 1008);
+    EXPECT_EQ(symbol->currentText(), "M");
+    EXPECT_TRUE(w->focusWidget() == symbol || w->focusWidget() == symbol->lineEdit())
+        << "the symbol field did not take the focus";
+    EXPECT_EQ(symbol->lineEdit()->cursorPosition(), 1) << "the caret goes behind the letter";
+
+    // The station's F9 runs window action 17: the quantity field takes the focus.
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_F9);
+    EXPECT_EQ(w->focusWidget(), qty) << "F9 did not reach the window's action";
+
+    // The menu toggles from the menu bar, and the window closes without a menu.
     ASSERT_TRUE(w->menuBar()->isVisible()) << "a new window shows its menu";
     w->OnCommand(32804);
     EXPECT_FALSE(w->menuBar()->isVisible());
-    tvltest::SaveScreenshot(w, "algo_no_menu_live");
+    tvltest::SaveScreenshot(w, "algo_keys_live");
 }

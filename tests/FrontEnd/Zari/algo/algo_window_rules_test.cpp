@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 #include "FrontEnd/Zari/algo/window/AlgoQuoteCells.h"
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
+#include "FrontEnd/Zari/algo/window/AlgoWindowActions.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,30 @@ TEST(AlgoQuoteCells, DefaultWidthsAndPercentTextsWithoutABase)
     q.LastTick = 'D';
     f.TickSign = true;
     EXPECT_EQ(tvl::algo::QuoteCellText(q, 1, true, true, f), "- 1000");
+}
+
+TEST(AlgoWindowActions, CancelActionsCarryTheirTextsAndCodesAndOthersGoToTheShell)
+{
+    struct Case {
+        int code;
+        AlgoWindowAction::Kind kind;
+        int question, code2;
+    } cases[] = {
+        {22, AlgoWindowAction::CancelOrders, 2863, 59}, {66, AlgoWindowAction::CancelOrders, 2863, 59},
+        {26, AlgoWindowAction::CancelOrders, 2871, 63}, {55, AlgoWindowAction::CancelMost, 2875, 55},
+        {63, AlgoWindowAction::CancelLeast, 7451, 0},   {9, AlgoWindowAction::CancelOne, 0, 0},
+        {17, AlgoWindowAction::FocusQty, 0, 0},         {18, AlgoWindowAction::Shell, 0, 0},
+        {65, AlgoWindowAction::Shell, 0, 0},            {200, AlgoWindowAction::Shell, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const AlgoWindowAction a = AlgoWindowActionOf(c.code);
+        EXPECT_EQ(a.Type, c.kind) << c.code;
+        EXPECT_EQ(a.QuestionId, c.question) << c.code;
+        EXPECT_EQ(a.Code, c.code2) << c.code;
+    }
+    EXPECT_EQ(AlgoCancelQuestion("Cancel the least aggressive orders of %s?", "IBM"),
+              "Cancel the least aggressive orders of IBM?");
+    EXPECT_EQ(AlgoCancelQuestion("Cancel all?", "IBM"), "Cancel all?");
 }
 
 } // namespace
