@@ -112,6 +112,10 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
         if (m_pView->QtyEdit()->hasFocus())
             m_pView->QtyEdit()->selectAll();
     };
+    m_pStatus->ConnectionDoubleClicked = [this] {
+        if (m_Services.MainCommand)
+            m_Services.MainCommand(32782);
+    };
     m_pStatus->ShowConnection(m_Services.Connected && m_Services.Connected());
 
     // Size and place: a new window while another is open keeps the template's size, not its place.

@@ -28,6 +28,7 @@ struct CAlgoFrameServices {
     std::function<void(bool previous)> ActivateNextWindow;
     std::function<bool()> Connected;  // the order connection is up (the status bar's icon)
     std::function<void()> ExitApplication;
+    std::function<void(unsigned command)> MainCommand;  // a command of the main window (32782 connections)
     // The application's hotkey table: its accelerators translate keys before the fields see them.
     const CHotKeyTable* HotKeys = nullptr;
     // The cache's cancels for a symbol (categories 59-63, most aggressive modes 54-56, the least

@@ -21,7 +21,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -242,6 +244,29 @@ TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotke
     // The station's F9 runs window action 17: the quantity field takes the focus.
     QTest::keyClick(symbol->lineEdit(), Qt::Key_F9);
     EXPECT_EQ(w->focusWidget(), qty) << "F9 did not reach the window's action";
+
+    // A right drag moves the window and opens no menu; a right click in place opens it.
+    w->move(100, 100);
+    QApplication::processEvents();
+    const QPoint placed = w->pos();
+    const QPoint at = qty->rect().center();
+    QTest::mousePress(qty, Qt::RightButton, {}, at);
+    QTest::mouseMove(qty, at + QPoint(25, 15), -1);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at + QPoint(25, 15)), QPointF(qty->mapToGlobal(at + QPoint(25, 15))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(qty, &drag);
+    QTest::mouseRelease(qty, Qt::RightButton, {}, at + QPoint(25, 15));
+    EXPECT_NE(w->pos(), placed) << "a right drag did not move the window";
+    EXPECT_EQ(w->ShownPopup(), nullptr) << "a drag opened the menu";
+    QTest::mousePress(qty, Qt::RightButton, {}, at);
+    QTest::mouseRelease(qty, Qt::RightButton, {}, at + QPoint(2, 2));
+    ASSERT_NE(w->ShownPopup(), nullptr) << "a right click opened no menu";
+    QStringList entries;
+    for (QAction* a : w->ShownPopup()->actions())
+        if (!a->isSeparator())
+            entries << a->text();
+    EXPECT_EQ(entries, QStringList({"Commands", "Settings", "Close Window", "Exit Application"}));
+    w->ShownPopup()->close();
 
     // The menu toggles from the menu bar, and the window closes without a menu.
     ASSERT_TRUE(w->menuBar()->isVisible()) << "a new window shows its menu";
