@@ -293,6 +293,7 @@ void CAlgoFrame::SetSymbol(const std::string& given, bool force, bool tellLinkGr
     m_strRowSymbol = symbol;
     m_strMessage.clear();
     m_pStatus->Clear();
+    UpdateShortRestriction();
     m_bEtb = false;
     m_nPosition = 0;
     RequestSymbolQuote(m_strRowSymbol, true);
@@ -336,8 +337,12 @@ void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Quote.ComputeDerivedValues();
     m_bHasQuote = true;
     m_pView->SetSymbol(item->Sym);
+    // Still in the symbol field, the trader types the next symbol over this one.
+    if (QComboBox* sym = m_pView->SymbolBox(); focusWidget() == sym || focusWidget() == sym->lineEdit())
+        sym->lineEdit()->selectAll();
     m_strRowSymbol = item->Sym;
     RepaintQuote();
+    UpdateShortRestriction();
     RefreshAccountState("", "");
     UpdateCaption("");
     UpdateSymbolColours();
@@ -458,11 +463,18 @@ void CAlgoFrame::RepaintQuote()
     m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_nBidCount, m_nAskCount, m_nLastCount);
 }
 
+void CAlgoFrame::UpdateShortRestriction()
+{
+    m_pStatus->ShowShortRestriction(m_bHasQuote && m_Services.ShortSaleRestricted &&
+                                    m_Services.ShortSaleRestricted(m_Quote));
+}
+
 void CAlgoFrame::OnSlowTick()
 {
     if (m_bRepaint && m_pQuoteBar->isVisible()) {
         m_bRepaint = false;
         RepaintQuote();
+        UpdateShortRestriction();
     }
 }
 

@@ -60,6 +60,8 @@ public:
     // A click on a quote column: last, bid or ask price the order; bid and ask also pick the side.
     void OnQuoteClick(int column);
 
+    // A market alert may change the symbol's record: the line and its flags are redrawn.
+    void MarkForRepaint() { m_bRepaint = true; }
     void OnSlowTick() override;
     void OnTimer1s() override;
     void OnBlink() override;
@@ -100,6 +102,7 @@ private:
     void ShowSymbol();
     void RequestBorrowInfo();
     void RepaintQuote();
+    void UpdateShortRestriction();
     void UpdateSideColours();
     void UpdateSymbolColours();
     void FillMenus(QWidget* target);

@@ -11,6 +11,7 @@
 class CBaseFrame;
 class CHotKeyRow;
 class CHotKeyTable;
+class CQuoteInfo;
 
 struct CAlgoFrameServices {
     std::string SettingsFile;   // the window settings file; empty: nothing read or written
@@ -26,6 +27,8 @@ struct CAlgoFrameServices {
     std::function<std::string(double value, int priceCode)> FormatPrice; // in the quote's price format
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     std::function<void(bool previous)> ActivateNextWindow;
+    // The symbol's market record restricts short sales (the status strip's "SSR").
+    std::function<bool(const CQuoteInfo& quote)> ShortSaleRestricted;
     std::function<bool()> Connected;  // the order connection is up (the status bar's icon)
     std::function<void()> ExitApplication;
     std::function<void(unsigned command)> MainCommand;  // a command of the main window (32782 connections)

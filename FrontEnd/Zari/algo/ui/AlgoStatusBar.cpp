@@ -60,6 +60,8 @@ void CAlgoStatusBar::ShowPosition(int position)
 }
 
 void CAlgoStatusBar::ShowBorrowFlag(bool etb) { m_pEtb->setText(etb ? "ETB" : ""); }
+void CAlgoStatusBar::ShowShortRestriction(bool ssr) { m_pSsr->setText(ssr ? "SSR" : ""); }
+std::string CAlgoStatusBar::SsrText() const { return m_pSsr->text().toStdString(); }
 
 void CAlgoStatusBar::ShowConnection(bool up)
 {

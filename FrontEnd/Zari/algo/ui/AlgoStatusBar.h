@@ -14,6 +14,8 @@ public:
     explicit CAlgoStatusBar(QWidget* parent = nullptr);
     void ShowPosition(int position);
     void ShowBorrowFlag(bool etb);
+    void ShowShortRestriction(bool ssr);
+    std::string SsrText() const;
     void ShowConnection(bool up);
     void SetMessage(const std::string& text, std::uint32_t colour);
     // Empties the message line and the position and clears the borrow flag.

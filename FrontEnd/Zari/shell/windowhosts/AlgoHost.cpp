@@ -4,7 +4,9 @@
 #include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -64,6 +66,12 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         g.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, *sender, 0, 0.0, 0);
     };
     a.ActivateNextWindow = [s](bool previous) { s->Keys().ActivateNextWindow(previous); };
+    a.ShortSaleRestricted = [&g](const CQuoteInfo& quote) {
+        CBaseCache* cache = g.ClientCache();
+        const CMdxInfo* record = cache ? cache->FindMdxInfo(L1MarketRecordKey(quote)) : nullptr;
+        const int code = record ? record->ShortRestriction() : 0;
+        return code == 2 || code == 3 || code == 5;
+    };
     a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
     a.ExitApplication = l1.ExitApplication;
     a.HotKeys = l1.HotKeys;
@@ -156,6 +164,7 @@ void CLiveAlgoFrame::OnSubscribedData(CBaseMsg* msg, void*)
             OnLogLine(l->LogMsg, l->Type, static_cast<unsigned>(l->Flags));
         break;
     case MsgTypes::StationConfigMsg: OnSettingsChanged(0, 0); break;
+    case MsgTypes::Alert2Msg: MarkForRepaint(); break;
     default: break;
     }
 }

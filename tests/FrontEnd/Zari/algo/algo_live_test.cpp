@@ -274,3 +274,18 @@ TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotke
     EXPECT_FALSE(w->menuBar()->isVisible());
     tvltest::SaveScreenshot(w, "algo_keys_live");
 }
+
+// The server's market-status list marks SQQQ short-sale restricted: the status strip shows "SSR"
+// for it and loses it for a symbol without a restriction.
+TEST_F(AlgoLive, TheStatusStripShowsSsrForARestrictedSymbolOnly)
+{
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    auto* symbol = FindCtrlAs<QComboBox>(w, 1008);
+    tvltest::TypeSymbol(symbol, "SQQQ");
+    ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->Sym == "SQQQ"; }));
+    EXPECT_TRUE(PumpLive([&] { return w->StatusStrip()->SsrText() == "SSR"; })) << "no restriction shown";
+    tvltest::TypeSymbol(symbol, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->Sym == "MSFT"; }));
+    EXPECT_TRUE(PumpLive([&] { return w->StatusStrip()->SsrText().empty(); })) << "SSR stayed after the change";
+}
