@@ -4,28 +4,60 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "gui/format/ResText.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"
 
+#include <QDrag>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QTableWidget>
 
 using namespace tvl::algo;
 
+namespace {
+// The one-line list, whose line drags the window's symbol to other windows.
+class CAlgoQuoteList final : public QTableWidget {
+public:
+    CAlgoQuoteList(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
+    std::function<QString()> DragText;
+
+protected:
+    void startDrag(Qt::DropActions) override
+    {
+        const QString text = DragText ? DragText() : QString();
+        if (text.isEmpty())
+            return;
+        auto* mime = new QMimeData;
+        mime->setText(text);
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+    }
+};
+} // namespace
+
 CAlgoQuoteBar::CAlgoQuoteBar(QWidget* parent) : QWidget(parent)
 {
     SetCtrlId(this, 501);
-    m_pList = new QTableWidget(1, kQuoteColumns, this);
+    auto* list = new CAlgoQuoteList(1, kQuoteColumns, this);
+    list->DragText = [this] { return QString::fromStdString(DragText()); };
+    m_pList = list;
     SetCtrlId(m_pList, 1179);
     m_pList->verticalHeader()->hide();
     m_pList->horizontalHeader()->setSectionsMovable(true);
+    m_pList->horizontalHeader()->setHighlightSections(false);
     m_pList->horizontalHeader()->setMinimumSectionSize(0);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pList->setSelectionMode(QAbstractItemView::NoSelection);
+    // A pressed cell must be selected for the list to start a drag; the selection is not drawn.
+    m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pList->setDragEnabled(true);
+    m_pList->setDragDropMode(QAbstractItemView::DragOnly);
     m_pList->setFocusPolicy(Qt::NoFocus);
     m_pList->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); gridline-color: rgb(45,45,45); }"
+                           "QTableWidget::item:selected { background: transparent; }"
                            "QHeaderView::section { background: rgb(45,45,45); color: rgb(230,230,230); }");
     for (int c = 0; c < kQuoteColumns; ++c) {
         const QuoteColumn& col = QuoteColumnOf(c);
@@ -42,6 +74,7 @@ CAlgoQuoteBar::CAlgoQuoteBar(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pList);
     connect(m_pList, &QTableWidget::cellClicked, this, [this](int, int column) {
+        m_pList->clearSelection();
         if (Clicked)
             Clicked(column);
     });
@@ -87,6 +120,8 @@ QColor TickColour(char tick)
 void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, const CAlgoHilite& h, int bidCount,
                               int askCount, int lastCount)
 {
+    m_strSymbol = q ? q->Sym : std::string();
+    m_strName = q ? q->Description : std::string();
     for (int c = 0; c < kQuoteColumns; ++c) {
         QTableWidgetItem* item = m_pList->item(0, c);
         item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, true, true, f)) : QString());
@@ -100,6 +135,16 @@ void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, con
         }
         item->setForeground(text);
     }
+}
+
+std::string CAlgoQuoteBar::DragText() const
+{
+    if (m_strSymbol.empty())
+        return {};
+    CDragAndDropInfo info;
+    info.m_lstFirst.push_back(m_strSymbol);
+    info.m_lstSecond.push_back(m_strName.empty() ? m_strSymbol : m_strName);
+    return info.IncodeFixString();
 }
 
 std::string CAlgoQuoteBar::CellText(int column) const

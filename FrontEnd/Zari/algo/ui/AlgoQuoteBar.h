@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 class QTableWidget;
 class CQuoteInfo;
@@ -28,10 +29,13 @@ public:
     void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, int bidCount,
                    int askCount, int lastCount);
     std::string CellText(int column) const;
+    // What a drag of the line carries: the symbol and its name, in the drag payload's coded form.
+    std::string DragText() const;
     QTableWidget* List() const { return m_pList; }
 
     std::function<void(int column)> Clicked;
 
 private:
     QTableWidget* m_pList;
+    std::string m_strSymbol, m_strName;
 };

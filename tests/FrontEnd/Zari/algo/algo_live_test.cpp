@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "gui/format/CodeText.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -118,6 +119,11 @@ TEST_F(AlgoLive, TheMenuOpensTheWindowWhoseQuoteTicksAndWhoseBidClickPricesAShor
     EXPECT_NEAR(std::atof(bid.c_str()), w->Quote()->BidPrice, 0.011) << "price " << bid << " shown bid " << bidShown;
     EXPECT_EQ(view->SideCode(), 'T');
     EXPECT_EQ(FindCtrlAs<QComboBox>(w, 1306)->currentText().toStdString(), TvlGuiOrderSideCodeToString('T'));
+    // The line drags the symbol to other windows.
+    CDragAndDropInfo dragged;
+    dragged.DecodeFixString(bar->DragText());
+    ASSERT_FALSE(dragged.m_lstFirst.empty());
+    EXPECT_EQ(dragged.m_lstFirst.front(), "MSFT");
     w->raise();
     tvltest::SaveScreenshot(w, "algo_bid_click_live");
 
