@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,6 +71,8 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
         m_Hilite.HiliteBidAsk = GetPrivateProfileInt(sw, "HiliteBidAsk", 1, file);
         m_Hilite.HiliteLast = GetPrivateProfileInt(sw, "HiliteLast", 0, file);
         m_Hilite.HiliteDuration = GetPrivateProfileInt(sw, "HiliteDuration", 3, file);
+        m_Hilite.HiliteHiLow = GetPrivateProfileInt(sw, "HiliteHiLow", 0, file);
+        m_Hilite.HiliteAlerts = GetPrivateProfileInt(sw, "HiliteAlerts", 0, file);
     } else {
         PadAlgoColumnOrder(m_Settings.Order, 0);
     }
@@ -289,7 +292,7 @@ void CAlgoFrame::SetSymbol(const std::string& given, bool force, bool tellLinkGr
     RequestSymbolQuote(cur, false);
     m_bRepaint = true;
     m_bHasQuote = false;
-    m_nBidCount = m_nAskCount = m_nLastCount = 0;
+    m_Counts = {};
     m_strRowSymbol = symbol;
     m_strMessage.clear();
     m_pStatus->Clear();
@@ -357,11 +360,15 @@ void CAlgoFrame::OnQuotePush(const CQuoteInfo& updated, unsigned changed)
     const bool timed = m_Hilite.HiliteType != 1 && m_Hilite.FiniteHilite;
     const int d = m_Hilite.HiliteDuration;
     if ((changed & 0x01) && timed)
-        m_nLastCount = d;
+        m_Counts.Last = d;
     if ((changed & 0x02) && timed)
-        m_nBidCount = d;
+        m_Counts.Bid = d;
     if ((changed & 0x04) && timed)
-        m_nAskCount = d;
+        m_Counts.Ask = d;
+    if ((changed & 0x10) && timed)
+        m_Counts.High = std::max(d, 5);
+    if ((changed & 0x20) && timed)
+        m_Counts.Low = std::max(d, 5);
     m_bRepaint = true;
 }
 
@@ -460,7 +467,7 @@ void CAlgoFrame::RepaintQuote()
         return m_Services.FormatPrice ? m_Services.FormatPrice(v, decimals) : std::to_string(v);
     };
     f.TickSign = m_Services.TickSign;
-    m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_nBidCount, m_nAskCount, m_nLastCount);
+    m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_Counts);
 }
 
 void CAlgoFrame::UpdateShortRestriction()
@@ -480,14 +487,23 @@ void CAlgoFrame::OnSlowTick()
 
 void CAlgoFrame::OnTimer1s()
 {
-    if (!(m_Hilite.HiliteType != 1 && m_Hilite.FiniteHilite))
+    if (!(m_Hilite.HiliteAlerts || (m_Hilite.HiliteType != 1 && (m_Hilite.FiniteHilite || m_Hilite.HiliteHiLow))))
         return;
     bool reached = false;
-    for (int* c : {&m_nBidCount, &m_nAskCount, &m_nLastCount})
+    for (int* c : {&m_Counts.Last, &m_Counts.Bid, &m_Counts.Ask, &m_Counts.High, &m_Counts.Low, &m_Counts.Alert})
         if (*c > 0 && --*c == 0)
             reached = true;
     if (reached)
         m_bRepaint = true;
+}
+
+void CAlgoFrame::OnPriceAlertSymbol(const std::string& symbol)
+{
+    if (symbol.empty() || symbol != CurrentQuoteSymbol())
+        return;
+    if (m_Hilite.HiliteAlerts)
+        m_Counts.Alert = 5;
+    m_bRepaint = true;
 }
 
 void CAlgoFrame::OnBlink() { m_pStatus->ShowConnection(m_Services.Connected && m_Services.Connected()); }

@@ -64,6 +64,8 @@ public:
     void MarkForRepaint() { m_bRepaint = true; }
     void OnSlowTick() override;
     void OnTimer1s() override;
+    // A price alert fired for a symbol: the line shows it while the alert count runs.
+    void OnPriceAlertSymbol(const std::string& symbol);
     void OnBlink() override;
     void Resubscribe() override;
     void SaveSettings(int number) override;
@@ -122,7 +124,7 @@ private:
     bool m_bSaveOnClose = true, m_bClosing = false;
     std::string m_strRowSymbol, m_strRoot, m_strAcct, m_strMessage;
     int m_nPosition = 0;
-    int m_nBidCount = 0, m_nAskCount = 0, m_nLastCount = 0;
+    CAlgoQuoteBar::Counts m_Counts;
     QWidget* m_pNextFocus = nullptr;
     bool m_bDragging = false;
     QPoint m_PressAt, m_Offset;

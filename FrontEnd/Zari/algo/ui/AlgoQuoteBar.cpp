@@ -117,25 +117,37 @@ QColor TickColour(char tick)
 }
 } // namespace
 
-void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, const CAlgoHilite& h, int bidCount,
-                              int askCount, int lastCount)
+void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n)
 {
     m_strSymbol = q ? q->Sym : std::string();
     m_strName = q ? q->Description : std::string();
+    // An alerted line shows white on the alert colour while its count runs.
+    const bool alert = q && h.HiliteAlerts && n.Alert > 0;
     for (int c = 0; c < kQuoteColumns; ++c) {
         QTableWidgetItem* item = m_pList->item(0, c);
         item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, true, true, f)) : QString());
-        QColor text(230, 230, 230);
-        if (q && h.HiliteType == 3) {
+        QColor text(230, 230, 230), back(24, 24, 24);
+        if (alert) {
+            text = QColor(255, 255, 255);
+            back = QColor(255, 104, 32);
+        } else if (q && h.HiliteType == 3) {
             const bool finite = h.FiniteHilite != 0;
-            if ((c == 3 || c == 4) && h.HiliteBidAsk && !(finite && (c == 3 ? bidCount : askCount) < 1))
+            if ((c == 3 || c == 4) && h.HiliteBidAsk && !(finite && (c == 3 ? n.Bid : n.Ask) < 1))
                 text = TickColour(c == 3 ? q->BidTick : q->AskTick);
-            else if ((c == 1 || c == 17) && h.HiliteLast && !(finite && lastCount < 1))
+            else if ((c == 1 || c == 17) && h.HiliteLast && !(finite && n.Last < 1))
                 text = TickColour(q->LastTick);
+            else if (c == 6 && h.HiliteHiLow && n.High >= 1)
+                text = QColor(64, 255, 64);
+            else if (c == 7 && h.HiliteHiLow && n.Low >= 1)
+                text = QColor(255, 72, 72);
         }
         item->setForeground(text);
+        item->setBackground(back);
     }
 }
+
+QColor CAlgoQuoteBar::CellColour(int column) const { return m_pList->item(0, column)->foreground().color(); }
+QColor CAlgoQuoteBar::CellBackground(int column) const { return m_pList->item(0, column)->background().color(); }
 
 std::string CAlgoQuoteBar::DragText() const
 {

@@ -13,6 +13,7 @@ class CQuoteInfo;
 
 struct CAlgoHilite {
     int HiliteType = 3, Hilite = 3, FiniteHilite = 0, HiliteBidAsk = 1, HiliteLast = 0, HiliteDuration = 3;
+    int HiliteHiLow = 0, HiliteAlerts = 0;
 };
 
 class CAlgoQuoteBar : public QWidget {
@@ -25,9 +26,15 @@ public:
     // The current display order and widths, as they are saved.
     void SaveColumnWidths(std::array<int, tvl::algo::kQuoteColumns>& order,
                           std::array<int, tvl::algo::kQuoteColumns>& widths) const;
-    // Paints the line from the quote (none: empty); counts are the bid and ask highlight seconds.
-    void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, int bidCount,
-                   int askCount, int lastCount);
+    // The row's highlight seconds still to run.
+    struct Counts {
+        int Last = 0, Bid = 0, Ask = 0, High = 0, Low = 0, Alert = 0;
+    };
+    // Paints the line from the quote (none: empty) with the highlights the counts still hold.
+    void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n);
+    // The colour the line's text shows in a column (for the tests and the screen alike).
+    QColor CellColour(int column) const;
+    QColor CellBackground(int column) const;
     std::string CellText(int column) const;
     // What a drag of the line carries: the symbol and its name, in the drag payload's coded form.
     std::string DragText() const;

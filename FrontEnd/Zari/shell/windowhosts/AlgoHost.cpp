@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
 
+#include "FrontEnd/Zari/alerts/model/Alert.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
@@ -181,6 +182,12 @@ void CLiveAlgoFrame::OnReply(CBaseMsg* msg)
     if (got == L1ReplyQuote::NotQuote)
         return;
     OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
+}
+
+void CLiveAlgoFrame::OnPriceAlert(void* alert)
+{
+    if (const auto* a = static_cast<const CAlert*>(alert))
+        OnPriceAlertSymbol(a->Symbol);
 }
 
 CBaseFrame* CreateLiveAlgo(CGlobal& global, const tvl::windows::CWindowArgs& args)

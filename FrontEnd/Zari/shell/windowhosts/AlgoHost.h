@@ -22,6 +22,7 @@ public:
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnReply(CBaseMsg* msg) override;
+    void OnPriceAlert(void* alert) override;
 
 private:
     std::shared_ptr<CLevelOneServices> m_pServices;

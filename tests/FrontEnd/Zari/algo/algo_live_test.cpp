@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
@@ -294,4 +296,30 @@ TEST_F(AlgoLive, TheStatusStripShowsSsrForARestrictedSymbolOnly)
     tvltest::TypeSymbol(symbol, "MSFT");
     ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->Sym == "MSFT"; }));
     EXPECT_TRUE(PumpLive([&] { return w->StatusStrip()->SsrText().empty(); })) << "SSR stayed after the change";
+}
+
+// With "HiliteAlerts" on, a price alert of the window's symbol paints the quote line white on the
+// alert colour until its count runs down; an alert of another symbol changes nothing.
+TEST_F(AlgoLive, APriceAlertOfTheSymbolPaintsTheLineInTheAlertColours)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    WritePrivateProfileString("StockWatch-0", "HiliteAlerts", "1", file.c_str());
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->Sym == "MSFT"; }));
+    CAlert other;
+    other.Symbol = "IBM";
+    global.Frames().BroadcastPriceAlert(&other, "");
+    PumpLive([] { return false; }, 400);
+    EXPECT_NE(w->QuoteBar()->CellBackground(0), QColor(255, 104, 32)) << "another symbol's alert marked the line";
+    CAlert mine;
+    mine.Symbol = "MSFT";
+    global.Frames().BroadcastPriceAlert(&mine, "");
+    EXPECT_TRUE(PumpLive([&] { return w->QuoteBar()->CellBackground(0) == QColor(255, 104, 32); }, 3000))
+        << "the alert did not mark the line";
+    EXPECT_EQ(w->QuoteBar()->CellColour(3), QColor(255, 255, 255));
+    tvltest::SaveScreenshot(w, "algo_price_alert_live");
+    EXPECT_TRUE(PumpLive([&] { return w->QuoteBar()->CellBackground(0) != QColor(255, 104, 32); }, 9000))
+        << "the alert colours never ran out";
 }
