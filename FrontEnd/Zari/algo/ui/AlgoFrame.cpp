@@ -133,7 +133,7 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
         if (m_Settings.WindowPosCount >= 2 && placeToo)
             move(m_Settings.WindowPos[0], m_Settings.WindowPos[1]);
     }
-    m_pQuoteBar->BuildColumns(false, m_Settings.WindowPosSaved, m_Settings.Order, m_Settings.Widths);
+    m_pQuoteBar->BuildColumns(false, WidthsSaved(), m_Settings.Order, m_Settings.Widths);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -146,6 +146,10 @@ CAlgoFrame::~CAlgoFrame()
     if (!m_strRowSymbol.empty() && m_Services.RequestQuote)
         m_Services.RequestQuote(m_strRowSymbol, false);
 }
+
+// The saved widths count once the place was saved with them; a place saved alone (a minimise
+// before any save) keeps the default columns rather than hiding them all.
+bool CAlgoFrame::WidthsSaved() const { return m_Settings.WindowPosSaved && m_Settings.WidthCount > 0; }
 
 void CAlgoFrame::SetChangedOrder(const CAlgoChangedOrder& order) { m_Changed = order; }
 
@@ -237,7 +241,7 @@ void CAlgoFrame::StartUp()
 {
     m_bHasQuote = false;
     // The default widths share the strip's width as the window shows it.
-    m_pQuoteBar->BuildColumns(false, m_Settings.WindowPosSaved, m_Settings.Order, m_Settings.Widths);
+    m_pQuoteBar->BuildColumns(false, WidthsSaved(), m_Settings.Order, m_Settings.Widths);
     if (ChangeOrderMode()) {
         menuBar()->setVisible(false);
         char label[64];

@@ -105,6 +105,7 @@ private:
     void RequestBorrowInfo();
     void RepaintQuote();
     void UpdateShortRestriction();
+    bool WidthsSaved() const;
     void UpdateSideColours();
     void UpdateSymbolColours();
     void FillMenus(QWidget* target);

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,6 +49,16 @@ void Refill(QComboBox* c, const std::vector<std::string>& items, const std::stri
     c->setCurrentIndex(at);
 }
 
+// Refuses the record separators as they are typed.
+class CSeparatorGuard final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return AlgoTypedTextAllowed(input.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
 QString Label(int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); }
 } // namespace
 
@@ -60,6 +71,8 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
     m_pStrategy = MakeCombo(this, 1163, false);
     m_pTif = MakeCombo(this, 1217, false);
     m_pPrice = MakeCombo(this, 1310, true);
+    for (QComboBox* c : {m_pSymbol, m_pAcct, m_pPrice})
+        c->lineEdit()->setValidator(new CSeparatorGuard(c));
     m_pQty = new QLineEdit(this);
     SetCtrlId(m_pQty, 1307);
     m_pQty->setValidator(new QIntValidator(0, 99999999, m_pQty));

@@ -83,3 +83,5 @@ bool AlgoReleaseOpensMenu(int pressX, int pressY, int releaseX, int releaseY)
     const int dx = releaseX - pressX, dy = releaseY - pressY;
     return dx >= -3 && dx <= 2 && dy >= -3 && dy <= 2;
 }
+
+bool AlgoTypedTextAllowed(const std::string& text) { return text.find_first_of("~|") == std::string::npos; }

@@ -28,3 +28,6 @@ std::uint32_t AlgoTradeLineColour(char subType, char side);
 // A right-button release opens the window's menu only within the click rectangle around the
 // press: up to 3 pixels left of or above it, up to 2 right of or below it.
 bool AlgoReleaseOpensMenu(int pressX, int pressY, int releaseX, int releaseY);
+// A typed value may not hold the record separators '~' and '|': the order and parameter texts
+// carry values unescaped, so such a value is refused as it is typed.
+bool AlgoTypedTextAllowed(const std::string& text);

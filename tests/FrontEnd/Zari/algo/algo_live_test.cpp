@@ -241,6 +241,10 @@ TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotke
     QApplication::sendEvent(price, &ctrlUp);
     EXPECT_EQ(qty->text(), "25");
 
+    // The record separators cannot be typed into the order line's texts.
+    price->clear();
+    QTest::keyClicks(price, "1~2|3");
+    EXPECT_EQ(price->text(), "123");
     // A letter in the price field starts a symbol in the symbol field.
     QTest::keyClick(price, Qt::Key_M, Qt::NoModifier);
     auto* symbol = FindCtrlAs<QComboBox>(w, 1008);

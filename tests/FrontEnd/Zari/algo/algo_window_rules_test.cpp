@@ -68,6 +68,9 @@ TEST(AlgoSymbolRules, ClicksMessagesAndTheRightButtonRectangle)
     EXPECT_TRUE(AlgoReleaseOpensMenu(100, 100, 102, 102));
     EXPECT_FALSE(AlgoReleaseOpensMenu(100, 100, 103, 100));
     EXPECT_FALSE(AlgoReleaseOpensMenu(100, 100, 100, 96));
+    EXPECT_TRUE(AlgoTypedTextAllowed("IBM"));
+    EXPECT_FALSE(AlgoTypedTextAllowed("A1~2"));
+    EXPECT_FALSE(AlgoTypedTextAllowed("10|5"));
 }
 
 TEST(AlgoKeypad, QuickQuantitiesByUnitsAndShift)
