@@ -531,6 +531,17 @@ void CAlgoFrame::OnSettingsChanged(int, int)
     }
 }
 
+void CAlgoFrame::OnStationConfig()
+{
+    m_pView->FillPriceTypes("");
+    m_pView->ShowSwipe(m_Services.SwipeEnabled && m_Services.SwipeEnabled());
+    if (!m_strRowSymbol.empty()) {
+        RequestSymbolQuote(m_strRowSymbol, false);
+        m_nPosition = 0;
+        RequestSymbolQuote(m_strRowSymbol, true);
+    }
+}
+
 void CAlgoFrame::OnPropDestList()
 {
     m_pView->FillDestinations();

@@ -72,6 +72,8 @@ public:
     void SaveAndClose(int number) override;
     void CloseWindow() override;
     void OnSettingsChanged(int, int) override;
+    // A new station configuration: price types, SWIPE, and the quote asked for again from flat.
+    void OnStationConfig();
     void OnPropDestList() override;
     void OnLoggedIn() override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;

@@ -29,6 +29,7 @@ struct CAlgoFrameServices {
     std::function<void(bool previous)> ActivateNextWindow;
     // The symbol's market record restricts short sales (the status strip's "SSR").
     std::function<bool(const CQuoteInfo& quote)> ShortSaleRestricted;
+    std::function<bool()> SwipeEnabled;  // the station's configuration offers SWIPE (flag 0x20000)
     std::function<bool()> Connected;  // the order connection is up (the status bar's icon)
     std::function<void()> ExitApplication;
     std::function<void(unsigned command)> MainCommand;  // a command of the main window (32782 connections)

@@ -166,6 +166,15 @@ void CAlgoView::FillDestinations()
     Refill(m_pDest, AlgoBrokerDestinations(all), Destination());
 }
 
+void CAlgoView::ShowSwipe(bool on)
+{
+    const int at = m_pDest->findText("SWIPE");
+    if (on && at < 0)
+        m_pDest->addItem("SWIPE");
+    else if (!on && at >= 0)
+        m_pDest->removeItem(at);
+}
+
 std::string CAlgoView::FillStrategies(const std::string& dest)
 {
     const std::string before = Strategy();

@@ -23,6 +23,8 @@ public:
     void InitControls();
     void FillAccounts();
     void FillDestinations();
+    // Adds or removes the "SWIPE" destination.
+    void ShowSwipe(bool on);
     // Refills the strategies of a destination; answers the strategy shown before.
     std::string FillStrategies(const std::string& dest);
     void FillPriceTypes(const std::string& strategy);

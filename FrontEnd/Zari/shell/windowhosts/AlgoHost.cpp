@@ -73,6 +73,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         const int code = record ? record->ShortRestriction() : 0;
         return code == 2 || code == 3 || code == 5;
     };
+    a.SwipeEnabled = [&g] { return (g.m_StationCfg.Features[0] & 0x20000u) != 0; };
     a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
     a.ExitApplication = l1.ExitApplication;
     a.HotKeys = l1.HotKeys;
@@ -164,7 +165,7 @@ void CLiveAlgoFrame::OnSubscribedData(CBaseMsg* msg, void*)
         if (auto* l = dynamic_cast<CLogMsg*>(msg))
             OnLogLine(l->LogMsg, l->Type, static_cast<unsigned>(l->Flags));
         break;
-    case MsgTypes::StationConfigMsg: OnSettingsChanged(0, 0); break;
+    case MsgTypes::StationConfigMsg: OnStationConfig(); break;
     case MsgTypes::Alert2Msg: MarkForRepaint(); break;
     default: break;
     }

@@ -112,6 +112,18 @@ TEST_F(AlgoFrameUi, ControlBarsHideTheCaptionAndMenuAndTheRestoredSymbolIsAskedF
     EXPECT_EQ(quotes[before], "-IBM");
     EXPECT_EQ(quotes[before + 1], "+MSFT");
     EXPECT_EQ(w.StatusStrip()->PositionText(), "Flat");
+
+    // The station's configuration offers SWIPE once, and takes it away again.
+    bool swipe = true;
+    services.SwipeEnabled = [&swipe] { return swipe; };
+    CAlgoFrame second(services);
+    second.OnStationConfig();
+    second.OnStationConfig();
+    EXPECT_EQ(second.View()->DestBox()->findText("SWIPE"), second.View()->DestBox()->count() - 1);
+    EXPECT_EQ(second.View()->DestBox()->count(), 3);
+    swipe = false;
+    second.OnStationConfig();
+    EXPECT_EQ(second.View()->DestBox()->findText("SWIPE"), -1);
 }
 
 } // namespace
