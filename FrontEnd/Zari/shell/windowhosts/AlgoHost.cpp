@@ -77,6 +77,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
     a.ExitApplication = l1.ExitApplication;
     a.HotKeys = l1.HotKeys;
+    a.OrderMode = static_cast<char>(g.GetLiteMode());
     a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };
     a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };
     a.CancelMostAggressive = [s](const std::string& symbol, int mode) {
