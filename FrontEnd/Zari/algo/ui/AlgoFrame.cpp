@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/algo/window/AlgoWindowActions.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "platform/ui/VirtualKeys.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 
@@ -227,7 +228,7 @@ void CAlgoFrame::OnCommand(int id)
         break;
     case 33102: m_pQuoteBar->BuildColumns(true, false, m_Settings.Order, m_Settings.Widths); break;
     case 33104: m_pStatus->setVisible(!m_pStatus->isVisible()); break;
-    case 32886: OnStartLinking(CurrentQuoteSymbol(), ""); break;
+    case 32886: OnFrameCommand(ID_START_LINKING); break;
     case 32893: close(); break;
     case 57665:
         if (m_Services.ExitApplication)
@@ -746,6 +747,12 @@ void CAlgoFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, con
 
 bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    // Escape ends the linking the trader started.
+    if (e->key() == Qt::Key_Escape)
+        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode) {
+            CancelLinking();
+            return true;
+        }
     // The application's accelerators come before the fields: a translated key runs its command.
     if (const CHotKeyTable* t = m_Services.HotKeys; t && !e->isAutoRepeat() && t->HasAccelerators()) {
         const Qt::KeyboardModifiers m = e->modifiers();

@@ -280,6 +280,12 @@ TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotke
     EXPECT_EQ(entries, QStringList({"Commands", "Settings", "Close Window", "Exit Application"}));
     w->ShownPopup()->close();
 
+    // Linking started from the window's menu ends with Escape.
+    w->OnCommand(32886);
+    ASSERT_TRUE(global.Frames().m_bLinkingMode) << "command 32886 started no linking";
+    QTest::keyClick(qty, Qt::Key_Escape);
+    EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left the linking on";
+
     // The menu toggles from the menu bar, and the window closes without a menu.
     ASSERT_TRUE(w->menuBar()->isVisible()) << "a new window shows its menu";
     w->OnCommand(32804);
