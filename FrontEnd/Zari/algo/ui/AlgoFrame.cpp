@@ -639,6 +639,13 @@ void CAlgoFrame::closeEvent(QCloseEvent* e)
     CBaseFrame::closeEvent(e);
 }
 
+void CAlgoFrame::changeEvent(QEvent* e)
+{
+    if (!m_Services.SettingsFile.empty() && !ChangeOrderMode() && LeavesNormalState(e))
+        SaveWindowPos();
+    CBaseFrame::changeEvent(e);
+}
+
 void CAlgoFrame::ShowPopup(const QPoint& at)
 {
     delete m_pPopup;

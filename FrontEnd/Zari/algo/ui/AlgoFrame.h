@@ -98,6 +98,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    // Going from normal to minimised or maximised first keeps the normal place.
+    void changeEvent(QEvent* e) override;
 
 private:
     bool OnKey(QObject* watched, QKeyEvent* e);

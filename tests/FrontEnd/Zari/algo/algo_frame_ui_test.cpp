@@ -113,6 +113,11 @@ TEST_F(AlgoFrameUi, ControlBarsHideTheCaptionAndMenuAndTheRestoredSymbolIsAskedF
     EXPECT_EQ(quotes[before + 1], "+MSFT");
     EXPECT_EQ(w.StatusStrip()->PositionText(), "Flat");
 
+    // A minimise keeps the normal place in the window's section and in the template.
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(GetPrivateProfileInt("AlgoOE-3", "WindowPosSaved", 0, file.c_str()), 1);
+    EXPECT_FALSE(GetPrivateProfileString("AlgoOE-0", "WindowPos", "", file.c_str()).empty());
+
     // The station's configuration offers SWIPE once, and takes it away again.
     bool swipe = true;
     services.SwipeEnabled = [&swipe] { return swipe; };
