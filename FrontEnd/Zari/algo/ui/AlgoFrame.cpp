@@ -652,6 +652,20 @@ void CAlgoFrame::ShowPopup(const QPoint& at)
     m_pPopup = new QMenu(this);
     FillMenus(m_pPopup);
     m_pPopup->addSeparator();
+    QMenu* window = m_pPopup->addMenu(Text(2615, "Window"));
+    const struct {
+        int Text;
+        const char* English;
+        unsigned Command;
+    } items[] = {{2607, "Restore", SC_RESTORE}, {2608, "Move", SC_MOVE},         {2609, "Size", SC_SIZE},
+                 {2610, "Minimize", SC_MINIMIZE}, {2611, "Maximize", SC_MAXIMIZE}, {2612, "Close", SC_CLOSE}};
+    for (const auto& item : items) {
+        if (item.Command == SC_CLOSE)
+            window->addSeparator();
+        const unsigned command = item.Command;
+        window->addAction(Text(item.Text, item.English), this, [this, command] { OnFrameCommand(command); });
+    }
+    m_pPopup->addSeparator();
     m_pPopup->addAction(Text(2616, "Close Window"), this, [this] { OnCommand(32893); });
     m_pPopup->addAction(Text(2617, "Exit Application"), this, [this] { OnCommand(57665); });
     m_pPopup->popup(at);

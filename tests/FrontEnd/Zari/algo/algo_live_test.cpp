@@ -277,7 +277,7 @@ TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotke
     for (QAction* a : w->ShownPopup()->actions())
         if (!a->isSeparator())
             entries << a->text();
-    EXPECT_EQ(entries, QStringList({"Commands", "Settings", "Close Window", "Exit Application"}));
+    EXPECT_EQ(entries, QStringList({"Commands", "Settings", "Window", "Close Window", "Exit Application"}));
     w->ShownPopup()->close();
 
     // Linking started from the window's menu ends with Escape.
