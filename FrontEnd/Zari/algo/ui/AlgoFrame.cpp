@@ -104,8 +104,12 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
 
     m_pView->InitControls();
     m_pView->SymbolTaken = [this](const std::string& s) {
+        // A symbol started by a letter in quantity or price hands the focus back there.
+        QWidget* back = m_pNextFocus;
         m_pNextFocus = nullptr;
         TakeSymbolText(s);
+        if (back)
+            back->setFocus();
     };
     m_pView->AccountTaken = [this] { RefreshAccountState("", ""); };
     m_pView->SideChanged = [this] { UpdateSideColours(); };

@@ -252,6 +252,12 @@ TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotke
     EXPECT_TRUE(w->focusWidget() == symbol || w->focusWidget() == symbol->lineEdit())
         << "the symbol field did not take the focus";
     EXPECT_EQ(symbol->lineEdit()->cursorPosition(), 1) << "the caret goes behind the letter";
+    QTest::keyClicks(symbol->lineEdit(), "SFT");
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(w->focusWidget() == price || w->focusWidget() == w->View()->PriceBox())
+        << "the symbol did not hand the focus back to the price";
+    ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->Sym == "MSFT"; })) << "the typed symbol was not taken";
+    symbol->lineEdit()->setFocus();
 
     // The station's F9 runs window action 17: the quantity field takes the focus.
     QTest::keyClick(symbol->lineEdit(), Qt::Key_F9);
