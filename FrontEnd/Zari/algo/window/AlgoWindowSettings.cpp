@@ -155,7 +155,9 @@ void WriteAlgoWindowPos(const std::string& ownSection, const char* file, int lef
     char buf[64];
     std::snprintf(buf, sizeof buf, "%d %d %d %d", left, top, right, bottom);
     WritePrivateProfileString(ownSection.c_str(), "WindowPos", buf, file);
-    WritePrivateProfileString("AlgoOE-0", "WindowPos", buf, file);
+    // Window 1 leaves the template alone, its place included.
+    if (ownSection != "AlgoOE-1")
+        WritePrivateProfileString("AlgoOE-0", "WindowPos", buf, file);
     WritePrivateProfileString(ownSection.c_str(), "WindowPosSaved", "1", file);
 }
 

@@ -49,6 +49,7 @@ void LoadAlgoSettings(CAlgoWindowSettings& s, const char* file, bool full);
 std::string AlgoWriteTarget(const std::string& ownSection, bool toTemplate, bool changeOrderMode);
 // Writes the defaults, bars, symbol and columns (and link keys outside the template) to the target.
 void WriteAlgoSettings(const CAlgoWindowSettings& s, const std::string& target, const char* file, bool deskBarShown);
+// "WindowPos" to the own section and the template (not from "AlgoOE-1"), "WindowPosSaved" to the own.
 void WriteAlgoWindowPos(const std::string& ownSection, const char* file, int left, int top, int right, int bottom);
 
 // The caption: "[sym-acct] desc" with SymOnLeft, else "desc [sym-acct]", and " - (n)" for a link group.

@@ -132,3 +132,21 @@ TEST_F(AlgoFrameUi, ControlBarsHideTheCaptionAndMenuAndTheRestoredSymbolIsAskedF
 }
 
 } // namespace
+
+namespace {
+TEST_F(AlgoFrameUi, SavingUnderOneKeepsTheTemplateAndUnderThreeWritesBothWithoutTheLinkGroupInTheTemplate)
+{
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    w.SetLinkGroup(2);
+    w.SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileSectionNames(file.c_str()), std::vector<std::string>{"AlgoOE-1"});
+    w.SaveSettings(3);
+    EXPECT_EQ(GetPrivateProfileInt("AlgoOE-3", "LinkGroup", 0, file.c_str()), 2);
+    EXPECT_EQ(GetPrivateProfileString("AlgoOE-0", "LinkGroup", "none", file.c_str()), "none");
+    EXPECT_EQ(GetPrivateProfileString("AlgoOE-0", "ControlBars", "", file.c_str()), "1,1,0,0,0");
+    const std::string columns = GetPrivateProfileString("AlgoOE-3", "Columns", "", file.c_str());
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), ','), 25) << columns;
+}
+} // namespace
