@@ -139,6 +139,8 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
             move(m_Settings.WindowPos[0], m_Settings.WindowPos[1]);
     }
     m_pQuoteBar->BuildColumns(false, WidthsSaved(), m_Settings.Order, m_Settings.Widths);
+    if (m_bTopmost)
+        SetTopmost();
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);

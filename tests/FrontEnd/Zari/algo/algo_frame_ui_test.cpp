@@ -72,7 +72,9 @@ TEST_F(AlgoFrameUi, ControlBarsHideTheCaptionAndMenuAndTheRestoredSymbolIsAskedF
     WritePrivateProfileString("AlgoOE-3", "Symbol", "IBM", file.c_str());
     WritePrivateProfileString("AlgoOE-3", "DefAcct", "A1", file.c_str());
     WritePrivateProfileString("AlgoOE-3", "DefDest", "cit", file.c_str());
+    WritePrivateProfileString("AlgoOE-3", "Topmost", "1", file.c_str());
     CAlgoFrame w(services);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint) << "a saved topmost window is not kept on top";
     w.show();
     w.StartUp();
     EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
