@@ -549,6 +549,13 @@ void CAlgoFrame::OnStationConfig()
     }
 }
 
+void CAlgoFrame::OnQuoteDescription(void* quote)
+{
+    const auto* q = static_cast<const CQuoteInfo*>(quote);
+    if (q && !q->Sym.empty() && q->Sym == m_strRowSymbol)
+        RequestSymbolQuote(m_strRowSymbol, true);
+}
+
 void CAlgoFrame::OnPropDestList()
 {
     m_pView->FillDestinations();

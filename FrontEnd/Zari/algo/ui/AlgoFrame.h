@@ -75,6 +75,8 @@ public:
     // A new station configuration: price types, SWIPE, and the quote asked for again from flat.
     void OnStationConfig();
     void OnPropDestList() override;
+    // The described quote (a CQuoteInfo) of the window's symbol is asked for again.
+    void OnQuoteDescription(void* quote) override;
     void OnLoggedIn() override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;

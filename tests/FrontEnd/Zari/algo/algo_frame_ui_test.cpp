@@ -105,6 +105,17 @@ TEST_F(AlgoFrameUi, ControlBarsHideTheCaptionAndMenuAndTheRestoredSymbolIsAskedF
     w.OnLogLine("ORDER IBM FILLED", 'N', 0);
     EXPECT_EQ(w.StatusStrip()->MessageText(), "ORDER IBM FILLED");
 
+    // A new description of the window's symbol asks for its quote again; another symbol's does not.
+    std::size_t asks = quotes.size();
+    CQuoteInfo described;
+    described.Sym = "AAPL";
+    w.OnQuoteDescription(&described);
+    EXPECT_EQ(quotes.size(), asks);
+    described.Sym = "IBM";
+    w.OnQuoteDescription(&described);
+    ASSERT_EQ(quotes.size(), asks + 1);
+    EXPECT_EQ(quotes.back(), "+IBM");
+
     // Retyping the shown symbol asks for nothing; another one releases the old quote first.
     const std::size_t before = quotes.size();
     w.TakeSymbolText("IBM");
