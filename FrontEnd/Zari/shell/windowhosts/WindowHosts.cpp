@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/AcctValuesHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
@@ -47,6 +48,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(111, &WithGlobal<&CreateLiveTradeMaint>);
     tvl::windows::RegisterWindowFactory(112, &WithGlobal<&CreateLiveOrderMaint>);
     tvl::windows::RegisterWindowFactory(164, &WithGlobal<&CreateLiveAcctValues>);
+    tvl::windows::RegisterWindowFactory(163, &WithGlobal<&CreateLiveAlgo>);
     tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
     tvl::windows::RegisterWindowFactory(136, &WithGlobal<&CreateLiveLoe>);
     tvl::windows::RegisterWindowFactory(162, &WithGlobal<&CreateLiveChart>);

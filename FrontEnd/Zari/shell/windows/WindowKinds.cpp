@@ -51,7 +51,7 @@ const std::vector<WindowKind>& WindowKinds()
         {159, 696, "CSeekingAlphaFrame", "SeekingAlpha", R::Single, P::None, N},
         {161, 375, "CScannerFrame", "Scanner", R::Limit, P::None, S},
         {162, 563, "CChartFrame", "Chart", R::ChartLimit, P::Charts, N},
-        {163, 646, "CAlgoFrame", "Algo", R::AlwaysNew, P::Algo, N},
+        {163, 646, "CAlgoFrame", "Algo", R::AlwaysNew, P::Algo, S},
         {164, 562, "CAcctValuesFrame", "AcctValues", R::AlwaysNew, P::None, S},
     };
     return kKinds;

@@ -1,0 +1,140 @@
+// The algo order window (kind 163): a frame around the order line with its quote strip on top and
+// its status strip below. It owns the window's symbol, quote, position and borrow flag, keeps its
+// "AlgoOE-%d" section, and runs in change-order mode when opened on an order to replace.
+#pragma once
+#include "FrontEnd/Zari/algo/ui/AlgoFrameServices.h"
+#include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
+#include "FrontEnd/Zari/algo/window/AlgoKeypad.h"
+#include "FrontEnd/Zari/algo/window/AlgoWindowSettings.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+
+#include <QPoint>
+#include <QRect>
+#include <cstdint>
+#include <string>
+
+class CAlgoView;
+class CAlgoStatusBar;
+class CHotKeyRow;
+class QKeyEvent;
+class QMenu;
+
+// The order a window opened in change-order mode replaces.
+struct CAlgoChangedOrder {
+    int RecordId = 0;
+    std::string Symbol, Acct, Dest, Strategy, Price, Tif;
+    char Side = 0;
+    int Qty = 0;
+};
+
+class CAlgoFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 163;
+
+    explicit CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent = nullptr);
+    ~CAlgoFrame() override;
+
+    void SetChangedOrder(const CAlgoChangedOrder& order);
+    bool ChangeOrderMode() const { return m_Changed.RecordId > 0; }
+
+    void StartUp() override;
+    void SetSymbol(const std::string& symbol, bool force, bool tellLinkGroup);
+    void TakeSymbolText(const std::string& symbol);
+    void RequestSymbolQuote(const std::string& symbol, bool subscribe);
+    std::string CurrentQuoteSymbol() const { return m_bHasQuote ? m_Quote.Sym : std::string(); }
+    // The first item of a quote reply (null: none); counts only for the row's symbol.
+    void OnQuoteReply(const CQuoteInfo* item);
+    // A pushed quote merged into a copy of the row's quote; bits 0x01 last, 0x02 bid, 0x04 ask,
+    // 0x10 new high, 0x20 new low.
+    void OnQuotePush(const CQuoteInfo& updated, unsigned changed);
+    // A position message already summed; answers whether the shown position changed.
+    bool OnPositionMessage(const std::string& root, const std::string& acct, int position);
+    void OnBorrowInfoReply(const std::string& text);
+    void OnOrderLine(const std::string& symbol, const std::string& text, char subType);
+    void OnTradeLine(const std::string& symbol, const std::string& text, char subType, char side);
+    void OnLogLine(const std::string& text, char subType, unsigned flags);
+    void RefreshAccountState(const std::string& symbol, const std::string& acct);
+    void UpdateCaption(const std::string& acct);
+    // A click on a quote column: last, bid or ask price the order; bid and ask also pick the side.
+    void OnQuoteClick(int column);
+
+    // A market alert may change the symbol's record: the line and its flags are redrawn.
+    void MarkForRepaint() { m_bRepaint = true; }
+    void OnSlowTick() override;
+    void OnTimer1s() override;
+    // A price alert fired for a symbol: the line shows it while the alert count runs.
+    void OnPriceAlertSymbol(const std::string& symbol);
+    void OnBlink() override;
+    void Resubscribe() override;
+    void SaveSettings(int number) override;
+    void SaveAndClose(int number) override;
+    void CloseWindow() override;
+    void OnSettingsChanged(int, int) override;
+    // A new station configuration: price types, SWIPE, and the quote asked for again from flat.
+    void OnStationConfig();
+    void OnPropDestList() override;
+    // The described quote (a CQuoteInfo) of the window's symbol is asked for again.
+    void OnQuoteDescription(void* quote) override;
+    void OnLoggedIn() override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+    std::string LinkSymbol() const override { return CurrentQuoteSymbol(); }
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
+    void OnCommand(int id);
+    // A hotkey row's window action (its action code).
+    void RunWindowAction(const CHotKeyRow& row);
+    bool IsChecked(int id) const;
+
+    CAlgoView* View() const { return m_pView; }
+    CAlgoQuoteBar* QuoteBar() const { return m_pQuoteBar; }
+    CAlgoStatusBar* StatusStrip() const { return m_pStatus; }
+    const CAlgoWindowSettings& Settings() const { return m_Settings; }
+    const std::string& RowSymbol() const { return m_strRowSymbol; }
+    const CQuoteInfo* Quote() const { return m_bHasQuote ? &m_Quote : nullptr; }
+    int Position() const { return m_nPosition; }
+    bool Etb() const { return m_bEtb; }
+    QMenu* ShownPopup() const { return m_pPopup; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
+    // Going from normal to minimised or maximised first keeps the normal place.
+    void changeEvent(QEvent* e) override;
+
+private:
+    bool OnKey(QObject* watched, QKeyEvent* e);
+    void WriteSettings(bool unsubscribe, bool toTemplate);
+    void SaveWindowPos();
+    void ShowSymbol();
+    void RequestBorrowInfo();
+    void RepaintQuote();
+    void UpdateShortRestriction();
+    bool WidthsSaved() const;
+    void UpdateSideColours();
+    void UpdateSymbolColours();
+    void FillMenus(QWidget* target);
+    void ApplyBars();
+    void ShowPopup(const QPoint& at);
+
+    CAlgoFrameServices m_Services;
+    CAlgoWindowSettings m_Settings;
+    CAlgoChangedOrder m_Changed;
+    CAlgoView* m_pView = nullptr;
+    CAlgoQuoteBar* m_pQuoteBar = nullptr;
+    CAlgoStatusBar* m_pStatus = nullptr;
+    CAlgoHilite m_Hilite;
+    CAlgoKeypad m_Keypad;
+    CQuoteInfo m_Quote;
+    bool m_bHasQuote = false, m_bQuoteReplied = false, m_bRepaint = false, m_bEtb = false;
+    bool m_bSaveOnClose = true, m_bClosing = false;
+    std::string m_strRowSymbol, m_strRoot, m_strAcct, m_strMessage;
+    int m_nPosition = 0;
+    CAlgoQuoteBar::Counts m_Counts;
+    QWidget* m_pNextFocus = nullptr;
+    bool m_bDragging = false;
+    QPoint m_PressAt, m_Offset;
+    QMenu* m_pPopup = nullptr;
+    void* m_pSender = nullptr;  // the window (or satellite) that sent the last linked symbol
+};

@@ -1,0 +1,53 @@
+// What the algo order window asks of the application: quotes, the borrow question, positions,
+// accounts and destinations, the order-entry switches, and the shell's window moves.
+#pragma once
+#include "FrontEnd/Zari/algo/window/AlgoKeypad.h"
+#include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class CHotKeyRow;
+class CHotKeyTable;
+class CQuoteInfo;
+
+struct CAlgoFrameServices {
+    std::string SettingsFile;   // the window settings file; empty: nothing read or written
+    int WindowNumber = 0;       // 0 a new window (template "AlgoOE-0"), else the restored number
+    bool NoOtherWindow = true;  // no other algo window is open
+    std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
+    // Sends 175 with "account,root"; false without a server connection.
+    std::function<bool(const std::string& text, const std::string& acct)> SendBorrowRequest;
+    std::function<int(const std::string& root, const std::string& acct, char instrument)> PositionOf;
+    std::function<std::vector<std::string>()> Accounts;
+    std::function<std::vector<CAlgoDestEntry>()> Destinations;
+    std::function<bool(const std::string& label)> TifEnabled, PriceTypeEnabled;
+    std::function<std::string(double value, int priceCode)> FormatPrice; // in the quote's price format
+    std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
+    std::function<void(bool previous)> ActivateNextWindow;
+    // The symbol's market record restricts short sales (the status strip's "SSR").
+    std::function<bool(const CQuoteInfo& quote)> ShortSaleRestricted;
+    std::function<bool()> SwipeEnabled;  // the station's configuration offers SWIPE (flag 0x20000)
+    std::function<bool()> Connected;  // the order connection is up (the status bar's icon)
+    std::function<void()> ExitApplication;
+    std::function<void(unsigned command)> MainCommand;  // a command of the main window (32782 connections)
+    // The application's hotkey table: its accelerators translate keys before the fields see them.
+    const CHotKeyTable* HotKeys = nullptr;
+    // The cache's cancels for a symbol (categories 59-63, most aggressive modes 54-56, the least
+    // aggressive, and the one-order cancel with the cache's own question), the question box, the
+    // shell's application-wide actions and the activation of a window that sent a symbol.
+    std::function<void(const std::string& symbol, int category)> CancelOrders;
+    std::function<void(const std::string& symbol, int mode)> CancelMostAggressive;
+    std::function<void(const std::string& symbol)> CancelLeastAggressive;
+    std::function<void(const std::string& symbol)> ConfirmAndCancelOrder;
+    std::function<bool(const std::string& text, int captionId)> Ask;
+    std::function<void(const CHotKeyRow& row)> GlobalAction;
+    std::function<void(void* window)> ActivateWindow;
+    bool MultiCxlConfirm = false;     // [OES-Misc] MultiCxlConfirm
+    char OrderMode = 0;               // 'L': DAY orders only
+    bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field
+    bool AcctInTitle = false, SymOnLeft = false, TickSign = false, AlphaSym = false;
+    CAlgoKeypadSettings Keypad;
+};

@@ -1,0 +1,75 @@
+// The order line of the algo order window: symbol, account, side, quantity, destination (one of
+// the brokers), strategy, TIF and price, with the slot where a broker's parameter panel goes.
+#pragma once
+#include "FrontEnd/Zari/algo/window/AlgoWindowSettings.h"
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLineEdit;
+class QLabel;
+class QPushButton;
+struct CAlgoFrameServices;
+
+class CAlgoView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CAlgoView(const CAlgoFrameServices& services, QWidget* parent = nullptr);
+
+    // Fills the side, account, destination, price-type and TIF lists.
+    void InitControls();
+    void FillAccounts();
+    void FillDestinations();
+    // Adds or removes the "SWIPE" destination.
+    void ShowSwipe(bool on);
+    // Refills the strategies of a destination; answers the strategy shown before.
+    std::string FillStrategies(const std::string& dest);
+    void FillPriceTypes(const std::string& strategy);
+    void FillTifs(const std::string& strategy);
+    // The panel of a destination and strategy comes with the broker panels; the lists follow now.
+    void ShowStrategyPanel(const std::string& dest, const std::string& strategy);
+    void ApplyDefaults(const CAlgoDefaults& d);
+
+    std::string Symbol() const;
+    void SetSymbol(const std::string& s);
+    std::string Account() const;
+    std::string Destination() const;
+    std::string Strategy() const;
+    std::string Tif() const;
+    std::string Price() const;
+    void SetPrice(const std::string& s);
+    std::string Qty() const;
+    void SetQty(const std::string& s);
+    char SideCode() const;
+    void SelectSide(char code);
+    // The symbol goes on top of the symbol list, once.
+    void AddSymbolToHistory();
+    void SetChangeLabel(const std::string& text);
+    void EnableOrderIdentity(bool on);
+    void SetSymbolColours(bool current);
+    void SetSideColours(char side);
+
+    QComboBox* SymbolBox() const { return m_pSymbol; }
+    QLineEdit* QtyEdit() const { return m_pQty; }
+    QComboBox* PriceBox() const { return m_pPrice; }
+    QComboBox* DestBox() const { return m_pDest; }
+    QComboBox* StrategyBox() const { return m_pStrategy; }
+    QComboBox* TifBox() const { return m_pTif; }
+    QComboBox* SideBox() const { return m_pSide; }
+    QComboBox* AcctBox() const { return m_pAcct; }
+
+    std::function<void(const std::string& symbol)> SymbolTaken;  // the symbol field was left or chosen
+    std::function<void()> AccountTaken;
+    std::function<void()> SideChanged;
+
+private:
+    const CAlgoFrameServices& m_Services;
+    QComboBox *m_pSymbol, *m_pAcct, *m_pSide, *m_pDest, *m_pStrategy, *m_pTif, *m_pPrice;
+    QLineEdit* m_pQty;
+    QPushButton* m_pSend;
+    QLabel* m_pChange;
+    QWidget* m_pPanelSlot;
+};

@@ -1,0 +1,220 @@
+// The algo order window's services over the global object: the Level 1 windows' quote, borrow
+// and position services, the brokers of the server's destination list, and the pushes routed in.
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
+#include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
+
+#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
+#include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "utility/convert/OrderCodes.h"
+
+#include <algorithm>
+
+namespace tvl::windowhosts {
+
+namespace {
+bool InList(const CGlobalSettings::StringList& list, const std::string& label)
+{
+    return std::find(list.begin(), list.end(), label) != list.end();
+}
+
+CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneServices>& s, int number,
+                                  const std::shared_ptr<CBaseFrame*>& sender)
+{
+    CAlgoFrameServices a;
+    a.SettingsFile = g.Windows().Layouts().m_strSettingsFile;
+    a.WindowNumber = number;
+    a.NoOtherWindow = g.CountOpenWindows(CAlgoFrame::kWindowKind) == 0;
+    const CL1FrameServices l1 = s->Make();
+    a.RequestQuote = l1.RequestQuote;
+    a.SendBorrowRequest = l1.SendBorrowRequest;
+    a.PositionOf = l1.PositionOf;
+    a.Accounts = [&g] {
+        std::vector<std::string> names;
+        if (CBaseCache* cache = g.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    names.push_back(item->Acct);
+        return names;
+    };
+    a.Destinations = [&g] {
+        std::vector<CAlgoDestEntry> dests;
+        if (CBaseCache* cache = g.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d)
+                    dests.push_back({d->Dest, d->Type, d->Switch4});
+        return dests;
+    };
+    // Without the settings' lists every label is offered.
+    a.TifEnabled = [&g](const std::string& label) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return !gs || gs->m_lstTifs.empty() || InList(gs->m_lstTifs, label);
+    };
+    a.PriceTypeEnabled = [&g](const std::string& label) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return !gs || gs->m_lstPriceTypes.empty() || InList(gs->m_lstPriceTypes, label);
+    };
+    a.FormatPrice = [&g](double v, int priceCode) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return QuoteToString(v, false, QuotePriceDecimals(priceCode, gs ? gs->Precision : 2), 0, false, true);
+    };
+    a.BroadcastLinkedSymbol = [&g, sender](const std::string& symbol, int group) {
+        g.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, *sender, 0, 0.0, 0);
+    };
+    a.ActivateNextWindow = [s](bool previous) { s->Keys().ActivateNextWindow(previous); };
+    a.ShortSaleRestricted = [&g](const CQuoteInfo& quote) {
+        CBaseCache* cache = g.ClientCache();
+        const CMdxInfo* record = cache ? cache->FindMdxInfo(L1MarketRecordKey(quote)) : nullptr;
+        const int code = record ? record->ShortRestriction() : 0;
+        return code == 2 || code == 3 || code == 5;
+    };
+    a.SwipeEnabled = [&g] { return (g.m_StationCfg.Features[0] & 0x20000u) != 0; };
+    a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
+    a.ExitApplication = l1.ExitApplication;
+    a.HotKeys = l1.HotKeys;
+    a.OrderMode = static_cast<char>(g.GetLiteMode());
+    a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };
+    a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };
+    a.CancelMostAggressive = [s](const std::string& symbol, int mode) {
+        s->Keys().CancelMostAggressive(symbol, 'E', mode);
+    };
+    a.CancelLeastAggressive = [s](const std::string& symbol) { s->Keys().CancelLeastAggressive(symbol, 'E'); };
+    a.ConfirmAndCancelOrder = [&g, s](const std::string& symbol) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        s->Keys().ConfirmAndCancelOrder(symbol, 'E', gs && gs->CxlSeqLifo);
+    };
+    a.Ask = [s](const std::string& text, int captionId) { return s->Keys().AskYesNo(text, captionId); };
+    a.GlobalAction = [s](const CHotKeyRow& row) { s->Keys().DoGlobalAction(row); };
+    a.ActivateWindow = [s](void* window) { s->Keys().ActivateWindow(window); };
+    if (const CGlobalSettings* gs = g.GlobalSettings()) {
+        a.AcctInTitle = gs->AcctInTitle;
+        a.SymOnLeft = gs->SymOnLeft;
+        a.ColorCtrls = gs->ColorCtrls;
+        a.AlphaSym = gs->AlphaSym;
+        a.TickSign = gs->ShowLastTick;
+        a.MultiCxlConfirm = gs->MultiCxlConfirm;
+        a.Keypad.NumPadQty = gs->NumPadQty;
+        a.Keypad.QuickOeQty = gs->QuickOeQty;
+        a.Keypad.ExactQty = gs->ExactQty;
+        a.Keypad.ShiftThousands = gs->ShiftThousands;
+        a.Keypad.QtyUnits = gs->QtyUnits;
+    }
+    return a;
+}
+} // namespace
+
+CLiveAlgoFrame::CLiveAlgoFrame(std::shared_ptr<CLevelOneServices> services, const CAlgoFrameServices& algo)
+    : CAlgoFrame(algo, nullptr), m_pServices(std::move(services))
+{
+    m_pServices->SetFrame(this);
+    m_QuotePermitted = m_pServices->Make().QuotePermitted;
+}
+
+CLiveAlgoFrame::~CLiveAlgoFrame() = default;
+
+void CLiveAlgoFrame::StartUp()
+{
+    // Orders, trades, logs and positions of every account, the alerts, and the station's configuration.
+    m_pServices->RegisterAccounts();
+    m_pServices->RegisterStationConfig();
+    CAlgoFrame::StartUp();
+}
+
+void CLiveAlgoFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (!msg)
+        return;
+    CGlobal* g = GetGlobal();
+    switch (static_cast<MsgTypes>(msg->MsgType)) {
+    case MsgTypes::QuoteMsg: {
+        auto* q = dynamic_cast<CQuoteMsg*>(msg);
+        const CQuoteInfo* shown = Quote();
+        if (!q || !shown || q->Sym != shown->Sym || q->Level == 2 || (m_QuotePermitted && !m_QuotePermitted(q->QuoteEntitlement0)))
+            return;
+        CQuoteInfo update = *shown;
+        CQuoteInfo::UpdateOptions options;
+        options.UseClosePrice = g && g->m_bUseClosePrice;
+        if (g)
+            if (const CGlobalSettings* s = g->GlobalSettings())
+                options.PrePostTrades = s->PrePostTrades;
+        update.UpdateFromQuote(*q, options);
+        OnQuotePush(update, static_cast<unsigned>(q->PriceFlags));
+        break;
+    }
+    case MsgTypes::PositionMsg:
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg)) {
+            std::string root, cls;
+            if (!g || !g->CGlobalCore::SplitSymbol(p->Sym, root, cls))
+                root = p->Sym;
+            OnPositionMessage(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
+        }
+        break;
+    case MsgTypes::OrderUpdateMsg:
+        if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg))
+            OnOrderLine(o->Sym, o->LogMsg, o->Action);
+        break;
+    case MsgTypes::TradeUpdateMsg:
+        if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg))
+            OnTradeLine(t->Sym, t->LogMsg, t->Action, t->Side);
+        break;
+    case MsgTypes::LogMsg:
+        if (auto* l = dynamic_cast<CLogMsg*>(msg))
+            OnLogLine(l->LogMsg, l->Type, static_cast<unsigned>(l->Flags));
+        break;
+    case MsgTypes::StationConfigMsg: OnStationConfig(); break;
+    case MsgTypes::Alert2Msg: MarkForRepaint(); break;
+    default: break;
+    }
+}
+
+void CLiveAlgoFrame::OnReply(CBaseMsg* msg)
+{
+    if (msg && static_cast<MsgTypes>(msg->MsgType) == MsgTypes::EtbInfoRplyMsg) {
+        if (auto* g = dynamic_cast<CGeneralMsg*>(msg))
+            OnBorrowInfoReply(g->Value);
+        return;
+    }
+    CQuoteInfo info;
+    const L1ReplyQuote got = ReadL1ReplyQuote(msg, info);
+    if (got == L1ReplyQuote::NotQuote)
+        return;
+    OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
+}
+
+void CLiveAlgoFrame::OnPriceAlert(void* alert)
+{
+    if (const auto* a = static_cast<const CAlert*>(alert))
+        OnPriceAlertSymbol(a->Symbol);
+}
+
+CBaseFrame* CreateLiveAlgo(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto services = std::make_shared<CLevelOneServices>(global);
+    auto sender = std::make_shared<CBaseFrame*>(nullptr);
+    auto* frame = new CLiveAlgoFrame(services, AlgoServicesOf(global, services, args.SectionNumber, sender));
+    *sender = frame;
+    // Opened on an order: the window replaces that order and saves nothing of its own.
+    if (const auto* order = static_cast<const COrderUpdateItem*>(args.Record)) {
+        CAlgoChangedOrder c;
+        c.RecordId = order->RecordId;
+        c.Symbol = order->Sym;
+        c.Acct = order->Acct;
+        c.Dest = order->Dest;
+        c.Strategy = order->Strategy;
+        c.Side = order->Side;
+        c.Qty = order->Qty;
+        c.Price = order->LmtPrice > 0 ? QuoteToString(order->LmtPrice, false, 2, 0, false, true) : std::string();
+        if (const char* tif = TifCodeToString(order->Tif, 0, 0))
+            c.Tif = tif;
+        frame->SetChangedOrder(c);
+    }
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts

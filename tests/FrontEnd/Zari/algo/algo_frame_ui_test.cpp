@@ -1,0 +1,165 @@
+// The algo window's frame over services a test gives it: change-order mode loads the order and
+// writes no settings, the bars follow "ControlBars", and a quote reply fills the strip, the
+// position and the borrow question.
+#include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
+#include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
+#include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "platform/core/Profile.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AlgoFrameUi : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    std::string file = (dir.path() / "last.ini").string();
+    std::vector<std::string> asked, quotes;
+    CAlgoFrameServices services;
+
+    AlgoFrameUi()
+    {
+        services.SettingsFile = file;
+        services.WindowNumber = 3;
+        services.RequestQuote = [this](const std::string& s, bool on) { quotes.push_back((on ? "+" : "-") + s); };
+        services.SendBorrowRequest = [this](const std::string& text, const std::string&) {
+            asked.push_back(text);
+            return true;
+        };
+        services.PositionOf = [](const std::string& root, const std::string& acct, char) {
+            return root == "IBM" && acct == "A1" ? 300 : 0;
+        };
+        services.Accounts = [] { return std::vector<std::string>{"A1", "A2"}; };
+        services.Destinations = [] {
+            return std::vector<CAlgoDestEntry>{{"NYSE", 'E', true}, {"CITADEL", 'A', true}, {"LIME", 'A', true}};
+        };
+    }
+};
+
+TEST_F(AlgoFrameUi, ChangeOrderModeLoadsTheOrderAndWritesNothing)
+{
+    CAlgoFrame w(services);
+    CAlgoChangedOrder order;
+    order.RecordId = 7;
+    order.Symbol = "IBM";
+    order.Acct = "A1";
+    order.Dest = "LIME";
+    order.Strategy = "VWAP";
+    order.Side = 'S';
+    order.Qty = 400;
+    w.SetChangedOrder(order);
+    w.show();
+    w.StartUp();
+    EXPECT_EQ(w.View()->Qty(), "400");
+    EXPECT_EQ(w.View()->Destination(), "LIME");
+    EXPECT_EQ(w.View()->Strategy(), "VWAP");
+    EXPECT_EQ(w.View()->SideCode(), 'S');
+    EXPECT_FALSE(w.View()->DestBox()->isEnabled());
+    EXPECT_FALSE(w.View()->SymbolBox()->isEnabled());
+    EXPECT_EQ(quotes.back(), "+IBM");
+    w.SaveSettings(3);
+    w.SaveAndClose(3);
+    EXPECT_TRUE(GetPrivateProfileSectionNames(file.c_str()).empty()) << "a window changing an order saved settings";
+}
+
+TEST_F(AlgoFrameUi, ControlBarsHideTheCaptionAndMenuAndTheRestoredSymbolIsAskedFor)
+{
+    WritePrivateProfileString("AlgoOE-3", "ControlBars", "0,0,1,0,1", file.c_str());
+    WritePrivateProfileString("AlgoOE-3", "Symbol", "IBM", file.c_str());
+    WritePrivateProfileString("AlgoOE-3", "DefAcct", "A1", file.c_str());
+    WritePrivateProfileString("AlgoOE-3", "DefDest", "cit", file.c_str());
+    WritePrivateProfileString("AlgoOE-3", "Topmost", "1", file.c_str());
+    CAlgoFrame w(services);
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint) << "a saved topmost window is not kept on top";
+    w.show();
+    w.StartUp();
+    EXPECT_TRUE(w.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(w.menuBar()->isVisible());
+    EXPECT_EQ(w.View()->Destination(), "CITADEL") << "the default destination is the first broker it begins";
+    ASSERT_FALSE(quotes.empty());
+    EXPECT_EQ(quotes.back(), "+IBM");
+
+    // The quote reply fills the strip, takes the account's position and asks the borrow question.
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.BidPrice = 120.5;
+    q.AskPrice = 120.6;
+    q.LastPrice = 120.55;
+    w.OnQuoteReply(&q);
+    EXPECT_EQ(w.QuoteBar()->CellText(0), "IBM");
+    EXPECT_EQ(w.Position(), 300);
+    EXPECT_EQ(w.StatusStrip()->PositionText(), "Long 300");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), "A1,IBM");
+    w.OnBorrowInfoReply("A1,IBM,Y");
+    EXPECT_EQ(w.StatusStrip()->BorrowText(), "ETB");
+    w.OnBorrowInfoReply("A1,IBM,y");
+    EXPECT_EQ(w.StatusStrip()->BorrowText(), "");
+    // A log line naming the symbol as a word reaches the message line; one naming IBMX does not.
+    w.OnLogLine("ORDER IBMX FILLED", 'N', 0);
+    EXPECT_EQ(w.StatusStrip()->MessageText(), "");
+    w.OnLogLine("ORDER IBM FILLED", 'N', 0);
+    EXPECT_EQ(w.StatusStrip()->MessageText(), "ORDER IBM FILLED");
+
+    // A new description of the window's symbol asks for its quote again; another symbol's does not.
+    std::size_t asks = quotes.size();
+    CQuoteInfo described;
+    described.Sym = "AAPL";
+    w.OnQuoteDescription(&described);
+    EXPECT_EQ(quotes.size(), asks);
+    described.Sym = "IBM";
+    w.OnQuoteDescription(&described);
+    ASSERT_EQ(quotes.size(), asks + 1);
+    EXPECT_EQ(quotes.back(), "+IBM");
+
+    // Retyping the shown symbol asks for nothing; another one releases the old quote first.
+    const std::size_t before = quotes.size();
+    w.TakeSymbolText("IBM");
+    EXPECT_EQ(quotes.size(), before);
+    w.TakeSymbolText("MSFT");
+    ASSERT_EQ(quotes.size(), before + 2);
+    EXPECT_EQ(quotes[before], "-IBM");
+    EXPECT_EQ(quotes[before + 1], "+MSFT");
+    EXPECT_EQ(w.StatusStrip()->PositionText(), "Flat");
+
+    // A minimise keeps the normal place in the window's section and in the template.
+    w.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(GetPrivateProfileInt("AlgoOE-3", "WindowPosSaved", 0, file.c_str()), 1);
+    EXPECT_FALSE(GetPrivateProfileString("AlgoOE-0", "WindowPos", "", file.c_str()).empty());
+
+    // The station's configuration offers SWIPE once, and takes it away again.
+    bool swipe = true;
+    services.SwipeEnabled = [&swipe] { return swipe; };
+    CAlgoFrame second(services);
+    second.OnStationConfig();
+    second.OnStationConfig();
+    EXPECT_EQ(second.View()->DestBox()->findText("SWIPE"), second.View()->DestBox()->count() - 1);
+    EXPECT_EQ(second.View()->DestBox()->count(), 3);
+    swipe = false;
+    second.OnStationConfig();
+    EXPECT_EQ(second.View()->DestBox()->findText("SWIPE"), -1);
+}
+
+} // namespace
+
+namespace {
+TEST_F(AlgoFrameUi, SavingUnderOneKeepsTheTemplateAndUnderThreeWritesBothWithoutTheLinkGroupInTheTemplate)
+{
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    w.SetLinkGroup(2);
+    w.SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileSectionNames(file.c_str()), std::vector<std::string>{"AlgoOE-1"});
+    w.SaveSettings(3);
+    EXPECT_EQ(GetPrivateProfileInt("AlgoOE-3", "LinkGroup", 0, file.c_str()), 2);
+    EXPECT_EQ(GetPrivateProfileString("AlgoOE-0", "LinkGroup", "none", file.c_str()), "none");
+    EXPECT_EQ(GetPrivateProfileString("AlgoOE-0", "ControlBars", "", file.c_str()), "1,1,0,0,0");
+    const std::string columns = GetPrivateProfileString("AlgoOE-3", "Columns", "", file.c_str());
+    EXPECT_EQ(std::count(columns.begin(), columns.end(), ','), 25) << columns;
+}
+} // namespace
