@@ -1,12 +1,14 @@
 // What the stock watch window needs of the program beyond its list's quotes: registrations, the
 // windows it opens for a symbol, its settings files, texts, questions and file choosers.
 #pragma once
+#include "FrontEnd/Zari/hotkeyorders/HotkeyOrderHost.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
 
 #include <string>
 #include <vector>
 
 class CBaseFrame;
+class CHotKeyRow;
 class QDialog;
 class QWidget;
 
@@ -48,6 +50,13 @@ public:
     virtual bool CloseConfirm() const { return true; } // by design: ask unless the program says not to
     // The application's switch that offers the eleventh double-click action.
     virtual bool FeatureSwitch() const { return false; } // by design: the program has no such switch yet
+    // Hotkey orders: the order-entry rules' reach into the program and the order gate (null: the
+    // window's hotkeys send nothing), the station's hotkey row of a command (a copy) and the global
+    // actions of the other action codes.
+    virtual tvl::hotkeyorders::IHotkeyOrderHost* HotkeyOrderHost() { return nullptr; }
+    virtual tvl::hotkeyorders::IHotkeyOrderGate* HotkeyOrderGate() { return nullptr; }
+    virtual CHotKeyRow* FindHotkey(unsigned command) { (void)command; return nullptr; }
+    virtual void DoGlobalAction(const CHotKeyRow& hotkey) { (void)hotkey; }
 };
 
 } // namespace tvl::quotelists
