@@ -5,19 +5,10 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 
 namespace tvl::quotelists {
-namespace {
-
-std::string TrimSw(const std::string& s) {
-    const auto b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string::npos)
-        return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
-}
-
-} // namespace
 
 bool CSwHotkeys::OnHotkeyCommand(unsigned id, bool secondRange, const CSwRow* row) {
     const unsigned command = secondRange ? id - hk::kSecondRangeOffset : id;
@@ -95,7 +86,7 @@ bool CSwHotkeys::ExecuteHotKey(CHotKeyRow* hotkey, const CSwRow* row, const std:
         return refuse(6331);
     if (row->Quote == nullptr)
         return refuse(6332);
-    const std::string sym = TrimSw(hotkey->Symbol);
+    const std::string sym = tvlgui::Trim(hotkey->Symbol);
     if (sym != rules_.KeepLabel() && sym != row->Quote->Sym)
         return refuse(6333);
     if (rules_.Repeats(*hotkey, row->Quote->Instrument) < 0)

@@ -57,6 +57,8 @@ public:
     virtual tvl::hotkeyorders::IHotkeyOrderGate* HotkeyOrderGate() { return nullptr; }
     virtual CHotKeyRow* FindHotkey(unsigned command) { (void)command; return nullptr; }
     virtual void DoGlobalAction(const CHotKeyRow& hotkey) { (void)hotkey; }
+    // A command of the main window (the header's window menu exits through it).
+    virtual void MainCommand(unsigned id) { (void)id; }
 };
 
 } // namespace tvl::quotelists

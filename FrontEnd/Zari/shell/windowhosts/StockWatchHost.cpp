@@ -45,6 +45,7 @@ public:
     tvl::hotkeyorders::IHotkeyOrderGate* HotkeyOrderGate() override { return m_Orders.gate; }
     CHotKeyRow* FindHotkey(unsigned command) override { return m_FindHotkey(command); }
     void DoGlobalAction(const CHotKeyRow& hotkey) override { m_Global.DoGlobalAction(hotkey, m_pFrame); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
 
     // Every key is recorded for the window before the request goes out, so the first push
     // after the reply already finds it.

@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/quotelists/ui/AlertLegendDlg.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <memory>
 #include "platform/core/Profile.h"
@@ -422,4 +423,36 @@ TEST_F(StockWatchHotkeysLive, AnOrderHotkeyOnTheSelectedRowSendsAnOrderThatFills
     PumpLive([] { return false; }, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_live_hotkey_filled").empty());
     answers.SetDefault(IDNO); // the typed list is not kept at the close
+}
+
+// The header stands in for the title bar: a right-button drag on it moves the window, a right
+// click opens the window menu with the system commands.
+TEST_F(StockWatchLive, TheHeaderMovesTheWindowAndOpensItsWindowMenu)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    sw->resize(600, 160);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    QWidget* header = sw->View()->Header()->viewport();
+    const QPoint start = sw->pos();
+    QTest::mousePress(header, Qt::RightButton, {}, QPoint(40, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(90, 25), header->mapToGlobal(QPointF(90, 25)), Qt::NoButton,
+                     Qt::RightButton, {});
+    QApplication::sendEvent(header, &move);
+    QTest::mouseRelease(header, Qt::RightButton, {}, QPoint(90, 25));
+    EXPECT_EQ(sw->pos(), start + QPoint(50, 20)) << "the drag did not move the window";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+
+    QTest::mouseClick(header, Qt::RightButton, {}, QPoint(60, 5));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu";
+    QStringList titles;
+    for (QAction* a : menu->actions())
+        titles << a->text();
+    EXPECT_TRUE(titles.contains("Window")) << titles.join("|").toStdString();
+    EXPECT_TRUE(titles.contains("Close Window")) << titles.join("|").toStdString();
+    EXPECT_FALSE(tvltest::SaveScreenshot(menu, "stockwatch_live_header_menu").empty());
+    menu->close();
 }
