@@ -285,6 +285,13 @@ void CHotkeyOrders::ApplyRest(CHotKeyRow& hk, const CQuoteInfo& q, int position,
     }
 }
 
+bool CHotkeyOrders::RefuseUnusable(const CHotKeyRow* hk, bool haveRow, const CQuoteInfo* quote) {
+    const int id = hk == nullptr ? 6329 : hk->Kind != hk::kKindOrder ? 6330 : !haveRow ? 6331 : quote == nullptr ? 6332 : 0;
+    if (id != 0)
+        ReportError(host_.ResString(id), nullptr);
+    return id != 0;
+}
+
 int CHotkeyOrders::Repeats(CHotKeyRow& hk, char instrument) {
     const HotkeyOrderSettings& s = host_.OrderSettings();
     if (hk.IsAlgo && (!s.AlgoPermitted || instrument != 'E')) {

@@ -58,6 +58,9 @@ public:
     // and the algo strategy.
     void ApplyRest(CHotKeyRow& hk, const CQuoteInfo& quote, int position, COrderMsg& o);
 
+    // Reports a missing hotkey, one that is not an order hotkey, a missing row and a row without a
+    // quote record (in that order); true when one was refused.
+    bool RefuseUnusable(const CHotKeyRow* hk, bool haveRow, const CQuoteInfo* quote);
     // Refuses an algo hotkey the trader may not use or that is not for an equity (a box); then the
     // repeat count (1 unless permitted, asked above 1). -1 when the hotkey stops.
     int Repeats(CHotKeyRow& hk, char instrument);

@@ -77,18 +77,11 @@ void CSwHotkeys::BuildOrder(CHotKeyRow& hk, const CSwRow& row, const std::string
 }
 
 bool CSwHotkeys::ExecuteHotKey(CHotKeyRow* hotkey, const CSwRow* row, const std::string& dest) {
-    auto refuse = [&](int id) { return rules_.ReportError(host_.ResString(id), nullptr); };
-    if (hotkey == nullptr)
-        return refuse(6329);
-    if (hotkey->Kind != hk::kKindOrder)
-        return refuse(6330);
-    if (row == nullptr)
-        return refuse(6331);
-    if (row->Quote == nullptr)
-        return refuse(6332);
+    if (rules_.RefuseUnusable(hotkey, row != nullptr, row != nullptr ? row->Quote : nullptr))
+        return false;
     const std::string sym = tvlgui::Trim(hotkey->Symbol);
     if (sym != rules_.KeepLabel() && sym != row->Quote->Sym)
-        return refuse(6333);
+        return rules_.ReportError(host_.ResString(6333), nullptr);
     if (rules_.Repeats(*hotkey, row->Quote->Instrument) < 0)
         return false;
     return rules_.SendRepeats(*hotkey, row->Quote, [&](COrderMsg& o) { BuildOrder(*hotkey, *row, dest, o); });

@@ -81,22 +81,12 @@ void CPosHotkeys::BuildOrder(CHotKeyRow& hk, CPosRow& row, const std::string& de
 }
 
 bool CPosHotkeys::ExecuteHotKey(CHotKeyRow* hk, CPosRow* row, const std::string& dest) {
-    auto refuse = [&](int id) {
-        shell_.Warn(shell_.ResString(id), 3016);
+    tvl::hotkeyorders::CHotkeyOrders& rules = Orders();
+    if (rules.RefuseUnusable(hk, row != nullptr, row != nullptr ? row->Quote : nullptr))
         return false;
-    };
-    if (hk == nullptr)
-        return refuse(6329);
-    if (hk->Kind != hk::kKindOrder)
-        return refuse(6330);
-    if (row == nullptr)
-        return refuse(6331);
-    if (row->Quote == nullptr)
-        return refuse(6332);
     const std::string sym = Trim(hk->Symbol);
     if (sym != KeepLabel() && row->Pos != nullptr && sym != row->Pos->Sym)
-        return refuse(6333);
-    tvl::hotkeyorders::CHotkeyOrders& rules = Orders();
+        return rules.ReportError(shell_.ResString(6333), nullptr);
     if (rules.Repeats(*hk, row->Quote->Instrument) < 0)
         return false;
     return rules.SendRepeats(*hk, row->Quote, [&](COrderMsg& o) { BuildOrder(*hk, *row, dest, o); });
