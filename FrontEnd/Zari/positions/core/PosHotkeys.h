@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "FrontEnd/Zari/hotkeyorders/HotkeyOrders.h"
 #include "FrontEnd/Zari/positions/core/PosListModel.h"
 #include "FrontEnd/Zari/positions/core/PosShell.h"
 
@@ -16,7 +17,7 @@ namespace tvl::positions {
 class CPosHotkeys {
 public:
     CPosHotkeys(CPosListModel& model, IPosShell& shell, IPosOrderGate& gate)
-        : model_(model), shell_(shell), gate_(gate) {}
+        : model_(model), shell_(shell), gate_(gate), orders_(shell, gate) {}
 
     // The window's commands that action hotkeys reuse (closes, cancel, links).
     std::function<void(unsigned command)> runCommand;
@@ -50,12 +51,15 @@ public:
     std::string DefaultLabel() const { return shell_.ResString(2600); }
 
 private:
-    // Fills one order; false after an error was reported.
-    bool BuildOrder(CHotKeyRow& hk, CPosRow& row, const std::string& dest, COrderMsg& o);
+    // Fills one order; throws tvl::hotkeyorders::HotkeyRefused after an error was reported.
+    void BuildOrder(CHotKeyRow& hk, CPosRow& row, const std::string& dest, COrderMsg& o);
+    // The shared order rules with this window's caption, repeat count and futures rule.
+    tvl::hotkeyorders::CHotkeyOrders& Orders();
 
     CPosListModel& model_;
     IPosShell& shell_;
     IPosOrderGate& gate_;
+    tvl::hotkeyorders::CHotkeyOrders orders_;
 };
 
 } // namespace tvl::positions

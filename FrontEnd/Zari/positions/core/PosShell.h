@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/hotkeyorders/HotkeyOrderHost.h"
+
 class CBaseMsg;
 class COrderMsg;
 class CQuoteInfo;
@@ -13,13 +15,8 @@ class CHotKeyRow;
 
 namespace tvl::positions {
 
-// The central order path (CFrameList::SendOrder): the pre-send checks and, with send, the send.
-// False when a check refused the order.
-class IPosOrderGate {
-public:
-    virtual ~IPosOrderGate() = default;
-    virtual bool SendOrder(COrderMsg& order, const CQuoteInfo* quote, bool send) = 0;
-};
+// The central order path (CFrameList::SendOrder), shared with every window's order hotkeys.
+using IPosOrderGate = tvl::hotkeyorders::IHotkeyOrderGate;
 
 // A closing request handed to the cache (CBaseCache::ClosePositions).
 struct CloseRequest {
@@ -33,72 +30,26 @@ struct CloseRequest {
 };
 
 // The order-entry settings, permissions and login flags the window's orders follow.
-struct PosOrderSettings {
-    int QtyToOpen = 1000;
-    int QtyToClose = -1000;
-    int QtyToInc = 1000;
-    bool QtyPerSym = false;
-    int AcctByPos = -1;
-    bool RoundUp = false;
-    bool HkRepeatBox = false;
-    bool AutoTstp = false;
-    double TrailAmt = 0.0, TrailInc = 0.0;
-    bool OrderConfirm = false;
-    bool LevelOne = false;
+struct PosOrderSettings : tvl::hotkeyorders::HotkeyOrderSettings {
     int OeWnd = 0;
     bool QtyIsClose = false, TakeJoin = false;
     std::string FlatPrice;
-    bool GeneralPriceDef = true, OptionPriceDef = false;
-    std::string BuyPrice, SellPrice, BuyPricePre, SellPricePre, OptBuyPrice, OptSellPrice;
-    double BuyInc = 0, SellInc = 0, BuyIncPre = 0, SellIncPre = 0, OptBuyInc = 0, OptSellInc = 0;
-    int BuyStp = 0, SellStp = 0, BuyStpPre = 0, SellStpPre = 0, OptBuyStp = 0, OptSellStp = 0;
-    std::string Covered;
-    int OptionDefQty = 0, FutureDefQty = 0;
     // Permissions and login flags.
-    bool RepeatPermitted = false, TrailPermitted = false, CurrencyPermitted = false, AlgoPermitted = false;
-    bool MultiDestPermitted = false, FourDestLimit = false;
     bool ExercisePermitted = false, OpeningPositionPermitted = false, AllocationPermitted = false;
     bool PassThrough = false;
     bool LoeAvailable = false;
     char StationType = 0;
 };
 
-class IPosShell {
+class IPosShell : public tvl::hotkeyorders::IHotkeyOrderHost {
 public:
-    virtual ~IPosShell() = default;
-    virtual std::string ResString(int id) const = 0;
     virtual std::string TraderId() const = 0;
-    virtual void Warn(const std::string& text, int captionId) = 0;
-    // A warning under a caption of its own (not a text of the language library).
-    virtual void WarnCaption(const std::string& text, const std::string& caption) { (void)caption; Warn(text, -1); }
+    const PosOrderSettings& OrderSettings() const override = 0;
     virtual void Inform(const std::string& text, int captionId) { Warn(text, captionId); }
-    virtual bool AskYesNo(const std::string& text, int captionId) = 0;
-    // The order confirmation dialog; true only for OK.
-    virtual bool ConfirmOrder(COrderMsg& order, const std::string& description) = 0;
-    virtual const PosOrderSettings& OrderSettings() const = 0;
-
-    // Defaults of the application's per-symbol and destination records.
-    virtual std::string SymbolDest(const std::string& sym) { (void)sym; return {}; }
-    virtual std::string DefaultDest(char instrument) { (void)instrument; return {}; }
-    virtual std::string SymbolAccount(const std::string& sym) { (void)sym; return {}; }
-    virtual std::string PositionAccount(const std::string& sym) { (void)sym; return {}; }
-    virtual std::string DestDefaultAccount(const std::string& dest, char instrument) { (void)dest, (void)instrument; return {}; }
-    virtual std::string DestDefaultTif(const std::string& dest, char instrument) { (void)dest, (void)instrument; return "DAY"; }
-    virtual std::string DefaultCurrency(const std::string& dest, char instrument) { (void)dest, (void)instrument; return {}; }
-    virtual int SymbolDefaultQty(const std::string& sym) { (void)sym; return 0; }
-    virtual int SymbolLotSize(const std::string& sym) { (void)sym; return 0; }
-    virtual int SymbolTableQty(const std::string& sym) { (void)sym; return 0; }
-    virtual bool IsKnownAccount(const std::string& acct) = 0;
-    virtual std::string CommissionName(const std::string& acct) { (void)acct; return {}; }
-    // COrderSender::ApplyPriceType.
-    virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& priceType,
-                                double secondPrice, const CQuoteInfo* quote) = 0;
 
     // Windows.
     virtual void OpenLevelOne(const std::string& sym, const std::string& side, const std::string& acct, int qty,
                               const CQuoteInfo* quote) { (void)sym, (void)side, (void)acct, (void)qty, (void)quote; }
-    // A failing equity hotkey order handed to a new level 1 window to be completed there.
-    virtual void HandOrderToLevelOne(const COrderMsg& order, int repeat) { (void)order, (void)repeat; }
     virtual void OpenOptionsOe(const std::string& sym, const std::string& side, const std::string& acct, int qty) {
         (void)sym, (void)side, (void)acct, (void)qty;
     }
@@ -126,14 +77,6 @@ public:
     virtual void NotifyAllWindows(const std::string& sym) { (void)sym; }
     virtual void CancelOrders(const std::string& acct, char instrument, const std::string& sym, int category) = 0;
     virtual void ClosePositions(const CloseRequest& request) = 0;
-    // The application's destination list of a destination for an instrument ('E' equity, 'O'
-    // option lists): the destinations a multi-destination hotkey fans out to; empty for none.
-    virtual std::vector<std::string> DestinationList(const std::string& dest, char instrument)
-    {
-        (void)dest;
-        (void)instrument;
-        return {};
-    }
     // To the server, stamped with the connection's source and the window's identity; false
     // without a connection.
     virtual bool SendToServer(CBaseMsg& msg) = 0;

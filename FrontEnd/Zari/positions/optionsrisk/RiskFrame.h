@@ -2,6 +2,7 @@
 // bar, the three status panes, settings in "OptionsRisk-%d", the column filter, the commands of
 // its right-button menu, replies to the requests it shares with the position window, and printing.
 #pragma once
+#include "FrontEnd/Zari/hotkeyorders/HotkeyOrderHost.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskModel.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindowSettings.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
@@ -31,7 +32,7 @@ class COptionsRiskWnd;
 class CRiskFilter;
 class CRiskHotkeys;
 class IPosShell;
-class IPosOrderGate;
+using IPosOrderGate = tvl::hotkeyorders::IHotkeyOrderGate;
 
 // What the window registry hands a new options risk window.
 struct OrFrameServices {

@@ -6,7 +6,9 @@
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
+#include "FrontEnd/Zari/quotelists/SwHotkeys.h"
 #include "FrontEnd/Zari/quotelists/SwOrderSides.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/quotelists/ui/AlertLegendDlg.h"
@@ -130,6 +132,28 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_pView->AcceptDrop = [this] { return !isActiveWindow(); };
     m_pView->OnDropText = [this](const std::string& text) { return DropText(text); };
     m_pView->DragPayload = [this] { return DragText(); };
+    // The header stands in for the title bar: a right-button drag moves the window, a right click
+    // opens the window menu.
+    new tvl::marketinfo::CHeaderDrag(*this, *m_pView->Header(),
+                                     {{ID_NEW_LIST, "New List", ID_NEW_LIST},
+                                      {ID_OPEN_LIST, "Open List...", ID_OPEN_LIST},
+                                      {ID_SAVE_LIST, "Save List", ID_SAVE_LIST},
+                                      {ID_SAVE_LIST_AS, "Save List As...", ID_SAVE_LIST_AS},
+                                      {ID_SETTINGS, "Properties...", ID_SETTINGS},
+                                      {ID_LEGEND, "Alert Legend...", ID_LEGEND},
+                                      {ID_HEADER, "Headers", ID_HEADER},
+                                      {ID_PRINT, "Print...", ID_PRINT}},
+                                     [this](unsigned id) {
+                                         if (!RunCommand(id))
+                                             m_Services.MainCommand(id);
+                                     });
+    if (m_Services.HotkeyOrderHost() != nullptr && m_Services.HotkeyOrderGate() != nullptr) {
+        m_pHotkeys = std::make_unique<CSwHotkeys>(*m_Services.HotkeyOrderHost(), *m_Services.HotkeyOrderGate());
+        m_pHotkeys->findHotkey = [this](unsigned command) { return m_Services.FindHotkey(command); };
+        m_pHotkeys->runCommand = [this](unsigned command) { RunCommand(command); };
+        m_pHotkeys->openOrderWindow = [this](int side) { OpenOrderWindow(side); };
+        m_pHotkeys->globalAction = [this](const CHotKeyRow& hotkey) { m_Services.DoGlobalAction(hotkey); };
+    }
 
     auto* bar = new CTvlStatusBar(this);
     bar->SetPanes({-1, 15});
@@ -703,6 +727,16 @@ QMenu* CStockWatchFrame::BuildContextMenu()
                 menu->addMenu(a->menu());
     }
     return menu;
+}
+
+bool CStockWatchFrame::OnHotkeyCommand(unsigned id, bool secondRange)
+{
+    if (!m_pHotkeys)
+        return false;
+    // Order hotkeys act on the one selected row; an open symbol edit keeps its keys.
+    if (m_pView->IsEditing())
+        return false;
+    return m_pHotkeys->OnHotkeyCommand(id, secondRange, m_pList->Row(m_pView->Selected()));
 }
 
 void CStockWatchFrame::OpenOrderWindow(int sideId)

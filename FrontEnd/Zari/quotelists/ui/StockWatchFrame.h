@@ -11,6 +11,7 @@
 namespace tvl::quotelists {
 
 class CStockWatchView;
+class CSwHotkeys;
 class IStockWatchServices;
 
 struct CStockWatchEnv {
@@ -85,6 +86,8 @@ public:
     // while the header, which stands in for the title bar, is hidden).
     QMenu* BuildContextMenu();
     void OnDoubleClick(int row, int column = -1);
+    // A hotkey command of the table's first or second range; false when no hotkey has it.
+    bool OnHotkeyCommand(unsigned id, bool secondRange);
     // An order window for the selected row with a side text id (2709, 2710, 2711).
     void OpenOrderWindow(int sideId);
     // Symbols dropped from another window (a drag payload's text); false when it is not one.
@@ -128,6 +131,7 @@ private:
     IStockWatchServices& m_Services;
     CSwSettings m_Settings;
     std::unique_ptr<CSwList> m_pList;
+    std::unique_ptr<CSwHotkeys> m_pHotkeys;
     CStockWatchView* m_pView = nullptr;
     bool m_bReplyReceived = false;
     bool m_bClosingAfterSave = false;

@@ -1,6 +1,7 @@
 // What the stock watch window needs of the program beyond its list's quotes: registrations, the
 // windows it opens for a symbol, its settings files, texts, questions and file choosers.
 #pragma once
+#include "FrontEnd/Zari/hotkeyorders/HotkeyOrderHost.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
 
 #include <string>
@@ -53,11 +54,17 @@ public:
     virtual void RequestTopTen(CTopTenRqstMsg& rqst) {}
     // The hotkey table in force (null while hotkeys are off) and a global action run for the frame.
     virtual const CHotKeyTable* TopTenHotKeys() const { return nullptr; }
-    virtual void RunGlobalHotkeyAction(const CHotKeyRow& row) {}
-    // A command of the main window (exit from a heading's menu).
-    virtual void RunMainCommand(unsigned id) {}
     // The application's switch that offers the eleventh double-click action.
     virtual bool FeatureSwitch() const { return false; } // by design: the program has no such switch yet
+    // Hotkey orders: the order-entry rules' reach into the program and the order gate (null: the
+    // window's hotkeys send nothing), the station's hotkey row of a command (a copy) and the global
+    // actions of the other action codes.
+    virtual tvl::hotkeyorders::IHotkeyOrderHost* HotkeyOrderHost() { return nullptr; }
+    virtual tvl::hotkeyorders::IHotkeyOrderGate* HotkeyOrderGate() { return nullptr; }
+    virtual CHotKeyRow* FindHotkey(unsigned command) { (void)command; return nullptr; }
+    virtual void DoGlobalAction(const CHotKeyRow& hotkey) { (void)hotkey; }
+    // A command of the main window (the header's window menu exits through it).
+    virtual void MainCommand(unsigned id) { (void)id; }
 };
 
 } // namespace tvl::quotelists

@@ -245,7 +245,7 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
                                      {{0, "Choose List...", ID_CHOOSE_LIST}, {0, "Settings...", ID_SETTINGS}},
                                      [this](unsigned id) {
                                          if (id == 57665)
-                                             m_Services.RunMainCommand(id);
+                                             m_Services.MainCommand(id);
                                          else
                                              RunCommand(id);
                                      });
@@ -533,7 +533,7 @@ void CTopTenFrame::OnHotkey(unsigned id)
     else if (row->Action == 30)
         RunCommand(ID_SEND_ALL);
     else
-        m_Services.RunGlobalHotkeyAction(*row);
+        m_Services.DoGlobalAction(*row);
 }
 
 bool CTopTenFrame::RunCommand(unsigned id)

@@ -118,8 +118,13 @@ std::string CLevelOneKeyHost::StepDestination(const std::string& current, int st
 // as the opener's values, near this window.
 void CLevelOneKeyHost::OpenLevelOneWithOrder(const COrderMsg& order, int count)
 {
+    OpenLevelOneForOrder(m_Global, order, count);
+}
+
+void OpenLevelOneForOrder(CGlobal& global, const COrderMsg& order, int count)
+{
     const std::string price = order.LmtPrice > 0 ? Format("%.10g", order.LmtPrice) : std::string();
-    m_Global.Windows().Opener().OpenLevelOne(false, order.Sym, SideWord(order.Side), 0, 0, order.Acct, order.Qty, 0, 0,
+    global.Windows().Opener().OpenLevelOne(false, order.Sym, SideWord(order.Side), 0, 0, order.Acct, order.Qty, 0, 0,
                                              0, false, std::string(), price, &order, 0, count < 1 ? 1 : count,
                                              order.Dest, false);
 }

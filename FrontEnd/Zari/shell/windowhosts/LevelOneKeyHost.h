@@ -14,6 +14,10 @@ class CGlobalSettings;
 
 namespace tvl::windowhosts {
 
+// A refused order in a new Level 1 window to correct: its side, account, price, destination and
+// quantity as the opener's values, with the hotkey's repeat count.
+void OpenLevelOneForOrder(CGlobal& global, const COrderMsg& order, int count);
+
 class CLevelOneKeyHost final : public IL1KeyHost {
 public:
     explicit CLevelOneKeyHost(CGlobal& global) : m_Global(global) {}

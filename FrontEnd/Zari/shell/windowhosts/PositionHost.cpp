@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windowhosts/LevelOneKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -207,6 +208,13 @@ public:
         m_Global.Windows().Opener().OpenLevelOne(false, sym, side, qty, 0, acct, 0, 0, 0, 0, false, "", "", nullptr, 0,
                                                  1, "", false);
     }
+    // A failed equity hotkey order completed in a Level 1 window.
+    void HandOrderToLevelOne(const COrderMsg& order, int repeat) override { OpenLevelOneForOrder(m_Global, order, repeat); }
+    int PositionQty(const std::string& sym, const std::string& acct, char instrument) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->GetPositionQty(sym, acct, instrument, false) : 0;
+    }
     void OpenTas(const std::string& sym) override { m_Global.Windows().Opener().OpenTas(false, sym); }
     void StartChart(const std::string& sym) override { m_Global.Peers().StartChart(false, sym); }
     void OpenStockChart(const std::string& sym) override { m_Global.Windows().Opener().OpenStockChart(false, sym); }
@@ -332,6 +340,8 @@ public:
     tvl::shell::hosts::CGlobalCacheHost m_CacheHost;
 };
 
+} // namespace
+
 // The station's hotkey row of a command, copied: the order rules may adjust the row they run
 // (repeat count, currency).
 std::function<CHotKeyRow*(unsigned)> HotkeyFinder(CHotKeyFilter::TableSource tables)
@@ -362,7 +372,15 @@ void FilterHotkeys(CBaseFrame* window, CHotKeyFilter::TableSource tables, std::f
     });
 }
 
-} // namespace
+HotkeyOrderServices CreateHotkeyOrderServices(CGlobal& global, CBaseFrame& window)
+{
+    CBaseCache* cache = global.ClientCache();
+    if (!cache)
+        return {};
+    auto* services = new CPositionServices(global, *cache);
+    services->SetFrame(&window); // a child of the window from here
+    return {services, services};
+}
 
 CBaseFrame* CreateLivePositionSummary(CGlobal& global, const tvl::windows::CWindowArgs& args)
 {

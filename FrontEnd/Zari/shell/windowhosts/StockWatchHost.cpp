@@ -16,6 +16,8 @@
 #include "msg/marketdata/topten/TopTenMsgs.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/PositionHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
@@ -30,12 +32,24 @@ namespace {
 
 class CStockWatchServices final : public QObject, public tvl::quotelists::IStockWatchServices {
 public:
-    explicit CStockWatchServices(CGlobal& global) : m_Global(global) {}
+    explicit CStockWatchServices(CGlobal& global)
+        : m_Global(global), m_FindHotkey(HotkeyFinder([&global] { return tvl::shell::hosts::EnabledHotKeys(global); }))
+    {
+    }
     void SetFrame(CBaseFrame* frame) override
     {
         m_pFrame = frame;
         setParent(frame);
+        if (frame)
+            m_Orders = CreateHotkeyOrderServices(m_Global, *frame);
     }
+
+    // Hotkey orders go through the order-entry rules and the gate every order window uses.
+    tvl::hotkeyorders::IHotkeyOrderHost* HotkeyOrderHost() override { return m_Orders.host; }
+    tvl::hotkeyorders::IHotkeyOrderGate* HotkeyOrderGate() override { return m_Orders.gate; }
+    CHotKeyRow* FindHotkey(unsigned command) override { return m_FindHotkey(command); }
+    void DoGlobalAction(const CHotKeyRow& hotkey) override { m_Global.DoGlobalAction(hotkey, m_pFrame); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
 
     // Every key is recorded for the window before the request goes out, so the first push
     // after the reply already finds it.
@@ -215,14 +229,11 @@ public:
             m_Global.Requests().RequestTopTen(rqst, m_pFrame);
     }
     const CHotKeyTable* TopTenHotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
-    void RunGlobalHotkeyAction(const CHotKeyRow& row) override
-    {
-        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, m_pFrame);
-    }
-    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
 
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
+    HotkeyOrderServices m_Orders;
+    std::function<CHotKeyRow*(unsigned)> m_FindHotkey;
 };
 
 } // namespace
@@ -240,6 +251,9 @@ CBaseFrame* CreateLiveStockWatch(CGlobal& global, const tvl::windows::CWindowArg
         if (f && (f->GetWindowKind() == 104 || f->GetWindowKind() == 115))
             env.firstOfKind = false;
     auto* frame = new tvl::quotelists::CStockWatchFrame(env, nullptr);
+    // The station's hotkeys, asked at each key: order hotkeys send for the selected row.
+    FilterHotkeys(frame, [&global] { return tvl::shell::hosts::EnabledHotKeys(global); },
+                  [frame](unsigned id, bool second) { frame->OnHotkeyCommand(id, second); });
     frame->setAttribute(Qt::WA_DeleteOnClose);
     services.release();
     return frame;

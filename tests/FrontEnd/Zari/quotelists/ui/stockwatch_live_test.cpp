@@ -6,13 +6,16 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
 #include "platform/ui/CtrlId.h"
 #include "FrontEnd/Zari/quotelists/ui/AlertLegendDlg.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPointer>
 #include <memory>
 #include "platform/core/Profile.h"
@@ -343,4 +346,113 @@ TEST_F(StockWatchOrdersLive, ClosePositionOfARowSendsItsClosingOrder)
     EXPECT_NE(order.find("~60=500~"), std::string::npos) << "all 500 shares: " << order;
     EXPECT_NE(order.find("~66=D~"), std::string::npos) << "a day order: " << order;
     EXPECT_EQ(answers.Count(), 0u) << "33120 asks nothing";
+}
+
+namespace {
+
+// F3 buys 100 of the selected row's symbol at the ask and a quarter above on the demo margin
+// account, a day order to NYSE sent at once; plain F4 is the same order in the first range.
+constexpr const char* kSwHotKeys =
+    "* stock watch hotkeys\n"
+    "24=1~25=0~1=11001~2=114~3=0~4=1~5=100~13=4~14=1~9=0~8=0.2500~22=1~6=Current~7=(Ask)~11=NYSE~12=Default~"
+    "10=DEMO-MARGIN~21=Buy 100 over~\n"
+    "24=1~25=0~1=11002~2=115~3=0~4=1~5=100~13=4~14=0~9=0~8=0.2500~22=1~6=Current~7=(Ask)~11=NYSE~12=Default~"
+    "10=DEMO-MARGIN~21=Buy 100 later~\n";
+
+struct StockWatchHotkeysLive : StockWatchOrdersLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kSwHotKeys));
+        StockWatchOrdersLive::SetUp();
+    }
+};
+
+} // namespace
+
+// A trader selects a row and presses an order hotkey: the order goes to the server at once and
+// fills; the same order bound to the first range only fills a form elsewhere, so nothing is sent.
+TEST_F(StockWatchHotkeysLive, AnOrderHotkeyOnTheSelectedRowSendsAnOrderThatFills)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    sw->resize(720, 200);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CStockWatchView* v = sw->View();
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Return);
+    TypeIntoEdit(v, "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return v->IsEditing(); }, 3000));
+    QTest::keyClick(v->Editor(), Qt::Key_Escape);
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 1) && sw->List().Row(0)->Quote->AskPrice > 0; }, 15000))
+        << RowsState(sw);
+    // The trader clicks the row, then presses the keys.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->RowRect(0).center());
+    ASSERT_EQ(v->Selected(), 0);
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    const std::size_t before = ServerOrders().size();
+    QTest::keyClick(v, Qt::Key_F4);
+    PumpLive([] { return false; }, 800);
+    EXPECT_EQ(ServerOrders().size(), before) << "an order hotkey of the first range sends nothing";
+
+    const double ask = sw->List().Row(0)->Quote->AskPrice;
+    QTest::keyClick(v, Qt::Key_F3);
+    std::string order;
+    ASSERT_TRUE(PumpLive([&] {
+        const std::vector<std::string> all = ServerOrders();
+        for (std::size_t i = before; i < all.size(); ++i)
+            if (all[i].find("=MSFT~") != std::string::npos)
+                order = all[i];
+        return !order.empty();
+    }, 15000)) << "F3 sent nothing; the last box: " << answers.LastText();
+    EXPECT_NE(order.find("~58=B~"), std::string::npos) << order;
+    EXPECT_NE(order.find("~60=100~"), std::string::npos) << order;
+    EXPECT_NE(order.find("~68=NYSE~"), std::string::npos) << order;
+    EXPECT_NE(order.find("~54=DEMO-MARGIN~"), std::string::npos) << order;
+    const std::size_t at = order.find("~62=");
+    ASSERT_NE(at, std::string::npos) << "a limit order: " << order;
+    EXPECT_NEAR(std::atof(order.c_str() + at + 4), ask + 0.25, 0.2) << order;
+    EXPECT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->Sym == "MSFT" && o->Side == 'B' && o->CumExecQty == 100 && o->LvsQty == 0)
+                return true;
+        return false;
+    }, 15000)) << "the server did not fill the hotkey's buy";
+    EXPECT_EQ(ServerOrders().size(), before + 1) << "one press, one order";
+    PumpLive([] { return false; }, 600);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_live_hotkey_filled").empty());
+    answers.SetDefault(IDNO); // the typed list is not kept at the close
+}
+
+// The header stands in for the title bar: a right-button drag on it moves the window, a right
+// click opens the window menu with the system commands.
+TEST_F(StockWatchLive, TheHeaderMovesTheWindowAndOpensItsWindowMenu)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    sw->resize(600, 160);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    QWidget* header = sw->View()->Header()->viewport();
+    const QPoint start = sw->pos();
+    QTest::mousePress(header, Qt::RightButton, {}, QPoint(40, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(90, 25), header->mapToGlobal(QPointF(90, 25)), Qt::NoButton,
+                     Qt::RightButton, {});
+    QApplication::sendEvent(header, &move);
+    QTest::mouseRelease(header, Qt::RightButton, {}, QPoint(90, 25));
+    EXPECT_EQ(sw->pos(), start + QPoint(50, 20)) << "the drag did not move the window";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+
+    QTest::mouseClick(header, Qt::RightButton, {}, QPoint(60, 5));
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu";
+    QStringList titles;
+    for (QAction* a : menu->actions())
+        titles << a->text();
+    EXPECT_TRUE(titles.contains("Window")) << titles.join("|").toStdString();
+    EXPECT_TRUE(titles.contains("Close Window")) << titles.join("|").toStdString();
+    EXPECT_FALSE(tvltest::SaveScreenshot(menu, "stockwatch_live_header_menu").empty());
+    menu->close();
 }
