@@ -161,8 +161,8 @@ std::string Escaped(const std::string& s)
 
 std::string Rgb(std::uint32_t c)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "rgb(%u,%u,%u)", c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", c & 0xff, (c >> 8) & 0xff, (c >> 16) & 0xff);
     return text;
 }
 } // namespace

@@ -132,5 +132,5 @@ TEST(RssReader, ThePreviewShowsTitleAndLinkAsText)
     EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt; &amp; co"), std::string::npos) << html;
     EXPECT_NE(html.find("href=\"http://x/?a=&quot;b&quot;\""), std::string::npos) << html;
     EXPECT_NE(html.find("<p>body</p>"), std::string::npos) << "the description keeps its markup";
-    EXPECT_NE(html.find("rgb(60,60,60)"), std::string::npos);
+    EXPECT_NE(html.find("bgcolor=\"#3c3c3c\""), std::string::npos);
 }

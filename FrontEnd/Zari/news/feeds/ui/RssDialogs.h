@@ -1,0 +1,70 @@
+// The RSS window's dialogs: a feed's address to add, a channel's title to edit, and the list of
+// feeds to add, rename and remove, where a new feed is fetched while the dialog keeps answering.
+#pragma once
+#include "FrontEnd/Zari/news/feeds/FeedDownload.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace tvl::feeds {
+
+class CRssFeedFrame;
+
+// Template 768: the address; OK refuses an empty one with a warning.
+class CRssFeedAddDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CRssFeedAddDlg(QWidget* parent);
+    std::string Address() const;
+    void accept() override;
+    QLineEdit* AddressEdit() const { return m_pAddress; }
+
+private:
+    QLineEdit* m_pAddress;
+};
+
+// Template 769: the title and the address (only the title is taken back).
+class CRssFeedEditDlg : public QDialog {
+    Q_OBJECT
+public:
+    CRssFeedEditDlg(const std::string& title, const std::string& address, QWidget* parent);
+    std::string Title() const;
+    QLineEdit* TitleEdit() const { return m_pTitle; }
+
+private:
+    QLineEdit *m_pTitle, *m_pAddress;
+};
+
+// Template 767: the window's feeds by title and address, with add (1090), edit (1091) and remove (1092).
+class CRssFeedManageDlg : public QDialog, public CXMLHTTPEventCallBack {
+    Q_OBJECT
+public:
+    CRssFeedManageDlg(CRssFeedFrame& frame, QWidget* parent);
+    // Asks for an address and starts its download; the channel joins the list when it arrives.
+    void AddFeed();
+    // Adds address as AddFeed does once the trader gave it; false when it is refused at once.
+    bool StartAdding(const std::string& address);
+    void EditFeed();
+    void RemoveFeed();
+    void OnRequestComplete(const FeedResult& result, const std::string& key) override;
+    QTableWidget* Feeds() const { return m_pList; }
+    int PendingDownloads() const { return m_nPending; }
+
+private:
+    void FillList();
+    void UpdateButtons();
+    std::string SelectedAddress() const;
+
+    CRssFeedFrame& m_Frame;
+    QTableWidget* m_pList;
+    QPushButton *m_pAdd, *m_pEdit, *m_pRemove;
+    bool m_bAscending = false;
+    int m_nPending = 0;
+};
+
+} // namespace tvl::feeds

@@ -1,0 +1,78 @@
+// The RSS feed window's shell: the channels live in the client cache for the whole run, the feed
+// file "rss.xml" sits in the working folder, and downloads share one network access manager.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/windowhosts/RssFeedHost.h"
+
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssShell.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QNetworkAccessManager>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+class CShellRssShell final : public tvl::feeds::IRssShell {
+public:
+    explicit CShellRssShell(CGlobal& global) : m_Global(global) {}
+    RssChannelTable& Channels() override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->m_RssChannels : m_Spare;
+    }
+    std::string FeedFile() const override { return "rss.xml"; }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    QNetworkAccessManager& Network() override
+    {
+        // One manager for the application, its child, so that it outlives every window.
+        QObject* app = QCoreApplication::instance();
+        auto* network = app->findChild<QNetworkAccessManager*>("rssFeedNetwork", Qt::FindDirectChildrenOnly);
+        if (!network) {
+            network = new QNetworkAccessManager(app);
+            network->setObjectName("rssFeedNetwork");
+        }
+        return *network;
+    }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+
+private:
+    CGlobal& m_Global;
+    RssChannelTable m_Spare; // a program without a client cache keeps the window's channels here
+};
+
+class CLiveRssFeedFrame final : public tvl::feeds::CRssFeedFrame {
+public:
+    CLiveRssFeedFrame(std::unique_ptr<CShellRssShell> shell, int number)
+        : CRssFeedFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellRssShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveRssFeed(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto* frame = new CLiveRssFeedFrame(std::make_unique<CShellRssShell>(*global), std::max(1, args.SectionNumber));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace
+
+void RegisterRssFeedHost()
+{
+    tvl::windows::RegisterWindowFactory(tvl::feeds::CRssFeedFrame::kWindowKind, &CreateLiveRssFeed);
+}
+
+} // namespace tvl::windowhosts

@@ -1,0 +1,167 @@
+// The RSS feed window as a trader meets it: Zari's own start-up against the test server program
+// on 127.0.0.1 with its feed folder, the window from the main menu (33369), a feed added in the
+// manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
+#include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "gui/controls/TvlTreeView.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using tvl::feeds::CRssFeedFrame;
+using tvltest::PumpLive;
+
+std::string RssFeedText(int items)
+{
+    std::string xml = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Markets</title>"
+                      "<link>http://127.0.0.1/</link><description>Market news</description>";
+    for (int i = 1; i <= items; ++i)
+        xml += "<item><title>Story " + std::to_string(i) + " &lt;b&gt;</title><link>http://127.0.0.1/s" +
+               std::to_string(i) + "</link><description>Body of story " + std::to_string(i) +
+               "</description><pubDate>Mon, 0" + std::to_string(i) + " Jan 2024 10:00:00 GMT</pubDate></item>";
+    return xml + "</channel></rss>";
+}
+
+struct RssLive : tvltest::LiveZariTest {
+    RssLive()
+    {
+        dir.write("feeds/markets.xml", RssFeedText(2));
+        server.extraArgs = {"--feeds", (dir.path() / "feeds").string()};
+    }
+    std::string FeedUrl() const { return "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/markets.xml"; }
+
+    // Clicks a command of the window's own menu bar as a trader would; false when it is not there.
+    bool ClickRssCommand(CRssFeedFrame* rss, unsigned id)
+    {
+        QMenuBar* bar = rss->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+            PumpLive([&] { return menu->isVisible(); }, 3000);
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == id && a->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return true;
+                }
+            menu->close();
+        }
+        return false;
+    }
+
+    // Runs drive on the next modal dialog of the class once it is up.
+    template <class Dialog>
+    static void WhenModal(std::function<void(Dialog&)> drive)
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [drive, weak = std::weak_ptr<std::function<void()>>(poll)] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (auto again = weak.lock())
+                    QTimer::singleShot(20, [again] { (*again)(); });
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            drive(*dialog);
+        };
+        QTimer::singleShot(0, [poll] { (*poll)(); });
+    }
+};
+
+} // namespace
+
+TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
+{
+    ASSERT_GT(server.Feeds(), 0) << "the test server serves no feeds";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    rss->resize(760, 460);
+    EXPECT_EQ(rss->Tree()->model()->rowCount(), 1) << "only the pseudo-channel before a feed is added";
+
+    // Manage Feeds, Add, the address typed: the dialog answers while the feed downloads.
+    bool managed = false;
+    WhenModal<tvl::feeds::CRssFeedManageDlg>([&](tvl::feeds::CRssFeedManageDlg& manage) {
+        WhenModal<tvl::feeds::CRssFeedAddDlg>([&](tvl::feeds::CRssFeedAddDlg& add) {
+            tvltest::TypeInto(add.AddressEdit(), FeedUrl().c_str());
+            tvltest::SaveScreenshot(&add, "rss_live_add");
+            QTest::keyClick(add.AddressEdit(), Qt::Key_Return);
+        });
+        QPushButton* addButton = nullptr;
+        for (QPushButton* b : manage.findChildren<QPushButton*>())
+            if (b->text().startsWith("Add"))
+                addButton = b;
+        ASSERT_NE(addButton, nullptr);
+        QTest::mouseClick(addButton, Qt::LeftButton);
+        EXPECT_TRUE(PumpLive([&] { return manage.Feeds()->rowCount() == 1; }, 15000)) << "the feed did not arrive";
+        if (manage.Feeds()->rowCount() == 1) {
+            EXPECT_EQ(manage.Feeds()->item(0, 0)->text(), "Markets");
+            EXPECT_EQ(manage.Feeds()->item(0, 1)->text().toStdString(), FeedUrl());
+        }
+        tvltest::SaveScreenshot(&manage, "rss_live_manage");
+        managed = true;
+        manage.accept();
+    });
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MANAGE));
+    ASSERT_TRUE(PumpLive([&] { return managed && !QApplication::activeModalWidget(); }, 20000));
+
+    // The tree holds the channel with its unread count; "All Channels" lists its two items.
+    QAbstractItemModel* tree = rss->Tree()->model();
+    const QModelIndex all = tree->index(0, 0);
+    ASSERT_EQ(tree->rowCount(all), 1);
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (2)");
+    EXPECT_TRUE(all.data().toString().endsWith("(2)")) << all.data().toString().toStdString();
+    QTableView* list = rss->List();
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 5000));
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "Story 2 <b>") << "newest first";
+
+    // A click on the first item previews it; moving on to the second marks the first read.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+    ASSERT_TRUE(PumpLive([&] { return rss->Preview()->toPlainText().contains("Story 2 <b>"); }, 3000))
+        << rss->Preview()->toPlainText().toStdString();
+    EXPECT_TRUE(rss->Preview()->toPlainText().contains("Body of story 2"));
+    QTextCursor title(rss->Preview()->document());
+    title.setPosition(2);
+    EXPECT_EQ(title.charFormat().foreground().color(), QColor(230, 230, 230)) << "the preview's light text";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 2)).center());
+    EXPECT_TRUE(rss->ItemAt(0)->Read);
+    EXPECT_FALSE(rss->ItemAt(1)->Read) << "the focused item stays unread until the focus leaves it";
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (1)");
+    EXPECT_FALSE(list->model()->index(0, 2).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(list->model()->index(1, 2).data(Qt::FontRole).value<QFont>().bold());
+
+    // The feed gains an item; Refresh lists it, unread, without bringing back any other.
+    dir.write("feeds/markets.xml", RssFeedText(3));
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_REFRESH));
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 3; }, 15000)) << "the refresh added nothing";
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "Story 3 <b>");
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (2)");
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(rss, "rss_live_window");
+    EXPECT_EQ(rss->RefreshPeriod(), 600000);
+
+    // Closing saves the channels to the working folder's rss.xml with their read marks.
+    rss->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CRssFeedFrame>(global) == nullptr; }, 3000));
+    const std::string saved = dir.read("rss.xml");
+    EXPECT_NE(saved.find("Markets"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
+}
