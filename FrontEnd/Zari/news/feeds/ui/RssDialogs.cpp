@@ -9,7 +9,16 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
+#include "gui/controls/CheckListBox.h"
+#include "gui/controls/ColourButton.h"
+
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -222,6 +231,110 @@ void CRssFeedManageDlg::RemoveFeed()
     m_pList->removeRow(m_pList->selectedItems().front()->row());
     m_Frame.Shell().Channels().Channels.erase(address);
     FillList();
+}
+
+namespace {
+constexpr std::uint32_t kDefaultColours[6] = {0x181818, 0xe6e6e6, 0x181818, 0xe6e6e6, 0x3c3c3c, 0xe6e6e6};
+constexpr int kColourIds[6] = {1004, 1011, 1012, 1013, 1017, 1018};
+} // namespace
+
+CRssSettingsDlg::CRssSettingsDlg(const RssLook& look, const std::array<QString, 4>& headings, QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("rssSettingsDlg");
+    setWindowTitle(DlgRes(6693, "RSS Feed"));
+    auto* grid = new QGridLayout(this);
+    auto* colours = new QGroupBox(tr("Colours"), this);
+    auto* cgrid = new QGridLayout(colours);
+    const char* rows[3] = {"Channels", "Items", "Preview"};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = new CColourButton(colours, kColourIds[i]);
+        b->SetColour(look.Colours[i]);
+        b->SetDefaultColour(kDefaultColours[i]);
+        b->SetDefaultText(DlgRes(2600, "Default"));
+        m_Colours[i] = b;
+        if (i % 2 == 0)
+            cgrid->addWidget(new QLabel(tr(rows[i / 2]), colours), 1 + i / 2, 0);
+        cgrid->addWidget(b, 1 + i / 2, 1 + i % 2);
+    }
+    cgrid->addWidget(new QLabel(tr("Background"), colours), 0, 1);
+    cgrid->addWidget(new QLabel(tr("Text"), colours), 0, 2);
+    cgrid->setRowStretch(4, 1);
+    grid->addWidget(colours, 0, 0, 3, 1);
+    m_pColumns = new CCheckListBox(this);
+    SetCtrlId(m_pColumns, 1650);
+    for (int i = 0; i < 4; ++i) {
+        m_pColumns->AddString(headings[i]);
+        m_pColumns->SetCheck(i, look.Columns[i]);
+    }
+    m_pColumns->SetCheck(2, true);
+    m_pColumns->Enable(2, false);
+    grid->addWidget(m_pColumns, 0, 1);
+    auto* form = new QFormLayout();
+    m_pRefresh = new QComboBox(this);
+    SetCtrlId(m_pRefresh, 1019);
+    for (unsigned id : {6727u, 6488u, 6701u, 6702u, 6703u})
+        m_pRefresh->addItem(QString::fromStdString(LoadResString(id)));
+    m_pRefresh->setCurrentIndex(look.Refresh >= 0 && look.Refresh <= 4 ? look.Refresh : 0);
+    form->addRow(tr("Refresh"), m_pRefresh);
+    m_pBold = new QRadioButton(tr("Bold"), this);
+    m_pItalic = new QRadioButton(tr("Italics"), this);
+    SetCtrlId(m_pBold, 1020);
+    (look.UnreadStyle == 1 ? m_pItalic : m_pBold)->setChecked(true);
+    auto* unread = new QHBoxLayout();
+    unread->addWidget(m_pBold);
+    unread->addWidget(m_pItalic);
+    form->addRow(tr("Unread"), unread);
+    // The box takes any number so that a value out of range is refused with a message, not clamped.
+    m_pCacheLimit = new QSpinBox(this);
+    SetCtrlId(m_pCacheLimit, 1025);
+    m_pCacheLimit->setRange(-999, 999);
+    m_pCacheLimit->setValue(look.CacheLimit);
+    form->addRow(tr("Keep items (days)"), m_pCacheLimit);
+    grid->addLayout(form, 1, 1);
+    auto* defaults = new QPushButton(tr("Defaults"), this);
+    SetCtrlId(defaults, 1278);
+    connect(defaults, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
+    auto* box = OkCancel(this);
+    box->addButton(defaults, QDialogButtonBox::ResetRole);
+    grid->addWidget(box, 3, 0, 1, 2);
+}
+
+RssLook CRssSettingsDlg::Look() const
+{
+    RssLook look;
+    for (int i = 0; i < 6; ++i)
+        look.Colours[i] = m_Colours[i]->GetColour();
+    for (int i = 0; i < 4; ++i)
+        look.Columns[i] = m_pColumns->GetCheck(i);
+    look.Refresh = m_pRefresh->currentIndex();
+    look.UnreadStyle = m_pItalic->isChecked() ? 1 : 0;
+    look.CacheLimit = m_pCacheLimit->value();
+    return look;
+}
+
+void CRssSettingsDlg::RestoreDefaults()
+{
+    for (int i = 0; i < 6; ++i)
+        m_Colours[i]->SetColour(kDefaultColours[i]);
+    for (int i = 0; i < 4; ++i)
+        m_pColumns->SetCheck(i, true);
+    m_pRefresh->setCurrentIndex(2);
+    m_pBold->setChecked(true);
+    m_pCacheLimit->setValue(5);
+}
+
+void CRssSettingsDlg::accept()
+{
+    m_pCacheLimit->interpretText();
+    const int limit = m_pCacheLimit->value();
+    if (limit < 0 || limit > 14) {
+        char text[256];
+        std::snprintf(text, sizeof text, LoadResString(7459).c_str(), 0, 14);
+        XMessageBox(this, text, LoadResString(6693), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    QDialog::accept();
 }
 
 } // namespace tvl::feeds

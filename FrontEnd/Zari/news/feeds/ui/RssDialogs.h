@@ -7,8 +7,16 @@
 
 #include <string>
 
+#include <array>
+#include <cstdint>
+
+class CCheckListBox;
+class CColourButton;
+class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QTableWidget;
 
 namespace tvl::feeds {
@@ -65,6 +73,37 @@ private:
     QPushButton *m_pAdd, *m_pEdit, *m_pRemove;
     bool m_bAscending = false;
     int m_nPending = 0;
+};
+
+// What the settings dialog shows and gives back.
+struct RssLook {
+    // Channel background and text, item background and text, preview background and text.
+    std::array<std::uint32_t, 6> Colours{};
+    std::array<bool, 4> Columns{true, true, true, true};
+    int Refresh = 2;
+    int UnreadStyle = 0; // 0 bold, 1 italics
+    int CacheLimit = 5;
+};
+
+// Template 770: colours, list columns (the title's always shown), refresh choice, unread style
+// and cache limit (0 to 14; another value is refused and the dialog stays open).
+class CRssSettingsDlg : public QDialog {
+    Q_OBJECT
+public:
+    CRssSettingsDlg(const RssLook& look, const std::array<QString, 4>& headings, QWidget* parent);
+    RssLook Look() const;
+    void accept() override;
+    void RestoreDefaults();
+    QSpinBox* CacheLimitBox() const { return m_pCacheLimit; }
+    QComboBox* RefreshBox() const { return m_pRefresh; }
+    CCheckListBox* ColumnList() const { return m_pColumns; }
+
+private:
+    std::array<CColourButton*, 6> m_Colours{};
+    CCheckListBox* m_pColumns;
+    QComboBox* m_pRefresh;
+    QRadioButton *m_pBold, *m_pItalic;
+    QSpinBox* m_pCacheLimit;
 };
 
 } // namespace tvl::feeds

@@ -13,6 +13,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
@@ -165,6 +166,7 @@ QString CRssFeedFrame::CommandText(unsigned id) const
     case ID_DELETE_CHANNEL: return tr("Delete Feed");
     case ID_DELETE_ITEMS: return tr("Delete Items");
     case ID_MENU_BAR: return tr("Menu Bar");
+    case ID_SETTINGS: return tr("Settings...");
     default: return QString::fromStdString(LoadResString(id));
     }
 }
@@ -183,6 +185,9 @@ void CRssFeedFrame::BuildMenus()
         QAction* a = m_pCommandsMenu->addAction(CommandText(id), this, [this, id] { RunCommand(id); });
         a->setData(id);
     }
+    QAction* options = m_pSettingsMenu->addAction(CommandText(ID_SETTINGS), this, [this] { RunCommand(ID_SETTINGS); });
+    options->setData(static_cast<unsigned>(ID_SETTINGS));
+    m_pSettingsMenu->addSeparator();
     QAction* bar = m_pSettingsMenu->addAction(CommandText(ID_MENU_BAR), this, [this] { RunCommand(ID_MENU_BAR); });
     bar->setData(static_cast<unsigned>(ID_MENU_BAR));
     bar->setCheckable(true);
@@ -228,6 +233,7 @@ bool CRssFeedFrame::RunCommand(unsigned id)
     switch (id) {
     case ID_MANAGE: ManageFeeds(); return true;
     case ID_REFRESH: RefreshAll(); return true;
+    case ID_SETTINGS: EditSettings(); return true;
     case ID_OPEN_LINK: OpenLink(); return true;
     case ID_MARK_UNREAD: MarkSelected(false); return true;
     case ID_MARK_READ: MarkSelected(true); return true;
@@ -259,16 +265,19 @@ void CRssFeedFrame::LoadSettings()
     m_nCacheLimit = num("CacheLimit", 5);
     m_nPrevBack = ReadRssColour(sec, "SkinPrevBg", "60 60 60", file);
     m_nPrevText = ReadRssColour(sec, "SkinPrevText", "230 230 230", file);
-    const std::uint32_t treeBack = ReadRssColour(sec, "SkinChannelBg", "24 24 24", file);
-    const std::uint32_t treeText = ReadRssColour(sec, "SkinChannelText", "230 230 230", file);
-    const std::uint32_t listBack = ReadRssColour(sec, "SkinItemBg", "24 24 24", file);
-    const std::uint32_t listText = ReadRssColour(sec, "SkinItemText", "230 230 230", file);
-    const auto css = [](std::uint32_t c) {
-        return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)).name();
-    };
-    m_pTree->setStyleSheet(QString("QTreeView { background-color: %1; color: %2; }").arg(css(treeBack), css(treeText)));
-    m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }").arg(css(listBack), css(listText)));
-    m_pPreview->setStyleSheet(QString("QTextBrowser { background-color: %1; }").arg(css(m_nPrevBack)));
+    m_nTreeBack = ReadRssColour(sec, "SkinChannelBg", "24 24 24", file);
+    m_nTreeText = ReadRssColour(sec, "SkinChannelText", "230 230 230", file);
+    m_nListBack = ReadRssColour(sec, "SkinItemBg", "24 24 24", file);
+    m_nListText = ReadRssColour(sec, "SkinItemText", "230 230 230", file);
+    ApplyColours();
+    int widths[5] = {-1, -1, -1, -1, -1};
+    std::sscanf(GetPrivateProfileString(sec, "RssColWidths", "", file.c_str()).c_str(), "%d %d %d %d", &widths[0],
+                &widths[1], &widths[2], &widths[3]);
+    for (int c = 0; c < 4; ++c)
+        if (widths[c] >= 0) {
+            m_pList->setColumnWidth(c, widths[c]);
+            m_pList->setColumnHidden(c, widths[c] == 0);
+        }
     int l, t, r, b;
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
@@ -285,6 +294,59 @@ void CRssFeedFrame::LoadSettings()
                 &sizes[1], &sizes[2], &sizes[3], &sizes[4], &sizes[5]);
     m_pOuter->setSizes({sizes[0] < 0 || sizes[1] < 0 ? 150 : sizes[0], 500});
     m_pInner->setSizes({sizes[2] < 0 || sizes[3] < 0 ? 220 : sizes[3], sizes[4] < 0 || sizes[5] < 0 ? 80 : sizes[5]});
+}
+
+void CRssFeedFrame::ApplyColours()
+{
+    const auto css = [](std::uint32_t c) {
+        return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)).name();
+    };
+    m_pTree->setStyleSheet(QString("QTreeView { background-color: %1; color: %2; }").arg(css(m_nTreeBack), css(m_nTreeText)));
+    m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }").arg(css(m_nListBack), css(m_nListText)));
+    m_pPreview->setStyleSheet(QString("QTextBrowser { background-color: %1; }").arg(css(m_nPrevBack)));
+}
+
+void CRssFeedFrame::EditSettings()
+{
+    RssLook look;
+    look.Colours = {m_nTreeBack, m_nTreeText, m_nListBack, m_nListText, m_nPrevBack, m_nPrevText};
+    std::array<QString, 4> headings;
+    for (int c = 0; c < 4; ++c) {
+        look.Columns[c] = !m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0;
+        headings[c] = m_pListModel->headerData(c, Qt::Horizontal).toString();
+    }
+    look.Refresh = m_nRefresh;
+    look.UnreadStyle = m_nUnreadFont;
+    look.CacheLimit = m_nCacheLimit;
+    CRssSettingsDlg dlg(look, headings, this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
+        return;
+    look = dlg.Look();
+    m_nTreeBack = look.Colours[0];
+    m_nTreeText = look.Colours[1];
+    m_nListBack = look.Colours[2];
+    m_nListText = look.Colours[3];
+    m_nPrevBack = look.Colours[4];
+    m_nPrevText = look.Colours[5];
+    m_nUnreadFont = look.UnreadStyle;
+    ApplyColours();
+    for (int c = 0; c < 4; ++c) {
+        const bool shown = look.Columns[c] || c == 2;
+        if (!shown) {
+            m_pList->setColumnHidden(c, true);
+        } else if (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) == 0) {
+            m_pList->setColumnHidden(c, false);
+            m_pList->setColumnWidth(c, 70);
+        }
+    }
+    for (int row = 0; row < m_pListModel->rowCount(); ++row)
+        UpdateRow(row);
+    UpdateTreeLabels();
+    ShowPreview(ItemAt(m_pList->currentIndex().row()));
+    m_nCacheLimit = look.CacheLimit;
+    m_nRefresh = look.Refresh;
+    StartRefreshTimer();
+    WriteSettings(true);
 }
 
 void CRssFeedFrame::StartRefreshTimer() { m_pRefresh->start(RefreshPeriodMs(m_nRefresh)); }
@@ -327,6 +389,14 @@ void CRssFeedFrame::WriteSection(const std::string& section)
     write("CacheLimit", std::to_string(m_nCacheLimit));
     write("SkinPrevBg", RssColourText(m_nPrevBack));
     write("SkinPrevText", RssColourText(m_nPrevText));
+    write("SkinChannelBg", RssColourText(m_nTreeBack));
+    write("SkinChannelText", RssColourText(m_nTreeText));
+    write("SkinItemBg", RssColourText(m_nListBack));
+    write("SkinItemText", RssColourText(m_nListText));
+    std::string widths;
+    for (int c = 0; c < 4; ++c)
+        widths += (c ? " " : "") + std::to_string(m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c));
+    write("RssColWidths", widths);
     write("Tabstop", std::to_string(m_bTabStop));
     write("Topmost", std::to_string(m_bTopmost));
     write("SnapParent", std::to_string(m_bSnapParent));
@@ -553,7 +623,7 @@ void CRssFeedFrame::ShowPreview(CRssFeedItem* item)
         return;
     }
     m_pPreview->setHtml(QString::fromStdString(PreviewHtml(*item, m_nPrevText, m_nPrevBack,
-                                                           RssRes(6676, "Open the article").toStdString())));
+                                                           RssRes(62650, "Open the article").toStdString())));
 }
 
 void CRssFeedFrame::OpenLink()

@@ -40,6 +40,8 @@ public:
     void OnRequestComplete(const FeedResult& result, const std::string& key) override;
 
     bool RunCommand(unsigned id);
+    // The settings dialog (40010); what OK leaves is applied and kept as the defaults.
+    void EditSettings();
     bool CommandEnabled(unsigned id) const;
     // Starts a download of every real channel.
     void RefreshAll();
@@ -69,6 +71,7 @@ private:
     void WriteSettings(bool asDefault);
     void WriteSection(const std::string& section);
     void StartRefreshTimer();
+    void ApplyColours();
     void AddRow(CRssFeedItem* item);
     void UpdateRow(int row);
     void UpdateTreeLabels();
@@ -99,6 +102,7 @@ private:
     bool m_bAscending = false;
     bool m_bMenu = true, m_bShowTitle = true;
     std::uint32_t m_nPrevText = 0, m_nPrevBack = 0;
+    std::uint32_t m_nTreeBack = 0, m_nTreeText = 0, m_nListBack = 0, m_nListText = 0;
     tvl::frames::CTemplateClose m_Close{*this};
 };
 

@@ -3,11 +3,14 @@
 // manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,6 +160,28 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(rss, "rss_live_window");
     EXPECT_EQ(rss->RefreshPeriod(), 600000);
+
+    // Settings: a cache limit of 15 is refused and the dialog stays; 3 days, half-hourly refreshes
+    // and no description column are taken.
+    bool set = false;
+    WhenModal<tvl::feeds::CRssSettingsDlg>([&](tvl::feeds::CRssSettingsDlg& dlg) {
+        tvltest::TypeInto(dlg.CacheLimitBox(), "15");
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible()) << "a cache limit of 15 was taken";
+        tvltest::TypeInto(dlg.CacheLimitBox(), "3");
+        dlg.RefreshBox()->setCurrentIndex(3);
+        dlg.ColumnList()->SetCheck(3, false);
+        dlg.ColumnList()->SetCheck(2, false);
+        tvltest::SaveScreenshot(&dlg, "rss_live_settings");
+        set = true;
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_SETTINGS));
+    ASSERT_TRUE(PumpLive([&] { return set && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(rss->RefreshPeriod(), 1800000);
+    EXPECT_TRUE(list->isColumnHidden(3));
+    EXPECT_FALSE(list->isColumnHidden(2)) << "the title column stays";
 
     // Closing saves the channels to the working folder's rss.xml with their read marks.
     rss->close();
