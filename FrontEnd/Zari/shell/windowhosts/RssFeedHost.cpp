@@ -41,6 +41,7 @@ public:
     }
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
 
 private:
     CGlobal& m_Global;

@@ -2,6 +2,7 @@
 // channel's items newest first, and the preview the focused item; leaving an item marks it read.
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
 
+#include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
 #include "FrontEnd/Zari/news/feeds/RssReader.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
@@ -146,6 +147,11 @@ CRssFeedFrame::CRssFeedFrame(IRssShell& shell, int sectionNumber) : m_Shell(shel
     m_pRefresh = new QTimer(this);
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshAll(); });
     BuildMenus();
+    // A window shown without its title bar is moved and given its window menu by the list's headings.
+    m_pCaption = new tvl::news::CHeaderCaption(
+        *this, *m_pList->horizontalHeader(),
+        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
+        [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);

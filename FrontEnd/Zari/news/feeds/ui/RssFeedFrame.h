@@ -17,6 +17,10 @@ class QTableView;
 class QTextBrowser;
 class QTimer;
 
+namespace tvl::news {
+class CHeaderCaption;
+}
+
 namespace tvl::feeds {
 
 class IRssShell;
@@ -60,6 +64,8 @@ public:
     // The item of a list row.
     CRssFeedItem* ItemAt(int row) const;
     IRssShell& Shell() { return m_Shell; }
+    // The item list's heading row as the window's caption (drag and window menu).
+    tvl::news::CHeaderCaption* Caption() const { return m_pCaption; }
 
 protected:
     void closeEvent(class QCloseEvent* e) override;
@@ -103,6 +109,7 @@ private:
     bool m_bMenu = true, m_bShowTitle = true;
     std::uint32_t m_nPrevText = 0, m_nPrevBack = 0;
     std::uint32_t m_nTreeBack = 0, m_nTreeText = 0, m_nListBack = 0, m_nListText = 0;
+    tvl::news::CHeaderCaption* m_pCaption = nullptr;
     tvl::frames::CTemplateClose m_Close{*this};
 };
 

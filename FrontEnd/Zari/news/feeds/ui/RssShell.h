@@ -22,6 +22,8 @@ public:
     // Opens an http or https address in the desktop's browser.
     virtual bool OpenLink(const std::string& url);
     virtual int RunModal(QDialog& dialog);
+    // A command of the main window (the application's exit).
+    virtual void MainCommand(unsigned id) {}
 };
 
 } // namespace tvl::feeds

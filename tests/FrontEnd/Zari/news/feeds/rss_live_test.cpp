@@ -1,6 +1,7 @@
 // The RSS feed window as a trader meets it: Zari's own start-up against the test server program
 // on 127.0.0.1 with its feed folder, the window from the main menu (33369), a feed added in the
 // manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
+#include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
 #include "gui/controls/CheckListBox.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -182,6 +184,19 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(rss->RefreshPeriod(), 1800000);
     EXPECT_TRUE(list->isColumnHidden(3));
     EXPECT_FALSE(list->isColumnHidden(2)) << "the title column stays";
+
+    // Without its menu bar the window's menu comes from a right click on the list's headings.
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MENU_BAR));
+    ASSERT_TRUE(PumpLive([&] { return !rss->menuBar()->isVisible(); }, 3000));
+    QWidget* heads = list->horizontalHeader()->viewport();
+    const QPoint at(40, heads->height() / 2);
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at);
+    QMenu* windowMenu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (windowMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu on the headings";
+    EXPECT_EQ(windowMenu->actions().back()->property("cmdId").toUInt(), tvl::news::CHeaderCaption::kAppExit);
+    windowMenu->close();
 
     // Closing saves the channels to the working folder's rss.xml with their read marks.
     rss->close();
