@@ -2,6 +2,7 @@
 // machine's zone, items with their symbols, the cache limit, and the cache document's shape.
 #include "FrontEnd/Zari/news/feeds/RssDate.h"
 #include "FrontEnd/Zari/news/feeds/ServiceDocument.h"
+#include "FrontEnd/Zari/news/feeds/ServiceFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +139,33 @@ TEST(ServiceDocument, TheCacheDocumentKeepsMarksSymbolsAndEveryChannel)
     EXPECT_EQ(items[0]->Child("sa:symbols")->Child("sa:symbol")->AllText(), "IBM");
     EXPECT_EQ(channels[1]->Child("link")->AllText(), "http://127.0.0.1/two.xml");
     EXPECT_EQ(root.Children.back().Text, "\n");
+}
+
+TEST(ServiceSymbolFilter, SingleAndMultiSymbolModesIgnoreCaseAndDeletedItems)
+{
+    RssChannelTable table;
+    auto ch = std::make_unique<CRssChannel>("S", "", "http://127.0.0.1/s.xml", "", "");
+    const auto add = [&](const char* link, std::vector<std::string> symbols, std::int64_t pub, bool deleted = false) {
+        auto item = std::make_unique<CRssFeedItem>(link, "", link, "", "", pub, "", 0, false, deleted);
+        item->Symbols = std::move(symbols);
+        ch->AddItem(std::move(item));
+    };
+    add("a", {"IBM"}, 1);
+    add("b", {"MSFT", "ibm"}, 2);
+    add("c", {"GE"}, 3);
+    add("d", {"IBM"}, 4, true);
+    table.Channels["http://127.0.0.1/s.xml"] = std::move(ch);
+    const auto links = [&](const ServiceFilter& f) {
+        std::string out;
+        for (const CRssFeedItem* i : ServiceItems(table, f))
+            out += i->Link;
+        return out;
+    };
+    EXPECT_EQ(links({false, "", {}}), "cba");
+    EXPECT_EQ(links({false, "ibm", {}}), "ba") << "the bar's lower case finds the service's symbols";
+    EXPECT_EQ(links({false, "XOM", {}}), "");
+    EXPECT_EQ(links({true, "IBM", {}}), "cba") << "an empty set lists everything";
+    EXPECT_EQ(links({true, "", {"GE", "MSFT"}}), "cb");
+    EXPECT_EQ(ServiceRequestAddress("http://h/f.xml", 0), "http://h/f.xml?notused=0");
+    EXPECT_EQ(ServiceRequestAddress("http://h/f?x=1", 7), "http://h/f?x=1&notused=7");
 }
