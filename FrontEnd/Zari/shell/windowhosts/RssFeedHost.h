@@ -1,5 +1,5 @@
-// The RSS feed window in the running program: its factory (kind 152) and the shell's side of
-// its services (the cache's channel table, the feed file, the network access, the modal loop).
+// The feed windows in the running program: the factories of the RSS window (kind 152) and the
+// news-service window (159), and the shell's side of their services.
 #pragma once
 
 namespace tvl::windowhosts {

@@ -3,7 +3,10 @@
 // manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
+#include "FrontEnd/Zari/news/feeds/ServiceDocument.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -15,6 +18,7 @@
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
@@ -43,10 +47,33 @@ std::string RssFeedText(int items)
     return xml + "</channel></rss>";
 }
 
+// A news-service feed: three articles whose symbols stand in the service's namespace.
+std::string ServiceFeedText()
+{
+    std::string xml = std::string("<?xml version=\"1.0\"?><rss version=\"2.0\" xmlns:sa=\"") +
+                      tvl::feeds::kServiceNamespace + "\"><channel><title>Service</title><link>http://127.0.0.1/</link>";
+    const char* items[][3] = {{"Chips ahead", "IBM", "Tue, 02 Jan 2024 09:00:00 -0500"},
+                              {"Cloud quarter", "MSFT", "Wed, 03 Jan 2024 14:30:00 +0530"},
+                              {"Two giants", "IBM,GE", "Thu, 04 Jan 2024 10:00:00 GMT"}};
+    for (const auto& item : items) {
+        xml += std::string("<item><title>") + item[0] + "</title><link>http://127.0.0.1/a/" + item[1] +
+               "</link><author>Desk</author><pubDate>" + item[2] + "</pubDate><sa:symbols>";
+        std::string symbols = item[1];
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t comma = symbols.find(',', at);
+            xml += "<sa:symbol>" + symbols.substr(at, comma == std::string::npos ? comma : comma - at) + "</sa:symbol>";
+            at = comma == std::string::npos ? comma : comma + 1;
+        }
+        xml += "</sa:symbols></item>";
+    }
+    return xml + "</channel></rss>";
+}
+
 struct RssLive : tvltest::LiveZariTest {
     RssLive()
     {
         dir.write("feeds/markets.xml", RssFeedText(2));
+        dir.write("feeds/service.xml", ServiceFeedText());
         server.extraArgs = {"--feeds", (dir.path() / "feeds").string()};
     }
     std::string FeedUrl() const { return "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/markets.xml"; }
@@ -55,6 +82,25 @@ struct RssLive : tvltest::LiveZariTest {
     bool ClickRssCommand(CRssFeedFrame* rss, unsigned id)
     {
         QMenuBar* bar = rss->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+            PumpLive([&] { return menu->isVisible(); }, 3000);
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == id && a->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return true;
+                }
+            menu->close();
+        }
+        return false;
+    }
+
+    static bool ClickRssServiceCommand(QMainWindow* window, unsigned id)
+    {
+        QMenuBar* bar = window->menuBar();
         for (QAction* top : bar->actions()) {
             QMenu* menu = top->menu();
             if (!menu)
@@ -203,5 +249,50 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CRssFeedFrame>(global) == nullptr; }, 3000));
     const std::string saved = dir.read("rss.xml");
     EXPECT_NE(saved.find("Markets"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
+}
+
+TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed)
+{
+    ASSERT_GT(server.Feeds(), 0);
+    // The cache file deployed beside the program names the feed address.
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/service.xml";
+    dir.write("SeekingAlpha.xml", std::string("<?xml version=\"1.0\"?><rss xmlns:sa=\"") + tvl::feeds::kServiceNamespace +
+                                      "\" version=\"2.0\"><channel><title>Service</title><link>" + address +
+                                      "</link><description/></channel></rss>");
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33395)) << "no news-service command in the menus";
+    tvl::feeds::CSeekingAlphaFrame* service = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (service = tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(service));
+    service->resize(700, 360);
+    QTableView* list = service->List();
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 3; }, 15000)) << "the feed's articles did not arrive";
+    EXPECT_EQ(list->model()->index(0, 3).data().toString(), "Two giants") << "newest first";
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "IBM, GE");
+    // 14:30 at +0530 is 09:00 UTC, after the 09:00 -0500 (14:00 UTC) of the day before.
+    EXPECT_EQ(service->ItemAt(1)->PubTime, 1704272400);
+
+    // A symbol typed in lower case lists its two articles.
+    tvltest::TypeSymbol(service->SymbolBox(), "ibm");
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 3000));
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(list->model()->index(row, 2).data().toString().contains("IBM"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 3)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 3)).center());
+    EXPECT_TRUE(service->ItemAt(0)->Read);
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(service, "service_live_window");
+
+    // A refresh asks again under a new address and adds nothing new.
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_REFRESH));
+    PumpLive([] { return false; }, 1000);
+    EXPECT_EQ(list->model()->rowCount(), 2);
+
+    // Closing writes the cache file back with the feed address, the symbols and the read mark.
+    service->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
+    const std::string saved = dir.read("SeekingAlpha.xml");
+    EXPECT_NE(saved.find(address), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<sa:symbol>GE</sa:symbol>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
 }
