@@ -2,6 +2,8 @@
 // first; refreshes fetch every feed address of the cache file and add the articles not yet seen.
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 
+#include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
+
 #include "FrontEnd/Zari/news/feeds/RssDate.h"
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
 #include "FrontEnd/Zari/news/feeds/RssReader.h"
@@ -148,11 +150,15 @@ void CSeekingAlphaFrame::BuildMenus()
     add(commands, ID_MARK_READ, tr("Mark Read"));
     add(commands, ID_MARK_UNREAD, tr("Mark Unread"));
     add(commands, ID_DELETE, tr("Delete"));
+    add(settings, ID_SETTINGS, tr("Settings..."));
+    QAction* list = add(settings, ID_SYMBOL_LIST, tr("Symbol List..."));
+    settings->addSeparator();
     QAction* bar = add(settings, ID_SYMBOL_BAR, tr("Symbol Bar"));
     bar->setCheckable(true);
     QAction* menu = add(settings, ID_MENU_BAR, tr("Menu Bar"));
     menu->setCheckable(true);
-    connect(settings, &QMenu::aboutToShow, this, [this, bar, menu] {
+    connect(settings, &QMenu::aboutToShow, this, [this, bar, menu, list] {
+        list->setEnabled(m_Filter.MultiSym);
         bar->setChecked(!m_pBar->isHidden());
         menu->setChecked(m_bMenu);
     });
@@ -162,6 +168,8 @@ bool CSeekingAlphaFrame::RunCommand(unsigned id)
 {
     switch (id) {
     case ID_REFRESH: RefreshFeeds(); return true;
+    case ID_SETTINGS: EditSettings(); return true;
+    case ID_SYMBOL_LIST: RunSymbolList(); return true;
     case ID_OPEN: OpenSelected(); return true;
     case ID_MARK_READ: MarkSelected(true); return true;
     case ID_MARK_UNREAD: MarkSelected(false); return true;
@@ -221,13 +229,16 @@ void CSeekingAlphaFrame::LoadSettings()
     m_pRefresh->start(RefreshPeriodMs(m_nRefresh));
     m_nCacheLimit = num("CacheLimit", 5);
     m_pBar->setVisible(num("ShowSymbol", 1) != 0);
-    int r = 24, g = 24, b = 24;
-    std::sscanf(GetPrivateProfileString(sec, "SkinItemBg", "24 24 24", file.c_str()).c_str(), "%d %d %d", &r, &g, &b);
-    const QColor back(r & 255, g & 255, b & 255);
-    r = g = b = 230;
-    std::sscanf(GetPrivateProfileString(sec, "SkinItemText", "230 230 230", file.c_str()).c_str(), "%d %d %d", &r, &g, &b);
-    const QColor text(r & 255, g & 255, b & 255);
-    m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }").arg(back.name(), text.name()));
+    const auto colour = [&](const char* key, const char* def) {
+        int r = 0, g = 0, b = 0;
+        if (std::sscanf(GetPrivateProfileString(sec, key, def, file.c_str()).c_str(), "%d %d %d", &r, &g, &b) != 3)
+            std::sscanf(def, "%d %d %d", &r, &g, &b);
+        return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
+               (static_cast<std::uint32_t>(b & 255) << 16);
+    };
+    m_nBack = colour("SkinItemBg", "24 24 24");
+    m_nText = colour("SkinItemText", "230 230 230");
+    ApplyListColours();
     int l, t, rt, bt;
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &rt, &bt) == 4 && rt > l && bt > t)
@@ -289,6 +300,11 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
     write("CacheLimit", std::to_string(m_nCacheLimit));
     write("UnreadFont", std::to_string(m_nUnreadFont));
     write("ShowSymbol", std::to_string(!m_pBar->isHidden()));
+    const auto text = [](std::uint32_t c) {
+        return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
+    };
+    write("SkinItemBg", text(m_nBack));
+    write("SkinItemText", text(m_nText));
 }
 
 void CSeekingAlphaFrame::SetCaption(const std::string& text)
@@ -339,6 +355,110 @@ void CSeekingAlphaFrame::closeEvent(QCloseEvent* e)
         return;
     m_pRefresh->stop();
     CBaseFrame::closeEvent(e);
+}
+
+void CSeekingAlphaFrame::ApplyListColours()
+{
+    const auto css = [](std::uint32_t c) {
+        return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)).name();
+    };
+    m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }").arg(css(m_nBack), css(m_nText)));
+}
+
+int CSeekingAlphaFrame::RefreshPeriod() const { return m_pRefresh->interval(); }
+
+void CSeekingAlphaFrame::EditSettings()
+{
+    ServiceLook look;
+    look.Back = m_nBack;
+    look.Text = m_nText;
+    std::array<QString, 4> headings;
+    for (int c = 0; c < 4; ++c) {
+        look.Columns[c] = !m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0;
+        headings[c] = m_pModel->headerData(c, Qt::Horizontal).toString();
+    }
+    look.Refresh = m_nRefresh;
+    look.UnreadStyle = m_nUnreadFont;
+    look.MultiSym = m_Filter.MultiSym;
+    look.CacheLimit = m_nCacheLimit;
+    CSeekingAlphaSettingsDlg dlg(look, headings, this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
+        return;
+    look = dlg.Look();
+    m_nBack = look.Back;
+    m_nText = look.Text;
+    m_nUnreadFont = look.UnreadStyle;
+    ApplyListColours();
+    for (int c = 0; c < 4; ++c) {
+        if (!look.Columns[c] && c != 3) {
+            m_pList->setColumnHidden(c, true);
+        } else if (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) == 0) {
+            m_pList->setColumnHidden(c, false);
+            m_pList->setColumnWidth(c, 70);
+        }
+    }
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        UpdateRow(row);
+    m_nRefresh = look.Refresh;
+    m_pRefresh->start(RefreshPeriodMs(m_nRefresh));
+    m_nCacheLimit = look.CacheLimit;
+    if (look.MultiSym != m_Filter.MultiSym)
+        SetMultiSym(look.MultiSym);
+    WriteSettings(true);
+}
+
+void CSeekingAlphaFrame::SetMultiSym(bool on)
+{
+    // Switching on turns the symbol being followed into the set's first member.
+    const std::string former = m_Filter.Symbol;
+    m_Filter.MultiSym = on;
+    m_Filter.Symbol.clear();
+    m_pSymbol->clear();
+    if (on) {
+        m_Filter.Set.clear();
+        if (!former.empty()) {
+            m_Filter.Set.insert(ServiceUpperText(former));
+            m_pSymbol->addItem(QString::fromStdString(ServiceUpperText(former)));
+            m_pSymbol->setCurrentIndex(0);
+        }
+    }
+    ShowSetButtons();
+    ApplySymbol();
+}
+
+void CSeekingAlphaFrame::RunSymbolList()
+{
+    if (!m_Filter.MultiSym)
+        return;
+    CSymbolListDlg dlg(*this, this);
+    m_Shell.RunModal(dlg);
+    Rebuild();
+}
+
+void CSeekingAlphaFrame::AddListedName(const std::string& name)
+{
+    const std::string s = ServiceUpperText(name);
+    if (s.empty() || m_Filter.Set.count(s))
+        return;
+    m_Filter.Set.insert(s);
+    m_pSymbol->addItem(QString::fromStdString(s));
+    Rebuild();
+}
+
+void CSeekingAlphaFrame::RemoveListedName(const std::string& name)
+{
+    const std::string s = ServiceUpperText(name);
+    m_Filter.Set.erase(s);
+    if (const int at = m_pSymbol->findText(QString::fromStdString(s)); at >= 0)
+        m_pSymbol->removeItem(at);
+    Rebuild();
+}
+
+void CSeekingAlphaFrame::ClearListedNames()
+{
+    m_Filter.Set.clear();
+    m_pSymbol->clear();
+    Rebuild();
 }
 
 // ---- symbols ----

@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 #include "FrontEnd/Zari/news/feeds/RssParse.h"
 #include "FrontEnd/Zari/news/feeds/ServiceFilter.h"
@@ -32,11 +33,11 @@ public:
     virtual void Warn(const std::string& text) {}
 };
 
-class CSeekingAlphaFrame : public CBaseFrame, public CXMLHTTPEventCallBack {
+class CSeekingAlphaFrame : public CBaseFrame, public CXMLHTTPEventCallBack, public tvl::news::INameListOwner {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 159;
-    enum : unsigned { ID_REFRESH = 40002, ID_OPEN = 40006, ID_MARK_UNREAD = 40008, ID_MARK_READ = 40009,
+    enum : unsigned { ID_REFRESH = 40002, ID_OPEN = 40006, ID_SETTINGS = 40007, ID_SYMBOL_LIST = 40012, ID_MARK_UNREAD = 40008, ID_MARK_READ = 40009,
                       ID_DELETE = 40010, ID_SYMBOL_BAR = 40011, ID_MENU_BAR = 32804, ID_ADD = 1090,
                       ID_REMOVE = 1651, ID_CLEAR = 1017 };
 
@@ -57,6 +58,17 @@ public:
     void AddCurrentSymbol();
     void Rebuild();
     ChannelParseOptions ParseOptions() const;
+    // The settings dialog (40007): what OK leaves is applied and kept as the defaults.
+    void EditSettings();
+    // The symbol list dialog (40012), in multi-symbol mode only.
+    void RunSymbolList();
+    void SetMultiSym(bool on);
+    int RefreshPeriod() const;
+
+    std::vector<std::string> ListedNames() const override { return {m_Filter.Set.begin(), m_Filter.Set.end()}; }
+    void AddListedName(const std::string& name) override;
+    void RemoveListedName(const std::string& name) override;
+    void ClearListedNames() override;
 
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
     QTableView* List() const { return m_pList; }
@@ -93,6 +105,7 @@ private:
     bool m_bAscending = false;
     bool m_bMenu = true, m_bShowTitle = true;
     std::uint32_t m_nBack = 0, m_nText = 0;
+    void ApplyListColours();
     tvl::frames::CTemplateClose m_Close{*this};
 };
 

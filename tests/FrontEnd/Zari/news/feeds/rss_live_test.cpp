@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ServiceDocument.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/CheckListBox.h"
@@ -13,6 +14,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QSpinBox>
@@ -29,6 +31,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <set>
 #include <memory>
 
 namespace {
@@ -287,6 +290,39 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_REFRESH));
     PumpLive([] { return false; }, 1000);
     EXPECT_EQ(list->model()->rowCount(), 2);
+
+    // Settings: several symbols; a cache limit of 15 is refused, 4 is taken. IBM becomes the set.
+    bool set = false;
+    WhenModal<tvl::feeds::CSeekingAlphaSettingsDlg>([&](tvl::feeds::CSeekingAlphaSettingsDlg& dlg) {
+        QTest::mouseClick(dlg.MultiBox(), Qt::LeftButton);
+        tvltest::TypeInto(dlg.CacheLimitBox(), "15");
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible()) << "a cache limit of 15 was taken";
+        tvltest::TypeInto(dlg.CacheLimitBox(), "4");
+        tvltest::SaveScreenshot(&dlg, "service_live_settings");
+        set = true;
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SETTINGS));
+    ASSERT_TRUE(PumpLive([&] { return set && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_TRUE(service->Filter().MultiSym);
+    EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM"}));
+    EXPECT_EQ(list->model()->rowCount(), 2);
+
+    // The symbol list adds MSFT: its article joins IBM's.
+    bool listed = false;
+    WhenModal<tvl::feeds::CSymbolListDlg>([&](tvl::feeds::CSymbolListDlg& dlg) {
+        tvltest::TypeInto(dlg.Entry(), "msft");
+        QTest::keyClick(dlg.Entry(), Qt::Key_Return);
+        PumpLive([] { return false; }, 200);
+        tvltest::SaveScreenshot(&dlg, "service_live_symbol_list");
+        listed = true;
+        dlg.accept();
+    });
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SYMBOL_LIST));
+    ASSERT_TRUE(PumpLive([&] { return listed && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(list->model()->rowCount(), 3);
 
     // Closing writes the cache file back with the feed address, the symbols and the read mark.
     service->close();
