@@ -210,6 +210,15 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (2)");
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(rss, "rss_live_window");
+
+    // The newest item deleted with the Delete key stays away on the next refresh: its stub keeps the link.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "Story 2 <b>");
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_REFRESH));
+    PumpLive([] { return false; }, 1000);
+    EXPECT_EQ(list->model()->rowCount(), 2) << "a deleted item came back";
     EXPECT_EQ(rss->RefreshPeriod(), 600000);
 
     // Settings: a cache limit of 15 is refused and the dialog stays; 3 days, half-hourly refreshes
