@@ -105,7 +105,7 @@ public:
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return g && g->SymAutoComplete;
     }
-    void Warn(const std::string& text) override { XMessageBox(nullptr, text, "Zari", MB_OK | MB_ICONWARNING); }
+    void Warn(const std::string& text) override { XMessageBox(nullptr, text, m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING); }
 
 private:
     CGlobal& m_Global;

@@ -341,3 +341,21 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     EXPECT_NE(saved.find("<sa:symbol>GE</sa:symbol>"), std::string::npos) << saved;
     EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
 }
+
+TEST_F(RssLive, ACacheFileThatCannotBeReadIsReportedAndLeftAsItWas)
+{
+    const std::string bad = std::string("<rss xmlns:sa=\"") + tvl::feeds::kServiceNamespace +
+                            "\" version=\"2.0\"><channel><title>S</title><link>http://127.0.0.1:1/s.xml</link>"
+                            "<item timeAdded=\"13/01/2024\"><title>x</title><link>x</link></item></channel></rss>";
+    dir.write("SeekingAlpha.xml", bad);
+    answers.Clear();
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33395));
+    tvl::feeds::CSeekingAlphaFrame* service = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (service = tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(PumpLive([&] { return !answers.Boxes().empty(); }, 3000)) << "the failed load was not reported";
+    EXPECT_EQ(answers.Boxes().front().text, "A feed could not be read.");
+    EXPECT_EQ(service->List()->model()->rowCount(), 0);
+    service->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
+    EXPECT_EQ(dir.read("SeekingAlpha.xml"), bad) << "the file that failed to load was overwritten";
+}
