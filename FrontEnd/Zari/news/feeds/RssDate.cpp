@@ -85,11 +85,13 @@ bool ScanTail(Scanner& sc, DateFields& f) {
 
 } // namespace
 
-int ParseRssDate(const std::string& text, std::int64_t& time, std::string& zone) {
-    time = PlaceholderTime();
+namespace {
+
+// The fields of "Wdy, DD Mon YYYY HH:MM:SS zone" (the weekday optional) with the month number:
+// 2 when valid, 1 when the fields are in range but the month is unknown, 0 otherwise.
+int ScanDate(const std::string& text, DateFields& f, int& month) {
     if (text.empty())
-        return -1;
-    DateFields f;
+        return 0;
     {
         Scanner sc{text};
         std::string weekday;
@@ -98,7 +100,7 @@ int ParseRssDate(const std::string& text, std::int64_t& time, std::string& zone)
             f = DateFields{};
             Scanner bare{text};
             if (!ScanTail(bare, f))
-                return -1;
+                return 0;
         }
     }
     const auto inRange = [](long long v, unsigned long long lo, unsigned long long hi) {
@@ -107,18 +109,54 @@ int ParseRssDate(const std::string& text, std::int64_t& time, std::string& zone)
     };
     if (f.year < 2000 || f.year > 9999 || !inRange(f.day, 1, 31) || !inRange(f.hour, 0, 23) ||
         !inRange(f.minute, 0, 59) || !inRange(f.second, 0, 59))
-        return -1;
-    zone = f.zone;
+        return 0;
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    int month = 0;
+    month = 0;
     for (int m = 0; m < 12 && month == 0; ++m)
         if (f.month.rfind(kMonths[m], 0) == 0)
             month = m + 1;
-    if (month == 0)
+    return month != 0 ? 2 : 1;
+}
+
+} // namespace
+
+int ParseRssDate(const std::string& text, std::int64_t& time, std::string& zone) {
+    time = PlaceholderTime();
+    DateFields f;
+    int month = 0;
+    const int scanned = ScanDate(text, f, month);
+    if (scanned >= 1)
+        zone = f.zone;
+    if (scanned != 2)
         return -1;
     time = LocalTime(static_cast<int>(f.year), month, static_cast<int>(f.day), static_cast<int>(f.hour),
                      static_cast<int>(f.minute), static_cast<int>(f.second));
+    return 0;
+}
+
+int ParseServiceDate(const std::string& text, std::int64_t& time) {
+    time = PlaceholderTime();
+    DateFields f;
+    int month = 0;
+    if (ScanDate(text, f, month) != 2)
+        return -1;
+    // "+0530" is five and a half hours ahead; a named zone counts as UTC.
+    long long offset = 0;
+    {
+        Scanner z{f.zone};
+        if (!z.Number(offset))
+            offset = 0;
+    }
+    const long long offsetSeconds = (offset / 100) * 3600 + (offset % 100) * 60;
+    std::tm tm{};
+    tm.tm_year = static_cast<int>(f.year) - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = static_cast<int>(f.day);
+    tm.tm_hour = static_cast<int>(f.hour);
+    tm.tm_min = static_cast<int>(f.minute);
+    tm.tm_sec = static_cast<int>(f.second);
+    time = static_cast<std::int64_t>(timegm(&tm)) - offsetSeconds;
     return 0;
 }
 

@@ -18,6 +18,11 @@ std::int64_t PlaceholderTime();
 // characters makes the date invalid.
 int ParseRssDate(const std::string& text, std::int64_t& time, std::string& zone);
 
+// The news service's dates, of the same form, as the instant they name: the zone's hours and
+// minutes applied, a named zone taken as UTC, the machine's zone irrelevant. 0 when valid; -1 and
+// the placeholder otherwise.
+int ParseServiceDate(const std::string& text, std::int64_t& time);
+
 // "%d/%d/%d" as month, day and year: local midnight of that date. Empty when the text is not three
 // numbers; ok false when it is, but the month or day is out of range.
 struct TimeAddedResult {

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/RssFeedHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/TasHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/UtilityHosts.h"
@@ -40,6 +41,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(109, &WithGlobal<&CreateLiveOrderHistory>);
     RegisterTasHost();
     RegisterNewsHost();
+    RegisterRssFeedHost();
     RegisterMarketInfoHost();
     tvl::windows::RegisterWindowFactory(107, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);

@@ -1,6 +1,7 @@
 // The news window: filter bar, headline list and story view, their requests and replies, the
 // caption, linking and the window's section.
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
+#include "FrontEnd/Zari/news/headlines/NewsListMenu.h"
 
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
@@ -38,6 +39,7 @@
 #include <QTextDocument>
 #include <memory>
 #include <QMenuBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
@@ -228,6 +230,9 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     });
     connect(m_pHeadlines->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OpenStory(); });
     connect(m_pHeadlines, &QTableView::activated, this, [this] { OpenStory(); });
+    m_pHeadlines->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pHeadlines, &QTableView::customContextMenuRequested, this,
+            [this](const QPoint& at) { ShowListMenu(m_pHeadlines->viewport()->mapToGlobal(at)); });
     layout->addWidget(m_pBar);
     layout->addWidget(m_pSplitter, 1);
     setCentralWidget(central);
@@ -294,6 +299,44 @@ void CNewsFrame::BuildMenus()
     connect(commands, &QMenu::aboutToShow, this, [this, list] { list->setEnabled(m_List.MultiSym); });
     m_pCommandsMenu = commands;
     m_pSettingsMenu = settings;
+}
+
+QMenu* CNewsFrame::ShowListMenu(const QPoint& global)
+{
+    NewsListMenuState state;
+    state.SelectedRows = static_cast<int>(m_pHeadlines->selectionModel()->selectedRows().size());
+    state.MultiSym = m_List.MultiSym;
+    state.SymbolBarShown = !m_pBar->isHidden();
+    state.MenuBarShown = m_bMenu;
+    const auto text = [this](unsigned id) -> QString {
+        switch (id) {
+        case ID_OPEN_STORY: return tr("Open Story");
+        case ID_SYMBOL_LIST: return tr("Symbol List...");
+        case ID_PRINT: return tr("&Print...");
+        case ID_PRINT_PREVIEW: return tr("Print Pre&view");
+        case ID_SETTINGS: return tr("Settings...");
+        case ID_SYMBOL_BAR: return tr("Symbol Bar");
+        case ID_MENU_BAR: return tr("Menu Bar");
+        default: return QString::fromStdString(LoadResString(id));
+        }
+    };
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const NewsListMenuEntry& e : NewsListMenu(state)) {
+        if (e.Id == 0) {
+            menu->addSeparator();
+            continue;
+        }
+        const unsigned id = e.Id;
+        // The command runs once the popup is gone, so a dialog it opens is not stacked under it.
+        QAction* a = menu->addAction(text(id), this, [this, id] { QTimer::singleShot(0, this, [this, id] { RunCommand(id); }); });
+        a->setData(id);
+        a->setEnabled(e.Enabled);
+        a->setCheckable(e.Checkable);
+        a->setChecked(e.Checked);
+    }
+    menu->popup(global);
+    return menu;
 }
 
 NewsSettingsValues CNewsFrame::CurrentSettings() const

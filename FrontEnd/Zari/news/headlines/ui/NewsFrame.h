@@ -70,6 +70,8 @@ public:
     std::unique_ptr<QTextDocument> StoryForPrinting() const;
     // The symbol list dialog (32802), in multi-symbol mode only.
     void RunSymbolListDialog();
+    // The headline list's right-click menu, opened at a screen point; its commands go to the window.
+    class QMenu* ShowListMenu(const class QPoint& global);
 
     std::vector<std::string> ListedNames() const override { return m_List.SymbolMap; }
     void AddListedName(const std::string& name) override;

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -268,4 +269,56 @@ TEST_F(NewsLive, WithoutItsMenuBarTheWindowIsMovedAndCommandedFromTheHeadings)
     QTest::mouseClick(settings->menu(), Qt::LeftButton, {}, settings->menu()->actionGeometry(hide).center());
     ASSERT_TRUE(PumpLive([&] { return bar->isVisible(); }, 3000)) << "the menu bar did not come back";
     tvltest::SaveScreenshot(news, "news_live_heading_moved");
+}
+
+TEST_F(NewsLive, ARightClickOnAHeadlineOffersTheWindowsCommands)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
+    CNewsFrame* news = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (news = tvltest::OpenFrameOf<CNewsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(news));
+    news->resize(650, 420);
+    ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headline arrived";
+
+    // A right click on a headline picks it and opens the list's menu at the click.
+    QTableView* list = news->Headlines();
+    const QPoint row = list->visualRect(list->model()->index(0, 1)).center();
+    const auto rightClick = [&] {
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, row);
+        QMenu* menu = nullptr;
+        // Where the platform turns no right click into a menu request, the request comes as the
+        // desktop sends it.
+        if (!PumpLive([&] { return QApplication::activePopupWidget() != nullptr; }, 300)) {
+            QContextMenuEvent ask(QContextMenuEvent::Mouse, row, list->viewport()->mapToGlobal(row));
+            QApplication::sendEvent(list->viewport(), &ask);
+        }
+        PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000);
+        return menu;
+    };
+    QMenu* menu = rightClick();
+    ASSERT_NE(menu, nullptr) << "no menu on the headline list";
+    const auto command = [&](QMenu* m, unsigned id) -> QAction* {
+        for (QAction* a : m->actions())
+            if (a->data().toUInt() == id)
+                return a;
+        return nullptr;
+    };
+    ASSERT_NE(command(menu, CNewsFrame::ID_OPEN_STORY), nullptr);
+    EXPECT_TRUE(command(menu, CNewsFrame::ID_OPEN_STORY)->isEnabled()) << "one headline is selected";
+    ASSERT_NE(command(menu, CNewsFrame::ID_SYMBOL_LIST), nullptr);
+    EXPECT_FALSE(command(menu, CNewsFrame::ID_SYMBOL_LIST)->isEnabled()) << "single-symbol mode has no list";
+    QAction* bar = command(menu, CNewsFrame::ID_SYMBOL_BAR);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isChecked());
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(menu, "news_live_list_menu");
+
+    // Its Symbol Bar command hides the bar; the next menu shows it off.
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(bar).center());
+    ASSERT_TRUE(PumpLive([&] { return news->SymbolBox()->isHidden() || !news->SymbolBox()->isVisible(); }, 3000))
+        << "the symbol bar stayed";
+    menu = rightClick();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(command(menu, CNewsFrame::ID_SYMBOL_BAR)->isChecked());
+    menu->close();
 }

@@ -2,6 +2,7 @@
 // services list, symbol lists, column texts and the story text with its header and separator.
 #include "FrontEnd/Zari/news/common/NameList.h"
 #include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
+#include "FrontEnd/Zari/news/headlines/NewsListMenu.h"
 #include "FrontEnd/Zari/news/headlines/NewsSettings.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "msg/marketdata/news/NewsMsgs.h"
@@ -177,4 +178,34 @@ TEST(NameList, AddCheck)
     EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "ibm", 10, false), NameListAdd::Add);
     EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "dj", 10, true), NameListAdd::Duplicate);
     EXPECT_EQ(tvl::news::CheckNameListAdd(listed, "MSFT", 2, false), NameListAdd::Full);
+}
+
+TEST(NewsListMenu, OpenStoryNeedsOneSelectedRowAndTheSymbolListMultiSymbolMode)
+{
+    const auto find = [](const std::vector<NewsListMenuEntry>& menu, unsigned id) {
+        for (const auto& e : menu)
+            if (e.Id == id)
+                return e;
+        ADD_FAILURE() << "no command " << id;
+        return NewsListMenuEntry{};
+    };
+    struct Case {
+        int selected;
+        bool multi, openStory, symbolList;
+    };
+    for (const Case c : {Case{0, false, false, false}, Case{1, false, true, false}, Case{2, true, false, true},
+                         Case{1, true, true, true}}) {
+        const auto menu = NewsListMenu({c.selected, c.multi, true, true});
+        EXPECT_EQ(find(menu, 32798).Enabled, c.openStory) << c.selected;
+        EXPECT_EQ(find(menu, 32802).Enabled, c.symbolList) << c.multi;
+        EXPECT_TRUE(find(menu, 32783).Enabled);
+    }
+    // The two bars show whether they are on; nothing else carries a check mark.
+    const auto menu = NewsListMenu({1, false, false, true});
+    EXPECT_TRUE(find(menu, 32803).Checkable);
+    EXPECT_FALSE(find(menu, 32803).Checked);
+    EXPECT_TRUE(find(menu, 32804).Checked);
+    EXPECT_FALSE(find(menu, 32798).Checkable);
+    EXPECT_NE(menu.front().Id, 0u);
+    EXPECT_NE(menu.back().Id, 0u);
 }

@@ -130,6 +130,9 @@ bool TestServerProcess::StartOn(int base, const std::vector<std::string>& args)
     directorTls_ = csTls_ = 0;
     if (const char* tls = std::strstr(line, " tls="))
         std::sscanf(tls, " tls=%d,%d", &directorTls_, &csTls_);
+    feeds_ = 0;
+    if (const char* feeds = std::strstr(line, " feeds="))
+        std::sscanf(feeds, " feeds=%d", &feeds_);
     qcs_.assign(q, q + 5);
     return true;
 }

@@ -26,6 +26,8 @@ public:
     // The encrypted director and order server; 0 when the program printed none.
     int DirectorTls() const { return directorTls_; }
     int CsTls() const { return csTls_; }
+    // The HTTP port of the feed folder given with --feeds; 0 without one.
+    int Feeds() const { return feeds_; }
     // Closes every order-server connection, as a network fault would (SIGUSR1).
     void DropOrderConnections() const;
     // The quote-server connections alone (SIGUSR2).
@@ -44,7 +46,7 @@ private:
     void Stop();
 
     pid_t pid_ = -1;
-    int director_ = 0, cs_ = 0, base_ = 0, directorTls_ = 0, csTls_ = 0;
+    int director_ = 0, cs_ = 0, base_ = 0, directorTls_ = 0, csTls_ = 0, feeds_ = 0;
     std::vector<std::string> startArgs_;
     std::vector<int> qcs_;
 };

@@ -97,8 +97,8 @@ TEST_F(ToolbarLive, EveryToolbarWindowOpensOrSaysByNameThatItCannotAndTheReadmeL
     EXPECT_FALSE(refused.empty());
     EXPECT_EQ(ReadmeMissingWindows(), refused) << "README.md's line of the toolbar's windows that are not there";
 
-    // The menu-only windows the README names after them: scanner and analysis.
-    for (unsigned command : {33475u, 33395u}) {
+    // The menu-only window the README names after them: the scanner.
+    for (unsigned command : {33475u}) {
         answers.Clear();
         if (!tvltest::ClickMenuCommand(frame, command))
             continue;

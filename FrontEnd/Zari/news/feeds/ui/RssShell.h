@@ -1,0 +1,29 @@
+// What the RSS feed window needs of the running program: the cache's channel table, the feed
+// file and settings file, the network access for downloads, the trader's id and opening a link.
+#pragma once
+#include "FrontEnd/Zari/cache/RssChannel.h"
+
+#include <string>
+
+class QDialog;
+class QNetworkAccessManager;
+
+namespace tvl::feeds {
+
+class IRssShell {
+public:
+    virtual ~IRssShell() = default;
+    // The channels, kept by the cache for the whole run.
+    virtual RssChannelTable& Channels() = 0;
+    virtual std::string FeedFile() const = 0;
+    virtual std::string SettingsFile() const = 0;
+    virtual QNetworkAccessManager& Network() = 0;
+    virtual std::string TraderId() const { return {}; }
+    // Opens an http or https address in the desktop's browser.
+    virtual bool OpenLink(const std::string& url);
+    virtual int RunModal(QDialog& dialog);
+    // A command of the main window (the application's exit).
+    virtual void MainCommand(unsigned id) {}
+};
+
+} // namespace tvl::feeds

@@ -1,0 +1,136 @@
+// The news-service dialogs: the settings take effect only after OK (a cache limit outside 0 to 14
+// is refused and the dialog stays); the symbol list edits the window's set as it goes.
+#include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
+
+#include "gui/controls/CheckListBox.h"
+#include "gui/controls/ColourButton.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace tvl::feeds {
+
+CSeekingAlphaSettingsDlg::CSeekingAlphaSettingsDlg(const ServiceLook& look, const std::array<QString, 4>& headings,
+                                                   QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("seekingAlphaSettingsDlg");
+    setWindowTitle(tr("Settings"));
+    auto* layout = new QHBoxLayout(this);
+    m_pColumns = new CCheckListBox(this);
+    SetCtrlId(m_pColumns, 1650);
+    for (int i = 0; i < 4; ++i) {
+        m_pColumns->AddString(headings[i].left(159));
+        m_pColumns->SetCheck(i, look.Columns[i] || i == 3);
+    }
+    m_pColumns->Enable(3, false);
+    layout->addWidget(m_pColumns);
+    auto* form = new QFormLayout();
+    const QString defaultText = QString::fromStdString(LoadResString(2600));
+    m_pBack = new CColourButton(this, 1012);
+    m_pBack->SetColour(look.Back);
+    m_pBack->SetDefaultColour(0x181818);
+    m_pBack->SetDefaultText(defaultText);
+    m_pText = new CColourButton(this, 1013);
+    m_pText->SetColour(look.Text);
+    m_pText->SetDefaultColour(0xe6e6e6);
+    m_pText->SetDefaultText(defaultText);
+    form->addRow(tr("Background"), m_pBack);
+    form->addRow(tr("Text"), m_pText);
+    m_pRefresh = new QComboBox(this);
+    SetCtrlId(m_pRefresh, 1019);
+    for (unsigned id : {6727u, 6488u, 6701u, 6702u, 6703u})
+        m_pRefresh->addItem(QString::fromStdString(LoadResString(id)));
+    m_pRefresh->setCurrentIndex(look.Refresh >= 0 && look.Refresh <= 4 ? look.Refresh : 0);
+    form->addRow(tr("Refresh"), m_pRefresh);
+    m_pBold = new QRadioButton(tr("Bold"), this);
+    m_pItalic = new QRadioButton(tr("Italics"), this);
+    SetCtrlId(m_pBold, 1020);
+    (look.UnreadStyle == 1 ? m_pItalic : m_pBold)->setChecked(true);
+    auto* unread = new QHBoxLayout();
+    unread->addWidget(m_pBold);
+    unread->addWidget(m_pItalic);
+    form->addRow(tr("Unread"), unread);
+    m_pMulti = new QCheckBox(tr("Several symbols"), this);
+    SetCtrlId(m_pMulti, 1022);
+    m_pMulti->setChecked(look.MultiSym);
+    form->addRow(m_pMulti);
+    // Any number is taken so that one out of range is refused with a message, not clamped.
+    m_pCacheLimit = new QSpinBox(this);
+    SetCtrlId(m_pCacheLimit, 1025);
+    m_pCacheLimit->setRange(-999, 999);
+    m_pCacheLimit->setValue(look.CacheLimit);
+    form->addRow(tr("Keep items (days)"), m_pCacheLimit);
+    auto* right = new QVBoxLayout();
+    right->addLayout(form);
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* defaults = box->addButton(tr("Defaults"), QDialogButtonBox::ResetRole);
+    SetCtrlId(defaults, 1278);
+    connect(defaults, &QPushButton::clicked, this, [this] { RestoreDefaults(); });
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    right->addWidget(box);
+    layout->addLayout(right);
+}
+
+ServiceLook CSeekingAlphaSettingsDlg::Look() const
+{
+    ServiceLook look;
+    look.Back = m_pBack->GetColour();
+    look.Text = m_pText->GetColour();
+    for (int i = 0; i < 4; ++i)
+        look.Columns[i] = m_pColumns->GetCheck(i);
+    look.Refresh = m_pRefresh->currentIndex();
+    look.UnreadStyle = m_pItalic->isChecked() ? 1 : 0;
+    look.MultiSym = m_pMulti->isChecked();
+    look.CacheLimit = m_pCacheLimit->value();
+    return look;
+}
+
+void CSeekingAlphaSettingsDlg::RestoreDefaults()
+{
+    m_pBack->SetColour(0x181818);
+    m_pText->SetColour(0xe6e6e6);
+    for (int i = 0; i < 4; ++i)
+        m_pColumns->SetCheck(i, true);
+    m_pRefresh->setCurrentIndex(0);
+    m_pBold->setChecked(true);
+    m_pMulti->setChecked(false);
+    m_pCacheLimit->setValue(5);
+}
+
+void CSeekingAlphaSettingsDlg::accept()
+{
+    m_pCacheLimit->interpretText();
+    const int limit = m_pCacheLimit->value();
+    if (limit < 0 || limit > 14) {
+        char text[256];
+        std::snprintf(text, sizeof text, LoadResString(7459).c_str(), 0, 14);
+        XMessageBox(this, text, LoadResString(7458), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    QDialog::accept();
+}
+
+CSymbolListDlg::CSymbolListDlg(tvl::news::INameListOwner& owner, QWidget* parent)
+    : CNameListDialog(owner, {1308, 1653, 1090, 1651, 1654, 4790, 6198, 4912, 6199, 6200, 0,
+                              std::numeric_limits<std::size_t>::max(), true},
+                      parent)
+{
+    setObjectName("symbolListDlg");
+    FillList();
+}
+
+} // namespace tvl::feeds

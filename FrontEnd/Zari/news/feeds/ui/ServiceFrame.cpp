@@ -1,0 +1,645 @@
+// The news-service window: the list shows the cached articles that pass the symbol filter, newest
+// first; refreshes fetch every feed address of the cache file and add the articles not yet seen.
+#include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
+
+#include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
+
+#include "FrontEnd/Zari/news/feeds/RssDate.h"
+#include "FrontEnd/Zari/news/feeds/RssFile.h"
+#include "FrontEnd/Zari/news/feeds/RssReader.h"
+#include "FrontEnd/Zari/news/feeds/ServiceCacheFile.h"
+#include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
+#include "FrontEnd/Zari/news/headlines/NewsStory.h"
+#include "gui/controls/EditCombos.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QColor>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+
+namespace tvl::feeds {
+
+namespace {
+
+constexpr int kServiceItemRole = Qt::UserRole + 1;
+constexpr const char* kServiceCacheFile = "SeekingAlpha.xml";
+
+QString ServiceRes(unsigned id, const char* fallback)
+{
+    const std::string t = LoadResString(id);
+    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
+}
+
+std::string ServiceUpperText(std::string s)
+{
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+} // namespace
+
+CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) : m_Shell(shell)
+{
+    SetWindowKind(kWindowKind);
+    setObjectName("seekingAlphaFrame");
+    m_strSection = "SeekingAlpha-" + std::to_string(sectionNumber);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pBar = new QWidget(central);
+    auto* row = new QHBoxLayout(m_pBar);
+    row->setContentsMargins(2, 2, 2, 2);
+    m_pSymbol = new CSymbolCombo(m_pBar);
+    SetCtrlId(m_pSymbol, 1635);
+    m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
+    m_pSymbol->lineEdit()->setMaxLength(30);
+    row->addWidget(m_pSymbol, 1);
+    const std::pair<unsigned, const char*> buttons[] = {{ID_ADD, "Add"}, {ID_REMOVE, "Remove"}, {ID_CLEAR, "Clear"}};
+    QWidget** targets[] = {&m_pAdd, &m_pRemove, &m_pClear};
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* b = new QPushButton(tr(buttons[i].second), m_pBar);
+        SetCtrlId(b, static_cast<int>(buttons[i].first));
+        row->addWidget(b);
+        *targets[i] = b;
+        const unsigned id = buttons[i].first;
+        connect(b, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
+    }
+    m_pList = new QTableView(central);
+    m_pModel = new QStandardItemModel(0, 4, this);
+    m_pModel->setHorizontalHeaderLabels({ServiceRes(6677, "Date"), ServiceRes(2635, "Author"),
+                                         ServiceRes(3519, "Symbol"), ServiceRes(6678, "Title")});
+    m_pModel->setSortRole(Qt::UserRole);
+    m_pList->setModel(m_pModel);
+    m_pList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pList->verticalHeader()->hide();
+    m_pList->horizontalHeader()->setStretchLastSection(true);
+    m_pList->setColumnWidth(0, 140);
+    m_pList->setWordWrap(false);
+    m_pList->setColumnWidth(1, 110);
+    m_pList->setColumnWidth(2, 90);
+    layout->addWidget(m_pBar);
+    layout->addWidget(m_pList, 1);
+    setCentralWidget(central);
+    connect(m_pList, &QTableView::doubleClicked, this, [this] { OpenSelected(); });
+    connect(m_pList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex&, const QModelIndex& before) {
+                // The article the trader leaves has been read.
+                if (CRssFeedItem* left = ItemAt(before.isValid() ? before.row() : -1); left && MarkRead(*left))
+                    UpdateRow(before.row());
+            });
+    connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+        m_bAscending = column == m_nSortColumn ? !m_bAscending : false;
+        m_nSortColumn = column;
+        Sort();
+    });
+    m_pList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* a : menuBar()->actions().value(0)->menu()->actions())
+            menu->addAction(a);
+        menu->popup(m_pList->viewport()->mapToGlobal(at));
+    });
+    m_pSymbol->lineEdit()->installEventFilter(this);
+    m_pSymbol->installEventFilter(this);
+    m_pList->installEventFilter(this);
+    m_pRefresh = new QTimer(this);
+    connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshFeeds(); });
+    BuildMenus();
+    LoadSettings();
+    if (!m_bShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    menuBar()->setVisible(m_bMenu);
+}
+
+CSeekingAlphaFrame::~CSeekingAlphaFrame() = default;
+
+void CSeekingAlphaFrame::BuildMenus()
+{
+    QMenu* commands = menuBar()->addMenu(ServiceRes(2613, "Commands"));
+    QMenu* settings = menuBar()->addMenu(ServiceRes(2614, "Settings"));
+    const auto add = [this](QMenu* menu, unsigned id, const QString& text) {
+        QAction* a = menu->addAction(text, this, [this, id] { RunCommand(id); });
+        a->setData(id);
+        return a;
+    };
+    add(commands, ID_REFRESH, tr("Refresh"));
+    add(commands, ID_OPEN, tr("Open Article"));
+    commands->addSeparator();
+    add(commands, ID_MARK_READ, tr("Mark Read"));
+    add(commands, ID_MARK_UNREAD, tr("Mark Unread"));
+    add(commands, ID_DELETE, tr("Delete"));
+    add(settings, ID_SETTINGS, tr("Settings..."));
+    QAction* list = add(settings, ID_SYMBOL_LIST, tr("Symbol List..."));
+    settings->addSeparator();
+    QAction* bar = add(settings, ID_SYMBOL_BAR, tr("Symbol Bar"));
+    bar->setCheckable(true);
+    QAction* menu = add(settings, ID_MENU_BAR, tr("Menu Bar"));
+    menu->setCheckable(true);
+    connect(settings, &QMenu::aboutToShow, this, [this, bar, menu, list] {
+        list->setEnabled(m_Filter.MultiSym);
+        bar->setChecked(!m_pBar->isHidden());
+        menu->setChecked(m_bMenu);
+    });
+}
+
+bool CSeekingAlphaFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_REFRESH: RefreshFeeds(); return true;
+    case ID_SETTINGS: EditSettings(); return true;
+    case ID_SYMBOL_LIST: RunSymbolList(); return true;
+    case ID_OPEN: OpenSelected(); return true;
+    case ID_MARK_READ: MarkSelected(true); return true;
+    case ID_MARK_UNREAD: MarkSelected(false); return true;
+    case ID_DELETE: DeleteSelected(); return true;
+    case ID_SYMBOL_BAR: m_pBar->setVisible(m_pBar->isHidden()); return true;
+    case ID_MENU_BAR:
+        m_bMenu = !m_bMenu;
+        menuBar()->setVisible(m_bMenu);
+        return true;
+    case ID_ADD: AddCurrentSymbol(); return true;
+    case ID_REMOVE: {
+        const std::string s = ServiceUpperText(m_pSymbol->currentText().trimmed().toStdString());
+        const int at = m_pSymbol->findText(QString::fromStdString(s));
+        if (at >= 0)
+            m_pSymbol->removeItem(at);
+        m_pSymbol->setCurrentText(QString());
+        m_Filter.Set.erase(s);
+        Rebuild();
+        return true;
+    }
+    case ID_CLEAR:
+        if (XMessageBox(this, LoadResString(6199), LoadResString(6200), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+            m_Filter.Set.clear();
+            m_Filter.Symbol.clear();
+            m_pSymbol->clear();
+            ApplySymbol();
+        }
+        return true;
+    default: return OnFrameCommand(id);
+    }
+}
+
+void CSeekingAlphaFrame::ShowSetButtons()
+{
+    for (QWidget* b : {m_pAdd, m_pRemove, m_pClear})
+        b->setVisible(m_Filter.MultiSym);
+}
+
+void CSeekingAlphaFrame::LoadSettings()
+{
+    const std::string file = m_Shell.SettingsFile();
+    const char* sec = m_strSection.c_str();
+    const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec, key, def, file.c_str()); };
+    if (num("LinkGroup", 0) > 0)
+        SetLinkGroup(num("LinkGroup", 0));
+    m_bTabStop = num("Tabstop", 0) != 0;
+    m_bSnapParent = num("SnapParent", 0) != 0;
+    m_nSnapGroup = num("SnapGroup", 0);
+    m_nSnapSide = num("SnapSide", 0);
+    m_Filter.MultiSym = num("MultiSym", 0) != 0;
+    for (const std::string& s : tvl::news::ParseNewsSymbolList(GetPrivateProfileString(sec, "SymbolList", "", file.c_str()))) {
+        m_Filter.Set.insert(ServiceUpperText(s));
+        m_pSymbol->addItem(QString::fromStdString(s));
+    }
+    m_nUnreadFont = num("UnreadFont", 0);
+    m_nRefresh = num("Refresh", 0);
+    m_pRefresh->start(RefreshPeriodMs(m_nRefresh));
+    m_nCacheLimit = num("CacheLimit", 5);
+    m_pBar->setVisible(num("ShowSymbol", 1) != 0);
+    const auto colour = [&](const char* key, const char* def) {
+        int r = 0, g = 0, b = 0;
+        if (std::sscanf(GetPrivateProfileString(sec, key, def, file.c_str()).c_str(), "%d %d %d", &r, &g, &b) != 3)
+            std::sscanf(def, "%d %d %d", &r, &g, &b);
+        return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
+               (static_cast<std::uint32_t>(b & 255) << 16);
+    };
+    m_nBack = colour("SkinItemBg", "24 24 24");
+    m_nText = colour("SkinItemText", "230 230 230");
+    ApplyListColours();
+    int l, t, rt, bt;
+    const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
+    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &rt, &bt) == 4 && rt > l && bt > t)
+        PlaceWindow({l, t, rt, bt}, m_strSection.find("-0") == std::string::npos);
+    else
+        resize(650, 400);
+    int v[4] = {1, 1, 0, 1};
+    std::sscanf(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()).c_str(), "%d,%d,%d,%d", &v[0],
+                &v[1], &v[2], &v[3]);
+    m_bShowTitle = v[0] != 0;
+    m_bMenu = v[1] != 0;
+    if (!m_Filter.MultiSym)
+        m_pSymbol->setCurrentText(QString::fromStdString(GetPrivateProfileString(sec, "Symbol", "", file.c_str()).substr(0, 255)));
+    ShowSetButtons();
+}
+
+ChannelParseOptions CSeekingAlphaFrame::ParseOptions() const
+{
+    return {m_nCacheLimit, static_cast<std::int64_t>(std::time(nullptr))};
+}
+
+void CSeekingAlphaFrame::WriteSettings(bool asDefault)
+{
+    if (!asDefault)
+        WriteSection(m_strSection);
+    else if (m_strSection == "SeekingAlpha-1")
+        WriteSection("SeekingAlpha-0");
+}
+
+void CSeekingAlphaFrame::WriteSection(const std::string& section)
+{
+    m_Shell.Cache().Save(m_Shell.FeedFile(), m_Shell.Channels(), ParseOptions());
+    const std::string file = m_Shell.SettingsFile();
+    const auto write = [&](const char* key, const std::string& value) {
+        WritePrivateProfileString(section.c_str(), key, value.c_str(), file.c_str());
+    };
+    if (!isMinimized() && !isMaximized()) {
+        const QRect g = frameGeometry();
+        const std::string pos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
+                                std::to_string(g.right() + 1) + " " + std::to_string(g.bottom() + 1);
+        write("WindowPos", pos);
+        WritePrivateProfileString("SeekingAlpha-0", "WindowPos", pos.c_str(), file.c_str());
+    }
+    write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(m_bMenu) + ",0,0");
+    write("LinkGroup", std::to_string(m_nLinkGroup));
+    write("Tabstop", std::to_string(m_bTabStop));
+    write("Topmost", std::to_string(m_bTopmost));
+    write("SnapParent", std::to_string(m_bSnapParent));
+    write("SnapGroup", std::to_string(m_nSnapGroup));
+    write("SnapSide", std::to_string(m_nSnapSide));
+    write("MultiSym", std::to_string(m_Filter.MultiSym));
+    std::string list;
+    for (const std::string& s : m_Filter.Set)
+        if (!s.empty())
+            list += s + ",";
+    write("SymbolList", list);
+    write("Symbol", m_Filter.Symbol);
+    write("Refresh", std::to_string(m_nRefresh));
+    write("CacheLimit", std::to_string(m_nCacheLimit));
+    write("UnreadFont", std::to_string(m_nUnreadFont));
+    write("ShowSymbol", std::to_string(!m_pBar->isHidden()));
+    const auto text = [](std::uint32_t c) {
+        return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
+    };
+    write("SkinItemBg", text(m_nBack));
+    write("SkinItemText", text(m_nText));
+}
+
+void CSeekingAlphaFrame::SetCaption(const std::string& text)
+{
+    if (m_Filter.MultiSym)
+        CBaseFrame::SetCaption(ServiceRes(4790, "Symbol List").toStdString());
+    else if (!m_Filter.Symbol.empty())
+        CBaseFrame::SetCaption(text.empty() ? "[" + m_Filter.Symbol + "]" : text);
+    else
+        CBaseFrame::SetCaption(ServiceRes(6225, "All News").toStdString());
+}
+
+void CSeekingAlphaFrame::StartUp()
+{
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
+    m_pSymbol->setFocus();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RssChannelTable& table = m_Shell.Channels();
+    if (table.Channels.empty() &&
+        m_Shell.Cache().Load(m_Shell.FeedFile(), table, ParseOptions()) == ServiceCacheLoad::Failed)
+        m_Shell.Warn(LoadResString(6681));
+    ApplySymbol();
+    RefreshFeeds();
+    QApplication::restoreOverrideCursor();
+}
+
+void CSeekingAlphaFrame::SaveSettings(int number)
+{
+    m_strSection = "SeekingAlpha-" + std::to_string(number);
+    WriteSettings(false);
+    WriteSettings(true);
+}
+
+void CSeekingAlphaFrame::SaveAndClose(int number)
+{
+    m_Close.SaveAndClose([&] { SaveSettings(number); });
+}
+
+void CSeekingAlphaFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
+
+void CSeekingAlphaFrame::closeEvent(QCloseEvent* e)
+{
+    // A window the trader closes leaves its settings as the next window's defaults.
+    if (!m_Close.OnClose(e, [this] {
+            m_strSection = "SeekingAlpha-0";
+            WriteSettings(false);
+        }))
+        return;
+    m_pRefresh->stop();
+    CBaseFrame::closeEvent(e);
+}
+
+void CSeekingAlphaFrame::ApplyListColours()
+{
+    const auto css = [](std::uint32_t c) {
+        return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)).name();
+    };
+    m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }").arg(css(m_nBack), css(m_nText)));
+}
+
+int CSeekingAlphaFrame::RefreshPeriod() const { return m_pRefresh->interval(); }
+
+void CSeekingAlphaFrame::EditSettings()
+{
+    ServiceLook look;
+    look.Back = m_nBack;
+    look.Text = m_nText;
+    std::array<QString, 4> headings;
+    for (int c = 0; c < 4; ++c) {
+        look.Columns[c] = !m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0;
+        headings[c] = m_pModel->headerData(c, Qt::Horizontal).toString();
+    }
+    look.Refresh = m_nRefresh;
+    look.UnreadStyle = m_nUnreadFont;
+    look.MultiSym = m_Filter.MultiSym;
+    look.CacheLimit = m_nCacheLimit;
+    CSeekingAlphaSettingsDlg dlg(look, headings, this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
+        return;
+    look = dlg.Look();
+    m_nBack = look.Back;
+    m_nText = look.Text;
+    m_nUnreadFont = look.UnreadStyle;
+    ApplyListColours();
+    for (int c = 0; c < 4; ++c) {
+        if (!look.Columns[c] && c != 3) {
+            m_pList->setColumnHidden(c, true);
+        } else if (m_pList->isColumnHidden(c) || m_pList->columnWidth(c) == 0) {
+            m_pList->setColumnHidden(c, false);
+            m_pList->setColumnWidth(c, 70);
+        }
+    }
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+        UpdateRow(row);
+    m_nRefresh = look.Refresh;
+    m_pRefresh->start(RefreshPeriodMs(m_nRefresh));
+    m_nCacheLimit = look.CacheLimit;
+    if (look.MultiSym != m_Filter.MultiSym)
+        SetMultiSym(look.MultiSym);
+    WriteSettings(true);
+}
+
+void CSeekingAlphaFrame::SetMultiSym(bool on)
+{
+    // Switching on turns the symbol being followed into the set's first member.
+    const std::string former = m_Filter.Symbol;
+    m_Filter.MultiSym = on;
+    m_Filter.Symbol.clear();
+    m_pSymbol->clear();
+    if (on) {
+        m_Filter.Set.clear();
+        if (!former.empty()) {
+            m_Filter.Set.insert(ServiceUpperText(former));
+            m_pSymbol->addItem(QString::fromStdString(ServiceUpperText(former)));
+            m_pSymbol->setCurrentIndex(0);
+        }
+    }
+    ShowSetButtons();
+    ApplySymbol();
+}
+
+void CSeekingAlphaFrame::RunSymbolList()
+{
+    if (!m_Filter.MultiSym)
+        return;
+    CSymbolListDlg dlg(*this, this);
+    m_Shell.RunModal(dlg);
+    Rebuild();
+}
+
+void CSeekingAlphaFrame::AddListedName(const std::string& name)
+{
+    const std::string s = ServiceUpperText(name);
+    if (s.empty() || m_Filter.Set.count(s))
+        return;
+    m_Filter.Set.insert(s);
+    m_pSymbol->addItem(QString::fromStdString(s));
+    Rebuild();
+}
+
+void CSeekingAlphaFrame::RemoveListedName(const std::string& name)
+{
+    const std::string s = ServiceUpperText(name);
+    m_Filter.Set.erase(s);
+    if (const int at = m_pSymbol->findText(QString::fromStdString(s)); at >= 0)
+        m_pSymbol->removeItem(at);
+    Rebuild();
+}
+
+void CSeekingAlphaFrame::ClearListedNames()
+{
+    m_Filter.Set.clear();
+    m_pSymbol->clear();
+    Rebuild();
+}
+
+// ---- symbols ----
+
+void CSeekingAlphaFrame::ApplySymbol()
+{
+    const std::string text = m_pSymbol->currentText().trimmed().toStdString();
+    if (m_Filter.MultiSym) {
+        if (!text.empty())
+            m_Filter.Set.insert(ServiceUpperText(text));
+    } else {
+        m_Filter.Symbol = text;
+    }
+    SetCaption("");
+    Rebuild();
+}
+
+void CSeekingAlphaFrame::AddCurrentSymbol()
+{
+    const std::string text = ServiceUpperText(m_pSymbol->currentText().trimmed().toStdString());
+    if (!text.empty() && m_pSymbol->findText(QString::fromStdString(text)) < 0)
+        m_pSymbol->addItem(QString::fromStdString(text));
+    ApplySymbol();
+}
+
+// ---- downloads ----
+
+void CSeekingAlphaFrame::RefreshFeeds()
+{
+    std::vector<std::string> addresses;
+    for (const auto& [key, channel] : m_Shell.Channels().Channels)
+        if (!RssChannelTable::IsPseudo(key))
+            addresses.push_back(key);
+    for (const std::string& address : addresses) {
+        // The request's address is unique; its completion is matched by the whole feed address.
+        const std::string request = ServiceRequestAddress(address, m_Shell.NextRequestNumber());
+        StartFeedDownload(m_Shell.Network(), *this, *this, request, address);
+    }
+}
+
+void CSeekingAlphaFrame::OnRequestComplete(const FeedResult& result, const std::string& key)
+{
+    if (!result.Ok)
+        return;
+    const auto root = ReadXml(result.Body);
+    const XmlNode* node = root && root->Name == "rss" ? root->Child("channel") : nullptr;
+    if (!node)
+        return;
+    auto channel = ParseServiceChannel(*node, &key, ParseOptions());
+    if (!channel)
+        return;
+    const auto added = MergeDownload(m_Shell.Channels(), key, std::move(channel));
+    for (CRssFeedItem* item : added)
+        if (m_Filter.Passes(*item))
+            AddRow(item);
+    Sort();
+}
+
+// ---- the list ----
+
+void CSeekingAlphaFrame::Rebuild()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    for (CRssFeedItem* item : ServiceItems(m_Shell.Channels(), m_Filter))
+        AddRow(item);
+    Sort();
+}
+
+CRssFeedItem* CSeekingAlphaFrame::ItemAt(int row) const
+{
+    if (row < 0 || row >= m_pModel->rowCount())
+        return nullptr;
+    return reinterpret_cast<CRssFeedItem*>(m_pModel->item(row, 0)->data(kServiceItemRole).value<quintptr>());
+}
+
+void CSeekingAlphaFrame::AddRow(CRssFeedItem* item)
+{
+    if (!item || item->Deleted)
+        return;
+    char when[32] = "";
+    if (item->PubTime != PlaceholderTime()) {
+        const std::time_t t = static_cast<std::time_t>(item->PubTime);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        std::strftime(when, sizeof when, "%m/%d/%Y %H:%M", &tm);
+    }
+    QList<QStandardItem*> cells;
+    cells << new QStandardItem(QString::fromStdString(*when ? std::string(when) : item->PubDateText))
+          << new QStandardItem(QString::fromStdString(item->Author))
+          << new QStandardItem(QString::fromStdString(item->SymbolText))
+          << new QStandardItem(QString::fromStdString(item->Title));
+    cells[0]->setData(reinterpret_cast<quintptr>(item), kServiceItemRole);
+    cells[0]->setData(static_cast<qlonglong>(item->PubTime), Qt::UserRole);
+    for (int c = 1; c < 4; ++c)
+        cells[c]->setData(cells[c]->text(), Qt::UserRole);
+    m_pModel->appendRow(cells);
+    UpdateRow(m_pModel->rowCount() - 1);
+}
+
+void CSeekingAlphaFrame::UpdateRow(int row)
+{
+    const CRssFeedItem* item = ItemAt(row);
+    if (!item)
+        return;
+    QFont f = m_pList->font();
+    if (!item->Read) {
+        if (m_nUnreadFont == 1)
+            f.setItalic(true);
+        else
+            f.setBold(true);
+    }
+    for (int c = 0; c < 4; ++c)
+        m_pModel->item(row, c)->setFont(f);
+}
+
+void CSeekingAlphaFrame::Sort()
+{
+    m_pModel->sort(m_nSortColumn, m_bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void CSeekingAlphaFrame::MarkSelected(bool read)
+{
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
+        if (CRssFeedItem* item = ItemAt(i.row()); item && (read ? MarkRead(*item) : MarkUnread(*item)))
+            UpdateRow(i.row());
+}
+
+void CSeekingAlphaFrame::DeleteSelected()
+{
+    std::vector<int> rows;
+    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
+        rows.push_back(i.row());
+    std::sort(rows.rbegin(), rows.rend());
+    for (int row : rows) {
+        CRssFeedItem* item = ItemAt(row);
+        m_pModel->removeRow(row);
+        if (item)
+            DeleteItem(*item, static_cast<std::int64_t>(std::time(nullptr)));
+    }
+}
+
+void CSeekingAlphaFrame::OpenSelected()
+{
+    CRssFeedItem* item = ItemAt(m_pList->currentIndex().row());
+    if (!item)
+        return;
+    if (MarkRead(*item))
+        UpdateRow(m_pList->currentIndex().row());
+    if (tvl::news::IsWebLink(item->Link))
+        m_Shell.OpenLink(item->Link);
+}
+
+bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool inBar = watched == m_pSymbol || watched == m_pSymbol->lineEdit();
+        if (inBar && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            !k->isAutoRepeat()) {
+            m_pSymbol->hidePopup();
+            if (m_Filter.MultiSym)
+                AddCurrentSymbol();
+            else
+                ApplySymbol();
+            m_pSymbol->lineEdit()->selectAll();
+            return true;
+        }
+        if (inBar && k->key() == Qt::Key_Backspace) {
+            m_pSymbol->setCurrentText(QString());
+            return true;
+        }
+        if (watched == m_pList && k->key() == Qt::Key_Delete) {
+            DeleteSelected();
+            return true;
+        }
+        if (watched == m_pList && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            OpenSelected();
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+} // namespace tvl::feeds

@@ -1,0 +1,112 @@
+// CSeekingAlphaFrame: the news-service window (kind 159, single): a symbol bar over the list of
+// the service's articles about the symbol (or a set of them), refreshed from the feed addresses
+// of its item cache file; section "SeekingAlpha-%d".
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
+#include "FrontEnd/Zari/news/feeds/FeedDownload.h"
+#include "FrontEnd/Zari/news/feeds/RssParse.h"
+#include "FrontEnd/Zari/news/feeds/ServiceFilter.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssShell.h"
+
+#include <cstdint>
+#include <string>
+
+class CSymbolCombo;
+class QStandardItemModel;
+class QTableView;
+class QTimer;
+
+namespace tvl::feeds {
+
+class CServiceCache;
+
+// What the news-service window needs beyond the RSS window's services.
+class IServiceShell : public IRssShell {
+public:
+    // The news-service request counter of the run, incremented by each call.
+    virtual int NextRequestNumber() = 0;
+    // The item cache file's state for the run (saving refused after a failed load).
+    virtual CServiceCache& Cache() = 0;
+    virtual bool AutoComplete() const { return false; }
+    virtual void Warn(const std::string& text) {}
+};
+
+class CSeekingAlphaFrame : public CBaseFrame, public CXMLHTTPEventCallBack, public tvl::news::INameListOwner {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 159;
+    enum : unsigned { ID_REFRESH = 40002, ID_OPEN = 40006, ID_SETTINGS = 40007, ID_SYMBOL_LIST = 40012, ID_MARK_UNREAD = 40008, ID_MARK_READ = 40009,
+                      ID_DELETE = 40010, ID_SYMBOL_BAR = 40011, ID_MENU_BAR = 32804, ID_ADD = 1090,
+                      ID_REMOVE = 1651, ID_CLEAR = 1017 };
+
+    CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber);
+    ~CSeekingAlphaFrame() override;
+
+    void SetCaption(const std::string& text) override;
+    void StartUp() override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void OnRequestComplete(const FeedResult& result, const std::string& key) override;
+
+    bool RunCommand(unsigned id);
+    void RefreshFeeds();
+    // The bar's text becomes the filter (added to the set in multi-symbol mode) and the list is rebuilt.
+    void ApplySymbol();
+    void AddCurrentSymbol();
+    void Rebuild();
+    ChannelParseOptions ParseOptions() const;
+    // The settings dialog (40007): what OK leaves is applied and kept as the defaults.
+    void EditSettings();
+    // The symbol list dialog (40012), in multi-symbol mode only.
+    void RunSymbolList();
+    void SetMultiSym(bool on);
+    int RefreshPeriod() const;
+
+    std::vector<std::string> ListedNames() const override { return {m_Filter.Set.begin(), m_Filter.Set.end()}; }
+    void AddListedName(const std::string& name) override;
+    void RemoveListedName(const std::string& name) override;
+    void ClearListedNames() override;
+
+    CSymbolCombo* SymbolBox() const { return m_pSymbol; }
+    QTableView* List() const { return m_pList; }
+    CRssFeedItem* ItemAt(int row) const;
+    const ServiceFilter& Filter() const { return m_Filter; }
+
+protected:
+    void closeEvent(class QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildMenus();
+    void LoadSettings();
+    void WriteSettings(bool asDefault);
+    void WriteSection(const std::string& section);
+    void AddRow(CRssFeedItem* item);
+    void UpdateRow(int row);
+    void Sort();
+    void MarkSelected(bool read);
+    void DeleteSelected();
+    void OpenSelected();
+    void ShowSetButtons();
+
+    IServiceShell& m_Shell;
+    CSymbolCombo* m_pSymbol = nullptr;
+    QWidget* m_pBar = nullptr;
+    QWidget *m_pAdd = nullptr, *m_pRemove = nullptr, *m_pClear = nullptr;
+    QTableView* m_pList = nullptr;
+    QStandardItemModel* m_pModel = nullptr;
+    QTimer* m_pRefresh = nullptr;
+    ServiceFilter m_Filter;
+    int m_nRefresh = 0, m_nUnreadFont = 0, m_nCacheLimit = 5;
+    int m_nSortColumn = 0;
+    bool m_bAscending = false;
+    bool m_bMenu = true, m_bShowTitle = true;
+    std::uint32_t m_nBack = 0, m_nText = 0;
+    void ApplyListColours();
+    tvl::frames::CTemplateClose m_Close{*this};
+};
+
+} // namespace tvl::feeds

@@ -1,0 +1,145 @@
+// The feed windows' shells: the channels live in the client cache for the whole run, the feed
+// files ("rss.xml", "SeekingAlpha.xml") sit in the working folder, downloads share one network
+// access manager.
+#include "FrontEnd/Zari/shell/Global.h"
+
+#include "FrontEnd/Zari/shell/windowhosts/RssFeedHost.h"
+
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "FrontEnd/Zari/news/feeds/ServiceCacheFile.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssShell.h"
+#include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/ui/MessageBox.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QNetworkAccessManager>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+QNetworkAccessManager& FeedNetwork()
+{
+    // One manager for the application, its child, so that it outlives every window.
+    QObject* app = QCoreApplication::instance();
+    auto* network = app->findChild<QNetworkAccessManager*>("rssFeedNetwork", Qt::FindDirectChildrenOnly);
+    if (!network) {
+        network = new QNetworkAccessManager(app);
+        network->setObjectName("rssFeedNetwork");
+    }
+    return *network;
+}
+
+class CShellRssShell final : public tvl::feeds::IRssShell {
+public:
+    explicit CShellRssShell(CGlobal& global) : m_Global(global) {}
+    RssChannelTable& Channels() override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->m_RssChannels : m_Spare;
+    }
+    std::string FeedFile() const override { return "rss.xml"; }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    QNetworkAccessManager& Network() override { return FeedNetwork(); }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+
+private:
+    CGlobal& m_Global;
+    RssChannelTable m_Spare; // a program without a client cache keeps the window's channels here
+};
+
+class CLiveRssFeedFrame final : public tvl::feeds::CRssFeedFrame {
+public:
+    CLiveRssFeedFrame(std::unique_ptr<CShellRssShell> shell, int number)
+        : CRssFeedFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellRssShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveRssFeed(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto* frame = new CLiveRssFeedFrame(std::make_unique<CShellRssShell>(*global), std::max(1, args.SectionNumber));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+class CShellServiceShell final : public tvl::feeds::IServiceShell {
+public:
+    explicit CShellServiceShell(CGlobal& global) : m_Global(global) {}
+    RssChannelTable& Channels() override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->m_NewsServiceChannels : m_Spare;
+    }
+    int NextRequestNumber() override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->m_nNewsServiceRequests++ : m_nSpareCounter++;
+    }
+    tvl::feeds::CServiceCache& Cache() override
+    {
+        static tvl::feeds::CServiceCache cache; // one cache file per run
+        return cache;
+    }
+    std::string FeedFile() const override { return "SeekingAlpha.xml"; }
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    QNetworkAccessManager& Network() override { return FeedNetwork(); }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    bool AutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
+    void Warn(const std::string& text) override { XMessageBox(nullptr, text, m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING); }
+
+private:
+    CGlobal& m_Global;
+    RssChannelTable m_Spare;
+    int m_nSpareCounter = 0;
+};
+
+class CLiveServiceFrame final : public tvl::feeds::CSeekingAlphaFrame {
+public:
+    CLiveServiceFrame(std::unique_ptr<CShellServiceShell> shell, int number)
+        : CSeekingAlphaFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellServiceShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveService(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto* frame = new CLiveServiceFrame(std::make_unique<CShellServiceShell>(*global), std::max(1, args.SectionNumber));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace
+
+void RegisterRssFeedHost()
+{
+    tvl::windows::RegisterWindowFactory(tvl::feeds::CRssFeedFrame::kWindowKind, &CreateLiveRssFeed);
+    tvl::windows::RegisterWindowFactory(tvl::feeds::CSeekingAlphaFrame::kWindowKind, &CreateLiveService);
+}
+
+} // namespace tvl::windowhosts

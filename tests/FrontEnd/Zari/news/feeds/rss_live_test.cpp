@@ -1,0 +1,361 @@
+// The RSS feed window as a trader meets it: Zari's own start-up against the test server program
+// on 127.0.0.1 with its feed folder, the window from the main menu (33369), a feed added in the
+// manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
+#include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
+#include "FrontEnd/Zari/news/feeds/ServiceDocument.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
+#include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/CheckListBox.h"
+#include "gui/controls/TvlTreeView.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QSpinBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <functional>
+#include <set>
+#include <memory>
+
+namespace {
+
+using tvl::feeds::CRssFeedFrame;
+using tvltest::PumpLive;
+
+std::string RssFeedText(int items)
+{
+    std::string xml = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Markets</title>"
+                      "<link>http://127.0.0.1/</link><description>Market news</description>";
+    for (int i = 1; i <= items; ++i)
+        xml += "<item><title>Story " + std::to_string(i) + " &lt;b&gt;</title><link>http://127.0.0.1/s" +
+               std::to_string(i) + "</link><description>Body of story " + std::to_string(i) +
+               "</description><pubDate>Mon, 0" + std::to_string(i) + " Jan 2024 10:00:00 GMT</pubDate></item>";
+    return xml + "</channel></rss>";
+}
+
+// A news-service feed: three articles whose symbols stand in the service's namespace.
+std::string ServiceFeedText()
+{
+    std::string xml = std::string("<?xml version=\"1.0\"?><rss version=\"2.0\" xmlns:sa=\"") +
+                      tvl::feeds::kServiceNamespace + "\"><channel><title>Service</title><link>http://127.0.0.1/</link>";
+    const char* items[][3] = {{"Chips ahead", "IBM", "Tue, 02 Jan 2024 09:00:00 -0500"},
+                              {"Cloud quarter", "MSFT", "Wed, 03 Jan 2024 14:30:00 +0530"},
+                              {"Two giants", "IBM,GE", "Thu, 04 Jan 2024 10:00:00 GMT"}};
+    for (const auto& item : items) {
+        xml += std::string("<item><title>") + item[0] + "</title><link>http://127.0.0.1/a/" + item[1] +
+               "</link><author>Desk</author><pubDate>" + item[2] + "</pubDate><sa:symbols>";
+        std::string symbols = item[1];
+        for (std::size_t at = 0; at != std::string::npos;) {
+            const std::size_t comma = symbols.find(',', at);
+            xml += "<sa:symbol>" + symbols.substr(at, comma == std::string::npos ? comma : comma - at) + "</sa:symbol>";
+            at = comma == std::string::npos ? comma : comma + 1;
+        }
+        xml += "</sa:symbols></item>";
+    }
+    return xml + "</channel></rss>";
+}
+
+struct RssLive : tvltest::LiveZariTest {
+    RssLive()
+    {
+        dir.write("feeds/markets.xml", RssFeedText(2));
+        dir.write("feeds/service.xml", ServiceFeedText());
+        server.extraArgs = {"--feeds", (dir.path() / "feeds").string()};
+    }
+    std::string FeedUrl() const { return "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/markets.xml"; }
+
+    // Clicks a command of the window's own menu bar as a trader would; false when it is not there.
+    bool ClickRssCommand(CRssFeedFrame* rss, unsigned id)
+    {
+        QMenuBar* bar = rss->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+            PumpLive([&] { return menu->isVisible(); }, 3000);
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == id && a->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return true;
+                }
+            menu->close();
+        }
+        return false;
+    }
+
+    static bool ClickRssServiceCommand(QMainWindow* window, unsigned id)
+    {
+        QMenuBar* bar = window->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu)
+                continue;
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+            PumpLive([&] { return menu->isVisible(); }, 3000);
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == id && a->isEnabled()) {
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return true;
+                }
+            menu->close();
+        }
+        return false;
+    }
+
+    // Runs drive on the next modal dialog of the class once it is up.
+    template <class Dialog>
+    static void WhenModal(std::function<void(Dialog&)> drive)
+    {
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [drive, weak = std::weak_ptr<std::function<void()>>(poll)] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                if (auto again = weak.lock())
+                    QTimer::singleShot(20, [again] { (*again)(); });
+                return;
+            }
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            drive(*dialog);
+        };
+        QTimer::singleShot(0, [poll] { (*poll)(); });
+    }
+};
+
+} // namespace
+
+TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
+{
+    ASSERT_GT(server.Feeds(), 0) << "the test server serves no feeds";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    rss->resize(760, 460);
+    EXPECT_EQ(rss->Tree()->model()->rowCount(), 1) << "only the pseudo-channel before a feed is added";
+
+    // Manage Feeds, Add, the address typed: the dialog answers while the feed downloads.
+    bool managed = false;
+    WhenModal<tvl::feeds::CRssFeedManageDlg>([&](tvl::feeds::CRssFeedManageDlg& manage) {
+        WhenModal<tvl::feeds::CRssFeedAddDlg>([&](tvl::feeds::CRssFeedAddDlg& add) {
+            tvltest::TypeInto(add.AddressEdit(), FeedUrl().c_str());
+            tvltest::SaveScreenshot(&add, "rss_live_add");
+            QTest::keyClick(add.AddressEdit(), Qt::Key_Return);
+        });
+        QPushButton* addButton = nullptr;
+        for (QPushButton* b : manage.findChildren<QPushButton*>())
+            if (b->text().startsWith("Add"))
+                addButton = b;
+        ASSERT_NE(addButton, nullptr);
+        QTest::mouseClick(addButton, Qt::LeftButton);
+        EXPECT_TRUE(PumpLive([&] { return manage.Feeds()->rowCount() == 1; }, 15000)) << "the feed did not arrive";
+        if (manage.Feeds()->rowCount() == 1) {
+            EXPECT_EQ(manage.Feeds()->item(0, 0)->text(), "Markets");
+            EXPECT_EQ(manage.Feeds()->item(0, 1)->text().toStdString(), FeedUrl());
+        }
+        tvltest::SaveScreenshot(&manage, "rss_live_manage");
+        managed = true;
+        manage.accept();
+    });
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MANAGE));
+    ASSERT_TRUE(PumpLive([&] { return managed && !QApplication::activeModalWidget(); }, 20000));
+
+    // The tree holds the channel with its unread count; "All Channels" lists its two items.
+    QAbstractItemModel* tree = rss->Tree()->model();
+    const QModelIndex all = tree->index(0, 0);
+    ASSERT_EQ(tree->rowCount(all), 1);
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (2)");
+    EXPECT_TRUE(all.data().toString().endsWith("(2)")) << all.data().toString().toStdString();
+    QTableView* list = rss->List();
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 5000));
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "Story 2 <b>") << "newest first";
+
+    // A click on the first item previews it; moving on to the second marks the first read.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+    ASSERT_TRUE(PumpLive([&] { return rss->Preview()->toPlainText().contains("Story 2 <b>"); }, 3000))
+        << rss->Preview()->toPlainText().toStdString();
+    EXPECT_TRUE(rss->Preview()->toPlainText().contains("Body of story 2"));
+    QTextCursor title(rss->Preview()->document());
+    title.setPosition(2);
+    EXPECT_EQ(title.charFormat().foreground().color(), QColor(230, 230, 230)) << "the preview's light text";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 2)).center());
+    EXPECT_TRUE(rss->ItemAt(0)->Read);
+    EXPECT_FALSE(rss->ItemAt(1)->Read) << "the focused item stays unread until the focus leaves it";
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (1)");
+    EXPECT_FALSE(list->model()->index(0, 2).data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_TRUE(list->model()->index(1, 2).data(Qt::FontRole).value<QFont>().bold());
+
+    // The feed gains an item; Refresh lists it, unread, without bringing back any other.
+    dir.write("feeds/markets.xml", RssFeedText(3));
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_REFRESH));
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 3; }, 15000)) << "the refresh added nothing";
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "Story 3 <b>");
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (2)");
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(rss, "rss_live_window");
+
+    // The newest item deleted with the Delete key stays away on the next refresh: its stub keeps the link.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "Story 2 <b>");
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_REFRESH));
+    PumpLive([] { return false; }, 1000);
+    EXPECT_EQ(list->model()->rowCount(), 2) << "a deleted item came back";
+    EXPECT_EQ(rss->RefreshPeriod(), 600000);
+
+    // Settings: a cache limit of 15 is refused and the dialog stays; 3 days, half-hourly refreshes
+    // and no description column are taken.
+    bool set = false;
+    WhenModal<tvl::feeds::CRssSettingsDlg>([&](tvl::feeds::CRssSettingsDlg& dlg) {
+        tvltest::TypeInto(dlg.CacheLimitBox(), "15");
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible()) << "a cache limit of 15 was taken";
+        tvltest::TypeInto(dlg.CacheLimitBox(), "3");
+        dlg.RefreshBox()->setCurrentIndex(3);
+        dlg.ColumnList()->SetCheck(3, false);
+        dlg.ColumnList()->SetCheck(2, false);
+        tvltest::SaveScreenshot(&dlg, "rss_live_settings");
+        set = true;
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_SETTINGS));
+    ASSERT_TRUE(PumpLive([&] { return set && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(rss->RefreshPeriod(), 1800000);
+    EXPECT_TRUE(list->isColumnHidden(3));
+    EXPECT_FALSE(list->isColumnHidden(2)) << "the title column stays";
+
+    // Without its menu bar the window's menu comes from a right click on the list's headings.
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MENU_BAR));
+    ASSERT_TRUE(PumpLive([&] { return !rss->menuBar()->isVisible(); }, 3000));
+    QWidget* heads = list->horizontalHeader()->viewport();
+    const QPoint at(40, heads->height() / 2);
+    QTest::mousePress(heads, Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads, Qt::RightButton, {}, at);
+    QMenu* windowMenu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (windowMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu on the headings";
+    EXPECT_EQ(windowMenu->actions().back()->property("cmdId").toUInt(), tvl::news::CHeaderCaption::kAppExit);
+    windowMenu->close();
+
+    // Closing saves the channels to the working folder's rss.xml with their read marks.
+    rss->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CRssFeedFrame>(global) == nullptr; }, 3000));
+    const std::string saved = dir.read("rss.xml");
+    EXPECT_NE(saved.find("Markets"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
+}
+
+TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed)
+{
+    ASSERT_GT(server.Feeds(), 0);
+    // The cache file deployed beside the program names the feed address.
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/service.xml";
+    dir.write("SeekingAlpha.xml", std::string("<?xml version=\"1.0\"?><rss xmlns:sa=\"") + tvl::feeds::kServiceNamespace +
+                                      "\" version=\"2.0\"><channel><title>Service</title><link>" + address +
+                                      "</link><description/></channel></rss>");
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33395)) << "no news-service command in the menus";
+    tvl::feeds::CSeekingAlphaFrame* service = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (service = tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(service));
+    service->resize(700, 360);
+    QTableView* list = service->List();
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 3; }, 15000)) << "the feed's articles did not arrive";
+    EXPECT_EQ(list->model()->index(0, 3).data().toString(), "Two giants") << "newest first";
+    EXPECT_EQ(list->model()->index(0, 2).data().toString(), "IBM, GE");
+    // 14:30 at +0530 is 09:00 UTC, after the 09:00 -0500 (14:00 UTC) of the day before.
+    EXPECT_EQ(service->ItemAt(1)->PubTime, 1704272400);
+
+    // A symbol typed in lower case lists its two articles.
+    tvltest::TypeSymbol(service->SymbolBox(), "ibm");
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 3000));
+    for (int row = 0; row < 2; ++row)
+        EXPECT_TRUE(list->model()->index(row, 2).data().toString().contains("IBM"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 3)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 3)).center());
+    EXPECT_TRUE(service->ItemAt(0)->Read);
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(service, "service_live_window");
+
+    // A refresh asks again under a new address and adds nothing new.
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_REFRESH));
+    PumpLive([] { return false; }, 1000);
+    EXPECT_EQ(list->model()->rowCount(), 2);
+
+    // Settings: several symbols; a cache limit of 15 is refused, 4 is taken. IBM becomes the set.
+    bool set = false;
+    WhenModal<tvl::feeds::CSeekingAlphaSettingsDlg>([&](tvl::feeds::CSeekingAlphaSettingsDlg& dlg) {
+        QTest::mouseClick(dlg.MultiBox(), Qt::LeftButton);
+        tvltest::TypeInto(dlg.CacheLimitBox(), "15");
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+        EXPECT_TRUE(dlg.isVisible()) << "a cache limit of 15 was taken";
+        tvltest::TypeInto(dlg.CacheLimitBox(), "4");
+        tvltest::SaveScreenshot(&dlg, "service_live_settings");
+        set = true;
+        QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SETTINGS));
+    ASSERT_TRUE(PumpLive([&] { return set && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_TRUE(service->Filter().MultiSym);
+    EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM"}));
+    EXPECT_EQ(list->model()->rowCount(), 2);
+
+    // The symbol list adds MSFT: its article joins IBM's.
+    bool listed = false;
+    WhenModal<tvl::feeds::CSymbolListDlg>([&](tvl::feeds::CSymbolListDlg& dlg) {
+        tvltest::TypeInto(dlg.Entry(), "msft");
+        QTest::keyClick(dlg.Entry(), Qt::Key_Return);
+        PumpLive([] { return false; }, 200);
+        tvltest::SaveScreenshot(&dlg, "service_live_symbol_list");
+        listed = true;
+        dlg.accept();
+    });
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SYMBOL_LIST));
+    ASSERT_TRUE(PumpLive([&] { return listed && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(list->model()->rowCount(), 3);
+
+    // Closing writes the cache file back with the feed address, the symbols and the read mark.
+    service->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
+    const std::string saved = dir.read("SeekingAlpha.xml");
+    EXPECT_NE(saved.find(address), std::string::npos) << saved;
+    EXPECT_NE(saved.find("<sa:symbol>GE</sa:symbol>"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
+}
+
+TEST_F(RssLive, ACacheFileThatCannotBeReadIsReportedAndLeftAsItWas)
+{
+    const std::string bad = std::string("<rss xmlns:sa=\"") + tvl::feeds::kServiceNamespace +
+                            "\" version=\"2.0\"><channel><title>S</title><link>http://127.0.0.1:1/s.xml</link>"
+                            "<item timeAdded=\"13/01/2024\"><title>x</title><link>x</link></item></channel></rss>";
+    dir.write("SeekingAlpha.xml", bad);
+    answers.Clear();
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33395));
+    tvl::feeds::CSeekingAlphaFrame* service = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (service = tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(PumpLive([&] { return !answers.Boxes().empty(); }, 3000)) << "the failed load was not reported";
+    EXPECT_EQ(answers.Boxes().front().text, "A feed could not be read.");
+    EXPECT_EQ(service->List()->model()->rowCount(), 0);
+    service->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
+    EXPECT_EQ(dir.read("SeekingAlpha.xml"), bad) << "the file that failed to load was overwritten";
+}
