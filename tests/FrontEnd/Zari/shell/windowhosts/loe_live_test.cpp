@@ -31,6 +31,7 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
@@ -445,17 +446,8 @@ namespace {
 struct LoeHotkeySession : LoeSession {
     void SetUp() override
     {
-        CHotKeyRow row;
-        row.CommandId = 11000;
-        row.VirtualKey = 0x77;
-        row.Kind = hk::kKindAction;
-        row.Action = tvl::frames::ActMinimizeAll;
         // F9: back to the window the trader came from (action 30).
-        CHotKeyRow back = row;
-        back.CommandId = 11001;
-        back.VirtualKey = 0x78;
-        back.Action = 30;
-        UseStationHotKeys(hk::EncodeHotKeyText(row.Format() + "\n" + back.Format() + "\n"));
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x77, tvl::frames::ActMinimizeAll}, {0x78, 30}}));
         LoeSession::SetUp();
     }
 };
