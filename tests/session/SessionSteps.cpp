@@ -38,22 +38,7 @@ CLevelOneFrame* OpenLevelOneQuoting(CMainFrame* frame, CGlobal& global, const ch
 
 void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price)
 {
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    ASSERT_NE(side, nullptr);
-    side->setFocus();
-    while (side->currentIndex() != sideIndex)
-        QTest::keyClick(side, side->currentIndex() < sideIndex ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    ASSERT_NE(acct, nullptr);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    ASSERT_NE(dest, nullptr);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
+    FillLevelOneTicket(l1, {.side = sideIndex});
     auto* qtyBox = FindCtrlAs<QLineEdit>(l1, 1307);
     auto* priceBox = FindCtrlAs<QLineEdit>(l1->View(), 1310);
     ASSERT_TRUE(qtyBox && priceBox);

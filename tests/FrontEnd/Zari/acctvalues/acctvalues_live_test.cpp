@@ -11,6 +11,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -43,12 +44,7 @@ struct AcctValuesLive : tvltest::LiveZariTest {
     void SetUp() override
     {
         // F9 is the station's hotkey for the next window (an application-wide action, 44).
-        CHotKeyRow next;
-        next.CommandId = 11000;
-        next.VirtualKey = 0x78;
-        next.Kind = hk::kKindAction;
-        next.Action = 44;
-        UseStationHotKeys(hk::EncodeHotKeyText(next.Format() + "\n"));
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x78, 44}}));
         LiveZariTest::SetUp();
     }
 };
@@ -80,17 +76,7 @@ TEST_F(AcctValuesLive, TheMenuOpensTheAccountsValuesWhichFollowAFill)
     tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
     const std::string before = view->Cell(false, 4);
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    side->setFocus();
-    while (side->currentIndex() != 1)
-        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-    auto* l1Acct = FindCtrlAs<QComboBox>(l1, 1160);
-    l1Acct->setCurrentIndex(l1Acct->findText(QString::fromStdString(account)));
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
+    tvltest::FillLevelOneTicket(l1, {.account = account});
     tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
     char limit[32];
     std::snprintf(limit, sizeof limit, "%.2f", l1->Row().Quote->AskPrice + 0.05);

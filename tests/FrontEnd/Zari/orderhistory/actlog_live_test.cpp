@@ -82,19 +82,7 @@ struct ActLogLive : tvltest::LiveZariTest {
         tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
         if (!PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }))
             return 0;
-        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-        side->setFocus();
-        while (side->currentIndex() != 1)
-            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-        acct->setFocus();
-        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-            QTest::keyClick(acct, Qt::Key_Down);
-        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-        if (dest->currentText().isEmpty()) {
-            dest->setFocus();
-            QTest::keyClicks(dest, "NYSE");
-        }
+        tvltest::FillLevelOneTicket(l1);
         char text[32];
         std::snprintf(text, sizeof text, "%d", qty);
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);

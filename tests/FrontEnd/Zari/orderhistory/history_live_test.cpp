@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -44,12 +45,7 @@ struct OrderHistoryLive : tvltest::LiveZariTest {
     void SetUp() override
     {
         // F9 cancels the selected order (action 9).
-        CHotKeyRow cancelKey;
-        cancelKey.CommandId = 11000;
-        cancelKey.VirtualKey = 0x78;
-        cancelKey.Kind = hk::kKindAction;
-        cancelKey.Action = 9;
-        UseStationHotKeys(hk::EncodeHotKeyText(cancelKey.Format() + "\n"));
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x78, 9}}));
         LiveZariTest::SetUp();
     }
 
@@ -64,19 +60,7 @@ struct OrderHistoryLive : tvltest::LiveZariTest {
         if (!PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }))
             return 0;
         const double limit = l1->Row().Quote->BidPrice - 0.50;
-        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-        side->setFocus();
-        while (side->currentIndex() != 1)
-            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-        acct->setFocus();
-        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-            QTest::keyClick(acct, Qt::Key_Down);
-        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-        if (dest->currentText().isEmpty()) {
-            dest->setFocus();
-            QTest::keyClicks(dest, "NYSE");
-        }
+        tvltest::FillLevelOneTicket(l1);
         char text[32];
         std::snprintf(text, sizeof text, "%d", qty);
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);

@@ -76,22 +76,9 @@ std::string SendFromLevelOne(tvltest::LiveZariTest& t, const char* sideText, con
             symbol->lineEdit()->selectAll();
         tvltest::TypeSymbol(symbol, "MSFT");
         ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
-        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-        side->setFocus();
-        const int wanted = side->findText(sideText);
+        const int wanted = FindCtrlAs<QComboBox>(l1, 1306)->findText(sideText);
         ASSERT_GE(wanted, 0) << sideText;
-        while (side->currentIndex() != wanted)
-            QTest::keyClick(side, side->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
-        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-        acct->setFocus();
-        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-            QTest::keyClick(acct, Qt::Key_Down);
-        account = acct->currentText().toStdString();
-        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-        if (dest->currentText().isEmpty()) {
-            dest->setFocus();
-            QTest::keyClicks(dest, "NYSE");
-        }
+        account = tvltest::FillLevelOneTicket(l1, {.side = wanted});
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), qty);
         char limit[32];
         const bool buy = std::string(sideText) == "BUY";

@@ -16,6 +16,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -52,6 +53,18 @@ struct ChartLive : tvltest::LiveZariTest {
         // The test server trades around the clock: charts of every hour, with the interval buttons
         // and the watermark.
         dir.write("$TvlDef.ini", "[StockChart-0]\nTimeRange=0\nIntervalBtns=1\nWatermark=1\n");
+    }
+    // The chart window opened from the menu's symbol dialog with "ibm" typed (a picture of the
+    // dialog taken first when shot is given); null when none opened.
+    tvl::chart::CChartFrame* OpenIbmChart(const char* shot = nullptr)
+    {
+        tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [shot](tvl::chart::CEditChartDlg& dialog) {
+            if (shot != nullptr)
+                tvltest::SaveScreenshot(&dialog, shot);
+            QTest::keyClicks(dialog.Edit(), "ibm");
+            QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+        });
+        return tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
     }
     // The chart requests (type 68) the server received, one frame a line.
     std::vector<std::string> ChartRequests() const
@@ -114,12 +127,7 @@ struct ChartLive : tvltest::LiveZariTest {
 
 TEST_F(ChartLive, OpenedFromTheMenuChartsTheTypedSymbolAndFollowsItsTrades)
 {
-    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
-        tvltest::SaveScreenshot(&dialog, "chart_symbol_dialog");
-        QTest::keyClicks(dialog.Edit(), "ibm");
-        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
-    });
-    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    auto* chart = OpenIbmChart("chart_symbol_dialog");
     ASSERT_NE(chart, nullptr);
     tvl::chart::CChartView* view = chart->View();
     IChartControl& control = view->Control();
@@ -171,11 +179,7 @@ TEST_F(ChartLive, OpenedFromTheMenuChartsTheTypedSymbolAndFollowsItsTrades)
 
 TEST_F(ChartLive, TheToolbarMenusRunPercentModeSettingsAndChartFiles)
 {
-    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
-        QTest::keyClicks(dialog.Edit(), "ibm");
-        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
-    });
-    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    auto* chart = OpenIbmChart();
     ASSERT_NE(chart, nullptr);
     chart->resize(900, 560);
     tvl::chart::CChartView* view = chart->View();
@@ -260,11 +264,7 @@ TEST_F(ChartLive, TheToolbarMenusRunPercentModeSettingsAndChartFiles)
 
 TEST_F(ChartLive, ATypedLetterChangesTheSymbolAndTheTabMenuClosesAnotherTab)
 {
-    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
-        QTest::keyClicks(dialog.Edit(), "ibm");
-        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
-    });
-    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    auto* chart = OpenIbmChart();
     ASSERT_NE(chart, nullptr);
     tvl::chart::CChartView* view = chart->View();
     ASSERT_TRUE(PumpLive([&] { return view->Control().RecordCount() > 0; }, 20000));
@@ -313,11 +313,7 @@ TEST_F(ChartLive, ATypedLetterChangesTheSymbolAndTheTabMenuClosesAnotherTab)
 
 TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
 {
-    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
-        QTest::keyClicks(dialog.Edit(), "ibm");
-        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
-    });
-    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    auto* chart = OpenIbmChart();
     ASSERT_NE(chart, nullptr);
     tvl::chart::CChartView* view = chart->View();
     ASSERT_TRUE(PumpLive([&] { return view->Control().RecordCount() > 0; }, 20000));
@@ -416,11 +412,7 @@ struct ChartExecutionsLive : ChartLive {
 
 TEST_F(ChartExecutionsLive, ABuyThatFillsIsMarkedOnItsBar)
 {
-    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
-        QTest::keyClicks(dialog.Edit(), "ibm");
-        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
-    });
-    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    auto* chart = OpenIbmChart();
     ASSERT_NE(chart, nullptr);
     IChartControl& control = chart->View()->Control();
     ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 0; }, 20000));
@@ -432,19 +424,7 @@ TEST_F(ChartExecutionsLive, ABuyThatFillsIsMarkedOnItsBar)
     tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
     const double limit = l1->Row().Quote->AskPrice + 1.00;
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    side->setFocus();
-    while (side->currentIndex() != 1)
-        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
+    tvltest::FillLevelOneTicket(l1);
     tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", limit);
@@ -467,27 +447,14 @@ TEST_F(ChartExecutionsLive, ABuyThatFillsIsMarkedOnItsBar)
 struct ChartHotkeysLive : ChartLive {
     void SetUp() override
     {
-        std::string text;
-        for (const auto& [command, key, action] : {std::tuple{11000u, 0x78, int('(')}, {11001u, 0x79, int(')')}}) {
-            CHotKeyRow row;
-            row.CommandId = command;
-            row.VirtualKey = key;
-            row.Kind = hk::kKindAction;
-            row.Action = action;
-            text += row.Format() + "\n";
-        }
-        UseStationHotKeys(hk::EncodeHotKeyText(text));
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x78, int('(')}, {0x79, int(')')}}));
         ChartLive::SetUp();
     }
 };
 
 TEST_F(ChartHotkeysLive, TheHotkeyTableZoomsTheChart)
 {
-    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
-        QTest::keyClicks(dialog.Edit(), "ibm");
-        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
-    });
-    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    auto* chart = OpenIbmChart();
     ASSERT_NE(chart, nullptr);
     IChartControl& control = chart->View()->Control();
     ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 60; }, 20000));

@@ -70,19 +70,7 @@ TEST_F(TradeSoundLive, AnExecutionPlaysTheChosenTradeSound)
     ASSERT_NE(l1, nullptr);
     tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    side->setFocus();
-    while (side->currentIndex() != 1)
-        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
+    tvltest::FillLevelOneTicket(l1);
     char price[32];
     std::snprintf(price, sizeof price, "%.2f", l1->Row().Quote->AskPrice + 0.05); // trades against the ask
     tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");

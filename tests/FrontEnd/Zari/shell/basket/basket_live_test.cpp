@@ -11,6 +11,7 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/basket/BasketMenu.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -66,34 +67,6 @@ struct BasketLive : tvltest::LiveZariTest {
         return w;
     }
 
-    // The window's Open command from its menu bar, the file picked in the dialog as a trader does.
-    void OpenThroughMenu(CBasketFrame* w, const std::filesystem::path& file)
-    {
-        bool picked = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible() && !picked) {
-                    picked = true;
-                    d->selectFile(QString::fromStdString(file.string()));
-                    if (auto* name = d->findChild<QLineEdit*>())
-                        name->setText(QString::fromStdString(file.filename().string()));
-                    static_cast<QDialog*>(d)->accept();
-                }
-        });
-        poll.start();
-        QMenu* menu = w->menuBar()->actions().front()->menu();
-        ASSERT_NE(menu, nullptr);
-        QAction* open = nullptr;
-        for (QAction* a : menu->actions())
-            if (a->data().toUInt() == CBasketFrame::ID_OPEN)
-                open = a;
-        ASSERT_NE(open, nullptr);
-        open->trigger();
-        EXPECT_TRUE(picked);
-    }
-
     void SelectRow(CBasketTopView* top, int row)
     {
         QTableView* grid = top->Grid();
@@ -133,7 +106,7 @@ TEST_F(BasketLive, AFileOpenedFromTheMenuIsSentAsOneBasketAndAnOrderPerValidLine
                                       true);
     CBasketFrame* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    OpenThroughMenu(w, file);
+    tvltest::OpenBasketFile(w, file);
     CBasketTopView* top = w->TopView();
     ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; })) << "the basket did not open";
     EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "Tech");
@@ -191,7 +164,7 @@ TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
     const auto file = WriteBasketFile("big.list.csv", list, false);
     CBasketFrame* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    OpenThroughMenu(w, file);
+    tvltest::OpenBasketFile(w, file);
     CBasketTopView* top = w->TopView();
     ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
     EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "big");

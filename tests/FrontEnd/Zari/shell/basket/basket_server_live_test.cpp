@@ -12,6 +12,7 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/basket/BasketMenu.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -68,30 +69,6 @@ struct BasketServerLive : tvltest::LiveZariTest {
         return w;
     }
 
-    void OpenFile(CBasketFrame* w, const std::filesystem::path& file)
-    {
-        bool picked = false;
-        QTimer poll;
-        poll.setInterval(20);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible() && !picked) {
-                    picked = true;
-                    d->selectFile(QString::fromStdString(file.string()));
-                    if (auto* name = d->findChild<QLineEdit*>())
-                        name->setText(QString::fromStdString(file.filename().string()));
-                    static_cast<QDialog*>(d)->accept();
-                }
-        });
-        poll.start();
-        QMenu* menu = w->menuBar()->actions().front()->menu();
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-            if (a->data().toUInt() == CBasketFrame::ID_OPEN)
-                a->trigger();
-        EXPECT_TRUE(picked);
-    }
-
     std::vector<const COrderUpdateItem*> BasketOrders()
     {
         std::vector<const COrderUpdateItem*> out;
@@ -139,7 +116,7 @@ struct BasketServerLive : tvltest::LiveZariTest {
                                                "1=MSFT~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=1000~8=100~21=0~20=0~19=0~\n"
                                                "1=IBM~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=1~8=200~21=0~20=0~19=0~\n");
         }
-        OpenFile(w, file);
+        tvltest::OpenBasketFile(w, file);
         CBasketTopView* top = w->TopView();
         ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
         const QRect cell = top->Grid()->visualRect(top->Grid()->model()->index(0, 0));
@@ -210,7 +187,7 @@ TEST_F(BasketServerLive, ASentBasketShowsItsProgressAndOrdersAndIsCancelledFromT
     }
     CBasketFrame* w = OpenBasketWindow();
     ASSERT_NE(w, nullptr);
-    OpenFile(w, file);
+    tvltest::OpenBasketFile(w, file);
     CBasketTopView* top = w->TopView();
     ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
     const QRect cell = top->Grid()->visualRect(top->Grid()->model()->index(0, 0));
@@ -284,15 +261,7 @@ TEST_F(BasketServerLive, TheSettingsDialogFromTheWindowMenuHidesAColumnOfTheMidd
             }
     });
     poll.start();
-    QMenu* menu = w->menuBar()->actions().front()->menu();
-    ASSERT_NE(menu, nullptr);
-    bool found = false;
-    for (QAction* a : menu->actions())
-        if (a->data().toUInt() == CBasketFrame::ID_SETTINGS) {
-            found = true;
-            a->trigger();
-        }
-    ASSERT_TRUE(found) << "no settings command in the window's menu";
+    ASSERT_GT(tvltest::TriggerBasketCommand(w, CBasketFrame::ID_SETTINGS), 0) << "no settings command in the window's menu";
     EXPECT_TRUE(seen);
     EXPECT_TRUE(mid->Grid()->isColumnHidden(ColumnOf(mid, 1))) << "the unticked column still shows";
 }
@@ -346,11 +315,7 @@ TEST_F(BasketServerLive, ABasketBuiltInTheBasketAndLineDialogsIsKeptAndSaved)
     });
     poll.start();
     answers.SetDefault(IDOK);
-    QMenu* menu = w->menuBar()->actions().front()->menu();
-    ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions())
-        if (a->data().toUInt() == CBasketFrame::ID_NEW)
-            a->trigger();
+    tvltest::TriggerBasketCommand(w, CBasketFrame::ID_NEW);
     EXPECT_EQ(step, 3);
     CBasketTopView* top = w->TopView();
     ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; })) << "the basket is not open";
@@ -489,11 +454,7 @@ TEST_F(BasketServerLive, TheSettingsDialogsFontChooserSetsTheGridsFont)
         }
     });
     poll.start();
-    QMenu* menu = w->menuBar()->actions().front()->menu();
-    ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions())
-        if (a->data().toUInt() == CBasketFrame::ID_SETTINGS)
-            a->trigger();
+    tvltest::TriggerBasketCommand(w, CBasketFrame::ID_SETTINGS);
     EXPECT_EQ(step, 3);
     EXPECT_FALSE(before.isEmpty()) << "the grids' font is described when the dialog opens";
     EXPECT_NE(after, before);
@@ -586,11 +547,7 @@ TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDi
     });
     poll.start();
     answers.SetDefault(IDOK);
-    QMenu* menu = w->menuBar()->actions().front()->menu();
-    ASSERT_NE(menu, nullptr);
-    for (QAction* a : menu->actions())
-        if (a->data().toUInt() == CBasketFrame::ID_NEW)
-            a->trigger();
+    tvltest::TriggerBasketCommand(w, CBasketFrame::ID_NEW);
     EXPECT_EQ(step, 3);
     EXPECT_EQ(sideBack, QColor(255, 0, 0)) << "a sell side shows white on red";
     EXPECT_EQ(ascending, (std::vector<QString>{"BBB", "AAA", "CCC"})) << "quantities 9, 10, 100 as numbers";

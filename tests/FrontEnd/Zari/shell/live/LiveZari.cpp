@@ -11,6 +11,7 @@
 #include <QPointer>
 #include "platform/core/Profile.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 namespace tvltest {
 
@@ -121,6 +123,18 @@ std::string ListedContract(CGlobal& global, const std::string& root)
     return found;
 }
 
+void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft)
+{
+    QTimer::singleShot(50, [found, fn, triesLeft] {
+        if (QWidget* w = found(); w && w->isVisible())
+            fn(w);
+        else if (triesLeft > 0)
+            WhenUp(found, fn, triesLeft - 1);
+        else
+            ADD_FAILURE() << "the expected dialog or menu never came up";
+    });
+}
+
 void TypeInto(QWidget* box, const char* text)
 {
     ASSERT_NE(box, nullptr);
@@ -130,6 +144,36 @@ void TypeInto(QWidget* box, const char* text)
     else if (auto* edit = qobject_cast<QLineEdit*>(box))
         edit->selectAll();
     QTest::keyClicks(box, text);
+}
+
+std::string FillLevelOneTicket(QWidget* l1, const TicketChoice& choice)
+{
+    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
+    if (!side || !acct || !dest) {
+        ADD_FAILURE() << "the Level 1 ticket lacks its side, account or destination box";
+        return {};
+    }
+    side->setFocus();
+    while (side->currentIndex() != choice.side)
+        QTest::keyClick(side, side->currentIndex() < choice.side ? Qt::Key_Down : Qt::Key_Up);
+    if (!choice.account.empty()) {
+        acct->setCurrentIndex(acct->findText(QString::fromStdString(choice.account)));
+    } else {
+        acct->setFocus();
+        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
+            QTest::keyClick(acct, Qt::Key_Down);
+    }
+    if (choice.venue != nullptr && dest->currentText() != choice.venue) {
+        dest->setFocus();
+        dest->lineEdit()->selectAll();
+        QTest::keyClicks(dest, choice.venue);
+    } else if (dest->currentText().isEmpty()) {
+        dest->setFocus();
+        QTest::keyClicks(dest, "NYSE");
+    }
+    return acct->currentText().toStdString();
 }
 
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,

@@ -84,11 +84,27 @@ void RunModalCommand(CMainFrame* frame, unsigned command, const std::function<vo
         << "the dialog of command " << command << " did not open and close";
 }
 
+// Runs fn on the widget `found` returns (a modal dialog or popup menu) once it is up and visible,
+// looking again every 50 ms; fails the test when it has not come after triesLeft looks.
+void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 100);
+
 // Types a symbol into the box and presses Return.
 void TypeSymbol(QComboBox* box, const char* symbol);
 
 // Focuses the box, selects what it holds and types over it.
 void TypeInto(QWidget* box, const char* text);
+
+// How a Level 1 ticket is filled: the side by its index in the side box, the account (empty: the
+// first one the box offers), the destination (null: "NYSE" typed when the box is empty).
+struct TicketChoice {
+    int side = 1;
+    std::string account;
+    const char* venue = nullptr;
+};
+
+// Fills the side, account and destination of a Level 1 window's ticket as a trader does with the
+// keys; the account it ends on (empty, with the test failed, when a box is missing).
+std::string FillLevelOneTicket(QWidget* l1, const TicketChoice& choice = {});
 
 // Starts Zari with the user's command line against the running server and waits until it is logged
 // in and the session is ready (standing in for the cache's login data when the program has no

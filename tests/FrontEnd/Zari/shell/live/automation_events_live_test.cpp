@@ -69,21 +69,8 @@ struct AutomationEventsLive : tvltest::LiveZariTest {
         TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
         ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
         limit = l1->Row().Quote->AskPrice + 0.25;
-        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-        side->setFocus();
-        while (side->currentIndex() != 1)
-            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-        acct->setFocus();
-        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-            QTest::keyClick(acct, Qt::Key_Down);
-        ASSERT_FALSE(acct->currentText().isEmpty());
-        account = acct->currentText().toStdString();
-        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-        if (dest->currentText().isEmpty()) {
-            dest->setFocus();
-            QTest::keyClicks(dest, "NYSE");
-        }
+        account = tvltest::FillLevelOneTicket(l1);
+        ASSERT_FALSE(account.empty());
         auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
         auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
         ASSERT_TRUE(qty && price);

@@ -46,18 +46,7 @@ using tvltest::PumpLive;
 constexpr int kRejected = 12, kReplaced = 11;
 constexpr int kPriceColumn = 9, kStatusColumn = 17, kAvgPriceColumn = 19;
 
-// Runs fn on the popup menu or modal dialog found() gives once it is up (before the caller opens it).
-void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 100)
-{
-    QTimer::singleShot(50, [found, fn, triesLeft] {
-        if (QWidget* w = found(); w && w->isVisible())
-            fn(w);
-        else if (triesLeft > 0)
-            WhenUp(found, fn, triesLeft - 1);
-        else
-            ADD_FAILURE() << "the expected dialog or menu never came up";
-    });
-}
+using tvltest::WhenUp;
 
 // Chooses the row menu's item of the command with the keyboard.
 void ChooseMenuItem(QWidget* popup, unsigned command)
@@ -97,19 +86,7 @@ struct AuditTrail : tvltest::LiveZariTest {
     // A buy of qty at limit typed into the Level 1 form and sent; the record id the server gave it.
     int SendBuy(const std::string& symbol, int qty, double limit)
     {
-        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-        side->setFocus();
-        while (side->currentIndex() != 1)
-            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-        acct->setFocus();
-        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-            QTest::keyClick(acct, Qt::Key_Down);
-        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-        if (dest->currentText().isEmpty()) {
-            dest->setFocus();
-            QTest::keyClicks(dest, "NYSE");
-        }
+        tvltest::FillLevelOneTicket(l1);
         char text[32];
         std::snprintf(text, sizeof text, "%d", qty);
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);

@@ -22,6 +22,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -60,19 +61,7 @@ using tvltest::PumpLive;
 constexpr int kStatusCanceled = 8, kStatusReplaced = 11;
 constexpr int kStatusColumn = 17;
 
-// Runs fn on the first modal dialog or popup menu that satisfies found, once it is up; the
-// caller then starts what opens it (a nested event loop).
-void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 100)
-{
-    QTimer::singleShot(50, [found, fn, triesLeft] {
-        if (QWidget* w = found(); w && w->isVisible())
-            fn(w);
-        else if (triesLeft > 0)
-            WhenUp(found, fn, triesLeft - 1);
-        else
-            ADD_FAILURE() << "the expected dialog or menu never came up";
-    });
-}
+using tvltest::WhenUp;
 
 QWidget* ActivePopup() { return QApplication::activePopupWidget(); }
 QWidget* ActiveModal() { return QApplication::activeModalWidget(); }
@@ -101,12 +90,7 @@ struct MonitorOrders : tvltest::LiveZariTest {
     void SetUp() override
     {
         // The trader's hotkey: F9 cancels the selected order (action 9).
-        CHotKeyRow cancelKey;
-        cancelKey.CommandId = 11000;
-        cancelKey.VirtualKey = 0x78; // F9
-        cancelKey.Kind = hk::kKindAction;
-        cancelKey.Action = 9;
-        UseStationHotKeys(hk::EncodeHotKeyText(cancelKey.Format() + "\n"));
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x78 /* F9 */, 9}}));
         LiveZariTest::SetUp();
     }
 
@@ -120,27 +104,22 @@ struct MonitorOrders : tvltest::LiveZariTest {
         ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
     }
 
+    // The monitor opened from the menu on its All Orders tab, then the Level 1 window with MSFT.
+    void OpenMonitorAndLevelOne()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+        monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+        ASSERT_NE(monitor, nullptr);
+        QTabBar* tabs = monitor->Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+        OpenLevelOne();
+    }
+
     // A buy of qty at limit typed into the Level 1 form and sent; the record id the server gave it
     // (a resting buy is waited for while it is open, a marketable one until it is known).
     int SendBuy(int qty, double limit, bool rests = true, const char* venue = nullptr)
     {
-        auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-        side->setFocus();
-        while (side->currentIndex() != 1)
-            QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-        auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-        acct->setFocus();
-        for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-            QTest::keyClick(acct, Qt::Key_Down);
-        auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-        if (venue != nullptr && dest->currentText() != venue) {
-            dest->setFocus();
-            dest->lineEdit()->selectAll();
-            QTest::keyClicks(dest, venue);
-        } else if (dest->currentText().isEmpty()) {
-            dest->setFocus();
-            QTest::keyClicks(dest, "NYSE");
-        }
+        tvltest::FillLevelOneTicket(l1, {.venue = venue});
         char text[32];
         std::snprintf(text, sizeof text, "%d", qty);
         tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
@@ -215,12 +194,7 @@ struct MonitorOrders : tvltest::LiveZariTest {
 
 TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInTheDialog)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double bid = l1->Row().Quote->BidPrice;
 
     // Three resting buys under the bid.
@@ -308,12 +282,7 @@ struct MonitorAllocation : MonitorOrders {
 
 TEST_F(MonitorAllocation, AnExecutedOrderIsAllocatedFromTheRowMenuAndTheServersRefusalIsShown)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double over = l1->Row().Quote->AskPrice + 0.05; // marketable: it trades against the ask
     answers.Queue(IDYES); // the gate's question on a price over the ask
     const int order = SendBuy(100, over, false);
@@ -370,12 +339,7 @@ TEST_F(MonitorAllocation, AnExecutedOrderIsAllocatedFromTheRowMenuAndTheServersR
 // not selected, stays out of it.
 TEST_F(MonitorOrders, TwoOrdersJoinAnOcoGroupFromTheRowMenuThatIsThenDissolved)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double bid = l1->Row().Quote->BidPrice;
     const int first = SendBuy(100, bid - 0.50);
     const int second = SendBuy(200, bid - 0.60);
@@ -457,12 +421,7 @@ TEST_F(GoodTillRegionOrders, AGoodTillChangeOnTheRegionsVenueIsSentWithItsDate)
     CStationConfigMsg satellite;
     global.ClientCache()->FillStationConfigMsg(satellite);
     EXPECT_EQ(satellite.RegionFlags, 0x8u);
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double bid = l1->Row().Quote->BidPrice;
     const int order = SendBuy(100, bid - 0.50, true, "SERRA");
     ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
@@ -548,12 +507,7 @@ TEST_F(DayFirstDates, TheLoginProgressAndTheGoodTillPickerWriteDatesInTheTraders
     EXPECT_TRUE(otherForm == progressRows.end()) << "a login progress row: " << *otherForm;
 
     ASSERT_TRUE(PumpLive([&] { return global.FindDestination("SERRA", 'E') != nullptr; })) << "no region venue";
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50, true, "SERRA");
     ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
     ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
@@ -634,12 +588,7 @@ QToolButton* UpArrow(QWidget* spin)
 // the next window and back without closing it, and the corner it was left at kept for next time.
 TEST_F(ChangeDialogKeys, TheChangeDialogsListsKeysAndCornerWorkFromTheStation)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double bid = l1->Row().Quote->BidPrice;
     const int order = SendBuy(100, bid - 0.50);
     ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
@@ -711,12 +660,7 @@ TEST_F(ChangeDialogKeys, TheChangeDialogsListsKeysAndCornerWorkFromTheStation)
 // order is not replaced twice within a second): the server's records show each replace.
 TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double bid = l1->Row().Quote->BidPrice;
     const int first = SendBuy(100, bid - 0.50);
     const int second = SendBuy(200, bid - 0.60);
@@ -792,12 +736,7 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
 // keeps it and moves the order to the bid less the amount at once.
 TEST_F(MonitorOrders, ChangeSelectedToTheBidTakesThePriceFromTheQuote)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double bid = l1->Row().Quote->BidPrice;
     const int id = SendBuy(100, bid - 1.00);
     ASSERT_GT(id, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
@@ -831,12 +770,7 @@ TEST_F(MonitorOrders, ChangeSelectedToTheBidTakesThePriceFromTheQuote)
 // waiting as a stop at the typed price; changed back to a limit under the bid, it rests again.
 TEST_F(MonitorOrders, AWorkingOrderIsChangedToAStopAndBackInTheDialog)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    ASSERT_NO_FATAL_FAILURE(OpenLevelOne());
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
     const double bid = l1->Row().Quote->BidPrice;
     const int order = SendBuy(100, bid - 0.50);
     ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();

@@ -19,6 +19,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -126,29 +127,6 @@ struct HotkeysLive : tvltest::LiveZariTest {
     }
 };
 
-// Clicks the order-entry sheet's node of the hotkeys page; the page, or null.
-CHotkeysPage* ShowHotkeysPage(CTreePropSheet& sheet)
-{
-    QTreeWidget* tree = sheet.Tree();
-    std::vector<QTreeWidgetItem*> items;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        tree->expandItem(tree->topLevelItem(i));
-        items.push_back(tree->topLevelItem(i));
-        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
-            items.push_back(tree->topLevelItem(i)->child(c));
-    }
-    for (QTreeWidgetItem* item : items) {
-        if (!item->text(0).contains("Hotkey", Qt::CaseInsensitive))
-            continue;
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        if (auto* page = dynamic_cast<CHotkeysPage*>(sheet.GetActivePage()))
-            return page;
-    }
-    ADD_FAILURE() << "no hotkeys page in the sheet's tree";
-    return nullptr;
-}
-
 // F3 buys 100 at the bid less 0.25 to NYSE, a row saved with no symbol or account of its own:
 // plain F3 loads it into the form (route 0 in mode 2), Ctrl+F3 sends it at once.
 constexpr const char* kBareHotKey =
@@ -244,8 +222,8 @@ TEST_F(HotkeysLive, HotkeyMovedInTheSettingsSheetWorksAfterOkWithoutRestart)
     CBaseCache* cache = global.ClientCache();
 
     RunSheet([&](COeSettingsSheet& sheet) {
-        CHotkeysPage* page = ShowHotkeysPage(sheet);
-        ASSERT_NE(page, nullptr);
+        CHotkeysPage* page = tvltest::ShowSheetPage<CHotkeysPage>(sheet, "Hotkey");
+        ASSERT_NE(page, nullptr) << "no hotkeys page in the sheet's tree";
         // The buy row, edited with its dialog: the key capture gets F4.
         QTreeWidget* list = page->ListCtrl();
         QTreeWidgetItem* buy = nullptr;
@@ -349,19 +327,7 @@ TEST_F(HotkeysLive, AttributeKeyOpensTheDialogAndItsOkSendsTheFormsOrder)
     ASSERT_NE(l1, nullptr);
     CBaseCache* cache = global.ClientCache();
     // The form as a trader fills it: BUY 100 under the bid on an account, to NYSE.
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    side->setFocus();
-    while (side->currentIndex() != 1)
-        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
+    tvltest::FillLevelOneTicket(l1);
     const double limit = l1->Row().Quote->BidPrice - 0.30;
     char price[32];
     std::snprintf(price, sizeof price, "%.2f", limit);

@@ -30,6 +30,8 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
@@ -444,17 +446,8 @@ namespace {
 struct LoeHotkeySession : LoeSession {
     void SetUp() override
     {
-        CHotKeyRow row;
-        row.CommandId = 11000;
-        row.VirtualKey = 0x77;
-        row.Kind = hk::kKindAction;
-        row.Action = tvl::frames::ActMinimizeAll;
         // F9: back to the window the trader came from (action 30).
-        CHotKeyRow back = row;
-        back.CommandId = 11001;
-        back.VirtualKey = 0x78;
-        back.Action = 30;
-        UseStationHotKeys(hk::EncodeHotKeyText(row.Format() + "\n" + back.Format() + "\n"));
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x77, tvl::frames::ActMinimizeAll}, {0x78, 30}}));
         LoeSession::SetUp();
     }
 };
@@ -602,26 +595,6 @@ struct LoeAskLayoutSession : LoeSession {
     }
 };
 
-// Clicks the sheet's tree nodes until the general order-entry page shows; the page, or null.
-CGenOesPage* ShowGeneralPage(CTreePropSheet& sheet)
-{
-    QTreeWidget* tree = sheet.Tree();
-    std::vector<QTreeWidgetItem*> items;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        tree->expandItem(tree->topLevelItem(i));
-        items.push_back(tree->topLevelItem(i));
-        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
-            items.push_back(tree->topLevelItem(i)->child(c));
-    }
-    for (QTreeWidgetItem* item : items) {
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        if (auto* page = dynamic_cast<CGenOesPage*>(sheet.GetActivePage()))
-            return page;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The open list reads the order-entry settings again when the trader leaves the sheet with OK:
@@ -637,7 +610,7 @@ TEST_F(LoeAskLayoutSession, AnOpenListTakesTheSettingsSheetsChanges)
 
     bool driven = false;
     tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
-        CGenOesPage* page = ShowGeneralPage(sheet);
+        CGenOesPage* page = tvltest::ShowSheetPage<CGenOesPage>(sheet);
         ASSERT_NE(page, nullptr) << "no general order-entry page";
         auto* asNum = FindCtrlAs<QCheckBox>(page, 1253);
         ASSERT_NE(asNum, nullptr);

@@ -30,6 +30,8 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/GridScan.h"
 #include "tests/support/Screenshot.h"
 
@@ -67,35 +69,13 @@ using tvl::positions::CPositionSummaryFrame;
 // the last linked symbol, F8 minimises every window.
 std::string StationHotKeys()
 {
-    std::string text;
-    const std::pair<int, int> keys[] = {{0x75, 33}, {0x76, 30}, {0x77, 37}};
-    unsigned command = 11000;
-    for (const auto& [vk, action] : keys) {
-        CHotKeyRow row;
-        row.CommandId = command++;
-        row.VirtualKey = vk;
-        row.Kind = hk::kKindAction;
-        row.Action = action;
-        text += row.Format() + "\n";
-    }
-    return hk::EncodeHotKeyText(text);
+    return tvltest::ActionHotKeysText({{0x75, 33}, {0x76, 30}, {0x77, 37}});
 }
 
 // List columns of the position window: data column id n is list column n + 1.
 constexpr int kSymbolCol = 1, kAccountCol = 2;
 
-// Runs fn on the first modal dialog or popup that `found` returns once it is up.
-void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 100)
-{
-    QTimer::singleShot(50, [found, fn, triesLeft] {
-        if (QWidget* w = found(); w && w->isVisible())
-            fn(w);
-        else if (triesLeft > 0)
-            WhenUp(found, fn, triesLeft - 1);
-        else
-            ADD_FAILURE() << "the expected dialog or menu never came up";
-    });
-}
+using tvltest::WhenUp;
 
 struct OpenWindows : tvltest::LiveZariTest {
     bool hotkeysOn = true;
@@ -205,29 +185,6 @@ struct EquityDefaultDest : OpenWindows {
     }
 };
 
-// Clicks the order-entry sheet's node of the hotkeys page; the page, or null.
-CHotkeysPage* ShowHotkeysPage(CTreePropSheet& sheet)
-{
-    QTreeWidget* tree = sheet.Tree();
-    std::vector<QTreeWidgetItem*> items;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        tree->expandItem(tree->topLevelItem(i));
-        items.push_back(tree->topLevelItem(i));
-        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
-            items.push_back(tree->topLevelItem(i)->child(c));
-    }
-    for (QTreeWidgetItem* item : items) {
-        if (!item->text(0).contains("Hotkey", Qt::CaseInsensitive))
-            continue;
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        if (auto* page = dynamic_cast<CHotkeysPage*>(sheet.GetActivePage()))
-            return page;
-    }
-    ADD_FAILURE() << "no hotkeys page in the sheet's tree";
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(HotkeysOffAtStart, HotkeysSwitchedOnInTheSheetActInTheWindowsAlreadyOpen)
@@ -245,8 +202,8 @@ TEST_F(HotkeysOffAtStart, HotkeysSwitchedOnInTheSheetActInTheWindowsAlreadyOpen)
     EXPECT_FALSE(MinimisesAll(monitor, monitor->View(), Qt::Key_F8)) << "F8 acted with hotkeys off";
 
     tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
-        CHotkeysPage* page = ShowHotkeysPage(sheet);
-        ASSERT_NE(page, nullptr);
+        CHotkeysPage* page = tvltest::ShowSheetPage<CHotkeysPage>(sheet, "Hotkey");
+        ASSERT_NE(page, nullptr) << "no hotkeys page in the sheet's tree";
         auto* enable = FindCtrlAs<QCheckBox>(page, 1303);
         ASSERT_NE(enable, nullptr);
         ASSERT_FALSE(enable->isChecked());

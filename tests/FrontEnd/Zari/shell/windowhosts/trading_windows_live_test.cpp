@@ -156,25 +156,9 @@ TEST_F(TradingWindows, LevelOneSendsABuyThatTheServerAcknowledges)
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
     const double limit = l1->Row().Quote->BidPrice - 0.10; // under the bid, so it rests
 
-    auto* side = FindCtrlAs<QComboBox>(l1, 1306);
-    ASSERT_NE(side, nullptr);
-    side->setFocus();
-    while (side->currentIndex() != 1)
-        QTest::keyClick(side, side->currentIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
-    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
-    ASSERT_NE(acct, nullptr);
-    acct->setFocus();
-    for (int i = 0; i < acct->count() && acct->currentText().isEmpty(); ++i)
-        QTest::keyClick(acct, Qt::Key_Down);
-    ASSERT_FALSE(acct->currentText().isEmpty()) << "the form offers no account";
     // The client holds no destination list from the server: the trader types the listing
     // exchange's destination.
-    auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
-    ASSERT_NE(dest, nullptr);
-    if (dest->currentText().isEmpty()) {
-        dest->setFocus();
-        QTest::keyClicks(dest, "NYSE");
-    }
+    ASSERT_FALSE(tvltest::FillLevelOneTicket(l1).empty()) << "the form offers no account";
     auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
     auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
     ASSERT_TRUE(qty && price);

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/settings/sheet/GsQuotesPg.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -25,27 +26,6 @@ struct RatesLive : tvltest::LiveZariTest {
     RatesLive() { needsCache = true; }
 };
 
-// The sheet's page of the class, after a click on its tree node.
-template <class P>
-P* ShowPage(CTreePropSheet& sheet)
-{
-    QTreeWidget* tree = sheet.Tree();
-    std::vector<QTreeWidgetItem*> items;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        tree->expandItem(tree->topLevelItem(i));
-        items.push_back(tree->topLevelItem(i));
-        for (int c = 0; c < tree->topLevelItem(i)->childCount(); ++c)
-            items.push_back(tree->topLevelItem(i)->child(c));
-    }
-    for (QTreeWidgetItem* item : items) {
-        tree->scrollToItem(item);
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-        if (auto* page = dynamic_cast<P*>(sheet.GetActivePage()))
-            return page;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(RatesLive, ReloadShowsTheServersRates)
@@ -57,7 +37,7 @@ TEST_F(RatesLive, ReloadShowsTheServersRates)
     int rowsAfterReload = -1;
     std::vector<std::string> rates;
     tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
-        auto* quotes = ShowPage<CGsQuotesPg>(sheet);
+        auto* quotes = tvltest::ShowSheetPage<CGsQuotesPg>(sheet);
         ASSERT_NE(quotes, nullptr) << "no Quotes page";
         bool seen = false;
         QTimer poll;
