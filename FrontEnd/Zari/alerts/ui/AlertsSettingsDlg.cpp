@@ -14,6 +14,7 @@
 
 #include "FrontEnd/Zari/alerts/model/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsQt.h"
+#include "FrontEnd/Zari/alerts/ui/FontFoot.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/ui/CtrlId.h"
@@ -87,33 +88,8 @@ CAlertsSettingsDlg::CAlertsSettingsDlg(QWidget* parent, Values values) : QDialog
     layout->addWidget(m_pGridLines);
     layout->addWidget(m_pNewAtBottom);
 
-    auto* fontRow = new QHBoxLayout;
-    m_pFontText = new QLabel(this);
-    SetCtrlId(m_pFontText, kCtlFontText);
-    auto* fontButton = new QPushButton(QString::fromUtf8("Font..."), this);
-    SetCtrlId(fontButton, kCtlFont);
-    auto* reset = new QPushButton(QString::fromUtf8("Defaults"), this);
-    SetCtrlId(reset, kCtlReset);
-    fontRow->addWidget(m_pFontText, 1);
-    fontRow->addWidget(fontButton);
-    fontRow->addWidget(reset);
-    layout->addLayout(fontRow);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
-    SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CAlertsSettingsDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CAlertsSettingsDlg::reject);
-    layout->addWidget(buttons);
-
-    connect(fontButton, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, m_Font, this);
-        if (ok) {
-            m_Font = chosen;
-            ShowFontText();
-        }
-    });
-    connect(reset, &QPushButton::clicked, this, &CAlertsSettingsDlg::Reset);
+    m_pFontText = tvl::alerts::AddFontFoot(*this, *layout, m_Font, QFontDialog::FontDialogOptions(),
+                                           [this] { ShowFontText(); }, [this] { Reset(); });
     m_pScheme->setCurrentIndex(SchemePosOfIndex(m_V.Theme));
     connect(m_pScheme, &QComboBox::activated, this, &CAlertsSettingsDlg::ApplyScheme);
     ShowFontText();

@@ -4,12 +4,12 @@
 
 #include "FrontEnd/Zari/basket/BasketGridFont.h"
 #include "FrontEnd/Zari/basket/ui/BasketListDlg.h"
+#include "gui/controls/FontPick.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -106,13 +106,7 @@ CBasketSettingsDlg::CBasketSettingsDlg(const std::vector<SettingsColumn> panes[3
     SetCtrlId(m_pFontText, IDC_FONT_TEXT);
     grid->addWidget(fontButton, 2, 4);
     grid->addWidget(m_pFontText, 2, 5);
-    ChooseFont = [this](QFont& f) {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, f, this, QString(), QFontDialog::DontUseNativeDialog);
-        if (ok)
-            f = chosen;
-        return ok;
-    };
+    ChooseFont = [this](QFont& f) { return PickFont(this, f); };
     connect(fontButton, &QPushButton::clicked, this, &CBasketSettingsDlg::OnFont);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(box->button(QDialogButtonBox::Ok), 1);

@@ -1,9 +1,9 @@
 // Dragging a market window's selected rows out as one text payload.
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 
-#include <QDrag>
+#include "gui/controls/TextDrag.h"
+
 #include <QKeyEvent>
-#include <QMimeData>
 
 namespace tvl::marketinfo {
 
@@ -15,14 +15,7 @@ CDragTable::CDragTable(QWidget* parent) : QTableView(parent)
 
 void CDragTable::startDrag(Qt::DropActions)
 {
-    const std::string payload = DragText ? DragText() : std::string();
-    if (payload.empty())
-        return;
-    auto* drag = new QDrag(this);
-    auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(payload));
-    drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction);
+    StartTextDrag(*this, DragText ? DragText() : std::string());
 }
 
 void CDragTable::keyPressEvent(QKeyEvent* e)

@@ -2,18 +2,10 @@
 // 3 pixels of the press opens the window menu instead (view items, frame items, the window's
 // system commands, close and exit).
 #pragma once
-#include <QObject>
-#include <QPoint>
-#include <QRect>
-#include <functional>
-#include <utility>
-#include <vector>
+#include "FrontEnd/Zari/frames/HeaderMove.h"
 
-class CBaseFrame;
-class QHeaderView;
-class QAction;
-class QMenu;
-class QWidget;
+#include <functional>
+#include <vector>
 
 namespace tvl::marketinfo {
 
@@ -23,39 +15,21 @@ struct MenuItem {
     unsigned command;
 };
 
-class CHeaderDrag : public QObject {
+class CHeaderDrag : public frames::CHeaderMove {
     Q_OBJECT
 public:
     // Commands the frame's own window commands do not take (its menu bar, settings, exit) go to run.
     CHeaderDrag(CBaseFrame& frame, QHeaderView& header, std::vector<MenuItem> viewItems,
                 std::function<void(unsigned)> run);
 
-    // The menu as the release opens it (built anew each time; the caller owns it).
-    QMenu* BuildMenu();
-    bool Dragging() const { return m_bDrag; }
     // When set, the window's own submenus in place of the view and frame ones.
     std::function<void(QMenu&)> FillSections;
-    // The window submenu, close and exit, after a separator.
-    void AddWindowItems(QMenu& menu);
-    // The column (logical index) of the last right-button press, -1 before any.
-    int PressedSection() const { return m_nPressed; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void FillOwn(QMenu& menu) override;
 
 private:
-    void Run(unsigned command);
-    QAction* Add(QMenu& to, unsigned text, const char* fallback, unsigned command);
-
-    CBaseFrame& m_Frame;
-    QHeaderView& m_Header;
-    QWidget* m_pViewport;
     std::vector<MenuItem> m_View;
-    std::function<void(unsigned)> m_Run;
-    bool m_bDrag = false;
-    QRect m_Still;
-    QPoint m_Offset;
-    int m_nPressed = -1;
 };
 
 } // namespace tvl::marketinfo

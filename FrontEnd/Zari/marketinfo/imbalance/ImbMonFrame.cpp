@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
@@ -740,25 +741,9 @@ void CImbMonFrame::OnLinkingActivated(const std::string& text1, const std::strin
 
 std::string CImbMonFrame::CopyText() const
 {
-    const QItemSelectionModel* selection = m_pGrid->selectionModel();
-    std::vector<int> order;
-    for (const QModelIndex& i : selection->selectedRows())
-        order.push_back(i.row());
-    std::sort(order.begin(), order.end());
-    QHeaderView* header = m_pGrid->horizontalHeader();
-    std::vector<bool> shown;
-    for (int visual = 0; visual < 8; ++visual) {
-        const int type = header->logicalIndex(visual);
-        shown.push_back(!m_pGrid->isColumnHidden(type) && m_pGrid->columnWidth(type) > 0);
-    }
-    std::vector<std::vector<std::string>> lines;
-    for (int r : order) {
-        std::vector<std::string> texts;
-        for (int visual = 0; visual < 8; ++visual)
-            texts.push_back(m_pModel->data(m_pModel->index(r, header->logicalIndex(visual)), Qt::DisplayRole).toString().toStdString());
-        lines.push_back(std::move(texts));
-    }
-    return BuildCopyLines(lines, shown);
+    return SelectedRowsText(*m_pGrid, 8, static_cast<std::size_t>(m_pModel->rowCount()), [this](int row, int column) {
+        return m_pModel->data(m_pModel->index(row, column), Qt::DisplayRole).toString().toStdString();
+    });
 }
 
 void CImbMonFrame::Copy()
@@ -1009,8 +994,8 @@ bool CImbMonFrame::RunFrameCommand(unsigned id)
     case ID_PRINT:
     case ID_PRINT_DIRECT:
     case ID_PRINT_PREVIEW:
-        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
-                 [this](QPrinter& p) { PrintTo(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
+        RunPrint(this, PrintKindOf(id), [this](QPrinter& p) { PrintTo(p); },
+                 [this](QDialog& d) { return m_Shell.RunModal(d); });
         return true;
     default: return false;
     }

@@ -1,6 +1,7 @@
 // The imbalance monitor's settings dialog.
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
 
+#include "FrontEnd/Zari/marketinfo/common/ColumnChecks.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "gui/controls/ColourButton.h"
@@ -78,13 +79,7 @@ CImbMonSettingsDlg::CImbMonSettingsDlg(const ImbMonSettingsData& data, QWidget* 
     grid->addWidget(new QLabel(tr("Double-click"), this), 12, 0);
     grid->addWidget(m_pAction, 12, 1);
 
-    m_pColumns = new QListWidget(this);
-    SetCtrlId(m_pColumns, 1650);
-    for (std::size_t c = 0; c < m_Data.Headings.size(); ++c) {
-        auto* item = new QListWidgetItem(m_Data.Headings[c], m_pColumns);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(c < m_Data.Shown.size() && m_Data.Shown[c] ? Qt::Checked : Qt::Unchecked);
-    }
+    m_pColumns = NewColumnChecks(this, m_Data.Headings, m_Data.Shown);
     grid->addWidget(m_pColumns, 0, 2, 13, 1);
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -133,9 +128,7 @@ void CImbMonSettingsDlg::accept()
     m_Data.GridLines = m_pGridLines->isChecked();
     for (int i = 0; i < 8; ++i)
         m_Data.Colours[i] = m_pColours[i]->GetColour();
-    m_Data.Shown.assign(static_cast<std::size_t>(m_pColumns->count()), false);
-    for (int c = 0; c < m_pColumns->count(); ++c)
-        m_Data.Shown[static_cast<std::size_t>(c)] = m_pColumns->item(c)->checkState() == Qt::Checked;
+    m_Data.Shown = CheckedColumns(*m_pColumns);
     QDialog::accept();
 }
 

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
+#include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
@@ -614,26 +615,9 @@ void CMdxFrame::UpdateStatusTotals()
 
 std::string CMdxFrame::BuildCopyText() const
 {
-    std::vector<int> order;
-    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
-        order.push_back(i.row());
-    std::sort(order.begin(), order.end());
-    QHeaderView* header = m_pList->horizontalHeader();
-    std::vector<bool> shown;
-    for (int visual = 0; visual < 10; ++visual) {
-        const int c = header->logicalIndex(visual);
-        shown.push_back(!m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0);
-    }
-    std::vector<std::vector<std::string>> lines;
-    for (int r : order) {
-        if (static_cast<std::size_t>(r) >= m_Lines.Shown().size())
-            continue;
-        std::vector<std::string> texts;
-        for (int visual = 0; visual < 10; ++visual)
-            texts.push_back(m_pModel->CellText(*m_Lines.Shown()[static_cast<std::size_t>(r)], header->logicalIndex(visual)));
-        lines.push_back(std::move(texts));
-    }
-    return BuildCopyLines(lines, shown);
+    return SelectedRowsText(*m_pList, 10, m_Lines.Shown().size(), [this](int row, int column) {
+        return m_pModel->CellText(*m_Lines.Shown()[static_cast<std::size_t>(row)], column);
+    });
 }
 
 void CMdxFrame::RunSymbolListDialog()

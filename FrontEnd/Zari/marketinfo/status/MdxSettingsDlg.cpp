@@ -1,6 +1,7 @@
 // The market status window's settings dialog.
 #include "FrontEnd/Zari/marketinfo/status/MdxSettingsDlg.h"
 
+#include "FrontEnd/Zari/marketinfo/common/ColumnChecks.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/ui/CtrlId.h"
@@ -52,13 +53,7 @@ CMdxSettingsDlg::CMdxSettingsDlg(const MdxSettingsData& data, QWidget* parent) :
     SetCtrlId(defaults, 1278);
     connect(defaults, &QPushButton::clicked, this, [this] { OnDefaults(); });
     grid->addWidget(defaults, 6, 0, 1, 2);
-    m_pColumns = new QListWidget(this);
-    SetCtrlId(m_pColumns, 1650);
-    for (std::size_t c = 0; c < m_Data.Headings.size(); ++c) {
-        auto* item = new QListWidgetItem(m_Data.Headings[c], m_pColumns);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(c < m_Data.Ticks.size() && m_Data.Ticks[c] ? Qt::Checked : Qt::Unchecked);
-    }
+    m_pColumns = NewColumnChecks(this, m_Data.Headings, m_Data.Ticks);
     grid->addWidget(m_pColumns, 0, 2, 7, 1);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -89,9 +84,9 @@ void CMdxSettingsDlg::accept()
     m_Data.LiveSort = m_pLiveSort->isChecked();
     for (int i = 0; i < 4; ++i)
         m_Data.Colours[i] = m_pColours[i]->GetColour();
-    m_Data.Ticks.assign(10, false);
-    for (int c = 0; c < m_pColumns->count() && c < 10; ++c)
-        m_Data.Ticks[static_cast<std::size_t>(c)] = m_pColumns->item(c)->checkState() == Qt::Checked;
+    // The window keeps ten ticks whatever the list holds.
+    m_Data.Ticks = CheckedColumns(*m_pColumns);
+    m_Data.Ticks.resize(10, false);
     QDialog::accept();
 }
 

@@ -5,12 +5,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <QDrag>
 #include <QFileDialog>
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QToolTip>
 #include <QCheckBox>
@@ -61,6 +59,7 @@
 #include "platform/core/Utf16.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/TextDrag.h"
 
 namespace tvl::monitor {
 namespace {
@@ -96,14 +95,7 @@ public:
 
 protected:
     void startDrag(Qt::DropActions) override {
-        const std::string text = frame_->SelectedDragText();
-        if (text.empty())
-            return;
-        auto* mime = new QMimeData;
-        mime->setText(QString::fromStdString(text));
-        auto* drag = new QDrag(this);
-        drag->setMimeData(mime);
-        drag->exec(Qt::CopyAction);
+        StartTextDrag(*this, frame_->SelectedDragText());
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {

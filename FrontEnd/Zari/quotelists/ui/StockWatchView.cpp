@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/SwIcons.h"
+#include "gui/controls/TextDrag.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -372,14 +373,7 @@ void CStockWatchView::mouseMoveEvent(QMouseEvent* e)
         return;
     }
     m_bPressed = false;
-    const std::string payload = DragPayload ? DragPayload() : std::string();
-    if (payload.empty())
-        return;
-    auto* drag = new QDrag(this);
-    auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(payload));
-    drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction);
+    StartTextDrag(*this, DragPayload ? DragPayload() : std::string());
 }
 
 void CStockWatchView::mouseReleaseEvent(QMouseEvent*)

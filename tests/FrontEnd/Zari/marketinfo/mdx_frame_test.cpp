@@ -6,12 +6,14 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/controls/EditCombos.h"
 
 #include <QDialog>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -90,4 +92,27 @@ TEST(MdxFrame, HotkeysAndJoiningALinkGroup)
     host.open.clear();
 }
 
+// The shown-columns list starts from the window's ticks (a missing one unticked) and gives back
+// ten ticks in heading order after OK.
+TEST(MdxFrame, SettingsColumnTicksComeBackInOrder)
+{
+    MdxSettingsData data;
+    for (int c = 0; c < 10; ++c)
+        data.Headings.push_back(QString("Col %1").arg(c));
+    data.Ticks = {true, false, true};
+    CMdxSettingsDlg dlg(data, nullptr);
+    auto* list = dlg.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 10);
+    EXPECT_EQ(list->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(list->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(list->item(9)->checkState(), Qt::Unchecked) << "a missing tick is hidden";
+    list->item(0)->setCheckState(Qt::Unchecked);
+    list->item(9)->setCheckState(Qt::Checked);
+    dlg.accept();
+    EXPECT_EQ(dlg.Data().Ticks,
+              (std::vector<bool>{false, false, true, false, false, false, false, false, false, true}));
+}
+
 } // namespace
+

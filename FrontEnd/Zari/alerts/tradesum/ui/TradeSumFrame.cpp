@@ -23,18 +23,17 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/TextDrag.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDrag>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -221,13 +220,7 @@ private:
 
 void CTradeSumList::startDrag(Qt::DropActions) {
     lastDragText = dragText ? dragText() : std::string();
-    if (lastDragText.empty())
-        return;
-    auto* mime = new QMimeData;
-    mime->setText(QString::fromStdString(lastDragText));
-    auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
-    drag->exec(Qt::CopyAction);
+    StartTextDrag(*this, lastDragText);
 }
 
 CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shell) {

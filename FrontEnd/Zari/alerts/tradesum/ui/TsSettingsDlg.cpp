@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/alerts/tradesum/ui/TsSettingsDlg.h"
 
 #include "FrontEnd/Zari/alerts/ui/AlertsQt.h"
+#include "FrontEnd/Zari/alerts/ui/FontFoot.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/ui/CtrlId.h"
@@ -108,33 +109,8 @@ CTsSettingsDlg::CTsSettingsDlg(QWidget* parent, Values values) : QDialog(parent)
                            kCtlTotalsNone, 0);
     layout->addLayout(lists);
 
-    auto* fontRow = new QHBoxLayout;
-    m_pFontText = new QLabel(this);
-    SetCtrlId(m_pFontText, kCtlFontText);
-    auto* fontButton = new QPushButton(QString::fromUtf8("Font..."), this);
-    SetCtrlId(fontButton, kCtlFont);
-    auto* reset = new QPushButton(QString::fromUtf8("Defaults"), this);
-    SetCtrlId(reset, kCtlDefaults);
-    fontRow->addWidget(m_pFontText, 1);
-    fontRow->addWidget(fontButton);
-    fontRow->addWidget(reset);
-    layout->addLayout(fontRow);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
-    SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CTsSettingsDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CTsSettingsDlg::reject);
-    layout->addWidget(buttons);
-
-    connect(fontButton, &QPushButton::clicked, this, [this] {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, m_Font, this, QString(), QFontDialog::DontUseNativeDialog);
-        if (ok) {
-            m_Font = chosen;
-            ShowFontText();
-        }
-    });
-    connect(reset, &QPushButton::clicked, this, &CTsSettingsDlg::Defaults);
+    m_pFontText = tvl::alerts::AddFontFoot(*this, *layout, m_Font, QFontDialog::DontUseNativeDialog,
+                                           [this] { ShowFontText(); }, [this] { Defaults(); });
     ShowLook();
     ShowFontText();
 }

@@ -2,13 +2,13 @@
 #include "FrontEnd/Zari/maintenance/clock/ui/ClockSettingsDlg.h"
 
 #include "gui/controls/ColourButton.h"
+#include "gui/controls/FontPick.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -63,13 +63,7 @@ CClockSettings::CClockSettings(const ClockSettings& values, const QFont& font, Q
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pDigital, &QCheckBox::toggled, this, [this] { Sync(); });
     connect(defaults, &QPushButton::clicked, this, [this] { SetDefaults(); });
-    ChooseFont = [this](QFont& f) {
-        bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, f, this, QString(), QFontDialog::DontUseNativeDialog);
-        if (ok)
-            f = chosen;
-        return ok;
-    };
+    ChooseFont = [this](QFont& f) { return PickFont(this, f); };
     connect(fontButton, &QPushButton::clicked, this, [this] {
         QFont f = m_Font;
         if (ChooseFont && ChooseFont(f)) {

@@ -895,8 +895,8 @@ bool CNewsFrame::RunCommand(unsigned id)
     case ID_PRINT:
     case ID_PRINT_DIRECT:
     case ID_PRINT_PREVIEW:
-        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
-                 [this](QPrinter& p) { PrintStory(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
+        RunPrint(this, PrintKindOf(id), [this](QPrinter& p) { PrintStory(p); },
+                 [this](QDialog& d) { return m_Shell.RunModal(d); });
         return true;
     case ID_ADD:
         AddComboSymbol();

@@ -369,8 +369,8 @@ bool CTasGridView::RunCommand(unsigned id)
     case ID_PRINT:
     case ID_PRINT_DIRECT:
     case ID_PRINT_PREVIEW:
-        RunPrint(this, id == ID_PRINT ? PrintKind::Dialog : id == ID_PRINT_DIRECT ? PrintKind::Direct : PrintKind::Preview,
-                 [this](QPrinter& p) { PrintTo(p); }, [this](QDialog& d) { return m_Shell.RunModal(d); });
+        RunPrint(this, PrintKindOf(id), [this](QPrinter& p) { PrintTo(p); },
+                 [this](QDialog& d) { return m_Shell.RunModal(d); });
         return true;
     default:
         return false;
