@@ -69,12 +69,17 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     EXPECT_TRUE(nyse && nasdaq);
     const QAbstractItemModel* model = w->List()->model();
     EXPECT_FALSE(model->index(0, 0).data().toString().isEmpty()) << "no time shown";
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (w->Lines().Shown()[static_cast<std::size_t>(r)]->MarketCode == "N") {
+    // The server's NYSE lines also carry halts and indications: the regular imbalance line is checked.
+    bool regular = false;
+    for (int r = 0; r < model->rowCount() && !regular; ++r) {
+        const auto* line = w->Lines().Shown()[static_cast<std::size_t>(r)];
+        if (line->MarketCode == "N" && line->CategoryCode == "Reg") {
+            regular = true;
             EXPECT_EQ(model->index(r, 1).data().toString(), "Reg");
             EXPECT_TRUE(model->index(r, 3).data().toString().startsWith("Buy imbalance")) << model->index(r, 3).data().toString().toStdString();
-            break;
         }
+    }
+    EXPECT_TRUE(regular || !nyse) << "no regular NYSE imbalance line";
     EXPECT_GE(model->index(0, 0).data().toString(), model->index(model->rowCount() - 1, 0).data().toString());
 
     // Beside the imbalances the server cycles through AMEX sides and NYSE halts and indications.
