@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/AcctValuesHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/DeskHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LoeHost.h"
@@ -49,6 +50,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(164, &WithGlobal<&CreateLiveAcctValues>);
     tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
     tvl::windows::RegisterWindowFactory(136, &WithGlobal<&CreateLiveLoe>);
+    tvl::windows::RegisterWindowFactory(134, &WithGlobal<&CreateLiveDesk>);
     tvl::windows::RegisterWindowFactory(162, &WithGlobal<&CreateLiveChart>);
 }
 

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
 #include "FrontEnd/Zari/desk/model/DeskRequests.h"
 #include "FrontEnd/Zari/desk/model/DeskSplit.h"
+#include "FrontEnd/Zari/desk/model/DeskStaging.h"
 
 #include <map>
 #include <memory>
@@ -169,4 +170,17 @@ TEST(DeskRequests, QuickFillRefusals)
         EXPECT_EQ(CheckQuickFill(*buy, v, now), c.want) << c.name;
     }
     EXPECT_EQ(QuickFillErrorText(QuickFillError::OverLeaves), 3988u);
+}
+
+TEST(DeskStaging, StagedFromAClientOrder)
+{
+    auto c = DeskOrderOf(12, "HARBOR", 1000);
+    auto s = MakeStagedOrder(*c, 334, "boss_ALICE-1_1228_1", "093100", true);
+    EXPECT_EQ(s->Reference, "12");
+    EXPECT_EQ(s->Qty, 334);
+    EXPECT_EQ(s->Field(68), nullptr);   // routed to the desk: the trader chooses where it goes
+    EXPECT_EQ(*s->Field(377), "boss_ALICE-1_1228_1");
+    EXPECT_EQ(*s->Field(54), "ALICE-1");
+    c->Dest = "NSDQ";
+    EXPECT_EQ(*MakeStagedOrder(*c, 10, "b", "093100", false)->Field(68), "NSDQ");
 }
