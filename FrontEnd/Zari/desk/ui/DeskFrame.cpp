@@ -128,8 +128,12 @@ void CDeskFrame::OnSubscribedData(CBaseMsg* msg, void*)
         break;
     case MsgTypes::OrderUpdateMsg:
     case MsgTypes::OptionsOrderUpdateMsg:
-        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg))
+        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg)) {
             m_pOrderView->OnOrderUpdate(u->RecordId, msg->MsgType == static_cast<int>(MsgTypes::OrderUpdateMsg) ? 'E' : 'O');
+            // The orders sent on from the stage show their progress there.
+            if ((u->OrderFlags & 0x1000000) != 0)
+                m_pStageView->Reload();
+        }
         break;
     default: break;
     }

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
+#include "FrontEnd/Zari/desk/model/DeskDragText.h"
 #include "FrontEnd/Zari/desk/model/DeskRequests.h"
 #include "FrontEnd/Zari/desk/model/DeskSplit.h"
 #include "FrontEnd/Zari/desk/model/DeskStaging.h"
@@ -15,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -25,6 +27,31 @@ constexpr int kDefaultWidths[tvl::desk::kOrderColumns] = {40, 60, 60, 60, 70, 70
                                                           0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
 
 QColor FromBgr(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The grid drags the selected desk orders out as the desk drag text.
+class CDeskOrderGrid : public QTableWidget {
+public:
+    CDeskOrderGrid(int rows, int cols, std::function<std::string()> dragText, QWidget* parent)
+        : QTableWidget(rows, cols, parent), m_dragText(std::move(dragText))
+    {
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+    }
+
+protected:
+    QMimeData* mimeData(const QList<QTableWidgetItem*>&) const override
+    {
+        const std::string text = m_dragText();
+        if (text.empty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(text));
+        return data;
+    }
+
+private:
+    std::function<std::string()> m_dragText;
+};
 
 } // namespace
 
@@ -39,7 +66,7 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
     m_pView->addItem(text(62603));
     m_pView->addItem(text(62604));
     layout->addWidget(m_pView);
-    m_pGrid = new QTableWidget(0, tvl::desk::kOrderColumns, this);
+    m_pGrid = new CDeskOrderGrid(0, tvl::desk::kOrderColumns, [this] { return DragText(); }, this);
     m_pGrid->setObjectName("deskOrderGrid");
     m_pGrid->setProperty("ctrlId", 1237);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -304,4 +331,18 @@ void CDeskOrderView::QuickFill()
     CTradeMaintRqstMsg fill = tvl::desk::MakeQuickFillRequest(*o, cls, dlg.Values());
     if (s.SendToServer)
         s.SendToServer(&m_frame, fill);
+}
+
+std::string CDeskOrderView::DragText() const
+{
+    CDeskServices& s = m_frame.Services();
+    std::string out;
+    for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row) {
+        QTableWidgetItem* it = m_pGrid->item(row, 0);
+        if (m_pGrid->isRowHidden(row) || !it || !it->isSelected())
+            continue;
+        if (const COrderUpdateItem* o = m_list.OrderAt(row))
+            out += tvl::desk::DeskDragRecord(*o, DragDefaults, s.DragPriceText ? s.DragPriceText(*o) : std::string());
+    }
+    return out;
 }

@@ -1,10 +1,12 @@
 // CDeskOrderView: the desk's order pane: the client orders routed to the desk with their staged
 // and working quantities and live quotes; from a row the trader stages, takes and quick-fills.
 #pragma once
+#include "FrontEnd/Zari/desk/model/DeskDragText.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
 
 #include <QWidget>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -36,6 +38,10 @@ public:
     bool IsCommandEnabled(unsigned id) const;
     void RunCommand(unsigned id);
     const COrderUpdateItem* FocusedOrder() const;
+    // The desk drag text of the selected shown orders, from the top.
+    std::string DragText() const;
+    // The stage pane's order defaults the dragged records carry.
+    tvl::desk::DeskDragDefaults DragDefaults;
 
     // Kept in the window's section.
     bool ViewAllDesk = false;

@@ -9,6 +9,7 @@
 class CBaseFrame;
 class CBaseMsg;
 class CDeskStageOrder;
+class COrderMsg;
 class COrderUpdateItem;
 
 struct CDeskServices {
@@ -18,6 +19,8 @@ struct CDeskServices {
     // The order's destination has the real destination "DESK".
     std::function<bool(const COrderUpdateItem&)> IsDeskOrder;
     std::function<std::string(const COrderUpdateItem&)> PriceText, StatusText;
+    // The order's price as the windows that take a drop read it.
+    std::function<std::string(const COrderUpdateItem&)> DragPriceText;
     std::function<int(const COrderUpdateItem&)> StagedQty, WorkingQty;
     std::function<std::string(const COrderUpdateItem&, int id)> QuoteText;
     int PriceDecimals = 2;
@@ -28,6 +31,10 @@ struct CDeskServices {
     // The staged desk orders of the cache, and a new one handed to it (it assigns the id).
     std::function<std::vector<CDeskStageOrder*>()> StagedOrders;
     std::function<void(std::unique_ptr<CDeskStageOrder>)> AddStaged;
+    std::function<void(int stageId)> RemoveStaged;
+    std::function<void(CDeskStageOrder&)> StagedEdited;
+    // The order gate: true when the order went out (a refusal has shown its own message).
+    std::function<bool(COrderMsg&, CBaseFrame*)> SendOrder;
     std::function<std::string(unsigned)> Text;
     std::function<void(const std::string&, unsigned caption)> Warn;
     // The server's date and time now, "%Y%m%d%H%M%S".

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderMaintMsgs.h"
+#include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "platform/core/Clock.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
@@ -70,6 +71,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         return d && d->RealDest == "DESK";
     };
     s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 0); };
+    s->DragPriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
     s->StatusText = [&g](const COrderUpdateItem& o) { return g.OrderStatusText(o.Status, o.OrderFlags, o.OrderFlags2); };
     s->StagedQty = [&g](const COrderUpdateItem& o) {
         CBaseCache* cache = g.ClientCache();
@@ -131,6 +133,19 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->AddStaged = [&g](std::unique_ptr<CDeskStageOrder> o) {
         if (CBaseCache* cache = g.ClientCache())
             cache->AddStageOrder(std::move(o));
+    };
+    s->RemoveStaged = [&g](int stageId) {
+        if (CBaseCache* cache = g.ClientCache())
+            cache->RemoveStageOrder(stageId);
+    };
+    s->StagedEdited = [&g](CDeskStageOrder& o) {
+        if (CBaseCache* cache = g.ClientCache())
+            cache->NotifyStageOrderEdited(o);
+    };
+    s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame) {
+        CBaseCache* cache = g.ClientCache();
+        CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, o.Instrument) : nullptr;
+        return !g.SendOrder(o, frame, q, 1).empty();
     };
     s->Text = [](unsigned id) { return ::LoadResString(id); };
     s->Warn = [&g](const std::string& text, unsigned caption) {

@@ -2,9 +2,12 @@
 // into staged pieces, and the take and quick-fill requests with the quick fill's refusals.
 #include <gtest/gtest.h>
 
+#include "FrontEnd/Zari/desk/model/DeskDragText.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
+#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
 #include "FrontEnd/Zari/desk/model/DeskRequests.h"
 #include "FrontEnd/Zari/desk/model/DeskSplit.h"
+#include "FrontEnd/Zari/desk/model/DeskStageSend.h"
 #include "FrontEnd/Zari/desk/model/DeskStaging.h"
 
 #include <map>
@@ -183,4 +186,59 @@ TEST(DeskStaging, StagedFromAClientOrder)
     EXPECT_EQ(*s->Field(54), "ALICE-1");
     c->Dest = "NSDQ";
     EXPECT_EQ(*MakeStagedOrder(*c, 10, "b", "093100", false)->Field(68), "NSDQ");
+}
+
+// The drag records the desk writes are read back field for field by the level 2 window's reader;
+// an order with nothing left, or a text that would break the framing, is not dragged.
+TEST(DeskDragText, RecordsReadBackByTheDropReader)
+{
+    auto buy = DeskOrderOf(41, "HARBOR", 300, 'B');
+    auto sell = DeskOrderOf(42, "HARBOR", 100, 'S');
+    sell->Tif = 'D';
+    DeskDragDefaults d;
+    const std::string b = DeskDragRecord(*buy, d, "10.00");
+    d.Acct = "DESK-ACCT";
+    d.Dest = "NSDQ";
+    d.NoForward = true;
+    const std::string s = DeskDragRecord(*sell, d, "10.00");
+    ASSERT_EQ(b.back(), '|');
+    const auto rb = tvl::level2::ParseDeskDrop(b.substr(0, b.size() - 1));
+    const auto rs = tvl::level2::ParseDeskDrop(s.substr(0, s.size() - 1));
+    ASSERT_TRUE(rb && rs);
+    EXPECT_EQ(rb->side, "BUY");
+    EXPECT_EQ(rb->acct, "ALICE-1");
+    EXPECT_EQ(rb->dest, "<Use Global Default>");
+    EXPECT_EQ(rb->recordId, 41);
+    EXPECT_EQ(rs->side, "SELL");
+    EXPECT_EQ(rs->acct, "DESK-ACCT");
+    EXPECT_EQ(rs->dest, "NSDQ");
+    EXPECT_EQ(rs->flag, 1);
+    EXPECT_EQ(rs->qty, 1000);
+
+    sell->LvsQty = 0;
+    EXPECT_EQ(DeskDragRecord(*sell, d, "10.00"), "");
+    buy->Sym = "A|B";
+    EXPECT_EQ(DeskDragRecord(*buy, {}, "10.00"), "");
+}
+
+// A staged piece becomes an order with the stage's mark; without a destination, or a limit order
+// without its price, it is not complete and stays staged.
+TEST(DeskStageSend, OnlyCompleteOrdersLeave)
+{
+    auto c = DeskOrderOf(12, "HARBOR", 1000);
+    auto s = MakeStagedOrder(*c, 334, "batch", "093100", true);
+    COrderMsg o;
+    EXPECT_FALSE(BuildStagedOrder(*s, o)) << "no destination yet";
+    s->SetField(68, "BLUE");
+    COrderMsg sent;
+    ASSERT_TRUE(BuildStagedOrder(*s, sent));
+    EXPECT_EQ(sent.Qty, 334);
+    EXPECT_EQ(sent.Dest, "BLUE");
+    EXPECT_EQ(sent.ParentRecordId, 12);
+    EXPECT_NE(sent.OrderFlags & kFromStageFlag, 0);
+    EXPECT_EQ(sent.GetRequestKind(), MsgReasons::Create);
+    s->SetField(64, "5");
+    s->SetField(62, "");
+    COrderMsg limitless;
+    EXPECT_FALSE(BuildStagedOrder(*s, limitless));
 }
