@@ -11,14 +11,9 @@
 
 namespace {
 
-// The order tags a staged order carries across a restart or a drag (texts, numbers, characters,
-// prices, flags and the reason lists), sorted for the lookup.
-constexpr int kStageKeptTags[] = {
-    27,  28,  29,  34,  54,  55,  56,  57,  58,  59,  60,  61,  62,  63,  64,  66,  67,  68,  69,  70,
-    71,  72,  73,  74,  75,  76,  78,  79,  81,  82,  83,  85,  86,  87,  94,  95,  97,  101, 111, 114,
-    118, 119, 120, 121, 122, 124, 125, 126, 145, 163, 179, 200, 201, 202, 217, 218, 223, 239, 244, 274,
-    289, 308, 323, 326, 327, 328, 329, 331, 337, 339, 347, 348, 354, 361, 366, 367, 368, 369, 370, 371,
-    372, 373, 374, 375, 376, 377, 444, 473, 474, 475, 476, 477, 478, 487, 492, 567, 568};
+// Tags a staged order does not carry back: the message header (1, 2), the reasons' start (12),
+// and the order part's copy of the parent id (378), which travels under the desk's own 10001.
+constexpr int kStageDroppedTags[] = {1, 2, 12, 378};
 
 bool IsExactOneFlag(int tag) { return tag == 97 || tag == 201 || tag == 202; }
 
@@ -27,7 +22,7 @@ bool IsExactOneFlag(int tag) { return tag == 97 || tag == 201 || tag == 202; }
 bool CDeskStageOrder::IsKeptTag(int tag) {
     if (tag <= 0)
         return false;
-    return std::find(std::begin(kStageKeptTags), std::end(kStageKeptTags), tag) != std::end(kStageKeptTags);
+    return std::find(std::begin(kStageDroppedTags), std::end(kStageDroppedTags), tag) == std::end(kStageDroppedTags);
 }
 
 void CDeskStageOrder::SetField(int tag, const std::string& value) {

@@ -16,8 +16,8 @@ public:
     int Qty = 0;
     char Instrument = 'E';
 
-    // Reads a line. Only the order fields a staged order carries are kept (a parent id under the
-    // order's own tag 378, header and routing tags are not). False when the reading stopped at a
+    // Reads a line. The order's fields are kept by tag, but not the header tags nor a parent id
+    // under the order's own tag 378. False when the reading stopped at a
     // malformed field (an empty value, a tag of more than six digits); what came before stays.
     bool Decode(const std::string& line);
     // The three desk tags are always written, also at 0. False when a field cannot stand in a
@@ -33,7 +33,7 @@ public:
     }
     void SetField(int tag, const std::string& value);
 
-    // The order tags a staged record reads back.
+    // Whether a record keeps an order tag it reads.
     static bool IsKeptTag(int tag);
 
 private:
