@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
+#include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
 #include "FrontEnd/Zari/desk/model/DeskDragText.h"
 #include "FrontEnd/Zari/desk/model/DeskRequests.h"
 #include "FrontEnd/Zari/desk/model/DeskSplit.h"
@@ -207,6 +208,7 @@ bool CDeskOrderView::IsCommandEnabled(unsigned id) const
     case ID_STAGE:
     case ID_QUICK_FILL: return o && o->LvsQty > 0;
     case ID_HISTORY: return o != nullptr && m_frame.Services().OpenOrderHistory != nullptr;
+    case ID_DOLLAR: return o && tvl::desk::IsDollarOrder(*o) && m_frame.Services().StartDollarOrder != nullptr;
     default: return false;
     }
 }
@@ -221,6 +223,10 @@ void CDeskOrderView::RunCommand(unsigned id)
     case ID_HISTORY:
         if (const COrderUpdateItem* o = FocusedOrder())
             m_frame.Services().OpenOrderHistory(o->RecordId, o->Instrument);
+        break;
+    case ID_DOLLAR:
+        if (const COrderUpdateItem* o = FocusedOrder())
+            m_frame.Services().StartDollarOrder(*o);
         break;
     default: break;
     }

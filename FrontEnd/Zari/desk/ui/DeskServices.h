@@ -42,6 +42,8 @@ struct CDeskServices {
     std::function<std::vector<std::string>()> Destinations;
     std::function<void(int recordId, char instrument)> OpenOrderHistory;
     std::function<void(unsigned)> RunMainCommand;
+    // Starts the dollar-amount add-on for a desk order; a start that fails says so in the status bar.
+    std::function<void(const COrderUpdateItem&)> StartDollarOrder;
     std::string Trader;
     std::string SettingsFile;
 };

@@ -4,7 +4,10 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderMaintMsgs.h"
@@ -170,6 +173,28 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     };
     s->OpenOrderHistory = [&g](int rid, char cls) { g.Windows().Opener().OpenOrderHistory(rid, 0, cls); };
     s->RunMainCommand = [&g](unsigned id) { g.Windows().PostMainCommand(id); };
+    s->StartDollarOrder = [&g](const COrderUpdateItem& o) {
+        tvl::desk::DollarCommission c;
+        c.Name = o.CommName;
+        CBaseCache* cache = g.ClientCache();
+        const CAcctItem* acct = cache && c.Name.empty() ? cache->IsKnownAccount(o.Acct) : nullptr;
+        if (acct) {
+            const bool option = o.Instrument == 'O';
+            c.Name = option ? acct->OptionsCommName : acct->CommName;
+            if (c.Name.empty()) {
+                c.Min = option ? acct->OptionsMin : acct->Min;
+                if ((option ? acct->OptionsUnit : acct->Unit) == 'C')
+                    c.Rate = option ? acct->OptionsRate : acct->Rate;
+            }
+        }
+        if (!g.Peers().StartApp(tvl::shell::AppStart{"Notionix", tvl::desk::DollarOrderArgs(o, c), {}}))
+        {
+            std::string text = ::LoadResString(62614);
+            if (const auto at = text.find("%s"); at != std::string::npos)
+                text.replace(at, 2, "Notionix");
+            g.SetStatusPane(0, text);
+        }
+    };
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     return s;

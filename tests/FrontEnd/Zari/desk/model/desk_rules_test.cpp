@@ -2,6 +2,7 @@
 // into staged pieces, and the take and quick-fill requests with the quick fill's refusals.
 #include <gtest/gtest.h>
 
+#include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
 #include "FrontEnd/Zari/desk/model/DeskDragText.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
 #include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
@@ -241,4 +242,19 @@ TEST(DeskStageSend, OnlyCompleteOrdersLeave)
     s->SetField(62, "");
     COrderMsg limitless;
     EXPECT_FALSE(BuildStagedOrder(*s, limitless));
+}
+
+TEST(DeskDollarOrder, OnlyForADollarAmountAndItsArguments)
+{
+    auto o = DeskOrderOf(77, "HARBOR", 1);
+    o->Qty = 2;
+    EXPECT_FALSE(IsDollarOrder(*o));
+    o->Qty = 1;
+    o->LmtPrice = 0;
+    EXPECT_FALSE(IsDollarOrder(*o));
+    o->LmtPrice = 2500.5;
+    ASSERT_TRUE(IsDollarOrder(*o));
+    const std::vector<std::string> args = DollarOrderArgs(*o, {"STD", 0.005, 1.0});
+    EXPECT_EQ(args, (std::vector<std::string>{"/Side:B", "/Symbol:MSFT", "/Amount:2500.5000", "/Acct:ALICE-1",
+                                              "/RecID:77", "/CommName:STD", "/Rate:0.005000", "/MinAmt:1.000000"}));
 }
