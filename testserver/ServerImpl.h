@@ -457,6 +457,9 @@ struct TestServer::Impl {
 
     // A symbol the feed quotes: the feed's own form, starting with a capital letter, '$' or '^'.
     static bool KnownSymbol(const std::string& sym);
+    // The venue of the trading desk: orders routed there rest with the desk, never matched, until
+    // a desk trader fills them by hand.
+    static constexpr const char* kDeskVenue = "HARBOR";
     // The quote of a symbol a quote connection asks for: a symbol new to the feed counts against
     // the connection's share; null when unknown or the share (or the feed) is used up.
     const SyntheticQuote* QuoteFor(Conn& c, const std::string& sym);

@@ -199,6 +199,9 @@ bool TestServer::Impl::OnOrderMaint(Conn& c, CBaseMsg& base) {
     }
     if (!rq.Dest.empty())
         o.Dest = rq.Dest;
+    // A desk trader takes a desk order: the taken flag (0x400) stays on the order's record.
+    if ((rq.Flags & 0x400) != 0)
+        o.OrderFlags |= 0x400;
     reply.SeqNo = o.SeqNo;
     Send(c, reply);
     SendUpdate(o, 'U', q);

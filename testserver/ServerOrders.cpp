@@ -371,6 +371,8 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
         RefuseAtVenue(stored, q);
         return;
     }
+    if (stored.Dest == kDeskVenue)
+        return;  // the desk works it by hand
     if (hold != Hold::None) {
         waiting[stored.RecordId] = {hold, stored.StpPrice, terms};
         return;

@@ -49,7 +49,7 @@ constexpr const char* kMarkedExchangeType = "ARCAEQ";
 constexpr DestRow kRegionDest = {"SERRA", 'E', 'E', "Serra exchange", "BRL"};
 constexpr const char* kRegionRealDest = "BVMF";
 // The venue of a desk station's trading desk; its real destination marks it as a desk.
-constexpr DestRow kDeskDest = {"HARBOR", 'E', 'M', "Harbor trading desk", "USD"};
+constexpr DestRow kDeskDest = {TestServer::Impl::kDeskVenue, 'E', 'M', "Harbor trading desk", "USD"};
 
 } // namespace
 

@@ -58,3 +58,61 @@ TEST_F(TradeMaintTest, AnAddIsAnsweredAndPushedAsATrade)
 }
 
 } // namespace
+
+#include "msg/orders/OrderMaintMsgs.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+
+namespace {
+
+// An order routed to the trading desk rests there unmatched, a desk trader takes it (the taken
+// flag comes back on the order) and fills it by hand against its record.
+TEST_F(TradeMaintTest, ADeskOrderRestsIsTakenAndQuickFilled)
+{
+    TestClient cs;
+    LogInCs(cs);
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Acct = "ACC1";
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.Qty = 500;
+    o.PriceType = 2;
+    o.LmtPrice = 500.0;   // far through the market: anywhere else it would fill at once
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D1";
+    ASSERT_TRUE(cs.Send(o));
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(added);
+    const int rid = added->RecordId;
+    EXPECT_EQ(added->LvsQty, 500);
+    EXPECT_FALSE(TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg, std::chrono::milliseconds(500))))
+        << "a desk order must not match";
+
+    COrderMaintRqstMsg take;
+    take.Action = 'C';
+    take.Acct = "ACC1";
+    take.RecordId = rid;
+    take.Open = true;
+    take.Status = added->Status;
+    take.Flags = 0x400;
+    ASSERT_TRUE(cs.Send(take));
+    auto taken = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(taken);
+    EXPECT_NE(taken->OrderFlags & 0x400, 0);
+    EXPECT_EQ(taken->LvsQty, 500);
+
+    CTradeMaintRqstMsg fill = Add("ACC1");
+    fill.OrderRecordId = rid;
+    fill.Qty = 500;
+    fill.ExecPrice = 125.0;
+    ASSERT_TRUE(cs.Send(fill));
+    bool done = false;
+    for (int i = 0; i < 6 && !done; ++i)
+        if (auto u = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg)))
+            done = u->RecordId == rid && u->LvsQty == 0 && u->CumExecQty == 500;
+    EXPECT_TRUE(done) << "the quick fill did not fill the desk order";
+}
+
+} // namespace

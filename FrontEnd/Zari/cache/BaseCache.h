@@ -661,6 +661,7 @@ public:
     tvl::cache::OrderedMap<int, std::unique_ptr<CDeskStageOrder>> m_mapDeskStageOrders{127};
     int m_nLastStageId = 0;
     bool m_bStageOrdersLoaded = false;  // the desk file was read this run
+    int m_nBadStageLines = 0;           // malformed desk file lines left out
 
     // ---- alerts and triggers (CacheAlerts.cpp) ----
     // Alerts are shared: a spread alert is listed under both legs, and a window may hold one it

@@ -69,7 +69,11 @@ bool CBaseCache::LoadStageOrders() {
                 continue;
             }
             auto o = std::make_unique<CDeskStageOrder>();
-            o->Decode(line);
+            // A line cut short or damaged would stage a different order than the trader made.
+            if (!o->Decode(line)) {
+                ++m_nBadStageLines;
+                continue;
+            }
             if (o->StageId > 0) {
                 const int id = o->StageId;
                 m_nLastStageId = std::max(m_nLastStageId, id);

@@ -1,32 +1,40 @@
-// CDeskStageOrder: a client order staged at the desk, one "tag=value~" line of the desk file; the
-// cache reads its stage id, desk reference, quantity, symbol and class and keeps every field.
+// CDeskStageOrder: a client order staged at the desk, one "tag=value~" line of the desk file and of
+// the stage pane's drag text; the record keeps the order's fields by wire tag and the desk's own.
 #pragma once
 #include <map>
 #include <string>
 
 class CDeskStageOrder {
 public:
-    static constexpr int kTagDesk = 10000, kTagReference = 10001, kTagStageId = 10002;
+    static constexpr int kTagSelected = 10000, kTagReference = 10001, kTagStageId = 10002;
     static constexpr int kTagSym = 29, kTagQty = 60, kTagInstrument = 308;
 
     int StageId = 0;
-    std::string Reference;
+    bool Selected = false;    // a mark carried through the text; the desk never sets it
+    std::string Reference;    // record id of the client order it came from ("0" or empty: none)
     std::string Sym;
     int Qty = 0;
     char Instrument = 'E';
 
-    // Fills the record from a line; fields it does not read are kept for Encode.
-    void Decode(const std::string& line);
-    // False when a field cannot stand in a line (the record is then left out).
+    // Reads a line. The order's fields are kept by tag, but not the header tags nor a parent id
+    // under the order's own tag 378. False when the reading stopped at a
+    // malformed field (an empty value, a tag of more than six digits); what came before stays.
+    bool Decode(const std::string& line);
+    // The three desk tags are always written, also at 0. False when a field cannot stand in a
+    // line (the record is then left out).
     bool Encode(std::string& line) const;
 
-    // A field kept by its tag (the order part's wire tags, the desk's own 10000 and up); null when
-    // the record does not hold it.
+    // A field kept by its order tag; null when the record does not hold it. Flags read as exactly
+    // "1" are kept only when true; the cover flag is kept as "1" whenever it was present.
     const std::string* Field(int tag) const
     {
         const auto it = other_.find(tag);
         return it == other_.end() ? nullptr : &it->second;
     }
+    void SetField(int tag, const std::string& value);
+
+    // Whether a record keeps an order tag it reads.
+    static bool IsKeptTag(int tag);
 
 private:
     std::map<int, std::string> other_;

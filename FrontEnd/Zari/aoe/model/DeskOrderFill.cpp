@@ -70,8 +70,7 @@ std::string Text(const CDeskStageOrder& d, MsgTags tag)
 
 void SetFromDeskOrder(CStagedOrder& s, const CDeskStageOrder& d, const CDeskOrderTexts& texts)
 {
-    const std::string* selected = d.Field(10000);
-    s.Selected = selected && tvl::Atoi(*selected) == 1;
+    s.Selected = d.Selected;
     for (const IntField& f : kInts)
         if (const std::string* v = d.Field(T(f.tag)))
             s.*f.member = tvl::Atoi(*v);

@@ -29,7 +29,8 @@ std::optional<L2DeskDropText> ParseDeskDrop(const std::string& text) {
     if (!IsDeskDropText(text))
         return std::nullopt;
     L2DeskDropText d;
-    std::string* texts[] = {&d.side, &d.symbol, &d.price, nullptr, &d.dest, nullptr, nullptr, &d.tif, &d.acct};
+    // In the order the desk writes them: the account fifth, the destination last.
+    std::string* texts[] = {&d.side, &d.symbol, &d.price, nullptr, &d.acct, nullptr, nullptr, &d.tif, &d.dest};
     int* numbers[] = {nullptr, nullptr, nullptr, &d.qty, nullptr, &d.recordId, &d.flag, nullptr, nullptr};
     std::size_t pos = std::char_traits<char>::length(kPrefix);
     for (int i = 0; i < 9; ++i) {

@@ -1,5 +1,5 @@
-// The desk-order text dropped on a Level 2 window ("_TVL~side~symbol~price~qty~dest~record~flag~
-// tif~account~"), read field by field with every field bounded.
+// The desk-order text dropped on a Level 2 window ("_TVL~side~symbol~price~qty~account~record~flag~
+// tif~dest~"), read field by field with every field bounded.
 #pragma once
 #include <optional>
 #include <string>

@@ -138,6 +138,11 @@ void CGlobalCacheHost::BroadcastItemInfoChanged(const std::string& key, CItemInf
     m_Global.Frames().BroadcastItemInfoChanged(key, &group, action);
 }
 
+void CGlobalCacheHost::BroadcastStageOrderChanged(CDeskStageOrder& order, char action)
+{
+    m_Global.Frames().BroadcastStageOrderChanged(&order, action);
+}
+
 void CGlobalCacheHost::BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group)
 {
     m_Global.Frames().BroadcastPositionGroupAdded(key, &group);

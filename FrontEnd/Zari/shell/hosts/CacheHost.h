@@ -30,6 +30,8 @@ public:
     void BroadcastPositionGroupAdded(const std::string& key, CItemInfo& group) override;
     void BroadcastOptionRatesApplied() override;
     void BroadcastItemInfoChanged(const std::string& key, CItemInfo& group, char action) override;
+    // Every window hears of a staged desk order added, changed or removed ('A', 'C', 'D').
+    void BroadcastStageOrderChanged(CDeskStageOrder& order, char action) override;
     // The windows of a live spread that are still open hear that its values changed.
     void NotifySpreadChanged(CSpreadInfo& spread) override;
     // The live spread record of the name, read from its definition, filed in its legs and shown by

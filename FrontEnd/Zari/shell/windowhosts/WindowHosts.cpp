@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/DeskHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelTwoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LoeHost.h"
@@ -53,6 +54,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(163, &WithGlobal<&CreateLiveAlgo>);
     tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
     tvl::windows::RegisterWindowFactory(136, &WithGlobal<&CreateLiveLoe>);
+    tvl::windows::RegisterWindowFactory(134, &WithGlobal<&CreateLiveDesk>);
     tvl::windows::RegisterWindowFactory(162, &WithGlobal<&CreateLiveChart>);
 }
 

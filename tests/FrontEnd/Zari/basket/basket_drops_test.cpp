@@ -10,8 +10,8 @@ using namespace tvl::basket;
 
 TEST(BasketDrops, DeskOrdersBecomeLines)
 {
-    const std::string text = "_TVL~BUY~IBM~185.5~300~<Use Global Default>~41~1~DAY~DEMO-CASH~|"
-                             "_TVL~SELL~MSFT~MKT~100~BLUE~42~0~IOC~DEMO-MARGIN~";
+    const std::string text = "_TVL~BUY~IBM~185.5~300~DEMO-CASH~41~1~DAY~<Use Global Default>~|"
+                             "_TVL~SELL~MSFT~MKT~100~DEMO-MARGIN~42~0~IOC~BLUE~";
     auto basket = BasketFromDeskDrop(text, "<Default>", [](int id, int dragged) { return id == 41 ? 250 : dragged; });
     ASSERT_TRUE(basket);
     ASSERT_EQ(basket->Lines.size(), 2u);

@@ -89,3 +89,53 @@ TEST_F(StageOrders, AFailedDeskFileWriteIsShown) {
     EXPECT_NE(host.boxes.back().find("$TvlDesk.dat"), std::string::npos) << host.boxes.back();
     EXPECT_NE(host.boxes.back().find("res2945"), std::string::npos) << host.boxes.back();
 }
+
+// The record's line: desk tags always written, the parent id only from the desk's own tag, the
+// flags by their own reading rules, and a malformed field that stops the read.
+TEST(DeskStageOrderLine, ReadsAndWritesTheStagedFields) {
+    CDeskStageOrder blank;
+    std::string line;
+    ASSERT_TRUE(blank.Encode(line));
+    EXPECT_NE(line.find("10000=0~10001=0~10002=0~"), std::string::npos) << line;
+
+    CDeskStageOrder o;
+    EXPECT_TRUE(o.Decode("29=IBM~60=300~378=77~289=0~97=Y~201=1~10000=2~12=1~27=3~27=9~54=ACC1~"));
+    EXPECT_EQ(o.Sym, "IBM");
+    EXPECT_EQ(o.Qty, 300);
+    EXPECT_TRUE(o.Reference.empty());   // 378 is not read
+    EXPECT_EQ(o.Field(378), nullptr);
+    EXPECT_EQ(o.Field(12), nullptr);    // nor a header tag
+    ASSERT_NE(o.Field(289), nullptr);   // covered whatever its value
+    EXPECT_EQ(o.Field(97), nullptr);    // only "1" is true
+    ASSERT_NE(o.Field(201), nullptr);
+    EXPECT_FALSE(o.Selected);
+    EXPECT_EQ(*o.Field(27), "3,9");
+
+    o.Selected = true;
+    o.Reference = "77";
+    o.StageId = 12;
+    ASSERT_TRUE(o.Encode(line));
+    CDeskStageOrder back;
+    EXPECT_TRUE(back.Decode(line)) << line;
+    EXPECT_TRUE(back.Selected);
+    EXPECT_EQ(back.Reference, "77");
+    EXPECT_EQ(back.StageId, 12);
+    EXPECT_EQ(*back.Field(27), "3,9");
+    EXPECT_EQ(*back.Field(54), "ACC1");
+
+    struct Bad { const char* line; };
+    for (const Bad& b : {Bad{"29=IBM~60=~10002=4~"}, Bad{"29=IBM~1000000=5~10002=4~"}, Bad{"29=IBM~60"}}) {
+        CDeskStageOrder m;
+        EXPECT_FALSE(m.Decode(b.line)) << b.line;
+        EXPECT_EQ(m.Sym, "IBM") << b.line;   // what came before stays
+        EXPECT_EQ(m.StageId, 0) << b.line;
+    }
+}
+
+// A damaged line of the day's file is counted and left out, not staged half read.
+TEST_F(StageOrders, AMalformedDeskLineIsCountedNotKept) {
+    dir.write("$TvlDesk.dat", EncodeTextLines({"~20261221", "29=IBM~60=100~10002=5~", "29=MSFT~60=~10002=6~"}));
+    ASSERT_TRUE(cache->LoadStageOrders());
+    EXPECT_EQ(cache->m_mapDeskStageOrders.size(), 1u);
+    EXPECT_EQ(cache->m_nBadStageLines, 1);
+}

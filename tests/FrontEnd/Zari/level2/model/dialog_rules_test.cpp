@@ -197,7 +197,7 @@ TEST(ReserveDialog, BlockCarriesTheLocateOnlyWithItsBitAndABroker) {
 }
 
 TEST(DeskDrop, ReadsFieldsBoundedAndStopsAtTheFirstBadOne) {
-    const auto full = ParseDeskDrop("_TVL~B~IBM~10.05~300~ARCA~77~1~DAY~ACC1~");
+    const auto full = ParseDeskDrop("_TVL~B~IBM~10.05~300~ACC1~77~1~DAY~ARCA~");
     ASSERT_TRUE(full);
     EXPECT_EQ(full->symbol, "IBM");
     EXPECT_EQ(full->qty, 300);
@@ -211,7 +211,7 @@ TEST(DeskDrop, ReadsFieldsBoundedAndStopsAtTheFirstBadOne) {
     EXPECT_EQ(cut->dest, "");
     EXPECT_EQ(cut->recordId, 0);
 
-    const auto bad = ParseDeskDrop("_TVL~B~IBM~10.05~300~ARCA~77x~1~DAY~ACC1~");
+    const auto bad = ParseDeskDrop("_TVL~B~IBM~10.05~300~ACC1~77x~1~DAY~ARCA~");
     EXPECT_EQ(bad->recordId, 0);
     EXPECT_EQ(bad->tif, "");
 

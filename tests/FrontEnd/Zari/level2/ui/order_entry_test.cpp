@@ -283,8 +283,8 @@ TEST_F(OrderEntryTest, RightDragMovesTheWindowAndAStillClickOpensTheMenu) {
 
 TEST_F(OrderEntryTest, DeskOrderDropsAreStoredAndSendsMustMatchThem) {
     auto f = Open();
-    f->DropText("_TVL~B~IBM~10.05~300~ARCA~77~1~DAY~ACC1~");
-    f->DropText("_TVL~B~IBM~10.06~200~NSDQ~77~0~DAY~ACC2~");  // the same record id: replaced
+    f->DropText("_TVL~B~IBM~10.05~300~ACC1~77~1~DAY~ARCA~");
+    f->DropText("_TVL~B~IBM~10.06~200~ACC2~77~0~DAY~NSDQ~");  // the same record id: replaced
     ASSERT_EQ(f->DeskDrops().size(), 1u);
     EXPECT_EQ(f->DeskDrops().at(77).dest, "NSDQ");
     EXPECT_FALSE(f->DeskDrops().at(77).flag);

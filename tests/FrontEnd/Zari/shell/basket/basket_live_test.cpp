@@ -228,7 +228,7 @@ TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
     CBasketTopView* top = w->TopView();
     QWidget* viewport = top->Grid()->viewport();
     QMimeData data;
-    data.setText("_TVL~BUY~IBM~185~300~BLUE~41~1~DAY~DEMO-CASH~|_TVL~SELL~MSFT~190~100~<Use Global Default>~42~0~DAY~DEMO-CASH~");
+    data.setText("_TVL~BUY~IBM~185~300~DEMO-CASH~41~1~DAY~BLUE~|_TVL~SELL~MSFT~190~100~DEMO-CASH~42~0~DAY~<Use Global Default>~");
     const QPoint at = viewport->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &enter);

@@ -1,0 +1,131 @@
+// The desk order pane's rows, cells and colours.
+#include "FrontEnd/Zari/desk/model/DeskOrderList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "utility/convert/OrderCodes.h"
+
+namespace tvl::desk {
+
+void CDeskOrderList::Reload(const std::vector<const COrderUpdateItem*>& orders) {
+    rows_.clear();
+    for (const COrderUpdateItem* o : orders)
+        if (o && IsDeskOrder && IsDeskOrder(*o)) {
+            DeskOrderRow r{o->RecordId, o->Instrument, false};
+            Evaluate(r, *o);
+            rows_.insert(rows_.begin(), r);
+        }
+}
+
+bool CDeskOrderList::Update(const COrderUpdateItem& o) {
+    if (const int at = RowOf(o.RecordId); at >= 0) {
+        Evaluate(rows_[at], o);
+        return true;
+    }
+    if (!IsDeskOrder || !IsDeskOrder(o))
+        return false;
+    DeskOrderRow r{o.RecordId, o.Instrument, false};
+    Evaluate(r, o);
+    rows_.insert(rows_.begin(), r);
+    return true;
+}
+
+bool CDeskOrderList::Remove(int recordId) {
+    const int at = RowOf(recordId);
+    if (at < 0)
+        return false;
+    rows_.erase(rows_.begin() + at);
+    return true;
+}
+
+int CDeskOrderList::RowOf(int recordId) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].RecordId == recordId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const COrderUpdateItem* CDeskOrderList::OrderAt(int row) const {
+    if (row < 0 || row >= static_cast<int>(rows_.size()) || !Find)
+        return nullptr;
+    return Find(rows_[row].RecordId, rows_[row].Instrument);
+}
+
+std::string CDeskOrderList::Heading(int id, const std::function<std::string(unsigned)>& text) {
+    static constexpr unsigned kIds[kOrderColumns] = {2723, 2724, 2725, 2619, 2781, 2729, 2728, 2727, 2740,
+                                                     2722, 4976, 2785, 6099, 4776, 4977, 4978, 2732, 2679,
+                                                     2742, 4593, 2834, 7333, 7334, 2840, 2835, 0};
+    if (id < 0 || id >= kOrderColumns)
+        return {};
+    if (id == 25)
+        return "VWAP";
+    return text ? text(kIds[id]) : std::to_string(kIds[id]);
+}
+
+bool CDeskOrderList::RightAligned(int id) {
+    switch (id) {
+    case 1: case 2: case 7: case 8: case 14: case 15: case 18: case 20: case 21: case 22: case 23: case 24: case 25:
+        return true;
+    default: return false;
+    }
+}
+
+std::string CDeskOrderList::CellText(const COrderUpdateItem& o, int id, const DeskCellContext& ctx) {
+    char buf[64];
+    switch (id) {
+    case 0: return OrderSideCodeToString(o.Side);
+    case 1: return std::to_string(o.Qty);
+    case 2: return std::to_string(o.LvsQty);
+    case 3: return o.Sym;
+    case 4: return ctx.PriceText ? ctx.PriceText(o) : std::string();
+    case 5: return o.Acct;
+    case 6: return o.Dest;
+    case 7: return std::to_string(o.CumExecQty);
+    case 8:
+        std::snprintf(buf, sizeof buf, "%.*f", ctx.PriceDecimals, o.AvgExecPrice + (o.AvgExecPrice != 0 ? 1e-15 : 0));
+        return buf;
+    case 9: return ctx.StatusText ? ctx.StatusText(o) : std::to_string(o.Status);
+    case 10: return TifCodeToString(o.Tif, o.OrderFlags, 0);
+    case 11: return o.ExecBroker;
+    case 12: return o.LocateBroker;
+    case 13: return o.User;
+    case 14: return std::to_string(ctx.StagedQty ? ctx.StagedQty(o) : 0);
+    case 15: return std::to_string(ctx.WorkingQty ? ctx.WorkingQty(o) : 0);
+    case 16:
+        if (o.OrderTime.size() < 8)
+            return {};
+        return o.OrderTime.substr(4, 2) + "/" + o.OrderTime.substr(6, 2) + "/" + o.OrderTime.substr(0, 4);
+    case 17:
+        if (o.OrderTime.size() < 14)
+            return {};
+        return o.OrderTime.substr(8, 2) + ":" + o.OrderTime.substr(10, 2) + ":" + o.OrderTime.substr(12, 2);
+    case 18: return std::to_string(o.RecordId);
+    case 19: return o.Instrument == 'O' ? "Option" : o.Instrument == 'E' ? "Equity" : std::string(1, o.Instrument);
+    default:
+        if (id >= 20 && id < kOrderColumns)
+            return ctx.QuoteText ? ctx.QuoteText(o, id) : std::string();
+        return {};
+    }
+}
+
+unsigned CDeskOrderList::Background(const COrderUpdateItem& o, int shownIndex) {
+    if ((o.OrderFlags & 0x400) != 0)
+        return 0x004040;
+    return shownIndex % 2 == 0 ? 0x181818 : 0x0C0C0C;
+}
+
+unsigned CDeskOrderList::TextColour(const COrderUpdateItem& o, int id, const std::string& cell) {
+    if (o.LvsQty == 0)
+        return 0x606060;
+    if (id == 0)
+        return cell.find("BUY") != std::string::npos ? 0xFEB858 : cell.find("SELL") != std::string::npos ? 0x4848FF : 0xFF50FF;
+    if (id == 24 && !cell.empty()) {
+        const double v = std::atof(cell.c_str());
+        return v > 0 ? 0x40FF40 : v < 0 ? 0x4848FF : 0;
+    }
+    return 0;
+}
+
+} // namespace tvl::desk

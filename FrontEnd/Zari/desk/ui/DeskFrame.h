@@ -1,0 +1,51 @@
+// CDeskFrame: the order desk window (kind 134, section "Desk-%d"): the order pane above the stage
+// pane, the pushes and replies it routes to them, its 1-second quote refresh and its settings.
+#pragma once
+#include "FrontEnd/Zari/desk/ui/DeskServices.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+
+#include <memory>
+
+class CDeskOrderView;
+class CDeskStageView;
+class QSplitter;
+
+class CDeskFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 134;
+    enum : unsigned { ID_TOGGLE_MENU = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665 };
+
+    CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWidget* parent = nullptr);
+    ~CDeskFrame() override;
+
+    CDeskOrderView* OrderView() const { return m_pOrderView; }
+    CDeskStageView* StageView() const { return m_pStageView; }
+    CDeskServices& Services() { return *m_services; }
+    int DoubleClickAction() const { return m_nDoubleClkAct; }
+    void RunCommand(unsigned id);
+
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void OnTimer1s() override;
+    void OnOrderListReply(void* value) override;
+    void OnCacheRefresh() override;
+    void OnStageOrderChanged(void* order, char action) override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void LoadSettings();
+    void WriteSettings();
+    std::shared_ptr<CDeskServices> m_services;
+    QSplitter* m_pSplitter = nullptr;
+    CDeskOrderView* m_pOrderView = nullptr;
+    CDeskStageView* m_pStageView = nullptr;
+    int m_nDoubleClkAct = 1;
+    bool m_bSaveOnClose = true;
+};

@@ -1,0 +1,354 @@
+// The desk order pane: its rows from the cache, the quote refresh on the window's tick, and the
+// row commands that stage, take and quick-fill a desk order.
+#include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
+
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
+#include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
+#include "FrontEnd/Zari/desk/model/DeskDragText.h"
+#include "FrontEnd/Zari/desk/model/DeskRequests.h"
+#include "FrontEnd/Zari/desk/model/DeskSplit.h"
+#include "FrontEnd/Zari/desk/model/DeskStaging.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
+#include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
+#include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kDefaultWidths[tvl::desk::kOrderColumns] = {40, 60, 60, 60, 70, 70, 75, 95, 95, 60, 80, 70, 0,
+                                                          0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
+
+QColor FromBgr(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+// The grid drags the selected desk orders out as the desk drag text.
+class CDeskOrderGrid : public QTableWidget {
+public:
+    CDeskOrderGrid(int rows, int cols, std::function<std::string()> dragText, QWidget* parent)
+        : QTableWidget(rows, cols, parent), m_dragText(std::move(dragText))
+    {
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+    }
+
+protected:
+    QMimeData* mimeData(const QList<QTableWidgetItem*>&) const override
+    {
+        const std::string text = m_dragText();
+        if (text.empty())
+            return nullptr;
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(text));
+        return data;
+    }
+
+private:
+    std::function<std::string()> m_dragText;
+};
+
+} // namespace
+
+CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+{
+    CDeskServices& s = m_frame.Services();
+    auto text = [&s](unsigned id) { return QString::fromStdString(s.Text ? s.Text(id) : std::string()); };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pView = new QComboBox(this);
+    m_pView->addItem(text(62603));
+    m_pView->addItem(text(62604));
+    layout->addWidget(m_pView);
+    m_pGrid = new CDeskOrderGrid(0, tvl::desk::kOrderColumns, [this] { return DragText(); }, this);
+    m_pGrid->setObjectName("deskOrderGrid");
+    m_pGrid->setProperty("ctrlId", 1237);
+    m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->setStyleSheet("QTableWidget { background: #050505; color: #e0e0e0; gridline-color: #303030; }");
+    for (int id = 0; id < tvl::desk::kOrderColumns; ++id) {
+        auto* h = new QTableWidgetItem(QString::fromStdString(
+            tvl::desk::CDeskOrderList::Heading(id, [&s](unsigned t) { return s.Text ? s.Text(t) : std::string(); })));
+        m_pGrid->setHorizontalHeaderItem(id, h);
+        if (kDefaultWidths[id] == 0)
+            m_pGrid->hideColumn(id);
+        else
+            m_pGrid->setColumnWidth(id, kDefaultWidths[id]);
+    }
+    m_pGrid->horizontalHeader()->setSectionsMovable(true);
+    layout->addWidget(m_pGrid);
+    m_pGrid->viewport()->installEventFilter(this);
+    connect(m_pView, &QComboBox::currentIndexChanged, this, [this](int i) {
+        ViewAllDesk = i == 1;
+        m_list.ViewAllDesk = ViewAllDesk;
+        Reload();
+    });
+    connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+        switch (m_frame.DoubleClickAction()) {
+        case 1: RunCommand(ID_STAGE); break;
+        case 2: RunCommand(ID_QUICK_FILL); break;
+        default: break;
+        }
+    });
+    m_list.IsDeskOrder = [&s](const COrderUpdateItem& o) { return s.IsDeskOrder && s.IsDeskOrder(o); };
+    m_list.Find = [&s](int rid, char cls) { return s.FindOrder ? s.FindOrder(rid, cls) : nullptr; };
+}
+
+tvl::desk::DeskCellContext CDeskOrderView::Context() const
+{
+    CDeskServices& s = m_frame.Services();
+    tvl::desk::DeskCellContext c;
+    c.PriceText = s.PriceText;
+    c.StatusText = s.StatusText;
+    c.StagedQty = s.StagedQty;
+    c.WorkingQty = s.WorkingQty;
+    c.QuoteText = s.QuoteText;
+    c.PriceDecimals = s.PriceDecimals;
+    return c;
+}
+
+void CDeskOrderView::Reload()
+{
+    CDeskServices& s = m_frame.Services();
+    m_list.ViewAllDesk = ViewAllDesk;
+    m_list.Reload(s.Orders ? s.Orders() : std::vector<const COrderUpdateItem*>{});
+    for (const auto& r : m_list.Rows())
+        if (const COrderUpdateItem* o = m_list.Find(r.RecordId, r.Instrument); o && m_requested.insert(o->Sym).second &&
+                                                                          s.RequestQuote)
+            s.RequestQuote(&m_frame, o->Sym, o->Instrument, true);
+    Redraw();
+}
+
+void CDeskOrderView::OnOrderUpdate(int recordId, char instrument)
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = s.FindOrder ? s.FindOrder(recordId, instrument) : nullptr;
+    if (!o)
+        return;
+    if (!m_list.Update(*o))
+        return;
+    if (m_requested.insert(o->Sym).second && s.RequestQuote)
+        s.RequestQuote(&m_frame, o->Sym, o->Instrument, true);
+    Redraw();
+}
+
+void CDeskOrderView::OnQuote(const std::string& sym) { m_dirtySymbols.insert(sym); }
+
+void CDeskOrderView::RefreshDirtyRows()
+{
+    if (m_dirtySymbols.empty())
+        return;
+    const tvl::desk::DeskCellContext ctx = Context();
+    for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row) {
+        const COrderUpdateItem* o = m_list.OrderAt(row);
+        if (!o || !m_dirtySymbols.count(o->Sym))
+            continue;
+        for (int id = 20; id < tvl::desk::kOrderColumns; ++id)
+            if (QTableWidgetItem* it = m_pGrid->item(row, id)) {
+                const std::string t = tvl::desk::CDeskOrderList::CellText(*o, id, ctx);
+                it->setText(QString::fromStdString(t));
+                if (unsigned c = tvl::desk::CDeskOrderList::TextColour(*o, id, t))
+                    it->setForeground(FromBgr(c));
+            }
+    }
+    m_dirtySymbols.clear();
+}
+
+void CDeskOrderView::RefreshStagedQty() { Redraw(); }
+
+void CDeskOrderView::Redraw()
+{
+    m_pGrid->setRowCount(static_cast<int>(m_list.Rows().size()));
+    int shown = 0;
+    for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row) {
+        const COrderUpdateItem* o = m_list.OrderAt(row);
+        const bool hidden = !o || m_list.Rows()[row].Hidden;
+        m_pGrid->setRowHidden(row, hidden);
+        if (!o)
+            continue;
+        FillRow(row, *o, hidden ? shown : shown++);
+    }
+}
+
+void CDeskOrderView::FillRow(int row, const COrderUpdateItem& o, int shownIndex)
+{
+    const tvl::desk::DeskCellContext ctx = Context();
+    const QColor back = FromBgr(tvl::desk::CDeskOrderList::Background(o, shownIndex));
+    for (int id = 0; id < tvl::desk::kOrderColumns; ++id) {
+        QTableWidgetItem* it = m_pGrid->item(row, id);
+        if (!it) {
+            it = new QTableWidgetItem;
+            m_pGrid->setItem(row, id, it);
+        }
+        const std::string t = tvl::desk::CDeskOrderList::CellText(o, id, ctx);
+        it->setText(QString::fromStdString(t));
+        it->setData(Qt::UserRole, o.RecordId);
+        it->setTextAlignment((tvl::desk::CDeskOrderList::RightAligned(id) ? Qt::AlignRight : Qt::AlignLeft) |
+                             Qt::AlignVCenter);
+        it->setBackground(back);
+        const unsigned c = tvl::desk::CDeskOrderList::TextColour(o, id, t);
+        it->setForeground(c ? FromBgr(c) : QColor(0xE0, 0xE0, 0xE0));
+    }
+}
+
+const COrderUpdateItem* CDeskOrderView::FocusedOrder() const { return m_list.OrderAt(m_pGrid->currentRow()); }
+
+bool CDeskOrderView::IsCommandEnabled(unsigned id) const
+{
+    const COrderUpdateItem* o = FocusedOrder();
+    switch (id) {
+    case ID_STAGE:
+    case ID_QUICK_FILL: return o && o->LvsQty > 0;
+    case ID_HISTORY: return o != nullptr && m_frame.Services().OpenOrderHistory != nullptr;
+    case ID_DOLLAR: return o && tvl::desk::IsDollarOrder(*o) && m_frame.Services().StartDollarOrder != nullptr;
+    default: return false;
+    }
+}
+
+void CDeskOrderView::RunCommand(unsigned id)
+{
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+    case ID_STAGE: StageOrders(); break;
+    case ID_QUICK_FILL: QuickFill(); break;
+    case ID_HISTORY:
+        if (const COrderUpdateItem* o = FocusedOrder())
+            m_frame.Services().OpenOrderHistory(o->RecordId, o->Instrument);
+        break;
+    case ID_DOLLAR:
+        if (const COrderUpdateItem* o = FocusedOrder())
+            m_frame.Services().StartDollarOrder(*o);
+        break;
+    default: break;
+    }
+}
+
+bool CDeskOrderView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pGrid->viewport() && event->type() == QEvent::ContextMenu) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        const int row = m_pGrid->rowAt(e->pos().y());
+        if (row >= 0) {
+            m_pGrid->setCurrentCell(row, std::max(0, m_pGrid->columnAt(e->pos().x())));
+            ShowRowMenu(e->globalPos());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CDeskOrderView::ShowRowMenu(const QPoint& global)
+{
+    CDeskServices& s = m_frame.Services();
+    auto text = [&s](unsigned id) { return QString::fromStdString(s.Text ? s.Text(id) : std::string()); };
+    delete m_pRowMenu;
+    m_pRowMenu = new QMenu(this);
+    const std::pair<unsigned, unsigned> items[] = {{62600, ID_STAGE}, {62601, ID_QUICK_FILL}, {0, 0},
+                                                   {62602, ID_DOLLAR}, {0, 0},              {2750, ID_HISTORY}};
+    for (const auto& [t, id] : items) {
+        if (id == 0) {
+            m_pRowMenu->addSeparator();
+            continue;
+        }
+        QAction* a = m_pRowMenu->addAction(text(t));
+        a->setData(id);
+        a->setEnabled(IsCommandEnabled(id));
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+    m_pRowMenu->popup(global);
+}
+
+void CDeskOrderView::Take(const COrderUpdateItem& o)
+{
+    CDeskServices& s = m_frame.Services();
+    COrderMaintRqstMsg take = tvl::desk::MakeTakeRequest(o, o.Instrument);
+    if (s.SendToServer)
+        s.SendToServer(&m_frame, take);
+}
+
+void CDeskOrderView::StageOrders()
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* focused = FocusedOrder();
+    if (!focused)
+        return;
+    CDeskSplitDlg dlg(s, this);
+    dlg.Splits = Splits;
+    dlg.QtyPct = QtyPct;
+    dlg.UsePct = UsePct;
+    dlg.RoundUp = RoundUp;
+    dlg.Name = tvl::desk::MakeStageName(s.Trader, focused->Acct, s.ServerNow ? s.ServerNow() : std::string());
+    dlg.ShowValues();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    Splits = dlg.Splits;
+    QtyPct = dlg.QtyPct;
+    UsePct = dlg.UsePct;
+    RoundUp = dlg.RoundUp;
+    const int pieces = UsePct ? 0 : Splits;
+    const int percent = UsePct ? QtyPct : 0;
+    // Every selected shown desk order: its pieces go to the stage, and the desk takes it.
+    std::vector<std::pair<int, char>> chosen;
+    for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row)
+        if (!m_pGrid->isRowHidden(row) && m_pGrid->item(row, 0) && m_pGrid->item(row, 0)->isSelected())
+            chosen.emplace_back(m_list.Rows()[row].RecordId, m_list.Rows()[row].Instrument);
+    if (chosen.empty())
+        chosen.emplace_back(focused->RecordId, focused->Instrument);
+    const std::string now = s.ServerNow ? s.ServerNow() : std::string();
+    const std::string locateTime = now.size() >= 14 ? now.substr(8, 6) : std::string();
+    for (const auto& [rid, cls] : chosen) {
+        const COrderUpdateItem* o = m_list.Find(rid, cls);
+        if (!o)
+            continue;
+        for (int q : tvl::desk::SplitQuantities(o->Qty, o->LvsQty, pieces, percent, RoundUp))
+            if (s.AddStaged)
+                s.AddStaged(tvl::desk::MakeStagedOrder(*o, q, dlg.Name, locateTime, true));
+        Take(*o);
+    }
+    if (CDeskStageView* stage = m_frame.StageView())
+        stage->Reload();
+    Redraw();
+}
+
+void CDeskOrderView::QuickFill()
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = FocusedOrder();
+    if (!o || o->LvsQty <= 0)
+        return;
+    const int rid = o->RecordId;
+    const char cls = o->Instrument;
+    CDeskQuickFillDlg dlg(s, *o, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // The order may have changed while the dialog was up: the request takes its state of now.
+    o = m_list.Find(rid, cls);
+    if (!o)
+        return;
+    CTradeMaintRqstMsg fill = tvl::desk::MakeQuickFillRequest(*o, cls, dlg.Values());
+    if (s.SendToServer)
+        s.SendToServer(&m_frame, fill);
+}
+
+std::string CDeskOrderView::DragText() const
+{
+    CDeskServices& s = m_frame.Services();
+    std::string out;
+    for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row) {
+        QTableWidgetItem* it = m_pGrid->item(row, 0);
+        if (m_pGrid->isRowHidden(row) || !it || !it->isSelected())
+            continue;
+        if (const COrderUpdateItem* o = m_list.OrderAt(row))
+            out += tvl::desk::DeskDragRecord(*o, DragDefaults, s.DragPriceText ? s.DragPriceText(*o) : std::string());
+    }
+    return out;
+}

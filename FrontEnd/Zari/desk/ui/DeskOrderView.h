@@ -1,0 +1,70 @@
+// CDeskOrderView: the desk's order pane: the client orders routed to the desk with their staged
+// and working quantities and live quotes; from a row the trader stages, takes and quick-fills.
+#pragma once
+#include "FrontEnd/Zari/desk/model/DeskDragText.h"
+#include "FrontEnd/Zari/desk/model/DeskOrderList.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <set>
+#include <string>
+
+class CDeskFrame;
+class QComboBox;
+class QMenu;
+class QTableWidget;
+
+class CDeskOrderView : public QWidget {
+    Q_OBJECT
+public:
+    enum : unsigned {
+        ID_STAGE = 57671, ID_QUICK_FILL = 57673, ID_LEVEL1 = 57674, ID_LEVEL2 = 57675, ID_DOLLAR = 57676,
+        ID_HISTORY = 33116, ID_FILTER_CELL = 33245, ID_LINK = 32904
+    };
+
+    explicit CDeskOrderView(CDeskFrame& frame, QWidget* parent = nullptr);
+
+    QTableWidget* Grid() const { return m_pGrid; }
+    QComboBox* ViewSelector() const { return m_pView; }
+    const tvl::desk::CDeskOrderList& List() const { return m_list; }
+    QMenu* ShownRowMenu() const { return m_pRowMenu; }
+
+    void Reload();
+    void OnOrderUpdate(int recordId, char instrument);
+    void OnQuote(const std::string& sym);
+    void RefreshDirtyRows();
+    void RefreshStagedQty();
+    bool IsCommandEnabled(unsigned id) const;
+    void RunCommand(unsigned id);
+    const COrderUpdateItem* FocusedOrder() const;
+    // The desk drag text of the selected shown orders, from the top.
+    std::string DragText() const;
+    // The stage pane's order defaults the dragged records carry.
+    tvl::desk::DeskDragDefaults DragDefaults;
+
+    // Kept in the window's section.
+    bool ViewAllDesk = false;
+    int Splits = 1, QtyPct = 100;
+    bool UsePct = false, RoundUp = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Redraw();
+    void FillRow(int gridRow, const COrderUpdateItem& o, int shownIndex);
+    void ShowRowMenu(const QPoint& global);
+    void StageOrders();
+    void QuickFill();
+    void Take(const COrderUpdateItem& o);
+    tvl::desk::DeskCellContext Context() const;
+
+    CDeskFrame& m_frame;
+    tvl::desk::CDeskOrderList m_list;
+    QTableWidget* m_pGrid = nullptr;
+    QComboBox* m_pView = nullptr;
+    QMenu* m_pRowMenu = nullptr;
+    std::set<std::string> m_dirtySymbols;
+    std::set<std::string> m_requested;
+};

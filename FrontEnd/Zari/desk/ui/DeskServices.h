@@ -1,0 +1,49 @@
+// What the order desk needs of the running program: the cache's orders and staged orders, the
+// desk destinations, the order connection, quotes and order updates for the window, the texts.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class CBaseMsg;
+class CDeskStageOrder;
+class COrderMsg;
+class COrderUpdateItem;
+
+struct CDeskServices {
+    // Every equity and option order of the cache; empty until the equity order list has arrived.
+    std::function<std::vector<const COrderUpdateItem*>()> Orders;
+    std::function<const COrderUpdateItem*(int recordId, char instrument)> FindOrder;
+    // The order's destination has the real destination "DESK".
+    std::function<bool(const COrderUpdateItem&)> IsDeskOrder;
+    std::function<std::string(const COrderUpdateItem&)> PriceText, StatusText;
+    // The order's price as the windows that take a drop read it.
+    std::function<std::string(const COrderUpdateItem&)> DragPriceText;
+    std::function<int(const COrderUpdateItem&)> StagedQty, WorkingQty;
+    std::function<std::string(const COrderUpdateItem&, int id)> QuoteText;
+    int PriceDecimals = 2;
+    // Sends a request on the order connection for the window; false without the connection.
+    std::function<bool(CBaseFrame*, CBaseMsg&)> SendToServer;
+    std::function<void(CBaseFrame*, bool)> RegisterForUpdates;
+    std::function<void(CBaseFrame*, const std::string& sym, char instrument, bool on)> RequestQuote;
+    // The staged desk orders of the cache, and a new one handed to it (it assigns the id).
+    std::function<std::vector<CDeskStageOrder*>()> StagedOrders;
+    std::function<void(std::unique_ptr<CDeskStageOrder>)> AddStaged;
+    std::function<void(int stageId)> RemoveStaged;
+    std::function<void(CDeskStageOrder&)> StagedEdited;
+    // The order gate: true when the order went out (a refusal has shown its own message).
+    std::function<bool(COrderMsg&, CBaseFrame*)> SendOrder;
+    std::function<std::string(unsigned)> Text;
+    std::function<void(const std::string&, unsigned caption)> Warn;
+    // The server's date and time now, "%Y%m%d%H%M%S".
+    std::function<std::string()> ServerNow;
+    std::function<std::vector<std::string>()> Destinations;
+    std::function<void(int recordId, char instrument)> OpenOrderHistory;
+    std::function<void(unsigned)> RunMainCommand;
+    // Starts the dollar-amount add-on for a desk order; a start that fails says so in the status bar.
+    std::function<void(const COrderUpdateItem&)> StartDollarOrder;
+    std::string Trader;
+    std::string SettingsFile;
+};

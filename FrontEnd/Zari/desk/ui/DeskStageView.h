@@ -1,0 +1,39 @@
+// CDeskStageView: the desk's stage pane: the staged desk orders the trader cut from desk orders,
+// whose destination the trader chooses in place, then the live orders sent on from the stage.
+#pragma once
+#include <QWidget>
+
+#include <vector>
+
+class CDeskFrame;
+class QMenu;
+class QTableWidget;
+class QTableWidgetItem;
+
+class CDeskStageView : public QWidget {
+    Q_OBJECT
+public:
+    enum : unsigned { ID_SEND = 1002 };
+    static constexpr int kDestColumn = 5;
+
+    explicit CDeskStageView(CDeskFrame& frame, QWidget* parent = nullptr);
+    QTableWidget* Grid() const { return m_pGrid; }
+    QMenu* ShownRowMenu() const { return m_pRowMenu; }
+    void Reload();
+    // Sends the selected staged rows; a row leaves the stage only when the gate sent its order.
+    // The number of rows that could not be sent.
+    int SendSelected();
+    // A staged row's stage id, 0 for a live row.
+    int StageIdAt(int row) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnCellChanged(QTableWidgetItem* item);
+    CDeskFrame& m_frame;
+    QTableWidget* m_pGrid = nullptr;
+    QMenu* m_pRowMenu = nullptr;
+    bool m_bFilling = false;
+    bool m_bSending = false;
+};

@@ -1,0 +1,212 @@
+// The order desk's services over the global object.
+#include "FrontEnd/Zari/shell/windowhosts/DeskHost.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "msg/account/AcctItem.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/orders/OrderMaintMsgs.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/trades/TradeMaintMsgs.h"
+#include "platform/core/Clock.h"
+#include "FrontEnd/Zari/comms/DataSocket.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/enums/MsgTypes.h"
+
+#include <ctime>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+std::vector<std::string> DeskAccountsOf(CGlobal& g)
+{
+    std::vector<std::string> out;
+    if (CBaseCache* cache = g.ClientCache())
+        for (const auto& [name, item] : cache->m_mapAccounts)
+            if (item && !item->Acct.empty())
+                out.push_back(item->Acct);
+    return out;
+}
+
+const CQuoteInfo* DeskQuoteOf(CGlobal& g, const COrderUpdateItem& o)
+{
+    CBaseCache* cache = g.ClientCache();
+    if (!cache)
+        return nullptr;
+    const auto* q = cache->m_mapQuotes.Find(cache->GetCacheSymbol(o.Sym, o.Instrument));
+    return q ? q->get() : nullptr;
+}
+
+std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
+{
+    auto s = std::make_shared<CDeskServices>();
+    s->Orders = [&g] {
+        std::vector<const COrderUpdateItem*> out;
+        CBaseCache* cache = g.ClientCache();
+        if (!cache)
+            return out;
+        for (char cls : {'E', 'O'})
+            if (tvl::cache::OrderMap* map = cache->GetOrderMap(cls))
+                for (const auto& [key, o] : *map)
+                    if (o)
+                        out.push_back(o.get());
+        return out;
+    };
+    s->FindOrder = [&g](int rid, char cls) -> const COrderUpdateItem* {
+        CBaseCache* cache = g.ClientCache();
+        tvl::cache::OrderMap* map = cache ? cache->GetOrderMap(cls) : nullptr;
+        if (!map)
+            return nullptr;
+        for (const auto& [key, o] : *map)
+            if (o && o->RecordId == rid)
+                return o.get();
+        return nullptr;
+    };
+    s->IsDeskOrder = [&g](const COrderUpdateItem& o) {
+        const CPropDestItemEx* d = g.FindDestination(o.Dest, o.Instrument);
+        return d && d->RealDest == "DESK";
+    };
+    s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 0); };
+    s->DragPriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
+    s->StatusText = [&g](const COrderUpdateItem& o) { return g.OrderStatusText(o.Status, o.OrderFlags, o.OrderFlags2); };
+    s->StagedQty = [&g](const COrderUpdateItem& o) {
+        CBaseCache* cache = g.ClientCache();
+        return cache ? cache->GetStagedQty(std::to_string(o.RecordId)) : 0;
+    };
+    s->WorkingQty = [&g](const COrderUpdateItem& o) {
+        CBaseCache* cache = g.ClientCache();
+        return cache ? cache->GetOpenOrderQty(o.RecordId, 0, o.Instrument) : 0;
+    };
+    s->QuoteText = [&g](const COrderUpdateItem& o, int id) -> std::string {
+        const CQuoteInfo* q = DeskQuoteOf(g, o);
+        if (!q)
+            return {};
+        switch (id) {
+        case 20: return q->LastPrice > 0 ? g.FormatNumberDefault(q->LastPrice) : std::string();
+        case 21: return q->BidPrice > 0 ? g.FormatNumberDefault(q->BidPrice) : std::string();
+        case 22: return q->AskPrice > 0 ? g.FormatNumberDefault(q->AskPrice) : std::string();
+        case 23: return q->LastPrice > 0 ? std::to_string(q->CumVolume) : std::string();
+        case 24: return q->LastPrice > 0 ? g.FormatNumberDefault(q->NetChange) : std::string();
+        case 25: return q->LastPrice > 0 ? g.FormatNumberDefault(q->Vwap) : std::string();
+        default: return {};
+        }
+    };
+    // Stamped with the order connection's source as every maintenance request of the program.
+    s->SendToServer = [&g](CBaseFrame* frame, CBaseMsg& msg) {
+        CDataSocket* socket = g.GetOrderSocket();
+        if (!socket)
+            return false;
+        socket->SetSourceInfo(msg);
+        if (auto* m = dynamic_cast<COrderMaintRqstMsg*>(&msg)) {
+            m->OriginPid = g.m_strTraderId;
+            m->OriginHostName = msg.SourceHostName;
+            m->OriginIp = msg.SourceIp;
+        } else if (auto* t = dynamic_cast<CTradeMaintRqstMsg*>(&msg)) {
+            t->OriginPid = g.m_strTraderId;
+            t->OriginHostName = msg.SourceHostName;
+            t->OriginIp = msg.SourceIp;
+        }
+        msg.SourceThreadId = frame ? static_cast<int>(frame->GetIdentity()) : 0;
+        return g.SendToServer(msg);
+    };
+    s->RegisterForUpdates = [&g](CBaseFrame* frame, bool on) {
+        RegisterKeys(g, *frame, DeskAccountsOf(g),
+                     {static_cast<int>(MsgTypes::OrderUpdateMsg), static_cast<int>(MsgTypes::OptionsOrderUpdateMsg),
+                      static_cast<int>(MsgTypes::OrderIdMsg)},
+                     on);
+    };
+    s->RequestQuote = [&g](CBaseFrame* frame, const std::string& sym, char cls, bool on) {
+        if (CBaseCache* cache = g.ClientCache(); cache && frame && !sym.empty())
+            SubscribeQuote(g, *frame, cache->GetCacheSymbol(sym, cls), on);
+    };
+    s->StagedOrders = [&g] {
+        std::vector<CDeskStageOrder*> out;
+        if (CBaseCache* cache = g.ClientCache())
+            for (const auto& [id, o] : cache->m_mapDeskStageOrders)
+                out.push_back(o.get());
+        return out;
+    };
+    s->AddStaged = [&g](std::unique_ptr<CDeskStageOrder> o) {
+        if (CBaseCache* cache = g.ClientCache())
+            cache->AddStageOrder(std::move(o));
+    };
+    s->RemoveStaged = [&g](int stageId) {
+        if (CBaseCache* cache = g.ClientCache())
+            cache->RemoveStageOrder(stageId);
+    };
+    s->StagedEdited = [&g](CDeskStageOrder& o) {
+        if (CBaseCache* cache = g.ClientCache())
+            cache->NotifyStageOrderEdited(o);
+    };
+    s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame) {
+        CBaseCache* cache = g.ClientCache();
+        CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, o.Instrument) : nullptr;
+        return !g.SendOrder(o, frame, q, 1).empty();
+    };
+    s->Text = [](unsigned id) { return ::LoadResString(id); };
+    s->Warn = [&g](const std::string& text, unsigned caption) {
+        XMessageBox(nullptr, text, caption ? ::LoadResString(caption) : g.m_strAppTitle, MB_OK | MB_ICONWARNING);
+    };
+    s->ServerNow = [&g] {
+        const std::time_t t = static_cast<std::time_t>(tvl::CurrentClock().WallTime() + g.GetServerClockOffset());
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &tm);
+        return std::string(buf);
+    };
+    s->Destinations = [&g] {
+        std::vector<std::string> names;
+        if (CBaseCache* cache = g.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Dest != "*" && d->Type != 'A' &&
+                    std::find(names.begin(), names.end(), d->Dest) == names.end())
+                    names.push_back(d->Dest);
+        return names;
+    };
+    s->OpenOrderHistory = [&g](int rid, char cls) { g.Windows().Opener().OpenOrderHistory(rid, 0, cls); };
+    s->RunMainCommand = [&g](unsigned id) { g.Windows().PostMainCommand(id); };
+    s->StartDollarOrder = [&g](const COrderUpdateItem& o) {
+        tvl::desk::DollarCommission c;
+        c.Name = o.CommName;
+        CBaseCache* cache = g.ClientCache();
+        const CAcctItem* acct = cache && c.Name.empty() ? cache->IsKnownAccount(o.Acct) : nullptr;
+        if (acct) {
+            const bool option = o.Instrument == 'O';
+            c.Name = option ? acct->OptionsCommName : acct->CommName;
+            if (c.Name.empty()) {
+                c.Min = option ? acct->OptionsMin : acct->Min;
+                if ((option ? acct->OptionsUnit : acct->Unit) == 'C')
+                    c.Rate = option ? acct->OptionsRate : acct->Rate;
+            }
+        }
+        if (!g.Peers().StartApp(tvl::shell::AppStart{"Notionix", tvl::desk::DollarOrderArgs(o, c), {}}))
+        {
+            std::string text = ::LoadResString(62614);
+            if (const auto at = text.find("%s"); at != std::string::npos)
+                text.replace(at, 2, "Notionix");
+            g.SetStatusPane(0, text);
+        }
+    };
+    s->Trader = g.m_strTraderId;
+    s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
+    return s;
+}
+
+} // namespace
+
+CBaseFrame* CreateLiveDesk(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto* frame = new CDeskFrame(MakeDeskServices(global), args.SectionNumber, nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts

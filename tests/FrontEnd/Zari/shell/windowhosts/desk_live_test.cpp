@@ -1,0 +1,204 @@
+// The order desk as a desk trader meets it in Zari's own start-up against the test server program:
+// another trader of the desk routes a buy to the trading desk, where it rests; the desk opens from
+// the menu, shows the order, splits it into three staged pieces and takes it, and a quick fill
+// books the whole order.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
+#include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
+#include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
+#include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+#include "tests/testserver/TestClient.h"
+#include "utility/enums/PriceTypes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateTimeEdit>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+// Desk D1: "boss" works the trading desk (desk station, desk permission), "alice" is its client.
+constexpr const char* kDeskUsers = "[Users]\n"
+                                   "boss=boss-pw\nalice=alice-pw\n"
+                                   "[User.boss]\nAccounts=BOSS-1\nStationType=M\nGroup=D1\nDesk=1\nFeatures5=1\n"
+                                   "[User.alice]\nAccounts=ALICE-1\nGroup=D1\n";
+
+struct DeskLive : tvltest::LiveZariTest {
+    tvltest::TestClient alice;
+    int aliceOrder = 0;
+    CDeskFrame* desk = nullptr;
+
+    void SetUp() override
+    {
+        needsCache = true;
+        server.extraArgs = {"--users", dir.write("users.ini", kDeskUsers).string()};
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        [&] {
+            ASSERT_TRUE(alice.Connect(server.Cs()));
+            CLoginMsg login;
+            login.Pid = "alice";
+            login.Password = "alice-pw";
+            login.ProcessType = 8;
+            login.LoginFlags = 0x80;
+            ASSERT_TRUE(alice.Send(login));
+            auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
+            ASSERT_TRUE(reply && !reply->IsReject());
+            COrderMsg o;
+            o.SetRequestKind(MsgReasons::Create);
+            o.Acct = "ALICE-1";
+            o.Sym = "MSFT";
+            o.Side = 'B';
+            o.Qty = 1000;
+            o.PriceType = static_cast<int>(PriceTypes::Lmt);
+            o.LmtPrice = 900.0;   // through the market: only the desk keeps it from filling
+            o.Tif = 'D';
+            o.Dest = "HARBOR";
+            o.TempId = "D1";
+            ASSERT_TRUE(alice.Send(o));
+            auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OrderUpdateMsg));
+            ASSERT_TRUE(added) << "alice's desk order was not taken";
+            aliceOrder = added->RecordId;
+        }();
+        ASSERT_GT(aliceOrder, 0);
+        password = "boss-pw";
+        extraArgs = {"/Pid:boss"};
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    const COrderUpdateItem* CachedOrder()
+    {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->RecordId == aliceOrder)
+                return o.get();
+        return nullptr;
+    }
+
+    int DeskRow() const { return desk->OrderView()->List().RowOf(aliceOrder); }
+
+    // A right click on the desk order's row, as the mouse gives it, then the row menu's item.
+    void RunRowCommand(unsigned command)
+    {
+        QTableWidget* grid = desk->OrderView()->Grid();
+        const QRect cell = grid->visualItemRect(grid->item(DeskRow(), 3));
+        QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid->viewport(), &e);
+        QMenu* menu = desk->OrderView()->ShownRowMenu();
+        ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000)) << "no row menu";
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == command)
+                item = a;
+        ASSERT_TRUE(item && item->isEnabled()) << "command " << command;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+
+    // Drives the modal dialog the next step opens.
+    template <class Dialog>
+    void WithDialog(const std::function<void()>& open, const std::function<void(Dialog&)>& drive)
+    {
+        bool driven = false;
+        std::function<void()> poll = [&] {
+            auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            driven = true;
+            drive(*d);
+            if (d->isVisible())
+                d->reject();
+        };
+        QTimer::singleShot(0, poll);
+        open();
+        ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 15000));
+    }
+};
+
+} // namespace
+
+TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941)) << "no enabled desk command in the menus";
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(900, 520);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
+    QTableWidget* grid = desk->OrderView()->Grid();
+    EXPECT_EQ(grid->item(DeskRow(), 3)->text(), "MSFT");
+    EXPECT_EQ(grid->item(DeskRow(), 5)->text(), "ALICE-1");
+    EXPECT_EQ(grid->item(DeskRow(), 2)->text(), "1000");
+    // The quote of the order's symbol reaches its row on the window's tick.
+    PumpLive([&] { return !grid->item(DeskRow(), 21)->text().isEmpty(); }, 5000);
+    tvltest::SaveScreenshot(desk, "desk_order_shown");
+
+    // Split in three: the pieces are staged and the desk takes the order.
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        tvltest::SaveScreenshot(&d, "desk_split_dialog");
+        d.PiecesEdit()->setValue(3);
+        d.accept();
+    });
+    QTableWidget* stage = desk->StageView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 3; }, 5000)) << stage->rowCount();
+    std::vector<std::string> pieces;
+    for (int r = 0; r < 3; ++r)
+        pieces.push_back(stage->item(r, 1)->text().toStdString());
+    EXPECT_EQ(pieces, (std::vector<std::string>{"334", "333", "333"}));
+    EXPECT_EQ(stage->item(0, 5)->text(), "") << "a piece of a desk order leaves without the desk as destination";
+    // The take reached the server: alice's order comes back marked, and so does its row.
+    ASSERT_TRUE(PumpLive([&] { const auto* o = CachedOrder(); return o && (o->OrderFlags & 0x400) != 0; }, 5000))
+        << "the order was not taken";
+    ASSERT_TRUE(PumpLive([&] { return grid->item(DeskRow(), 3)->background().color() == QColor(0x40, 0x40, 0x00); }, 3000));
+    EXPECT_EQ(grid->item(DeskRow(), 14)->text(), "1000");   // all of it staged
+    tvltest::SaveScreenshot(desk, "desk_order_taken_and_staged");
+
+    // A quick fill of the whole order at its limit books it, and the desk order is done.
+    bool refusedOnce = false;
+    WithDialog<CDeskQuickFillDlg>([&] { RunRowCommand(CDeskOrderView::ID_QUICK_FILL); }, [&](CDeskQuickFillDlg& d) {
+        tvltest::SaveScreenshot(&d, "desk_quick_fill_dialog");
+        EXPECT_EQ(d.QtyEdit()->value(), 1000);
+        // A time in the future is refused and the dialog stays.
+        const QDateTime was = d.TimeEdit()->dateTime();
+        d.TimeEdit()->setDateTime(was.addSecs(3600));
+        answers.Clear();
+        d.accept();
+        refusedOnce = d.isVisible() && !answers.Boxes().empty();
+        d.TimeEdit()->setDateTime(was);
+        d.accept();
+    });
+    EXPECT_TRUE(refusedOnce) << "a fill time in the future was taken";
+    ASSERT_TRUE(PumpLive([&] { const auto* o = CachedOrder(); return o && o->LvsQty == 0 && o->CumExecQty == 1000; }, 8000))
+        << "the quick fill did not fill the desk order";
+    bool aliceHeard = false;
+    for (int i = 0; i < 10 && !aliceHeard; ++i)
+        if (auto u = tvltest::TestClient::As<COrderUpdateMsg>(
+                alice.ReceiveType(MsgTypes::OrderUpdateMsg, std::chrono::milliseconds(300))))
+            aliceHeard = u->RecordId == aliceOrder && u->LvsQty == 0;
+    EXPECT_TRUE(aliceHeard) << "alice's own connection did not hear the fill";
+    // Done orders leave the view of open desk orders; all desk orders shows it again, in grey.
+    ASSERT_TRUE(PumpLive([&] { return grid->isRowHidden(DeskRow()); }, 3000));
+    desk->OrderView()->ViewSelector()->setCurrentIndex(1);
+    EXPECT_FALSE(grid->isRowHidden(DeskRow()));
+    EXPECT_EQ(grid->item(DeskRow(), 2)->foreground().color(), QColor(0x60, 0x60, 0x60));
+    EXPECT_GT(grid->rowHeight(DeskRow()), 0);
+    QTest::qWait(200);
+    tvltest::SaveScreenshot(desk, "desk_order_filled");
+}
