@@ -2,7 +2,10 @@
 // borrow flag, the bars, the menus, and the keys and mouse moves that reach the order line.
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 
+#include "FrontEnd/Zari/algo/ui/AlgoSettingsDlg.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/window/AlgoSettingsRules.h"
+#include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
 #include "FrontEnd/Zari/algo/window/AlgoWindowActions.h"
@@ -20,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -187,6 +191,8 @@ void CAlgoFrame::FillMenus(QWidget* target)
     add(settings, 32877, "Title Bar", true);
     add(settings, 33101, "Quote Bar", true);
     add(settings, 33104, "Status Bar", true);
+    settings->addSeparator();
+    settings->addAction(Text(62809, "Window Settings..."), this, [this] { OnCommand(33113); })->setData(33113);
     for (QMenu* m : {commands, settings})
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             for (QAction* a : m->actions())
@@ -235,6 +241,7 @@ void CAlgoFrame::OnCommand(int id)
     case 33102: m_pQuoteBar->BuildColumns(true, false, m_Settings.Order, m_Settings.Widths); break;
     case 33104: m_pStatus->setVisible(!m_pStatus->isVisible()); break;
     case 32886: OnFrameCommand(ID_START_LINKING); break;
+    case 33113: OnWindowSettings(); break;
     case 32893: close(); break;
     case 57665:
         if (m_Services.ExitApplication)
@@ -242,6 +249,39 @@ void CAlgoFrame::OnCommand(int id)
         break;
     default: break;
     }
+}
+
+void CAlgoFrame::OnWindowSettings()
+{
+    QTableWidget* list = m_pQuoteBar->List();
+    std::vector<std::string> headers;
+    std::vector<bool> shown;
+    for (int c = 0; c < CAlgoWindowSettings::kStored; ++c) {
+        const QTableWidgetItem* h = list->horizontalHeaderItem(c);
+        headers.push_back(h ? h->text().toStdString() : std::string());
+        shown.push_back(!list->isColumnHidden(c) && list->columnWidth(c) > 0);
+    }
+    CAlgoSettingsDlg dlg(m_Services, headers, shown, m_Settings.Defaults, this);
+    m_pSettingsDlg = &dlg;
+    tvl::frames::CFrameList* frames = tvl::frames::GetFrameList();
+    const int answer = frames ? frames->DoModal(&dlg, 0, true) : (dlg.exec() == QDialog::Accepted ? IDOK : IDCANCEL);
+    m_pSettingsDlg = nullptr;
+    if (answer != IDOK)
+        return;
+    m_Settings.Defaults = dlg.Defaults();
+    std::array<int, CAlgoWindowSettings::kColumns> order{}, widths{};
+    m_pQuoteBar->SaveColumnWidths(order, widths);
+    AlgoApplyColumnTicks(widths, dlg.Ticks());
+    for (int c = 0; c < CAlgoWindowSettings::kStored; ++c) {
+        const int w = widths[static_cast<std::size_t>(c)];
+        list->setColumnHidden(c, w <= 0);
+        if (w > 0)
+            list->setColumnWidth(c, w);
+    }
+    RepaintQuote();
+    m_pView->ApplyDefaults(m_Settings.Defaults);
+    WriteSettings(false, false);
+    WriteSettings(false, true);
 }
 
 void CAlgoFrame::StartUp()

@@ -15,6 +15,7 @@
 #include <string>
 
 class CAlgoView;
+class CAlgoSettingsDlg;
 class CAlgoStatusBar;
 class CHotKeyRow;
 class QKeyEvent;
@@ -96,6 +97,8 @@ public:
     int Position() const { return m_nPosition; }
     bool Etb() const { return m_bEtb; }
     QMenu* ShownPopup() const { return m_pPopup; }
+    // The settings dialog while it runs (command 33113).
+    CAlgoSettingsDlg* SettingsDialog() const { return m_pSettingsDlg; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,6 +120,8 @@ private:
     void FillMenus(QWidget* target);
     void ApplyBars();
     void ShowPopup(const QPoint& at);
+    // Runs the settings dialog; OK takes the defaults and column ticks, applies and saves them.
+    void OnWindowSettings();
 
     CAlgoFrameServices m_Services;
     CAlgoWindowSettings m_Settings;
@@ -136,5 +141,6 @@ private:
     bool m_bDragging = false;
     QPoint m_PressAt, m_Offset;
     QMenu* m_pPopup = nullptr;
+    CAlgoSettingsDlg* m_pSettingsDlg = nullptr;
     void* m_pSender = nullptr;  // the window (or satellite) that sent the last linked symbol
 };

@@ -163,3 +163,111 @@ TEST_F(AlgoFrameUi, SavingUnderOneKeepsTheTemplateAndUnderThreeWritesBothWithout
     EXPECT_EQ(std::count(columns.begin(), columns.end(), ','), 25) << columns;
 }
 } // namespace
+
+#include "FrontEnd/Zari/algo/ui/AlgoSettingsDlg.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace {
+// Runs `step` on the settings dialog once it is up (the dialog is modal, so from the event loop).
+void AlgoWhenSettingsUp(CAlgoFrame& w, std::function<void(CAlgoSettingsDlg&)> step)
+{
+    auto* poll = new QTimer(&w);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, &w, [&w, step, poll] {
+        if (CAlgoSettingsDlg* d = w.SettingsDialog(); d && d->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            step(*d);
+        }
+    });
+    poll->start();
+}
+
+QAction* AlgoSettingsAction(CAlgoFrame& w)
+{
+    for (QAction* top : w.menuBar()->actions())
+        if (top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->data().toInt() == 33113)
+                    return a;
+    return nullptr;
+}
+
+TEST_F(AlgoFrameUi, SettingsDialogFromTheMenuAppliesDefaultsAndColumnsAndSavesBothSections)
+{
+    WritePrivateProfileString("AlgoOE-3", "DefDest", "CITADEL", file.c_str());
+    WritePrivateProfileString("AlgoOE-3", "DefStrategy", "VWAP", file.c_str());
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    QTableWidget* list = w.QuoteBar()->List();
+    ASSERT_FALSE(list->isColumnHidden(0));
+    list->setColumnHidden(5, true);
+    QAction* item = AlgoSettingsAction(w);
+    ASSERT_NE(item, nullptr) << "the Settings menu offers no window settings";
+
+    bool checked = false;
+    AlgoWhenSettingsUp(w, [&](CAlgoSettingsDlg& d) {
+        checked = true;
+        // Only the enabled algorithm brokers; NYSE is not one.
+        EXPECT_EQ(d.DestBox()->count(), 2);
+        EXPECT_EQ(d.DestBox()->currentText(), "CITADEL");
+        EXPECT_EQ(d.StrategyBox()->currentText(), "VWAP");
+        EXPECT_EQ(d.Columns()->item(5)->checkState(), Qt::Unchecked) << "a hidden column showed ticked";
+        EXPECT_EQ(d.Columns()->item(0)->checkState(), Qt::Checked);
+        d.DestBox()->setCurrentText("LIME");
+        EXPECT_EQ(d.StrategyBox()->currentText(), "VWAP") << "LIME offers VWAP too: it stays chosen";
+        d.StrategyBox()->setCurrentText("SCALEPOV");
+        d.DestBox()->setCurrentText("CITADEL");
+        EXPECT_EQ(d.StrategyBox()->currentIndex(), -1) << "CITADEL has no SCALEPOV";
+        d.StrategyBox()->setCurrentText("TWAP");
+        d.Columns()->item(0)->setCheckState(Qt::Unchecked);
+        d.Columns()->item(5)->setCheckState(Qt::Checked);
+        d.AcctBox()->setCurrentText("A2");
+        d.QtyEdit()->setText("12x");
+        d.accept();
+        EXPECT_TRUE(d.isVisible()) << "a quantity that is not a number closed the dialog";
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != &d && top->isModal() && top->isVisible() && top->parent() == &d)
+                top->close();
+        d.QtyEdit()->setText("250");
+        d.accept();
+    });
+    item->trigger();
+    ASSERT_TRUE(checked);
+
+    EXPECT_TRUE(list->isColumnHidden(0));
+    EXPECT_FALSE(list->isColumnHidden(5));
+    EXPECT_EQ(list->columnWidth(5), 70);
+    EXPECT_EQ(w.View()->Qty(), "250");
+    EXPECT_EQ(w.View()->Destination(), "CITADEL");
+    EXPECT_EQ(w.View()->Strategy(), "TWAP");
+    EXPECT_EQ(w.View()->Account(), "A2");
+    for (const char* section : {"AlgoOE-3", "AlgoOE-0"}) {
+        EXPECT_EQ(GetPrivateProfileString(section, "DefQty", "", file.c_str()), "250") << section;
+        EXPECT_EQ(GetPrivateProfileString(section, "DefStrategy", "", file.c_str()), "TWAP") << section;
+        const std::string widths = GetPrivateProfileString(section, "ColWidths", "", file.c_str());
+        EXPECT_EQ(widths.substr(0, 2), "0,") << section << " " << widths;
+    }
+}
+
+TEST_F(AlgoFrameUi, CancelledSettingsChangeNothing)
+{
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    AlgoWhenSettingsUp(w, [](CAlgoSettingsDlg& d) {
+        d.QtyEdit()->setText("999");
+        d.Columns()->item(0)->setCheckState(Qt::Unchecked);
+        d.reject();
+    });
+    w.OnCommand(33113);
+    EXPECT_FALSE(w.QuoteBar()->List()->isColumnHidden(0));
+    EXPECT_NE(w.View()->Qty(), "999");
+    EXPECT_TRUE(GetPrivateProfileSectionNames(file.c_str()).empty());
+}
+} // namespace
