@@ -339,3 +339,71 @@ TEST_F(AlgoLive, APriceAlertOfTheSymbolPaintsTheLineInTheAlertColours)
     EXPECT_TRUE(PumpLive([&] { return w->QuoteBar()->CellBackground(0) != QColor(255, 104, 32); }, 9000))
         << "the alert colours never ran out";
 }
+
+#include "FrontEnd/Zari/algo/ui/AlgoSettingsDlg.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QTimer>
+
+TEST_F(AlgoLive, TheWindowSettingsDialogFromTheMenuSetsTheDefaultsAndColumnsAndSavesThem)
+{
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr) << "command 33109 opened no algo window";
+    w->resize(760, 220);
+    QAction* item = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->data().toInt() == 33113)
+                    item = a;
+    ASSERT_NE(item, nullptr) << "the window's Settings menu has no window settings";
+
+    bool ran = false;
+    auto* poll = new QTimer(w);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, w, [&, poll] {
+        CAlgoSettingsDlg* d = w->SettingsDialog();
+        if (!d || !d->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        ran = true;
+        auto* dest = FindCtrlAs<QComboBox>(d, 1162);
+        EXPECT_EQ(ItemsOfBox(dest), (std::vector<std::string>{"BAML", "CITADEL", "CLEARPOOL", "ITG", "LIME", "WEDBUSH"}));
+        dest->setCurrentIndex(dest->findText("LIME"));
+        auto* strategy = FindCtrlAs<QComboBox>(d, 1163);
+        EXPECT_EQ(strategy->count(), 10) << "LIME's strategies";
+        strategy->setCurrentIndex(strategy->findText("SCALEPOV"));
+        auto* qty = FindCtrlAs<QLineEdit>(d, 1307);
+        qty->selectAll();
+        QTest::keyClicks(qty, "300");
+        // The bid column (3) is unticked; it leaves the strip when OK is clicked.
+        QListWidget* columns = d->Columns();
+        EXPECT_EQ(columns->item(3)->checkState(), Qt::Checked);
+        const QRect box = columns->visualItemRect(columns->item(3));
+        QTest::mouseClick(columns->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+        EXPECT_EQ(columns->item(3)->checkState(), Qt::Unchecked) << "a click on the tick did not untick it";
+        tvltest::SaveScreenshot(d, "algo_settings_dialog_live");
+        auto* buttons = d->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    poll->start();
+    item->trigger();
+    ASSERT_TRUE(ran) << "no settings dialog came up";
+
+    CAlgoView* view = w->View();
+    EXPECT_EQ(view->Destination(), "LIME");
+    EXPECT_EQ(view->Strategy(), "SCALEPOV");
+    EXPECT_EQ(view->Qty(), "300");
+    EXPECT_TRUE(w->QuoteBar()->List()->isColumnHidden(3)) << "the unticked bid column is still shown";
+    EXPECT_TRUE(w->isEnabled()) << "the window stayed disabled after the dialog";
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    EXPECT_EQ(GetPrivateProfileString("AlgoOE-0", "DefDest", "", file.c_str()), "LIME");
+    EXPECT_EQ(GetPrivateProfileInt("AlgoOE-0", "DefQty", 0, file.c_str()), 300);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), "MSFT");
+    EXPECT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->BidPrice > 0; })) << "no quote for MSFT";
+    PumpLive([] { return false; }, 300);
+    w->raise();
+    tvltest::SaveScreenshot(w, "algo_settings_applied_live");
+}
