@@ -168,6 +168,7 @@ TEST_F(AlgoFrameUi, SavingUnderOneKeepsTheTemplateAndUnderThreeWritesBothWithout
 
 #include <QApplication>
 #include <QListWidget>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -234,6 +235,13 @@ TEST_F(AlgoFrameUi, SettingsDialogFromTheMenuAppliesDefaultsAndColumnsAndSavesBo
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top != &d && top->isModal() && top->isVisible() && top->parent() == &d)
                 top->close();
+        d.QtyEdit()->setText("250");
+        auto* spin = d.findChild<QSpinBox*>();
+        spin->stepUp();
+        EXPECT_EQ(d.QtyEdit()->text(), "251");
+        spin->stepDown();
+        spin->stepDown();
+        EXPECT_EQ(d.QtyEdit()->text(), "249") << "the spin steps the quantity both ways";
         d.QtyEdit()->setText("250");
         d.accept();
     });
