@@ -2,6 +2,9 @@
 // channel's items newest first, and the preview the focused item; leaving an item marks it read.
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
 
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
+
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
 #include "FrontEnd/Zari/news/feeds/RssReader.h"
@@ -284,6 +287,7 @@ void CRssFeedFrame::LoadSettings()
             m_pList->setColumnWidth(c, widths[c]);
             m_pList->setColumnHidden(c, widths[c] == 0);
         }
+    ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
     int l, t, r, b;
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
@@ -403,6 +407,7 @@ void CRssFeedFrame::WriteSection(const std::string& section)
     for (int c = 0; c < 4; ++c)
         widths += (c ? " " : "") + std::to_string(m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c));
     write("RssColWidths", widths);
+    write("RssColumns", ColumnOrderText(ReadColumnOrder(*m_pList->horizontalHeader())));
     write("Tabstop", std::to_string(m_bTabStop));
     write("Topmost", std::to_string(m_bTopmost));
     write("SnapParent", std::to_string(m_bSnapParent));
@@ -716,6 +721,8 @@ bool CRssFeedFrame::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
         if (k->key() == Qt::Key_Delete && watched == m_pTree) {
             RunCommand(ID_DELETE_CHANNEL);
             return true;

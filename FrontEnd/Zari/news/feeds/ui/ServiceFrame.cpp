@@ -2,6 +2,9 @@
 // first; refreshes fetch every feed address of the cache file and add the articles not yet seen.
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
+
 #include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 
 #include "FrontEnd/Zari/news/feeds/RssDate.h"
@@ -94,6 +97,7 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) 
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->verticalHeader()->hide();
     m_pList->horizontalHeader()->setStretchLastSection(true);
+    m_pList->horizontalHeader()->setSectionsMovable(true);
     m_pList->setColumnWidth(0, 140);
     m_pList->setWordWrap(false);
     m_pList->setColumnWidth(1, 110);
@@ -229,6 +233,7 @@ void CSeekingAlphaFrame::LoadSettings()
     m_pRefresh->start(RefreshPeriodMs(m_nRefresh));
     m_nCacheLimit = num("CacheLimit", 5);
     m_pBar->setVisible(num("ShowSymbol", 1) != 0);
+    ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
     const auto colour = [&](const char* key, const char* def) {
         int r = 0, g = 0, b = 0;
         if (std::sscanf(GetPrivateProfileString(sec, key, def, file.c_str()).c_str(), "%d %d %d", &r, &g, &b) != 3)
@@ -305,6 +310,7 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
     };
     write("SkinItemBg", text(m_nBack));
     write("SkinItemText", text(m_nText));
+    write("RssColumns", ColumnOrderText(ReadColumnOrder(*m_pList->horizontalHeader())));
 }
 
 void CSeekingAlphaFrame::SetCaption(const std::string& text)
@@ -616,6 +622,10 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool inBar = watched == m_pSymbol || watched == m_pSymbol->lineEdit();
+        // In the symbol bar Ctrl+arrows keep moving the cursor by words; Ctrl+Tab still switches.
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if ((!inBar || tab) && tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
         if (inBar && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
             !k->isAutoRepeat()) {
             m_pSymbol->hidePopup();

@@ -8,8 +8,10 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "gui/controls/EditCombos.h"
+#include "platform/core/Profile.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -211,6 +213,13 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(rss, "rss_live_window");
 
+    // Ctrl+Tab in the list brings the next window forward.
+    rss->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == rss; }, 2000));
+    QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
+    PumpLive([&] { return QApplication::activeWindow() != rss; }, 2000);
+    EXPECT_NE(QApplication::activeWindow(), rss) << "Ctrl+Tab left the RSS window in front";
+
     // The newest item deleted with the Delete key stays away on the next refresh: its stub keeps the link.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
     QTest::keyClick(list, Qt::Key_Delete);
@@ -256,12 +265,18 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(windowMenu->actions().back()->property("cmdId").toUInt(), tvl::news::CHeaderCaption::kAppExit);
     windowMenu->close();
 
+    // The title heading dragged to the front is kept in the window's settings.
+    QHeaderView* header = list->horizontalHeader();
+    header->moveSection(header->visualIndex(2), 0);
+    const std::string settingsFile = global.Windows().Layouts().m_strSettingsFile;
+
     // Closing saves the channels to the working folder's rss.xml with their read marks.
     rss->close();
     ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CRssFeedFrame>(global) == nullptr; }, 3000));
     const std::string saved = dir.read("rss.xml");
     EXPECT_NE(saved.find("Markets"), std::string::npos) << saved;
     EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
+    EXPECT_EQ(GetPrivateProfileString("RSS-0", "RssColumns", "", settingsFile.c_str()), "2 0 1 3");
 }
 
 TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed)
@@ -294,6 +309,13 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     EXPECT_TRUE(service->ItemAt(0)->Read);
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(service, "service_live_window");
+
+    // Ctrl+Right in the list brings the next window forward.
+    service->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == service; }, 2000));
+    QTest::keyClick(list, Qt::Key_Right, Qt::ControlModifier);
+    PumpLive([&] { return QApplication::activeWindow() != service; }, 2000);
+    EXPECT_NE(QApplication::activeWindow(), service) << "Ctrl+Right left the news-service window in front";
 
     // A refresh asks again under a new address and adds nothing new.
     ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_REFRESH));
