@@ -17,7 +17,11 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFont>
 #include <QNetworkAccessManager>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace tvl::windowhosts {
 
@@ -35,6 +39,32 @@ QNetworkAccessManager& FeedNetwork()
     return *network;
 }
 
+// The feed windows' fonts in the settings' font form, sized for a 96-dot-per-inch screen.
+bool ReadFeedFont(CGlobal& global, const std::string& section, const char* prefix, QFont& font)
+{
+    auto* settings = const_cast<CGlobalSettings*>(global.GlobalSettings());
+    tvl::settings::LogFont f;
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    if (!settings || !settings->GetProfileFont(section.c_str(), file.c_str(), f, 96, prefix))
+        return false;
+    font = QFont(QString::fromStdString(f.lfFaceName), std::max(1, (std::abs(f.lfHeight) * 72 + 48) / 96),
+                 f.lfWeight >= 700 ? QFont::Bold : QFont::Normal, f.lfItalic != 0);
+    return true;
+}
+
+void WriteFeedFont(CGlobal& global, const std::string& section, const char* prefix, const QFont& font)
+{
+    auto* settings = const_cast<CGlobalSettings*>(global.GlobalSettings());
+    if (!settings)
+        return;
+    tvl::settings::LogFont f;
+    f.lfFaceName = font.family().toStdString();
+    f.lfHeight = -((font.pointSize() > 0 ? font.pointSize() : 9) * 96 + 36) / 72;
+    f.lfWeight = font.bold() ? 700 : 400;
+    f.lfItalic = font.italic() ? 1 : 0;
+    settings->WriteProfileFont(section.c_str(), global.Windows().Layouts().m_strSettingsFile.c_str(), f, 96, prefix);
+}
+
 class CShellRssShell final : public tvl::feeds::IRssShell {
 public:
     explicit CShellRssShell(CGlobal& global) : m_Global(global) {}
@@ -49,6 +79,14 @@ public:
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    bool ReadFont(const std::string& section, const char* prefix, QFont& font) const override
+    {
+        return ReadFeedFont(m_Global, section, prefix, font);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const QFont& font) override
+    {
+        WriteFeedFont(m_Global, section, prefix, font);
+    }
 
 private:
     CGlobal& m_Global;
@@ -100,6 +138,14 @@ public:
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    bool ReadFont(const std::string& section, const char* prefix, QFont& font) const override
+    {
+        return ReadFeedFont(m_Global, section, prefix, font);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const QFont& font) override
+    {
+        WriteFeedFont(m_Global, section, prefix, font);
+    }
     bool AutoComplete() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

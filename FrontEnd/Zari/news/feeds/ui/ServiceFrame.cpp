@@ -20,6 +20,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QCloseEvent>
 #include <QColor>
 #include <QHBoxLayout>
@@ -229,6 +230,9 @@ void CSeekingAlphaFrame::LoadSettings()
         m_pSymbol->addItem(QString::fromStdString(s));
     }
     m_nUnreadFont = num("UnreadFont", 0);
+    // Without a stored font the list keeps the application's own.
+    if (QFont f = QApplication::font(); m_Shell.ReadFont(m_strSection, "Items", f))
+        m_pList->setFont(f);
     m_nRefresh = num("Refresh", 0);
     m_pRefresh->start(RefreshPeriodMs(m_nRefresh));
     m_nCacheLimit = num("CacheLimit", 5);
@@ -310,6 +314,7 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
     };
     write("SkinItemBg", text(m_nBack));
     write("SkinItemText", text(m_nText));
+    m_Shell.WriteFont(section, "Items", m_pList->font());
     write("RssColumns", ColumnOrderText(ReadColumnOrder(*m_pList->horizontalHeader())));
 }
 
@@ -387,6 +392,7 @@ void CSeekingAlphaFrame::EditSettings()
     look.UnreadStyle = m_nUnreadFont;
     look.MultiSym = m_Filter.MultiSym;
     look.CacheLimit = m_nCacheLimit;
+    look.ItemFont = m_pList->font();
     CSeekingAlphaSettingsDlg dlg(look, headings, this);
     if (m_Shell.RunModal(dlg) != QDialog::Accepted)
         return;
@@ -394,6 +400,7 @@ void CSeekingAlphaFrame::EditSettings()
     m_nBack = look.Back;
     m_nText = look.Text;
     m_nUnreadFont = look.UnreadStyle;
+    m_pList->setFont(look.ItemFont);
     ApplyListColours();
     for (int c = 0; c < 4; ++c) {
         if (!look.Columns[c] && c != 3) {

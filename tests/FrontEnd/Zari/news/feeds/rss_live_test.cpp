@@ -2,6 +2,7 @@
 // on 127.0.0.1 with its feed folder, the window from the main menu (33369), a feed added in the
 // manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
+#include "FrontEnd/Zari/news/feeds/ui/FontChoice.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ServiceDocument.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -241,6 +243,14 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
         dlg.RefreshBox()->setCurrentIndex(3);
         dlg.ColumnList()->SetCheck(3, false);
         dlg.ColumnList()->SetCheck(2, false);
+        // The item font's button: the pick (13 pt italics) is described beside it.
+        dlg.ItemFont()->Choose = [](QFont& f) {
+            f = QFont(f.family(), 13);
+            f.setItalic(true);
+            return true;
+        };
+        QTest::mouseClick(dlg.ItemFont()->Button(), Qt::LeftButton);
+        EXPECT_TRUE(dlg.ItemFont()->Text()->text().contains("13 pt Italic")) << dlg.ItemFont()->Text()->text().toStdString();
         tvltest::SaveScreenshot(&dlg, "rss_live_settings");
         set = true;
         QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
@@ -251,6 +261,8 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(rss->RefreshPeriod(), 1800000);
     EXPECT_TRUE(list->isColumnHidden(3));
     EXPECT_FALSE(list->isColumnHidden(2)) << "the title column stays";
+    EXPECT_EQ(list->font().pointSize(), 13);
+    EXPECT_EQ(list->model()->index(0, 2).data(Qt::FontRole).value<QFont>().pointSize(), 13) << "the rows kept the old font";
 
     // Without its menu bar the window's menu comes from a right click on the list's headings.
     ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MENU_BAR));
@@ -277,6 +289,8 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_NE(saved.find("Markets"), std::string::npos) << saved;
     EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
     EXPECT_EQ(GetPrivateProfileString("RSS-0", "RssColumns", "", settingsFile.c_str()), "2 0 1 3");
+    const std::string itemFont = GetPrivateProfileString("RSS-0", "ItemsSkinFont", "", settingsFile.c_str());
+    EXPECT_NE(itemFont.find(",13,0,1,"), std::string::npos) << itemFont;
 }
 
 TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed)
@@ -325,11 +339,19 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     // Settings: several symbols; a cache limit of 15 is refused, 4 is taken. IBM becomes the set.
     bool set = false;
     WhenModal<tvl::feeds::CSeekingAlphaSettingsDlg>([&](tvl::feeds::CSeekingAlphaSettingsDlg& dlg) {
-        QTest::mouseClick(dlg.MultiBox(), Qt::LeftButton);
+        // On the box itself: the wider dialog leaves the row's middle beyond the check box's text.
+        QTest::mouseClick(dlg.MultiBox(), Qt::LeftButton, {}, QPoint(8, dlg.MultiBox()->height() / 2));
+        EXPECT_TRUE(dlg.MultiBox()->isChecked());
         tvltest::TypeInto(dlg.CacheLimitBox(), "15");
         QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
         EXPECT_TRUE(dlg.isVisible()) << "a cache limit of 15 was taken";
         tvltest::TypeInto(dlg.CacheLimitBox(), "4");
+        dlg.ItemFont()->Choose = [](QFont& f) {
+            f = QFont(f.family(), 12, QFont::Bold);
+            return true;
+        };
+        QTest::mouseClick(dlg.ItemFont()->Button(), Qt::LeftButton);
+        EXPECT_TRUE(dlg.ItemFont()->Text()->text().contains("12 pt Bold")) << dlg.ItemFont()->Text()->text().toStdString();
         tvltest::SaveScreenshot(&dlg, "service_live_settings");
         set = true;
         QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
@@ -337,6 +359,8 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SETTINGS));
     ASSERT_TRUE(PumpLive([&] { return set && !QApplication::activeModalWidget(); }, 20000));
     EXPECT_TRUE(service->Filter().MultiSym);
+    EXPECT_EQ(list->font().pointSize(), 12);
+    EXPECT_TRUE(list->font().bold());
     EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM"}));
     EXPECT_EQ(list->model()->rowCount(), 2);
 
