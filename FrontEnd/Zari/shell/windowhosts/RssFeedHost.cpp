@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "platform/ui/MessageBox.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
@@ -150,6 +151,21 @@ public:
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return g && g->SymAutoComplete;
+    }
+    std::string SymbolRoot(const std::string& symbol) const override
+    {
+        std::string root, cls;
+        m_Global.SplitSymbol(symbol, root, cls);
+        return root;
+    }
+    void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) override
+    {
+        m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
+    }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);
     }
     void Warn(const std::string& text) override { XMessageBox(nullptr, text, m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING); }
 

@@ -2,8 +2,12 @@
 // first; refreshes fetch every feed address of the cache file and add the articles not yet seen.
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 
 #include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 
@@ -129,6 +133,17 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) 
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
     m_pList->installEventFilter(this);
+    // Hotkeys of the application-wide kind; action 30 sends the bar's symbol to the link group.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        const CHotKeyTable* table = m_Shell.HotKeys();
+        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+        if (!row)
+            return;
+        if (row->Action == 30)
+            PublishSymbol();
+        else
+            m_Shell.RunGlobalHotkeyAction(*this, *row);
+    });
     m_pRefresh = new QTimer(this);
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshFeeds(); });
     BuildMenus();
@@ -155,6 +170,9 @@ void CSeekingAlphaFrame::BuildMenus()
     add(commands, ID_MARK_READ, tr("Mark Read"));
     add(commands, ID_MARK_UNREAD, tr("Mark Unread"));
     add(commands, ID_DELETE, tr("Delete"));
+    commands->addSeparator();
+    add(commands, ID_PUBLISH, tr("Send Symbol to Linked Windows"));
+    add(commands, ID_LINK, ServiceRes(32886, "Link Windows"));
     add(settings, ID_SETTINGS, tr("Settings..."));
     QAction* list = add(settings, ID_SYMBOL_LIST, tr("Symbol List..."));
     settings->addSeparator();
@@ -176,6 +194,8 @@ bool CSeekingAlphaFrame::RunCommand(unsigned id)
     case ID_SETTINGS: EditSettings(); return true;
     case ID_SYMBOL_LIST: RunSymbolList(); return true;
     case ID_OPEN: OpenSelected(); return true;
+    case ID_PUBLISH: PublishSymbol(); return true;
+    case ID_LINK: return OnFrameCommand(ID_START_LINKING);
     case ID_MARK_READ: MarkSelected(true); return true;
     case ID_MARK_UNREAD: MarkSelected(false); return true;
     case ID_DELETE: DeleteSelected(); return true;
@@ -326,6 +346,40 @@ void CSeekingAlphaFrame::SetCaption(const std::string& text)
         CBaseFrame::SetCaption(text.empty() ? "[" + m_Filter.Symbol + "]" : text);
     else
         CBaseFrame::SetCaption(ServiceRes(6225, "All News").toStdString());
+}
+
+void CSeekingAlphaFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != m_nLinkGroup)
+        return;
+    TakeLinkedSymbol(symbol, text2);
+}
+
+void CSeekingAlphaFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    TakeLinkedSymbol(text1, text2);
+}
+
+void CSeekingAlphaFrame::TakeLinkedSymbol(const std::string& text1, const std::string& text2)
+{
+    const std::string text = text1.find(".O") != std::string::npos ? text2 : text1;
+    const std::string root = m_Shell.SymbolRoot(text);
+    if (root.empty())
+        return;
+    m_pSymbol->setCurrentText(QString::fromStdString(root));
+    if (m_Filter.MultiSym)
+        AddCurrentSymbol();
+    else
+        ApplySymbol();
+}
+
+std::string CSeekingAlphaFrame::LinkSymbol() const { return m_pSymbol->currentText().trimmed().toStdString(); }
+
+void CSeekingAlphaFrame::PublishSymbol()
+{
+    const std::string symbol = m_pSymbol->currentText().trimmed().toStdString();
+    if (!symbol.empty())
+        m_Shell.NotifyLinkGroup(*this, symbol);
 }
 
 void CSeekingAlphaFrame::StartUp()
@@ -642,6 +696,12 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
                 ApplySymbol();
             m_pSymbol->lineEdit()->selectAll();
             return true;
+        }
+        if (inBar && k->key() == Qt::Key_Escape) {
+            if (tvl::frames::CFrameList* frames = tvl::frames::GetFrameList(); frames && frames->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
         }
         if (inBar && k->key() == Qt::Key_Backspace) {
             m_pSymbol->setCurrentText(QString());

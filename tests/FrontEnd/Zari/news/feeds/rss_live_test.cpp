@@ -379,6 +379,20 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"}));
     EXPECT_EQ(list->model()->rowCount(), 3);
 
+    // Link Windows (32886) starts linking from the window; Escape in the symbol bar ends it.
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_LINK)) << "no Link Windows command";
+    EXPECT_TRUE(global.Frames().m_bLinkingMode);
+    const int group = service->GetLinkGroup();
+    EXPECT_GT(group, 0) << "the window did not join the group it started";
+    QTest::keyClick(service->SymbolBox()->lineEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left linking on";
+    // A symbol of its own group joins the set (an option gives its underlying); another group's does not.
+    service->SetLinkedSymbol("XOM", "", group + 1, 0, 0, 0);
+    EXPECT_EQ(service->Filter().Set.count("XOM"), 0u);
+    service->SetLinkedSymbol("GE.O1", "GE", group, 0, 0, 0);
+    EXPECT_EQ(service->Filter().Set.count("GE"), 1u);
+    EXPECT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_PUBLISH)) << "no send command";
+
     // Closing writes the cache file back with the feed address, the symbols and the read mark.
     service->close();
     ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
