@@ -12,12 +12,17 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "platform/ui/MessageBox.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFont>
 #include <QNetworkAccessManager>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace tvl::windowhosts {
 
@@ -35,6 +40,32 @@ QNetworkAccessManager& FeedNetwork()
     return *network;
 }
 
+// The feed windows' fonts in the settings' font form, sized for a 96-dot-per-inch screen.
+bool ReadFeedFont(CGlobal& global, const std::string& section, const char* prefix, QFont& font)
+{
+    auto* settings = const_cast<CGlobalSettings*>(global.GlobalSettings());
+    tvl::settings::LogFont f;
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    if (!settings || !settings->GetProfileFont(section.c_str(), file.c_str(), f, 96, prefix))
+        return false;
+    font = QFont(QString::fromStdString(f.lfFaceName), std::max(1, (std::abs(f.lfHeight) * 72 + 48) / 96),
+                 f.lfWeight >= 700 ? QFont::Bold : QFont::Normal, f.lfItalic != 0);
+    return true;
+}
+
+void WriteFeedFont(CGlobal& global, const std::string& section, const char* prefix, const QFont& font)
+{
+    auto* settings = const_cast<CGlobalSettings*>(global.GlobalSettings());
+    if (!settings)
+        return;
+    tvl::settings::LogFont f;
+    f.lfFaceName = font.family().toStdString();
+    f.lfHeight = -((font.pointSize() > 0 ? font.pointSize() : 9) * 96 + 36) / 72;
+    f.lfWeight = font.bold() ? 700 : 400;
+    f.lfItalic = font.italic() ? 1 : 0;
+    settings->WriteProfileFont(section.c_str(), global.Windows().Layouts().m_strSettingsFile.c_str(), f, 96, prefix);
+}
+
 class CShellRssShell final : public tvl::feeds::IRssShell {
 public:
     explicit CShellRssShell(CGlobal& global) : m_Global(global) {}
@@ -49,6 +80,14 @@ public:
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    bool ReadFont(const std::string& section, const char* prefix, QFont& font) const override
+    {
+        return ReadFeedFont(m_Global, section, prefix, font);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const QFont& font) override
+    {
+        WriteFeedFont(m_Global, section, prefix, font);
+    }
 
 private:
     CGlobal& m_Global;
@@ -100,10 +139,33 @@ public:
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    bool ReadFont(const std::string& section, const char* prefix, QFont& font) const override
+    {
+        return ReadFeedFont(m_Global, section, prefix, font);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const QFont& font) override
+    {
+        WriteFeedFont(m_Global, section, prefix, font);
+    }
     bool AutoComplete() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return g && g->SymAutoComplete;
+    }
+    std::string SymbolRoot(const std::string& symbol) const override
+    {
+        std::string root, cls;
+        m_Global.SplitSymbol(symbol, root, cls);
+        return root;
+    }
+    void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) override
+    {
+        m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
+    }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);
     }
     void Warn(const std::string& text) override { XMessageBox(nullptr, text, m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING); }
 

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
 
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
+#include "FrontEnd/Zari/news/feeds/ui/FontChoice.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssShell.h"
 #include "platform/ui/CtrlId.h"
@@ -12,6 +13,7 @@
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -259,7 +261,13 @@ CRssSettingsDlg::CRssSettingsDlg(const RssLook& look, const std::array<QString, 
     }
     cgrid->addWidget(new QLabel(tr("Background"), colours), 0, 1);
     cgrid->addWidget(new QLabel(tr("Text"), colours), 0, 2);
-    cgrid->setRowStretch(4, 1);
+    m_pChannelFont = new CFontChoice(look.ChannelFont, 1014, 1008, colours);
+    m_pItemFont = new CFontChoice(look.ItemFont, 1015, 1006, colours);
+    cgrid->addWidget(new QLabel(tr("Channel font"), colours), 4, 0);
+    cgrid->addWidget(m_pChannelFont, 4, 1, 1, 2);
+    cgrid->addWidget(new QLabel(tr("Item font"), colours), 5, 0);
+    cgrid->addWidget(m_pItemFont, 5, 1, 1, 2);
+    cgrid->setRowStretch(6, 1);
     grid->addWidget(colours, 0, 0, 3, 1);
     m_pColumns = new CCheckListBox(this);
     SetCtrlId(m_pColumns, 1650);
@@ -310,6 +318,8 @@ RssLook CRssSettingsDlg::Look() const
     look.Refresh = m_pRefresh->currentIndex();
     look.UnreadStyle = m_pItalic->isChecked() ? 1 : 0;
     look.CacheLimit = m_pCacheLimit->value();
+    look.ChannelFont = m_pChannelFont->Font();
+    look.ItemFont = m_pItemFont->Font();
     return look;
 }
 
@@ -322,6 +332,8 @@ void CRssSettingsDlg::RestoreDefaults()
     m_pRefresh->setCurrentIndex(2);
     m_pBold->setChecked(true);
     m_pCacheLimit->setValue(5);
+    m_pChannelFont->SetFont(QApplication::font());
+    m_pItemFont->SetFont(QApplication::font());
 }
 
 void CRssSettingsDlg::accept()

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 
 #include <QDialog>
+#include <QFont>
 
 #include <string>
 
@@ -21,6 +22,7 @@ class QTableWidget;
 
 namespace tvl::feeds {
 
+class CFontChoice;
 class CRssFeedFrame;
 
 // Template 768: the address; OK refuses an empty one with a warning.
@@ -83,6 +85,7 @@ struct RssLook {
     int Refresh = 2;
     int UnreadStyle = 0; // 0 bold, 1 italics
     int CacheLimit = 5;
+    QFont ChannelFont, ItemFont;
 };
 
 // Template 770: colours, list columns (the title's always shown), refresh choice, unread style
@@ -97,9 +100,12 @@ public:
     QSpinBox* CacheLimitBox() const { return m_pCacheLimit; }
     QComboBox* RefreshBox() const { return m_pRefresh; }
     CCheckListBox* ColumnList() const { return m_pColumns; }
+    CFontChoice* ChannelFont() const { return m_pChannelFont; }
+    CFontChoice* ItemFont() const { return m_pItemFont; }
 
 private:
     std::array<CColourButton*, 6> m_Colours{};
+    CFontChoice *m_pChannelFont, *m_pItemFont;
     CCheckListBox* m_pColumns;
     QComboBox* m_pRefresh;
     QRadioButton *m_pBold, *m_pItalic;

@@ -2,6 +2,9 @@
 // channel's items newest first, and the preview the focused item; leaving an item marks it read.
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
 
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
+
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
 #include "FrontEnd/Zari/news/feeds/RssReader.h"
@@ -276,6 +279,7 @@ void CRssFeedFrame::LoadSettings()
     m_nListBack = ReadRssColour(sec, "SkinItemBg", "24 24 24", file);
     m_nListText = ReadRssColour(sec, "SkinItemText", "230 230 230", file);
     ApplyColours();
+    ReadFonts();
     int widths[5] = {-1, -1, -1, -1, -1};
     std::sscanf(GetPrivateProfileString(sec, "RssColWidths", "", file.c_str()).c_str(), "%d %d %d %d", &widths[0],
                 &widths[1], &widths[2], &widths[3]);
@@ -284,6 +288,7 @@ void CRssFeedFrame::LoadSettings()
             m_pList->setColumnWidth(c, widths[c]);
             m_pList->setColumnHidden(c, widths[c] == 0);
         }
+    ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
     int l, t, r, b;
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
@@ -324,6 +329,8 @@ void CRssFeedFrame::EditSettings()
     look.Refresh = m_nRefresh;
     look.UnreadStyle = m_nUnreadFont;
     look.CacheLimit = m_nCacheLimit;
+    look.ChannelFont = m_pTree->font();
+    look.ItemFont = m_pList->font();
     CRssSettingsDlg dlg(look, headings, this);
     if (m_Shell.RunModal(dlg) != QDialog::Accepted)
         return;
@@ -336,6 +343,8 @@ void CRssFeedFrame::EditSettings()
     m_nPrevText = look.Colours[5];
     m_nUnreadFont = look.UnreadStyle;
     ApplyColours();
+    m_pTree->setFont(look.ChannelFont);
+    m_pList->setFont(look.ItemFont);
     for (int c = 0; c < 4; ++c) {
         const bool shown = look.Columns[c] || c == 2;
         if (!shown) {
@@ -353,6 +362,17 @@ void CRssFeedFrame::EditSettings()
     m_nRefresh = look.Refresh;
     StartRefreshTimer();
     WriteSettings(true);
+}
+
+void CRssFeedFrame::ReadFonts()
+{
+    // Without a stored font the tree and the list keep the application's own.
+    QFont f = QApplication::font();
+    if (m_Shell.ReadFont(m_strSection, "Channels", f))
+        m_pTree->setFont(f);
+    f = QApplication::font();
+    if (m_Shell.ReadFont(m_strSection, "Items", f))
+        m_pList->setFont(f);
 }
 
 void CRssFeedFrame::StartRefreshTimer() { m_pRefresh->start(RefreshPeriodMs(m_nRefresh)); }
@@ -403,6 +423,9 @@ void CRssFeedFrame::WriteSection(const std::string& section)
     for (int c = 0; c < 4; ++c)
         widths += (c ? " " : "") + std::to_string(m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c));
     write("RssColWidths", widths);
+    m_Shell.WriteFont(section, "Channels", m_pTree->font());
+    m_Shell.WriteFont(section, "Items", m_pList->font());
+    write("RssColumns", ColumnOrderText(ReadColumnOrder(*m_pList->horizontalHeader())));
     write("Tabstop", std::to_string(m_bTabStop));
     write("Topmost", std::to_string(m_bTopmost));
     write("SnapParent", std::to_string(m_bSnapParent));
@@ -716,6 +739,8 @@ bool CRssFeedFrame::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
         if (k->key() == Qt::Key_Delete && watched == m_pTree) {
             RunCommand(ID_DELETE_CHANNEL);
             return true;

@@ -74,6 +74,7 @@ protected:
 private:
     void BuildMenus();
     void LoadSettings();
+    void ReadFonts();
     void WriteSettings(bool asDefault);
     void WriteSection(const std::string& section);
     void StartRefreshTimer();

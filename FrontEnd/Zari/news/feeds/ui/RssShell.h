@@ -6,6 +6,7 @@
 #include <string>
 
 class QDialog;
+class QFont;
 class QNetworkAccessManager;
 
 namespace tvl::feeds {
@@ -24,6 +25,9 @@ public:
     virtual int RunModal(QDialog& dialog);
     // A command of the main window (the application's exit).
     virtual void MainCommand(unsigned id) {}
+    // The font kept under prefix + "SkinFont" in the settings file's section; false when none reads.
+    virtual bool ReadFont(const std::string& section, const char* prefix, QFont& font) const { return false; }
+    virtual void WriteFont(const std::string& section, const char* prefix, const QFont& font) {}
 };
 
 } // namespace tvl::feeds

@@ -2,12 +2,14 @@
 // is refused and the dialog stays); the symbol list edits the window's set as it goes.
 #include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 
+#include "FrontEnd/Zari/news/feeds/ui/FontChoice.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -49,6 +51,8 @@ CSeekingAlphaSettingsDlg::CSeekingAlphaSettingsDlg(const ServiceLook& look, cons
     m_pText->SetDefaultText(defaultText);
     form->addRow(tr("Background"), m_pBack);
     form->addRow(tr("Text"), m_pText);
+    m_pFont = new CFontChoice(look.ItemFont, 1015, 1006, this);
+    form->addRow(tr("Font"), m_pFont);
     m_pRefresh = new QComboBox(this);
     SetCtrlId(m_pRefresh, 1019);
     for (unsigned id : {6727u, 6488u, 6701u, 6702u, 6703u})
@@ -96,6 +100,7 @@ ServiceLook CSeekingAlphaSettingsDlg::Look() const
     look.UnreadStyle = m_pItalic->isChecked() ? 1 : 0;
     look.MultiSym = m_pMulti->isChecked();
     look.CacheLimit = m_pCacheLimit->value();
+    look.ItemFont = m_pFont->Font();
     return look;
 }
 
@@ -108,6 +113,7 @@ void CSeekingAlphaSettingsDlg::RestoreDefaults()
     m_pRefresh->setCurrentIndex(0);
     m_pBold->setChecked(true);
     m_pMulti->setChecked(false);
+    m_pFont->SetFont(QApplication::font());
     m_pCacheLimit->setValue(5);
 }
 

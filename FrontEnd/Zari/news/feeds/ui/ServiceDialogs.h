@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 
 #include <QDialog>
+#include <QFont>
 
 #include <array>
 #include <cstdint>
@@ -17,6 +18,8 @@ class QSpinBox;
 
 namespace tvl::feeds {
 
+class CFontChoice;
+
 struct ServiceLook {
     std::uint32_t Back = 0x181818, Text = 0xe6e6e6;
     std::array<bool, 4> Columns{true, true, true, true};
@@ -24,6 +27,7 @@ struct ServiceLook {
     int UnreadStyle = 0;
     bool MultiSym = false;
     int CacheLimit = 5;
+    QFont ItemFont;
 };
 
 class CSeekingAlphaSettingsDlg : public QDialog {
@@ -35,8 +39,10 @@ public:
     void RestoreDefaults();
     QCheckBox* MultiBox() const { return m_pMulti; }
     QSpinBox* CacheLimitBox() const { return m_pCacheLimit; }
+    CFontChoice* ItemFont() const { return m_pFont; }
 
 private:
+    CFontChoice* m_pFont;
     CCheckListBox* m_pColumns;
     CColourButton *m_pBack, *m_pText;
     QComboBox* m_pRefresh;

@@ -2,6 +2,13 @@
 // first; refreshes fetch every feed address of the cache file and add the articles not yet seen.
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+
 #include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 
 #include "FrontEnd/Zari/news/feeds/RssDate.h"
@@ -17,6 +24,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QCloseEvent>
 #include <QColor>
 #include <QHBoxLayout>
@@ -94,6 +102,7 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) 
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->verticalHeader()->hide();
     m_pList->horizontalHeader()->setStretchLastSection(true);
+    m_pList->horizontalHeader()->setSectionsMovable(true);
     m_pList->setColumnWidth(0, 140);
     m_pList->setWordWrap(false);
     m_pList->setColumnWidth(1, 110);
@@ -124,6 +133,17 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) 
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
     m_pList->installEventFilter(this);
+    // Hotkeys of the application-wide kind; action 30 sends the bar's symbol to the link group.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        const CHotKeyTable* table = m_Shell.HotKeys();
+        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+        if (!row)
+            return;
+        if (row->Action == 30)
+            PublishSymbol();
+        else
+            m_Shell.RunGlobalHotkeyAction(*this, *row);
+    });
     m_pRefresh = new QTimer(this);
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshFeeds(); });
     BuildMenus();
@@ -150,6 +170,9 @@ void CSeekingAlphaFrame::BuildMenus()
     add(commands, ID_MARK_READ, tr("Mark Read"));
     add(commands, ID_MARK_UNREAD, tr("Mark Unread"));
     add(commands, ID_DELETE, tr("Delete"));
+    commands->addSeparator();
+    add(commands, ID_PUBLISH, tr("Send Symbol to Linked Windows"));
+    add(commands, ID_LINK, ServiceRes(32886, "Link Windows"));
     add(settings, ID_SETTINGS, tr("Settings..."));
     QAction* list = add(settings, ID_SYMBOL_LIST, tr("Symbol List..."));
     settings->addSeparator();
@@ -171,6 +194,8 @@ bool CSeekingAlphaFrame::RunCommand(unsigned id)
     case ID_SETTINGS: EditSettings(); return true;
     case ID_SYMBOL_LIST: RunSymbolList(); return true;
     case ID_OPEN: OpenSelected(); return true;
+    case ID_PUBLISH: PublishSymbol(); return true;
+    case ID_LINK: return OnFrameCommand(ID_START_LINKING);
     case ID_MARK_READ: MarkSelected(true); return true;
     case ID_MARK_UNREAD: MarkSelected(false); return true;
     case ID_DELETE: DeleteSelected(); return true;
@@ -225,10 +250,14 @@ void CSeekingAlphaFrame::LoadSettings()
         m_pSymbol->addItem(QString::fromStdString(s));
     }
     m_nUnreadFont = num("UnreadFont", 0);
+    // Without a stored font the list keeps the application's own.
+    if (QFont f = QApplication::font(); m_Shell.ReadFont(m_strSection, "Items", f))
+        m_pList->setFont(f);
     m_nRefresh = num("Refresh", 0);
     m_pRefresh->start(RefreshPeriodMs(m_nRefresh));
     m_nCacheLimit = num("CacheLimit", 5);
     m_pBar->setVisible(num("ShowSymbol", 1) != 0);
+    ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
     const auto colour = [&](const char* key, const char* def) {
         int r = 0, g = 0, b = 0;
         if (std::sscanf(GetPrivateProfileString(sec, key, def, file.c_str()).c_str(), "%d %d %d", &r, &g, &b) != 3)
@@ -305,6 +334,8 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
     };
     write("SkinItemBg", text(m_nBack));
     write("SkinItemText", text(m_nText));
+    m_Shell.WriteFont(section, "Items", m_pList->font());
+    write("RssColumns", ColumnOrderText(ReadColumnOrder(*m_pList->horizontalHeader())));
 }
 
 void CSeekingAlphaFrame::SetCaption(const std::string& text)
@@ -315,6 +346,40 @@ void CSeekingAlphaFrame::SetCaption(const std::string& text)
         CBaseFrame::SetCaption(text.empty() ? "[" + m_Filter.Symbol + "]" : text);
     else
         CBaseFrame::SetCaption(ServiceRes(6225, "All News").toStdString());
+}
+
+void CSeekingAlphaFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != m_nLinkGroup)
+        return;
+    TakeLinkedSymbol(symbol, text2);
+}
+
+void CSeekingAlphaFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    TakeLinkedSymbol(text1, text2);
+}
+
+void CSeekingAlphaFrame::TakeLinkedSymbol(const std::string& text1, const std::string& text2)
+{
+    const std::string text = text1.find(".O") != std::string::npos ? text2 : text1;
+    const std::string root = m_Shell.SymbolRoot(text);
+    if (root.empty())
+        return;
+    m_pSymbol->setCurrentText(QString::fromStdString(root));
+    if (m_Filter.MultiSym)
+        AddCurrentSymbol();
+    else
+        ApplySymbol();
+}
+
+std::string CSeekingAlphaFrame::LinkSymbol() const { return m_pSymbol->currentText().trimmed().toStdString(); }
+
+void CSeekingAlphaFrame::PublishSymbol()
+{
+    const std::string symbol = m_pSymbol->currentText().trimmed().toStdString();
+    if (!symbol.empty())
+        m_Shell.NotifyLinkGroup(*this, symbol);
 }
 
 void CSeekingAlphaFrame::StartUp()
@@ -381,6 +446,7 @@ void CSeekingAlphaFrame::EditSettings()
     look.UnreadStyle = m_nUnreadFont;
     look.MultiSym = m_Filter.MultiSym;
     look.CacheLimit = m_nCacheLimit;
+    look.ItemFont = m_pList->font();
     CSeekingAlphaSettingsDlg dlg(look, headings, this);
     if (m_Shell.RunModal(dlg) != QDialog::Accepted)
         return;
@@ -388,6 +454,7 @@ void CSeekingAlphaFrame::EditSettings()
     m_nBack = look.Back;
     m_nText = look.Text;
     m_nUnreadFont = look.UnreadStyle;
+    m_pList->setFont(look.ItemFont);
     ApplyListColours();
     for (int c = 0; c < 4; ++c) {
         if (!look.Columns[c] && c != 3) {
@@ -616,6 +683,10 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool inBar = watched == m_pSymbol || watched == m_pSymbol->lineEdit();
+        // In the symbol bar Ctrl+arrows keep moving the cursor by words; Ctrl+Tab still switches.
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if ((!inBar || tab) && tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
         if (inBar && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
             !k->isAutoRepeat()) {
             m_pSymbol->hidePopup();
@@ -625,6 +696,12 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
                 ApplySymbol();
             m_pSymbol->lineEdit()->selectAll();
             return true;
+        }
+        if (inBar && k->key() == Qt::Key_Escape) {
+            if (tvl::frames::CFrameList* frames = tvl::frames::GetFrameList(); frames && frames->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
         }
         if (inBar && k->key() == Qt::Key_Backspace) {
             m_pSymbol->setCurrentText(QString());

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+class CHotKeyRow;
+class CHotKeyTable;
 class CSymbolCombo;
 class QStandardItemModel;
 class QTableView;
@@ -31,6 +33,13 @@ public:
     virtual CServiceCache& Cache() = 0;
     virtual bool AutoComplete() const { return false; }
     virtual void Warn(const std::string& text) {}
+    // A symbol's root (the class suffix dropped), as linked windows exchange it.
+    virtual std::string SymbolRoot(const std::string& symbol) const { return symbol; }
+    // Offers symbol to the windows of link group 0.
+    virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) {}
+    // The hotkey table in force, null while hotkeys are off.
+    virtual const CHotKeyTable* HotKeys() const { return nullptr; }
+    virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
 };
 
 class CSeekingAlphaFrame : public CBaseFrame, public CXMLHTTPEventCallBack, public tvl::news::INameListOwner {
@@ -38,7 +47,8 @@ class CSeekingAlphaFrame : public CBaseFrame, public CXMLHTTPEventCallBack, publ
 public:
     static constexpr int kWindowKind = 159;
     enum : unsigned { ID_REFRESH = 40002, ID_OPEN = 40006, ID_SETTINGS = 40007, ID_SYMBOL_LIST = 40012, ID_MARK_UNREAD = 40008, ID_MARK_READ = 40009,
-                      ID_DELETE = 40010, ID_SYMBOL_BAR = 40011, ID_MENU_BAR = 32804, ID_ADD = 1090,
+                      ID_DELETE = 40010, ID_SYMBOL_BAR = 40011, ID_MENU_BAR = 32804, ID_PUBLISH = 32853,
+                      ID_LINK = 32886, ID_ADD = 1090,
                       ID_REMOVE = 1651, ID_CLEAR = 1017 };
 
     CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber);
@@ -50,6 +60,13 @@ public:
     void SaveAndClose(int number) override;
     void SaveSettings(int number) override;
     void OnRequestComplete(const FeedResult& result, const std::string& key) override;
+    // A symbol of the window's link group goes into the bar (an option's underlying, as its root).
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
+                         int value3) override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+    std::string LinkSymbol() const override;
+    // The bar's symbol to link group 0 (32853 and hotkey action 30).
+    void PublishSymbol();
 
     bool RunCommand(unsigned id);
     void RefreshFeeds();
@@ -91,6 +108,7 @@ private:
     void DeleteSelected();
     void OpenSelected();
     void ShowSetButtons();
+    void TakeLinkedSymbol(const std::string& text1, const std::string& text2);
 
     IServiceShell& m_Shell;
     CSymbolCombo* m_pSymbol = nullptr;

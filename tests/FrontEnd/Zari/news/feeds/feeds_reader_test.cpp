@@ -1,5 +1,6 @@
 // The RSS window's rules without a window: a download merged into its channel, deletion stubs
 // against the next refresh, labels and unread counts, the list's time texts and the preview.
+#include "FrontEnd/Zari/news/feeds/ColumnOrder.h"
 #include "FrontEnd/Zari/news/feeds/RssDate.h"
 #include "FrontEnd/Zari/news/feeds/RssReader.h"
 
@@ -133,4 +134,25 @@ TEST(RssReader, ThePreviewShowsTitleAndLinkAsText)
     EXPECT_NE(html.find("href=\"http://x/?a=&quot;b&quot;\""), std::string::npos) << html;
     EXPECT_NE(html.find("<p>body</p>"), std::string::npos) << "the description keeps its markup";
     EXPECT_NE(html.find("bgcolor=\"#3c3c3c\""), std::string::npos);
+}
+
+TEST(RssColumnOrder, StoredOrdersAreTakenAndDamagedOnesFallBackToTheNaturalOrder)
+{
+    const struct {
+        const char* text;
+        ColumnOrder order;
+    } cases[] = {
+        {"3 0 1 2", {3, 0, 1, 2}},   // the title first
+        {"", {0, 1, 2, 3}},          // never saved
+        {"1 0", {1, 0, 2, 3}},       // the rest keep their own index
+        {"1 0 2 3 4", {1, 0, 2, 3}}, // a fifth number is ignored
+        {"0 0 0 0", {0, 1, 2, 3}},   // a column twice would hide another
+        {"3 0 1", {0, 1, 2, 3}},     // column 3 twice once the last keeps its index
+        {"0 1 2 9", {0, 1, 2, 3}},
+        {"a b", {0, 1, 2, 3}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseColumnOrder(c.text), c.order) << c.text;
+    EXPECT_EQ(ColumnOrderText({3, 0, 1, 2}), "3 0 1 2");
+    EXPECT_EQ(ParseColumnOrder(ColumnOrderText({2, 3, 1, 0})), (ColumnOrder{2, 3, 1, 0}));
 }

@@ -2,14 +2,17 @@
 // on 127.0.0.1 with its feed folder, the window from the main menu (33369), a feed added in the
 // manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
+#include "FrontEnd/Zari/news/feeds/ui/FontChoice.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ServiceDocument.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
 #include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "gui/controls/EditCombos.h"
+#include "platform/core/Profile.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -17,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -211,6 +215,13 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(rss, "rss_live_window");
 
+    // Ctrl+Tab in the list brings the next window forward.
+    rss->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == rss; }, 2000));
+    QTest::keyClick(list, Qt::Key_Tab, Qt::ControlModifier);
+    PumpLive([&] { return QApplication::activeWindow() != rss; }, 2000);
+    EXPECT_NE(QApplication::activeWindow(), rss) << "Ctrl+Tab left the RSS window in front";
+
     // The newest item deleted with the Delete key stays away on the next refresh: its stub keeps the link.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
     QTest::keyClick(list, Qt::Key_Delete);
@@ -232,6 +243,14 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
         dlg.RefreshBox()->setCurrentIndex(3);
         dlg.ColumnList()->SetCheck(3, false);
         dlg.ColumnList()->SetCheck(2, false);
+        // The item font's button: the pick (13 pt italics) is described beside it.
+        dlg.ItemFont()->Choose = [](QFont& f) {
+            f = QFont(f.family(), 13);
+            f.setItalic(true);
+            return true;
+        };
+        QTest::mouseClick(dlg.ItemFont()->Button(), Qt::LeftButton);
+        EXPECT_TRUE(dlg.ItemFont()->Text()->text().contains("13 pt Italic")) << dlg.ItemFont()->Text()->text().toStdString();
         tvltest::SaveScreenshot(&dlg, "rss_live_settings");
         set = true;
         QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
@@ -242,6 +261,8 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(rss->RefreshPeriod(), 1800000);
     EXPECT_TRUE(list->isColumnHidden(3));
     EXPECT_FALSE(list->isColumnHidden(2)) << "the title column stays";
+    EXPECT_EQ(list->font().pointSize(), 13);
+    EXPECT_EQ(list->model()->index(0, 2).data(Qt::FontRole).value<QFont>().pointSize(), 13) << "the rows kept the old font";
 
     // Without its menu bar the window's menu comes from a right click on the list's headings.
     ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MENU_BAR));
@@ -256,12 +277,20 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(windowMenu->actions().back()->property("cmdId").toUInt(), tvl::news::CHeaderCaption::kAppExit);
     windowMenu->close();
 
+    // The title heading dragged to the front is kept in the window's settings.
+    QHeaderView* header = list->horizontalHeader();
+    header->moveSection(header->visualIndex(2), 0);
+    const std::string settingsFile = global.Windows().Layouts().m_strSettingsFile;
+
     // Closing saves the channels to the working folder's rss.xml with their read marks.
     rss->close();
     ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CRssFeedFrame>(global) == nullptr; }, 3000));
     const std::string saved = dir.read("rss.xml");
     EXPECT_NE(saved.find("Markets"), std::string::npos) << saved;
     EXPECT_NE(saved.find("read=\"true\""), std::string::npos) << saved;
+    EXPECT_EQ(GetPrivateProfileString("RSS-0", "RssColumns", "", settingsFile.c_str()), "2 0 1 3");
+    const std::string itemFont = GetPrivateProfileString("RSS-0", "ItemsSkinFont", "", settingsFile.c_str());
+    EXPECT_NE(itemFont.find(",13,0,1,"), std::string::npos) << itemFont;
 }
 
 TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed)
@@ -295,6 +324,13 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(service, "service_live_window");
 
+    // Ctrl+Right in the list brings the next window forward.
+    service->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == service; }, 2000));
+    QTest::keyClick(list, Qt::Key_Right, Qt::ControlModifier);
+    PumpLive([&] { return QApplication::activeWindow() != service; }, 2000);
+    EXPECT_NE(QApplication::activeWindow(), service) << "Ctrl+Right left the news-service window in front";
+
     // A refresh asks again under a new address and adds nothing new.
     ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_REFRESH));
     PumpLive([] { return false; }, 1000);
@@ -303,11 +339,19 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     // Settings: several symbols; a cache limit of 15 is refused, 4 is taken. IBM becomes the set.
     bool set = false;
     WhenModal<tvl::feeds::CSeekingAlphaSettingsDlg>([&](tvl::feeds::CSeekingAlphaSettingsDlg& dlg) {
-        QTest::mouseClick(dlg.MultiBox(), Qt::LeftButton);
+        // On the box itself: the wider dialog leaves the row's middle beyond the check box's text.
+        QTest::mouseClick(dlg.MultiBox(), Qt::LeftButton, {}, QPoint(8, dlg.MultiBox()->height() / 2));
+        EXPECT_TRUE(dlg.MultiBox()->isChecked());
         tvltest::TypeInto(dlg.CacheLimitBox(), "15");
         QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
         EXPECT_TRUE(dlg.isVisible()) << "a cache limit of 15 was taken";
         tvltest::TypeInto(dlg.CacheLimitBox(), "4");
+        dlg.ItemFont()->Choose = [](QFont& f) {
+            f = QFont(f.family(), 12, QFont::Bold);
+            return true;
+        };
+        QTest::mouseClick(dlg.ItemFont()->Button(), Qt::LeftButton);
+        EXPECT_TRUE(dlg.ItemFont()->Text()->text().contains("12 pt Bold")) << dlg.ItemFont()->Text()->text().toStdString();
         tvltest::SaveScreenshot(&dlg, "service_live_settings");
         set = true;
         QTest::keyClick(dlg.CacheLimitBox(), Qt::Key_Return);
@@ -315,6 +359,8 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SETTINGS));
     ASSERT_TRUE(PumpLive([&] { return set && !QApplication::activeModalWidget(); }, 20000));
     EXPECT_TRUE(service->Filter().MultiSym);
+    EXPECT_EQ(list->font().pointSize(), 12);
+    EXPECT_TRUE(list->font().bold());
     EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM"}));
     EXPECT_EQ(list->model()->rowCount(), 2);
 
@@ -332,6 +378,20 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(PumpLive([&] { return listed && !QApplication::activeModalWidget(); }, 20000));
     EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"}));
     EXPECT_EQ(list->model()->rowCount(), 3);
+
+    // Link Windows (32886) starts linking from the window; Escape in the symbol bar ends it.
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_LINK)) << "no Link Windows command";
+    EXPECT_TRUE(global.Frames().m_bLinkingMode);
+    const int group = service->GetLinkGroup();
+    EXPECT_GT(group, 0) << "the window did not join the group it started";
+    QTest::keyClick(service->SymbolBox()->lineEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left linking on";
+    // A symbol of its own group joins the set (an option gives its underlying); another group's does not.
+    service->SetLinkedSymbol("XOM", "", group + 1, 0, 0, 0);
+    EXPECT_EQ(service->Filter().Set.count("XOM"), 0u);
+    service->SetLinkedSymbol("GE.O1", "GE", group, 0, 0, 0);
+    EXPECT_EQ(service->Filter().Set.count("GE"), 1u);
+    EXPECT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_PUBLISH)) << "no send command";
 
     // Closing writes the cache file back with the feed address, the symbols and the read mark.
     service->close();
