@@ -798,6 +798,8 @@ struct TestServer::Impl {
     // The server's annual volatility of an underlying (0.20 to 0.49, fixed per root), which the
     // workstation's option model may use in place of the implied one.
     static double ServerVolatilityOf(const std::string& sym);
+    // A listing date of the symbol ("YYYYMMDD"), the same every run.
+    static std::string ListingDateOf(const std::string& sym);
 
     // The tick of a futures contract of the listed products ("ESZ6"); 0 for any other symbol.
     static double FuturesTick(const std::string& sym);

@@ -103,10 +103,21 @@ void TestServer::Impl::AddReferenceValues(CQuoteItem& item, const SyntheticQuote
     item.DivFreq = 4;
     item.ExDivDate = DayText(30);
     item.AvgVolume = 2500000;
+    item.AuxText3 = ListingDateOf(q.Sym);  // the IPO date
     item.AuxDouble8 = ServerVolatilityOf(q.Sym);  // the server's volatility
     item.SetPriceFlag(6);  // close
     item.SetPriceFlag(8);  // the 52-week high and low are given
     item.SetPriceFlag(9);
+}
+
+std::string TestServer::Impl::ListingDateOf(const std::string& sym) {
+    const std::string root = sym.substr(0, sym.find_first_of(" ._"));
+    unsigned sum = 0;
+    for (unsigned char ch : root)
+        sum = sum * 31 + ch;
+    char text[16];
+    std::snprintf(text, sizeof text, "%04u%02u%02u", 1970 + sum % 50, 1 + sum % 12, 1 + sum % 28);
+    return text;
 }
 
 double TestServer::Impl::ServerVolatilityOf(const std::string& sym) {

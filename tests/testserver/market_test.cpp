@@ -237,12 +237,16 @@ TEST_F(MarketTest, SnapshotsCarryReferenceValuesWhenAskedAndOptionTermsOnTheOpti
     ASSERT_TRUE(plain);
     ASSERT_EQ(plain->GetQuoteItemCount(), 1);
     EXPECT_TRUE(plain->GetFirstQuoteItem()->CompanyName.empty());
+    EXPECT_TRUE(plain->GetFirstQuoteItem()->AuxText3.empty()) << "no IPO date unasked";
     auto full = Snapshot(q, "IBM", 1);
     ASSERT_TRUE(full);
     auto* item = full->GetFirstQuoteItem();
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->CompanyName.empty());
     EXPECT_GT(item->_52WeekHigh, item->_52WeekLow);
+    ASSERT_EQ(item->AuxText3.size(), 8u) << "the IPO date, YYYYMMDD";
+    EXPECT_EQ(item->AuxText3.find_first_not_of("0123456789"), std::string::npos);
+    EXPECT_TRUE(item->Maturity.empty()) << "a stock has no expiry";
     EXPECT_GT(item->ClosePrice, 0.0);
     const double ibmVolatility = item->AuxDouble8;  // the server's volatility
     EXPECT_GE(ibmVolatility, 0.20);

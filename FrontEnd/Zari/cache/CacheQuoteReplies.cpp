@@ -119,6 +119,7 @@ void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades, const tvl
     IfText(CompanyName, item.CompanyName);
     IfText(ListingExch, item.ListingExch);
     IfText(Maturity, item.Maturity);
+    IfText(AuxText3, item.AuxText3);  // the IPO date
     if (Instrument == 'O' && Maturity.empty())
         Maturity = "99999999";
     DivAmt = item.DivAmt;

@@ -58,6 +58,9 @@ public:
         ExtraDate[static_cast<std::size_t>(i)] = std::move(date);
     }
     const std::string& DividendDate(int i) const { return ExtraDate[static_cast<std::size_t>(i)]; }
+    // The listing (IPO) date "YYYYMMDD" travels in the carried text slot AuxText3 of a reply that asked
+    // for fundamentals; the option expiry keeps the maturity slot, which orders copy.
+    const std::string& IpoDate() const { return AuxText3; }
     double ServerVolatility() const { return AuxDouble8; }
     void SetServerVolatility(double v) { AuxDouble8 = v; }
     // The state code (13 and 53 a withdrawn quote, 59 a closed one).

@@ -108,7 +108,7 @@ std::string FunDataValue(const CQuoteInfo* q, int row, int column, const FunData
         case 7: return q->ListingExch;
         case 8: return q->CompanyName;
         case 9: return q->Description;
-        case 10: return FunDataDate(q->Maturity);
+        case 10: return FunDataDate(q->IpoDate());
         default: return {};
         }
     }

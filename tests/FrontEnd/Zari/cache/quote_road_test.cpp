@@ -75,15 +75,19 @@ TEST_F(QuoteRoad, AFundamentalReplyFillsAnExistingRecord) {
     fund->Beta = 1.1;
     fund->DivFreq = 4;
     fund->Eps = 2.5;
+    fund->AuxText3 = "19191105";  // the IPO date
     Reply({fund});
     CQuoteInfo* ko = Record("KO");
     ASSERT_NE(ko, nullptr);
     EXPECT_DOUBLE_EQ(ko->Beta, 1.1);
     EXPECT_EQ(ko->DivFreq, 4);
     EXPECT_DOUBLE_EQ(ko->Eps, 2.5);
+    EXPECT_EQ(ko->IpoDate(), "19191105");
+    EXPECT_TRUE(ko->Maturity.empty()) << "a stock's orders copy the maturity: the IPO date must stay out of it";
     Reply({Item("KO", 51.0)});
     EXPECT_DOUBLE_EQ(ko->Beta, 1.1);
     EXPECT_EQ(ko->DivFreq, 4);
+    EXPECT_EQ(ko->IpoDate(), "19191105");
 }
 
 TEST_F(QuoteRoad, AReplyFilesItsRecordsAndStreamedQuotesMoveThem) {

@@ -43,9 +43,14 @@ TEST(FunDataTest, FundamentalTexts)
     FunDataFormat f;
     EXPECT_EQ(FunDataValue(&q, 1, 4, f, Res), "10.00 (0.00%)") << "a zero close gives 0 percent";
     EXPECT_EQ(FunDataValue(&q, 6, 2, f, Res), "");
+    q.Maturity = "20270115";
+    EXPECT_EQ(FunDataValue(&q, 10, 2, f, Res), "") << "an expiry is no IPO date";
+    q.AuxText3 = "19991108";
+    EXPECT_EQ(FunDataValue(&q, 10, 2, f, Res), "11/08/1999");
     f.permitted = false;
     EXPECT_EQ(FunDataValue(&q, 0, 4, f, Res), "") << "quote values need the permission";
     EXPECT_EQ(FunDataValue(&q, 3, 2, f, Res), "0.000") << "beta shows without it";
+    EXPECT_EQ(FunDataValue(&q, 10, 2, f, Res), "") << "the IPO date needs it";
     EXPECT_EQ(FunDataLabel(10, 1, Res), "IPO");
     EXPECT_EQ(FunDataLabel(0, 1, Res), "#5013");
 }

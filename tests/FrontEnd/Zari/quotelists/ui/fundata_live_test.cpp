@@ -31,7 +31,7 @@ TEST_F(FunDataLive, TypedSymbolShowsFundamentalsFollowsPushesAndItsLinkGroup)
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844)) << "no enabled fundamental data command in the menus";
     auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
     ASSERT_NE(fd, nullptr) << "the window did not open";
-    fd->resize(460, 330);
+    fd->resize(520, 430);  // all eleven lines, the IPO date the last
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
     QLineEdit* edit = fd->SymbolBox()->lineEdit();
     edit->setFocus();
@@ -43,6 +43,8 @@ TEST_F(FunDataLive, TypedSymbolShowsFundamentalsFollowsPushesAndItsLinkGroup)
     EXPECT_EQ(fd->CellText(3, 2), "1.100") << "beta, three decimals";
     EXPECT_FALSE(fd->CellText(6, 2).empty()) << "a quarterly dividend names its frequency";
     EXPECT_FALSE(fd->CellText(4, 2).empty()) << "the ex-dividend date";
+    const std::string ipo = fd->CellText(10, 2);
+    EXPECT_TRUE(ipo.size() == 10 && ipo[2] == '/' && ipo[5] == '/') << "the IPO date as MM/DD/YYYY: " << ipo;
     EXPECT_FALSE(fd->CellText(0, 4).empty()) << "the last price";
     EXPECT_NE(fd->CellText(1, 4).find('%'), std::string::npos);
 
