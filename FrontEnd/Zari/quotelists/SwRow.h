@@ -59,6 +59,8 @@ public:
     bool Alert = false, MarksOn = false, News = false, Permitted = true;
     // Permission flags: the second permission result and the equity-row bit.
     bool Permitted2 = true, EquityRow = false;
+    // The list's selection lives on the rows, so it follows them through sorts and moves.
+    bool Selected = false, Focused = false;
 
     std::array<std::string, kTexts> Texts;
     double RangePos = 0.0;

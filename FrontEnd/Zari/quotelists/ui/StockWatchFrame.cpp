@@ -100,6 +100,7 @@ CStockWatchFrame::CStockWatchFrame(const CStockWatchEnv& env, QWidget* parent)
     m_nSnapSide = m_Settings.SnapSide;
 
     m_pView = new CStockWatchView(*m_pList, m_Settings, this);
+    m_pView->SetClickDrag(m_Services.ClickDrag());
     std::vector<std::string> titles(kSwColumns);
     static const int kTitleIds[kSwDataColumns] = {
         2619, 2834, 2835, 2841, 7333, 7334, 2609, 2840, 2838, 2839, 6700, 2843, 2623, 2741, 2844, 2845, 6699, 7457, 0,
@@ -224,19 +225,31 @@ bool CStockWatchFrame::IsCommandOn(unsigned id) const
     const int sel = m_pView->Selected();
     const CSwRow* r = m_pList->Row(sel);
     const bool quoted = r && r->IsQuoteRow() && r->Quote && !r->Quote->Sym.empty();
+    const std::vector<int> rows = m_pView->SelectedRows();
+    bool anyQuoted = false, anyAlert = false;
+    for (int i : rows) {
+        const CSwRow* row = m_pList->Row(i);
+        anyQuoted = anyQuoted || (row->IsQuoteRow() && row->Quote);
+        anyAlert = anyAlert || row->Marks[CSwRow::kAlert] > 0;
+    }
     switch (id) {
     case ID_LEVEL_ONE: case ID_LEVEL_TWO: case ID_TAS: case ID_CHART: case ID_STOCK_CHART: return r && r->Quote;
     case ID_SEND_GROUP: return m_nLinkGroup >= 1 && quoted;
     case ID_INSERT_BLANK: return r != nullptr;
     case ID_MOVE_UP: return m_pList->Count() > 1 && r && sel > 0;
     case ID_MOVE_DOWN: return m_pList->Count() > 1 && r && sel < m_pList->Count() - 1;
-    case ID_DELETE: return r != nullptr;
+    case ID_DELETE: return m_pView->Selection().Mark() >= 0 && rows.size() <= 1;
     case ID_HILITE_SYMBOL: return m_Settings.HiliteType != 1 && m_Settings.FiniteHilite && !m_Settings.HiliteAll && quoted;
-    case ID_CLEAR_ALERTS: return r && r->Marks[CSwRow::kAlert] > 0;
+    case ID_CLEAR_ALERTS: return anyAlert;
     case ID_ORDER_BUY: case ID_ORDER_SELL: case ID_ORDER_SHORT:
+        return m_Services.ListOrderEntry() ? !rows.empty() : quoted;
+    case ID_CLOSE_ROW: case ID_CLOSE_ROW_HALF: return quoted;
     case ID_CANCEL_ALL: case ID_CANCEL_BUYS: case ID_CANCEL_SELLS: case ID_CANCEL_SHORTS: case ID_CANCEL_SELLS_SHORTS:
-    case ID_CLOSE_ROW: case ID_CLOSE_ROW_HALF: case ID_CLOSE_100: case ID_CLOSE_75: case ID_CLOSE_50: case ID_CLOSE_25:
-        return quoted;
+    case ID_CLOSE_100: case ID_CLOSE_75: case ID_CLOSE_50: case ID_CLOSE_25:
+        return anyQuoted;
+    case ID_CLOSE_EVERY: case ID_CLOSE_LONGS: case ID_CLOSE_SHORTS: case ID_CLOSE_CALLS: case ID_CLOSE_PUTS:
+        return m_Services.StationType() != 'S';
+    case ID_BASKET_BUY: case ID_BASKET_SELL: return rows.size() >= 2 && !m_Services.ManagerMode();
     default: return true;
     }
 }
@@ -352,9 +365,19 @@ bool CStockWatchFrame::RunCommand(unsigned id)
         m_pView->ShowHeader(m_Settings.ShowHeader);
         return true;
     case ID_CLEAR_ALERTS:
-        m_pList->ClearAlerts({sel});
+        m_pList->ClearAlerts(m_pView->SelectedRows());
         m_pView->Select(-1);
         return true;
+    case ID_BASKET_BUY:
+    case ID_BASKET_SELL: {
+        std::vector<std::string> symbols;
+        for (int i : m_pView->SelectedRows())
+            if (const CSwRow* row = m_pList->Row(i); !row->Symbol.empty())
+                symbols.push_back(row->Symbol);
+        m_Services.OpenBasket(m_Services.ResText(id == ID_BASKET_BUY ? kSideBuy : kSideSell, id == ID_BASKET_BUY ? "Buy" : "Sell"),
+                              symbols);
+        return true;
+    }
     case ID_CLEAR_ALL_ALERTS: {
         std::vector<int> all(std::size_t(m_pList->Count()));
         for (int i = 0; i < m_pList->Count(); ++i)
@@ -595,8 +618,11 @@ QDialog* CStockWatchFrame::Legend() const { return m_pLegend; }
 
 void CStockWatchFrame::CancelSelected(unsigned id)
 {
-    const CSwRow* r = m_pList->Row(m_pView->Selected());
-    if (!r || !r->IsQuoteRow() || !r->Quote)
+    std::vector<const CSwRow*> rows;
+    for (int i : m_pView->SelectedRows())
+        if (const CSwRow* r = m_pList->Row(i); r->IsQuoteRow() && r->Quote)
+            rows.push_back(r);
+    if (rows.empty())
         return;
     const int mode = id == ID_CANCEL_ALL ? 59 : 60 + int(id - ID_CANCEL_BUYS);
     const std::string kind = id == ID_CANCEL_ALL ? std::string(" ") : m_Services.ResText(2976 + int(id - ID_CANCEL_BUYS), "");
@@ -606,7 +632,8 @@ void CStockWatchFrame::CancelSelected(unsigned id)
         if (m_Services.MessageBox(this, text, title, MB_YESNO | MB_DEFBUTTON2 | MB_ICONQUESTION) != kYes)
             return;
     }
-    m_Services.CancelOrders(r->Symbol, mode, r->Quote->Instrument);
+    for (const CSwRow* r : rows)
+        m_Services.CancelOrders(r->Symbol, mode, r->Quote->Instrument);
 }
 
 void CStockWatchFrame::ClosePositions(unsigned id)
@@ -631,12 +658,18 @@ void CStockWatchFrame::ClosePositions(unsigned id)
             c = &k;
     if (!c)
         return;
-    // The rows: the selected one, or every row for the close-all commands; one close per symbol.
+    // The rows: the selected ones (the one selected for 33120 and 33121), every row for the close-all
+    // commands, which select them all first; one close per symbol.
+    if (c->everyRow)
+        m_pView->SelectAll();
+    std::vector<int> chosen = m_pView->SelectedRows();
+    if (id == ID_CLOSE_ROW || id == ID_CLOSE_ROW_HALF)
+        chosen = m_pView->Selected() >= 0 ? std::vector<int>{m_pView->Selected()} : std::vector<int>{};
     std::vector<const CSwRow*> rows;
     std::set<std::string> seen;
-    for (int i = 0; i < m_pList->Count(); ++i) {
+    for (int i : chosen) {
         const CSwRow* r = m_pList->Row(i);
-        if ((c->everyRow || i == m_pView->Selected()) && r->IsQuoteRow() && r->Quote && seen.insert(r->Symbol).second)
+        if (r->IsQuoteRow() && r->Quote && seen.insert(r->Symbol).second)
             rows.push_back(r);
     }
     if (rows.empty())
@@ -711,6 +744,9 @@ QMenu* CStockWatchFrame::BuildContextMenu()
     addTo(orders, ID_CLOSE_SHORTS, "Close Short Positions");
     addTo(orders, ID_CLOSE_CALLS, "Close Call Positions");
     addTo(orders, ID_CLOSE_PUTS, "Close Put Positions");
+    orders->addSeparator();
+    addTo(orders, ID_BASKET_BUY, "Buy Basket");
+    addTo(orders, ID_BASKET_SELL, "Sell Basket");
     add(ID_CLEAR_ALERTS, "Clear Selected Alerts");
     add(ID_CLEAR_ALL_ALERTS, "Clear All Alerts");
     QAction* header = add(ID_HEADER, "Headers");
@@ -741,11 +777,27 @@ bool CStockWatchFrame::OnHotkeyCommand(unsigned id, bool secondRange)
 
 void CStockWatchFrame::OpenOrderWindow(int sideId)
 {
-    const CSwRow* r = m_pList->Row(m_pView->Selected());
-    if (!r || !r->IsQuoteRow() || !r->Quote || r->Quote->Sym.empty())
+    const std::string side = m_Services.ResText(sideId, sideId == kSideBuy ? "Buy" : sideId == kSideSell ? "Sell" : "Short");
+    const std::vector<int> rows = m_pView->SelectedRows();
+    if (rows.size() == 1 && !m_Services.AlwaysList()) {
+        const CSwRow* r = m_pList->Row(rows.front());
+        if (!r || !r->IsQuoteRow() || !r->Quote || r->Quote->Sym.empty())
+            return;
+        m_Services.OpenOrderWindow(r->Symbol, side, r->Quote->Instrument);
         return;
-    m_Services.OpenOrderWindow(r->Symbol, m_Services.ResText(sideId, sideId == kSideBuy ? "Buy" : sideId == kSideSell ? "Sell" : "Short"),
-                               r->Quote->Instrument);
+    }
+    // Several rows (or always the list): one prepared-order list of their symbols, futures left out,
+    // its corner where the first selected row stands on the screen.
+    if (!m_Services.ListOrderEntry() || rows.empty())
+        return;
+    std::vector<std::string> symbols;
+    for (int i : rows)
+        if (const CSwRow* r = m_pList->Row(i); r->IsQuoteRow() && !r->Symbol.empty() && !m_Services.IsFuturesSymbol(r->Symbol))
+            symbols.push_back(r->Symbol);
+    if (symbols.empty())
+        return;
+    const QPoint at = m_pView->viewport()->mapToGlobal(m_pView->RowRect(rows.front()).topLeft());
+    m_Services.OpenLoe(side, symbols, std::max(0, at.x()), std::max(0, at.y()));
 }
 
 void CStockWatchFrame::OnDoubleClick(int row, int column)
@@ -808,18 +860,24 @@ bool CStockWatchFrame::DropText(const std::string& text)
 
 std::string CStockWatchFrame::DragText() const
 {
-    const CSwRow* r = m_pList->Row(m_pView->Selected());
-    if (!r || !r->IsQuoteRow() || !r->Quote || r->Quote->Sym.empty())
-        return {};
+    // Every selected symbol row with a quote goes out, in list order.
     CDragAndDropInfo info;
-    info.m_lstFirst.push_back(r->Symbol);
-    info.m_lstSecond.push_back(r->Quote->Description.empty() ? r->Symbol : r->Quote->Description);
-    return info.IncodeFixString();
+    for (int i : m_pView->SelectedRows()) {
+        const CSwRow* r = m_pList->Row(i);
+        if (!r->IsQuoteRow() || !r->Quote || r->Quote->Sym.empty())
+            continue;
+        info.m_lstFirst.push_back(r->Symbol);
+        info.m_lstSecond.push_back(r->Quote->Description.empty() ? r->Symbol : r->Quote->Description);
+    }
+    return info.m_lstFirst.empty() ? std::string() : info.IncodeFixString();
 }
 
 void CStockWatchFrame::RemoveSelectedSymbol()
 {
-    const int row = m_pView->Selected();
+    // The one selected row, or the mark when nothing is selected.
+    const int row = m_pView->Selected() >= 0 ? m_pView->Selected() : m_pView->Selection().Mark();
+    if (!IsCommandOn(ID_DELETE))
+        return;
     if (row < 0)
         return;
     m_pList->RemoveSymbol(row, true);

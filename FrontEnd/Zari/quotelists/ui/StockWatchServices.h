@@ -42,6 +42,18 @@ public:
     virtual std::string PriceAlertKey(void* alert) const { return {}; }
     // An order window for the symbol pre-filled with a side text (options and futures open their own).
     virtual void OpenOrderWindow(const std::string& symbol, const std::string& sideText, char instrument) {}
+    // Several selected rows: the prepared-order list with the side text and the symbols, its corner at
+    // the screen point given; and a new basket of the symbols with the side text.
+    virtual void OpenLoe(const std::string& sideText, const std::vector<std::string>& symbols, int x, int y) {}
+    virtual void OpenBasket(const std::string& sideText, const std::vector<std::string>& symbols) {}
+    // The application's list order entry ("ListOE"), always-list ([General] OeWnd not 0) and drag
+    // mode ([General] ClickDrag), and the login's station-type code.
+    virtual bool ListOrderEntry() const { return false; }
+    virtual bool AlwaysList() const { return false; }
+    virtual int ClickDrag() const { return 0; }
+    virtual char StationType() const { return 0; }
+    // A futures symbol (a month code and a year digit ending the root): the list order window takes none.
+    virtual bool IsFuturesSymbol(const std::string& symbol) const { (void)symbol; return false; }
     // The cache's cancel of the symbol's open orders, every account, by side filter (59 all, 60-63).
     virtual void CancelOrders(const std::string& symbol, int mode, char instrument) {}
     // The close of the symbol's positions, every account, by close code (19 all, 20 long, 21 short,

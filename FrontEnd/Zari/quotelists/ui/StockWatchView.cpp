@@ -29,7 +29,7 @@ QColor Q(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), i
 } // namespace
 
 CStockWatchView::CStockWatchView(CSwList& list, CSwSettings& settings, QWidget* parent)
-    : QAbstractScrollArea(parent), m_List(list), m_S(settings)
+    : QAbstractScrollArea(parent), m_List(list), m_S(settings), m_Sel(list)
 {
     setObjectName("StockWatchList");
     m_pHeaderModel = new QStandardItemModel(0, kSwColumns, this);
@@ -134,7 +134,13 @@ int CStockWatchView::RowAt(const QPoint& p) const
 
 void CStockWatchView::Select(int row)
 {
-    m_nSelected = row >= 0 && row < m_List.Count() ? row : -1;
+    m_Sel.SelectOnly(row >= 0 && row < m_List.Count() ? row : -1);
+    viewport()->update();
+}
+
+void CStockWatchView::SelectAll()
+{
+    m_Sel.SelectAll();
     viewport()->update();
 }
 
@@ -149,8 +155,6 @@ void CStockWatchView::UpdateScroll()
 
 void CStockWatchView::RowsChanged()
 {
-    if (m_nSelected >= m_List.Count())
-        m_nSelected = m_List.Count() - 1;
     UpdateScroll();
     viewport()->update();
 }
@@ -169,7 +173,7 @@ QImage CStockWatchView::PaintRow(int row) const
     QPainter p(&img);
     p.setFont(font());
     // The selection shows only in the active window; RowHilite 1 keeps the row's colours and frames it.
-    const bool chosen = m_bActive && row == m_nSelected;
+    const bool chosen = m_bActive && m_Sel.Contains(row);
     const bool selected = chosen && m_nRowHilite == 0;
     const QColor hl = palette().color(QPalette::Highlight), hlText = palette().color(QPalette::HighlightedText);
     const std::uint32_t rowBack = row % 2 ? m_S.SecondColor : m_S.FirstColor;
@@ -347,16 +351,43 @@ void CStockWatchView::scrollContentsBy(int dx, int dy)
 void CStockWatchView::mousePressEvent(QMouseEvent* e)
 {
     setFocus();
-    Select(RowAt(e->pos()));
-    m_bPressed = e->button() == Qt::LeftButton && m_nSelected >= 0;
+    const int row = RowAt(e->pos());
+    const bool ctrl = e->modifiers() & Qt::ControlModifier, shift = e->modifiers() & Qt::ShiftModifier;
+    // A press on a selected row keeps the selection, so several rows can be dragged out together.
+    if (e->button() == Qt::LeftButton && (ctrl || shift))
+        m_Sel.Click(row, ctrl, shift);
+    else if (!(e->button() == Qt::LeftButton && m_Sel.Contains(row) && m_Sel.Count() > 1))
+        m_Sel.SelectOnly(row);
+    viewport()->update();
+    m_bPressed = e->button() == Qt::LeftButton && row >= 0;
     m_PressPos = e->pos();
 }
 
 void CStockWatchView::mouseMoveEvent(QMouseEvent* e)
 {
+    if (m_bBand) {
+        const int y = e->pos().y() + verticalScrollBar()->value() * m_nRowHeight;
+        m_Sel.Band(m_nBandStartY, y, m_nRowHeight, RowAt(e->pos()));
+        viewport()->update();
+        return;
+    }
     if (!m_bPressed || (e->pos() - m_PressPos).manhattanLength() < QApplication::startDragDistance())
         return;
-    if (e->modifiers() & Qt::AltModifier || m_bRowDrag) {
+    const SwDrag kind = m_bRowDrag ? SwDrag::MoveRow
+                                   : SwDragKind(e->modifiers() & Qt::AltModifier, e->modifiers() & Qt::ControlModifier, m_nClickDrag);
+    if (kind == SwDrag::RubberBand) {
+        m_bPressed = false;
+        m_bBand = true;
+        m_nBandStartY = m_PressPos.y() + verticalScrollBar()->value() * m_nRowHeight;
+        m_Sel.Band(m_nBandStartY, e->pos().y() + verticalScrollBar()->value() * m_nRowHeight, m_nRowHeight, RowAt(e->pos()));
+        viewport()->update();
+        return;
+    }
+    if (kind == SwDrag::Nothing) {
+        m_bPressed = false;
+        return;
+    }
+    if (kind == SwDrag::MoveRow) {
         // Alt moves the row: the row under the cursor (10 pixels lower) marks the target.
         m_bRowDrag = true;
         int target = RowAt(e->pos() + QPoint(0, 10));
@@ -379,6 +410,7 @@ void CStockWatchView::mouseMoveEvent(QMouseEvent* e)
 void CStockWatchView::mouseReleaseEvent(QMouseEvent*)
 {
     m_bPressed = false;
+    m_bBand = false;
     if (!m_bRowDrag)
         return;
     m_bRowDrag = false;
@@ -387,7 +419,7 @@ void CStockWatchView::mouseReleaseEvent(QMouseEvent*)
     if (t)
         t->DropTarget = t->DropAfter = false;
     const int to = after ? m_List.Count() : m_nDropTarget;
-    const int from = m_nSelected;
+    const int from = m_Sel.Mark();
     m_nDropTarget = -1;
     if (t && m_List.MoveRowTo(from, to))
         Select(to > from ? to - 1 : to);
@@ -402,7 +434,10 @@ void CStockWatchView::contextMenuEvent(QContextMenuEvent* e)
             t->DropTarget = t->DropAfter = false;
         m_nDropTarget = -1;
     }
-    Select(RowAt(viewport()->mapFromGlobal(e->globalPos())));
+    // A right click on a selected row keeps the selection for the menu's commands.
+    const int row = RowAt(viewport()->mapFromGlobal(e->globalPos()));
+    if (!m_Sel.Contains(row))
+        Select(row);
     if (OnContextMenu)
         OnContextMenu(e->globalPos());
 }
@@ -475,15 +510,24 @@ void CStockWatchView::keyPressEvent(QKeyEvent* e)
             OnEnterKey();
         return;
     case Qt::Key_F2:
-        if (m_nSelected >= 0)
-            EditRow(m_nSelected);
+        if (Selected() >= 0)
+            EditRow(Selected());
         return;
+    case Qt::Key_Escape:
+        // Escape ends a rubber band and leaves nothing selected.
+        if (m_bBand) {
+            m_bBand = false;
+            Select(-1);
+            return;
+        }
+        break;
     case Qt::Key_Up:
-        Select(std::max(0, m_nSelected - 1));
+    case Qt::Key_Down: {
+        const int at = m_Sel.Mark();
+        const int next = e->key() == Qt::Key_Up ? std::max(0, at - 1) : std::min(m_List.Count() - 1, at < 0 ? 0 : at + 1);
+        Select(next);
         return;
-    case Qt::Key_Down:
-        Select(std::min(m_List.Count() - 1, m_nSelected + 1));
-        return;
+    }
     default: break;
     }
     QAbstractScrollArea::keyPressEvent(e);

@@ -2,6 +2,7 @@
 // row per list line composed off-screen, the selection, and the in-place symbol edit.
 #pragma once
 #include "FrontEnd/Zari/quotelists/SwList.h"
+#include "FrontEnd/Zari/quotelists/SwSelection.h"
 
 #include <QAbstractScrollArea>
 #include <QLineEdit>
@@ -33,8 +34,15 @@ public:
     void SetRowHilite(int mode) { m_nRowHilite = mode; }
 
     int RowHeight() const { return m_nRowHeight; }
-    int Selected() const { return m_nSelected; }
+    // The one selected row (-1 when none or several), every selected row, and the selection itself.
+    int Selected() const { return m_Sel.Single(); }
+    std::vector<int> SelectedRows() const { return m_Sel.Rows(); }
+    CSwSelection& Selection() { return m_Sel; }
     void Select(int row);
+    void SelectAll();
+    // [General] ClickDrag: 0 a plain drag takes the symbols out, 1 it draws a rubber band.
+    void SetClickDrag(int mode) { m_nClickDrag = mode; }
+    bool InRubberBand() const { return m_bBand; }
     // Row rectangles in viewport coordinates, and the row at a point (-1 none).
     QRect RowRect(int row) const;
     int RowAt(const QPoint& viewportPos) const;
@@ -99,7 +107,10 @@ private:
     int m_nEditRow = -1;
     std::vector<std::string> m_Titles;
     int m_nRowHeight = 18;
-    int m_nSelected = -1;
+    CSwSelection m_Sel;
+    int m_nClickDrag = 0;
+    bool m_bBand = false;
+    int m_nBandStartY = 0; // in list coordinates, so scrolling keeps the band's start
     bool m_bActive = true;
     int m_nRowHilite = 0;
     bool m_bColumnsReady = false;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
 
 #include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/basket/ui/BasketShell.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
@@ -177,6 +178,30 @@ public:
         else
             opener.OpenLevelOne(false, symbol, side, 0, 0, "", 0, 0, 0, 0, false, "", "", nullptr, 0, 1, "", false);
     }
+    void OpenLoe(const std::string& sideText, const std::vector<std::string>& symbols, int x, int y) override
+    {
+        m_Global.Windows().Opener().OpenLoe(sideText, 0, x, y, symbols);
+    }
+    void OpenBasket(const std::string& sideText, const std::vector<std::string>& symbols) override
+    {
+        tvl::basket::BasketHandOver handOver;
+        handOver.side = sideText;
+        handOver.symbols = symbols;
+        m_Global.Windows().Opener().OpenBasket("", &handOver);
+    }
+    bool ListOrderEntry() const override { return m_Global.m_CmdInfo.m_bListOE; }
+    bool AlwaysList() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->OeWnd != 0;
+    }
+    int ClickDrag() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g ? g->ClickDrag : 0;
+    }
+    char StationType() const override { return m_Global.m_cStationType; }
+    bool IsFuturesSymbol(const std::string& symbol) const override { return m_Global.IsFuturesSymbol(symbol, false); }
     void CancelOrders(const std::string& symbol, int mode, char instrument) override
     {
         if (CBaseCache* cache = m_Global.ClientCache())

@@ -2,6 +2,7 @@
 // into rows (ticks, marks, countdowns), and the column compare and sort.
 #include "FrontEnd/Zari/quotelists/SwList.h"
 #include "FrontEnd/Zari/quotelists/SwOrderSides.h"
+#include "FrontEnd/Zari/quotelists/SwSelection.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -302,3 +303,66 @@ TEST(SwOrderSidesTest, ColumnAndPositionSides)
 }
 
 } // namespace
+
+TEST_F(SwListTest, SelectionFollowsItsRowsThroughSortsAndClicks)
+{
+    using tvl::quotelists::CSwSelection;
+    Rows({"C", "A", "B", "D"});
+    CSwSelection sel(list);
+    sel.SelectOnly(0); // C
+    EXPECT_EQ(sel.Single(), 0);
+    host.quotes["C"].NetChange = 3;
+    host.quotes["A"].NetChange = 1;
+    host.quotes["B"].NetChange = 2;
+    host.quotes["D"].NetChange = 4;
+    list.SortRows(2, true); // A B C D
+    ASSERT_EQ(sel.Single(), 2) << "the selection stays on C, not on the row now at C's old place";
+    EXPECT_EQ(list.Row(sel.Single())->Symbol, "C");
+
+    sel.Click(0, true, false); // Ctrl adds A
+    EXPECT_EQ(sel.Rows(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(sel.Single(), -1) << "two rows: no single selected row";
+    sel.Click(2, true, false); // Ctrl takes C away again
+    EXPECT_EQ(sel.Rows(), (std::vector<int>{0}));
+    EXPECT_EQ(sel.Mark(), 2) << "a Ctrl click moves the mark even when it deselects";
+    sel.Click(0, false, true); // Shift from the mark (C) up to A
+    EXPECT_EQ(sel.Rows(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(sel.Mark(), 2) << "the range keeps its anchor";
+    sel.Click(1, false, false);
+    EXPECT_EQ(sel.Rows(), (std::vector<int>{1}));
+    sel.Click(-1, false, false);
+    EXPECT_EQ(sel.Count(), 0);
+}
+
+TEST_F(SwListTest, RubberBandTakesRowsWhoseEdgeLiesStrictlyInsideAndTheRowUnderThePointer)
+{
+    using tvl::quotelists::CSwSelection;
+    Rows({"A", "B", "C", "D", "E"});
+    CSwSelection sel(list);
+    struct Case {
+        int from, to, under;
+        std::vector<int> rows;
+    } cases[] = {
+        {5, 45, 2, {0, 1, 2}},  // tops 20 and 40 inside; the pointer's row 2
+        {45, 5, 0, {0, 1, 2}},  // upwards the same
+        {20, 40, 1, {1}},       // edges on the band's ends do not count: only the pointer's row
+        {21, 39, 1, {1}},       // no edge inside
+        {0, 100, -1, {0, 1, 2, 3, 4}},
+        {90, 95, 4, {4}},
+    };
+    for (const Case& c : cases) {
+        sel.Band(c.from, c.to, 20, c.under);
+        EXPECT_EQ(sel.Rows(), c.rows) << c.from << ".." << c.to;
+    }
+}
+
+TEST(SwDragKind, AltMovesCtrlTakesOutAndTheModeDecidesTheRest)
+{
+    using tvl::quotelists::SwDrag;
+    using tvl::quotelists::SwDragKind;
+    EXPECT_EQ(SwDragKind(true, true, 1), SwDrag::MoveRow);
+    EXPECT_EQ(SwDragKind(false, true, 1), SwDrag::DragOut);
+    EXPECT_EQ(SwDragKind(false, false, 0), SwDrag::DragOut);
+    EXPECT_EQ(SwDragKind(false, false, 1), SwDrag::RubberBand);
+    EXPECT_EQ(SwDragKind(false, false, 2), SwDrag::Nothing);
+}

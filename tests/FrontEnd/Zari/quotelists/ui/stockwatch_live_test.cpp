@@ -456,3 +456,94 @@ TEST_F(StockWatchLive, TheHeaderMovesTheWindowAndOpensItsWindowMenu)
     EXPECT_FALSE(tvltest::SaveScreenshot(menu, "stockwatch_live_header_menu").empty());
     menu->close();
 }
+
+namespace {
+
+// A station whose drag mode draws a rubber band ([General] ClickDrag 1).
+struct StockWatchSelectLive : StockWatchOrdersLive {
+    void SetUp() override
+    {
+        WritePrivateProfileString("General", "ClickDrag", "1", ".\\$TvlLast.ini");
+        StockWatchOrdersLive::SetUp();
+    }
+};
+
+QPoint RowCentre(CStockWatchView* v, int row) { return v->RowRect(row).center(); }
+
+void MoveHeld(QWidget* w, const QPoint& at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+// The trader draws a rubber band over two rows, Escape drops a second band, then Ctrl-clicks two
+// rows and closes their positions at 100 %: the one position among them is sold on the wire.
+TEST_F(StockWatchSelectLive, ABandAndCtrlClicksSelectSeveralRowsAndTheirCommandsTakeThemAll)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->m_mapPositionLists.Find("IBM-E") != nullptr; }, 15000))
+        << "no IBM position reached the cache";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    sw->resize(720, 220);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"MSFT", "IBM", "KO"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 3); }, 15000)) << RowsState(sw);
+    CStockWatchView* v = sw->View();
+    QWidget* vp = v->viewport();
+
+    // A plain left drag from the first row down to the second selects both.
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, RowCentre(v, 0));
+    MoveHeld(vp, RowCentre(v, 0) + QPoint(0, 4));
+    MoveHeld(vp, RowCentre(v, 1));
+    ASSERT_TRUE(v->InRubberBand()) << "drag mode 1 draws a band instead of dragging the symbol out";
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, RowCentre(v, 1));
+    EXPECT_FALSE(v->InRubberBand());
+    ASSERT_EQ(v->SelectedRows(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(v->Selected(), -1) << "two rows: no single selected row";
+    EXPECT_FALSE(sw->IsCommandOn(CStockWatchFrame::ID_CLOSE_ROW)) << "Close Position takes one row";
+    EXPECT_TRUE(sw->IsCommandOn(CStockWatchFrame::ID_CLOSE_100));
+    EXPECT_TRUE(sw->IsCommandOn(CStockWatchFrame::ID_BASKET_BUY));
+    CDragAndDropInfo out;
+    ASSERT_TRUE(out.DecodeFixString(v->DragPayload()));
+    EXPECT_EQ(out.m_lstFirst, (std::vector<std::string>{"MSFT", "IBM"})) << "a drag takes every selected symbol";
+    PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "stockwatch_band").empty());
+
+    // Escape during a band ends it with nothing selected.
+    QTest::mousePress(vp, Qt::LeftButton, Qt::NoModifier, RowCentre(v, 2));
+    MoveHeld(vp, RowCentre(v, 2) - QPoint(0, 4));
+    MoveHeld(vp, RowCentre(v, 0));
+    ASSERT_TRUE(v->InRubberBand());
+    QTest::keyClick(v, Qt::Key_Escape);
+    EXPECT_FALSE(v->InRubberBand());
+    EXPECT_TRUE(v->SelectedRows().empty());
+    QTest::mouseRelease(vp, Qt::LeftButton, Qt::NoModifier, RowCentre(v, 0));
+
+    // Ctrl-clicks pick IBM and KO; Close Positions 100% asks once and sells the IBM position only.
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, RowCentre(v, 1));
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, RowCentre(v, 2));
+    ASSERT_EQ(v->SelectedRows(), (std::vector<int>{1, 2}));
+    answers.Clear();
+    answers.Queue(IDYES);
+    const std::size_t before = ServerOrders().size();
+    ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_CLOSE_100));
+    std::string order;
+    ASSERT_TRUE(PumpLive([&] {
+        const std::vector<std::string> all = ServerOrders();
+        for (std::size_t i = before; i < all.size(); ++i)
+            if (all[i].find("=IBM~") != std::string::npos)
+                order = all[i];
+        return !order.empty();
+    }, 15000)) << "no closing order reached the server; " << answers.Count() << " questions were asked";
+    EXPECT_NE(order.find("~58=S~"), std::string::npos) << order;
+    EXPECT_NE(order.find("~60=500~"), std::string::npos) << order;
+    EXPECT_LE(answers.Count(), 1u) << "one question for the selection, not one per row";
+    PumpLive([] { return false; }, 500);
+    for (const std::string& l : ServerOrders())
+        EXPECT_EQ(l.find("=MSFT~"), std::string::npos) << "the unselected row sent nothing: " << l;
+}
