@@ -1,5 +1,6 @@
 // Keys and the link cursor of the market information windows.
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
+#include "FrontEnd/Zari/frames/LinkCursor.h"
 
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -35,25 +36,7 @@ CMarketKeys::~CMarketKeys()
         qApp->removeEventFilter(this);
 }
 
-QCursor CMarketKeys::LinkCursor()
-{
-    // An arrow with two chain links beside it.
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPointF arrow[] = {{1, 1}, {1, 17}, {5, 13}, {8, 20}, {10, 19}, {7, 12}, {12, 12}};
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPolygon(arrow, 7);
-    p.setBrush(Qt::NoBrush);
-    for (const QColor& c : {QColor(Qt::black), QColor(Qt::white)}) {
-        p.setPen(QPen(c, c == Qt::black ? 4 : 2));
-        p.drawRoundedRect(QRectF(13, 18, 10, 6), 3, 3);
-        p.drawRoundedRect(QRectF(19, 18, 10, 6), 3, 3);
-    }
-    return QCursor(pm, 1, 1);
-}
+QCursor CMarketKeys::LinkCursor() { return tvl::frames::LinkingCursor(); }
 
 void CMarketKeys::StartLinking()
 {

@@ -51,4 +51,9 @@ std::string ServiceRequestAddress(const std::string& address, int counter)
     return address + (address.find('?') == std::string::npos ? "?" : "&") + "notused=" + std::to_string(counter);
 }
 
+std::string ServiceCaption(const std::string& symbol, const std::string& company, bool symbolOnLeft)
+{
+    return symbolOnLeft ? "[" + symbol + "] " + company : company + " [" + symbol + "]";
+}
+
 } // namespace tvl::feeds

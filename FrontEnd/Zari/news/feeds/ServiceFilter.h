@@ -24,4 +24,8 @@ std::vector<CRssFeedItem*> ServiceItems(const RssChannelTable& table, const Serv
 // a query already), so that no answer comes from a cache on the way.
 std::string ServiceRequestAddress(const std::string& address, int counter);
 
+// The caption once a quote reply named the company: "[IBM] Name" with the symbol on the left,
+// else "Name [IBM]".
+std::string ServiceCaption(const std::string& symbol, const std::string& company, bool symbolOnLeft);
+
 } // namespace tvl::feeds

@@ -4,6 +4,8 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/RssFeedHost.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
@@ -161,6 +163,29 @@ public:
     void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) override
     {
         m_Global.Frames().NotifyLinkGroup(nullptr, &window, symbol);
+    }
+    void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
+    {
+        m_Global.Frames().BroadcastLinkedSymbol(symbol, std::string(), group, nullptr, &window, 0, 0, 0);
+    }
+    void RequestQuote(CBaseFrame& window, const std::string& symbol) override
+    {
+        CQuoteRqstMsg rqst;
+        rqst.AddSym(symbol, "*");
+        rqst.Level = 1;
+        rqst.Registering = true;
+        rqst.SnapQuote = true;
+        rqst.FundamentalData = 1;
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        if (g && g->UseClosePrice)
+            rqst.SpecialInst = 1;
+        rqst.SourceThreadId = static_cast<std::int32_t>(window.GetIdentity());
+        m_Global.Requests().RequestQuote(rqst, &window);
+    }
+    bool SymOnLeft() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymOnLeft;
     }
     const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
     void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override

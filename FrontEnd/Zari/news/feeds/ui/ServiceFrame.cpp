@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/LinkCursor.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
@@ -195,7 +197,10 @@ bool CSeekingAlphaFrame::RunCommand(unsigned id)
     case ID_SYMBOL_LIST: RunSymbolList(); return true;
     case ID_OPEN: OpenSelected(); return true;
     case ID_PUBLISH: PublishSymbol(); return true;
-    case ID_LINK: return OnFrameCommand(ID_START_LINKING);
+    case ID_LINK:
+        OnFrameCommand(ID_START_LINKING);
+        UpdateLinkCursor();
+        return true;
     case ID_MARK_READ: MarkSelected(true); return true;
     case ID_MARK_UNREAD: MarkSelected(false); return true;
     case ID_DELETE: DeleteSelected(); return true;
@@ -370,7 +375,20 @@ void CSeekingAlphaFrame::TakeLinkedSymbol(const std::string& text1, const std::s
     if (m_Filter.MultiSym)
         AddCurrentSymbol();
     else
-        ApplySymbol();
+        ApplySymbol(false); // it came from the group: nothing to send back
+}
+
+void CSeekingAlphaFrame::UpdateLinkCursor()
+{
+    const tvl::frames::CFrameList* frames = tvl::frames::GetFrameList();
+    const bool linking = frames && frames->m_bLinkingMode;
+    if (linking == m_bLinkCursor)
+        return;
+    m_bLinkCursor = linking;
+    if (linking)
+        setCursor(tvl::frames::LinkingCursor());
+    else
+        unsetCursor();
 }
 
 std::string CSeekingAlphaFrame::LinkSymbol() const { return m_pSymbol->currentText().trimmed().toStdString(); }
@@ -530,17 +548,46 @@ void CSeekingAlphaFrame::ClearListedNames()
 
 // ---- symbols ----
 
-void CSeekingAlphaFrame::ApplySymbol()
+void CSeekingAlphaFrame::ApplySymbol(bool notify)
 {
     const std::string text = m_pSymbol->currentText().trimmed().toStdString();
     if (m_Filter.MultiSym) {
         if (!text.empty())
             m_Filter.Set.insert(ServiceUpperText(text));
     } else {
+        if (text != m_Filter.Symbol)
+            m_strCompany.clear();
         m_Filter.Symbol = text;
     }
     SetCaption("");
     Rebuild();
+    if (m_Filter.MultiSym)
+        return;
+    if (notify && m_nLinkGroup > 0)
+        m_Shell.BroadcastLinkedSymbol(*this, text, m_nLinkGroup);
+    if (!text.empty())
+        m_Shell.RequestQuote(*this, text);
+}
+
+void CSeekingAlphaFrame::OnReply(CBaseMsg* msg)
+{
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
+    const CQuoteItem* first = reply && reply->MsgType == 15 ? reply->QuoteItemList.GetFirst() : nullptr;
+    if (!first)
+        return;
+    // A late reply for a symbol the bar has left is dropped (the bar takes symbols in any case).
+    if (m_Filter.MultiSym || (!m_Filter.Symbol.empty() && ServiceUpperText(m_Filter.Symbol) != ServiceUpperText(first->Sym)))
+        return;
+    // The reply names the company; servers that leave it empty name it in the item.
+    m_strCompany = !reply->CompanyName.empty() ? reply->CompanyName : first->CompanyName;
+    SetCaption(ServiceCaption(first->Sym, m_strCompany, m_Shell.SymOnLeft()));
+}
+
+void CSeekingAlphaFrame::OnSettingsChanged(int, int)
+{
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
+    SetCaption(m_strCompany.empty() ? std::string()
+                                    : ServiceCaption(ServiceUpperText(m_Filter.Symbol), m_strCompany, m_Shell.SymOnLeft()));
 }
 
 void CSeekingAlphaFrame::AddCurrentSymbol()
@@ -680,6 +727,9 @@ void CSeekingAlphaFrame::OpenSelected()
 
 bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
 {
+    // Linking may have ended in another window: the pointer follows when it comes back here.
+    if (m_bLinkCursor && (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove || e->type() == QEvent::WindowActivate))
+        UpdateLinkCursor();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool inBar = watched == m_pSymbol || watched == m_pSymbol->lineEdit();
@@ -700,6 +750,7 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
         if (inBar && k->key() == Qt::Key_Escape) {
             if (tvl::frames::CFrameList* frames = tvl::frames::GetFrameList(); frames && frames->m_bLinkingMode) {
                 CancelLinking();
+                UpdateLinkCursor();
                 return true;
             }
         }

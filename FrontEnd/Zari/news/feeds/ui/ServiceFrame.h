@@ -37,6 +37,12 @@ public:
     virtual std::string SymbolRoot(const std::string& symbol) const { return symbol; }
     // Offers symbol to the windows of link group 0.
     virtual void NotifyLinkGroup(CBaseFrame& window, const std::string& symbol) {}
+    // Sends symbol to the window's own link group.
+    virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) {}
+    // A level 1 snapshot with fundamentals for symbol, its reply routed back to the window.
+    virtual void RequestQuote(CBaseFrame& window, const std::string& symbol) {}
+    // [General] "SymOnLeft": the caption puts the symbol before the company name.
+    virtual bool SymOnLeft() const { return false; }
     // The hotkey table in force, null while hotkeys are off.
     virtual const CHotKeyTable* HotKeys() const { return nullptr; }
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
@@ -70,8 +76,13 @@ public:
 
     bool RunCommand(unsigned id);
     void RefreshFeeds();
-    // The bar's text becomes the filter (added to the set in multi-symbol mode) and the list is rebuilt.
-    void ApplySymbol();
+    // The bar's text becomes the filter (added to the set in multi-symbol mode) and the list is
+    // rebuilt; a single symbol is offered to the link group (with notify) and its quote asked for,
+    // whose reply names the company in the caption.
+    void ApplySymbol(bool notify = true);
+    void OnReply(CBaseMsg* msg) override;
+    void OnSettingsChanged(int a, int b) override;
+    const std::string& CompanyName() const { return m_strCompany; }
     void AddCurrentSymbol();
     void Rebuild();
     ChannelParseOptions ParseOptions() const;
@@ -109,6 +120,7 @@ private:
     void OpenSelected();
     void ShowSetButtons();
     void TakeLinkedSymbol(const std::string& text1, const std::string& text2);
+    void UpdateLinkCursor();
 
     IServiceShell& m_Shell;
     CSymbolCombo* m_pSymbol = nullptr;
@@ -118,6 +130,8 @@ private:
     QStandardItemModel* m_pModel = nullptr;
     QTimer* m_pRefresh = nullptr;
     ServiceFilter m_Filter;
+    std::string m_strCompany; // of the last quote reply for the current symbol
+    bool m_bLinkCursor = false;
     int m_nRefresh = 0, m_nUnreadFont = 0, m_nCacheLimit = 5;
     int m_nSortColumn = 0;
     bool m_bAscending = false;

@@ -318,6 +318,10 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 3000));
     for (int row = 0; row < 2; ++row)
         EXPECT_TRUE(list->model()->index(row, 2).data().toString().contains("IBM"));
+    // The symbol's quote reply names the company in the caption.
+    ASSERT_TRUE(PumpLive([&] { return service->CompanyName() == "IBM Synthetic Corp"; }, 10000))
+        << "no quote reply named the company: '" << service->CompanyName() << "'";
+    EXPECT_TRUE(service->windowTitle().contains("IBM Synthetic Corp [IBM]")) << service->windowTitle().toStdString();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 3)).center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 3)).center());
     EXPECT_TRUE(service->ItemAt(0)->Read);
@@ -384,8 +388,10 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     EXPECT_TRUE(global.Frames().m_bLinkingMode);
     const int group = service->GetLinkGroup();
     EXPECT_GT(group, 0) << "the window did not join the group it started";
+    EXPECT_EQ(service->cursor().shape(), Qt::BitmapCursor) << "no linking pointer while linking";
     QTest::keyClick(service->SymbolBox()->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left linking on";
+    EXPECT_EQ(service->cursor().shape(), Qt::ArrowCursor) << "the linking pointer stayed";
     // A symbol of its own group joins the set (an option gives its underlying); another group's does not.
     service->SetLinkedSymbol("XOM", "", group + 1, 0, 0, 0);
     EXPECT_EQ(service->Filter().Set.count("XOM"), 0u);
