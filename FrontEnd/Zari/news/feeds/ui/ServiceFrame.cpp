@@ -7,6 +7,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
+#include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
@@ -149,6 +150,11 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) 
     m_pRefresh = new QTimer(this);
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshFeeds(); });
     BuildMenus();
+    // Without its title bar the window is moved and given its window menu by the list's headings.
+    m_pCaption = new tvl::news::CHeaderCaption(
+        *this, *m_pList->horizontalHeader(),
+        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
+        [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -159,8 +165,8 @@ CSeekingAlphaFrame::~CSeekingAlphaFrame() = default;
 
 void CSeekingAlphaFrame::BuildMenus()
 {
-    QMenu* commands = menuBar()->addMenu(ServiceRes(2613, "Commands"));
-    QMenu* settings = menuBar()->addMenu(ServiceRes(2614, "Settings"));
+    QMenu* commands = m_pCommandsMenu = menuBar()->addMenu(ServiceRes(2613, "Commands"));
+    QMenu* settings = m_pSettingsMenu = menuBar()->addMenu(ServiceRes(2614, "Settings"));
     const auto add = [this](QMenu* menu, unsigned id, const QString& text) {
         QAction* a = menu->addAction(text, this, [this, id] { RunCommand(id); });
         a->setData(id);

@@ -16,7 +16,11 @@
 class CHotKeyRow;
 class CHotKeyTable;
 class CSymbolCombo;
+class QMenu;
 class QStandardItemModel;
+namespace tvl::news {
+class CHeaderCaption;
+}
 class QTableView;
 class QTimer;
 
@@ -99,6 +103,7 @@ public:
     void ClearListedNames() override;
 
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
+    tvl::news::CHeaderCaption* Caption() const { return m_pCaption; }
     QTableView* List() const { return m_pList; }
     CRssFeedItem* ItemAt(int row) const;
     const ServiceFilter& Filter() const { return m_Filter; }
@@ -129,6 +134,8 @@ private:
     QTableView* m_pList = nullptr;
     QStandardItemModel* m_pModel = nullptr;
     QTimer* m_pRefresh = nullptr;
+    QMenu *m_pCommandsMenu = nullptr, *m_pSettingsMenu = nullptr;
+    tvl::news::CHeaderCaption* m_pCaption = nullptr;
     ServiceFilter m_Filter;
     std::string m_strCompany; // of the last quote reply for the current symbol
     bool m_bLinkCursor = false;

@@ -399,6 +399,19 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     EXPECT_EQ(service->Filter().Set.count("GE"), 1u);
     EXPECT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_PUBLISH)) << "no send command";
 
+    // A right click on the list's headings opens the window menu, ending with the program's exit.
+    {
+        QWidget* heads = list->horizontalHeader()->viewport();
+        const QPoint at(40, heads->height() / 2);
+        QTest::mousePress(heads, Qt::RightButton, {}, at);
+        QTest::mouseRelease(heads, Qt::RightButton, {}, at);
+        QMenu* windowMenu = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (windowMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+            << "no window menu on the news-service headings";
+        EXPECT_EQ(windowMenu->actions().back()->property("cmdId").toUInt(), tvl::news::CHeaderCaption::kAppExit);
+        windowMenu->close();
+    }
+
     // Closing writes the cache file back with the feed address, the symbols and the read mark.
     service->close();
     ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
