@@ -12,6 +12,7 @@
 #include "platform/core/Profile.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
+#include "gui/skin/Skin.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -187,6 +188,21 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     ASSERT_EQ(tree->rowCount(all), 1);
     EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (2)");
     EXPECT_TRUE(all.data().toString().endsWith("(2)")) << all.data().toString().toStdString();
+    {
+        // The selected channel is painted in the look's selection colours, also while another
+        // window is in front.
+        frame->activateWindow();
+        PumpLive([&] { return QApplication::activeWindow() == frame; }, 2000);
+        QTreeView* channels = rss->Tree();
+        const QModelIndex selected = channels->currentIndex();
+        ASSERT_TRUE(selected.isValid()) << "no channel selected";
+        const QRect r = channels->visualRect(selected);
+        const QImage shot = channels->viewport()->grab().toImage();
+        const QColor painted = shot.pixelColor(r.right() - 2, r.center().y());
+        EXPECT_EQ(painted, ColorRefToQColor(GetSkinColor(kColorHighlight))) << painted.name().toStdString();
+        rss->activateWindow();
+        PumpLive([&] { return QApplication::activeWindow() == rss; }, 2000);
+    }
     QTableView* list = rss->List();
     ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 5000));
     EXPECT_EQ(list->model()->index(0, 2).data().toString(), "Story 2 <b>") << "newest first";
