@@ -2,6 +2,9 @@
 // on 127.0.0.1 with its feed folder, the window from the main menu (33369), a feed added in the
 // manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
+#include "FrontEnd/Zari/frames/GlobalActions.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "FrontEnd/Zari/news/feeds/ui/FontChoice.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssDialogs.h"
 #include "FrontEnd/Zari/news/feeds/ServiceDocument.h"
@@ -453,4 +456,48 @@ TEST_F(RssLive, ACacheFileThatCannotBeReadIsReportedAndLeftAsItWas)
     service->close();
     ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
     EXPECT_EQ(dir.read("SeekingAlpha.xml"), bad) << "the file that failed to load was overwritten";
+}
+
+namespace {
+
+// The station's hotkeys: F8 minimizes every window, F9 (action 30) sends the window's symbol.
+struct ServiceHotkeyLive : RssLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x77, tvl::frames::ActMinimizeAll}, {0x78, 30}}));
+        RssLive::SetUp();
+    }
+};
+
+} // namespace
+
+// In the news-service window's symbol bar F9 sends the bar's symbol to the other windows (the Level 1
+// focus window takes it) and F8, an application-wide action, minimizes the windows.
+TEST_F(ServiceHotkeyLive, TheSymbolBarsHotkeysSendItsSymbolAndRunApplicationActions)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775)) << "no Level 1 command in the menus";
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(l1));
+    ASSERT_TRUE(l1->OnFrameCommand(CBaseFrame::ID_FOCUS_WINDOW));
+    ASSERT_TRUE(l1->m_bFocusWnd);
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33395));
+    tvl::feeds::CSeekingAlphaFrame* service = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (service = tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(service));
+    service->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == service; }, 3000));
+    tvltest::TypeSymbol(service->SymbolBox(), "IBM");
+    QLineEdit* bar = service->SymbolBox()->lineEdit();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_F9);
+    EXPECT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "IBM"; }, 5000))
+        << "the focus window shows '" << l1->LinkSymbol() << "'";
+
+    service->activateWindow();
+    PumpLive([&] { return QApplication::activeWindow() == service; }, 3000);
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_F8);
+    EXPECT_TRUE(PumpLive([&] { return service->isMinimized(); }, 3000)) << "F8 did not minimize the windows";
 }
