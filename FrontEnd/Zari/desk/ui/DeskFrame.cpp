@@ -177,6 +177,7 @@ void CDeskFrame::CloseWindow()
 void CDeskFrame::SaveAndClose(int number)
 {
     m_strSection = "Desk-" + std::to_string(number);
+    m_pOrderView->Filter().AskSave(false, true);
     WriteSettings();
     m_bSaveOnClose = false;
     close();
@@ -185,12 +186,16 @@ void CDeskFrame::SaveAndClose(int number)
 void CDeskFrame::SaveSettings(int number)
 {
     m_strSection = "Desk-" + std::to_string(number);
+    m_pOrderView->Filter().AskSave(false, false);
     WriteSettings();
 }
 
 void CDeskFrame::closeEvent(QCloseEvent* e)
 {
-    if (m_bSaveOnClose)
+    if (m_bSaveOnClose) {
+        // Unsaved filter changes are offered for saving; the window closes either way.
+        m_pOrderView->Filter().AskSave(false, true);
         WriteSettings();
+    }
     CBaseFrame::closeEvent(e);
 }

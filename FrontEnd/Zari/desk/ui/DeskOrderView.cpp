@@ -8,7 +8,9 @@
 #include "FrontEnd/Zari/desk/model/DeskRequests.h"
 #include "FrontEnd/Zari/desk/model/DeskSplit.h"
 #include "FrontEnd/Zari/desk/model/DeskStaging.h"
+#include "FrontEnd/Zari/desk/ui/DeskFilterOwner.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskHeaderMenu.h"
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
@@ -17,6 +19,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -100,6 +103,52 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
     });
     m_list.IsDeskOrder = [&s](const COrderUpdateItem& o) { return s.IsDeskOrder && s.IsDeskOrder(o); };
     m_list.Find = [&s](int rid, char cls) { return s.FindOrder ? s.FindOrder(rid, cls) : nullptr; };
+
+    // The column filter over the grid's headings; a loaded or saved file names itself in the caption.
+    m_filterOwner = std::make_unique<CDeskFilterOwner>(*m_pGrid, *s.FilterHost);
+    m_filterOwner->Rebuild = [this] { Redraw(); };
+    m_filterOwner->Caption = [this, &s](const std::string& text) { m_frame.SetCaption(s.Trader + text); };
+    m_filter = std::make_unique<tvl::desk::CDeskOrderFilter>(*m_filterOwner);
+    m_pHeaderMenu = new CDeskHeaderMenu(
+        m_frame, *m_pGrid->horizontalHeader(),
+        [this] {
+            std::vector<QMenu*> menus;
+            for (QAction* a : m_frame.menuBar()->actions())
+                if (a->menu())
+                    menus.push_back(a->menu());
+            return menus;
+        },
+        [this](unsigned id) {
+            m_filterOwner->ClickedColumn = m_pHeaderMenu->PressedSection();
+            return IsCommandEnabled(id);
+        },
+        [this](unsigned id) {
+            m_filterOwner->ClickedColumn = m_pHeaderMenu->PressedSection();
+            if (id >= ID_FILTER_EDIT && id <= ID_FILTER_SAVE_AS)
+                RunCommand(id);
+            else
+                m_frame.RunCommand(id);
+        });
+}
+
+CDeskOrderView::~CDeskOrderView() = default;
+
+tvl::desk::DeskFilterContext CDeskOrderView::FilterContext() const
+{
+    CDeskServices& s = m_frame.Services();
+    tvl::desk::DeskFilterContext c;
+    c.PriceText = s.PriceText;
+    c.StatusText = s.StatusText;
+    c.SideText = [](const COrderUpdateItem& o) { return tvl::desk::CDeskOrderList::CellText(o, 0, {}); };
+    c.StagedQty = s.StagedQty;
+    c.WorkingQty = s.WorkingQty;
+    c.Quote = s.QuoteValues;
+    return c;
+}
+
+bool CDeskOrderView::Passes(const COrderUpdateItem& o) const
+{
+    return m_filter->Conditions().empty() || m_filter->MatchesRow(o, FilterContext());
 }
 
 tvl::desk::DeskCellContext CDeskOrderView::Context() const
@@ -170,7 +219,7 @@ void CDeskOrderView::Redraw()
     int shown = 0;
     for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row) {
         const COrderUpdateItem* o = m_list.OrderAt(row);
-        const bool hidden = !o || m_list.Rows()[row].Hidden;
+        const bool hidden = !o || m_list.Rows()[row].Hidden || !Passes(*o);
         m_pGrid->setRowHidden(row, hidden);
         if (!o)
             continue;
@@ -204,7 +253,13 @@ const COrderUpdateItem* CDeskOrderView::FocusedOrder() const { return m_list.Ord
 bool CDeskOrderView::IsCommandEnabled(unsigned id) const
 {
     const COrderUpdateItem* o = FocusedOrder();
+    const int heading = m_filterOwner->ClickedColumn;
     switch (id) {
+    case ID_FILTER_EDIT: return heading >= 0 && heading < tvl::desk::kOrderColumns;
+    case ID_FILTER_REMOVE: return heading >= 0 && m_filter->Conditions().Contains(heading);
+    case ID_FILTER_CLEAR: return !m_filter->Conditions().empty();
+    case ID_FILTER_OPEN: case ID_FILTER_SAVE: case ID_FILTER_SAVE_AS: return true;
+    case ID_FILTER_CELL: return m_list.OrderAt(m_clickedRow) != nullptr && m_clickedCol >= 0 && m_clickedCol < tvl::desk::kOrderColumns;
     case ID_STAGE:
     case ID_QUICK_FILL: return o && o->LvsQty > 0;
     case ID_HISTORY: return o != nullptr && m_frame.Services().OpenOrderHistory != nullptr;
@@ -228,6 +283,20 @@ void CDeskOrderView::RunCommand(unsigned id)
         if (const COrderUpdateItem* o = FocusedOrder())
             m_frame.Services().StartDollarOrder(*o);
         break;
+    case ID_FILTER_EDIT: m_filter->EditColumn(); break;
+    case ID_FILTER_REMOVE: m_filter->RemoveColumn(); break;
+    case ID_FILTER_CLEAR: m_filter->Clear(); break;
+    case ID_FILTER_OPEN: m_filter->Open(); break;
+    case ID_FILTER_SAVE: m_filter->Save(); break;
+    case ID_FILTER_SAVE_AS: m_filter->SaveAs(); break;
+    case ID_FILTER_CELL:
+        if (const COrderUpdateItem* o = m_list.OrderAt(m_clickedRow)) {
+            const QTableWidgetItem* cell = m_pGrid->item(m_clickedRow, m_clickedCol);
+            const std::string text = cell ? cell->text().toStdString() : std::string();
+            CDeskServices& s = m_frame.Services();
+            m_filter->FilterByCell(m_clickedCol, text, o->OrderTime, s.Text ? s.Text(6603) : std::string());
+        }
+        break;
     default: break;
     }
 }
@@ -238,7 +307,9 @@ bool CDeskOrderView::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QContextMenuEvent*>(event);
         const int row = m_pGrid->rowAt(e->pos().y());
         if (row >= 0) {
-            m_pGrid->setCurrentCell(row, std::max(0, m_pGrid->columnAt(e->pos().x())));
+            m_clickedRow = row;
+            m_clickedCol = m_pGrid->columnAt(e->pos().x());
+            m_pGrid->setCurrentCell(row, std::max(0, m_clickedCol));
             ShowRowMenu(e->globalPos());
             return true;
         }
@@ -253,7 +324,8 @@ void CDeskOrderView::ShowRowMenu(const QPoint& global)
     delete m_pRowMenu;
     m_pRowMenu = new QMenu(this);
     const std::pair<unsigned, unsigned> items[] = {{62600, ID_STAGE}, {62601, ID_QUICK_FILL}, {0, 0},
-                                                   {62602, ID_DOLLAR}, {0, 0},              {2750, ID_HISTORY}};
+                                                   {62602, ID_DOLLAR}, {0, 0},              {2750, ID_HISTORY},
+                                                   {0, 0},             {7436, ID_FILTER_CELL}};
     for (const auto& [t, id] : items) {
         if (id == 0) {
             m_pRowMenu->addSeparator();

@@ -2,15 +2,19 @@
 // and working quantities and live quotes; from a row the trader stages, takes and quick-fills.
 #pragma once
 #include "FrontEnd/Zari/desk/model/DeskDragText.h"
+#include "FrontEnd/Zari/desk/model/DeskOrderFilter.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
+class CDeskFilterOwner;
 class CDeskFrame;
+class CDeskHeaderMenu;
 class QComboBox;
 class QMenu;
 class QTableWidget;
@@ -20,15 +24,22 @@ class CDeskOrderView : public QWidget {
 public:
     enum : unsigned {
         ID_STAGE = 57671, ID_QUICK_FILL = 57673, ID_LEVEL1 = 57674, ID_LEVEL2 = 57675, ID_DOLLAR = 57676,
-        ID_HISTORY = 33116, ID_FILTER_CELL = 33245, ID_LINK = 32904
+        ID_HISTORY = 33116, ID_FILTER_CELL = 33245, ID_LINK = 32904,
+        // The column filter's commands (heading menu).
+        ID_FILTER_EDIT = 32846, ID_FILTER_REMOVE = 32847, ID_FILTER_CLEAR = 33177, ID_FILTER_OPEN = 33182,
+        ID_FILTER_SAVE = 33183, ID_FILTER_SAVE_AS = 33184
     };
 
     explicit CDeskOrderView(CDeskFrame& frame, QWidget* parent = nullptr);
+    ~CDeskOrderView() override;
 
     QTableWidget* Grid() const { return m_pGrid; }
     QComboBox* ViewSelector() const { return m_pView; }
     const tvl::desk::CDeskOrderList& List() const { return m_list; }
     QMenu* ShownRowMenu() const { return m_pRowMenu; }
+    tvl::desk::CDeskOrderFilter& Filter() { return *m_filter; }
+    CDeskFilterOwner& FilterOwner() { return *m_filterOwner; }
+    CDeskHeaderMenu* HeaderMenu() const { return m_pHeaderMenu; }
 
     void Reload();
     void OnOrderUpdate(int recordId, char instrument);
@@ -65,6 +76,14 @@ private:
     QTableWidget* m_pGrid = nullptr;
     QComboBox* m_pView = nullptr;
     QMenu* m_pRowMenu = nullptr;
+    tvl::desk::DeskFilterContext FilterContext() const;
+    bool Passes(const COrderUpdateItem& o) const;
+
+    std::unique_ptr<CDeskFilterOwner> m_filterOwner;
+    std::unique_ptr<tvl::desk::CDeskOrderFilter> m_filter;
+    CDeskHeaderMenu* m_pHeaderMenu = nullptr;
+    // The data cell of the last right-click (filter on cell), -1 for none.
+    int m_clickedRow = -1, m_clickedCol = -1;
     std::set<std::string> m_dirtySymbols;
     std::set<std::string> m_requested;
 };

@@ -1,10 +1,17 @@
 // What the order desk needs of the running program: the cache's orders and staged orders, the
 // desk destinations, the order connection, quotes and order updates for the window, the texts.
 #pragma once
+#include "FrontEnd/Zari/desk/model/DeskOrderFilter.h"
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace tvl::cache {
+class ICacheHost;
+}
 
 class CBaseFrame;
 class CBaseMsg;
@@ -23,6 +30,10 @@ struct CDeskServices {
     std::function<std::string(const COrderUpdateItem&)> DragPriceText;
     std::function<int(const COrderUpdateItem&)> StagedQty, WorkingQty;
     std::function<std::string(const COrderUpdateItem&, int id)> QuoteText;
+    // The quote record's values the filters test; empty when the symbol has none.
+    std::function<std::optional<tvl::desk::DeskQuoteValues>(const COrderUpdateItem&)> QuoteValues;
+    // The condition texts of the column filters (dates and times in the user's form).
+    std::shared_ptr<const tvl::cache::ICacheHost> FilterHost;
     int PriceDecimals = 2;
     // Sends a request on the order connection for the window; false without the connection.
     std::function<bool(CBaseFrame*, CBaseMsg&)> SendToServer;

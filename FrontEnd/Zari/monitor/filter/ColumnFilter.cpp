@@ -194,6 +194,8 @@ bool CColumnFilter::ParseFile(const std::vector<std::string>& lines) {
             const int twin = GetTwin(key);
             mirror = twin >= 0 && twin != key ? Find(twin) : nullptr;
         } else {
+            if (FirstConditionWins() && conditions_.Contains(key))
+                continue;
             current = item.get();
             conditions_.Set(key, std::move(item));
         }

@@ -55,6 +55,8 @@ protected:
     virtual bool UsesMarker() const { return true; }
     virtual bool IsMonitor() const { return false; }
     virtual int GetTwin(int) const { return -1; }
+    // A file naming one column twice: the first condition holds (else the last replaces it).
+    virtual bool FirstConditionWins() const { return false; }
     // Stores a new condition (the monitor mirrors it on the twin column).
     virtual void StoreNew(int key, std::unique_ptr<CFilterItem> item);
     virtual void StoreEdited(int key, const CFilterItem& item);

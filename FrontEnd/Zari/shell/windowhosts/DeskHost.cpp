@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -97,6 +98,12 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         case 25: return q->LastPrice > 0 ? g.FormatNumberDefault(q->Vwap) : std::string();
         default: return {};
         }
+    };
+    s->QuoteValues = [&g](const COrderUpdateItem& o) -> std::optional<tvl::desk::DeskQuoteValues> {
+        const CQuoteInfo* q = DeskQuoteOf(g, o);
+        if (!q)
+            return std::nullopt;
+        return tvl::desk::DeskQuoteValues{q->LastPrice, q->BidPrice, q->AskPrice, double(q->CumVolume), q->NetChange, q->Vwap};
     };
     // Stamped with the order connection's source as every maintenance request of the program.
     s->SendToServer = [&g](CBaseFrame* frame, CBaseMsg& msg) {
@@ -195,6 +202,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
             g.SetStatusPane(0, text);
         }
     };
+    s->FilterHost = std::make_shared<tvl::shell::hosts::CGlobalCacheHost>(g);
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     return s;

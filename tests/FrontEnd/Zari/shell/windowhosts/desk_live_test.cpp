@@ -20,6 +20,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
+#include <QFileDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -27,6 +29,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -201,4 +205,120 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     EXPECT_GT(grid->rowHeight(DeskRow()), 0);
     QTest::qWait(200);
     tvltest::SaveScreenshot(desk, "desk_order_filled");
+}
+
+namespace {
+
+// The filter's window menu from a right click on a heading, then an item of its Filter submenu.
+void RunHeadingFilterCommand(CDeskFrame* desk, int column, unsigned command)
+{
+    QTableWidget* grid = desk->OrderView()->Grid();
+    QHeaderView* heads = grid->horizontalHeader();
+    const QPoint at(heads->sectionViewportPosition(column) + heads->sectionSize(column) / 2, heads->height() / 2);
+    QTest::mousePress(heads->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads->viewport(), Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu on the desk's headings";
+    QMenu* filter = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->menu()->actions().size() >= 6)
+            for (QAction* f : a->menu()->actions())
+                if (f->property("cmdId").toUInt() == CDeskOrderView::ID_FILTER_EDIT)
+                    filter = a->menu();
+    ASSERT_NE(filter, nullptr) << "no Filter submenu";
+    QAction* item = nullptr;
+    for (QAction* f : filter->actions())
+        if (f->property("cmdId").toUInt() == command)
+            item = f;
+    ASSERT_TRUE(item && item->isEnabled()) << "filter command " << command;
+    menu->close();
+    item->trigger();
+}
+
+} // namespace
+
+// The desk trader narrows the pane to one client order with a filter on a cell, saves the filter,
+// takes it off from the heading's menu, and a new desk window opens it again from the file.
+TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
+{
+    // A second desk order of alice's, for a smaller quantity.
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Acct = "ALICE-1";
+    o.Sym = "IBM";
+    o.Side = 'S';
+    o.Qty = 200;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 1.0;
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D2";
+    ASSERT_TRUE(alice.Send(o));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(900, 520);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    QTableWidget* grid = desk->OrderView()->Grid();
+    auto shown = [&] {
+        std::vector<std::string> syms;
+        for (int r = 0; r < grid->rowCount(); ++r)
+            if (!grid->isRowHidden(r) && grid->item(r, 3))
+                syms.push_back(grid->item(r, 3)->text().toStdString());
+        std::sort(syms.begin(), syms.end());
+        return syms;
+    };
+    ASSERT_TRUE(PumpLive([&] { return shown().size() == 2; }, 10000)) << "both desk orders are not on the desk";
+
+    // Filter on the MSFT order's quantity cell: only the 1000-share order stays.
+    {
+        const int row = DeskRow();
+        const QRect cell = grid->visualItemRect(grid->item(row, 1));
+        QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid->viewport(), &e);
+        QMenu* menu = desk->OrderView()->ShownRowMenu();
+        ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000));
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == CDeskOrderView::ID_FILTER_CELL)
+                item = a;
+        ASSERT_TRUE(item && item->isEnabled()) << "no Filter on Cell in the row menu";
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+    ASSERT_TRUE(PumpLive([&] { return shown() == std::vector<std::string>{"MSFT"}; }, 3000));
+    EXPECT_TRUE(grid->horizontalHeaderItem(1)->text().contains("(")) << "the heading does not show its condition";
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_filter_on_cell");
+
+    // Save Filter As... from the heading's menu writes the file and names it in the caption.
+    const std::string path = (dir.path() / "desk.flt").string();
+    WithDialog<QFileDialog>([&] { RunHeadingFilterCommand(desk, 1, CDeskOrderView::ID_FILTER_SAVE_AS); },
+                            [&](QFileDialog& d) {
+                                d.selectFile(QString::fromStdString(path));
+                                QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+                            });
+    ASSERT_TRUE(std::filesystem::exists(path)) << "no filter file written";
+    EXPECT_TRUE(desk->windowTitle().contains("[desk.flt]")) << desk->windowTitle().toStdString();
+
+    // Remove Column Filter gives both orders back (and forgets the file); closing asks nothing.
+    RunHeadingFilterCommand(desk, 1, CDeskOrderView::ID_FILTER_REMOVE);
+    ASSERT_TRUE(PumpLive([&] { return shown().size() == 2; }, 3000));
+    EXPECT_FALSE(grid->horizontalHeaderItem(1)->text().contains("("));
+    answers.Clear();
+    desk->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
+    EXPECT_EQ(answers.Count(), 0u) << "an empty filter has nothing to save";
+
+    // A new desk opens unfiltered; Open Filter... brings the saved condition back.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    grid = desk->OrderView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return shown().size() == 2; }, 10000));
+    WithDialog<QFileDialog>([&] { RunHeadingFilterCommand(desk, 3, CDeskOrderView::ID_FILTER_OPEN); },
+                            [&](QFileDialog& d) {
+                                d.selectFile(QString::fromStdString(path));
+                                QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+                            });
+    ASSERT_TRUE(PumpLive([&] { return shown() == std::vector<std::string>{"MSFT"}; }, 3000)) << "the filter file did not load";
 }
