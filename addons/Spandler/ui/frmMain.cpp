@@ -177,6 +177,7 @@ void frmMain::BuildWindow() {
     cboOC = MakeCombo("cboOC", Frame1);
 
     auto* grid = new QGridLayout(Frame1);
+    grid->setColumnMinimumWidth(1, 150);
     auto caption = [&](const char* text, int row, int col) {
         auto* l = new QLabel(QLatin1String(text), Frame1);
         grid->addWidget(l, row, col);
