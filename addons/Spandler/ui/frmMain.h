@@ -4,7 +4,6 @@
 #include "addons/Spandler/core/EntryPanel.h"
 #include "addons/Spandler/db/SpandleDb.h"
 #include "addons/Spandler/link/ZariObjects.h"
-#include "addons/shared/HashTable.h"
 #include "addons/shared/clsIniFile.h"
 
 #include <QMainWindow>
@@ -98,7 +97,6 @@ private:
     addons::clsIniFile ini_;
     SpandlerStartSettings settings_;
     std::vector<std::string> registeredSymbols_;
-    std::unique_ptr<addons::HashTable> symbolIndex_;
     std::vector<std::string> missing_;
     bool refreshing_ = false;
     bool started_ = false;
