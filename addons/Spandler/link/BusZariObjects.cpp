@@ -103,6 +103,8 @@ bool BusZariObjects::RegisterQuote(const QString& symbol, const QString& exchang
     return Call(quotePath_, "ITVLQuote", "RegisterQuote", {symbol, exchange});
 }
 
+bool BusZariObjects::DeregisterAllQuotes() { return Call(quotePath_, "ITVLQuote", "DeregisterAllQuotes", {}); }
+
 bool BusZariObjects::CancelOrder(const QString& account, int recordId) {
     return Call(maintPath_, "ITVLOrderMaint", "CancelOrder", {account, recordId, QString(), QString()});
 }

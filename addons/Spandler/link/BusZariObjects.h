@@ -32,6 +32,7 @@ public:
     int put_UseStructs(bool structs) override;
     bool RegisterQuote(const QString& symbol, const QString& exchange) override;
     bool CancelOrder(const QString& account, int recordId) override;
+    bool DeregisterAllQuotes() override;
 
 private Q_SLOTS:
     void OnQuoteSignal(const QDBusMessage& msg);

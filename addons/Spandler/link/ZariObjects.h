@@ -31,6 +31,7 @@ public:
     // object is not there or the call failed.
     virtual bool RegisterQuote(const QString& symbol, const QString& exchange) = 0;
     virtual bool CancelOrder(const QString& account, int recordId) = 0;
+    virtual bool DeregisterAllQuotes() = 0;
 
 Q_SIGNALS:
     void OnTVLOrderUpdate(const tvl::automation::structTVLOrderUpdate& record);

@@ -309,7 +309,10 @@ void frmMain::BuildMenus() {
     });
     mnuExit = actions->addAction(QStringLiteral("E&xit"));
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(mnuExit, &QAction::triggered, this, [this] {
+        zari_->DeregisterAllQuotes();
+        close();
+    });
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("mnuSettings"));

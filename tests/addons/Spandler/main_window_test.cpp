@@ -187,6 +187,14 @@ TEST_F(SpandlerWindow, CloseSavesThePlacementAndTheQuotesTick) {
     EXPECT_NE(ini.find("Width="), std::string::npos) << ini;
 }
 
+TEST_F(SpandlerWindow, ExitDropsTheQuotesAndCloses) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    w->mnuExit->trigger();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(PumpUntil([&] { return zari.Called("TVLQuote.DeregisterAllQuotes"); }));
+    EXPECT_NE(dir.read("spandle.ini").find("Quotes=1"), std::string::npos);
+}
+
 TEST_F(SpandlerWindow, TheWorkstationsShutdownClosesTheWindow) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(w->isVisible());

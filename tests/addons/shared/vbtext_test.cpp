@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <locale>
 
 using namespace tvl::addons;
 
@@ -65,4 +67,27 @@ TEST(VbText, ShortestDecimalsAndColours) {
     EXPECT_FALSE(OleColorToRgb(0x80000005).has_value());
     EXPECT_EQ(RgbToOleColor({1, 2, 3}), 0x00030201u);
     EXPECT_DOUBLE_EQ(PixelsToTwips(96, 96), 1440);
+}
+
+TEST(VbText, TheUsersLocaleGivesTheSeparators) {
+    try {
+        std::locale probe("de_DE.UTF-8");
+    } catch (const std::exception&) {
+        GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine";
+    }
+    const char* before = std::getenv("LC_ALL");
+    const std::string kept = before ? before : "";
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    const NumberLocale de = UserNumberLocale();
+    EXPECT_EQ(de.decimal, ',');
+    EXPECT_EQ(StrictLong("12,5"), 12);
+    EXPECT_EQ(StrictLong("13,5"), 14);
+    EXPECT_EQ(StrictNumber("1.234,5"), 1234.5);
+    EXPECT_FALSE(StrictNumber("12abc").has_value());
+    EXPECT_EQ(Val("12,5"), 12) << "the leading-number value never follows the locale";
+    if (before)
+        setenv("LC_ALL", kept.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    EXPECT_EQ(UserNumberLocale().decimal, '.');
 }
