@@ -581,6 +581,10 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
         return false;
     }
     if (e->type() == QEvent::FocusOut && o == txtSym) {
+        // Another program's window or a pop-up taking the focus leaves the field as it is.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+            return false;
         const QDate today = QDate::currentDate();
         panel_.SymbolLeft(today.year(), today.month());
         Refresh();

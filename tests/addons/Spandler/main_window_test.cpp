@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -154,7 +155,18 @@ TEST_F(SpandlerWindow, ListsMenusAndTheAboutBox) {
     w->lvPending->header()->sectionClicked(0);
     EXPECT_EQ(w->lvPending->topLevelItem(0)->text(0), "a");
 
+    // A right click on either list shows its pop-up menu.
+    w->lvPending->customContextMenuRequested(QPoint(5, 5));
+    ASSERT_TRUE(PumpUntil([&] { return w->mnuPending->isVisible(); }));
+    EXPECT_EQ(w->mnuPending->actions().size(), 6);
+    w->mnuPending->close();
+    w->lvParentOrders->customContextMenuRequested(QPoint(5, 5));
+    ASSERT_TRUE(PumpUntil([&] { return w->mnuParentOrders->isVisible(); }));
+    w->mnuParentOrders->close();
+
+    const int tall = w->height();
     w->mnuViewQuotes->trigger();
+    EXPECT_LT(w->height(), tall) << "hiding the quotes makes the window shorter";
     EXPECT_FALSE(w->lvQuotes->isVisible());
     EXPECT_FALSE(w->lblQuotes->isVisible());
     w->mnuHelpAbout->trigger();
