@@ -31,7 +31,7 @@ void Exec(QSqlQuery& q) {
 }
 
 std::string Time(int secs) {
-    char buf[16];
+    char buf[48];
     std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", secs / 3600, secs / 60 % 60, secs % 60);
     return buf;
 }
@@ -126,7 +126,7 @@ void SpandleDb::InsertOrder(const std::string& clOrdId, const std::string& acct,
             throw addons::AddonError(addons::kErrTypeMismatch, "Type mismatch");
         exp = *secs;
     }
-    char date[16];
+    char date[48];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);
     QSqlQuery q(Db(name_));
     q.prepare(QStringLiteral(

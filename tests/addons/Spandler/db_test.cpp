@@ -17,8 +17,6 @@
 
 using namespace tvl::spandler;
 
-namespace {
-
 struct DbFixture : ::testing::Test {
     tvltest::TempWorkDir dir;
     SpandleDb db;
@@ -35,6 +33,8 @@ struct DbFixture : ::testing::Test {
     }
     void Exec(const char* sql) { ASSERT_TRUE(QSqlQuery(Conn()).exec(QLatin1String(sql))) << sql; }
 };
+
+namespace {
 
 std::tm Noonish() {
     std::tm t{};

@@ -7,8 +7,6 @@
 
 using namespace tvl::spandler;
 
-namespace {
-
 struct PanelFixture : ::testing::Test {
     EntryPanel p;
     std::vector<std::string> boxes;
@@ -27,8 +25,6 @@ struct PanelFixture : ::testing::Test {
         p.SetTimes(day + 8 * 3600 + 1800, day + 8 * 3600 + 1800 + minutes * 60);
     }
 };
-
-} // namespace
 
 TEST(EntryKeys, ArrowStepsOfTheNumericFields) {
     struct Case {

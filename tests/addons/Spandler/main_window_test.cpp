@@ -31,8 +31,6 @@
 using namespace tvl::spandler;
 using tvltest::PumpUntil;
 
-namespace {
-
 struct SpandlerWindow : ::testing::Test {
     tvltest::TempWorkDir dir;
     MessageBoxAnswerer answers{IDOK};
@@ -46,8 +44,6 @@ struct SpandlerWindow : ::testing::Test {
         ASSERT_NE(w, nullptr) << answers.LastText();
     }
 };
-
-} // namespace
 
 TEST_F(SpandlerWindow, FirstStartMakesItsObjectsAndChoosesRecords) {
     ASSERT_NO_FATAL_FAILURE(Start());

@@ -8,8 +8,6 @@
 
 using namespace tvl::addons;
 
-namespace {
-
 struct IniFileTest : ::testing::Test {
     tvltest::TempWorkDir dir;
     clsIniFile ini;
@@ -40,8 +38,6 @@ struct PlainForm : FormGeometry {
     }
     void Maximise() override { maximised = true; }
 };
-
-} // namespace
 
 TEST_F(IniFileTest, ValuesAreCutAt254AndLoseTheirNuls) {
     EXPECT_FALSE(ini.Success());
