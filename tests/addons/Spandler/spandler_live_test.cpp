@@ -1,0 +1,191 @@
+// Spandler from its own start-up against Zari and TvlTestServer started as programs: a first start
+// without spandle.ini makes its three objects in Zari, a second start takes the listed and OTC
+// destinations from its settings for dropped desk orders, nothing reaches the server, the about box
+// and the destination setup are looked at, and Zari's exit ends Spandler.
+#include "addons/Spandler/ui/SpandlerStart.h"
+
+#include "addons/shared/ui/frmAbout.h"
+#include "addons/shared/ui/frmDest.h"
+#include "platform/automation/Names.h"
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/support/LiveWorkstation.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDropEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace tvl::spandler;
+using tvltest::PumpUntil;
+
+namespace {
+
+// What Zari's bus says of an object path, asked from a connection of the test's own.
+QDBusMessage IntrospectInZari(const QString& path) {
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "spandler-live-look");
+    QDBusMessage m = QDBusMessage::createMethodCall(tvl::automation::kServiceName, path,
+                                                    "org.freedesktop.DBus.Introspectable", "Introspect");
+    QDBusPendingCall pending = other.asyncCall(m, 5000);
+    PumpUntil([&] { return pending.isFinished(); }, 6000);
+    return pending.reply();
+}
+
+QDBusMessage CreateInZari(const QString& coclass) {
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "spandler-live-make");
+    QDBusMessage m = QDBusMessage::createMethodCall(tvl::automation::kServiceName, tvl::automation::kFactoryPath,
+                                                    tvl::automation::kFactoryInterface, "CreateObject");
+    m << coclass;
+    QDBusPendingCall pending = other.asyncCall(m, 5000);
+    PumpUntil([&] { return pending.isFinished(); }, 6000);
+    return pending.reply();
+}
+
+// A desk order dropped on the entry panel as the desk's drag leaves it.
+void DropOnPanel(frmMain& w, const QString& text) {
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = w.Frame1->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Frame1, &enter);
+    ASSERT_TRUE(enter.isAccepted()) << "the panel refused the desk's text";
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.Frame1, &drop);
+}
+
+// Opens a menu of the bar with a click and clicks its item, as a trader would.
+void ClickMenu(QMainWindow& w, const QString& top, const QString& item) {
+    QMenuBar* bar = w.menuBar();
+    QAction* menu = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == top)
+            menu = a;
+    ASSERT_TRUE(menu && menu->menu()) << top.toStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
+    ASSERT_TRUE(PumpUntil([&] { return menu->menu()->isVisible(); }));
+    QAction* target = nullptr;
+    for (QAction* a : menu->menu()->actions())
+        if (a->text() == item)
+            target = a;
+    ASSERT_NE(target, nullptr) << item.toStdString();
+    QTest::mouseClick(menu->menu(), Qt::LeftButton, {}, menu->menu()->actionGeometry(target).center());
+}
+
+} // namespace
+
+TEST(SpandlerLive, StartsAgainstZariTakesDeskOrdersAndEndsWithZari) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+
+    // First start: no spandle.ini yet.
+    ASSERT_FALSE(QFile::exists("spandle.ini"));
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+
+    // Its objects live in Zari: the events object always; quote and order maintenance where this
+    // Zari's factory offers them, else the window names them and Zari indeed refuses the class.
+    const QString events = w->Zari().EventsPath();
+    EXPECT_TRUE(events.startsWith("/org/tarvelle/Zari/TVLEvents/")) << events.toStdString();
+    EXPECT_EQ(IntrospectInZari(events).type(), QDBusMessage::ReplyMessage);
+    const std::pair<QString, QString> others[] = {{"quote", "TVLQuote"}, {"order-maintenance", "TVLOrderMaint"}};
+    for (const auto& [name, coclass] : others) {
+        const auto& missing = w->MissingObjects();
+        if (std::find(missing.begin(), missing.end(), name.toStdString()) != missing.end()) {
+            EXPECT_EQ(CreateInZari(coclass).errorName().toStdString(), tvl::automation::kErrorUnknownCoclass);
+            EXPECT_TRUE(w->statusBar()->currentMessage().contains(name));
+        } else {
+            const QString path = coclass == "TVLQuote" ? w->Zari().QuotePath() : w->Zari().OrderMaintPath();
+            EXPECT_EQ(IntrospectInZari(path).type(), QDBusMessage::ReplyMessage) << path.toStdString();
+        }
+    }
+    const std::string ini = live.dir.read("spandle.ini");
+    for (const char* line : {"SeqNum=1", "ParentSeqNum=1", "StartTime=8:30:00 AM", "EndTime=3:00:00 PM", "Interval=10"})
+        EXPECT_NE(ini.find(line), std::string::npos) << line << " not in\n" << ini;
+    EXPECT_TRUE(w->lvQuotes->isVisible());
+    EXPECT_TRUE(PumpUntil([&] { return w->TimerTicks() > 0; }));
+    tvltest::SaveScreenshot(w.get(), "spandler_live_first_start");
+    w->close();
+    w.reset();
+
+    // The settings hold listed and OTC destinations and a default account; the next start reads them.
+    tvl::addons::clsIniFile ini2;
+    ini2.Path = SettingsPath();
+    ini2.Section = "Defaults";
+    for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "DUNE"}, {"Acct", "DEMO-MARGIN"},
+                        {"IgnoreTotalQty", "0"}}) {
+        ini2.Key = k;
+        ini2.SetValue(v);
+    }
+    w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->cboAcct->currentText(), "DEMO-MARGIN");
+
+    // A desk order of a listed symbol, then one of an OTC symbol, dropped on the panel.
+    ASSERT_NO_FATAL_FAILURE(DropOnPanel(*w, "_TVL~SSHRT~IBM~(Bid)~1000~DEMO-MARGIN~12~0~DAY~<Use Global Default>~|"));
+    EXPECT_EQ(w->cboSide->currentText(), "SHORT");
+    EXPECT_EQ(w->txtSym->text(), "IBM");
+    EXPECT_EQ(w->cboDest->currentText(), "NYSE");
+    EXPECT_EQ(w->lblTotalQty->text(), "Desk: 1000");
+    ASSERT_NO_FATAL_FAILURE(DropOnPanel(*w, "_TVL~BUY~MSFT~MKT~500~DEMO-MARGIN~13~1~DAY~NYSE~|"));
+    EXPECT_EQ(w->cboSide->currentText(), "BUY");
+    EXPECT_EQ(w->cboDest->currentText(), "DUNE");
+    EXPECT_EQ(w->txtInter->text(), "10");
+    const int slices = w->txtSlices->text().toInt();
+    if (slices >= 1) {
+        EXPECT_EQ(w->txtQty->text().toInt(), 500 / slices);
+    } else {
+        EXPECT_EQ(w->txtQty->text(), "");
+        EXPECT_EQ(w->txtTotalQty->text(), "500");
+    }
+    tvltest::SaveScreenshot(w.get(), "spandler_live_desk_drop");
+
+    // The about box from the Help menu.
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(*w, "&Help", "About"));
+    ASSERT_TRUE(PumpUntil([&] { return w->about && w->about->isVisible(); }));
+    EXPECT_EQ(w->about->windowTitle(), "About Spandler");
+    tvltest::SaveScreenshot(w->about, "spandler_live_about");
+    QTest::keyClick(w->about, Qt::Key_Escape);
+    EXPECT_TRUE(PumpUntil([&] { return !w->about; }));
+
+    // The destination setup over Spandler's own database connection.
+    {
+        QSqlQuery q(QSqlDatabase::database(QString::fromStdString(w->Db().ConnectionName())));
+        ASSERT_TRUE(q.exec("INSERT INTO tblDest (strDest, intEnabled) VALUES ('NSDQ', 1), ('ARCA', 0)"));
+    }
+    tvl::addons::frmDest dest(QString::fromStdString(w->Db().ConnectionName()), w.get());
+    dest.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dest));
+    EXPECT_EQ(dest.lvDest->count(), 2);
+    tvltest::SaveScreenshot(&dest, "spandler_live_destinations");
+    dest.close();
+
+    // A dropped desk order sends nothing by itself.
+    QTest::qWait(500);
+    EXPECT_TRUE(live.ServerOrders().empty()) << live.ServerOrders().front();
+
+    // Zari's exit ends Spandler.
+    ASSERT_TRUE(live.StopZari()) << "Zari did not end on SIGTERM";
+    EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 8000)) << "Spandler outlived Zari";
+}

@@ -1,0 +1,108 @@
+// The workstation runs with the bundled test user's command line, its home and settings folders
+// inside the test's folder, and the spreadsheet link off.
+#include "tests/addons/support/LiveWorkstation.h"
+
+#include "platform/automation/Names.h"
+#include "tests/support/PumpUntil.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QProcessEnvironment>
+
+#include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace tvltest {
+
+LiveWorkstation::~LiveWorkstation() {
+    if (zari_.state() != QProcess::NotRunning) {
+        zari_.kill();
+        zari_.waitForFinished(5000);
+    }
+}
+
+bool LiveWorkstation::Start(std::string* why) {
+    server.orderLog = (dir.path() / "orders.log").string();
+    if (!server.Start()) {
+        *why = "TvlTestServer did not start";
+        return false;
+    }
+    // The spreadsheet link would start with the first login; no add-on test needs it.
+    dir.write("$TvlValues.ini", "[General]\nStartDDE=0\n");
+    const char* bin = std::getenv("TVL_BINARY_DIR");
+    const QString work = QString::fromStdString(dir.path().string());
+    zari_.setProgram(QString::fromUtf8(bin ? bin : ".") + QStringLiteral("/bin/Zari"));
+    // The password goes through a pipe the program inherits, never on its command line.
+    int fds[2] = {-1, -1};
+    if (::pipe(fds) != 0 || ::write(fds[1], "demo\n", 5) != 5) {
+        *why = "no pipe for the password";
+        return false;
+    }
+    ::close(fds[1]);
+    zari_.setArguments({QStringLiteral("/ServerParams"), QStringLiteral("/Pid:demo"),
+                        QStringLiteral("/PasswordFd:%1").arg(fds[0]),
+                        QStringLiteral("/Cs:127.0.0.1:%1").arg(server.Cs()),
+                        QStringLiteral("/Qcs:127.0.0.1:%1").arg(server.Qcs()[0])});
+    zari_.setWorkingDirectory(work);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), work);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), work + QStringLiteral("/data"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    zari_.setProcessEnvironment(env);
+    zari_.setProcessChannelMode(QProcess::MergedChannels);
+    zari_.start();
+    const bool started = zari_.waitForStarted(10000);
+    ::close(fds[0]);
+    if (!started) {
+        *why = "Zari is not built beside the test";
+        return false;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const bool served = PumpUntil(
+        [&] { return bus.interface()->isServiceRegistered(QLatin1String(tvl::automation::kServiceName)).value(); }, 30000);
+    if (!served) {
+        *why = "Zari took no automation service name:\n" + ZariOutput().toStdString();
+        return false;
+    }
+    if (!PumpUntil([&] { return ZariLog().find("Logged in to DBS") != std::string::npos; }, 30000)) {
+        *why = "Zari did not log in:\n" + ZariLog() + ZariOutput().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool LiveWorkstation::StopZari(int ms) {
+    if (zari_.state() == QProcess::NotRunning)
+        return true;
+    zari_.terminate();
+    return PumpUntil([&] { return zari_.state() == QProcess::NotRunning; }, ms);
+}
+
+QString LiveWorkstation::ZariOutput() {
+    output_ += QString::fromUtf8(zari_.readAll());
+    return output_;
+}
+
+std::string LiveWorkstation::ZariLog() const {
+    // The log is UTF-16; its ASCII lines read plainly without the zero bytes.
+    std::string text = dir.read("$TvlLog.txt"), out;
+    for (char c : text)
+        if (c != '\0')
+            out += c;
+    return out;
+}
+
+std::vector<std::string> LiveWorkstation::ServerOrders() const {
+    std::vector<std::string> lines;
+    std::ifstream in(dir.path() / "orders.log");
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty())
+            lines.push_back(l);
+    return lines;
+}
+
+} // namespace tvltest

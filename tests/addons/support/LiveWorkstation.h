@@ -1,0 +1,39 @@
+// The live harness of the add-ons: the test server and the workstation started as programs from
+// their command lines in the test's working folder, the workstation logged in and owning its
+// automation service on the test's session bus; the add-on then starts in the test itself.
+#pragma once
+#include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QProcess>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace tvltest {
+
+class LiveWorkstation {
+public:
+    ~LiveWorkstation();
+    // Starts both programs and waits until the workstation is logged in and serves automation.
+    bool Start(std::string* why);
+    // Ends the workstation as its window manager would (SIGTERM), waiting for it.
+    bool StopZari(int ms = 15000);
+    bool ZariRunning() const { return zari_.state() != QProcess::NotRunning; }
+
+    // The orders the test server received, one frame a line.
+    std::vector<std::string> ServerOrders() const;
+    // What the workstation printed, and its log file.
+    QString ZariOutput();
+    std::string ZariLog() const;
+
+    TempWorkDir dir;
+    TestServerProcess server;
+
+private:
+    QProcess zari_;
+    QString output_;
+};
+
+} // namespace tvltest

@@ -1,0 +1,115 @@
+// Each class answers the calls an add-on makes with success and records them; nothing reaches a
+// server.
+#include "tests/addons/support/ScriptedZari.h"
+
+#include "platform/automation/DBusRecords.h"
+#include "platform/automation/InterfaceXml.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace tvltest {
+
+using namespace tvl::automation;
+
+namespace {
+
+class ScriptedObject : public IObject {
+public:
+    ScriptedObject(std::string coclass, std::vector<std::string>& calls) : coclass_(std::move(coclass)), calls_(calls) {}
+
+    std::vector<Method> Methods() override {
+        std::vector<Method> out;
+        auto method = [&](const char* name, const char* sig) {
+            out.push_back({QLatin1String(name), QLatin1String(sig), [this, name](Call& c) {
+                               std::string line = coclass_ + "." + name;
+                               for (const QVariant& a : c.Message().arguments())
+                                   line += " " + a.toString().toStdString();
+                               calls_.push_back(line);
+                               c.Reply(0);
+                           }});
+        };
+        if (coclass_ == "TVLEvents") {
+            method("GetQueueCount", "");
+            method("Destroy", "");
+        } else if (coclass_ == "TVLQuote") {
+            method("RegisterQuote", "ss");
+            method("DeregisterAllQuotes", "");
+        } else if (coclass_ == "TVLOrderMaint") {
+            method("CancelOrder", "siss");
+        }
+        return out;
+    }
+    std::vector<Property> Properties() override {
+        if (coclass_ != "TVLEvents")
+            return {};
+        return {{QStringLiteral("UseStructs"), QStringLiteral("b"), {}, [this](const QVariant& v) {
+                     calls_.push_back("TVLEvents.put_UseStructs " + std::to_string(v.toBool() ? 1 : 0));
+                 }}};
+    }
+
+private:
+    std::string coclass_;
+    std::vector<std::string>& calls_;
+};
+
+QString Xml(const std::string& coclass) {
+    const QString file = InterfaceXml(("org.tarvelle.TarvelleLib.I" + coclass).c_str());
+    if (!file.isEmpty())
+        return file;
+    return QStringLiteral("<interface name=\"org.tarvelle.TarvelleLib.I%1\"/>").arg(QString::fromStdString(coclass));
+}
+
+} // namespace
+
+namespace {
+QDBusConnection OwnConnection() {
+    static std::atomic<int> n{0};
+    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("scripted-zari-%1").arg(++n));
+}
+} // namespace
+
+ScriptedZari::ScriptedZari() : bus_(OwnConnection()) { RegisterRecordTypes(); }
+
+ScriptedZari::~ScriptedZari() { Stop(); }
+
+bool ScriptedZari::Start(std::string* error) {
+    server_ = std::make_unique<ObjectServer>(bus_);
+    for (const std::string& name : offered) {
+        Coclass c;
+        c.Name = name;
+        c.Interface = "I" + name;
+        c.EventsInterface = "_I" + name + "Events";
+        c.IntrospectionXml = Xml(name);
+        c.Create = [this, name](ObjectId) { return std::make_unique<ScriptedObject>(name, calls); };
+        server_->AddCoclass(std::move(c));
+    }
+    return server_->Register(error);
+}
+
+void ScriptedZari::Stop() {
+    if (server_) {
+        server_->Unregister();
+        server_.reset();
+    }
+}
+
+bool ScriptedZari::Called(const std::string& call) const {
+    return std::find(calls.begin(), calls.end(), call) != calls.end();
+}
+
+std::vector<ObjectId> ScriptedZari::Objects(const std::string& coclass) const {
+    return server_ ? server_->Objects(coclass) : std::vector<ObjectId>{};
+}
+
+void ScriptedZari::SendOrderUpdate(const structTVLOrderUpdate& rec) {
+    for (ObjectId id : Objects("TVLEvents"))
+        server_->EmitEvent(id, "OnTVLOrderUpdate", {QVariant::fromValue(rec)});
+}
+
+void ScriptedZari::SendShutdown() {
+    for (ObjectId id : Objects("TVLEvents"))
+        server_->EmitEvent(id, "OnTVLShutdown", {});
+}
+
+} // namespace tvltest

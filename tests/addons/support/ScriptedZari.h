@@ -1,0 +1,46 @@
+// A scripted workstation for the add-ons' unit tests: the automation service's factory on the test's
+// private session bus with the classes an add-on makes, every call recorded, and events sent on cue.
+#pragma once
+#include "platform/automation/ObjectServer.h"
+#include "platform/automation/Records.h"
+
+#include <QDBusConnection>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tvltest {
+
+class ScriptedZari {
+public:
+    // Serves on its own connection to the session bus, so the add-on under test calls it as it
+    // would call the workstation.
+    ScriptedZari();
+    ~ScriptedZari();
+
+    // The classes the factory makes; set before Start (all five by default).
+    std::set<std::string> offered = {"TVLEvents", "TVLOrder", "TVLApp", "TVLQuote", "TVLOrderMaint"};
+    bool Start(std::string* error = nullptr);
+
+    // "TVLEvents.put_UseStructs 1", "TVLQuote.RegisterQuote IBM *", "TVLOrderMaint.CancelOrder A 7"...
+    std::vector<std::string> calls;
+    bool Called(const std::string& call) const;
+
+    // Objects alive of a class.
+    std::vector<tvl::automation::ObjectId> Objects(const std::string& coclass) const;
+    // Events to every events object (or quote object for the quote events).
+    void SendOrderUpdate(const tvl::automation::structTVLOrderUpdate& rec);
+    void SendShutdown();
+    // Leaves the bus, as a workstation that ends without a word.
+    void Stop();
+
+    tvl::automation::ObjectServer& Server() { return *server_; }
+
+private:
+    QDBusConnection bus_;
+    std::unique_ptr<tvl::automation::ObjectServer> server_;
+};
+
+} // namespace tvltest
