@@ -547,3 +547,58 @@ TEST_F(StockWatchSelectLive, ABandAndCtrlClicksSelectSeveralRowsAndTheirCommands
     for (const std::string& l : ServerOrders())
         EXPECT_EQ(l.find("=MSFT~"), std::string::npos) << "the unselected row sent nothing: " << l;
 }
+
+namespace {
+
+// F5 buys 100 at the ask three times over (repeat count 3) on the demo margin account.
+constexpr const char* kSwRepeatHotKey =
+    "* stock watch repeat hotkey\n"
+    "24=1~25=0~1=11003~2=116~3=0~4=1~5=100~13=4~14=1~9=0~8=0.0000~22=3~6=Current~7=(Ask)~11=NYSE~12=Default~"
+    "10=DEMO-MARGIN~21=Buy 100 three times~\n";
+
+struct StockWatchRepeatLive : StockWatchOrdersLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kSwRepeatHotKey));
+        StockWatchOrdersLive::SetUp();
+    }
+};
+
+} // namespace
+
+// A hotkey with a repeat count asks first: No sends nothing, Yes sends the order three times.
+TEST_F(StockWatchRepeatLive, ARepeatedHotkeyAsksOnceAndSendsItsCount)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"KO"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 1) && sw->List().Row(0)->Quote->AskPrice > 0; }, 15000))
+        << RowsState(sw);
+    CStockWatchView* v = sw->View();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->RowRect(0).center());
+    auto koOrders = [&] {
+        std::size_t n = 0;
+        for (const std::string& l : ServerOrders())
+            n += l.find("=KO~") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    answers.Clear();
+    answers.Queue(IDNO);
+    QTest::keyClick(v, Qt::Key_F5);
+    PumpLive([] { return false; }, 800);
+    ASSERT_GE(answers.Count(), 1u) << "no question before a repeated hotkey";
+    EXPECT_NE(answers.Boxes().front().text.find('3'), std::string::npos) << answers.Boxes().front().text;
+    EXPECT_EQ(koOrders(), 0u) << "No still sent";
+
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QTest::keyClick(v, Qt::Key_F5);
+    EXPECT_TRUE(PumpLive([&] { return koOrders() == 3; }, 15000)) << koOrders() << " orders; the last box: " << answers.LastText();
+    PumpLive([] { return false; }, 500);
+    EXPECT_EQ(koOrders(), 3u) << "three and no more";
+    answers.SetDefault(IDNO);
+}
