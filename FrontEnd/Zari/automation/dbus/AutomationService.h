@@ -3,6 +3,7 @@
 // events to each object's owner as signals.
 #pragma once
 #include "FrontEnd/Zari/automation/AxServer.h"
+#include "FrontEnd/Zari/automation/maint/MaintHost.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "platform/automation/ObjectServer.h"
 
@@ -37,6 +38,10 @@ public:
     // a clock second); set before Start. Without a host the order objects refuse as offline.
     void SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host throttle);
     IAxOrderHost* OrderHost() const { return orderHost_; }
+    // What the order maintenance, application and account-maintenance objects read and send
+    // through; set before Start (without one they see only the session's permission).
+    void SetMaintHost(IAxMaintHost* host) { maintHost_ = host; }
+    IAxMaintHost& MaintHost() { return maintHost_ ? *maintHost_ : *sessionHost_; }
     // An order through the orders' throttle: now or, once the clock second changes, in order.
     void OrderThrottled(std::function<void()> request);
 
@@ -61,6 +66,8 @@ private:
     std::unique_ptr<CAxServer> server_;
     QTimer throttleTimer_;
     IAxOrderHost* orderHost_ = nullptr;
+    IAxMaintHost* maintHost_ = nullptr;
+    std::unique_ptr<IAxMaintHost> sessionHost_;
     std::unique_ptr<CRequestThrottle> orderThrottle_;
     QTimer orderTimer_;
 };
