@@ -78,7 +78,10 @@ int CTVLOrderMaint::CancelAutomationOrder(const std::string& account, int record
     const CAcctItem* acct = account.empty() ? nullptr : cache->IsKnownAccount(account);
     if (!acct)
         return -1;
-    if (!cache->SaveCxlOrderMsg(msg, acct, true)) {
+    // An order the server has numbered and the cache holds is confirmed already: its cancel record
+    // would hold the cancel for a confirmation that never comes again.
+    const bool numbered = msg.RecordId > 0 && cache->FindOrderByRecordId(msg.RecordId);
+    if (!cache->SaveCxlOrderMsg(msg, acct, !numbered)) {
         // Kept in the order's cancel record, it goes once the order is confirmed; otherwise it is lost.
         const COrderCxlInfo* info = !msg.ClOrdId.empty() && !msg.OldClOrdId.empty()
                                         ? cache->FindCxlInfoByKey(msg.OldClOrdId)

@@ -246,13 +246,17 @@ TEST_F(MaintOrders, CancelsReachTheWireOnceASecondAndSayWhyOtherwise) {
     EXPECT_EQ(orders.gate.written.size(), 1u);
 }
 
-TEST_F(MaintOrders, ACancelOfAFreshUnconfirmedOrderIsHeldAndSaysSo) {
+TEST_F(MaintOrders, ACancelOfAnUnconfirmedOrderIsHeldAndSaysSoWhileANumberedOneGoes) {
     host.AddAccount("ACC1");
-    Order(2, "IBM", "ACC1", 100, 'E', 'B', 0, "20261221093000");
-    // The order's own cancel record, not yet confirmed.
-    host.cache.m_mapCxlInfoByKey.Set("CL2IBM", std::make_unique<COrderCxlInfo>());
-    EXPECT_EQ(maint.CancelAutomationOrder("ACC1", 2, "CL2IBM", "X1", 'E'), kCancelHeld);
+    // An order sent but not yet numbered by the server: its cancel waits in the order's record.
+    host.cache.m_mapCxlInfoByKey.Set("PENDING1", std::make_unique<COrderCxlInfo>());
+    EXPECT_EQ(maint.CancelAutomationOrder("ACC1", 0, "PENDING1", "X1", 'E'), kCancelHeld);
     EXPECT_TRUE(orders.gate.written.empty());
+    // A fresh order the server has numbered is confirmed: its cancel goes now, record or not.
+    Order(2, "IBM", "ACC1", 100, 'E', 'B', 0, "20261221093000");
+    host.cache.m_mapCxlInfoByKey.Set("CL2IBM", std::make_unique<COrderCxlInfo>());
+    EXPECT_EQ(maint.CancelAutomationOrder("ACC1", 2, "CL2IBM", "X2", 'E'), 0);
+    EXPECT_EQ(orders.gate.written.size(), 1u);
 }
 
 TEST_F(MaintOrders, BulkCancelsTakeTheirScopeFromTheFilter) {
