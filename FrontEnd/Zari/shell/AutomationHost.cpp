@@ -36,6 +36,7 @@ constexpr std::uint32_t kCounterPartyBit = 0x1000000;
 constexpr std::uint32_t kNoThrottleBit = 0x20000000;
 constexpr std::uint32_t kNoOrderThrottleBit = 0x10000000;
 constexpr unsigned kIdsOrderWaiting = 7422;
+constexpr unsigned kIdsCancelWaiting = 7421;
 
 std::int64_t ClockSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -61,7 +62,8 @@ CAutomationHost::CAutomationHost(CGlobal& global) : m_Global(global) {
         orders.NowSeconds = ClockSeconds;
         orders.Off = [this] { return (m_Global.m_TraderEntitlement[0] & kNoOrderThrottleBit) != 0; };
         orders.ShowWaiting = [this](bool on) {
-            m_Global.SetStatusPane(0, on ? m_Global.LoadResString(kIdsOrderWaiting) : std::string());
+            const unsigned text = m_pService->OrderWaitIsCancel() ? kIdsCancelWaiting : kIdsOrderWaiting;
+            m_Global.SetStatusPane(0, on ? m_Global.LoadResString(text) : std::string());
         };
         m_pService->SetOrderHost(this, std::move(orders));
     }

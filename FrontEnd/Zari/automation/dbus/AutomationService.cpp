@@ -240,11 +240,13 @@ void CAutomationService::SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host
     });
 }
 
-void CAutomationService::OrderThrottled(std::function<void()> request) {
+void CAutomationService::OrderThrottled(std::function<void()> request, bool cancel) {
     if (!orderThrottle_) {
         request();
         return;
     }
+    if (!orderThrottle_->Waiting())
+        orderWaitIsCancel_ = cancel;
     if (!orderThrottle_->Submit(std::move(request)) && !orderTimer_.isActive())
         orderTimer_.start();
 }

@@ -43,7 +43,10 @@ public:
     void SetMaintHost(IAxMaintHost* host) { maintHost_ = host; }
     IAxMaintHost& MaintHost() { return maintHost_ ? *maintHost_ : *sessionHost_; }
     // An order through the orders' throttle: now or, once the clock second changes, in order.
-    void OrderThrottled(std::function<void()> request);
+    // A cancel (cancel true) waits under its own status text.
+    void OrderThrottled(std::function<void()> request, bool cancel = false);
+    // Whether the request that began the current wait is a cancel (read by the waiting text).
+    bool OrderWaitIsCancel() const { return orderWaitIsCancel_; }
 
     // The message view of an order or trade event (kind 1 to 4) as the map its signal carries:
     // property name to value, in the view's own types.
@@ -70,6 +73,7 @@ private:
     std::unique_ptr<IAxMaintHost> sessionHost_;
     std::unique_ptr<CRequestThrottle> orderThrottle_;
     QTimer orderTimer_;
+    bool orderWaitIsCancel_ = false;
 };
 
 } // namespace tvl::automation

@@ -184,7 +184,7 @@ private:
                 return;
             }
             answer(*reply, maint->CancelAutomationOrder(acct, recordId, oldId, clOrdId, inst));
-        });
+        }, true);
     }
 
     CAutomationService& service_;

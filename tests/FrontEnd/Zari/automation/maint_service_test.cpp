@@ -9,11 +9,15 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/automation/MaintProxies.h"
 #include "platform/automation/Proxies.h"
+#include "FrontEnd/Zari/automation/order/OrderHost.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/FrontEnd/Zari/ordersend/support/FakeGateHost.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QDBusConnection>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,6 +56,24 @@ public:
     int maints = 0;
     bool SendAcctMaint(CAcctMaintRqstMsg&) override { return ++maints > 0; }
     bool SendMail(CNewMailMsg&) override { return true; }
+};
+
+class BusOrderHost final : public IAxOrderHost {
+public:
+    tvltest::FakeGateHost gate;
+    COrderSender sender{gate};
+    tvl::ordersend::IGateHost& Gate() override { return gate; }
+    COrderSender& Sender() override { return sender; }
+    bool IsApiEnabled() const override { return true; }
+    bool FindOpenOrder(int, const std::string&, char, COrderMsg&) override { return false; }
+    void EnsureCancelRecord(const std::string&) override {}
+    bool ReplaceGoesNow(COrderMsg&) override { return true; }
+    bool FillOrderMaint(COrderMaintRqstMsg&, int, const std::string&) override { return false; }
+    bool FillTradeMaint(CTradeMaintRqstMsg&, int, const std::string&, int) override { return false; }
+    bool SendMaint(COrderMaintRqstMsg&) override { return false; }
+    bool SendMaint(CTradeMaintRqstMsg&) override { return false; }
+    std::string DestExchangeType(const std::string&, char) const override { return {}; }
+    std::string CallerKey() const override { return {}; }
 };
 
 struct MaintBus : ::testing::Test {
@@ -170,6 +192,30 @@ TEST_F(MaintBus, TheApplicationAndAccountObjectsAnswerAndTheOwnerHearsTheUpdate)
     EXPECT_DOUBLE_EQ(heard[0], 9000);
     EXPECT_EQ(acct.Destroy(), 0);
     EXPECT_EQ(service->Server().AcctMaint().ObjectCount(), 0u);
+}
+
+TEST_F(MaintBus, TheTwentySixthCancelOfASecondWaitsUnderTheCancelText) {
+    BusOrderHost orders;
+    std::int64_t now = 100;
+    std::vector<std::string> shown;
+    CRequestThrottle::Host throttle;
+    throttle.NowSeconds = [&] { return now; };
+    throttle.Off = [] { return false; };
+    throttle.ShowWaiting = [&](bool on) {
+        shown.push_back(on ? (service->OrderWaitIsCancel() ? "cancel" : "order") : "clear");
+    };
+    service->SetOrderHost(&orders, throttle);
+    TVLOrderMaint maint(bus, QDBus::BlockWithGui);
+    ASSERT_TRUE(maint.IsValid());
+    int result = 0;
+    for (int i = 0; i < 25; ++i)
+        EXPECT_NE(maint.CancelOrderEx("ACC1", 100 + i, "", "", "E", result), -1);
+    EXPECT_TRUE(shown.empty());
+    // The 26th is answered once the clock second has moved on.
+    QTimer::singleShot(300, [&] { now = 101; });
+    EXPECT_GE(maint.CancelOrderEx("ACC1", 200, "", "", "E", result), 0) << maint.LastError().toStdString();
+    EXPECT_EQ(now, 101);
+    EXPECT_EQ(shown, (std::vector<std::string>{"cancel", "clear"}));
 }
 
 } // namespace
