@@ -8,6 +8,7 @@
 #include "msg/mail/MailMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/automation/MaintProxies.h"
+#include "platform/automation/OrderProxy.h"
 #include "platform/automation/Proxies.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
@@ -192,6 +193,24 @@ TEST_F(MaintBus, TheApplicationAndAccountObjectsAnswerAndTheOwnerHearsTheUpdate)
     EXPECT_DOUBLE_EQ(heard[0], 9000);
     EXPECT_EQ(acct.Destroy(), 0);
     EXPECT_EQ(service->Server().AcctMaint().ObjectCount(), 0u);
+}
+
+TEST_F(MaintBus, TheOrderProxySetsReadsAndSubmits) {
+    TVLOrder order(bus, QDBus::BlockWithGui);
+    ASSERT_TRUE(order.IsValid()) << order.LastError().toStdString();
+    EXPECT_EQ(order.Put("Sym", QStringLiteral("IBM")), 0) << order.LastError().toStdString();
+    QVariant v;
+    EXPECT_EQ(order.Get("Sym", v), 0);
+    EXPECT_EQ(v.toString(), "IBM");
+    EXPECT_EQ(order.Put("NoSuchProperty", 1), -1);
+    int result = 0;
+    EXPECT_EQ(order.SubmitOrder(result), 1) << "no order host: offline";
+    EXPECT_EQ(result, -16);
+    structTVLOrder rec;
+    rec.Sym = "MSFT";
+    rec.Qty = 5;
+    EXPECT_EQ(order.ClearOrderStruct(rec), 0);
+    EXPECT_EQ(rec, structTVLOrder{});
 }
 
 TEST_F(MaintBus, TheTwentySixthCancelOfASecondWaitsUnderTheCancelText) {
