@@ -62,6 +62,13 @@ std::vector<ObjectId> CAxServer::Shutdown() {
     position_->Close();
     quote_->Stop();
     quote_->Close();
+    // Every account-maintenance object hears the shutdown before its worker stops.
+    acctMaint_->QueueForEach([](ObjectId id) {
+        auto e = std::make_unique<CGenericEvent>();
+        e->Kind = kEvShutdown;
+        e->Target = id;
+        return e;
+    });
     acctMaint_->Stop();
     for (ObjectId id : acctMaint_->Close())
         out.push_back(id);

@@ -8,6 +8,7 @@
 #include "msg/mail/MailMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/automation/MaintProxies.h"
+#include "platform/automation/Names.h"
 #include "platform/automation/OrderProxy.h"
 #include "platform/automation/Proxies.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
@@ -18,6 +19,7 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QDBusConnection>
+#include <QDBusPendingCall>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -136,6 +138,16 @@ TEST_F(MaintBus, FilterTextsKeepNullApartFromEmptyAcrossTheBus) {
     QList<structTVLTradeUpdate> trades;
     EXPECT_EQ(maint.GetTradeListByFilter(f, trades), 1) << "instrument B has no trade list";
 
+    // The two slots that take a pointer into the workstation answer 1 and do nothing.
+    for (const char* slot : {"FillOrderStructs", "FillTradeStructs"}) {
+        QDBusMessage m = QDBusMessage::createMethodCall(QLatin1String(kServiceName), maint.Path(),
+                                                        QStringLiteral("org.tarvelle.TarvelleLib.ITVLOrderMaint"),
+                                                        QLatin1String(slot));
+        QDBusPendingCall pending = bus.asyncCall(m, 5000);
+        PumpUntil([&] { return pending.isFinished(); }, 6000);
+        ASSERT_FALSE(pending.isError()) << slot;
+        EXPECT_EQ(pending.reply().arguments().at(0).toInt(), 1) << slot;
+    }
     structTVLOrderUpdate record;
     record.bstrSymbol = "KEEP";
     EXPECT_EQ(maint.GetOrderInfo(QStringLiteral("NONE"), record), 0);

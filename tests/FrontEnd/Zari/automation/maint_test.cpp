@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
@@ -601,7 +602,13 @@ TEST(MaintInfo, CountsAndKeysAsTheDialogShowsThem) {
     CAxInfoModel none(server, nullptr);
     none.Refresh();
     EXPECT_TRUE(none.QuoteKeys().empty() && none.OtherKeys().empty());
-    server.Shutdown();
+    // The shutdown reaches every account-maintenance object, and their list is handed back.
+    const std::vector<ObjectId> ended = server.Shutdown();
+    EXPECT_NE(std::find(ended.begin(), ended.end(), 6u), ended.end());
+    EXPECT_NE(std::find(ended.begin(), ended.end(), 7u), ended.end());
+    std::lock_guard g(sink.lock);
+    EXPECT_NE(std::find(sink.fired.begin(), sink.fired.end(), "6 OnTVLShutdown"), sink.fired.end());
+    EXPECT_NE(std::find(sink.fired.begin(), sink.fired.end(), "7 OnTVLShutdown"), sink.fired.end());
 }
 
 } // namespace
