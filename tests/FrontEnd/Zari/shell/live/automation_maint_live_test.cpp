@@ -209,6 +209,9 @@ TEST_F(AutomationAcctLive, TheExampleAddOnRaisesDayBuyingPowerAndHearsTheAccount
     EXPECT_TRUE(probe.WaitFor("ACCTUPDATE " + name + " " + raised)) << probe.out.toStdString();
     PumpLive([] { return false; }, 300);
     EXPECT_DOUBLE_EQ(cache->IsKnownAccount(acct->Acct)->DayBuyPower, before + 5000);
+
+    // A text to another station goes out from this station's add-on.
+    EXPECT_EQ(probe.Ask("mail DEMO2 " + QString(300, 'x'), "MAIL").toStdString(), "MAIL 0 0");
 }
 
 TEST_F(AutomationMaintLive, ASymbolFromTheAddOnReachesALinkedLevelOneWindow) {
