@@ -772,6 +772,9 @@ struct TestServer::Impl {
     // Maintenance the server applies and answers (the account and station changes also go out as
     // updates, the order's as its order update, the opening position's as a position message);
     // a request for an account, station or order the trader may not see is refused.
+    // The account values as the last maintenance request left them, by account: a margin
+    // adjustment, which carries none, reports them unchanged.
+    std::map<std::string, CAcctItem> maintainedAccounts;
     bool OnAcctMaint(Conn& c, CBaseMsg& base);
     bool OnStationMaint(Conn& c, CBaseMsg& base);
     bool OnOrderMaint(Conn& c, CBaseMsg& base);

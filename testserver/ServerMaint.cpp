@@ -43,6 +43,24 @@ bool TestServer::Impl::OnAcctMaint(Conn& c, CBaseMsg& base) {
         return true;
     }
     Send(c, reply);
+    // A margin adjustment (update fields 0x20 and 0x40 with risk items) changes the risk items
+    // alone: its update carries the account's values as they stand, not the request's empty ones.
+    if ((rq.UpdateFields & 0x60) == 0x60 && !rq.RiskList.empty()) {
+        CAcctItem held;
+        if (auto it = maintainedAccounts.find(rq.Acct); it != maintainedAccounts.end())
+            held = it->second;
+        else if (const AccountProfile* a = AccountOf(rq.Acct))
+            FillAccount(held, *a);
+        static_cast<tvl::msg::account::AcctRecordData&>(rq) = held;
+        rq.NetLiq = held.NetLiq;
+        rq.MaintExcess = held.MaintExcess;
+    } else {
+        CAcctItem& held = maintainedAccounts[rq.Acct];
+        static_cast<tvl::msg::account::AcctRecordData&>(held) = rq;
+        held.Acct = rq.Acct;
+        held.NetLiq = rq.NetLiq;
+        held.MaintExcess = rq.MaintExcess;
+    }
     // The change is taken as made: every session that sees the account gets it as an update.
     rq.MsgType = static_cast<int>(MsgTypes::AcctUpdateMsg);
     rq.Object = rq.Acct;

@@ -15,6 +15,8 @@ void RegisterRecordTypes() {
     qDBusRegisterMetaType<QList<Rec>>();
         TVL_ALL_RECORDS(TVL_REGISTER_RECORD)
         TVL_REGISTER_RECORD(structTVLOrder)
+        TVL_REGISTER_RECORD(structTVLListFilter)
+        TVL_REGISTER_RECORD(structTVLMarginAdj)
 #undef TVL_REGISTER_RECORD
     });
 }

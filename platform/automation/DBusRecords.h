@@ -69,3 +69,5 @@ void RegisterRecordTypes();
 #define TVL_RECORD_METATYPE(Rec) Q_DECLARE_METATYPE(tvl::automation::Rec)
 TVL_ALL_RECORDS(TVL_RECORD_METATYPE)
 #undef TVL_RECORD_METATYPE
+Q_DECLARE_METATYPE(tvl::automation::structTVLListFilter)
+Q_DECLARE_METATYPE(tvl::automation::structTVLMarginAdj)

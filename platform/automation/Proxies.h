@@ -8,6 +8,7 @@
 #include <QDBusMessage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace tvl::automation {
@@ -76,6 +77,15 @@ public:
     // 0 done; -1 when the call failed (see LastError).
     int put_XmlEvents(bool xml);
     int get_ApiEnabled(bool& enabled);
+    // 0 done, 1 refused, -1 when the call failed.
+    int SetLinkedSymbol(int group, const QString& root, const QString& symbolClass);
+    int GetTraderId(QString& id);
+    int GetDestinations(QStringList& names);
+    // 14 digits of the server's clock in local time.
+    int GetServerTime(QString& time);
+    // result: 0 sent, -15, -1, -2, or -16 when the connection went before the send.
+    int SendMail(const QString& station, const QString& text, int& result);
+    int GetStationList(const QString& name, QStringList& stations);
 
 private:
     QDBusConnection bus_;

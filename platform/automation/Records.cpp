@@ -11,6 +11,8 @@ namespace tvl::automation {
     }
 TVL_ALL_RECORDS(TVL_DEFINE_RECORD_OF)
 TVL_DEFINE_RECORD_OF(structTVLOrder)
+TVL_DEFINE_RECORD_OF(structTVLListFilter)
+TVL_DEFINE_RECORD_OF(structTVLMarginAdj)
 #undef TVL_DEFINE_RECORD_OF
 
 } // namespace tvl::automation

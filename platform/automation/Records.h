@@ -185,6 +185,15 @@ TVL_ALL_RECORDS(TVL_DECLARE_RECORD_OF)
     X(S, CommName)
 TVL_DECLARE_RECORD(structTVLOrder, TVL_FIELDS_structTVLOrder)
 
+// The filter of the order maintenance object's lists and bulk cancel (in only). On the bus a text
+// the caller leaves out (a null text) is told apart from an empty one by a mask beside the record.
+#define TVL_FIELDS_structTVLListFilter(X) X(S, bstrInstrument) X(S, bstrSymbol) X(S, bstrAccount) X(B, bFlag)
+TVL_DECLARE_RECORD(structTVLListFilter, TVL_FIELDS_structTVLListFilter)
+
+// A margin adjustment of one account's risk item, or of every account's ("*").
+#define TVL_FIELDS_structTVLMarginAdj(X) X(S, bstrAcct) X(S, bstrProduct) X(L, lMarginAdj) X(B, bSetMarginAdjFlag)
+TVL_DECLARE_RECORD(structTVLMarginAdj, TVL_FIELDS_structTVLMarginAdj)
+
 // The bus signature of a record: its fields' letters in field order, in parentheses.
 template <class R>
 std::string RecordSignature() {

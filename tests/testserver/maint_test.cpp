@@ -133,6 +133,40 @@ TEST_F(MaintTest, EachRequestIsAnsweredAddressedBackAndRefusedForWhatTheTraderMa
     }
 }
 
+TEST_F(MaintTest, AMarginAdjustmentUpdatesTheRiskItemAndKeepsTheAccountsValues) {
+    TestClient cs;
+    LogInCs(cs);
+    CAcctMaintRqstMsg raise;
+    raise.Action = 'C';
+    raise.Acct = "ACC1";
+    raise.DayBuyPower = 777000;
+    raise.NetLiq = 5000;
+    ASSERT_TRUE(cs.Send(raise));
+    ASSERT_TRUE(cs.ReceiveType(MsgTypes::AcctMaintRplyMsg));
+    auto first = TestClient::As<CAcctMaintRqstMsg>(cs.ReceiveType(MsgTypes::AcctUpdateMsg));
+    ASSERT_TRUE(first);
+    EXPECT_DOUBLE_EQ(first->DayBuyPower, 777000);
+
+    // The adjustment carries a risk item and no account values.
+    CAcctMaintRqstMsg adj;
+    adj.Action = 'C';
+    adj.Acct = "ACC1";
+    adj.UpdateFields = 0x60;
+    auto* item = new CRiskItem;
+    item->Acct = "ACC1";
+    item->Product = "EQ";
+    item->MarginAdj = 7;
+    adj.RiskList.Add(item);
+    ASSERT_TRUE(cs.Send(adj));
+    ASSERT_TRUE(cs.ReceiveType(MsgTypes::AcctMaintRplyMsg));
+    auto update = TestClient::As<CAcctMaintRqstMsg>(cs.ReceiveType(MsgTypes::AcctUpdateMsg));
+    ASSERT_TRUE(update);
+    EXPECT_DOUBLE_EQ(update->DayBuyPower, 777000);
+    EXPECT_DOUBLE_EQ(update->NetLiq, 5000);
+    ASSERT_EQ(update->RiskList.GetCount(), 1);
+    EXPECT_EQ(update->RiskList.At(0)->MarginAdj, 7);
+}
+
 TEST_F(MaintTest, AnOpeningPositionIsWhatThePositionPageShowsAfterIt) {
     TestClient cs;
     LogInCs(cs);

@@ -1,6 +1,8 @@
 // The five handlers made in their order, the events objects' three methods, and the shutdown.
 #include "FrontEnd/Zari/automation/AxServer.h"
 
+#include "FrontEnd/Zari/automation/maint/AcctMaint.h"
+
 namespace tvl::automation {
 
 CTVLEvents::CTVLEvents(ObjectId id, CAXEventsEventHandler* handler, std::function<void()> destroy)
@@ -33,13 +35,13 @@ int CTVLEvents::Destroy() {
 
 CAxServer::CAxServer(IAxSession& session, IEventSink& sink, CRequestThrottle::Host throttle)
     : throttle_(std::move(throttle)) {
-    // The order of creation: events, book, position, quote, account maintenance. The book, position,
-    // quote and account-maintenance events have no producers yet: their workers deliver nothing.
+    // The order of creation: events, book, position, quote, account maintenance. The book, position
+    // and quote events have no producers yet: their workers deliver nothing.
     events_ = std::make_unique<CAXEventsEventHandler>(session, sink);
     book_ = std::make_unique<CAxEventHandler>("book", [](CGenericEvent&) {});
     position_ = std::make_unique<CAxEventHandler>("position", [](CGenericEvent&) {});
     quote_ = std::make_unique<CAxEventHandler>("quote", [](CGenericEvent&) {});
-    acctMaint_ = std::make_unique<CAxEventHandler>("account maintenance", [](CGenericEvent&) {});
+    acctMaint_ = std::make_unique<CAxEventHandler>("account maintenance", AcctMaintDeliver(sink));
 }
 
 CAxServer::~CAxServer() { Shutdown(); }
@@ -60,6 +62,13 @@ std::vector<ObjectId> CAxServer::Shutdown() {
     position_->Close();
     quote_->Stop();
     quote_->Close();
+    // Every account-maintenance object hears the shutdown before its worker stops.
+    acctMaint_->QueueForEach([](ObjectId id) {
+        auto e = std::make_unique<CGenericEvent>();
+        e->Kind = kEvShutdown;
+        e->Target = id;
+        return e;
+    });
     acctMaint_->Stop();
     for (ObjectId id : acctMaint_->Close())
         out.push_back(id);

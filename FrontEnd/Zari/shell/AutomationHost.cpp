@@ -3,6 +3,12 @@
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "FrontEnd/Zari/automation/maint/AcctMaint.h"
+#include "FrontEnd/Zari/automation/maint/ui/AxInfoDlg.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "msg/account/AcctMaintMsgs.h"
+#include "msg/mail/MailMsgs.h"
+#include "platform/ui/WindowMessage.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/monitor/RecordMessages.h"
@@ -30,6 +36,7 @@ constexpr std::uint32_t kCounterPartyBit = 0x1000000;
 constexpr std::uint32_t kNoThrottleBit = 0x20000000;
 constexpr std::uint32_t kNoOrderThrottleBit = 0x10000000;
 constexpr unsigned kIdsOrderWaiting = 7422;
+constexpr unsigned kIdsCancelWaiting = 7421;
 
 std::int64_t ClockSeconds() {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -49,12 +56,14 @@ CAutomationHost::CAutomationHost(CGlobal& global) : m_Global(global) {
     };
     // The five handlers are made here, before the service takes its name.
     m_pService = std::make_unique<tvl::automation::CAutomationService>(*this, std::move(throttle));
+    m_pService->SetMaintHost(this);
     if (m_Global.OrderSender() && m_Global.OrderGateHost()) {
         tvl::automation::CRequestThrottle::Host orders;
         orders.NowSeconds = ClockSeconds;
         orders.Off = [this] { return (m_Global.m_TraderEntitlement[0] & kNoOrderThrottleBit) != 0; };
         orders.ShowWaiting = [this](bool on) {
-            m_Global.SetStatusPane(0, on ? m_Global.LoadResString(kIdsOrderWaiting) : std::string());
+            const unsigned text = m_pService->OrderWaitIsCancel() ? kIdsCancelWaiting : kIdsOrderWaiting;
+            m_Global.SetStatusPane(0, on ? m_Global.LoadResString(text) : std::string());
         };
         m_pService->SetOrderHost(this, std::move(orders));
     }
@@ -110,6 +119,76 @@ void CAutomationHost::QueueLinkedSymbol(int group, const std::string& symbol, co
 
 void CAutomationHost::QueueGeneralText(int value, const std::string& text1, const std::string& text2) {
     m_pService->Server().Events().QueueGeneralTextEvent(value, text1, text2);
+}
+
+void CAutomationHost::ShowInfoDialog(tvl::frames::CFrameList& frames, QWidget* parent) {
+    // No subscription table of the automation objects yet: the key lists stay empty.
+    tvl::automation::CAxInfoModel model(m_pService->Server(), nullptr);
+    CAXInfoDlg dialog(model, parent);
+    frames.DoModal(&dialog, 0, true);
+}
+
+bool CAutomationHost::HasAcctObjects() const { return m_pService->Server().AcctMaint().ObjectCount() > 0; }
+
+void CAutomationHost::QueueAcctUpdate(const CAcctMaintRqstMsg& update) {
+    tvl::automation::QueueAcctUpdate(m_pService->Server().AcctMaint(), update, IsApiEnabled(),
+                                     m_pService->Server().Events().XmlEvents());
+}
+
+CBaseCache* CAutomationHost::Cache() { return m_Global.ClientCache(); }
+
+bool CAutomationHost::HasOrderConnection() const { return m_Global.GetOrderSocket() != nullptr; }
+
+char CAutomationHost::StationType() const { return m_Global.m_cStationType; }
+
+std::uint32_t CAutomationHost::Entitlement(int word) const {
+    return word >= 1 && word <= 4 ? m_Global.m_TraderEntitlement[word - 1] : 0;
+}
+
+bool CAutomationHost::AllowAcctMaint() const { return m_Global.m_bAllowAcctMaint; }
+
+std::string CAutomationHost::TraderId() const { return m_Global.m_strTraderId; }
+
+std::string CAutomationHost::JoinSymbol(const std::string& root, char cls) const {
+    return m_Global.JoinSymbol(root, cls, false);
+}
+
+bool CAutomationHost::PostLinkedSymbol(int group, const std::string& symbol) {
+    if (!m_Global.m_pMainWnd)
+        return false;
+    auto request = std::make_unique<tvl::shell::AutomationLinkRequest>();
+    request->LinkGroup = group;
+    request->Symbol = symbol;
+    // The main window's handler owns the record from here on.
+    if (!PostMessage(m_Global.m_pMainWnd, tvl::shell::kMsgAxLinkSymbol, reinterpret_cast<WPARAM>(request.get()), 0))
+        return false;
+    request.release();
+    return true;
+}
+
+std::int64_t CAutomationHost::NowSeconds() const { return ClockSeconds(); }
+
+std::int64_t CAutomationHost::ServerTimeOffset() const { return m_Global.GetServerTimeOffset(); }
+
+std::vector<std::string> CAutomationHost::DestinationNames() const {
+    std::vector<std::string> out;
+    if (const CBaseCache* cache = m_Global.ClientCache())
+        for (const auto& d : cache->m_lstPropDests)
+            if (d)
+                out.push_back(d->Dest);
+    return out;
+}
+
+std::vector<std::pair<std::string, std::vector<std::string>>> CAutomationHost::StationLists() const {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    if (const CBaseCache* cache = m_Global.ClientCache())
+        for (const auto& [name, stations] : cache->m_mapAcctStations)
+            out.emplace_back(name, stations);
+    return out;
+}
+
+void CAutomationHost::FillAcctMaint(CAcctMaintRqstMsg& request, const CAcctItem& account) const {
+    m_Global.AcctItemToMaintRqst(&request, &account);
 }
 
 bool CAutomationHost::IsApiEnabled() const { return m_Global.IsApiEnabled(); }
@@ -233,6 +312,17 @@ bool SendOnOrderSocket(CGlobal& global, R& request) {
     return true;
 }
 } // namespace
+
+bool CAutomationHost::SendAcctMaint(CAcctMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }
+
+bool CAutomationHost::SendMail(CNewMailMsg& mail) {
+    CDataSocket* socket = m_Global.GetOrderSocket();
+    if (!socket || !m_Global.IsLoggedIn())
+        return false;
+    socket->SetSourceInfo(mail);
+    m_Global.SendToServer(mail);
+    return true;
+}
 
 bool CAutomationHost::SendMaint(COrderMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }
 bool CAutomationHost::SendMaint(CTradeMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }

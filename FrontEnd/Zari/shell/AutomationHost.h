@@ -3,6 +3,7 @@
 // carrying out the objects' posted requests, and shut down before the logout.
 #pragma once
 #include "FrontEnd/Zari/automation/EventsHandler.h"
+#include "FrontEnd/Zari/automation/maint/MaintHost.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 
@@ -10,7 +11,12 @@
 #include <string>
 
 class CGlobal;
+class QWidget;
+namespace tvl::frames {
+class CFrameList;
+}
 class CBaseMsg;
+class CBaseCache;
 
 namespace tvl::automation {
 class CAutomationService;
@@ -18,6 +24,7 @@ class CAutomationService;
 
 class CAutomationHost final : public tvl::automation::IAxSession,
                               public tvl::automation::IAxOrderHost,
+                              public tvl::automation::IAxMaintHost,
                               public tvl::shell::IAutomationRelay {
 public:
     explicit CAutomationHost(CGlobal& global);
@@ -37,6 +44,12 @@ public:
     void QueueMessageEvent(int kind, const CBaseMsg& msg);
     void QueueLinkedSymbol(int group, const std::string& symbol, const std::string& text2);
     void QueueGeneralText(int value, const std::string& text1, const std::string& text2);
+    // The automation information dialog (command 32835), modal, over every other window.
+    void ShowInfoDialog(tvl::frames::CFrameList& frames, QWidget* parent);
+
+    // An account update from the order server, for every live account-maintenance object.
+    bool HasAcctObjects() const;
+    void QueueAcctUpdate(const CAcctMaintRqstMsg& update);
 
     // IAxSession
     bool IsApiEnabled() const override;
@@ -56,6 +69,23 @@ public:
     bool SendMaint(CTradeMaintRqstMsg& request) override;
     std::string DestExchangeType(const std::string& dest, char instrument) const override;
     std::string CallerKey() const override;
+
+    // IAxMaintHost: the order maintenance, application and account-maintenance objects.
+    CBaseCache* Cache() override;
+    bool HasOrderConnection() const override;
+    char StationType() const override;
+    std::uint32_t Entitlement(int word) const override;
+    bool AllowAcctMaint() const override;
+    std::string TraderId() const override;
+    std::string JoinSymbol(const std::string& root, char cls) const override;
+    bool PostLinkedSymbol(int group, const std::string& symbol) override;
+    std::int64_t NowSeconds() const override;
+    std::int64_t ServerTimeOffset() const override;
+    std::vector<std::string> DestinationNames() const override;
+    std::vector<std::pair<std::string, std::vector<std::string>>> StationLists() const override;
+    void FillAcctMaint(CAcctMaintRqstMsg& request, const CAcctItem& account) const override;
+    bool SendAcctMaint(CAcctMaintRqstMsg& request) override;
+    bool SendMail(CNewMailMsg& mail) override;
 
     // IAutomationRelay: the main window's posted requests.
     void OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> request) override;

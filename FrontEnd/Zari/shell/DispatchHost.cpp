@@ -1298,6 +1298,17 @@ void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& 
     m_Global.AcctMaintToItem(&record, &update);
 }
 
+bool CDispatchHost::HasAcctObjects() const
+{
+    return m_Global.m_pAutomation && m_Global.m_pAutomation->HasAcctObjects();
+}
+
+void CDispatchHost::QueueAcctUpdateEvent(const CAcctMaintRqstMsg& update)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->QueueAcctUpdate(update);
+}
+
 void CDispatchHost::QueueAutomationEvent(int kind, CBaseMsg& msg)
 {
     if (m_Global.m_pAutomation)

@@ -231,6 +231,8 @@ public:
     char StationType() const override { return m_LoginState.StationType; }
     // The order, trade, reject and confirmation events of the automation service.
     void QueueAutomationEvent(int kind, CBaseMsg& msg) override;
+    bool HasAcctObjects() const override;
+    void QueueAcctUpdateEvent(const CAcctMaintRqstMsg& update) override;
     void BroadcastListComplete(bool orders, char cls) override;
     void RequestAccountGroups() override;
     void RegisterAccountEvents(bool registering) override;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 
 #include "FrontEnd/Zari/shell/AboutDlg.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "FrontEnd/Zari/login/PasswordDlg.h"
@@ -277,6 +278,10 @@ bool CMainFrame::RunCommand(unsigned id)
     case 32784: o.OpenPositionSummary(nullptr, 0, nullptr); return true;
     case 32786: o.OpenActLog(false); return true;
     case 32812: o.OpenClock(false); return true;
+    case 32835:
+        if (m_Global.m_pAutomation)
+            m_Global.m_pAutomation->ShowInfoDialog(m_Global.Frames(), this);
+        return true;
     case 32836: o.OpenNews(""); return true;
     case 32839: o.OpenMdx(""); return true;
     case 32842: o.OpenAlerts(false); return true;

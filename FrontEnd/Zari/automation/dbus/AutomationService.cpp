@@ -1,6 +1,7 @@
 // The events class on the bus (its property and two methods) and the signals of the workers.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 
+#include "FrontEnd/Zari/automation/dbus/MaintObjects.h"
 #include "FrontEnd/Zari/automation/order/OrderProperties.h"
 #include "FrontEnd/Zari/automation/order/OrderSubmit.h"
 #include "FrontEnd/Zari/automation/views/MessageViews.h"
@@ -33,23 +34,6 @@ public:
 
 private:
     std::unique_ptr<CTVLEvents> object_;
-};
-
-// The bus face of an application object: the trader's automation permission, and the switch of
-// every handler's records to XML text (events already queued keep their form).
-class AppObject final : public IObject {
-public:
-    AppObject(IAxSession& session, CAXEventsEventHandler& events) : session_(session), events_(events) {}
-    std::vector<Method> Methods() override { return {}; }
-    std::vector<Property> Properties() override {
-        return {{QStringLiteral("ApiEnabled"), QStringLiteral("b"), [this] { return QVariant(session_.IsApiEnabled()); }, {}},
-                {QStringLiteral("XmlEvents"), QStringLiteral("b"), {},
-                 [this](const QVariant& v) { events_.SetXmlEvents(v.toBool()); }}};
-    }
-
-private:
-    IAxSession& session_;
-    CAXEventsEventHandler& events_;
 };
 
 QVariant ToBus(const ViewValue& value) {
@@ -208,6 +192,7 @@ CAutomationService::CAutomationService(IAxSession& session, CRequestThrottle::Ho
     : QObject(parent), session_(session) {
     objects_ = std::make_unique<ObjectServer>(std::move(bus));
     server_ = std::make_unique<CAxServer>(session, *this, std::move(throttle));
+    sessionHost_ = MakeSessionMaintHost(session);
     AddEventsClass();
     throttleTimer_.setInterval(50);
     connect(&throttleTimer_, &QTimer::timeout, this, [this] {
@@ -242,14 +227,7 @@ void CAutomationService::AddEventsClass() {
     order.Create = [this](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(*this); };
     objects_->AddCoclass(std::move(order));
 
-    Coclass app;
-    app.Name = "TVLApp";
-    app.Interface = "ITVLApp";
-    app.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLApp");
-    app.Create = [this](ObjectId) -> std::unique_ptr<IObject> {
-        return std::make_unique<AppObject>(session_, server_->Events());
-    };
-    objects_->AddCoclass(std::move(app));
+    AddMaintClasses(*this);
 }
 
 void CAutomationService::SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host throttle) {
@@ -262,11 +240,13 @@ void CAutomationService::SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host
     });
 }
 
-void CAutomationService::OrderThrottled(std::function<void()> request) {
+void CAutomationService::OrderThrottled(std::function<void()> request, bool cancel) {
     if (!orderThrottle_) {
         request();
         return;
     }
+    if (!orderThrottle_->Waiting())
+        orderWaitIsCancel_ = cancel;
     if (!orderThrottle_->Submit(std::move(request)) && !orderTimer_.isActive())
         orderTimer_.start();
 }

@@ -3,6 +3,7 @@
 // events to each object's owner as signals.
 #pragma once
 #include "FrontEnd/Zari/automation/AxServer.h"
+#include "FrontEnd/Zari/automation/maint/MaintHost.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "platform/automation/ObjectServer.h"
 
@@ -37,8 +38,15 @@ public:
     // a clock second); set before Start. Without a host the order objects refuse as offline.
     void SetOrderHost(IAxOrderHost* host, CRequestThrottle::Host throttle);
     IAxOrderHost* OrderHost() const { return orderHost_; }
+    // What the order maintenance, application and account-maintenance objects read and send
+    // through; set before Start (without one they see only the session's permission).
+    void SetMaintHost(IAxMaintHost* host) { maintHost_ = host; }
+    IAxMaintHost& MaintHost() { return maintHost_ ? *maintHost_ : *sessionHost_; }
     // An order through the orders' throttle: now or, once the clock second changes, in order.
-    void OrderThrottled(std::function<void()> request);
+    // A cancel (cancel true) waits under its own status text.
+    void OrderThrottled(std::function<void()> request, bool cancel = false);
+    // Whether the request that began the current wait is a cancel (read by the waiting text).
+    bool OrderWaitIsCancel() const { return orderWaitIsCancel_; }
 
     // The message view of an order or trade event (kind 1 to 4) as the map its signal carries:
     // property name to value, in the view's own types.
@@ -61,8 +69,11 @@ private:
     std::unique_ptr<CAxServer> server_;
     QTimer throttleTimer_;
     IAxOrderHost* orderHost_ = nullptr;
+    IAxMaintHost* maintHost_ = nullptr;
+    std::unique_ptr<IAxMaintHost> sessionHost_;
     std::unique_ptr<CRequestThrottle> orderThrottle_;
     QTimer orderTimer_;
+    bool orderWaitIsCancel_ = false;
 };
 
 } // namespace tvl::automation

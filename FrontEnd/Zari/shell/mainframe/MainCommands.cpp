@@ -37,7 +37,7 @@ const std::vector<MainCommand> kCommands = {
     {32830, R::LayoutIdle, P::None, L::None, true},
     {32832, R::Always, P::None, L::None, true},
     {32833, R::Always, P::None, L::None, true},
-    {32835, R::Always, P::None, L::None, false},
+    {32835, R::Always, P::None, L::None, true},
     {32836, R::Ready, P::None, L::None, true},
     {32839, R::Ready, P::Mdx, L::None, true},
     {32842, R::Ready, P::None, L::None, true},
