@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/chart/control/ChartFile.h"
 #include "FrontEnd/Zari/chart/control/DarvasBoxes.h"
 #include "FrontEnd/Zari/chart/control/PriceStyles.h"
+#include "FrontEnd/Zari/chart/control/StudyParamsDlg.h"
 
 using namespace tvl::chart;
 
@@ -100,6 +101,12 @@ CChartControl::CChartControl(QWidget* parent) : IChartControl(parent) {
     plot_->plotLayout()->setRowSpacing(0);
     layout->addWidget(plot_);
     Schedule();
+    // The studies on offer, once the holder has had the chance to connect to the event.
+    QTimer::singleShot(0, this, [guard = QPointer<CChartControl>(this)] {
+        if (guard)
+            for (const auto& s : tvl::chart::StudyCatalogue())
+                emit guard->StudyOffered(QString::fromLatin1(s.name), s.type);
+    });
 }
 
 CChartControl::~CChartControl() = default;
@@ -146,6 +153,7 @@ QString CChartControl::FormatDate(double date) const {
 }
 
 void CChartControl::Rebuild() {
+    model_.RefreshStudies();
     plot_->clearPlottables();
     plot_->clearItems();
     const ChartSettings& s = model_.settings;
@@ -896,8 +904,41 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
 void CChartControl::UpdateLastPoint(const std::string& series, double date, double value) {
     const int r = model_.RecordOfDate(date);
     const double previous = r > 0 ? model_.PointValue(series, r) : model_.PointValue(series, model_.RecordCount());
-    if (model_.UpdateLastPoint(series, date, value))
+    const std::vector<double> studiesBefore = LastStudyValues();
+    if (model_.UpdateLastPoint(series, date, value)) {
         WatchAlerts(series, previous, value);
+        WatchStudyAlerts(studiesBefore);
+    }
+}
+
+std::vector<double> CChartControl::LastStudyValues() {
+    std::vector<double> values;
+    bool any = false;
+    for (const auto& o : model_.Objects())
+        if (o.kind == kHorizontalLine && !o.alertSource.empty())
+            for (const auto& study : model_.Studies())
+                for (const auto& output : study.outputs)
+                    any = any || SameSeriesName(output, o.alertSource);
+    if (!any)
+        return values;  // no alert watches a study: leave the computing to the next drawing
+    model_.RefreshStudies();
+    for (const auto& study : model_.Studies())
+        for (const auto& output : study.outputs)
+            values.push_back(model_.PointValue(output, model_.RecordCount()));
+    return values;
+}
+
+void CChartControl::WatchStudyAlerts(const std::vector<double>& before) {
+    if (before.empty())
+        return;
+    model_.RefreshStudies();
+    std::size_t k = 0;
+    for (const auto& study : model_.Studies())
+        for (const auto& output : study.outputs) {
+            if (k < before.size())
+                WatchAlerts(output, before[k], model_.PointValue(output, model_.RecordCount()));
+            ++k;
+        }
 }
 
 void CChartControl::WatchAlerts(const std::string& series, double previous, double value) {
@@ -911,7 +952,11 @@ void CChartControl::WatchAlerts(const std::string& series, double previous, doub
     }
 }
 
-double CChartControl::PointValue(const std::string& series, int record) const { return model_.PointValue(series, record); }
+double CChartControl::PointValue(const std::string& series, int record) const {
+    // A study's values are computed when first read after its inputs changed.
+    const_cast<ChartModel&>(model_).RefreshStudies();
+    return model_.PointValue(series, record);
+}
 
 double CChartControl::MakeDate(int year, int month, int day, int hour, int minute, int second) const {
     return MakeChartDate(year, month, day, hour, minute, second);
@@ -927,8 +972,12 @@ void CChartControl::AddPoint(const std::string& series, double date, double valu
     (void)lookUp;
     const double previous = model_.PointValue(series, model_.RecordCount());
     const int before = model_.RecordCount();
-    if (model_.AddPoint(series, date, value, toFront) && !toFront && model_.RecordOfDate(date) >= before)
+    const bool newest = !toFront && (before == 0 || date >= model_.PointDate(before));
+    const std::vector<double> studiesBefore = newest ? LastStudyValues() : std::vector<double>();
+    if (model_.AddPoint(series, date, value, toFront) && newest && model_.RecordOfDate(date) >= before) {
         WatchAlerts(series, previous, value);
+        WatchStudyAlerts(studiesBefore);
+    }
 }
 
 int CChartControl::RecordOfDate(double date) const { return model_.RecordOfDate(date); }
@@ -1076,9 +1125,33 @@ void CChartControl::RemoveLineAlert(const std::string& line, const std::string& 
 std::string CChartControl::LineAlertSource(const std::string& line) const { return model_.LineAlertSource(line); }
 int CChartControl::LineAlertFlags(const std::string& line) const { return model_.LineAlertFlags(line); }
 
-// The studies come with the chart's study library; until then none is offered or made.
-bool CChartControl::CreateStudy(int type, const std::string& name, int panel, bool showDialog) { return false; }
-int CChartControl::StudyCount(int type) const { return 0; }
+bool CChartControl::CreateStudy(int type, const std::string& name, int panel, bool showDialog) {
+    const StudyInfo* info = FindStudyInfo(type);
+    if (info == nullptr || !model_.AddStudy(type, name, panel, info->defaults))
+        return false;
+    Schedule();
+    if (!showDialog)
+        return true;
+    // The settings are asked for without stopping the program; the study shows its defaults
+    // meanwhile. Cancel is reported before the close so the holder can take the study away.
+    auto* dialog = new CStudyParamsDlg(this, name, info->defaults);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::finished, this, [this, dialog, name](int result) {
+        if (result == QDialog::Accepted) {
+            model_.SetStudyParams(name, dialog->Params());
+            Schedule();
+        } else {
+            emit StudyDialogCancelled();
+        }
+        emit StudyDialogClosed();
+    });
+    emit StudyDialogOpened();
+    dialog->open();
+    return true;
+}
+
+int CChartControl::StudyCount(int type) const { return model_.StudyCount(type); }
 
 int CChartControl::SaveFile(const std::string& path) {
     return SaveChartFile(QString::fromStdString(path), model_) ? 1 : 0;

@@ -151,6 +151,10 @@ private:
     double RecordAt(int panel, const QPoint& pos) const;
     double ValueAt(int panel, const QPoint& pos) const;
     void WatchAlerts(const std::string& series, double previous, double value);
+    // The studies' newest values (empty when no line alert is set), and the alerts on the studies
+    // that moved from them.
+    std::vector<double> LastStudyValues();
+    void WatchStudyAlerts(const std::vector<double>& before);
     QString FormatPrice(double v) const;
     QString FormatDate(double date) const;
 

@@ -249,6 +249,12 @@ QByteArray ChartToJson(const ChartModel& model) {
                                    {"date2", o.date2}, {"value2", o.value2}, {"alertSource", Q(o.alertSource)},
                                    {"alertFlags", o.alertFlags}});
     root["objects"] = objects;
+    QJsonArray studies;
+    for (const auto& st : c.studies)
+        studies.append(QJsonObject{{"type", st.type}, {"name", Q(st.name)}, {"period", st.params.period},
+                                   {"period2", st.params.period2}, {"period3", st.params.period3},
+                                   {"factor", st.params.factor}, {"factor2", st.params.factor2}});
+    root["studies"] = studies;
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -383,6 +389,24 @@ int ChartFromJson(const QByteArray& bytes, ChartModel& out) {
         if (!r.ok)
             return kChartDamaged;
         c.objects.push_back(std::move(o));
+    }
+    // The studies' definitions; their outputs are series above and are computed again after a load.
+    if (!ObjectsOf(root, "studies", list))
+        return kChartDamaged;
+    for (const QJsonValue& v : list) {
+        Reader r(v.toObject());
+        ChartStudy st;
+        r.Int("type", st.type);
+        r.Text("name", st.name);
+        r.Int("period", st.params.period);
+        r.Int("period2", st.params.period2);
+        r.Int("period3", st.params.period3);
+        r.Double("factor", st.params.factor);
+        r.Double("factor2", st.params.factor2);
+        if (!r.ok)
+            return kChartDamaged;
+        st.outputs = StudyOutputNames(st.type, st.name);
+        c.studies.push_back(std::move(st));
     }
 
     ChartModel fresh;
