@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/chart/control/ChartDate.h"
 #include "FrontEnd/Zari/chart/control/ChartFile.h"
 #include "FrontEnd/Zari/chart/control/DarvasBoxes.h"
+#include "FrontEnd/Zari/chart/control/DrawingShapes.h"
 #include "FrontEnd/Zari/chart/control/PriceStyles.h"
 #include "FrontEnd/Zari/chart/control/StudyParamsDlg.h"
 
@@ -543,11 +544,16 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
                 return i + 0.5;
         return static_cast<double>(n);
     };
+    std::vector<double> closes;
+    for (int i = 0; i < model_.SeriesCount(); ++i)
+        if (const ChartSeries* sr = model_.Series(i); sr->panel == panel && sr->name.ends_with(".close")) {
+            closes = sr->values;
+            break;
+        }
     for (const auto& o : model_.Objects()) {
         if (o.panel != panel)
             continue;
         const QPen pen(Qc(o.color), model_.selectedObject == o.name ? 2 : 1);
-        QCPAbstractItem* item = nullptr;
         if (o.kind == kHorizontalLine) {
             auto* line = new QCPItemStraightLine(plot_);
             line->point1->setAxes(x, y);
@@ -555,50 +561,47 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
             line->point1->setCoords(0, o.value1);
             line->point2->setCoords(1, o.value1);
             line->setPen(pen);
-            item = line;
-        } else if (o.kind == 0 || o.kind == 1) {
-            QCPItemPosition *a, *b;
-            if (o.kind == 0) {
-                auto* e = new QCPItemEllipse(plot_);
-                e->setPen(pen);
-                a = e->topLeft;
-                b = e->bottomRight;
-                item = e;
-            } else {
-                auto* r = new QCPItemRect(plot_);
-                r->setPen(pen);
-                a = r->topLeft;
-                b = r->bottomRight;
-                item = r;
-            }
-            a->setAxes(x, y);
-            b->setAxes(x, y);
-            a->setCoords(xOf(o.date1), std::max(o.value1, o.value2));
-            b->setCoords(xOf(o.date2), std::min(o.value1, o.value2));
-        } else if (o.kind == 7) {  // retracement levels between the two points
-            for (double f : {0.0, 0.236, 0.382, 0.5, 0.618, 1.0}) {
-                auto* l = new QCPItemLine(plot_);
-                l->setClipAxisRect(rect);
-                l->start->setAxes(x, y);
-                l->end->setAxes(x, y);
-                const double v = o.value2 + (o.value1 - o.value2) * f;
-                l->start->setCoords(xOf(o.date1), v);
-                l->end->setCoords(xOf(o.date2), v);
-                l->setPen(pen);
-                Tag(l, kDrawnObjectEvent, o.name);
-            }
+            line->setClipAxisRect(rect);
+            Tag(line, kDrawnObjectEvent, o.name);
             continue;
-        } else {
+        }
+        auto addLine = [&](double ax, double ay, double bx, double by, bool ray) {
+            if (ray && bx != ax) {
+                // A ray goes on to the panel's edge in the direction of its second point.
+                const double edge = bx > ax ? records + model_.settings.rightMargin + 1.0 : 0.0;
+                const double t = (edge - ax) / (bx - ax);
+                if (t > 1.0) {
+                    bx = ax + (bx - ax) * t;
+                    by = ay + (by - ay) * t;
+                }
+            }
             auto* l = new QCPItemLine(plot_);
             l->start->setAxes(x, y);
             l->end->setAxes(x, y);
-            l->start->setCoords(xOf(o.date1), o.value1);
-            l->end->setCoords(xOf(o.date2), o.value2);
+            l->start->setCoords(ax, ay);
+            l->end->setCoords(bx, by);
             l->setPen(pen);
-            item = l;
+            l->setClipAxisRect(rect);
+            Tag(l, kDrawnObjectEvent, o.name);
+        };
+        if (o.kind == kFreehandTool) {
+            for (std::size_t k = 1; k < o.points.size(); ++k)
+                addLine(xOf(o.points[k - 1].first), o.points[k - 1].second, xOf(o.points[k].first), o.points[k].second, false);
+            continue;
         }
-        item->setClipAxisRect(rect);
-        Tag(item, kDrawnObjectEvent, o.name);
+        const DrawingShape shape = ShapeOf(o, xOf(o.date1), xOf(o.date2), closes, records);
+        for (const ShapeLine& l : shape.lines)
+            addLine(l.x1, l.y1, l.x2, l.y2, l.ray && (l.x1 != l.x2 || l.y1 != l.y2));
+        for (const ShapeEllipse& e : shape.ellipses) {
+            auto* item = new QCPItemEllipse(plot_);
+            item->setPen(pen);
+            item->topLeft->setAxes(x, y);
+            item->bottomRight->setAxes(x, y);
+            item->topLeft->setCoords(e.cx - e.rx, e.cy + e.ry);
+            item->bottomRight->setCoords(e.cx + e.rx, e.cy - e.ry);
+            item->setClipAxisRect(rect);
+            Tag(item, kDrawnObjectEvent, o.name);
+        }
     }
 
     // The panel's heading: title, values of the record under the cursor, series names.
@@ -753,6 +756,11 @@ double CChartControl::RecordAt(int panel, const QPoint& pos) const {
     return r ? r->axis(QCPAxis::atBottom)->pixelToCoord(pos.x()) : 0.0;
 }
 
+double CChartControl::DateAt(double record) const {
+    const int r = std::clamp(static_cast<int>(std::lround(record)), 1, std::max(1, model_.RecordCount()));
+    return model_.PointDate(r);
+}
+
 double CChartControl::ValueAt(int panel, const QPoint& pos) const {
     QCPAxisRect* r = PanelRect(panel);
     if (r == nullptr)
@@ -776,6 +784,8 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove: {
         cursor_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (gesture_ == Gesture::DrawObject && drawKind_ == kFreehandTool && gesturePanel_ >= 0)
+            freehand_.emplace_back(DateAt(RecordAt(gesturePanel_, cursor_)), ValueAt(gesturePanel_, cursor_));
         if (model_.settings.crossHairs || model_.settings.infoPanel)
             Schedule();
         break;
@@ -792,6 +802,7 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
             gesturePanel_ = panel;
             gestureRecord_ = RecordAt(panel, pos);
             gestureValue_ = ValueAt(panel, pos);
+            freehand_.assign(1, {DateAt(gestureRecord_), gestureValue_});
             if (gesture_ == Gesture::DrawObject && drawKind_ == kHorizontalLine) {
                 ChartObject o;
                 o.kind = kHorizontalLine;
@@ -853,10 +864,7 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
             emit RangePicked();
             return true;
         }
-        auto dateOf = [this](double rec) {
-            const int r = std::clamp(static_cast<int>(std::lround(rec)), 1, std::max(1, model_.RecordCount()));
-            return model_.PointDate(r);
-        };
+        auto dateOf = [this](double rec) { return DateAt(rec); };
         ChartObject o;
         o.kind = drawKind_;
         o.name = drawName_;
@@ -865,6 +873,11 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
         o.value1 = gestureValue_;
         o.date2 = dateOf(record);
         o.value2 = ValueAt(gesturePanel_, pos);
+        if (drawKind_ == kFreehandTool) {
+            freehand_.emplace_back(o.date2, o.value2);
+            o.points = std::move(freehand_);
+        }
+        freehand_.clear();
         model_.PutObject(o);
         gesture_ = Gesture::None;
         gesturePanel_ = -1;

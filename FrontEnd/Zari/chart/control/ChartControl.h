@@ -150,6 +150,7 @@ private:
     Hit HitAt(const QPoint& pos) const;
     double RecordAt(int panel, const QPoint& pos) const;
     double ValueAt(int panel, const QPoint& pos) const;
+    double DateAt(double record) const;  // the date of the nearest record
     void WatchAlerts(const std::string& series, double previous, double value);
     // The studies' newest values (empty when no line alert is set), and the alerts on the studies
     // that moved from them.
@@ -170,6 +171,7 @@ private:
     int gesturePanel_ = -1;
     double gestureRecord_ = 0.0, gestureValue_ = 0.0;
     QPoint cursor_{-1, -1};
+    std::vector<std::pair<double, double>> freehand_;
 };
 
 #undef TVL_CHART_IMPL

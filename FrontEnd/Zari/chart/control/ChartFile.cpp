@@ -243,11 +243,19 @@ QByteArray ChartToJson(const ChartModel& model) {
                                  {"color", static_cast<qint64>(t.color)}, {"placed", t.placed}, {"x", t.x}, {"y", t.y}});
     root["texts"] = texts;
     QJsonArray objects;
-    for (const auto& o : c.objects)
-        objects.append(QJsonObject{{"kind", o.kind}, {"name", Q(o.name)}, {"panel", o.panel},
-                                   {"color", static_cast<qint64>(o.color)}, {"date1", o.date1}, {"value1", o.value1},
-                                   {"date2", o.date2}, {"value2", o.value2}, {"alertSource", Q(o.alertSource)},
-                                   {"alertFlags", o.alertFlags}});
+    for (const auto& o : c.objects) {
+        QJsonObject obj{{"kind", o.kind}, {"name", Q(o.name)}, {"panel", o.panel},
+                        {"color", static_cast<qint64>(o.color)}, {"date1", o.date1}, {"value1", o.value1},
+                        {"date2", o.date2}, {"value2", o.value2}, {"alertSource", Q(o.alertSource)},
+                        {"alertFlags", o.alertFlags}};
+        if (!o.points.empty()) {
+            QJsonArray points;
+            for (const auto& [date, value] : o.points)
+                points.append(QJsonArray{date, value});
+            obj["points"] = points;
+        }
+        objects.append(obj);
+    }
     root["objects"] = objects;
     QJsonArray studies;
     for (const auto& st : c.studies)
@@ -386,6 +394,15 @@ int ChartFromJson(const QByteArray& bytes, ChartModel& out) {
         r.Double("value2", o.value2);
         r.Text("alertSource", o.alertSource);
         r.Int("alertFlags", o.alertFlags);
+        QJsonArray points;
+        if (const QJsonArray* a = r.Array("points", points))
+            for (const QJsonValue& pt : *a) {
+                const QJsonArray pair = pt.toArray();
+                if (!pt.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble() ||
+                    !std::isfinite(pair[0].toDouble()) || !std::isfinite(pair[1].toDouble()))
+                    return kChartDamaged;
+                o.points.emplace_back(pair[0].toDouble(), pair[1].toDouble());
+            }
         if (!r.ok)
             return kChartDamaged;
         c.objects.push_back(std::move(o));

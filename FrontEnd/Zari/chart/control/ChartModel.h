@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrontEnd/Zari/chart/control/Studies.h"
@@ -71,6 +72,8 @@ struct ChartObject {
     // the line, bit 1 on a fall through it, bit 2 again after each crossing instead of once).
     std::string alertSource;
     int alertFlags = 0;
+    // Freehand: every point the mouse went through, as (date, value).
+    std::vector<std::pair<double, double>> points;
     bool alertSpent = false;
 };
 
