@@ -89,6 +89,7 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
     InitChart();
     setAcceptDrops(true);
     connect(m_pChart, &IChartControl::PaintLastValue, this, &CChartView::DrawLastValueBox);
+    ConnectStudyEvents();
     // A right click where no object lies opens the chart menu.
     connect(m_pChart, &IChartControl::ChartRightClick, this, [this] {
         if (m_pChart->SelectedObject().empty() && OnChartMenu)
@@ -272,18 +273,6 @@ void CChartView::RemovePriceSeries(bool all) {
 void CChartView::RescalePanels() {
     for (int p = 0; p < m_pChart->PanelCount(); ++p)
         m_pChart->RescalePanel(p);
-}
-
-void CChartView::AddStudy(int type) {
-    if (type != kVolume)
-        return;
-    IChartControl& c = *m_pChart;
-    if (c.SeriesPanel(m_strSymbol + ".volume") >= 0)
-        return;
-    const int panel = c.AddPanel();
-    m_bVolumePresent = true;
-    c.AddSeries(m_strSymbol + ".volume", kVolume, panel);
-    ReloadChart();
 }
 
 void CChartView::AddPricePoints(double date, double open, double high, double low, double close, double volume,

@@ -262,7 +262,7 @@ TEST_F(ChartViewTest, TheChartFileKeepsSymbolAndIntervalUnderTheWindowsName) {
     CChartRplyMsg reply;
     Reply(reply, '=', 40);
     view->OnChartReply(reply);
-    view->AddStudy(503);  // the volume, in a panel of its own
+    view->AddStudy(503, "Volume");  // the volume, in a panel of its own
     ASSERT_TRUE(view->SaveChart(view->ChartFilePath("")));
     EXPECT_EQ(view->Control().IntervalIndex(), 1);  // the index travels in the file only
 
