@@ -956,11 +956,15 @@ void CChartControl::WatchStudyAlerts(const std::vector<double>& before) {
 
 void CChartControl::WatchAlerts(const std::string& series, double previous, double value) {
     for (const auto& [line, direction] : model_.CrossedAlerts(series, previous, value)) {
+        // The source as the alert keeps it: the window shows it and removes the alert by it.
         double level = 0.0;
+        std::string source = series;
         for (const auto& o : model_.Objects())
-            if (o.name == line)
+            if (o.name == line) {
                 level = o.value1;
-        emit LineAlertTriggered(QString::fromStdString(line), QString::fromStdString(series),
+                source = o.alertSource;
+            }
+        emit LineAlertTriggered(QString::fromStdString(line), QString::fromStdString(source),
                                 static_cast<short>(direction), level, value);
     }
 }

@@ -346,7 +346,7 @@ bool ChartModel::SetLineAlert(const std::string& line, const std::string& source
 
 bool ChartModel::RemoveLineAlert(const std::string& line, const std::string& source) {
     for (auto& o : objects_)
-        if (o.name == line && o.kind == kHorizontalLine && (source.empty() || o.alertSource == source)) {
+        if (o.name == line && o.kind == kHorizontalLine && (source.empty() || SameSeriesName(o.alertSource, source))) {
             o.alertSource.clear();
             o.alertFlags = 0;
             return true;

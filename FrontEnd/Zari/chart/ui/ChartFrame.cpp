@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QCloseEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -233,6 +234,8 @@ void CChartFrame::ReleaseSubscriptions() {
 void CChartFrame::closeEvent(QCloseEvent* e) {
     ReleaseSubscriptions();
     CBaseFrame::closeEvent(e);
+    if (e->isAccepted())
+        m_pView->CloseAlertWindows();  // a fired alert has nothing to point at once its chart is gone
 }
 
 void CChartFrame::StartUp() {

@@ -77,6 +77,7 @@ public:
     void OnAlertTriggered(const std::string& line, const std::string& text, short value, double lineValue,
                           double sourceValue);
     void CloseAlertWindow(const std::string& line);
+    void CloseAlertWindows();
     CChartTriggeredDlg* AlertWindow(const std::string& line) const;
     // The object of the last context menu (a series, drawing, text or mark).
     const std::string& ClickedObject() const { return m_strClickedObject; }

@@ -15,9 +15,7 @@ namespace tvl::chart {
 
 CChartView::~CChartView() {
     // The fired-alert windows close with their chart, before the view's members go.
-    auto windows = std::move(m_AlertWindows);
-    for (auto& [line, dialog] : windows)
-        delete dialog.data();
+    CloseAlertWindows();
 }
 
 void CChartView::ShowExecutions() {

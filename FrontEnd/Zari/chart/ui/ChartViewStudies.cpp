@@ -265,4 +265,12 @@ void CChartView::CloseAlertWindow(const std::string& line) {
     }
 }
 
+void CChartView::CloseAlertWindows() {
+    auto windows = std::move(m_AlertWindows);
+    m_AlertWindows.clear();
+    m_pLastAlert = nullptr;
+    for (auto& [line, dialog] : windows)
+        delete dialog.data();
+}
+
 }  // namespace tvl::chart

@@ -173,6 +173,8 @@ TEST(ChartModelStudies, AnUpperCaseSourceWatchesItsSeries) {
     m.PutObject(line);
     ASSERT_TRUE(m.SetLineAlert("Horizontal", "IBM.CLOSE", true, false, false));
     EXPECT_EQ(m.CrossedAlerts("IBM.close", 104.0, 105.5).size(), 1u);
+    EXPECT_TRUE(m.RemoveLineAlert("Horizontal", "IBM.close"));  // as the series is named
+    EXPECT_EQ(m.LineAlertFlags("Horizontal"), 0);
 }
 
 }  // namespace

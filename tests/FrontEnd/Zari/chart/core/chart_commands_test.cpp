@@ -171,6 +171,7 @@ TEST(TradeMarks, BarStartKindValueAndText) {
         return std::string(buf);
     };
     EXPECT_EQ(startOf("20240105100745", 5), "100500");  // seconds dropped, back to the bar's minute
+    EXPECT_EQ(startOf("20240105100745", 3), "100600");  // a 3-minute chart: the 10:06 bar
     EXPECT_EQ(startOf("20240105100500", 5), "100500");
     EXPECT_EQ(startOf("20240105104459", 15), "103000");
     EXPECT_EQ(startOf("20240105105900", 60), "100000");
