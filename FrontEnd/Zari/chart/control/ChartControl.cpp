@@ -1151,7 +1151,7 @@ bool CChartControl::CreateStudy(int type, const std::string& name, int panel, bo
         return true;
     // The settings are asked for without stopping the program; the study shows its defaults
     // meanwhile. Cancel is reported before the close so the holder can take the study away.
-    auto* dialog = new CStudyParamsDlg(this, name, info->defaults);
+    auto* dialog = new CStudyParamsDlg(this, name, info->defaults, text_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::finished, this, [this, dialog, name](int result) {

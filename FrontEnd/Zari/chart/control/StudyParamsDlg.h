@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <string>
+
 #include "FrontEnd/Zari/chart/control/Studies.h"
 
 class QDoubleSpinBox;
@@ -14,7 +17,10 @@ namespace tvl::chart {
 class CStudyParamsDlg : public QDialog {
     Q_OBJECT
 public:
-    CStudyParamsDlg(QWidget* parent, const std::string& title, const StudyParams& params);
+    // `text` gives the labels by id (63135 periods, 63136 fast, 63137 slow, 63138 smoothing,
+    // 63139 signal, 63140 step, 63141 factor, 63142 maximum); empty ones stay in English.
+    CStudyParamsDlg(QWidget* parent, const std::string& title, const StudyParams& params,
+                    const std::function<std::string(int)>& text = {});
     StudyParams Params() const;
     QSpinBox* PeriodBox() const { return period_; }
 

@@ -57,6 +57,7 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pChart = new CChartControl(this);
+    m_pChart->SetTextSource([this](int id) { return m_Host.Text(id); });
     SetCtrlId(m_pChart, 1029);
     layout->addWidget(m_pChart);
     m_nRangeEnd = EndOfToday();
