@@ -165,6 +165,17 @@ TEST_F(ChartStudiesView, ASecondHorizontalLineDoesNotReplaceTheFirst) {
     EXPECT_EQ(c.ObjectKind("Horizontal 2"), kHorizontalLine);
     EXPECT_EQ(view->UniqueSeriesName("Horizontal"), "Horizontal 3");
     EXPECT_EQ(view->UniqueSeriesName("IBM.close"), "IBM.close 2");
+
+    // The fired alert's window takes the alert away when asked to, and goes.
+    c.SetLineAlert("Horizontal", "IBM.CLOSE", true, false, true);
+    view->OnAlertTriggered("Horizontal", "IBM.CLOSE", 1, 130.0, 130.1);
+    CChartTriggeredDlg* fired = view->AlertWindow("Horizontal");
+    ASSERT_NE(fired, nullptr);
+    fired->RemoveAlert()->setChecked(true);
+    fired->accept();
+    EXPECT_EQ(c.LineAlertFlags("Horizontal"), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(view->AlertWindow("Horizontal"), nullptr);
 }
 
 TEST_F(ChartStudiesView, TheAlertDialogListsItsPanelsSourcesAndRefusesWhatIsMissing) {
