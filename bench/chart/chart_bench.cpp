@@ -1,8 +1,10 @@
 // Cost of a live tick on the chart control: UpdateLastPoint of the four prices and the volume on a
 // 5,000-bar one-minute chart, then the repaint (a trader's feed brings about 200 ticks a second, so
 // a tick and its drawing must stay well under 5 ms); the model's update alone; and a bare
-// QCustomPlot given the same 5,000 bars with setData and replotted.
+// QCustomPlot given the same 5,000 bars with setData and replotted; and the same tick with ten studies
+// on the chart, computed again for each tick, through the control and drawn and in the model alone.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -90,6 +92,69 @@ void BM_ModelUpdateAlone(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelUpdateAlone);
 
+// Ten of the chart's studies: averages, bands, envelope, parabolic stop and VWAP over the prices,
+// RSI, MACD and CCI on panels of their own.
+template <class Chart>
+void AddTenStudies(Chart& c) {
+    int panel = 2;
+    for (int type : {0, 1, 2, 3, 4, 6, 83, 100, 101, 107}) {
+        const int on = IsOverlayStudyType(type) ? 0 : panel++;
+        if (on > 0)
+            c.AddPanel();
+        const std::string name = std::string("Study ") + std::to_string(type);
+        if constexpr (std::is_same_v<Chart, ChartModel>)
+            c.AddStudy(type, name, on, FindStudyInfo(type)->defaults);
+        else
+            c.CreateStudy(type, name, on, false);
+    }
+}
+
+std::unique_ptr<CChartControl> g_studied;
+
+void BM_TickAndRepaintTenStudies(benchmark::State& state) {
+    if (!g_studied) {
+        g_studied = std::make_unique<CChartControl>();
+        g_studied->resize(1200, 900);
+        Fill(*g_studied);
+        AddTenStudies(*g_studied);
+        g_studied->HoldRange(true);
+        g_studied->SetFirstVisible(kBars - 199);
+        g_studied->SetLastVisible(kBars);
+        g_studied->HoldRange(false);
+        g_studied->Flush();
+    }
+    const double last = DateOf(kBars - 1);
+    double p = PriceOf(kBars - 1);
+    for (auto _ : state) {
+        p += 0.01;
+        for (const char* s : kSeries)
+            g_studied->UpdateLastPoint(s, last, p);
+        g_studied->UpdateLastPoint("IBM.volume", last, 5000.0);
+        g_studied->Refresh();
+        g_studied->Flush();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TickAndRepaintTenStudies)->Unit(benchmark::kMillisecond);
+
+void BM_ModelUpdateTenStudies(benchmark::State& state) {
+    ChartModel m;
+    Fill(m);
+    AddTenStudies(m);
+    const double last = DateOf(kBars - 1);
+    double p = PriceOf(kBars - 1);
+    for (auto _ : state) {
+        p += 0.01;
+        for (const char* s : kSeries)
+            m.UpdateLastPoint(s, last, p);
+        m.UpdateLastPoint("IBM.volume", last, 5000.0);
+        m.RefreshStudies();
+        benchmark::DoNotOptimize(m.PointValue("Study 0", kBars));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ModelUpdateTenStudies);
+
 void BM_BarePlotSetData(benchmark::State& state) {
     QCustomPlot plot;
     plot.resize(1200, 700);
@@ -120,5 +185,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rc = tvl::bench::RunBenchmarks(argc, argv);
     g_chart.reset();
+    g_studied.reset();
     return rc;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "msg/marketdata/chart/ChartItem.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"

@@ -38,6 +38,7 @@
 #include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateItem.h"
 
+class CChartItem;
 class COrderMsg;
 class COrderUpdateMsg;
 class COrderIdMsg;
@@ -581,6 +582,8 @@ public:
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CItemInfo>> m_mapHedgeItemInfo{1201};
     tvl::cache::OrderedMap<std::string, std::vector<CPositionItemEx*>> m_mapPositionLists{1201};
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CAcctItem>> m_mapAccounts{17};
+    // Chart bars corrected by hand for this run, by "symbol_interval_time" (never on disk).
+    std::map<std::string, std::unique_ptr<CChartItem>> m_mapChartOverrides;
     tvl::cache::StringMap m_mapAcctNames{17};
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CItemInfo>> m_mapAcctItemInfo{23};
     tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapStationAccts{127};

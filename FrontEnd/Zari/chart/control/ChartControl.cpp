@@ -19,7 +19,9 @@
 #include "FrontEnd/Zari/chart/control/ChartDate.h"
 #include "FrontEnd/Zari/chart/control/ChartFile.h"
 #include "FrontEnd/Zari/chart/control/DarvasBoxes.h"
+#include "FrontEnd/Zari/chart/control/DrawingShapes.h"
 #include "FrontEnd/Zari/chart/control/PriceStyles.h"
+#include "FrontEnd/Zari/chart/control/StudyParamsDlg.h"
 
 using namespace tvl::chart;
 
@@ -100,6 +102,12 @@ CChartControl::CChartControl(QWidget* parent) : IChartControl(parent) {
     plot_->plotLayout()->setRowSpacing(0);
     layout->addWidget(plot_);
     Schedule();
+    // The studies on offer, once the holder has had the chance to connect to the event.
+    QTimer::singleShot(0, this, [guard = QPointer<CChartControl>(this)] {
+        if (guard)
+            for (const auto& s : tvl::chart::StudyCatalogue())
+                emit guard->StudyOffered(QString::fromLatin1(s.name), s.type);
+    });
 }
 
 CChartControl::~CChartControl() = default;
@@ -146,6 +154,7 @@ QString CChartControl::FormatDate(double date) const {
 }
 
 void CChartControl::Rebuild() {
+    model_.RefreshStudies();
     plot_->clearPlottables();
     plot_->clearItems();
     const ChartSettings& s = model_.settings;
@@ -535,11 +544,16 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
                 return i + 0.5;
         return static_cast<double>(n);
     };
+    std::vector<double> closes;
+    for (int i = 0; i < model_.SeriesCount(); ++i)
+        if (const ChartSeries* sr = model_.Series(i); sr->panel == panel && sr->name.ends_with(".close")) {
+            closes = sr->values;
+            break;
+        }
     for (const auto& o : model_.Objects()) {
         if (o.panel != panel)
             continue;
         const QPen pen(Qc(o.color), model_.selectedObject == o.name ? 2 : 1);
-        QCPAbstractItem* item = nullptr;
         if (o.kind == kHorizontalLine) {
             auto* line = new QCPItemStraightLine(plot_);
             line->point1->setAxes(x, y);
@@ -547,50 +561,47 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
             line->point1->setCoords(0, o.value1);
             line->point2->setCoords(1, o.value1);
             line->setPen(pen);
-            item = line;
-        } else if (o.kind == 0 || o.kind == 1) {
-            QCPItemPosition *a, *b;
-            if (o.kind == 0) {
-                auto* e = new QCPItemEllipse(plot_);
-                e->setPen(pen);
-                a = e->topLeft;
-                b = e->bottomRight;
-                item = e;
-            } else {
-                auto* r = new QCPItemRect(plot_);
-                r->setPen(pen);
-                a = r->topLeft;
-                b = r->bottomRight;
-                item = r;
-            }
-            a->setAxes(x, y);
-            b->setAxes(x, y);
-            a->setCoords(xOf(o.date1), std::max(o.value1, o.value2));
-            b->setCoords(xOf(o.date2), std::min(o.value1, o.value2));
-        } else if (o.kind == 7) {  // retracement levels between the two points
-            for (double f : {0.0, 0.236, 0.382, 0.5, 0.618, 1.0}) {
-                auto* l = new QCPItemLine(plot_);
-                l->setClipAxisRect(rect);
-                l->start->setAxes(x, y);
-                l->end->setAxes(x, y);
-                const double v = o.value2 + (o.value1 - o.value2) * f;
-                l->start->setCoords(xOf(o.date1), v);
-                l->end->setCoords(xOf(o.date2), v);
-                l->setPen(pen);
-                Tag(l, kDrawnObjectEvent, o.name);
-            }
+            line->setClipAxisRect(rect);
+            Tag(line, kDrawnObjectEvent, o.name);
             continue;
-        } else {
+        }
+        auto addLine = [&](double ax, double ay, double bx, double by, bool ray) {
+            if (ray && bx != ax) {
+                // A ray goes on to the panel's edge in the direction of its second point.
+                const double edge = bx > ax ? records + model_.settings.rightMargin + 1.0 : 0.0;
+                const double t = (edge - ax) / (bx - ax);
+                if (t > 1.0) {
+                    bx = ax + (bx - ax) * t;
+                    by = ay + (by - ay) * t;
+                }
+            }
             auto* l = new QCPItemLine(plot_);
             l->start->setAxes(x, y);
             l->end->setAxes(x, y);
-            l->start->setCoords(xOf(o.date1), o.value1);
-            l->end->setCoords(xOf(o.date2), o.value2);
+            l->start->setCoords(ax, ay);
+            l->end->setCoords(bx, by);
             l->setPen(pen);
-            item = l;
+            l->setClipAxisRect(rect);
+            Tag(l, kDrawnObjectEvent, o.name);
+        };
+        if (o.kind == kFreehandTool) {
+            for (std::size_t k = 1; k < o.points.size(); ++k)
+                addLine(xOf(o.points[k - 1].first), o.points[k - 1].second, xOf(o.points[k].first), o.points[k].second, false);
+            continue;
         }
-        item->setClipAxisRect(rect);
-        Tag(item, kDrawnObjectEvent, o.name);
+        const DrawingShape shape = ShapeOf(o, xOf(o.date1), xOf(o.date2), closes, records);
+        for (const ShapeLine& l : shape.lines)
+            addLine(l.x1, l.y1, l.x2, l.y2, l.ray && (l.x1 != l.x2 || l.y1 != l.y2));
+        for (const ShapeEllipse& e : shape.ellipses) {
+            auto* item = new QCPItemEllipse(plot_);
+            item->setPen(pen);
+            item->topLeft->setAxes(x, y);
+            item->bottomRight->setAxes(x, y);
+            item->topLeft->setCoords(e.cx - e.rx, e.cy + e.ry);
+            item->bottomRight->setCoords(e.cx + e.rx, e.cy - e.ry);
+            item->setClipAxisRect(rect);
+            Tag(item, kDrawnObjectEvent, o.name);
+        }
     }
 
     // The panel's heading: title, values of the record under the cursor, series names.
@@ -745,6 +756,11 @@ double CChartControl::RecordAt(int panel, const QPoint& pos) const {
     return r ? r->axis(QCPAxis::atBottom)->pixelToCoord(pos.x()) : 0.0;
 }
 
+double CChartControl::DateAt(double record) const {
+    const int r = std::clamp(static_cast<int>(std::lround(record)), 1, std::max(1, model_.RecordCount()));
+    return model_.PointDate(r);
+}
+
 double CChartControl::ValueAt(int panel, const QPoint& pos) const {
     QCPAxisRect* r = PanelRect(panel);
     if (r == nullptr)
@@ -768,6 +784,8 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::MouseMove: {
         cursor_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (gesture_ == Gesture::DrawObject && drawKind_ == kFreehandTool && gesturePanel_ >= 0)
+            freehand_.emplace_back(DateAt(RecordAt(gesturePanel_, cursor_)), ValueAt(gesturePanel_, cursor_));
         if (model_.settings.crossHairs || model_.settings.infoPanel)
             Schedule();
         break;
@@ -784,6 +802,7 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
             gesturePanel_ = panel;
             gestureRecord_ = RecordAt(panel, pos);
             gestureValue_ = ValueAt(panel, pos);
+            freehand_.assign(1, {DateAt(gestureRecord_), gestureValue_});
             if (gesture_ == Gesture::DrawObject && drawKind_ == kHorizontalLine) {
                 ChartObject o;
                 o.kind = kHorizontalLine;
@@ -845,10 +864,7 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
             emit RangePicked();
             return true;
         }
-        auto dateOf = [this](double rec) {
-            const int r = std::clamp(static_cast<int>(std::lround(rec)), 1, std::max(1, model_.RecordCount()));
-            return model_.PointDate(r);
-        };
+        auto dateOf = [this](double rec) { return DateAt(rec); };
         ChartObject o;
         o.kind = drawKind_;
         o.name = drawName_;
@@ -857,6 +873,11 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
         o.value1 = gestureValue_;
         o.date2 = dateOf(record);
         o.value2 = ValueAt(gesturePanel_, pos);
+        if (drawKind_ == kFreehandTool) {
+            freehand_.emplace_back(o.date2, o.value2);
+            o.points = std::move(freehand_);
+        }
+        freehand_.clear();
         model_.PutObject(o);
         gesture_ = Gesture::None;
         gesturePanel_ = -1;
@@ -896,22 +917,63 @@ bool CChartControl::eventFilter(QObject* watched, QEvent* event) {
 void CChartControl::UpdateLastPoint(const std::string& series, double date, double value) {
     const int r = model_.RecordOfDate(date);
     const double previous = r > 0 ? model_.PointValue(series, r) : model_.PointValue(series, model_.RecordCount());
-    if (model_.UpdateLastPoint(series, date, value))
+    const std::vector<double> studiesBefore = LastStudyValues();
+    if (model_.UpdateLastPoint(series, date, value)) {
         WatchAlerts(series, previous, value);
+        WatchStudyAlerts(studiesBefore);
+    }
+}
+
+std::vector<double> CChartControl::LastStudyValues() {
+    std::vector<double> values;
+    bool any = false;
+    for (const auto& o : model_.Objects())
+        if (o.kind == kHorizontalLine && !o.alertSource.empty())
+            for (const auto& study : model_.Studies())
+                for (const auto& output : study.outputs)
+                    any = any || SameSeriesName(output, o.alertSource);
+    if (!any)
+        return values;  // no alert watches a study: leave the computing to the next drawing
+    model_.RefreshStudies();
+    for (const auto& study : model_.Studies())
+        for (const auto& output : study.outputs)
+            values.push_back(model_.PointValue(output, model_.RecordCount()));
+    return values;
+}
+
+void CChartControl::WatchStudyAlerts(const std::vector<double>& before) {
+    if (before.empty())
+        return;
+    model_.RefreshStudies();
+    std::size_t k = 0;
+    for (const auto& study : model_.Studies())
+        for (const auto& output : study.outputs) {
+            if (k < before.size())
+                WatchAlerts(output, before[k], model_.PointValue(output, model_.RecordCount()));
+            ++k;
+        }
 }
 
 void CChartControl::WatchAlerts(const std::string& series, double previous, double value) {
     for (const auto& [line, direction] : model_.CrossedAlerts(series, previous, value)) {
+        // The source as the alert keeps it: the window shows it and removes the alert by it.
         double level = 0.0;
+        std::string source = series;
         for (const auto& o : model_.Objects())
-            if (o.name == line)
+            if (o.name == line) {
                 level = o.value1;
-        emit LineAlertTriggered(QString::fromStdString(line), QString::fromStdString(series),
+                source = o.alertSource;
+            }
+        emit LineAlertTriggered(QString::fromStdString(line), QString::fromStdString(source),
                                 static_cast<short>(direction), level, value);
     }
 }
 
-double CChartControl::PointValue(const std::string& series, int record) const { return model_.PointValue(series, record); }
+double CChartControl::PointValue(const std::string& series, int record) const {
+    // A study's values are computed when first read after its inputs changed.
+    const_cast<ChartModel&>(model_).RefreshStudies();
+    return model_.PointValue(series, record);
+}
 
 double CChartControl::MakeDate(int year, int month, int day, int hour, int minute, int second) const {
     return MakeChartDate(year, month, day, hour, minute, second);
@@ -927,8 +989,12 @@ void CChartControl::AddPoint(const std::string& series, double date, double valu
     (void)lookUp;
     const double previous = model_.PointValue(series, model_.RecordCount());
     const int before = model_.RecordCount();
-    if (model_.AddPoint(series, date, value, toFront) && !toFront && model_.RecordOfDate(date) >= before)
+    const bool newest = !toFront && (before == 0 || date >= model_.PointDate(before));
+    const std::vector<double> studiesBefore = newest ? LastStudyValues() : std::vector<double>();
+    if (model_.AddPoint(series, date, value, toFront) && newest && model_.RecordOfDate(date) >= before) {
         WatchAlerts(series, previous, value);
+        WatchStudyAlerts(studiesBefore);
+    }
 }
 
 int CChartControl::RecordOfDate(double date) const { return model_.RecordOfDate(date); }
@@ -1076,9 +1142,33 @@ void CChartControl::RemoveLineAlert(const std::string& line, const std::string& 
 std::string CChartControl::LineAlertSource(const std::string& line) const { return model_.LineAlertSource(line); }
 int CChartControl::LineAlertFlags(const std::string& line) const { return model_.LineAlertFlags(line); }
 
-// The studies come with the chart's study library; until then none is offered or made.
-bool CChartControl::CreateStudy(int type, const std::string& name, int panel, bool showDialog) { return false; }
-int CChartControl::StudyCount(int type) const { return 0; }
+bool CChartControl::CreateStudy(int type, const std::string& name, int panel, bool showDialog) {
+    const StudyInfo* info = FindStudyInfo(type);
+    if (info == nullptr || !model_.AddStudy(type, name, panel, info->defaults))
+        return false;
+    Schedule();
+    if (!showDialog)
+        return true;
+    // The settings are asked for without stopping the program; the study shows its defaults
+    // meanwhile. Cancel is reported before the close so the holder can take the study away.
+    auto* dialog = new CStudyParamsDlg(this, name, info->defaults, text_);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::finished, this, [this, dialog, name](int result) {
+        if (result == QDialog::Accepted) {
+            model_.SetStudyParams(name, dialog->Params());
+            Schedule();
+        } else {
+            emit StudyDialogCancelled();
+        }
+        emit StudyDialogClosed();
+    });
+    emit StudyDialogOpened();
+    dialog->open();
+    return true;
+}
+
+int CChartControl::StudyCount(int type) const { return model_.StudyCount(type); }
 
 int CChartControl::SaveFile(const std::string& path) {
     return SaveChartFile(QString::fromStdString(path), model_) ? 1 : 0;

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     QCustomPlot* Plot() const { return plot_; }
     // The panel's axis rectangle (tests aim clicks with it).
     QCPAxisRect* PanelRect(int panel) const;
+    // The user texts of the control's own dialogs, by id.
+    void SetTextSource(std::function<std::string(int)> text) { text_ = std::move(text); }
 
     void UpdateLastPoint(const std::string& series, double date, double value) override;
     double PointValue(const std::string& series, int record) const override;
@@ -150,7 +154,12 @@ private:
     Hit HitAt(const QPoint& pos) const;
     double RecordAt(int panel, const QPoint& pos) const;
     double ValueAt(int panel, const QPoint& pos) const;
+    double DateAt(double record) const;  // the date of the nearest record
     void WatchAlerts(const std::string& series, double previous, double value);
+    // The studies' newest values (empty when no line alert is set), and the alerts on the studies
+    // that moved from them.
+    std::vector<double> LastStudyValues();
+    void WatchStudyAlerts(const std::vector<double>& before);
     QString FormatPrice(double v) const;
     QString FormatDate(double date) const;
 
@@ -166,6 +175,8 @@ private:
     int gesturePanel_ = -1;
     double gestureRecord_ = 0.0, gestureValue_ = 0.0;
     QPoint cursor_{-1, -1};
+    std::vector<std::pair<double, double>> freehand_;
+    std::function<std::string(int)> text_;
 };
 
 #undef TVL_CHART_IMPL

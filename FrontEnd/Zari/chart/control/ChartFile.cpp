@@ -243,12 +243,26 @@ QByteArray ChartToJson(const ChartModel& model) {
                                  {"color", static_cast<qint64>(t.color)}, {"placed", t.placed}, {"x", t.x}, {"y", t.y}});
     root["texts"] = texts;
     QJsonArray objects;
-    for (const auto& o : c.objects)
-        objects.append(QJsonObject{{"kind", o.kind}, {"name", Q(o.name)}, {"panel", o.panel},
-                                   {"color", static_cast<qint64>(o.color)}, {"date1", o.date1}, {"value1", o.value1},
-                                   {"date2", o.date2}, {"value2", o.value2}, {"alertSource", Q(o.alertSource)},
-                                   {"alertFlags", o.alertFlags}});
+    for (const auto& o : c.objects) {
+        QJsonObject obj{{"kind", o.kind}, {"name", Q(o.name)}, {"panel", o.panel},
+                        {"color", static_cast<qint64>(o.color)}, {"date1", o.date1}, {"value1", o.value1},
+                        {"date2", o.date2}, {"value2", o.value2}, {"alertSource", Q(o.alertSource)},
+                        {"alertFlags", o.alertFlags}};
+        if (!o.points.empty()) {
+            QJsonArray points;
+            for (const auto& [date, value] : o.points)
+                points.append(QJsonArray{date, value});
+            obj["points"] = points;
+        }
+        objects.append(obj);
+    }
     root["objects"] = objects;
+    QJsonArray studies;
+    for (const auto& st : c.studies)
+        studies.append(QJsonObject{{"type", st.type}, {"name", Q(st.name)}, {"period", st.params.period},
+                                   {"period2", st.params.period2}, {"period3", st.params.period3},
+                                   {"factor", st.params.factor}, {"factor2", st.params.factor2}});
+    root["studies"] = studies;
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -380,9 +394,36 @@ int ChartFromJson(const QByteArray& bytes, ChartModel& out) {
         r.Double("value2", o.value2);
         r.Text("alertSource", o.alertSource);
         r.Int("alertFlags", o.alertFlags);
+        QJsonArray points;
+        if (const QJsonArray* a = r.Array("points", points))
+            for (const QJsonValue& pt : *a) {
+                const QJsonArray pair = pt.toArray();
+                if (!pt.isArray() || pair.size() != 2 || !pair[0].isDouble() || !pair[1].isDouble() ||
+                    !std::isfinite(pair[0].toDouble()) || !std::isfinite(pair[1].toDouble()))
+                    return kChartDamaged;
+                o.points.emplace_back(pair[0].toDouble(), pair[1].toDouble());
+            }
         if (!r.ok)
             return kChartDamaged;
         c.objects.push_back(std::move(o));
+    }
+    // The studies' definitions; their outputs are series above and are computed again after a load.
+    if (!ObjectsOf(root, "studies", list))
+        return kChartDamaged;
+    for (const QJsonValue& v : list) {
+        Reader r(v.toObject());
+        ChartStudy st;
+        r.Int("type", st.type);
+        r.Text("name", st.name);
+        r.Int("period", st.params.period);
+        r.Int("period2", st.params.period2);
+        r.Int("period3", st.params.period3);
+        r.Double("factor", st.params.factor);
+        r.Double("factor2", st.params.factor2);
+        if (!r.ok)
+            return kChartDamaged;
+        st.outputs = StudyOutputNames(st.type, st.name);
+        c.studies.push_back(std::move(st));
     }
 
     ChartModel fresh;

@@ -50,6 +50,7 @@ void ChartModel::InsertRecord(int index, double date) {
 }
 
 bool ChartModel::AddPoint(const std::string& series, double date, double value, bool toFront) {
+    studiesDirty_ = true;
     ChartSeries* s = FindSeries(series);
     if (s == nullptr || !std::isfinite(date) || date <= 0.0)
         return false;
@@ -68,6 +69,7 @@ bool ChartModel::AddPoint(const std::string& series, double date, double value, 
 }
 
 bool ChartModel::UpdateLastPoint(const std::string& series, double date, double value) {
+    studiesDirty_ = true;
     ChartSeries* s = FindSeries(series);
     if (s == nullptr)
         return false;
@@ -89,6 +91,7 @@ double ChartModel::PointValue(const std::string& series, int record) const {
 }
 
 bool ChartModel::SetPointValue(const std::string& series, int record, double value) {
+    studiesDirty_ = true;
     ChartSeries* s = FindSeries(series);
     if (s == nullptr || record < 1 || record > RecordCount())
         return false;
@@ -97,6 +100,7 @@ bool ChartModel::SetPointValue(const std::string& series, int record, double val
 }
 
 void ChartModel::ClearData() {
+    studiesDirty_ = true;
     dates_.clear();
     for (auto& s : series_)
         s.values.clear();
@@ -112,6 +116,7 @@ void ChartModel::ResetChart() {
     marks_.clear();
     texts_.clear();
     objects_.clear();
+    studies_.clear();
     first_ = last_ = 0;
     hold_ = false;
     selectedObject.clear();
@@ -178,6 +183,7 @@ int ChartModel::SetTitle(int panel, const std::string& title, const std::string&
 }
 
 int ChartModel::AddSeries(const std::string& name, int type, int panel) {
+    studiesDirty_ = true;
     if (name.empty() || panel < 0 || panel >= PanelCount())
         return -1;
     if (ChartSeries* s = FindSeries(name)) {
@@ -199,6 +205,21 @@ bool ChartModel::DeleteSeries(const std::string& name) {
     const int index = SeriesIndex(name);
     if (index < 0)
         return false;
+    studiesDirty_ = true;
+    // A study's output takes the study and its other outputs with it.
+    if (const auto study = std::find_if(studies_.begin(), studies_.end(), [&name](const ChartStudy& st) {
+            return std::find(st.outputs.begin(), st.outputs.end(), name) != st.outputs.end();
+        });
+        study != studies_.end()) {
+        const std::vector<std::string> outputs = study->outputs;
+        studies_.erase(study);
+        for (const auto& output : outputs)
+            if (const int i = SeriesIndex(output); i >= 0)
+                series_.erase(series_.begin() + i);
+        if (series_.empty())
+            ClearData();
+        return true;
+    }
     series_.erase(series_.begin() + index);
     if (series_.empty())
         ClearData();  // records exist only through their series
@@ -325,7 +346,7 @@ bool ChartModel::SetLineAlert(const std::string& line, const std::string& source
 
 bool ChartModel::RemoveLineAlert(const std::string& line, const std::string& source) {
     for (auto& o : objects_)
-        if (o.name == line && o.kind == kHorizontalLine && (source.empty() || o.alertSource == source)) {
+        if (o.name == line && o.kind == kHorizontalLine && (source.empty() || SameSeriesName(o.alertSource, source))) {
             o.alertSource.clear();
             o.alertFlags = 0;
             return true;
@@ -352,7 +373,7 @@ std::vector<std::pair<std::string, int>> ChartModel::CrossedAlerts(const std::st
     if (!std::isfinite(previous) || !std::isfinite(value))
         return hits;
     for (auto& o : objects_) {
-        if (o.kind != kHorizontalLine || o.alertSource != source || o.alertFlags == 0 || o.alertSpent)
+        if (o.kind != kHorizontalLine || !SameSeriesName(o.alertSource, source) || o.alertFlags == 0 || o.alertSpent)
             continue;
         const double level = o.value1;
         int direction = 0;
@@ -370,7 +391,7 @@ std::vector<std::pair<std::string, int>> ChartModel::CrossedAlerts(const std::st
 }
 
 ChartModel::Contents ChartModel::Save() const {
-    return Contents{dates_, panels_, series_, marks_, texts_, objects_, first_, last_};
+    return Contents{dates_, panels_, series_, marks_, texts_, objects_, studies_, first_, last_};
 }
 
 bool ChartModel::Restore(Contents c) {
@@ -397,6 +418,13 @@ bool ChartModel::Restore(Contents c) {
     for (const auto& o : c.objects)
         if (!onPanel(o.panel))
             return false;
+    for (const auto& st : c.studies) {
+        if (FindStudyInfo(st.type) == nullptr || st.outputs != StudyOutputNames(st.type, st.name))
+            return false;
+        for (const auto& output : st.outputs)
+            if (std::none_of(c.series.begin(), c.series.end(), [&output](const ChartSeries& x) { return x.name == output; }))
+                return false;
+    }
     if (records == 0 ? (c.first != 0 || c.last != 0)
                      : (c.first < 1 || c.last < c.first || c.last > records))
         return false;
@@ -406,6 +434,8 @@ bool ChartModel::Restore(Contents c) {
     marks_ = std::move(c.marks);
     texts_ = std::move(c.texts);
     objects_ = std::move(c.objects);
+    studies_ = std::move(c.studies);
+    studiesDirty_ = true;
     first_ = c.first;
     last_ = c.last;
     hold_ = false;

@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "FrontEnd/Zari/chart/control/Studies.h"
 
 namespace tvl::chart {
 
@@ -69,7 +72,17 @@ struct ChartObject {
     // the line, bit 1 on a fall through it, bit 2 again after each crossing instead of once).
     std::string alertSource;
     int alertFlags = 0;
+    // Freehand: every point the mouse went through, as (date, value).
+    std::vector<std::pair<double, double>> points;
     bool alertSpent = false;
+};
+
+// An indicator the chart computes from its price series: its first output carries its name.
+struct ChartStudy {
+    int type = 0;
+    std::string name;
+    StudyParams params;
+    std::vector<std::string> outputs;
 };
 
 struct LastValueBox {
@@ -178,6 +191,18 @@ public:
     // The lines that `value` of `source` crossed coming from `previous`, as (line, direction).
     std::vector<std::pair<std::string, int>> CrossedAlerts(const std::string& source, double previous, double value);
 
+    // Studies: their outputs are line series on `panel`, recomputed from the first price group
+    // (the series "X.open", "X.high", "X.low", "X.close", "X.volume") whenever its data changed.
+    // AddStudy is false for an unknown type, an empty or taken name or a missing panel.
+    bool AddStudy(int type, const std::string& name, int panel, const StudyParams& params);
+    int StudyCount(int type) const;
+    const ChartStudy* FindStudy(const std::string& series) const;  // by any of its outputs
+    bool SetStudyParams(const std::string& name, const StudyParams& params);
+    const std::vector<ChartStudy>& Studies() const { return studies_; }
+    // Computes the studies again when their inputs changed since the last time; true when it did.
+    bool RefreshStudies();
+    void MarkStudiesDirty() { studiesDirty_ = true; }
+
     // The visible range: FirstVisible..LastVisible, both records.
     int FirstVisible() const { return first_; }
     int LastVisible() const { return last_; }
@@ -204,6 +229,7 @@ public:
         std::vector<ChartMark> marks;
         std::vector<ChartText> texts;
         std::vector<ChartObject> objects;
+        std::vector<ChartStudy> studies;
         int first = 0, last = 0;
     };
     Contents Save() const;
@@ -227,11 +253,15 @@ private:
     std::vector<ChartMark> marks_;
     std::vector<ChartText> texts_;
     std::vector<ChartObject> objects_;
+    std::vector<ChartStudy> studies_;
+    bool studiesDirty_ = false;
     int first_ = 0, last_ = 0;
     bool hold_ = false;
 };
 
 // Whether two date numbers name the same second.
 bool SameChartDate(double a, double b);
+// Series names compared without case (an alert's source is kept in upper case).
+bool SameSeriesName(const std::string& a, const std::string& b);
 
 }  // namespace tvl::chart

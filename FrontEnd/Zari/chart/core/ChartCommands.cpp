@@ -37,8 +37,38 @@ int PriceStyleOfCommand(unsigned id) {
     return -1;
 }
 
+const std::vector<DrawingTool>& DrawingTools() {
+    static const std::vector<DrawingTool> tools = {
+        {40673, "Ellipse", 0, 63120},
+        {40683, "Rectangle", 1, 63121},
+        {40686, "Trend Line", 2, 63122},
+        {40684, "Speed Lines", 3, 63123},
+        {40680, "Gann Fann", 4, 63124},
+        {40675, "Fibonacci Arcs", 5, 63125},
+        {40676, "Fibonacci Fan", 6, 63126},
+        {40677, "Fibonacci Retracements", 7, 63127},
+        {40688, "Time Zones", 8, 63128},
+        {40685, "Tirone Levels", 9, 63129},
+        {40681, "Quadrant Lines", 10, 63130},
+        {40682, "Raff Regression", 11, 63131},
+        {40674, "Error Channel", 12, 63132},
+        {40679, "Freehand", 13, 63133},
+        {40696, "Horizontal", 14, 63134},
+    };
+    return tools;
+}
+
+const DrawingTool* DrawingToolOfCommand(unsigned id) {
+    for (const auto& t : DrawingTools())
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
 bool IsCommandEnabled(unsigned id, const ChartCommandState& s) {
     const bool bars = s.RecordCount > 0;
+    if (DrawingToolOfCommand(id) != nullptr)
+        return bars;
     if (IntervalOfCommand(id) != 0)
         return bars;
     if (ChartStyleOfCommand(id) != 0)
@@ -68,6 +98,18 @@ bool IsCommandEnabled(unsigned id, const ChartCommandState& s) {
     case ID_INTERVAL_COMBO:
     case ID_DARVAS_BOX:
         return bars;
+    case ID_REMOVE_STUDY:
+    case ID_STUDY_COLOR:
+        // The price series stays, and the volume while VWAP reads it.
+        return s.ClickedObject.find(".close") == std::string::npos &&
+               !(s.ClickedObject.find(".volume") != std::string::npos && s.VwapStudy);
+    case ID_DELETE_OBJECT:
+    case ID_OBJECT_COLOR:
+        return !s.SelectedObject.empty();
+    case ID_ALERT_SETTINGS:
+        return s.SelectedIsLine;
+    case ID_REMOVE_ALERT:
+        return s.SelectedIsLine && s.SelectedHasAlert;
     default:
         return true;
     }
@@ -153,6 +195,10 @@ const std::vector<ChartMenuEntry>& ChartMenu() {
         m.push_back(Sep);
         m.push_back(Cmd(ID_ADD_STUDY, 62382));
         m.push_back(Cmd(ID_DARVAS_BOX, 62383));
+        m.push_back(Sub(63100));
+        for (const auto& t : DrawingTools())
+            m.push_back(Cmd(t.id, t.text));
+        m.push_back(End);
         return m;
     }();
     return menu;
@@ -161,6 +207,22 @@ const std::vector<ChartMenuEntry>& ChartMenu() {
 const std::vector<ChartMenuEntry>& TabMenu() {
     // 6262 ("Close %s") takes the clicked tab's text.
     static const std::vector<ChartMenuEntry> menu = {Cmd(ID_CLOSE_TAB, 6262), Cmd(ID_CLOSE_OTHER_TABS, 62384)};
+    return menu;
+}
+
+const std::vector<ChartMenuEntry>& SeriesMenu() {
+    static const std::vector<ChartMenuEntry> menu = {Cmd(ID_REMOVE_STUDY, 63101), Cmd(ID_STUDY_COLOR, 63102)};
+    return menu;
+}
+
+const std::vector<ChartMenuEntry>& DrawnObjectMenu() {
+    static const std::vector<ChartMenuEntry> menu = {Cmd(ID_OBJECT_COLOR, 63103), Cmd(ID_DELETE_OBJECT, 63104), Sep,
+                                                     Cmd(ID_ALERT_SETTINGS, 63105), Cmd(ID_REMOVE_ALERT, 63106)};
+    return menu;
+}
+
+const std::vector<ChartMenuEntry>& TextMarkMenu() {
+    static const std::vector<ChartMenuEntry> menu = {Cmd(ID_DELETE_OBJECT, 63104)};
     return menu;
 }
 

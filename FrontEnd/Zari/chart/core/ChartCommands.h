@@ -13,12 +13,14 @@ enum ChartCommand : unsigned {
     ID_CHANGE_SYMBOL = 33285, ID_OPEN_CHART = 33286, ID_SAVE_CHART = 33287, ID_ADD_STUDY = 33288,
     ID_SCROLL_BACK = 33293, ID_SCROLL_FORWARD = 33294, ID_SCROLL_END = 33295, ID_PICK_RANGE = 33296,
     ID_ZOOM_IN = 33297, ID_ZOOM_OUT = 33298, ID_PAGE_BACK = 33299, ID_PAGE_FORWARD = 33300,
-    ID_DARVAS_BOX = 33304,
+    ID_DARVAS_BOX = 33304, ID_REMOVE_STUDY = 33305, ID_STUDY_COLOR = 33306,
     ID_ACTIONS_MENU = 40601, ID_CHART_MENU = 40603, ID_INTERVAL_COMBO = 40604,
     ID_INTERVAL_FIRST = 40605, ID_INTERVAL_LAST = 40619,
     ID_SAVE_PICTURE = 40621, ID_STYLE_BARS = 40625, ID_STYLE_CANDLES = 40626, ID_STYLE_LINE = 40628,
     ID_DATA_RANGE = 40644, ID_DATA_ALL = 40645, ID_NEW_CHART = 40649, ID_INFO_PANEL = 40657,
-    ID_STUDY_COMBO = 40693, ID_RESCALE = 40705, ID_PERCENT = 40706,
+    ID_TOOL_FIRST = 40673, ID_TOOL_LAST = 40688, ID_DELETE_OBJECT = 40689, ID_OBJECT_COLOR = 40690,
+    ID_STUDY_COMBO = 40693, ID_TOOL_HORIZONTAL = 40696, ID_ALERT_SETTINGS = 40698, ID_REMOVE_ALERT = 40699,
+    ID_RESCALE = 40705, ID_PERCENT = 40706,
     ID_SETTINGS = 59148, ID_ADD_COMBO_STUDY = 59156,
 };
 
@@ -33,7 +35,23 @@ struct ChartCommandState {
     bool Percent = false;
     bool InfoPanel = true;
     bool DarvasBox = false;
+    std::string ClickedObject;     // the object of the last context menu
+    bool VwapStudy = false;        // a study of type 83 (it reads the volume)
+    std::string SelectedObject;
+    bool SelectedIsLine = false;   // the selection is a horizontal line
+    bool SelectedHasAlert = false; // ... with an alert source
 };
+
+// A drawing tool: its command, its name (the base of the object's name), its kind and the text id
+// of its menu entry.
+struct DrawingTool {
+    unsigned id;
+    const char* name;
+    int kind;
+    int text;
+};
+const std::vector<DrawingTool>& DrawingTools();
+const DrawingTool* DrawingToolOfCommand(unsigned id);
 
 // The interval code of an interval command (40605-40619), 0 for any other id.
 int IntervalOfCommand(unsigned id);
@@ -67,5 +85,9 @@ struct ChartMenuEntry {
 const std::vector<ChartMenuEntry>& ActionsMenu();
 const std::vector<ChartMenuEntry>& ChartMenu();
 const std::vector<ChartMenuEntry>& TabMenu();
+// The menus of a right-clicked series (kind 1000), drawn object (604) and text or mark (1002).
+const std::vector<ChartMenuEntry>& SeriesMenu();
+const std::vector<ChartMenuEntry>& DrawnObjectMenu();
+const std::vector<ChartMenuEntry>& TextMarkMenu();
 
 }  // namespace tvl::chart

@@ -13,12 +13,15 @@ std::string ChartOverrides::Key(const std::string& symbol, int interval, const s
 
 const CChartItem* ChartOverrides::Find(const std::string& key) const {
     const auto it = items_.find(key);
-    return it == items_.end() ? nullptr : &it->second;
+    return it == items_.end() ? nullptr : it->second.get();
 }
 
 void ChartOverrides::Set(const std::string& symbol, int interval, const std::string& time, double high, double low,
                          double open, double close, int volume) {
-    CChartItem& item = items_[Key(symbol, interval, time)];
+    std::unique_ptr<CChartItem>& entry = items_[Key(symbol, interval, time)];
+    if (!entry)
+        entry = std::make_unique<CChartItem>();
+    CChartItem& item = *entry;
     item.Time = time;
     item.High = high;
     item.Low = low;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "msg/marketdata/chart/ChartItem.h"
@@ -11,6 +12,13 @@ namespace tvl::chart {
 
 class ChartOverrides {
 public:
+    using Map = std::map<std::string, std::unique_ptr<CChartItem>>;
+    // Over a map of its own, or over the program's one (the client cache's).
+    ChartOverrides() : items_(own_) {}
+    explicit ChartOverrides(Map& items) : items_(items) {}
+    ChartOverrides(const ChartOverrides&) = delete;
+    ChartOverrides& operator=(const ChartOverrides&) = delete;
+
     // "symbol_interval_" and "symbol_interval_time".
     static std::string Prefix(const std::string& symbol, int interval);
     static std::string Key(const std::string& symbol, int interval, const std::string& time);
@@ -24,7 +32,8 @@ public:
     void RemovePrefix(const std::string& prefix);
 
 private:
-    std::map<std::string, CChartItem> items_;
+    Map own_;
+    Map& items_;
 };
 
 // A bar with the corrected prices and volume of an entry, when the map holds one for it.

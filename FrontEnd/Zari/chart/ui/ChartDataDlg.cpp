@@ -11,11 +11,14 @@
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
 #include "FrontEnd/Zari/chart/core/ChartOverrides.h"
+#include "FrontEnd/Zari/chart/core/ChartStudyRules.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/IChartWindowHost.h"
 #include "gui/format/DateFormat.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/format/Separators.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
 #include "utility/convert/CTime.h"
 #include "utility/convert/DateTimeText.h"
 
@@ -117,10 +120,28 @@ void CChartDataDlg::accept() {
     IChartControl& c = m_View.Control();
     const std::string& sym = m_View.Symbol();
     ChartOverrides* overrides = m_Host.Overrides();
-    const auto number = [this](int row, int col) {
+    // Every edited cell must be a number: a text that is none is refused (it used to become 0)
+    // and nothing is written until all are.
+    const std::string thousands = tvlgui::GetUserSeparators().Thousands;
+    const int columns = m_bVolume ? 5 : 4;
+    for (int row : m_EditedRows)
+        for (int col = 1; col <= columns; ++col) {
+            const QTableWidgetItem* item = m_pGrid->item(row, col);
+            double v = 0.0;
+            // Only the volume is shown with thousands separators; prices keep their plain form.
+            if (item != nullptr && !ParseChartNumber(item->text().toStdString(), col == 5 ? thousands : std::string(), v)) {
+                XMessageBox(this, m_Host.Text(63117), windowTitle().toStdString(), MB_OK | MB_ICONWARNING);
+                m_pGrid->setCurrentCell(row, col);
+                m_pGrid->setFocus();
+                return;
+            }
+        }
+    const auto number = [this, &thousands](int row, int col) {
         const QTableWidgetItem* item = m_pGrid->item(row, col);
-        const double v = item ? StringToDouble(item->text().remove(QLatin1Char(',')).toStdString()) : 0.0;
-        return v < 0.0 ? 0.0 : v;  // a text that is no number reads as 0
+        double v = 0.0;
+        if (item != nullptr)
+            ParseChartNumber(item->text().toStdString(), col == 5 ? thousands : std::string(), v);
+        return v;
     };
     for (int row : m_EditedRows) {
         const QTableWidgetItem* when = m_pGrid->item(row, 0);

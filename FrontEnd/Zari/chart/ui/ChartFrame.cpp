@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
+#include <QCloseEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -121,8 +122,8 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
     m_pStudies->setMinimumWidth(191);
     m_pStudies->addItem(QStringLiteral("Volume"), 503);
     m_pToolBar->addWidget(m_pStudies);
-    connect(m_pStudies, qOverload<int>(&QComboBox::activated), this, [this](int index) {
-        m_pView->AddStudy(m_pStudies->itemData(index).toInt());
+    connect(m_pStudies, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        RunCommand(ID_ADD_COMBO_STUDY);
         m_pView->setFocus();
     });
 
@@ -142,6 +143,26 @@ CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, in
     m_pView->OnChartMenu = [this](const QPoint& at) {
         // The chart menu where nothing lies under the cursor.
         m_pChartMenu->popup(at);
+    };
+    // The studies the control offers join the study combo, which keeps its first entry selected.
+    connect(m_pView, &CChartView::StudyOffered, this, [this](const QString& name, int type) {
+        if (m_pStudies->findData(type) < 0)
+            m_pStudies->addItem(name, type);
+        m_pStudies->setCurrentIndex(0);
+    });
+    for (const auto& name : m_pView->StudyNames())
+        if (m_pStudies->findData(name.first) < 0)
+            m_pStudies->addItem(QString::fromStdString(name.second), name.first);
+    // The menus of a right-clicked series, drawing, or text and mark.
+    for (auto [menu, entries] : {std::pair{&m_pSeriesMenu, &tvl::chart::SeriesMenu()},
+                                 {&m_pObjectMenu, &tvl::chart::DrawnObjectMenu()},
+                                 {&m_pTextMenu, &tvl::chart::TextMarkMenu()}}) {
+        *menu = new QMenu(this);
+        FillChartMenu(*menu, *entries, hooks);
+    }
+    m_pView->OnObjectMenu = [this](int kind, const QPoint& at) {
+        QMenu* menu = kind == tvl::chart::kSeriesEvent ? m_pSeriesMenu : kind == tvl::chart::kDrawnObjectEvent ? m_pObjectMenu : m_pTextMenu;
+        menu->popup(at);
     };
     ShowIntervalButtons();
     ReadWindowKeys();
@@ -213,6 +234,8 @@ void CChartFrame::ReleaseSubscriptions() {
 void CChartFrame::closeEvent(QCloseEvent* e) {
     ReleaseSubscriptions();
     CBaseFrame::closeEvent(e);
+    if (e->isAccepted())
+        m_pView->CloseAlertWindows();  // a fired alert has nothing to point at once its chart is gone
 }
 
 void CChartFrame::StartUp() {
@@ -387,6 +410,11 @@ bool CChartFrame::RunCommand(unsigned id) {
     case ID_SAVE_DEFAULT:
         SaveAsDefault();
         return true;
+    case ID_ADD_COMBO_STUDY:
+        // The type from the combo's selection, the name from its text.
+        if (tvl::chart::IsCommandEnabled(id, m_pView->CommandState()) && m_pStudies->currentIndex() >= 0)
+            m_pView->AddStudy(m_pStudies->currentData().toInt(), m_pStudies->currentText().toStdString());
+        return true;
     case ID_OPEN_CHART:
     case ID_SAVE_CHART:
     case ID_SAVE_PICTURE:
@@ -465,6 +493,10 @@ void CChartFrame::SelectIntervalInCombo() {
 }
 
 void CChartFrame::keyPressEvent(QKeyEvent* e) {
+    if (m_pView->ControlBusy()) {
+        CBaseFrame::keyPressEvent(e);  // the control's study dialog has the keys
+        return;
+    }
     const bool repeat = e->isAutoRepeat();
     const auto mods = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     tvl::frames::CFrameList* list = tvl::frames::GetFrameList();

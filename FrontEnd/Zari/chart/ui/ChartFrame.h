@@ -35,6 +35,7 @@ public:
     QComboBox* StudyCombo() const { return m_pStudies; }
     QMenu* ActionsMenu() const { return m_pActionsMenu; }
     QMenu* ChartMenu() const { return m_pChartMenu; }
+    QMenu* ObjectMenu() const { return m_pObjectMenu; }
     CTvlStatusBar* StatusBar() const { return m_pStatus; }
 
     void StartUp() override;
@@ -88,6 +89,9 @@ private:
     QList<QAction*> m_pIntervalButtons;
     QMenu* m_pActionsMenu = nullptr;
     QMenu* m_pChartMenu = nullptr;
+    QMenu* m_pSeriesMenu = nullptr;
+    QMenu* m_pObjectMenu = nullptr;
+    QMenu* m_pTextMenu = nullptr;
     CTvlStatusBar* m_pStatus = nullptr;
     bool m_bFirstChart = true;
     bool m_bShowCaption = true, m_bShowToolbar = true, m_bShowStatus = false;

@@ -57,6 +57,7 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     m_pChart = new CChartControl(this);
+    m_pChart->SetTextSource([this](int id) { return m_Host.Text(id); });
     SetCtrlId(m_pChart, 1029);
     layout->addWidget(m_pChart);
     m_nRangeEnd = EndOfToday();
@@ -89,6 +90,7 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
     InitChart();
     setAcceptDrops(true);
     connect(m_pChart, &IChartControl::PaintLastValue, this, &CChartView::DrawLastValueBox);
+    ConnectStudyEvents();
     // A right click where no object lies opens the chart menu.
     connect(m_pChart, &IChartControl::ChartRightClick, this, [this] {
         if (m_pChart->SelectedObject().empty() && OnChartMenu)
@@ -272,18 +274,6 @@ void CChartView::RemovePriceSeries(bool all) {
 void CChartView::RescalePanels() {
     for (int p = 0; p < m_pChart->PanelCount(); ++p)
         m_pChart->RescalePanel(p);
-}
-
-void CChartView::AddStudy(int type) {
-    if (type != kVolume)
-        return;
-    IChartControl& c = *m_pChart;
-    if (c.SeriesPanel(m_strSymbol + ".volume") >= 0)
-        return;
-    const int panel = c.AddPanel();
-    m_bVolumePresent = true;
-    c.AddSeries(m_strSymbol + ".volume", kVolume, panel);
-    ReloadChart();
 }
 
 void CChartView::AddPricePoints(double date, double open, double high, double low, double close, double volume,

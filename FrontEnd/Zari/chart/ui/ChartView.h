@@ -2,6 +2,7 @@
 // moved by every trade of the symbol, older bars paged in before the first one.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -19,6 +20,7 @@
 class CBaseFrame;
 class CChartControl;
 class CChartItem;
+class QDialog;
 class CChartRplyMsg;
 class CQuoteInfo;
 class CQuoteMsg;
@@ -30,6 +32,7 @@ class QTabBar;
 namespace tvl::chart {
 
 class IChartWindowHost;
+class CChartTriggeredDlg;
 
 class CChartView : public QWidget {
     Q_OBJECT
@@ -58,8 +61,28 @@ public:
     void ScrollPageForward();
     // The interval as the caption shows it ("5 Min", "1 Hour", "Daily").
     std::string IntervalCaption() const;
-    // A study of the study combo; 503 is the volume, in a panel of its own.
-    void AddStudy(int type);
+    // A study under a free name made of `name`: overlays on the price panel, other types on a new
+    // panel; 503 is the volume, in a panel of its own (the chart reloads).
+    void AddStudy(int type, const std::string& name);
+    // The base name, else the base followed by a blank and 2, 3, ...: the first that no series
+    // or drawn object of the chart carries.
+    std::string UniqueSeriesName(const std::string& base) const;
+    static bool IsOverlayStudy(int type);
+    bool HasStudyType(int type) const;
+    // The studies the control offers (type to name), with the volume.
+    const std::map<int, std::string>& StudyNames() const { return m_StudyNames; }
+    // While the control's study dialog is up the window leaves its keys to it.
+    bool ControlBusy() const { return m_bControlBusy; }
+    // Control event 31: a line's alert fired; its window is made or refreshed.
+    void OnAlertTriggered(const std::string& line, const std::string& text, short value, double lineValue,
+                          double sourceValue);
+    void CloseAlertWindow(const std::string& line);
+    void CloseAlertWindows();
+    CChartTriggeredDlg* AlertWindow(const std::string& line) const;
+    // The object of the last context menu (a series, drawing, text or mark).
+    const std::string& ClickedObject() const { return m_strClickedObject; }
+    // The frame's menu of a right-clicked object (kind 1000, 604 or 1002) at a screen point.
+    std::function<void(int, const QPoint&)> OnObjectMenu;
     // Bars skipped from the last reply for a date text of a bad length.
     int SkippedBars() const { return m_nSkippedBars; }
 
@@ -116,6 +139,8 @@ public:
     void AfterChartLoaded(bool fromFile, bool subscribe);
 
 signals:
+    // The control offers a study (its event 19): the frame's study combo lists it.
+    void StudyOffered(const QString& name, int type);
     void CaptionChanged();
     // An interval was chosen by a command or came with a chart file: the combo follows.
     void IntervalChosen();
@@ -128,6 +153,12 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
+    void ConnectStudyEvents();
+    void RestoreLastVisible();
+    void RemoveSeriesNamed(const std::string& name, int panel);
+    void RemovePanelSeries();
+    void AfterSeriesRemoved();
+    bool OnObjectCommand(unsigned id);
     void InitChart();
     void ApplyDisplaySettings();
     void ApplyPriceStyle();
@@ -173,6 +204,17 @@ private:
     CBarItem m_LiveBar;
     double m_dLiveStart = 0.0, m_dLiveEnd = 0.0;
     int m_nSkippedBars = 0;
+    // The study being added and the control's study dialog.
+    int m_nStudySavedLast = 0;
+    bool m_bStudyWasAtEnd = false;
+    bool m_bAddingStudy = false;
+    bool m_bStudyCancelled = false;
+    bool m_bControlBusy = false;
+    std::string m_strPendingStudy;
+    std::string m_strClickedObject;
+    // Fired-alert windows by line name, and the one shown last.
+    std::map<std::string, QPointer<CChartTriggeredDlg>> m_AlertWindows;
+    QPointer<CChartTriggeredDlg> m_pLastAlert;
 };
 
 }  // namespace tvl::chart

@@ -29,6 +29,11 @@ ChartCommandState CChartView::CommandState() const {
     s.Percent = m_bPercent;
     s.InfoPanel = m_pChart->InfoPanel();
     s.DarvasBox = m_pChart->DarvasBox();
+    s.ClickedObject = m_strClickedObject;
+    s.VwapStudy = HasStudyType(83);
+    s.SelectedObject = m_pChart->SelectedObject();
+    s.SelectedIsLine = !s.SelectedObject.empty() && m_pChart->ObjectKind(s.SelectedObject) == kHorizontalLine;
+    s.SelectedHasAlert = s.SelectedIsLine && !m_pChart->LineAlertSource(s.SelectedObject).empty();
     return s;
 }
 
@@ -71,6 +76,8 @@ bool CChartView::OnCommand(unsigned id) {
     case ScrollStep::PickRange: c.PickRange(); return true;
     case ScrollStep::None: break;
     }
+    if (OnObjectCommand(id))
+        return true;
     switch (id) {
     case ID_PERCENT:
         m_Settings.PctChange = !m_Settings.PctChange;
@@ -105,7 +112,7 @@ bool CChartView::OnCommand(unsigned id) {
         return true;
     case ID_ADD_STUDY: {
         auto* dialog = new CAddStudyDlg(this, m_StudyNames);
-        OpenDialog(dialog, [this, dialog] { AddStudy(dialog->StudyType()); });
+        OpenDialog(dialog, [this, dialog] { AddStudy(dialog->StudyType(), dialog->StudyName()); });
         return true;
     }
     case ID_SETTINGS: {

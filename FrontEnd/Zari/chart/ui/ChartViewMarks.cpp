@@ -2,6 +2,8 @@
 // mark per execution, and those whose bar is still to come kept until it is on the chart.
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 
+#include "FrontEnd/Zari/chart/ui/ChartAlertDlgs.h"
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
 #include "FrontEnd/Zari/chart/core/ChartIntervals.h"
@@ -11,7 +13,10 @@
 
 namespace tvl::chart {
 
-CChartView::~CChartView() = default;
+CChartView::~CChartView() {
+    // The fired-alert windows close with their chart, before the view's members go.
+    CloseAlertWindows();
+}
 
 void CChartView::ShowExecutions() {
     if (!m_Settings.ShowExes || IsDaily(m_nInterval) || m_pQuote == nullptr || !m_Host.ExecutionsReady())

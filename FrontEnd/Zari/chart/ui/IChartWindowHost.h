@@ -2,6 +2,7 @@
 // symbol's quote record, the application switches it reads, and its user texts.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ public:
     // Quotes flagged 0x40 count as trades, with their second size.
     virtual bool AltSizeSwitch() const = 0;
     virtual std::string Text(int id) const = 0;
+    // A number with the application's default decimals (fired line alerts show their level so).
+    virtual std::string FormatNumberDefault(double value) const {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.2f", value);
+        return text;
+    }
     // The file of the window sections (".\$TvlLast.ini" or the loaded layout's), and the one that
     // holds the "StockChart-0" template.
     virtual std::string SettingsFile() const = 0;

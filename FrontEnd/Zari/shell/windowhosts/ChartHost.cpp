@@ -107,10 +107,17 @@ public:
     }
     tvl::chart::ChartOverrides* Overrides() override
     {
-        // One map for the program's run, shared by every chart window.
-        static tvl::chart::ChartOverrides overrides;
-        return &overrides;
+        // The client cache's one map for the program's run, shared by every chart window.
+        CBaseCache* cache = m_Global.ClientCache();
+        if (cache == nullptr)
+            return nullptr;
+        if (m_pOverrideCache != cache) {
+            m_pOverrides = std::make_unique<tvl::chart::ChartOverrides>(cache->m_mapChartOverrides);
+            m_pOverrideCache = cache;
+        }
+        return m_pOverrides.get();
     }
+    std::string FormatNumberDefault(double value) const override { return m_Global.FormatNumberDefault(value); }
     void BroadcastChartDataChanged(CBaseFrame* except, const std::string& prefix) override
     {
         std::string text = prefix;
@@ -129,6 +136,8 @@ public:
 
 private:
     CGlobal& m_Global;
+    std::unique_ptr<tvl::chart::ChartOverrides> m_pOverrides;
+    CBaseCache* m_pOverrideCache = nullptr;
 };
 
 // The window owns its host: it lives exactly as long as the frame.

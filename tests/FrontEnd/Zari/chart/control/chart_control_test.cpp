@@ -3,6 +3,7 @@
 // test-server reply compared with stored ones.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -13,10 +14,14 @@
 #include <fstream>
 #include <sstream>
 
+#include <QSpinBox>
+
 #include <qcustomplot.h>
 
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
 #include "FrontEnd/Zari/chart/control/ChartFile.h"
+#include "FrontEnd/Zari/chart/control/DrawingShapes.h"
+#include "FrontEnd/Zari/chart/control/StudyParamsDlg.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/support/TestOutput.h"
@@ -345,6 +350,138 @@ TEST_F(ChartControlTest, PicturesOfEveryPriceStyle) {
     ASSERT_TRUE(chart.SaveImage(bmp));
     const QImage back(QString::fromStdString(bmp), "BMP");
     EXPECT_EQ(back.size(), chart.size());
+}
+
+TEST_F(ChartControlTest, StudiesAreOfferedCreatedWithTheirDialogAndRecomputed) {
+    const auto bars = RecordedReply();
+    CChartControl fresh;
+    QSignalSpy offered(&fresh, &IChartControl::StudyOffered);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(offered.count(), static_cast<int>(StudyCatalogue().size()));
+    EXPECT_EQ(offered[0][0].toString(), "Simple Moving Average");
+    EXPECT_EQ(offered[0][1].toInt(), 0);
+
+    FillChart(chart, bars, kLine);
+    QSignalSpy opened(&chart, &IChartControl::StudyDialogOpened);
+    QSignalSpy cancelled(&chart, &IChartControl::StudyDialogCancelled);
+    QSignalSpy closed(&chart, &IChartControl::StudyDialogClosed);
+    // With its dialog: OK takes the periods typed in.
+    ASSERT_TRUE(chart.CreateStudy(0, "SMA", 0, true));
+    ASSERT_EQ(opened.count(), 1);
+    auto* dialog = chart.findChild<CStudyParamsDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->PeriodBox()->setValue(3);
+    dialog->accept();
+    EXPECT_EQ(cancelled.count(), 0);
+    EXPECT_EQ(closed.count(), 1);
+    const int n = chart.RecordCount();
+    const double want = (bars[n - 1].close + bars[n - 2].close + bars[n - 3].close) / 3;
+    EXPECT_NEAR(chart.PointValue("SMA", n), want, 1e-9);
+    EXPECT_EQ(chart.StudyCount(0), 1);
+
+    // A new last price moves the study at once.
+    const double lastDate = chart.PointDate("IBM.close", n);
+    chart.UpdateLastPoint("IBM.close", lastDate, bars[n - 1].close + 3.0);
+    EXPECT_NEAR(chart.PointValue("SMA", n), want + 1.0, 1e-9);
+
+    // Cancelled: reported before the close, the study stays for its holder to take away.
+    ASSERT_TRUE(chart.CreateStudy(100, "RSI", chart.AddPanel(), true));
+    chart.findChild<CStudyParamsDlg*>(QString(), Qt::FindDirectChildrenOnly)->reject();
+    EXPECT_EQ(cancelled.count(), 1);
+    EXPECT_EQ(closed.count(), 2);
+    EXPECT_FALSE(chart.CreateStudy(555, "None", 0, false));
+
+    // The definitions go into the chart file and come back computing.
+    ASSERT_EQ(chart.SaveFile("studies.scx"), 1);
+    CChartControl loaded;
+    ASSERT_EQ(loaded.LoadFile("studies.scx"), kChartLoaded);
+    EXPECT_EQ(loaded.StudyCount(0), 1);
+    EXPECT_EQ(loaded.StudyCount(100), 1);
+    loaded.UpdateLastPoint("IBM.close", lastDate, bars[n - 1].close + 6.0);
+    EXPECT_NEAR(loaded.PointValue("SMA", n), want + 2.0, 1e-9);
+}
+
+TEST_F(ChartControlTest, EveryDrawingToolIsDrawnWithTheMouse) {
+    const auto bars = RecordedReply();
+    FillChart(chart, bars, kLine);
+    chart.HoldRange(true);
+    chart.SetFirstVisible(1);
+    chart.SetLastVisible(40);
+    chart.HoldRange(false);
+    QWidget* plot = chart.Plot();
+    const double lo = bars[5].close, hi = bars[5].close + 0.5;
+    for (int kind = 0; kind <= 14; ++kind) {
+        SCOPED_TRACE(kind);
+        const std::string name = "Tool " + std::to_string(kind);
+        chart.DrawObject(kind, name);
+        const QPoint from = PixelOf(0, 6, lo), to = PixelOf(0, 20, hi);
+        QTest::mousePress(plot, Qt::LeftButton, {}, from);
+        if (kind == kFreehandTool)
+            for (int step = 1; step < 4; ++step) {
+                QMouseEvent move(QEvent::MouseMove, PixelOf(0, 6 + step * 3, lo + step * 0.1), plot->mapToGlobal(PixelOf(0, 6 + step * 3, lo + step * 0.1)),
+                                 Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(plot, &move);
+            }
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, to);
+        EXPECT_EQ(chart.ObjectKind(name), kind);
+    }
+    const auto& objects = chart.Model().Objects();
+    ASSERT_EQ(objects.size(), 15u);
+    EXPECT_GE(objects[kFreehandTool].points.size(), 4u);  // the press, the moves and the release
+    EXPECT_EQ(objects[kEllipseTool].date1, chart.PointDate("IBM.close", 6));
+    EXPECT_EQ(objects[kEllipseTool].date2, chart.PointDate("IBM.close", 20));
+
+    // Each is one object to select by clicking on one of its lines, colour and delete.
+    chart.SetObjectColor(kQuadrantTool, "Tool 10", Rgb(1, 2, 3));
+    EXPECT_EQ(chart.ObjectColor(kQuadrantTool, "Tool 10"), Rgb(1, 2, 3));
+    chart.DeleteObject(kQuadrantTool, "Tool 10");
+    EXPECT_EQ(chart.ObjectKind("Tool 10"), -1);
+    chart.Flush();
+    tvltest::SaveScreenshot(&chart, "chart_drawing_tools");
+
+    ASSERT_EQ(chart.SaveFile("tools.scx"), 1);
+    CChartControl loaded;
+    ASSERT_EQ(loaded.LoadFile("tools.scx"), kChartLoaded);
+    EXPECT_EQ(loaded.Model().Objects().size(), 14u);
+    EXPECT_EQ(loaded.Model().Objects()[kFreehandTool].points, objects[kFreehandTool].points);
+}
+
+TEST(DrawingShapes, LevelsFansAndChannels) {
+    ChartObject o;
+    o.value1 = 10.0;
+    o.value2 = 20.0;
+    o.kind = kQuadrantTool;
+    auto shape = ShapeOf(o, 5, 15, {}, 30);
+    ASSERT_EQ(shape.lines.size(), 5u);
+    EXPECT_DOUBLE_EQ(shape.lines[1].y1, 12.5);
+    o.kind = kTironeTool;
+    shape = ShapeOf(o, 5, 15, {}, 30);
+    ASSERT_EQ(shape.lines.size(), 3u);
+    EXPECT_DOUBLE_EQ(shape.lines[1].y1, 15.0);
+    o.kind = kSpeedLinesTool;
+    shape = ShapeOf(o, 5, 15, {}, 30);
+    ASSERT_EQ(shape.lines.size(), 3u);
+    EXPECT_TRUE(shape.lines[2].ray);
+    EXPECT_NEAR(shape.lines[2].y2, 10.0 + 10.0 / 3.0, 1e-12);
+    // Time zones at 1, 2, 3, 5, 8, 13 anchor distances (here 2 records) while on the chart.
+    o.kind = kTimeZonesTool;
+    shape = ShapeOf(o, 5, 7, {}, 30);
+    std::vector<double> xs;
+    for (const auto& l : shape.lines)
+        xs.push_back(l.x1);
+    EXPECT_EQ(xs, (std::vector<double>{5, 7, 9, 11, 15, 21}));
+    // A regression channel of closes on a straight rise has no width.
+    std::vector<double> closes;
+    for (int i = 1; i <= 30; ++i)
+        closes.push_back(100.0 + i);
+    closes[9] = 115.0;  // one outlier, 5 above the line at record 10
+    o.kind = kRaffRegressionTool;
+    shape = ShapeOf(o, 1, 30, closes, 30);
+    ASSERT_EQ(shape.lines.size(), 3u);
+    EXPECT_GT(shape.lines[1].y1 - shape.lines[0].y1, 4.0);
+    o.kind = kErrorChannelTool;
+    const auto error = ShapeOf(o, 1, 30, closes, 30);
+    EXPECT_LT(error.lines[1].y1 - error.lines[0].y1, shape.lines[1].y1 - shape.lines[0].y1);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include "FrontEnd/Zari/chart/core/ChartCommands.h"
 #include "FrontEnd/Zari/chart/core/ChartSettingsRules.h"
+#include "FrontEnd/Zari/chart/core/ChartStudyRules.h"
+
+#include <set>
 
 using namespace tvl::chart;
 
@@ -168,6 +171,7 @@ TEST(TradeMarks, BarStartKindValueAndText) {
         return std::string(buf);
     };
     EXPECT_EQ(startOf("20240105100745", 5), "100500");  // seconds dropped, back to the bar's minute
+    EXPECT_EQ(startOf("20240105100745", 3), "100600");  // a 3-minute chart: the 10:06 bar
     EXPECT_EQ(startOf("20240105100500", 5), "100500");
     EXPECT_EQ(startOf("20240105104459", 15), "103000");
     EXPECT_EQ(startOf("20240105105900", 60), "100000");
@@ -214,6 +218,77 @@ TEST(ChartOverrides, CorrectionsByPrefixAndTheirBars) {
     EXPECT_EQ(o.Find("IBM_1_20240105100000"), nullptr);
     EXPECT_NE(o.Find("IBM_15_20240105100000"), nullptr);
     EXPECT_NE(o.Find("XIBM_1_20240105100000"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ChartStudyCommands, ToolsNeedBarsAndObjectCommandsTheirObject) {
+    ChartCommandState s;
+    EXPECT_FALSE(IsCommandEnabled(ID_TOOL_HORIZONTAL, s));
+    s.RecordCount = 10;
+    for (const auto& tool : DrawingTools())
+        EXPECT_TRUE(IsCommandEnabled(tool.id, s)) << tool.name;
+    EXPECT_EQ(DrawingTools().size(), 15u);
+    EXPECT_EQ(DrawingToolOfCommand(40679)->kind, 13);  // freehand
+    EXPECT_EQ(DrawingToolOfCommand(40653), nullptr);
+    const struct {
+        std::string clicked;
+        bool vwap;
+        bool removable;
+    } removals[] = {{"SMA", false, true}, {"IBM.close", false, false}, {"IBM.volume", false, true},
+                    {"IBM.volume", true, false}, {"SMA", true, true}};
+    for (const auto& r : removals) {
+        s.ClickedObject = r.clicked;
+        s.VwapStudy = r.vwap;
+        EXPECT_EQ(IsCommandEnabled(ID_REMOVE_STUDY, s), r.removable) << r.clicked << r.vwap;
+        EXPECT_EQ(IsCommandEnabled(ID_STUDY_COLOR, s), r.removable);
+    }
+    EXPECT_FALSE(IsCommandEnabled(ID_DELETE_OBJECT, s));
+    EXPECT_FALSE(IsCommandEnabled(ID_ALERT_SETTINGS, s));
+    s.SelectedObject = "Horizontal";
+    s.SelectedIsLine = true;
+    EXPECT_TRUE(IsCommandEnabled(ID_OBJECT_COLOR, s));
+    EXPECT_TRUE(IsCommandEnabled(ID_ALERT_SETTINGS, s));
+    EXPECT_FALSE(IsCommandEnabled(ID_REMOVE_ALERT, s));  // no alert on it yet
+    s.SelectedHasAlert = true;
+    EXPECT_TRUE(IsCommandEnabled(ID_REMOVE_ALERT, s));
+}
+
+TEST(ChartStudyRules, FreeNamesAlertStacksAndEditorNumbers) {
+    std::set<std::string> taken{"SMA", "SMA 2"};
+    const auto isTaken = [&taken](const std::string& n) { return taken.count(n) > 0; };
+    EXPECT_EQ(UniqueSeriesName("RSI", isTaken, [] { return 2; }), "RSI");
+    EXPECT_EQ(UniqueSeriesName("SMA", isTaken, [] { return 5; }), "SMA 3");
+    // After as many tries as the chart has series, the next name is taken untried.
+    EXPECT_EQ(UniqueSeriesName("SMA", isTaken, [] { return 1; }), "SMA 2");
+
+    AlertOccurrences stack;
+    stack.Add(true, "10.00");
+    stack.Add(false, "11.00");
+    EXPECT_EQ(stack.Newest()->text, "11.00");
+    EXPECT_TRUE(stack.ShowPrevious());
+    EXPECT_TRUE(stack.Newest()->up);
+    EXPECT_FALSE(stack.ShowPrevious());
+    EXPECT_EQ(CheckAlert("", true, true), AlertRefusal::NoSource);
+    EXPECT_EQ(CheckAlert("SMA", false, false), AlertRefusal::NoTrigger);
+    EXPECT_EQ(CheckAlert("SMA", false, true), AlertRefusal::None);
+
+    const struct {
+        const char* text;
+        const char* thousands;
+        bool ok;
+        double value;
+    } numbers[] = {{"123.5", "", true, 123.5}, {" 7 ", "", true, 7}, {"1,234,567", ",", true, 1234567},
+                   {"1.234.567", ".", true, 1234567}, {"12x", "", false, 0}, {"", "", false, 0},
+                   {"abc", "", false, 0}, {"-3", "", false, 0}, {"1,5", "", false, 0}};
+    for (const auto& n : numbers) {
+        double v = -1;
+        EXPECT_EQ(ParseChartNumber(n.text, n.thousands, v), n.ok) << n.text;
+        if (n.ok)
+            EXPECT_DOUBLE_EQ(v, n.value) << n.text;
+    }
 }
 
 }  // namespace

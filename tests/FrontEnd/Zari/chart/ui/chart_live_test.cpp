@@ -2,7 +2,10 @@
 // on 127.0.0.1: opened from the Windows menu, a symbol typed into its dialog, the bars of the reply
 // on the chart, the last bar moved by the feed's trades, a digit key's interval and Page Up's older
 // page on the wire, the five-minute bars on the chart.
+#include "FrontEnd/Zari/chart/control/ChartControl.h"
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
+#include "FrontEnd/Zari/chart/control/StudyParamsDlg.h"
+#include "FrontEnd/Zari/chart/ui/ChartAlertDlgs.h"
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
@@ -33,6 +36,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <qcustomplot.h>
 
 #include <cmath>
 #include <filesystem>
@@ -467,6 +472,128 @@ TEST_F(ChartHotkeysLive, TheHotkeyTableZoomsTheChart)
     const int zoomed = control.VisibleCount();
     QTest::keyClick(chart->View(), Qt::Key_F10);
     EXPECT_GT(control.VisibleCount(), zoomed) << "F10 did not zoom out";
+}
+
+// Studies, drawings and line alerts as a trader sets them up on a live chart.
+struct ChartStudiesLive : ChartLive {
+    // Clicks the entry of `command` in the open popup menu, going into a submenu by hovering
+    // over it first; false when no open menu holds it.
+    bool ClickOpenMenuEntry(unsigned command, const std::string& shot = {})
+    {
+        QMenu* menu = nullptr;
+        if (!PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 5000))
+            return false;
+        for (int depth = 0; depth < 3; ++depth) {
+            QAction* sub = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (!a->menu() && a->data().toUInt() == command) {
+                    if (!shot.empty())
+                        tvltest::SaveScreenshot(menu, shot);
+                    EXPECT_TRUE(a->isEnabled()) << command << " disabled";
+                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+                    return true;
+                }
+                if (a->menu())
+                    for (QAction* inner : a->menu()->actions())
+                        if (inner->data().toUInt() == command)
+                            sub = a;
+            }
+            if (sub == nullptr)
+                return false;
+            QTest::mouseMove(menu, menu->actionGeometry(sub).center());
+            QMenu* next = sub->menu();
+            if (!PumpLive([&] { return next->isVisible(); }, 3000))
+                menu->setActiveAction(sub);
+            if (!PumpLive([&] { return next->isVisible(); }, 3000))
+                return false;
+            menu = next;
+        }
+        return false;
+    }
+};
+
+TEST_F(ChartStudiesLive, AStudyFromTheComboAndALineWhoseAlertTheFeedCrosses)
+{
+    auto* chart = OpenIbmChart();
+    ASSERT_NE(chart, nullptr);
+    chart->resize(900, 600);
+    tvl::chart::CChartView* view = chart->View();
+    auto& control = static_cast<CChartControl&>(view->Control());
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 30; }, 20000));
+
+    // The study combo lists the control's studies after the volume; the trader picks the simple
+    // average with the arrow key and sets its periods in the study's dialog.
+    QComboBox* studies = chart->StudyCombo();
+    ASSERT_GT(studies->count(), 10);
+    EXPECT_EQ(studies->itemText(0), "Volume");
+    EXPECT_EQ(studies->itemText(1), "Simple Moving Average");
+    studies->setFocus();
+    QTest::keyClick(studies, Qt::Key_Down);
+    DriveDialog<tvl::chart::CStudyParamsDlg>([](tvl::chart::CStudyParamsDlg& dialog) {
+        dialog.PeriodBox()->selectAll();
+        QTest::keyClicks(dialog.PeriodBox(), "5");
+        QTest::keyClick(dialog.PeriodBox(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(PumpLive([&] { return !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_EQ(control.SeriesPanel("Simple Moving Average"), 0);
+    const int n = control.RecordCount();
+    double sum = 0;
+    for (int i = n - 4; i <= n; ++i)
+        sum += control.PointValue("IBM.close", i);
+    EXPECT_NEAR(control.PointValue("Simple Moving Average", n), sum / 5, 1e-6);
+
+    // A horizontal line from the Chart menu's drawing tools, put at the last price.
+    auto* chartButton = FindCtrlAs<QToolButton>(chart, 40603);
+    ASSERT_NE(chartButton, nullptr);
+    bool picked = false;
+    QTimer::singleShot(0, [&] { picked = ClickOpenMenuEntry(tvl::chart::ID_TOOL_HORIZONTAL, "chart_drawing_menu"); });
+    QTest::mouseClick(chartButton, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return picked; }, 10000)) << "no Horizontal entry under the Chart menu";
+    control.Flush();
+    QCPAxisRect* prices = control.PanelRect(0);
+    QCPAxis* axis = prices->axis(QCPAxis::atRight);
+    const double last = control.PointValue("IBM.close", control.RecordCount());
+    const QPoint at(prices->left() + prices->width() / 2, static_cast<int>(axis->coordToPixel(last)));
+    QTest::mouseClick(control.Plot(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(control.ObjectKind("Horizontal"), tvl::chart::kHorizontalLine);
+
+    // Its alert: a click selects the line once it is drawn, its menu's alert settings watch the
+    // close both ways.
+    QTest::qWait(200);
+    QTest::mouseClick(control.Plot(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(control.SelectedObject(), "Horizontal");
+    bool asked = false;
+    QTimer::singleShot(0, [&] { asked = ClickOpenMenuEntry(tvl::chart::ID_ALERT_SETTINGS, "chart_line_menu"); });
+    QTest::mouseClick(control.Plot(), Qt::RightButton, {}, at);
+    ASSERT_TRUE(PumpLive([&] { return asked; }, 10000)) << "no alert entry in the line's menu";
+    DriveDialog<tvl::chart::CChartAlertDlg>([](tvl::chart::CChartAlertDlg& dialog) {
+        const int close = dialog.SourceList()->findText("IBM.CLOSE");
+        ASSERT_GE(close, 0);
+        dialog.SourceList()->setCurrentIndex(close);
+        QTest::mouseClick(dialog.Check(1012), Qt::LeftButton);
+        QTest::mouseClick(dialog.Check(1013), Qt::LeftButton);
+        tvltest::SaveScreenshot(&dialog, "chart_alert_dialog");
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    ASSERT_TRUE(PumpLive([&] { return !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_EQ(control.LineAlertSource("Horizontal"), "IBM.CLOSE");
+    EXPECT_EQ(control.LineAlertFlags("Horizontal"), 3);
+
+    // The feed's trades cross the line: the alert window comes up without taking the focus.
+    ASSERT_TRUE(PumpLive([&] { return view->AlertWindow("Horizontal") != nullptr; }, 90000))
+        << "the close never crossed " << control.Model().Objects().at(0).value1;
+    tvl::chart::CChartTriggeredDlg* fired = view->AlertWindow("Horizontal");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fired));
+    EXPECT_EQ(fired->windowTitle(), "IBM.CLOSE");
+    EXPECT_FALSE(fired->ShownValue().isEmpty());
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(chart, "chart_study_and_line");
+    tvltest::SaveScreenshot(fired, "chart_alert_fired");
+
+    // The chart window closes and takes its alert window along.
+    QPointer<tvl::chart::CChartTriggeredDlg> guard = fired;
+    chart->close();
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 5000)) << "the alert window outlived its chart";
 }
 
 } // namespace

@@ -262,7 +262,7 @@ TEST_F(ChartViewTest, TheChartFileKeepsSymbolAndIntervalUnderTheWindowsName) {
     CChartRplyMsg reply;
     Reply(reply, '=', 40);
     view->OnChartReply(reply);
-    view->AddStudy(503);  // the volume, in a panel of its own
+    view->AddStudy(503, "Volume");  // the volume, in a panel of its own
     ASSERT_TRUE(view->SaveChart(view->ChartFilePath("")));
     EXPECT_EQ(view->Control().IntervalIndex(), 1);  // the index travels in the file only
 
@@ -406,6 +406,37 @@ TEST_F(ChartViewTest, ExecutionsBecomeMarksAtTheirBarsOrWaitForThem) {
     marked.OnTradeQuote(Trade("1003", 101.0, 100));
     EXPECT_EQ(marked.PendingTradeMarks(), 0u);
     EXPECT_EQ(c.ObjectKind("Trade_1"), c.ObjectKind("Trade_3"));
+}
+
+TEST_F(ChartViewTest, AnExecutionBeforeTheLoadedBarsIsMarkedOnceAPageBringsItsBar) {
+    dir.write("template.ini", "[StockChart-0]\nTimeRange=0\nShowExes=1\n");
+    CChartView marked(host, frame);
+    host.quote.Sym = "IBM";
+    host.quote.Instrument = 'E';
+    marked.SetSymbol("IBM", false);
+    CQuoteRplyMsg quotes;
+    auto* q = new CQuoteItem;
+    q->Sym = "IBM";
+    quotes.AddQuoteItem(q);
+    marked.OnQuoteReply(quotes);
+    CTradeUpdateItem t;
+    t.RecordId = 7;
+    t.Sym = "IBM";
+    t.Side = 'S';
+    t.Qty = 300;
+    t.ExecPrice = 99.0;
+    t.TradeTime = DateNow() + "091015";
+    host.trades = {t};
+    CChartRplyMsg reply;
+    Reply(reply, '=', 40);  // 09:21 to 10:00
+    marked.OnChartReply(reply);
+    EXPECT_EQ(marked.PendingTradeMarks(), 1u);
+    CChartRplyMsg page;
+    Reply(page, '<', 30, 560);  // 08:51 to 09:20
+    marked.OnChartReply(page);
+    EXPECT_EQ(marked.PendingTradeMarks(), 0u);
+    IChartControl& c = marked.Control();
+    EXPECT_GE(c.ObjectKind("Trade_2"), 0);  // the second try placed it
 }
 
 TEST_F(ChartViewTest, CorrectedBarsChangeTheChartAndEveryLaterLoad) {
