@@ -2,6 +2,7 @@
 // take whole or not at all, the old files' import, the default account and the basket rewrite.
 #include "addons/Bundlex/core/BasketDb.h"
 #include "addons/Bundlex/core/BasketUpgrade.h"
+#include "addons/Bundlex/core/IndexMaps.h"
 #include "addons/Bundlex/ui/BoxMessages.h"
 #include "addons/shared/AddonError.h"
 #include "platform/ui/MessageBoxAnswerer.h"
@@ -276,4 +277,34 @@ TEST_F(BasketDbTest, AnOrderRowCarriesItsQuantityAsOrderedAndOpen) {
               (std::vector<std::string>{
                   "2026-12-29 09:05:07 O'B-20261229-3-1 3 300 0 300 Sending-N 101.25 Tech's D null"}));
     EXPECT_THROW(db.AddOrderToDb("id", 1, "A", "IBM", "B", "NYSE", 0, 1, "B", "DAY", now), tvl::addons::AddonError);
+}
+
+TEST_F(BasketDbTest, IndexSharesComeFromTheStoredLinesOfLiveBaskets) {
+    PrepareDatabase(db, messages);
+    db.InsertBasket("Tech", "T", 0);
+    db.InsertBasket("Fin", "F", 0);
+    db.InsertDetail(1, "IBM", 1, "NYSE", 100);
+    db.InsertDetail(2, "JPM", 1, "NYSE", 300);
+    db.InsertDetail(99, "GONE", 1, "NYSE", 5); // a line of a basket deleted before
+    db.InsertDetail(1, "MSFT", 1, "INET");      // no index shares
+    db.InsertDetail(1, "ibm", 1, "NYSE", 999);  // the same symbol again: the first wins
+    db.InsertDetail(2, "BAC", 1, "NYSE");
+    Exec("UPDATE tblBasketDetails SET nIndexShares = 2.5 WHERE strSym = 'BAC'");
+    IndexMaps maps;
+    maps.g_cIndexShares["Stale"]["X"] = 1;
+    FillIndexSharesMap(maps, db);
+    EXPECT_FALSE(LookupIndexSharesSub(maps, "Stale"));
+    EXPECT_EQ(GetIndexShares(maps, "tech", "IBM"), 100);
+    EXPECT_EQ(GetIndexShares(maps, "Tech", "MSFT"), 0);
+    EXPECT_TRUE(LookupIndexSharesQty(maps.g_cIndexShares.at("Tech"), "msft"));
+    EXPECT_EQ(GetIndexShares(maps, "Fin", "JPM"), 300);
+    EXPECT_EQ(GetIndexShares(maps, "Fin", "BAC"), 2) << "rounded half-even";
+    EXPECT_EQ(GetIndexShares(maps, "Fin", "GONE"), 0);
+    EXPECT_EQ(maps.g_cIndexShares.size(), 2u);
+    EXPECT_EQ(GetIndexShares(maps, "Nobody", "IBM"), 0);
+
+    maps.g_cImportPrices["7"]["IBM"] = 101.5;
+    EXPECT_TRUE(SubCollectionExistsImport(maps, "7"));
+    EXPECT_FALSE(SubCollectionExistsImport(maps, "8"));
+    EXPECT_TRUE(LookupImport(maps.g_cImportPrices.at("7"), "ibm"));
 }
