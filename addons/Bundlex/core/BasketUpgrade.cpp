@@ -99,15 +99,26 @@ void RebuildDetailsWithRealQty(BasketDb& db) {
         throw AddonError(kErrDatabase, "tblBasketDetails does not exist.");
     std::string defs, names;
     for (const ColumnInfo& c : cols) {
-        std::string type = c.type;
+        // The declared type by SQLite's affinity rules, so no text of the file is put into the table's
+        // statement but the (quoted) names.
+        const QString declared = QString::fromStdString(c.type).toUpper();
+        std::string type;
+        if (declared.contains(QLatin1String("INT")))
+            type = "INTEGER";
+        else if (declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("CLOB")) ||
+                 declared.contains(QLatin1String("TEXT")))
+            type = "TEXT COLLATE NOCASE";
+        else if (declared.contains(QLatin1String("REAL")) || declared.contains(QLatin1String("FLOA")) ||
+                 declared.contains(QLatin1String("DOUB")))
+            type = "REAL";
         if (QString::fromStdString(c.name).compare(QLatin1String("intQty"), Qt::CaseInsensitive) == 0)
             type = "REAL";
         else if (QString::fromStdString(c.name).compare(QLatin1String("intRecordNum"), Qt::CaseInsensitive) == 0)
             type = "INTEGER PRIMARY KEY AUTOINCREMENT";
-        else if (QString::fromStdString(type).compare(QLatin1String("TEXT"), Qt::CaseInsensitive) == 0)
-            type = "TEXT COLLATE NOCASE";
-        defs += (defs.empty() ? "" : ", ") + ("\"" + c.name + "\" ") + type;
-        names += (names.empty() ? "" : ", ") + ("\"" + c.name + "\"");
+        // The names come from the file itself: quoted, a quote in one doubled.
+        const std::string quoted = "\"" + QString::fromStdString(c.name).replace('"', QLatin1String("\"\"")).toStdString() + "\"";
+        defs += (defs.empty() ? "" : ", ") + quoted + " " + type;
+        names += (names.empty() ? "" : ", ") + quoted;
     }
     db.Exec("CREATE TABLE tblBasketDetails_new (" + defs + ")");
     db.Exec("INSERT INTO tblBasketDetails_new (" + names + ") SELECT " + names + " FROM tblBasketDetails");

@@ -2,6 +2,7 @@
 // take whole or not at all, the old files' import, the default account and the basket rewrite.
 #include "addons/Bundlex/core/BasketDb.h"
 #include "addons/Bundlex/core/BasketUpgrade.h"
+#include "addons/Bundlex/core/BundlexCore.h"
 #include "addons/Bundlex/core/IndexMaps.h"
 #include "addons/Bundlex/ui/BoxMessages.h"
 #include "addons/shared/AddonError.h"
@@ -307,4 +308,27 @@ TEST_F(BasketDbTest, IndexSharesComeFromTheStoredLinesOfLiveBaskets) {
     EXPECT_TRUE(SubCollectionExistsImport(maps, "7"));
     EXPECT_FALSE(SubCollectionExistsImport(maps, "8"));
     EXPECT_TRUE(LookupImport(maps.g_cImportPrices.at("7"), "ibm"));
+}
+
+TEST_F(BasketDbTest, TheCoreTellsWhatItCouldNotOpenOrSave) {
+    std::filesystem::create_directories(dir.path() / "baskets.db" / "inside");
+    BundlexCore blocked;
+    EXPECT_FALSE(blocked.OpenAtStart(messages));
+    ASSERT_EQ(boxes.Count(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Database Error.");
+    std::filesystem::remove_all(dir.path() / "baskets.db");
+
+    boxes.Clear();
+    BundlexCore core;
+    dir.write("account.txt", "DEMO1\n");
+    dir.write("Baskets/basket.txt", "Tech,T,t.txt,1\n");
+    dir.write("Baskets/t.txt", "IBM,100,NYSE\n");
+    ASSERT_TRUE(core.OpenAtStart(messages));
+    EXPECT_EQ(boxes.Count(), 0u);
+    EXPECT_FALSE(core.SaveBasketDetails({{"IBM", "1", "NYSE", 1}}, 0, "IBM", messages)) << "no stored basket loaded";
+    core.g_nBasketNum = 1;
+    EXPECT_FALSE(core.SaveBasketDetails({{"IBM", "1", "NYSE", 1}}, 0, "WAYTOOLONGSYM", messages));
+    EXPECT_EQ(boxes.LastText().rfind(kTextBasketNotSaved, 0), 0u) << boxes.LastText();
+    ASSERT_TRUE(core.SaveBasketDetails({{"IBM", "1", "NYSE", 1}, {"MSFT", "2", "INET", 0}}, 1, "MSFT", messages));
+    EXPECT_TRUE(LookupIndexSharesQty(core.Maps.g_cIndexShares.at("Tech"), "MSFT"));
 }
