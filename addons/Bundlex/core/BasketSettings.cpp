@@ -166,7 +166,10 @@ void BasketSettingsFile::LoadSettingsFromIni(const std::string& today) {
                                        &s.Install5010};
         const char* const keys[] = {"4010", "4011", "4013", "4016", "5010"};
         for (int i = 0; i < 5; ++i) {
-            *flags[i] = ReadInt("Install", keys[i], "0");
+            // A mark that is there but no number counts as done: running a step twice would move
+            // the columns of a file that already has the new ones.
+            const std::string mark = Read("Install", keys[i], "0");
+            *flags[i] = addons::StrictNumber(mark, kFileNumbers) || mark.empty() ? ReadInt("Install", keys[i], "0") : 1;
             if (*flags[i] == 0) {
                 UpgradeSettings();
                 *flags[i] = 1;

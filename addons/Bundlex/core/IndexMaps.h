@@ -49,6 +49,17 @@ bool ExistsInCollection(const Map& collection, const std::string& key) {
     }
 }
 
+// g_cQuoteRows has a collection for the symbol; a collection (g_cBasketRows) has an object under the
+// basket sequence number's text. Both belong to the windows that keep them; keys compare without case.
+template <class QuoteRows>
+bool SubCollectionExists(const QuoteRows& g_cQuoteRows, const std::string& strSymbol) {
+    return ExistsInCollection(g_cQuoteRows, strSymbol);
+}
+template <class Collection>
+bool Lookup(const Collection& cCollection, const std::string& strSeqNum) {
+    return ExistsInCollection(cCollection, strSeqNum);
+}
+
 // Rebuilds g_cIndexShares from the stored baskets and their lines: shares rounded half-even, null 0,
 // the first line of a symbol in a basket wins; a line of a basket that no longer exists is passed
 // over. A database error stops it and is raised (AddonError); what was added stays.

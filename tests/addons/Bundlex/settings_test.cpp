@@ -147,9 +147,31 @@ TEST_F(BasketIniTest, StepFortyTenMovesTheOldStockColumnsOnce) {
     EXPECT_EQ(Key("Install", "4010"), "1");
     EXPECT_EQ(file.Unreadable, (std::vector<std::string>{"[StockColumnWidths] column5=abc"}));
 
-    // Done once: the next load leaves the moved texts alone.
+    // Done once: the next load leaves the moved texts alone, also when the mark is no number.
     file.LoadSettingsFromIni("20261229");
     EXPECT_EQ(Key("ColumnDisplay", "BasketItemsCols"), "11111111111111100");
+    tvl::addons::clsIniFile ini;
+    ini.Path = BasketIniPath();
+    ini.Section = "Install";
+    ini.Key = "4010";
+    ini.SetValue("done");
+    file.LoadSettingsFromIni("20261229");
+    EXPECT_EQ(Key("ColumnDisplay", "BasketItemsCols"), "11111111111111100");
+    EXPECT_EQ(file.Settings.Install4010, 1);
+}
+
+TEST_F(BasketIniTest, StepFortyTenRewritesPositionValuesNotPlaces) {
+    const std::pair<const char*, const char*> cases[] = {
+        // Old columns 9 and 10 shown before 7 and 8: the values 7 and 8 go, 9 to 17 come down by 2.
+        {"2,1,3,4,5,6,9,10,7,8,11,12,13,14,15,16,17,", "2,1,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,"},
+        // The first entry has no comma before it and stays.
+        {"9,1,2,3,4,5,6,7,8,10,11,12,13,14,15,16,17,", "9,1,2,3,4,5,6,8,9,10,11,12,13,14,15,16,17,"}};
+    for (const auto& [before, after] : cases) {
+        dir.write("basket.ini", std::string("[Install]\n4011=1\n4013=1\n4016=1\n5010=1\n[ColumnPositions]\nItemsPositions=") +
+                                    before + "\n");
+        file.LoadSettingsFromIni("20261229");
+        EXPECT_EQ(Key("ColumnPositions", "ItemsPositions"), after) << before;
+    }
 }
 
 TEST_F(BasketIniTest, FlagTextsArePaddedAndPositionsFollowTheCommaRule) {
