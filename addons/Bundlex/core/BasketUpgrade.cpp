@@ -23,6 +23,15 @@ using addons::AddonError;
 
 namespace {
 
+// A line of the old files as UTF-8: files written on Windows hold the ANSI code page, whose
+// letters would otherwise be lost; a line that is UTF-8 already stays as it is.
+std::string FromOldText(const std::string& line) {
+    const QString utf8 = QString::fromUtf8(line);
+    if (utf8.toUtf8().toStdString() == line)
+        return line;
+    return QString::fromLatin1(line).toUtf8().toStdString();
+}
+
 // The file's lines; none when it cannot be opened. A line ends at "\n" (a "\r" before it goes).
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     std::error_code ec;
@@ -36,7 +45,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        lines.push_back(line);
+        lines.push_back(FromOldText(line));
     }
     return lines;
 }

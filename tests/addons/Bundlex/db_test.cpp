@@ -178,7 +178,7 @@ TEST_F(BasketDbTest, TheVersionIsReadTrimmedAndAMissingTableIsReported) {
 }
 
 TEST_F(BasketDbTest, ImportsTheOldFilesLineByLine) {
-    dir.write("account.txt", "DEMO1\r\nO'Brien\n" + std::string(51, 'A') + "\nLATER\n");
+    dir.write("account.txt", "DEMO1\r\nO'Brien\nJos\xe9\nJos\xc3\xa9\n" + std::string(51, 'A') + "\nLATER\n");
     dir.write("Baskets/basket.txt", "Tech,TECH,tech.txt,1\r\n"
                                     "Three,fields,x\n"
                                     "Five,a,b.txt,1,extra\n"
@@ -192,7 +192,8 @@ TEST_F(BasketDbTest, ImportsTheOldFilesLineByLine) {
 
     // The accounts before the one too long for its column stay; the import ends there.
     EXPECT_EQ(Rows("SELECT strAcct || '/' || IFNULL(lngDefault, 'null') FROM tblAccount ORDER BY rowid"),
-              (std::vector<std::string>{"DEMO1/null", "O'Brien/null"}));
+              (std::vector<std::string>{"DEMO1/null", "O'Brien/null", "Jos\xc3\xa9/null", "Jos\xc3\xa9/null"}))
+        << "a Windows file's letters and a UTF-8 file's read alike";
     EXPECT_EQ(Rows("SELECT strBasketName || '/' || strButtonName || '/' || intOnButton || '/' || chType "
                    "FROM tblBaskets ORDER BY intBasketNum"),
               (std::vector<std::string>{"Tech/TECH/1/B", "tech/TECH2/0/B"}));
