@@ -384,6 +384,66 @@ std::vector<std::pair<std::int32_t, std::string>> BasketDb::BasketNames() const 
     return out;
 }
 
+namespace {
+// A fixed read, walked from the first row to the end.
+QSqlQuery Select(const std::string& name, const char* sql) {
+    QSqlQuery q(Db(name));
+    q.setForwardOnly(true);
+    if (!q.exec(QString::fromLatin1(sql)))
+        Raise(q.lastError());
+    return q;
+}
+std::string Trimmed(const QVariant& v) { return v.toString().trimmed().toStdString(); }
+} // namespace
+
+std::vector<BasketDb::Account> BasketDb::Accounts() const {
+    QSqlQuery q = Select(name_, "SELECT strAcct, lngDefault FROM tblAccount ORDER BY strAcct");
+    std::vector<Account> out;
+    while (q.next())
+        out.push_back({Trimmed(q.value(0)), q.value(1).toInt() == 1});
+    return out;
+}
+
+std::vector<std::string> BasketDb::BasketNamesInOrder() const {
+    QSqlQuery q = Select(name_, "SELECT strBasketName FROM tblBaskets ORDER BY strBasketName");
+    std::vector<std::string> out;
+    while (q.next())
+        out.push_back(Trimmed(q.value(0)));
+    return out;
+}
+
+std::vector<BasketDb::ButtonBasket> BasketDb::ButtonBaskets() const {
+    QSqlQuery q = Select(name_, "SELECT strBasketName, strButtonName, intBasketNum FROM tblBaskets WHERE intOnButton = 1");
+    std::vector<ButtonBasket> out;
+    while (q.next())
+        out.push_back({Trimmed(q.value(0)), Trimmed(q.value(1)), q.value(2).toInt()});
+    return out;
+}
+
+std::vector<BasketDb::DetailLine> BasketDb::BasketLines(std::int32_t basketNum) const {
+    QSqlQuery q = Prepared(name_, "SELECT intRecordNum, strSym, intQty, strDest, nIndexShares FROM tblBasketDetails "
+                                  "WHERE intBasketNum = ? ORDER BY intRecordNum");
+    q.setForwardOnly(true);
+    Run(q, {basketNum});
+    std::vector<DetailLine> out;
+    while (q.next()) {
+        DetailLine d{q.value(0).toInt(), q.value(1).toString().toStdString(), q.value(3).toString().toStdString(),
+                     q.value(2).toDouble(), std::nullopt};
+        if (!q.value(4).isNull())
+            d.indexShares = addons::ToLong(q.value(4).toDouble());
+        out.push_back(std::move(d));
+    }
+    return out;
+}
+
+std::vector<std::string> BasketDb::EnabledDestinations() const {
+    QSqlQuery q = Select(name_, "SELECT strDest FROM tblDest WHERE intEnabled = 1 ORDER BY strDest");
+    std::vector<std::string> out;
+    while (q.next())
+        out.push_back(Trimmed(q.value(0)));
+    return out;
+}
+
 std::vector<ColumnInfo> BasketDb::TableInfo(const std::string& table) const {
     QSqlQuery q = Prepared(name_, "SELECT name, type FROM pragma_table_info(?)");
     q.setForwardOnly(true);

@@ -108,6 +108,32 @@ public:
     // Basket number to name of every stored basket.
     std::vector<std::pair<std::int32_t, std::string>> BasketNames() const;
 
+    // The reads the main window's lists make.
+    struct Account {
+        std::string acct; // trimmed
+        bool isDefault;
+    };
+    // Every account in strAcct order.
+    std::vector<Account> Accounts() const;
+    // Every stored basket's name, trimmed, in name order.
+    std::vector<std::string> BasketNamesInOrder() const;
+    struct ButtonBasket {
+        std::string name, button; // trimmed
+        std::int32_t basketNum;
+    };
+    // The baskets on quick-load buttons, in the database's order.
+    std::vector<ButtonBasket> ButtonBaskets() const;
+    struct DetailLine {
+        std::int32_t recordNum;
+        std::string sym, dest;
+        double qty;
+        std::optional<std::int32_t> indexShares;
+    };
+    // One basket's lines in line-number order.
+    std::vector<DetailLine> BasketLines(std::int32_t basketNum) const;
+    // The enabled destinations, in strDest order.
+    std::vector<std::string> EnabledDestinations() const;
+
     std::vector<ColumnInfo> TableInfo(const std::string& table) const;
     // Runs a fixed statement of the program's own; throws AddonError on failure.
     void Exec(const std::string& sql) const;

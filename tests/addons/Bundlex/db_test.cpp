@@ -333,3 +333,30 @@ TEST_F(BasketDbTest, TheCoreTellsWhatItCouldNotOpenOrSave) {
     ASSERT_TRUE(core.SaveBasketDetails({{"IBM", "1", "NYSE", 1}, {"MSFT", "2", "INET", 0}}, 1, "MSFT", messages));
     EXPECT_TRUE(LookupIndexSharesQty(core.Maps.g_cIndexShares.at("Tech"), "MSFT"));
 }
+
+TEST_F(BasketDbTest, TheMainWindowsReads) {
+    PrepareDatabase(db, messages);
+    db.InsertAccount(" zed ");
+    db.InsertAccount("abc");
+    db.SetDefaultAccount("abc");
+    Exec("UPDATE tblDest SET intEnabled = 0 WHERE strDest IN ('INCA', 'NYSE+')");
+    db.InsertBasket("tech", "T", 1);
+    db.InsertBasket("Alpha", "A", 0);
+    db.InsertBasket("Beta ", "B ", 1);
+    db.InsertDetail(1, "IBM", 1.5, "NYSE", 7);
+    db.InsertDetail(1, "MSFT", 2, "INET");
+    std::vector<std::string> accounts;
+    for (const auto& a : db.Accounts())
+        accounts.push_back(a.acct + (a.isDefault ? "*" : ""));
+    EXPECT_EQ(accounts, (std::vector<std::string>{"zed", "abc*"})) << "strAcct order keeps the blank first";
+    EXPECT_EQ(db.BasketNamesInOrder(), (std::vector<std::string>{"Alpha", "Beta", "tech"}));
+    const auto buttons = db.ButtonBaskets();
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[1].name + "/" + buttons[1].button + "/" + std::to_string(buttons[1].basketNum), "Beta/B/3");
+    const auto lines = db.BasketLines(1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].qty, 1.5);
+    EXPECT_EQ(lines[0].indexShares, 7);
+    EXPECT_FALSE(lines[1].indexShares);
+    EXPECT_EQ(db.EnabledDestinations(), (std::vector<std::string>{"AMEX", "ARCA", "INET", "NASDAQ", "NY/AM", "NYSE"}));
+}
