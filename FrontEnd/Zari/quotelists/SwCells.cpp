@@ -96,6 +96,8 @@ std::string SwCellText(const CSwRow& r, int column, const CSwSettings& s, const 
         return column == 1 ? r.GetText(CSwRow::tLast) : column == 2 ? r.GetText(CSwRow::tChange) : std::string();
     using T = CSwRow::Text;
     auto text = [&](T t) { return r.GetText(t); };
+    if (s.TopTenCells && (column == 17 || column == 18))
+        return column == 17 ? text(CSwRow::tLastTrade) : std::string();
     switch (column) {
     case 1: return text(CSwRow::tLast);
     case 2: return text(CSwRow::tChange);
@@ -255,6 +257,21 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
         } else
             TickColours(r.Quote->LastTick, s, c);
         break;
+    case 17:
+    case 18:
+        if (!s.TopTenCells) {
+            if (column == 17 && r.Mdx) // the stock watch's imbalance
+                Signed(r.Mdx->Imbalance(), s, c, true);
+            break;
+        }
+        if (r.SpreadRow)
+            break;
+        if (!s.HiliteLast || (finite && r.Marks[CSwRow::kLast] <= 0)) {
+            if (column == 17 && NoTrade(r))
+                c.Text = SwInvertBlue(c.Text);
+        } else
+            TickColours(column == 17 ? r.Quote->LastTick : r.PrevLastTick, s, c);
+        break;
     case 4:
     case 5: {
         if (r.SpreadRow)
@@ -288,10 +305,6 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
     case 21:
         c.Text = r.OpenChangeDir == 'D' ? s.NegColor : r.OpenChangeDir == 'U' ? s.PosColor : c.Text;
         break;
-    case 17:
-        if (r.Mdx)
-            Signed(r.Mdx->Imbalance(), s, c, true);
-        break;
     case 26:
         if (r.Position)
             Signed(r.Position->Position, s, c, true);
@@ -308,7 +321,7 @@ SwColours SwCellColours(const CSwRow& r, int column, std::uint32_t rowBack, cons
     return c;
 }
 
-int SwTickFrames(const CSwRow& r, const CSwSettings& s, SwFrame out[6])
+int SwTickFrames(const CSwRow& r, const CSwSettings& s, SwFrame out[8])
 {
     int n = 0;
     if (s.Hilite != 1 || !r.Quote || r.TextRow)
@@ -331,8 +344,13 @@ int SwTickFrames(const CSwRow& r, const CSwSettings& s, SwFrame out[6])
     }
     if (s.HiliteType != 3)
         return 0;
-    if (s.HiliteLast && (!finite || r.Marks[CSwRow::kLast] > 0))
+    if (s.HiliteLast && (!finite || r.Marks[CSwRow::kLast] > 0)) {
         byDir(1, r.Quote->LastTick);
+        if (s.TopTenCells && !r.SpreadRow) {
+            byDir(17, r.Quote->LastTick);
+            byDir(18, r.PrevLastTick);
+        }
+    }
     if (r.SpreadRow)
         return n;
     if (s.HiliteBidAsk) {

@@ -38,7 +38,7 @@ struct SwFrame {
     int Column = -1;
     std::uint32_t Colour = 0;
 };
-int SwTickFrames(const CSwRow& row, const CSwSettings& s, SwFrame out[6]);
+int SwTickFrames(const CSwRow& row, const CSwSettings& s, SwFrame out[8]);
 
 // The icons of column 12 in drawing order (image resource ids, 0 ends the list).
 int SwAlertIcons(const CSwRow& row, int out[7]);

@@ -27,6 +27,9 @@ struct CSwSettings {
                   TextColor = SwRgb(230, 230, 230), PosColor = SwRgb(64, 255, 64), NegColor = SwRgb(255, 72, 72),
                   HighColor = SwRgb(255, 255, 64), LowColor = SwRgb(88, 184, 254);
     bool GridLines = true;
+    // The top ten window's cells: its columns 17 (last trade) and 18 (the row's own last tick)
+    // stand where the stock watch shows the imbalance and the average volume. Never saved.
+    bool TopTenCells = false;
     std::uint32_t AlertColorBg = SwRgb(255, 104, 32), AlertColorTxt = SwRgb(255, 255, 255),
                   BuyColor = SwRgb(0, 128, 255), SellColor = SwRgb(255, 0, 0), DayBuyColor = SwRgb(0, 0, 255),
                   DaySellColor = SwRgb(255, 0, 255), OpenBuyColor = SwRgb(0, 128, 255),

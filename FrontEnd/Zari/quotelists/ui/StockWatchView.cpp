@@ -245,7 +245,7 @@ QImage CStockWatchView::PaintRow(int row) const
         }
         p.drawLine(0, m_nRowHeight - 1, width, m_nRowHeight - 1);
     }
-    SwFrame frames[6];
+    SwFrame frames[8];
     const int nf = SwTickFrames(*r, m_S, frames);
     for (int i = 0; i < nf; ++i) {
         p.setPen(Q(frames[i].Colour));

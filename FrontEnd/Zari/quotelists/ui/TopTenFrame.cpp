@@ -48,9 +48,9 @@ namespace tvl::quotelists {
 namespace {
 
 // The top ten's 31 columns by their own ids, shown through the stock watch's cells of the same
-// content (-1: a column this window shows empty).
+// content; 17 and 18 take the top ten's own cells (`TopTenCells`).
 constexpr int kToStockWatch[31] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                                   16, -1, -1, 19, 20, 21, 22, 23, 24, 25, 57, 37, 38, 39, 40};
+                                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 57, 37, 38, 39, 40};
 constexpr int kTitleIds[31] = {2619, 2834, 2835, 2841, 7333, 7334, 2609, 2840, 2838, 2839, 6700,
                                2843, 2623, 2741, 2844, 2845, 6699, 2846, 2847, 0,    2849, 2850,
                                2851, 2852, 2853, 2854, 3918, 6453, 6454, 6054, 6057};
@@ -139,6 +139,7 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
     const std::string file = m_Services.SettingsFile();
     const char* sec = m_strSection.c_str();
     m_Settings.Load(file, m_strSection, true, false, m_Services.AppPrecision());
+    m_Settings.TopTenCells = true;
     // What the top ten keeps differently from the stock watch: its own defaults and column ids.
     m_Settings.DoubleClkAct = GetPrivateProfileInt(sec, "DoubleClkAct", 0, file.c_str());
     m_nLocalPrec = GetPrivateProfileInt(sec, "LocalPrec", 3, file.c_str());
@@ -456,6 +457,7 @@ void CTopTenFrame::ApplySettings(const CSwSettings& settings, int localPrec, con
     const auto columns = m_Settings.Columns;
     auto widths = m_Settings.ColWidths;
     m_Settings = settings;
+    m_Settings.TopTenCells = true;
     m_Settings.Columns = columns;
     m_nLocalPrec = localPrec;
     m_Settings.PriceDecimals = TopTenDecimals(m_nLocalPrec, m_Services.AppPrecision());

@@ -56,6 +56,7 @@ public:
     ~CTopTenFrame() override;
 
     CSwList& List() { return *m_pList; }
+    const CSwSettings& Settings() const { return m_Settings; }
     const CTopTenRanking& Ranking() const { return m_Ranking; }
     CStockWatchView* View() const { return m_pView; }
     const std::string& ListKey() const { return m_strKey; }

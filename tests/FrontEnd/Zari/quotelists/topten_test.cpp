@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/quotelists/TopTen.h"
 
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quotelists/SwCells.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
 #include <gtest/gtest.h>
@@ -137,4 +139,33 @@ TEST(TopTenSettingsRules, ChecksDurationAndDecimals)
     EXPECT_EQ(TopTenDecimals(3, 2), 5);
     EXPECT_EQ(TopTenDecimals(5, 8), 6) << "never above 6";
     EXPECT_EQ(TopTenDecimals(5, 2), 2);
+}
+
+// The top ten's columns 17 and 18: the last-trade text, and a cell coloured by the row's own last
+// tick while last highlighting runs; a stock watch keeps its imbalance and average volume there.
+TEST(TopTenCells, LastTradeAndTheRowsOwnLastTick)
+{
+    using namespace tvl::quotelists;
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.LastPrice = 101;
+    q.LastTick = 'U';
+    CSwRow r;
+    r.Symbol = r.SymbolKey = "IBM";
+    r.Quote = &q;
+    r.SetText(CSwRow::tLastTrade, "100  101.00");
+    r.PrevLastTick = 'D';
+    CSwSettings s;
+    s.HiliteType = 3;
+    s.Hilite = 3;
+    s.HiliteLast = true;
+    s.TopTenCells = true;
+    EXPECT_EQ(SwCellText(r, 17, s), "100  101.00");
+    EXPECT_EQ(SwCellText(r, 18, s), "");
+    EXPECT_EQ(SwCellColours(r, 17, s.FirstColor, s).Text, s.PosColor) << "17 by the record's last tick";
+    EXPECT_EQ(SwCellColours(r, 18, s.FirstColor, s).Text, s.NegColor) << "18 by the row's own last tick";
+    s.FiniteHilite = true; // and no countdown running
+    EXPECT_EQ(SwCellColours(r, 18, s.FirstColor, s).Text, s.TextColor);
+    s.TopTenCells = false;
+    EXPECT_EQ(SwCellText(r, 17, s), "") << "the stock watch's column 17 is the imbalance (none here)";
 }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/quotelists/SwCells.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -86,6 +87,13 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
     ASSERT_TRUE(tvltest::PumpLive([&] { return QuotedRows(tt) == 20; }, 15000)) << QuotedRows(tt) << " rows quoted";
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(tt->List().Row(i)->SymbolKey, tt->Ranking().Shown()[static_cast<std::size_t>(i)]) << i;
+    // Column 17 shows a traded row's last trade (size and price), as the top ten's own cell.
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        for (int i = 0; i < 20; ++i)
+            if (!tvl::quotelists::SwCellText(*tt->List().Row(i), 17, tt->Settings()).empty())
+                return true;
+        return false;
+    }, 15000)) << "no row shows its last trade in column 17";
     tvltest::PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(tt, "topten_live").empty());
 
