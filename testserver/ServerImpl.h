@@ -335,6 +335,9 @@ struct TestServer::Impl {
     struct ScanMark {
         double high = 0.0;
         double low = 0.0;
+        // The 52-week range starts just outside the first day's range, so a walk breaks it.
+        double yearHigh = 0.0;
+        double yearLow = 0.0;
     };
     std::map<std::string, ScanMark> scanMarks;
     std::deque<CScannerItem> scanHits;
