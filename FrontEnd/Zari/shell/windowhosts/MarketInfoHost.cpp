@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/LocateHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/FilterItem.h"
@@ -318,6 +319,7 @@ void RegisterMarketInfoHost()
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CMdxFrame::kWindowKind, &CreateLiveMdx);
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CImbMonFrame::kWindowKind, &CreateLiveImbMon);
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CScannerFrame::kWindowKind, &CreateLiveScanner);
+    RegisterLocateHost();
 }
 
 } // namespace tvl::windowhosts
