@@ -10,6 +10,9 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QItemSelectionModel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -164,4 +167,40 @@ TEST(LocateOfferDlg, OneDialogALocateAndItsAnswers)
     QTest::qWait(10);
     EXPECT_EQ(log.replies.size(), 2u);
     EXPECT_EQ(CLocateOfferDlg::Find("10"), nullptr);
+}
+
+TEST(LocateFrame, TenRowsAtFourLinesAPagePrintOnThreePages)
+{
+    LocFakeLog log;
+    LocFakeShell shell(log);
+    for (int id = 1; id <= 10; ++id) {
+        LocateRecord& r = shell.records[id];
+        r.RecordId = id, r.Acct = "CASH", r.Sym = "S" + std::to_string(id), r.Qty = r.LvsQty = 100;
+    }
+    CLocateFrame w(shell);
+    w.StartUp();
+    ASSERT_EQ(w.Rows().List().size(), 10u);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath("probe.pdf"));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    int h = 0;
+    {
+        // The line height the printout takes, measured as it measures it.
+        QPainter p(&printer);
+        QFont font("Sans Serif");
+        font.setPointSize(8);
+        p.setFont(font);
+        h = p.fontMetrics().height();
+    }
+    ASSERT_GT(h, 0);
+    // A page of 15.5 lines: 4 lines of rows once the 11 of the headings are taken.
+    const double points = (15.5 * h) * 72.0 / printer.resolution();
+    printer.setPageSize(QPageSize(QSizeF(400, points), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    printer.setOutputFileName(dir.filePath("locates.pdf"));
+    EXPECT_EQ(w.PrintTo(printer, false), 3);
+    w.List()->selectRow(0);
+    EXPECT_EQ(w.PrintTo(printer, true), 1) << "the selection alone";
 }
