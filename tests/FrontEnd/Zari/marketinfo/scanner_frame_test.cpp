@@ -25,6 +25,9 @@ using namespace tvl::marketinfo;
 struct ScanFakeShell final : IScannerShell {
     QTemporaryDir dir;
     int subscriptions = 0;
+    bool stress = false;
+    std::vector<std::string> linked;
+    std::vector<std::pair<int, char>> opened;
     void Subscribe(CBaseFrame&, bool on) override { subscriptions += on; }
     bool Entitled(int id) const override { return id == 127; }
     std::string FormatPrice(double p) const override { return std::to_string(static_cast<int>(p)); }
@@ -33,10 +36,10 @@ struct ScanFakeShell final : IScannerShell {
     std::string Root(const std::string& s) const override { return s; }
     bool IsSpread(const std::string&) const override { return false; }
     std::string TraderId() const override { return "T1"; }
-    bool Stress() const override { return false; }
-    void BroadcastLinkedSymbol(CBaseFrame&, const std::string&, int) override {}
+    bool Stress() const override { return stress; }
+    void BroadcastLinkedSymbol(CBaseFrame&, const std::string& s, int) override { linked.push_back(s); }
     void NotifyLinkGroup(CBaseFrame&) override {}
-    void OpenFor(int, const std::string&, char) override {}
+    void OpenFor(int a, const std::string&, char i) override { opened.emplace_back(a, i); }
     int RunModal(QDialog& d) override { return d.exec(); }
     const CHotKeyTable* HotKeys() const override { return nullptr; }
     void RunGlobalHotkeyAction(CBaseFrame&, const CHotKeyRow&) override {}
@@ -158,4 +161,34 @@ TEST(ScannerFrame, SymbolListResubscriptionAndTheTemplateOfAHandClose)
     EXPECT_TRUE(next.Hits().Show.MultiSym);
     EXPECT_FALSE(next.Hits().Show.High);
     EXPECT_TRUE(next.Hits().Symbols.empty());
+}
+
+TEST(ScannerFrame, StressSendsEveryLiveHitToTheLinkGroupAndADoubleClickOpensByInstrument)
+{
+    ScanFakeShell shell;
+    shell.stress = true;
+    WritePrivateProfileString("Scanner-1", "DoubleClkAct", "3", shell.SettingsFile().c_str());
+    CScannerFrame w(shell, 1);
+    w.SetLinkGroup(2);
+    w.StartUp();
+    ScanPush(w, "IBM", 0x01);
+    ScanPush(w, "AA", 0x02);
+    EXPECT_EQ(shell.linked, (std::vector<std::string>{"IBM", "AA"}));
+
+    CScannerRplyMsg reply;
+    reply.MsgType = 104;
+    auto option = std::make_unique<CScannerItem>();
+    option->Sym = "IBM 260116C00100000";
+    option->Instrument = 'O';
+    option->HighLowFlags = 0x01;
+    reply.ScannerItemList.Add(std::move(option));
+    w.OnReply(&reply);
+    // The snapshot goes behind the live lines: the option's line is the last bound one.
+    int last = 0;
+    while (last + 1 < static_cast<int>(CScannerHits::kSlots) && w.Hits().Slots()[static_cast<std::size_t>(last + 1)])
+        ++last;
+    w.DoubleClickRow(last);
+    w.DoubleClickRow(0);
+    w.DoubleClickRow(149); // an unbound line opens nothing
+    EXPECT_EQ(shell.opened, (std::vector<std::pair<int, char>>{{3, 'O'}, {3, 'E'}}));
 }
