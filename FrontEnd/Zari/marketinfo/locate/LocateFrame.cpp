@@ -392,8 +392,6 @@ void CLocateFrame::WriteSettings()
     write("OrderWidths", widths);
 }
 
-void CLocateFrame::SetCaption(const std::string& text) { CBaseFrame::SetCaption(text); }
-
 void CLocateFrame::StartUp()
 {
     SetCaption(m_Shell.TraderId());

@@ -40,7 +40,6 @@ public:
     explicit CLocateFrame(ILocateShell& shell);
     ~CLocateFrame() override;
 
-    void SetCaption(const std::string& text) override;
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void CloseWindow() override;

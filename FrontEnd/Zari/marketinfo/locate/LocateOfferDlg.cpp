@@ -64,8 +64,9 @@ CLocateOfferDlg* CLocateOfferDlg::Show(const COrderUpdateMsg& update, QWidget* c
 }
 
 CLocateOfferDlg::CLocateOfferDlg(const COrderUpdateMsg& update, QWidget* centreOn, std::unique_ptr<ILocateShell> shell)
-    : QDialog(centreOn), m_Update(update), m_pShell(std::move(shell))
+    : QDialog(nullptr), m_Update(update), m_pShell(std::move(shell))
 {
+    // No parent: closing the locate monitor leaves an open offer to be answered.
     setObjectName("locateOfferDlg");
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);

@@ -204,3 +204,17 @@ TEST(LocateFrame, TenRowsAtFourLinesAPagePrintOnThreePages)
     w.List()->selectRow(0);
     EXPECT_EQ(w.PrintTo(printer, true), 1) << "the selection alone";
 }
+
+TEST(LocateOfferDlg, AnOfferOutlivesTheMonitorItWasCentredOn)
+{
+    LocFakeLog log;
+    LocFakeShell shell(log);
+    auto* monitor = new CLocateFrame(shell);
+    QPointer<CLocateOfferDlg> offer =
+        CLocateOfferDlg::Show(LocNotice(21, MsgReasons::LocateOffer, 200, 200), monitor, std::make_unique<LocFakeShell>(log));
+    delete monitor;
+    ASSERT_FALSE(offer.isNull()) << "closing the monitor took the unanswered offer with it";
+    QTest::mouseClick(offer->OkButton(), Qt::LeftButton);
+    ASSERT_EQ(log.replies.size(), 1u);
+    EXPECT_EQ(log.replies[0], std::make_pair(40, 200));
+}
