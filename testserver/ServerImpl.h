@@ -335,6 +335,9 @@ struct TestServer::Impl {
     struct ScanMark {
         double high = 0.0;
         double low = 0.0;
+        // The 52-week range starts just outside the first day's range, so a walk breaks it.
+        double yearHigh = 0.0;
+        double yearLow = 0.0;
     };
     std::map<std::string, ScanMark> scanMarks;
     std::deque<CScannerItem> scanHits;
@@ -353,6 +356,9 @@ struct TestServer::Impl {
     // Quote subscriptions: symbol -> source character -> connections.
     std::map<std::string, std::map<char, std::set<int>>> quoteSubs;
     std::map<int, OrderRecord> orders;
+    // Short-sale locates (instrument 'B') and the quantity last offered for each.
+    std::map<int, OrderRecord> locates;
+    std::map<int, int> lastOffer;
     // A basket a station announced before sending its orders (they carry its BasketId).
     struct BasketRecord {
         int recordId = 0;
@@ -568,6 +574,8 @@ struct TestServer::Impl {
     static bool TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text);
     bool ThirtySecondRuleRefuses(const Conn& c, const COrderMsg& rq) const;
     bool OnOrder(Conn& c, CBaseMsg& base);
+    bool OnLocate(Conn& c, const COrderMsg& rq);
+    void SendLocate(Conn& c, const OrderRecord& o, char action, MsgReasons reason, int offerQty);
     void OnCreate(Conn& c, const COrderMsg& rq);
 
     // The order meets the market; an IOC order's remainder is cancelled at once.

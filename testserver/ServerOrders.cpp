@@ -260,6 +260,8 @@ bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
     if (!rq.TvlDecode(nullptr))
         return false;
     LogOrder(rq);
+    if (rq.Instrument == 'B')
+        return OnLocate(c, rq);
     switch (rq.GetRequestKind()) {
     case MsgReasons::Create:
         OnCreate(c, rq);

@@ -39,6 +39,9 @@ constexpr DestRow kDests[] = {
     {"*", 'F', 0, "Futures defaults", ""},
     {"FERN", 'F', 'E', "Fern futures", "USD"},
     {"FJORD", 'F', 'E', "Fjord futures", "USD"},
+    // the brokers that answer short-sale locates
+    {"*", 'B', 0, "Locate defaults", ""},
+    {"LOCBRK", 'B', 'M', "Locate broker", "USD"},
 };
 constexpr const char* kBulletDests[] = {"BULLETA", "BULLETB"};
 

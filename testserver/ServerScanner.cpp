@@ -49,7 +49,8 @@ void TestServer::Impl::ScanForHits() {
         const SyntheticQuote* q = feed.Find(sym);
         if (q == nullptr)
             continue;
-        auto [mark, fresh] = scanMarks.try_emplace(sym, ScanMark{q->HighPrice, q->LowPrice});
+        auto [mark, fresh] =
+            scanMarks.try_emplace(sym, ScanMark{q->HighPrice, q->LowPrice, q->HighPrice * 1.002, q->LowPrice * 0.998});
         if (fresh)
             continue;  // a symbol's first quote sets its day's range; it is no hit
         std::uint8_t flags = 0;
@@ -57,7 +58,16 @@ void TestServer::Impl::ScanForHits() {
             flags |= kNewHigh;
         if (q->LowPrice < mark->second.low)
             flags |= kNewLow;
-        mark->second = {q->HighPrice, q->LowPrice};
+        if (q->HighPrice > mark->second.yearHigh) {
+            flags |= kNew52WeekHigh;
+            mark->second.yearHigh = q->HighPrice;
+        }
+        if (q->LowPrice < mark->second.yearLow) {
+            flags |= kNew52WeekLow;
+            mark->second.yearLow = q->LowPrice;
+        }
+        mark->second.high = q->HighPrice;
+        mark->second.low = q->LowPrice;
         if (flags == 0 || sent >= kMaxScanHitsPerTick)
             continue;
         ++sent;
@@ -67,6 +77,8 @@ void TestServer::Impl::ScanForHits() {
         hit.HighLowFlags = flags;
         hit.HighPrice = (flags & kNewHigh) ? q->HighPrice : 0.0;
         hit.LowPrice = (flags & kNewLow) ? q->LowPrice : 0.0;
+        hit.High52Week = (flags & kNew52WeekHigh) ? q->HighPrice : 0.0;
+        hit.Low52Week = (flags & kNew52WeekLow) ? q->LowPrice : 0.0;
         hit.Time = TimeText("%H%M%S");
         hit.LastSize = q->LastSize;
         CScannerItem& kept = scanHits.emplace_back();
@@ -74,6 +86,8 @@ void TestServer::Impl::ScanForHits() {
         kept.HighLowFlags = hit.HighLowFlags;
         kept.HighPrice = hit.HighPrice;
         kept.LowPrice = hit.LowPrice;
+        kept.High52Week = hit.High52Week;
+        kept.Low52Week = hit.Low52Week;
         kept.Time = hit.Time;
         kept.LastSize = hit.LastSize;
         if (scanHits.size() > kMaxScanHitsKept)

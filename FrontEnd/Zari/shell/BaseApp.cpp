@@ -11,6 +11,8 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/StartupSteps.h"
+#include "FrontEnd/Zari/shell/windowhosts/LocateHost.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windowhosts/WindowHosts.h"
 #include "FrontEnd/Zari/shell/windowhosts/TradingHosts.h"
 #include "FrontEnd/Zari/shell/windowhosts/BasketHost.h"
@@ -122,6 +124,7 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_Global.m_pDispatch = m_pDispatch.get();
     // The trading windows' factories, before anything can open or replay a window.
     tvl::windowhosts::RegisterWindowHosts();
+    m_Global.Windows().Hooks.OpenLocateOffer = [this](const COrderUpdateMsg& u) { tvl::windowhosts::ShowLocateOffer(m_Global, u); };
     tvl::windowhosts::RegisterTradingHosts();
     tvl::windowhosts::RegisterBasketHost();
     tvl::alerts::RegisterAlertsHost();

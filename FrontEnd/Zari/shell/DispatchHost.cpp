@@ -344,6 +344,12 @@ tvl::frames::ExeReport NoticeReport(const tvl::dispatch::IDispatchHost::Notice& 
 }
 } // namespace
 
+void CDispatchHost::OpenLocateOffer(const COrderUpdateMsg& update)
+{
+    if (m_Global.Windows().Hooks.OpenLocateOffer)
+        m_Global.Windows().Hooks.OpenLocateOffer(update);
+}
+
 void CDispatchHost::ShowNotice(const Notice& n)
 {
     Popups().ShowExeReport(m_Global.m_pMainWnd, NoticeReport(n), n.Reuse);

@@ -106,6 +106,8 @@ public:
     void ShowExeReportForOrder(const tvl::dispatch::Requester& who, const std::string& text, const std::string& text2,
                                const std::string& title, std::uint32_t colour) override;
     void ShowNotice(const Notice& n) override;
+    // The broker's answer to this station's locate: its offer dialog (one a locate).
+    void OpenLocateOffer(const COrderUpdateMsg& update) override;
     void ShowNoticeForOrder(const tvl::dispatch::Requester& who, const Notice& n) override;
     std::string RejectReasonText(const CBaseMsg& msg) const override;
     tvl::dispatch::Requester RouteServerOrder(CBaseMsg& msg) override;

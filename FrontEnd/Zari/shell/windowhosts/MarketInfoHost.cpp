@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/LocateHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/FilterItem.h"
@@ -14,6 +15,12 @@
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
 #include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
+#include "FrontEnd/Zari/marketinfo/scanner/ScannerFrame.h"
+#include "FrontEnd/Zari/marketinfo/scanner/ScannerShell.h"
+#include "FrontEnd/Zari/core/TextServices.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
+#include "msg/marketdata/scanner/ScannerMsgs.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
@@ -212,12 +219,107 @@ CBaseFrame* CreateLiveImbMon(const tvl::windows::CWindowArgs& args)
     return frame;
 }
 
+class CShellScannerShell final : public tvl::marketinfo::IScannerShell {
+public:
+    explicit CShellScannerShell(CGlobal& global) : m_Global(global), m_Mdx(global) {}
+    void Subscribe(CBaseFrame& window, bool on) override
+    {
+        if (!on) {
+            m_Global.RegTable().Unregister("-SCANNER-", MsgTypes::ScannerMsg, &window);
+            return;
+        }
+        m_Global.RegTable().Register("-SCANNER-", MsgTypes::ScannerMsg, &window);
+        CScannerRqstMsg rqst;
+        rqst.Registering = 1;
+        m_Global.Requests().SendScannerRequest(rqst, window);
+    }
+    bool Entitled(int id) const override { return id == 127 || m_Mdx.Entitled(id); }
+    std::string FormatPrice(double price) const override { return m_Global.FormatNumberDefault(price); }
+    std::string FormatQty(int qty) const override { return ::FormatQty(qty, true, false); }
+    std::string FormatTime(const std::string& time) const override { return CGlobalTexts::FormatTimeText(time); }
+    std::string Root(const std::string& symbol) const override { return m_Mdx.Root(symbol); }
+    bool IsSpread(const std::string& name) const override { return m_Mdx.IsSpread(name); }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    bool Stress() const override { return m_Global.m_CmdInfo.m_bQcsStress; }
+    void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) override
+    {
+        m_Mdx.BroadcastLinkedSymbol(window, symbol, group);
+    }
+    void NotifyLinkGroup(CBaseFrame& window) override { m_Global.Frames().NotifyLinkGroup(nullptr, &window, ""); }
+    void OpenFor(int action, const std::string& symbol, char instrument) override
+    {
+        auto& o = m_Global.Windows().Opener();
+        if (action >= 3 && action <= 5 && instrument == 'O') {
+            o.OpenOptionsOe(false, symbol, "", 0, 0.0, 0, "", 0, nullptr, 0, "", "", "", "");
+            return;
+        }
+        if (action >= 3 && action <= 5 && instrument == 'F') {
+            o.OpenDome(symbol, "", "", 0);
+            return;
+        }
+        switch (action) {
+        case 3: o.OpenLevelOne(false, symbol, "", 0, 0, "", 0, 0, 0, 0, false, "", "", nullptr, 0, 1, "", false); break;
+        case 4: o.OpenLevelTwo(false, symbol, "", nullptr, 0, "", "", ""); break;
+        case 5: o.OpenMiniOe(symbol, ""); break;
+        case 6: m_Global.Peers().StartChart(false, symbol); break;
+        case 7: o.OpenStockChart(false, symbol); break;
+        case 8: o.OpenMdx(symbol); break;
+        default: break;
+        }
+    }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    const CHotKeyTable* HotKeys() const override { return m_Mdx.HotKeys(); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override { m_Mdx.RunGlobalHotkeyAction(window, row); }
+    std::string SettingsFile() const override { return m_Mdx.SettingsFile(); }
+    std::string TemplateFile() const override { return m_Mdx.TemplateFile(); }
+    bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const override
+    {
+        return m_Mdx.ReadFont(section, prefix, font);
+    }
+    void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) override
+    {
+        m_Mdx.WriteFont(section, prefix, font);
+    }
+    void MainCommand(unsigned id) override { m_Mdx.MainCommand(id); }
+    bool OtherWindowOpen() const override { return m_bOther; }
+    bool m_bOther = false;
+
+private:
+    CGlobal& m_Global;
+    CShellMdxShell m_Mdx;
+};
+
+class CLiveScannerFrame final : public tvl::marketinfo::CScannerFrame {
+public:
+    CLiveScannerFrame(std::unique_ptr<CShellScannerShell> shell, int number)
+        : CScannerFrame(*shell, number), m_pShell(std::move(shell))
+    {
+    }
+
+private:
+    std::unique_ptr<CShellScannerShell> m_pShell;
+};
+
+CBaseFrame* CreateLiveScanner(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    if (!global)
+        return nullptr;
+    auto shell = std::make_unique<CShellScannerShell>(*global);
+    shell->m_bOther = global->CountOpenWindows(tvl::marketinfo::CScannerFrame::kWindowKind) > 0;
+    auto* frame = new CLiveScannerFrame(std::move(shell), std::max(1, args.SectionNumber));
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
 } // namespace
 
 void RegisterMarketInfoHost()
 {
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CMdxFrame::kWindowKind, &CreateLiveMdx);
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CImbMonFrame::kWindowKind, &CreateLiveImbMon);
+    tvl::windows::RegisterWindowFactory(tvl::marketinfo::CScannerFrame::kWindowKind, &CreateLiveScanner);
+    RegisterLocateHost();
 }
 
 } // namespace tvl::windowhosts

@@ -20,6 +20,8 @@ namespace tvl::frames {
 class CFrameList;
 }
 
+class COrderUpdateMsg;
+
 namespace tvl::windows {
 
 // What only the application knows; a hook left empty does nothing (or answers no).
@@ -36,6 +38,8 @@ struct ShellWindowHooks {
     std::function<std::string()> AppTitle;
     std::function<bool()> PreparedOrdersSwitch; // the "ListOE" start switch
     std::function<void(bool)> SetLayoutChangeFlag;
+    // A locate notice of this station (offer, reject, pending): its dialog.
+    std::function<void(const COrderUpdateMsg&)> OpenLocateOffer;
 };
 
 class CShellWindows final : public IWindowHost, public ILayoutHost {

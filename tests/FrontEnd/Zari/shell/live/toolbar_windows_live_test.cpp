@@ -96,16 +96,4 @@ TEST_F(ToolbarLive, EveryToolbarWindowOpensOrSaysByNameThatItCannotAndTheReadmeL
     EXPECT_GT(clicked, 10);
     EXPECT_FALSE(refused.empty());
     EXPECT_EQ(ReadmeMissingWindows(), refused) << "README.md's line of the toolbar's windows that are not there";
-
-    // The menu-only window the README names after them: the scanner.
-    for (unsigned command : {33475u}) {
-        answers.Clear();
-        if (!tvltest::ClickMenuCommand(frame, command))
-            continue;
-        QTest::qWait(200);
-        bool said = false;
-        for (const MessageBoxRequest& box : answers.Boxes())
-            said = said || cannot.match(QString::fromStdString(box.text)).hasMatch();
-        EXPECT_TRUE(said) << "command " << command;
-    }
 }
