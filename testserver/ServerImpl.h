@@ -485,6 +485,8 @@ struct TestServer::Impl {
     static constexpr std::size_t kMaxOptionListsPerRequest = 20;
     // An option list: the reply's items are the options of the underlying, its Underlying set.
     void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);
+    // The chain's list (source "$") also holds a series that expired yesterday and one that expires today.
+    void AddChainExpiries(CQuoteRplyMsg& reply, const SyntheticQuote& q);
     // "IBM 270115C00125000": underlying, expiry (yymmdd), put or call and the strike in thousandths.
     static std::string OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall, double strike);
     // The instrument a symbol's quotes carry: 'F' a futures contract, 'X' a currency pair, else 'E'.

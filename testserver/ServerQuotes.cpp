@@ -430,6 +430,8 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
                 continue;
             auto list = std::make_unique<CQuoteRplyMsg>();
             AddOptionList(*list, *q);
+            if (source == '$')
+                AddChainExpiries(*list, *q);
             optionLists.push_back(std::move(list));
             continue;
         }
