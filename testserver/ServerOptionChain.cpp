@@ -40,3 +40,58 @@ void TestServer::Impl::AddChainExpiries(CQuoteRplyMsg& reply, const SyntheticQuo
 }
 
 }  // namespace tvl::testserver
+
+namespace tvl::testserver {
+
+bool TestServer::Impl::OnSeriesEntry(Conn& c, const std::string& sym, char source, bool answer, bool subscribe,
+                                     CQuoteRplyMsg& reply) {
+    if (sym.find(' ') == std::string::npos)
+        return false;
+    const bool dotted = sym.size() > 2 && sym.compare(sym.size() - 2, 2, ".O") == 0;
+    SeriesTerms terms;
+    if (!ParseSeries(dotted ? sym.substr(0, sym.size() - 2) : sym, terms) || !KnownSymbol(terms.root))
+        return false;
+    if (!answer) {
+        if (auto it = seriesSubs.find(sym); it != seriesSubs.end()) {
+            it->second.ids.erase(c.id);
+            if (it->second.ids.empty())
+                seriesSubs.erase(it);
+        }
+        return true;
+    }
+    const SyntheticQuote* u = QuoteFor(c, terms.root);
+    if (u == nullptr)
+        return true;
+    SyntheticQuote walk = *u;
+    walk.Sym = sym;
+    const SyntheticQuote priced = PricedSeries(walk, terms);
+    auto* item = new CQuoteItem;
+    FillItem(*item, priced, source);
+    AddOptionTerms(*item, priced);
+    item->SetUnderlying(terms.root);
+    item->Maturity = terms.maturity;
+    item->StrikePrice = terms.strike;
+    item->PutCall = terms.putCall;
+    item->Market = 'O';
+    reply.AddQuoteItem(item);
+    if (subscribe) {
+        SeriesSub& sub = seriesSubs[sym];
+        sub.root = terms.root;
+        sub.ids.insert(c.id);
+    }
+    return true;
+}
+
+// Each subscribed series moves with its underlying's walk.
+void TestServer::Impl::PushSeries() {
+    for (auto& [sym, sub] : seriesSubs) {
+        const SyntheticQuote* u = feed.Find(sub.root);
+        if (u == nullptr)
+            continue;
+        SyntheticQuote walk = *u;
+        walk.Sym = sym;
+        SendQuote(walk, 'O', sub.ids);
+    }
+}
+
+}  // namespace tvl::testserver

@@ -401,6 +401,8 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         // Ticks of other kinds have no stream here.
         if (std::strchr("r", source) != nullptr)
             continue;
+        if (OnSeriesEntry(c, sym, source, answer, subscribe, reply))
+            continue;
         if (!answer) {
             RemoveQuoteSub(c, Key(sym, source), true);
             continue;
@@ -607,6 +609,7 @@ void TestServer::Impl::Tick() {
             SendQuote(*q, source, ids);
         }
     }
+    PushSeries();
     StepTapes();
     MarketEvents();
     ScanForHits();

@@ -214,7 +214,11 @@ void COcChainModel::OnChainReply(CQuoteRplyMsg& reply)
         m_pStanding->SnapQuote = false;
         m_pStanding->SymList.clear();
         for (CQuoteItem* item = first; item; item = reply.GetNextQuoteItem()) {
-            const std::string full = m_Host.JoinSymbol(item->Sym, item->Market);
+            // A series asked for by its cache symbol comes back under it.
+            const std::string suffix = std::string(".") + item->Market;
+            const bool joined = item->Sym.size() > suffix.size() &&
+                                item->Sym.compare(item->Sym.size() - suffix.size(), suffix.size(), suffix) == 0;
+            const std::string full = joined ? item->Sym : m_Host.JoinSymbol(item->Sym, item->Market);
             CQuoteInfo* q = m_Host.FindQuote(full);
             if (!q)
                 continue;

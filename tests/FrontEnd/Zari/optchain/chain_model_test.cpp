@@ -275,3 +275,25 @@ TEST_F(ChainModel, ForcingTheSameSymbolDropsAndResubscribes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ChainCycles, HeadingsMarkWeeklyAndQuarterlyExpiries)
+{
+    octest::FakeChainHost host;
+    host.AddUnderlying("ABC", 46.0);
+    COcSettings settings;
+    const std::vector<std::string> syms{host.AddSeries("20260123", 'C', 45), host.AddSeries("20260331", 'C', 45),
+                                        host.AddSeries("20260220", 'C', 45)};
+    COcChainModel model(host, settings);
+    model.ChangeSymbol("ABC", false);
+    model.OnChainReply(*octest::UnderlyingReply("ABC"));
+    model.OnChainReply(*octest::ListReply("ABC", syms));
+    std::vector<std::string> headings;
+    for (const auto& r : model.Rows())
+        if (r.Header)
+            headings.push_back(r.HeadingText);
+    EXPECT_EQ(headings, (std::vector<std::string>{"Jan 23, 26 W", "Feb 20, 26", "Mar 31, 26 Q"}));
+}
+
+} // namespace
