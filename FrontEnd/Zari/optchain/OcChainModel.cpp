@@ -233,6 +233,7 @@ void COcChainModel::OnChainReply(CQuoteRplyMsg& reply)
                     continue;
                 side->Quote = q;
                 row.Visible = true;
+                m_bParityStale = true;
                 m_Dirty.insert(static_cast<int>(r));
                 break;
             }
@@ -330,6 +331,7 @@ void COcChainModel::FinishChain()
         return (qa ? qa->StrikePrice : a.Strike) < (qb ? qb->StrikePrice : b.Strike);
     });
     InsertExpiryHeaders();
+    m_bParityStale = true;
     m_pViewRequest->Clear();
     m_pViewRequest->Object = "-QUOTES-";
     m_pViewRequest->SymList.clear();
@@ -403,6 +405,7 @@ COcRow* COcChainModel::FindOption(const std::string& symbol) const
 
 void COcChainModel::DeleteOptionRows()
 {
+    m_bParityStale = true;
     m_Rows.resize(1);
     m_Dirty.clear();
     m_Options.clear();
@@ -493,6 +496,7 @@ void COcChainModel::CollapseExpiry(int headerRow)
     for (int r = headerRow + 1; r < RowCount() && !m_Rows[static_cast<std::size_t>(r)].Header; ++r) {
         COcChainRow& row = m_Rows[static_cast<std::size_t>(r)];
         row.Visible = false;
+        m_bParityStale = true;
         for (COcRow* side : {row.Call, row.Put}) {
             if (!side)
                 continue;
@@ -515,8 +519,10 @@ void COcChainModel::SetAllExpanded(bool expand, int limit, bool intoViewRequest)
     for (int r = 1; r < RowCount(); ++r) {
         COcChainRow& row = m_Rows[static_cast<std::size_t>(r)];
         if (!row.Header) {
-            if (!expand)
+            if (!expand) {
                 row.Visible = false;
+                m_bParityStale = true;
+            }
             continue;
         }
         if (handled == limit)
@@ -568,8 +574,10 @@ void COcChainModel::ApplyZeroBidFilter()
                 if (subscribed && !side->SymbolKey.empty() && !UsedBySpread(side->SymbolKey))
                     m_pStanding->AddSym(side->SymbolKey, "O");
             }
-            if (none[0] && none[1])
+            if (none[0] && none[1]) {
                 row.Visible = false;
+                m_bParityStale = true;
+            }
         }
     }
     UpdateHeaderCycles();
@@ -711,10 +719,17 @@ void COcChainModel::ForgetPositions()
 
 Colour COcChainModel::RowBackColor(int row) const
 {
-    int visibleAbove = 0;
-    for (int r = 1; r < row && r < RowCount(); ++r)
-        if (m_Rows[static_cast<std::size_t>(r)].Visible)
-            ++visibleAbove;
+    // Every cell of a repainted row asks: the counts are kept, not walked each time.
+    if (m_bParityStale || m_VisibleAbove.size() != m_Rows.size()) {
+        m_VisibleAbove.assign(m_Rows.size(), 0);
+        int n = 0;
+        for (std::size_t r = 1; r < m_Rows.size(); ++r) {
+            m_VisibleAbove[r] = n;
+            n += m_Rows[r].Visible ? 1 : 0;
+        }
+        m_bParityStale = false;
+    }
+    const int visibleAbove = row >= 1 && row < RowCount() ? m_VisibleAbove[static_cast<std::size_t>(row)] : 0;
     return visibleAbove % 2 ? m_Settings.SkinFirstColor : m_Settings.SkinSecondColor;
 }
 

@@ -125,6 +125,8 @@ public:
     const COcSettings& Settings() const { return m_Settings; }
     // The background of a visible row: alternating from row 1, the first visible one second colour.
     Colour RowBackColor(int row) const;
+    // Rows were shown or hidden from outside the model's own operations: the colours follow.
+    void RowsRelaid() { m_bParityStale = true; }
     bool RedrawSuspended() const { return m_bRedrawSuspended; }
     void ResumeRedraw() { m_bRedrawSuspended = false; }
     bool ChainFilterPending() const { return m_bChainFilterPending; }
@@ -167,6 +169,9 @@ private:
     std::unique_ptr<CQuoteRqstMsg> m_pStanding;
     std::string m_strAccount;
     std::string m_strInvalidDate = "Invalid date";
+    // Visible rows above each row (the alternating colours), made again after rows change.
+    mutable std::vector<int> m_VisibleAbove;
+    mutable bool m_bParityStale = true;
     bool m_bRedrawSuspended = false;
     bool m_bChainFilterPending = false;
     bool m_bLevel1Pending = false;
