@@ -186,12 +186,33 @@ COcMiscPg::COcMiscPg(const COcSettings& s, IOcServices& services)
         lay->addWidget(b, row, col);
         return b;
     };
+    // A control with its caption before it in one cell of the grid.
+    auto place = [&](QWidget* w, int res, const char* english, int row, int col) {
+        auto* cell = new QWidget(this);
+        auto* h = new QHBoxLayout(cell);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(new QLabel(T(services, res, english), cell));
+        h->addWidget(w, 1);
+        lay->addWidget(cell, row, col);
+    };
+    const std::pair<int, const char*> captions[] = {
+        {62961, "Highlight style"}, {62962, "Highlight ends"}, {62963, "Seconds"}, {62964, "Strikes"},
+        {62965, "Expanded expiries"}, {62966, "Double click"}};
+    auto captionOf = [&](int id) -> std::pair<int, const char*> {
+        switch (id) {
+        case 1066: return captions[0];
+        case 1070: return captions[1];
+        case 1263: return captions[3];
+        case 1262: return captions[4];
+        default: return captions[5];
+        }
+    };
     auto combo = [&](int id, std::vector<QString> entries, int row, int col) {
         auto* c = new QComboBox(this);
         SetCtrlId(c, id);
         for (const QString& e : entries)
             c->addItem(e);
-        lay->addWidget(c, row, col);
+        place(c, captionOf(id).first, captionOf(id).second, row, col);
         return c;
     };
     m_pHiLast = check(1052, "Highlight last", v.HiliteLast, 0, 0);
@@ -214,8 +235,12 @@ COcMiscPg::COcMiscPg(const COcSettings& s, IOcServices& services)
         m_pDuration->setText(QString::number(n));
         m_pDuration->selectAll();
     });
-    lay->addWidget(m_pDuration, 2, 0);
-    lay->addWidget(stepper, 2, 1);
+    auto* durationCell = new QWidget(this);
+    auto* dl = new QHBoxLayout(durationCell);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->addWidget(m_pDuration, 1);
+    dl->addWidget(stepper);
+    place(durationCell, captions[2].first, captions[2].second, 2, 0);
     m_pZeroBids = check(1752, "Show zero bids", v.ShowZeroBids, 3, 0);
     auto digitsCombo = [&](int id, const std::string& text, int row, int col) {
         QComboBox* c = combo(id, {QString::fromStdString(m_strAll)}, row, col);

@@ -9,9 +9,17 @@
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
+#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
@@ -159,4 +167,68 @@ TEST_F(OptionsChainLive, TypedUnderlyingListsItsChainExpandsAndFollowsPushes)
     EXPECT_EQ(legs->rowCount(), 2);
     tvltest::PumpLive([] { return false; }, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "optchain_live").empty());
+}
+
+namespace {
+
+QAction* WindowCommand(QMainWindow& w, unsigned id)
+{
+    for (QAction* top : w.menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* a : menu->actions())
+                if (a->data().toInt() == static_cast<int>(id))
+                    return a;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(OptionsChainLive, SettingsSheetRefusesNoStrikesTakesAllAndSavesTheDefaultsFromWindowOne)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33167));
+    auto* oc = tvltest::OpenFrameOf<COptionsChainFrame>(global);
+    ASSERT_NE(oc, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oc));
+    QLineEdit* edit = oc->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    COcChainModel& m = oc->Model();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return m.UnderlyingLoaded() && m.RowCount() > 1; }, 15000));
+
+    QAction* settings = WindowCommand(*oc, COptionsChainFrame::ID_SETTINGS);
+    ASSERT_NE(settings, nullptr) << "no settings command in the window's menu";
+    bool refused = false, done = false;
+    std::function<void()> drive = [&] {
+        auto* sheet = qobject_cast<tvl::quotelists::CSwSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, drive);
+            return;
+        }
+        sheet->Tabs()->setCurrentIndex(1);
+        auto* strikes = FindCtrlAs<QComboBox>(sheet, 1263);
+        ASSERT_NE(strikes, nullptr);
+        tvltest::TypeInto(strikes->lineEdit(), "0");
+        answers.Clear();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(sheet, 1), Qt::LeftButton);
+        refused = sheet->isVisible() && answers.Count() == 1;
+        EXPECT_TRUE(sheet->focusWidget() == strikes || sheet->focusWidget() == strikes->lineEdit())
+            << "the strikes box takes the focus back";
+        strikes->setCurrentIndex(0); // the "all strikes" entry
+        QTest::mouseClick(FindCtrlAs<QPushButton>(sheet, 1), Qt::LeftButton);
+        done = !sheet->isVisible();
+        tvltest::SaveScreenshot(sheet, "optchain_settings");
+    };
+    QTimer::singleShot(0, drive);
+    settings->trigger();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return done; }, 10000)) << "the sheet did not close";
+    EXPECT_TRUE(refused) << "a strikes text of 0 was not refused with a message";
+    EXPECT_EQ(oc->Settings().Strikes, -1);
+    // The chain loads again with every strike of the first expiry subscribed.
+    ASSERT_TRUE(tvltest::PumpLive([&] { return m.UnderlyingLoaded() && m.RowCount() > 1; }, 15000));
+
+    // The first window writes its section and the defaults of the next one.
+    oc->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("OptionsChain-1", "Strikes", "", global.Windows().Layouts().m_strSettingsFile.c_str()), "-1");
+    EXPECT_EQ(GetPrivateProfileString("OptionsChain-0", "Strikes", "", ".\\$TvlDef.ini"), "-1");
 }
