@@ -62,7 +62,7 @@ public:
     virtual CPositionItemEx* FindPosition(const std::string& symbol, const std::string& acct, char instrument) = 0;
     virtual CPositionItemEx* FindAggregatedPosition(const std::string& key) = 0;
     // Whether the alternative last and volume fields count (the global setting).
-    virtual bool AltFieldsCount() const { return false; }
+    virtual bool AltFieldsCount() const { return false; } // by design: no setting of the program counts them yet
 };
 
 // Whether an option symbol is used by a monitored spread (the spread pane answers).

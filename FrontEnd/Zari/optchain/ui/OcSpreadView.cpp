@@ -9,11 +9,13 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tvl::optchain {
@@ -86,9 +88,21 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
         ApplySymbolFilter(m_strChainSymbol);
     });
     connect(m_pGrid, &QTableWidget::cellClicked, this, &COcSpreadView::OnCellClicked);
-    connect(m_pGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceLegGrids(); });
-    connect(m_pGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { PlaceLegGrids(); });
+    // The viewport's own scroll moves its children after this signal: place them once it has.
+    auto later = [this] { QTimer::singleShot(0, this, [this] { PlaceLegGrids(); }); };
+    connect(m_pGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_pGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceLegGrids(); });
+    m_pGrid->viewport()->installEventFilter(this);
+}
+
+// The table lays its rows out late (and scrolls its viewport's children itself): before each paint
+// the legs grids are put where their rows now are.
+bool COcSpreadView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pGrid->viewport() && e->type() == QEvent::Paint)
+        PlaceLegGrids();
+    return QWidget::eventFilter(watched, e);
 }
 
 QTableWidget* COcSpreadView::LegsGrid(int spread) const
@@ -164,6 +178,7 @@ void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)
         legs->setItem(r, 8, Item(QString(), text));
         legs->setRowHeight(r, m_nRowHeight);
     }
+    legs->verticalScrollBar()->setValue(0);
 }
 
 void COcSpreadView::Refresh()
@@ -176,6 +191,8 @@ void COcSpreadView::Refresh()
         SetCtrlId(legs, 100);
         DarkGrid(legs);
         legs->setSelectionMode(QAbstractItemView::NoSelection);
+        legs->setAutoScroll(false);
+        legs->setFocusPolicy(Qt::NoFocus);
         legs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         legs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QStringList heads;
@@ -198,6 +215,8 @@ void COcSpreadView::Refresh()
         FillLegsGrid(i, m_LegGrids[static_cast<std::size_t>(i)]);
     }
     PlaceLegGrids();
+    // The table settles its rows' places after the heights changed: place the grids again then.
+    QTimer::singleShot(0, this, [this] { PlaceLegGrids(); });
 }
 
 void COcSpreadView::PlaceLegGrids()
@@ -212,8 +231,11 @@ void COcSpreadView::PlaceLegGrids()
         }
         const int left = m_pGrid->columnViewportPosition(1);
         const int right = m_pGrid->columnViewportPosition(13);
-        legs->setGeometry(left, m_pGrid->rowViewportPosition(row), std::max(0, right - left), h);
-        legs->show();
+        const QRect place(left, m_pGrid->rowViewportPosition(row), std::max(0, right - left), h);
+        if (legs->geometry() != place)
+            legs->setGeometry(place);
+        if (!legs->isVisible())
+            legs->show();
     }
 }
 

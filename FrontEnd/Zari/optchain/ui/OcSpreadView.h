@@ -30,6 +30,9 @@ public:
     void PlaceLegGrids();
     void ApplySymbolFilter(const std::string& chainSymbol);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void FillSpreadRow(int spread);
     void FillLegsGrid(int spread, QTableWidget* legs);

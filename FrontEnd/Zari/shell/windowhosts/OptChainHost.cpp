@@ -144,6 +144,11 @@ public:
             f.Decimals = g->Precision;
         return f;
     }
+    bool SymbolFirstInCaption() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymOnLeft;
+    }
     void RegisterPositions(bool on) override
     {
         if (m_pFrame)
