@@ -159,7 +159,7 @@ OcCellLook CpCellLook(const COcChainModel& model, int rowIndex, int columnId, co
         break;
     case 6: look.Text = quoteText(OcSize(q.AskSize, f.Lots)); break;
     case 7: look.Text = tradeText(OcVolume(q.CumVolume < 0 ? 0 : q.CumVolume)); break;
-    case 8: look.Text = tradeText(OcVolume(q.AvgVolume)); break;
+    case 8: break; // open interest: the quote record carries none yet, so nothing is shown rather than a guess
     case 9: look.Text = quoteText(q.BidExch ? std::string(1, q.BidExch) : std::string()); break;
     case 10: look.Text = quoteText(q.AskExch ? std::string(1, q.AskExch) : std::string()); break;
     case 11:
@@ -304,13 +304,15 @@ OcCellLook L1CellLook(const COcChainModel& model, int id, const OcFormatOptions&
     case 18: look.Text = std::to_string(q.SharesPerContract()); break;
     case 19:
     case 20:
-    case 21:
-        if (p) {
-            const double v = id == 19 ? p->DeltaExposure : id == 20 ? p->GammaExposure : p->ThetaExposure;
+    case 21: {
+        double d = 0, g = 0, t = 0;
+        if (model.OptionTotals(d, g, t)) {
+            const double v = id == 19 ? d : id == 20 ? g : t;
             look.Text = OcMoney(v, f.Cents);
             BySign(look, v, s.PositionColor(), s.SkinNegColor);
         }
         break;
+    }
     default: break;
     }
     return look;

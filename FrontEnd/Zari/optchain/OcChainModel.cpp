@@ -741,6 +741,12 @@ bool COcChainModel::InTheMoney(double strike, bool call) const
     return call ? strike < last : strike > last;
 }
 
+bool COcChainModel::OptionTotals(double& delta, double& gamma, double& theta) const
+{
+    delta = gamma = theta = 0.0;
+    return !m_Underlying.RootSym.empty() && m_Host.OptionTotals(m_Underlying.RootSym, m_strAccount, delta, gamma, theta);
+}
+
 bool COcChainModel::PositionQty(const CSwRow& row, long long& qty)
 {
     const CPositionItemEx* p = row.Position ? row.Position : row.AcctPosition;

@@ -61,6 +61,14 @@ public:
     // The account's position of a symbol and instrument, or the aggregated one by its key.
     virtual CPositionItemEx* FindPosition(const std::string& symbol, const std::string& acct, char instrument) = 0;
     virtual CPositionItemEx* FindAggregatedPosition(const std::string& key) = 0;
+    // The summed delta, gamma and theta exposures of the option positions on an underlying (of one
+    // account when one is given); false when there are none.
+    virtual bool OptionTotals(const std::string& root, const std::string& acct, double& delta, double& gamma,
+                              double& theta)
+    {
+        (void)root, (void)acct, (void)delta, (void)gamma, (void)theta;
+        return false;
+    }
     // Whether the alternative last and volume fields count (the global setting).
     virtual bool AltFieldsCount() const { return false; } // by design: no setting of the program counts them yet
 };
@@ -138,6 +146,8 @@ public:
     bool InTheMoney(double strike, bool call) const;
     // The position quantity a row shows (aggregated when present, else the account's); false without.
     static bool PositionQty(const CSwRow& row, long long& qty);
+    // The underlying's option position totals (level-1 ids 19 to 21).
+    bool OptionTotals(double& delta, double& gamma, double& theta) const;
 
     // The underlying's snapshot arrived: the window adds its tab and caption.
     std::function<void()> onUnderlyingLoaded;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/OptChainHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
@@ -94,6 +95,31 @@ public:
         CBaseCache* cache = m_Global.ClientCache();
         auto* list = cache ? cache->m_mapPositionLists.Find(key) : nullptr;
         return list && !list->empty() ? list->front() : nullptr;
+    }
+
+    bool OptionTotals(const std::string& root, const std::string& acct, double& delta, double& gamma,
+                      double& theta) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache)
+            return false;
+        bool any = false;
+        for (const auto& [name, info] : cache->m_mapItemInfo) {
+            if (!info || (!acct.empty() && name != acct))
+                continue;
+            for (const CPositionItemEx* p : info->Positions) {
+                if (!p || p->Instrument != 'O')
+                    continue;
+                auto* slot = cache->m_mapQuotes.Find(cache->GetCacheSymbol(p->Sym, 'O'));
+                if (!slot || !*slot || (*slot)->Underlying() != root)
+                    continue;
+                delta += p->DeltaExposure;
+                gamma += p->GammaExposure;
+                theta += p->ThetaExposure;
+                any = true;
+            }
+        }
+        return any;
     }
 
     // ---- the spreads' host ----
