@@ -110,7 +110,12 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     ApplyControlBars();
 }
 
-COptionsChainFrame::~COptionsChainFrame() = default;
+// The panes read the rules and settings this frame owns: they go first.
+COptionsChainFrame::~COptionsChainFrame()
+{
+    delete m_pSplitter;
+    m_pSplitter = nullptr;
+}
 
 std::string COptionsChainFrame::File(const std::string& section) const
 {
