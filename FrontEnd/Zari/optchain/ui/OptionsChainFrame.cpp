@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Profile.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -108,6 +110,24 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
         RequestSize(366 + 400, 540);
     m_pView->LoadSymbolTabs();
     ApplyControlBars();
+    for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
+                       static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()), static_cast<QWidget*>(m_pView->Tabs())})
+        w->installEventFilter(this);
+}
+
+bool COptionsChainFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* list = tvl::frames::GetFrameList();
+        if (k->key() == Qt::Key_Escape && list && list->m_bLinkingMode) {
+            CancelLinking();
+            return true;
+        }
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
+    }
+    return CBaseFrame::eventFilter(watched, e);
 }
 
 // The panes read the rules and settings this frame owns: they go first.

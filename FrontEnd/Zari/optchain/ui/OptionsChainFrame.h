@@ -63,6 +63,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // Escape ends linking; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Left and Ctrl+Right move between windows.
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     std::string File(const std::string& section) const;
