@@ -389,8 +389,6 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
         case MsgTypes::NewsStoryRqstMsg:
             return OnStory(c, base);
         case MsgTypes::ChartRqstMsg:
-    // the windows' quote requests (subscriptions, snapshots and option lists)
-    case MsgTypes::QuoteRqstMsg:
             return OnChart(c, base);
         case MsgTypes::BookRqstMsg:
             return OnBookRqst(c, base, false);
