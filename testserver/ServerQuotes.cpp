@@ -401,6 +401,8 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         // Ticks of other kinds have no stream here.
         if (std::strchr("r", source) != nullptr)
             continue;
+        if (OnSeriesEntry(c, sym, source, answer, subscribe, reply))
+            continue;
         if (!answer) {
             RemoveQuoteSub(c, Key(sym, source), true);
             continue;
@@ -430,6 +432,8 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
                 continue;
             auto list = std::make_unique<CQuoteRplyMsg>();
             AddOptionList(*list, *q);
+            if (source == '$')
+                AddChainExpiries(*list, *q);
             optionLists.push_back(std::move(list));
             continue;
         }
@@ -605,6 +609,7 @@ void TestServer::Impl::Tick() {
             SendQuote(*q, source, ids);
         }
     }
+    PushSeries();
     StepTapes();
     MarketEvents();
     ScanForHits();

@@ -1,0 +1,38 @@
+// What the options chain window needs of the running program beyond its rules' hosts: its frame,
+// the settings file, texts, the modal sheet runner, the window it opens and the account list.
+#pragma once
+#include "FrontEnd/Zari/optchain/OcChainModel.h"
+#include "FrontEnd/Zari/optchain/OcCellText.h"
+#include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class QDialog;
+
+namespace tvl::optchain {
+
+class IOcServices : public IOcChainHost, public IOcSpreadHost {
+public:
+    // The frame the requests and replies belong to; the services become its child.
+    virtual void SetFrame(CBaseFrame* frame) = 0;
+    // The current settings file ($TvlLast.ini or the loaded layout); the defaults section's file.
+    virtual std::string SettingsFile() const = 0;
+    virtual std::string DefaultsFile() const = 0;
+    virtual std::string ResText(int id, const char* english) const = 0;
+    virtual std::string TraderId() const { return {}; }
+    // True when the sheet was confirmed.
+    virtual bool RunSheet(QDialog& sheet) = 0;
+    // A message box with the window's caption; the answer is not needed.
+    virtual void Warn(const std::string& caption, const std::string& text) = 0;
+    virtual std::vector<std::string> Accounts() const { return {}; }
+    virtual OcFormatOptions FormatOptions() const { return {}; }
+    // Symbols first in the caption ("[ABC] name") or last ("name [ABC]").
+    virtual bool SymbolFirstInCaption() const { return false; }
+    // Registers the window for the position messages (type 35) of every account.
+    virtual void RegisterPositions(bool on) { (void)on; }
+    virtual void OpenOptionOrder(const std::string& symbol) { (void)symbol; }
+};
+
+} // namespace tvl::optchain

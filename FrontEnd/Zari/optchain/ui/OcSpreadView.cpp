@@ -1,0 +1,258 @@
+// The spread pane's grids: spread rows with their order fields and live prices, legs grids over
+// the legs rows, the flip button, expanding by the node column and the symbol filter.
+#include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optchain/OcCellText.h"
+#include "FrontEnd/Zari/optchain/ui/OcGrid.h"
+#include "FrontEnd/Zari/optchain/ui/OcServices.h"
+#include "platform/ui/CtrlId.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace tvl::optchain {
+
+namespace {
+const char* const kMainHeads[14] = {"", "Name", "Under", "Side", "Qty", "Price", "Qualifier",
+                                    "Stop", "Bid/Ask", "Mid", "Dest", "Account", "TIF", "P/L Graph"};
+const int kMainRes[14] = {0, 2792, 0, 2723, 2724, 2781, 2782, 4993, 7406, 6065, 2728, 2729, 2739, 0};
+const char* const kLegHeads[9] = {"Side", "Open/Close", "Ratio", "Expiry", "Strike", "Call/Put", "Bid", "Ask", ""};
+const int kLegRes[9] = {2723, 6415, 3822, 3829, 3831, 7407, 2836, 2837, 0};
+
+const char* SideEnglish(int id)
+{
+    return id == kBuyText ? "Buy" : id == kSellText ? "Sell" : id == kShortText ? "Short" : "";
+}
+
+QTableWidgetItem* Item(const QString& text, Colour fore = Rgb(230, 230, 230), Colour back = Rgb(24, 24, 24))
+{
+    auto* i = new QTableWidgetItem(text);
+    i->setForeground(ToQColor(fore));
+    i->setBackground(ToQColor(back));
+    i->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return i;
+}
+
+void DarkGrid(QTableWidget* g)
+{
+    g->setStyleSheet("QTableWidget { background: rgb(24,24,24); gridline-color: rgb(45,45,45); color: rgb(230,230,230); }"
+                     "QHeaderView::section { background: rgb(24,24,24); color: rgb(230,230,230); border: 1px solid rgb(45,45,45); }");
+    g->verticalHeader()->hide();
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setWordWrap(false);
+}
+} // namespace
+
+COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcServices& services, QWidget* parent)
+    : QWidget(parent), m_Model(model), m_Settings(settings), m_Services(services)
+{
+    setObjectName("OcSpreadView");
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    m_pFilter = new QCheckBox(QString::fromStdString(services.ResText(62958, "This symbol only")), this);
+    SetCtrlId(m_pFilter, IDC_FILTER);
+    m_pFilter->setChecked(settings.FilterBySym);
+    m_pSend = new QPushButton(QString::fromStdString(services.ResText(62959, "Send")), this);
+    SetCtrlId(m_pSend, IDC_SEND);
+    bar->addWidget(m_pFilter);
+    bar->addStretch(1);
+    bar->addWidget(m_pSend);
+    lay->addLayout(bar);
+    m_pGrid = new QTableWidget(0, 14, this);
+    m_pGrid->setObjectName("OcSpreadGrid");
+    SetCtrlId(m_pGrid, IDC_GRID);
+    DarkGrid(m_pGrid);
+    m_nRowHeight = m_pGrid->verticalHeader()->defaultSectionSize();
+    QStringList heads;
+    for (int c = 0; c < 14; ++c)
+        heads << (kMainRes[c] ? QString::fromStdString(services.ResText(kMainRes[c], kMainHeads[c])) : QString::fromLatin1(kMainHeads[c]));
+    m_pGrid->setHorizontalHeaderLabels(heads);
+    m_pGrid->horizontalHeader()->setFixedHeight(m_nRowHeight * 144 / 100);
+    for (int c = 0; c < 14; ++c)
+        m_pGrid->setColumnWidth(c, c < static_cast<int>(settings.SpreadWidths.size()) ? settings.SpreadWidths[static_cast<std::size_t>(c)] : 60);
+    if (!settings.PnlGraph)
+        m_pGrid->setColumnWidth(13, 0);
+    lay->addWidget(m_pGrid, 1);
+    connect(m_pFilter, &QCheckBox::toggled, this, [this](bool on) {
+        m_Settings.FilterBySym = on;
+        ApplySymbolFilter(m_strChainSymbol);
+    });
+    connect(m_pGrid, &QTableWidget::cellClicked, this, &COcSpreadView::OnCellClicked);
+    // The viewport's own scroll moves its children after this signal: place them once it has.
+    auto later = [this] { QTimer::singleShot(0, this, [this] { PlaceLegGrids(); }); };
+    connect(m_pGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_pGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceLegGrids(); });
+    m_pGrid->viewport()->installEventFilter(this);
+}
+
+// The table lays its rows out late (and scrolls its viewport's children itself): before each paint
+// the legs grids are put where their rows now are.
+bool COcSpreadView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pGrid->viewport() && e->type() == QEvent::Paint)
+        PlaceLegGrids();
+    return QWidget::eventFilter(watched, e);
+}
+
+QTableWidget* COcSpreadView::LegsGrid(int spread) const
+{
+    return spread >= 0 && spread < static_cast<int>(m_LegGrids.size()) ? m_LegGrids[static_cast<std::size_t>(spread)] : nullptr;
+}
+
+void COcSpreadView::FillSpreadRow(int i)
+{
+    const COcSpread& s = m_Model.Spreads()[static_cast<std::size_t>(i)];
+    const int row = 2 * i; // the table's rows start below its own heading
+    const char letter = COcSpreadModel::GetSpreadTypeLetter(s.Type);
+    m_pGrid->setItem(row, 0, Item(s.HasLegs ? (s.Expanded ? "-" : "+") : "", Rgb(230, 230, 230),
+                                  s.Complete() ? Rgb(60, 60, 60) : Rgb(255, 128, 0)));
+    m_pGrid->setItem(row, 1, Item(QString("%1 %2").arg(QChar(letter)).arg(s.Legs.size())));
+    m_pGrid->setItem(row, 2, Item(QString::fromStdString(s.Underlying)));
+    m_pGrid->setItem(row, 3, Item(QString::fromStdString(m_Services.ResText(s.Side, SideEnglish(s.Side))),
+                                  s.Side == kBuyText ? Rgb(88, 184, 254) : Rgb(255, 72, 72)));
+    m_pGrid->setItem(row, 4, Item(QString::number(s.Qty)));
+    m_pGrid->setItem(row, 5, Item(QString::fromStdString(s.Price)));
+    auto* qual = Item(QString::fromStdString(s.Qualifier));
+    if (!s.QualifierEnabled)
+        qual->setFlags(Qt::NoItemFlags);
+    m_pGrid->setItem(row, 6, qual);
+    auto* stop = Item(QString::fromStdString(s.StopPrice));
+    if (!s.StopEnabled)
+        stop->setFlags(Qt::NoItemFlags);
+    m_pGrid->setItem(row, 7, stop);
+    // The net bid and ask of the legs' quotes (buy legs pay the ask, sell legs take the bid).
+    double bid = 0, ask = 0;
+    bool priced = s.Complete();
+    for (const COcLeg& l : s.Legs) {
+        if (!l.Record || !l.Record->Quote)
+            continue;
+        const CQuoteInfo& q = *l.Record->Quote;
+        const double sign = l.Side == kBuyText ? 1.0 : -1.0;
+        bid += sign * l.Ratio * (sign > 0 ? q.BidPrice : q.AskPrice);
+        ask += sign * l.Ratio * (sign > 0 ? q.AskPrice : q.BidPrice);
+    }
+    m_pGrid->setItem(row, 8, Item(priced ? QString::fromStdString(OcPrice(bid, 2) + "/" + OcPrice(ask, 2)) : QString()));
+    m_pGrid->setItem(row, 9, Item(priced ? QString::fromStdString(OcPrice((bid + ask) / 2, 3)) : QString()));
+    for (int c = 10; c < 14; ++c)
+        m_pGrid->setItem(row, c, Item(QString()));
+    auto* flip = new QPushButton("Flip", m_pGrid);
+    connect(flip, &QPushButton::clicked, this, [this, i] {
+        m_Model.FlipSpread(i);
+        Refresh();
+    });
+    m_pGrid->setCellWidget(row, 3, flip);
+    flip->setText(QString::fromStdString(m_Services.ResText(s.Side, SideEnglish(s.Side))));
+    for (int c = 0; c < 14; ++c)
+        m_pGrid->setItem(row + 1, c, Item(QString()));
+}
+
+void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)
+{
+    const COcSpread& s = m_Model.Spreads()[static_cast<std::size_t>(i)];
+    legs->setRowCount(static_cast<int>(s.Legs.size()));
+    for (int r = 0; r < static_cast<int>(s.Legs.size()); ++r) {
+        const COcLeg& l = s.Legs[static_cast<std::size_t>(r)];
+        const Colour grey = Rgb(96, 96, 96);
+        const Colour text = l.Locked ? grey : Rgb(230, 230, 230);
+        const Colour mark = l.Unresolved && !l.Stock ? Rgb(255, 128, 0) : Rgb(24, 24, 24);
+        const Colour markText = l.Unresolved && !l.Stock ? Rgb(0, 0, 0) : text;
+        legs->setItem(r, 0, Item(QString::fromStdString(m_Services.ResText(l.Side, SideEnglish(l.Side))), l.SideColour));
+        legs->setItem(r, 1, Item(l.OpenClose ? QString::fromStdString(m_Services.ResText(l.OpenClose, l.OpenClose == kOpenText ? "Open" : "Close")) : QString(), text));
+        legs->setItem(r, 2, Item(QString::number(l.Ratio), text));
+        legs->setItem(r, 3, Item(QString::fromStdString(l.Expiry), markText, mark));
+        legs->setItem(r, 4, Item(QString::fromStdString(l.Strike), markText, mark));
+        legs->setItem(r, 5, Item(l.CallPut ? QString::fromStdString(m_Services.ResText(l.CallPut, l.CallPut == kCallText ? "Call" : "Put")) : QString(), markText, mark));
+        legs->setItem(r, 6, Item(QString::fromStdString(l.BidText), text));
+        legs->setItem(r, 7, Item(QString::fromStdString(l.AskText), text));
+        legs->setItem(r, 8, Item(QString(), text));
+        legs->setRowHeight(r, m_nRowHeight);
+    }
+    legs->verticalScrollBar()->setValue(0);
+}
+
+void COcSpreadView::Refresh()
+{
+    m_pGrid->setRowCount(2 * m_Model.Count());
+    const std::vector<int> heights = m_Model.RowHeights(m_nRowHeight);
+    while (static_cast<int>(m_LegGrids.size()) < m_Model.Count()) {
+        auto* legs = new QTableWidget(0, 9, m_pGrid->viewport());
+        legs->setObjectName("OcLegsGrid");
+        SetCtrlId(legs, 100);
+        DarkGrid(legs);
+        legs->setSelectionMode(QAbstractItemView::NoSelection);
+        legs->setAutoScroll(false);
+        legs->setFocusPolicy(Qt::NoFocus);
+        legs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        legs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QStringList heads;
+        for (int c = 0; c < 9; ++c)
+            heads << (kLegRes[c] ? QString::fromStdString(m_Services.ResText(kLegRes[c], kLegHeads[c])) : QString());
+        legs->setHorizontalHeaderLabels(heads);
+        legs->horizontalHeader()->setFixedHeight(m_nRowHeight);
+        // Every legs grid shares the first one's widths.
+        QTableWidget* first = m_LegGrids.empty() ? nullptr : m_LegGrids.front();
+        for (int c = 0; c < 8; ++c)
+            legs->setColumnWidth(c, first ? first->columnWidth(c)
+                                          : c < static_cast<int>(m_Settings.LegWidths.size()) ? m_Settings.LegWidths[static_cast<std::size_t>(c)] : 60);
+        legs->horizontalHeader()->setStretchLastSection(true);
+        m_LegGrids.push_back(legs);
+    }
+    for (int i = 0; i < m_Model.Count(); ++i) {
+        FillSpreadRow(i);
+        m_pGrid->setRowHeight(2 * i, heights[static_cast<std::size_t>(2 * i + 1)]);
+        m_pGrid->setRowHeight(2 * i + 1, heights[static_cast<std::size_t>(2 * i + 2)]);
+        FillLegsGrid(i, m_LegGrids[static_cast<std::size_t>(i)]);
+    }
+    PlaceLegGrids();
+    // The table settles its rows' places after the heights changed: place the grids again then.
+    QTimer::singleShot(0, this, [this] { PlaceLegGrids(); });
+}
+
+void COcSpreadView::PlaceLegGrids()
+{
+    for (int i = 0; i < static_cast<int>(m_LegGrids.size()); ++i) {
+        QTableWidget* legs = m_LegGrids[static_cast<std::size_t>(i)];
+        const int row = 2 * i + 1;
+        const int h = row < m_pGrid->rowCount() ? m_pGrid->rowHeight(row) : 0;
+        if (h <= 0 || i >= m_Model.Count()) {
+            legs->hide();
+            continue;
+        }
+        const int left = m_pGrid->columnViewportPosition(1);
+        const int right = m_pGrid->columnViewportPosition(13);
+        const QRect place(left, m_pGrid->rowViewportPosition(row), std::max(0, right - left), h);
+        if (legs->geometry() != place)
+            legs->setGeometry(place);
+        if (!legs->isVisible())
+            legs->show();
+    }
+}
+
+void COcSpreadView::ApplySymbolFilter(const std::string& chainSymbol)
+{
+    m_strChainSymbol = chainSymbol;
+    m_Model.ApplySymbolFilter(chainSymbol, m_Settings.FilterBySym);
+    Refresh();
+}
+
+void COcSpreadView::OnCellClicked(int row, int column)
+{
+    const int spread = row / 2;
+    if (column == 0 && row % 2 == 0 && spread < m_Model.Count()) {
+        m_Model.ToggleLegs(spread);
+        Refresh();
+    }
+}
+
+} // namespace tvl::optchain

@@ -1,0 +1,52 @@
+// COcSpreadView: the spread pane below the chain: the main grid of spread rows (two rows a spread)
+// and each spread's legs grid, a child grid laid over its legs row and placed again on scroll.
+#pragma once
+#include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+
+#include <QWidget>
+#include <vector>
+
+class QCheckBox;
+class QPushButton;
+class QTableWidget;
+
+namespace tvl::optchain {
+
+class IOcServices;
+
+class COcSpreadView : public QWidget {
+    Q_OBJECT
+public:
+    enum : int { IDC_GRID = 1019, IDC_SEND = 1002, IDC_SECOND = 1647, IDC_FILTER = 1025 };
+    COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcServices& services, QWidget* parent = nullptr);
+
+    QTableWidget* Grid() const { return m_pGrid; }
+    // The legs grid of a spread (null while it has none).
+    QTableWidget* LegsGrid(int spread) const;
+    QCheckBox* FilterBox() const { return m_pFilter; }
+    // Rebuilds the rows from the model (spreads added, flipped, toggled, filtered).
+    void Refresh();
+    // Puts every legs grid over its legs row again.
+    void PlaceLegGrids();
+    void ApplySymbolFilter(const std::string& chainSymbol);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FillSpreadRow(int spread);
+    void FillLegsGrid(int spread, QTableWidget* legs);
+    void OnCellClicked(int row, int column);
+
+    COcSpreadModel& m_Model;
+    COcSettings& m_Settings;
+    IOcServices& m_Services;
+    QTableWidget* m_pGrid = nullptr;
+    QCheckBox* m_pFilter = nullptr;
+    QPushButton* m_pSend = nullptr;
+    std::vector<QTableWidget*> m_LegGrids;
+    std::string m_strChainSymbol;
+    int m_nRowHeight = 20;
+};
+
+} // namespace tvl::optchain

@@ -1,0 +1,423 @@
+// The options chain window's frame: its section, panes and menu, the underlying's requests, the
+// replies and pushes it hands to the chain's rules, the ticks that repaint, linking and saving.
+#include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/ui/OcGrid.h"
+#include "FrontEnd/Zari/optchain/ui/OcServices.h"
+#include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/account/Position.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Profile.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTabBar>
+
+#include <sstream>
+
+namespace tvl::optchain {
+
+namespace {
+std::pair<int, int> TwoInts(const std::string& text, bool& ok)
+{
+    std::istringstream in(text);
+    int a = 0, b = 0;
+    ok = static_cast<bool>(in >> a >> b);
+    return {a, b};
+}
+} // namespace
+
+COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool firstOfKind, QWidget* parent)
+    : CBaseFrame(parent), m_Services(services), m_bFirstOfKind(firstOfKind)
+{
+    SetWindowKind(kWindowKind);
+    setObjectName("OptionsChainFrame");
+    m_nTimerFlags |= 0x1 | 0x2;
+    m_strSection = ::Format("OptionsChain-%d", number);
+    m_Services.SetFrame(this);
+    m_Settings.Load(File(m_strSection), m_strSection);
+    m_nLinkGroup = m_Settings.LinkGroup;
+    m_pModel = std::make_unique<COcChainModel>(services, m_Settings);
+    m_pSpreads = std::make_unique<COcSpreadModel>(services);
+    m_pModel->SetSpreadSymbols(m_pSpreads.get());
+    m_pModel->SetInvalidDateText(services.ResText(3535, "Invalid date"));
+
+    m_pSplitter = new QSplitter(Qt::Vertical, this);
+    m_pSplitter->setObjectName("OptionsChainSplitter");
+    m_pView = new COptionsChainView(*m_pModel, m_Settings, services, m_pSplitter);
+    m_pSpreadView = new COcSpreadView(*m_pSpreads, m_Settings, services, m_pSplitter);
+    m_pSplitter->addWidget(m_pView);
+    m_pSplitter->addWidget(m_pSpreadView);
+    m_pSplitter->setChildrenCollapsible(true);
+    setCentralWidget(m_pSplitter);
+    bool ok = false;
+    const std::string file = File(m_strSection);
+    auto chain = TwoInts(GetPrivateProfileString(m_strSection.c_str(), "ChainSize", "1000 1000", file.c_str()), ok);
+    const int chainHeight = ok ? chain.second : 0;
+    auto spread = TwoInts(GetPrivateProfileString(m_strSection.c_str(), "SpreadSize", "366 0", file.c_str()), ok);
+    const int spreadHeight = ok ? spread.second : 0;
+    m_pSplitter->setSizes({chainHeight, spreadHeight});
+
+    auto* bar = new CTvlStatusBar(this);
+    bar->SetPanes({-1, 15});
+    AttachStatusBar(bar);
+    setStatusBar(bar);
+    m_nMailPane = 1;
+    QMenu* menu = menuBar()->addMenu(QString::fromStdString(services.ResText(2614, "Settings")));
+    auto add = [&](unsigned id, const char* english) {
+        QAction* a = menu->addAction(QString::fromStdString(services.ResText(static_cast<int>(id), english)));
+        a->setData(static_cast<int>(id));
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    };
+    add(ID_SETTINGS, "Properties...");
+    add(ID_START_LINKING, "Start Linking");
+    add(ID_REMOVE_ALL_TABS, "Remove All Tabs");
+    add(ID_SHOW_MENU, "Menu Bar");
+
+    m_pModel->onUnderlyingLoaded = [this] {
+        const COcRow& u = m_pModel->Underlying();
+        m_pView->SymbolBox()->setEditText(QString::fromStdString(u.Symbol));
+        if (m_pView->SymbolBox()->lineEdit()->hasFocus())
+            m_pView->SymbolBox()->lineEdit()->selectAll();
+        m_pView->AddSymbolTab(u.Symbol);
+        m_Settings.Symbol = u.Symbol;
+        UpdateChainCaption();
+        m_pSpreadView->ApplySymbolFilter(u.Quote ? u.Quote->Sym : std::string());
+        m_pView->RedrawLevel1();
+    };
+    connect(m_pView, &COptionsChainView::symbolChosen, this,
+            [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
+    connect(m_pView, &COptionsChainView::toggleSpreadPane, this, [this] { ToggleSpreadPane(); });
+    connect(m_pView->Tabs(), &QTabBar::tabBarClicked, this, [this](int i) { m_nRightClickedTab = i; });
+
+    // The window's size and place: the defaults section gives the place only to the first window.
+    const std::string pos = GetPrivateProfileString(m_strSection.c_str(), "WindowPos", "", file.c_str());
+    if (const auto place = tvl::frames::ParseWindowPos(pos))
+        PlaceWindow(*place, !(IsDefaultsSection(m_strSection) && !m_bFirstOfKind));
+    else
+        RequestSize(366 + 400, 540);
+    m_pView->LoadSymbolTabs();
+    ApplyControlBars();
+    for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
+                       static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()), static_cast<QWidget*>(m_pView->Tabs())})
+        w->installEventFilter(this);
+}
+
+bool COptionsChainFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* list = tvl::frames::GetFrameList();
+        if (k->key() == Qt::Key_Escape && list && list->m_bLinkingMode) {
+            CancelLinking();
+            return true;
+        }
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
+    }
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+// The panes read the rules and settings this frame owns: they go first.
+COptionsChainFrame::~COptionsChainFrame()
+{
+    delete m_pSplitter;
+    m_pSplitter = nullptr;
+}
+
+std::string COptionsChainFrame::File(const std::string& section) const
+{
+    return IsDefaultsSection(section) ? m_Services.DefaultsFile() : m_Services.SettingsFile();
+}
+
+void COptionsChainFrame::ApplyControlBars()
+{
+    menuBar()->setVisible(m_Settings.ShowMenu);
+}
+
+void COptionsChainFrame::ChangeSymbol(const std::string& given, bool force, bool broadcast)
+{
+    std::string symbol = given.empty() ? m_pView->SymbolBox()->currentText().trimmed().toStdString() : given;
+    if (symbol.find('~') != std::string::npos)
+        return; // the wire cannot carry it
+    if (!force && symbol == m_pModel->Underlying().Symbol)
+        return;
+    m_pView->SymbolBox()->setEditText(QString::fromStdString(symbol));
+    m_pModel->ChangeSymbol(symbol, true);
+    SetCaption(std::string());
+    m_pView->Relayout();
+    m_pView->RedrawLevel1();
+    if (broadcast && m_nLinkGroup > 0)
+        if (auto* list = tvl::frames::GetFrameList())
+            list->BroadcastLinkedSymbol(symbol, "", m_nLinkGroup, nullptr, this, 0, 0, 0);
+}
+
+void COptionsChainFrame::UpdateChainCaption()
+{
+    const COcRow& u = m_pModel->Underlying();
+    if (!u.Quote)
+        return;
+    const std::string& desc = u.Quote->Description.empty() ? u.Quote->CompanyName : u.Quote->Description;
+    SetCaption(m_Services.SymbolFirstInCaption() ? "[" + u.Symbol + "] " + desc : desc + " [" + u.Symbol + "]");
+}
+
+std::string COptionsChainFrame::LinkSymbol() const
+{
+    const COcRow& u = m_pModel->Underlying();
+    return u.Quote ? u.Symbol : std::string();
+}
+
+bool COptionsChainFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_SHOW_MENU:
+        m_Settings.ShowMenu = !menuBar()->isVisible();
+        ApplyControlBars();
+        return true;
+    case ID_SETTINGS:
+        if (m_pView->OnSettings()) {
+            m_pView->LoadSymbolTabs();
+            ChangeSymbol(m_pModel->Underlying().Symbol, true, false);
+        }
+        return true;
+    case ID_REMOVE_TAB: {
+        QTabBar* tabs = m_pView->Tabs();
+        if (m_nRightClickedTab < 0 || m_nRightClickedTab >= tabs->count())
+            return true;
+        const std::string text = tabs->tabText(m_nRightClickedTab).toStdString();
+        if (text == m_pModel->Underlying().Symbol) {
+            m_pModel->SubscribeUnderlying(text, false);
+            m_pView->SymbolBox()->setEditText(QString());
+        }
+        tabs->removeTab(m_nRightClickedTab);
+        auto& list = m_Settings.SymbolTabs;
+        list.erase(std::remove(list.begin(), list.end(), text), list.end());
+        m_nRightClickedTab = -1;
+        return true;
+    }
+    case ID_REMOVE_ALL_TABS:
+        while (m_pView->Tabs()->count())
+            m_pView->Tabs()->removeTab(0);
+        m_Settings.SymbolTabs.clear();
+        m_pModel->SubscribeUnderlying(m_pModel->Underlying().Symbol, false);
+        m_pView->SymbolBox()->setEditText(QString());
+        m_pModel->DeleteOptionRows();
+        m_pView->Relayout();
+        m_pView->RedrawLevel1();
+        return true;
+    default: return OnFrameCommand(id);
+    }
+}
+
+void COptionsChainFrame::ToggleSpreadPane()
+{
+    QList<int> sizes = m_pSplitter->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (sizes.value(1) > 0)
+        m_pSplitter->setSizes({total, 0});
+    else
+        m_pSplitter->setSizes({std::max(10, total - 200), std::min(200, total)});
+}
+
+void COptionsChainFrame::StartUp()
+{
+    SetCaption(m_Services.TraderId());
+    Resubscribe();
+    m_Services.RegisterPositions(true);
+    m_pView->SymbolBox()->setFocus();
+}
+
+void COptionsChainFrame::LoadSavedSymbol()
+{
+    if (!m_pModel->Underlying().Symbol.empty() || IsDefaultsSection(m_strSection) || m_Settings.Symbol.empty())
+        return;
+    m_pView->SymbolBox()->setEditText(QString::fromStdString(m_Settings.Symbol));
+    ChangeSymbol(std::string(), false, false);
+}
+
+void COptionsChainFrame::Resubscribe()
+{
+    if (m_bReplySeen && !m_pModel->Underlying().Symbol.empty())
+        ChangeSymbol(m_pModel->Underlying().Symbol, true, false);
+    else
+        LoadSavedSymbol();
+}
+
+void COptionsChainFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (!msg)
+        return;
+    if (msg->MsgType == 13) {
+        if (auto* q = dynamic_cast<CQuoteMsg*>(msg)) {
+            m_pModel->OnQuoteUpdate(*q, q->QuoteEntitlement0);
+            if (m_pSpreads->UsesSymbol(q->Sym) || m_pSpreads->UsesSymbol(q->Sym + ".O"))
+                m_bSpreadsDirty = true;
+        }
+    } else if (msg->MsgType == 35) {
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg))
+            m_pModel->OnPositionUpdate(p->Sym, p->Instrument);
+    }
+}
+
+void COptionsChainFrame::OnReply(CBaseMsg* msg)
+{
+    if (!msg || msg->MsgType != 15)
+        return;
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
+    if (!reply)
+        return;
+    m_bReplySeen = true;
+    const int before = m_pModel->RowCount();
+    m_pModel->OnChainReply(*reply);
+    if (m_pModel->RowCount() != before || reply->Underlying.empty())
+        m_pView->Relayout();
+    m_pView->RedrawLevel1();
+    m_bSpreadsDirty = true;
+}
+
+void COptionsChainFrame::RequestQuotes(int) { m_pModel->SendStandingRequest(); }
+
+void COptionsChainFrame::OnSlowTick()
+{
+    if (m_pModel->Level1RedrawPending()) {
+        m_pView->RedrawLevel1();
+        m_pModel->ClearLevel1Pending();
+    }
+    if (m_pModel->ChainFilterPending()) {
+        m_pModel->ApplyZeroBidFilter();
+        m_pModel->TakeDirtyRows();
+        m_pView->Relayout();
+    }
+    m_pView->RedrawRows(m_pModel->TakeDirtyRows());
+    if (m_bSpreadsDirty) {
+        m_bSpreadsDirty = false;
+        m_pSpreadView->Refresh();
+    }
+}
+
+void COptionsChainFrame::OnTimer1s() { m_pModel->TickHilites(); }
+
+void COptionsChainFrame::OnCacheRefresh() { m_pModel->RefreshPositions(); }
+
+// The cache made its position records again: the rows' links point at records that are gone.
+void COptionsChainFrame::OnCacheRebuilt()
+{
+    m_pModel->ForgetPositions();
+    m_pModel->RefreshPositions();
+}
+
+void COptionsChainFrame::OnOptionRatesApplied() { m_pView->ChainGrid()->viewport()->update(); }
+
+void COptionsChainFrame::OnAcctReply() { m_pModel->ForgetPositions(); }
+
+void COptionsChainFrame::OnSettingsChanged(int, int)
+{
+    m_pView->ApplyColors();
+    m_pSpreadView->Refresh();
+    UpdateChainCaption();
+}
+
+void COptionsChainFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
+{
+    if (group != m_nLinkGroup || group < 1)
+        return;
+    const std::string s = symbol.find(".O") != std::string::npos ? text2 : symbol;
+    if (s.empty() || s == m_pModel->Underlying().Symbol)
+        return;
+    m_pView->SymbolBox()->setEditText(QString::fromStdString(s));
+    ChangeSymbol(std::string(), false, false);
+}
+
+void COptionsChainFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    const std::string s = text1.find(".O") != std::string::npos ? text2 : text1;
+    if (s.empty())
+        return;
+    m_pView->SymbolBox()->setEditText(QString::fromStdString(s));
+    ChangeSymbol(std::string(), false, false);
+}
+
+void COptionsChainFrame::SaveWindowPlacement()
+{
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+    const QList<int> sizes = m_pSplitter->sizes();
+    const std::string chain = ::Format("%d %d", m_pView->width(), sizes.value(0));
+    const std::string spread = ::Format("%d %d", m_pSpreadView->width(), sizes.value(1));
+    for (const std::string& section : {m_strSection, std::string("OptionsChain-0")}) {
+        const std::string file = File(section);
+        WritePrivateProfileString(section.c_str(), "WindowPos", pos.c_str(), file.c_str());
+        WritePrivateProfileString(section.c_str(), "ChainSize", chain.c_str(), file.c_str());
+        WritePrivateProfileString(section.c_str(), "SpreadSize", spread.c_str(), file.c_str());
+    }
+}
+
+void COptionsChainFrame::WriteSettings(const std::string& section)
+{
+    m_Settings.LinkGroup = m_nLinkGroup;
+    m_Settings.Topmost = m_bTopmost ? 1 : 0;
+    m_Settings.Tabstop = m_bTabStop ? 1 : 0;
+    m_Settings.SnapParent = m_bSnapParent ? 1 : 0;
+    m_Settings.SnapGroup = m_nSnapGroup;
+    m_Settings.SnapSide = m_nSnapSide;
+    m_Settings.ShowMenu = menuBar()->isVisible();
+    m_Settings.CallCols = m_pView->GetCallColumns();
+    m_Settings.PutCols = m_pView->GetPutColumns();
+    m_Settings.L1Cols = m_pView->GetL1Columns();
+    m_Settings.DescWidth = m_pView->DescWidth();
+    std::size_t length = 0;
+    if (!m_Settings.Save(File(section), section, &length))
+        m_Services.Warn(m_Services.ResText(6257, "Options Chain"),
+                        ::Format("%s (%zu)", m_Services.ResText(62960, "The symbol tabs were not saved: they no longer fit the settings.").c_str(), length));
+    if (!isMinimized() && !isMaximized() && section == m_strSection)
+        SaveWindowPlacement();
+}
+
+void COptionsChainFrame::SaveBoth(int number)
+{
+    m_strSection = ::Format("OptionsChain-%d", number);
+    WriteSettings(m_strSection);
+    const std::string defaults = DefaultsSectionFor(m_strSection);
+    if (!defaults.empty())
+        WriteSettings(defaults);
+}
+
+void COptionsChainFrame::SaveSettings(int number) { SaveBoth(number); }
+
+void COptionsChainFrame::SaveAndClose(int number)
+{
+    SaveBoth(number);
+    m_bSaveTemplate = false;
+    close();
+}
+
+void COptionsChainFrame::CloseWindow()
+{
+    m_bSaveTemplate = false;
+    close();
+}
+
+void COptionsChainFrame::closeEvent(QCloseEvent* e)
+{
+    if (m_bSaveTemplate) {
+        // A window closed by hand leaves its settings as the defaults of the next one.
+        m_bSaveTemplate = false;
+        WriteSettings("OptionsChain-0");
+    }
+    m_pModel->SubscribeUnderlying(m_pModel->Underlying().Symbol, false);
+    m_Services.RegisterPositions(false);
+    CBaseFrame::closeEvent(e);
+}
+
+} // namespace tvl::optchain

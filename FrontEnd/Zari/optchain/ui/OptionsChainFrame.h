@@ -1,0 +1,89 @@
+// COptionsChainFrame: the options chain window (kind 139): a two-row splitter with the chain view
+// above and the spread pane below, its "OptionsChain-%d" section, the underlying's symbol and
+// requests, linking, the caption, the menu and the program's notifications.
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/optchain/OcChainModel.h"
+#include "FrontEnd/Zari/optchain/OcSettings.h"
+#include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+
+#include <memory>
+
+class QSplitter;
+
+namespace tvl::optchain {
+
+class COcSpreadView;
+class COptionsChainView;
+class IOcServices;
+
+class COptionsChainFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 139;
+    enum : unsigned { ID_SHOW_MENU = 32804, ID_SETTINGS = 33172, ID_REMOVE_TAB = 33174, ID_REMOVE_ALL_TABS = 33176 };
+    COptionsChainFrame(IOcServices& services, int number, bool firstOfKind, QWidget* parent = nullptr);
+    ~COptionsChainFrame() override;
+
+    COptionsChainView* View() const { return m_pView; }
+    COcSpreadView* SpreadView() const { return m_pSpreadView; }
+    QSplitter* Splitter() const { return m_pSplitter; }
+    COcChainModel& Model() { return *m_pModel; }
+    COcSpreadModel& Spreads() { return *m_pSpreads; }
+    COcSettings& Settings() { return m_Settings; }
+    const std::string& Section() const { return m_strSection; }
+
+    // Makes a symbol the underlying (the symbol box's text when empty).
+    void ChangeSymbol(const std::string& symbol, bool force, bool broadcast);
+    bool RunCommand(unsigned id);
+    void UpdateChainCaption();
+    // Writes WindowPos, ChainSize and SpreadSize to the own section and the defaults.
+    void SaveWindowPlacement();
+    // Shows or hides the spread pane.
+    void ToggleSpreadPane();
+
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+    void OnSettingsChanged(int, int) override;
+    void Resubscribe() override;
+    void OnSlowTick() override;
+    void OnTimer1s() override;
+    void OnCacheRefresh() override;
+    void OnCacheRebuilt() override;
+    void OnOptionRatesApplied() override;
+    void RequestQuotes(int) override;
+    void OnAcctReply() override;
+    std::string LinkSymbol() const override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    // Escape ends linking; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Left and Ctrl+Right move between windows.
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    std::string File(const std::string& section) const;
+    void WriteSettings(const std::string& section);
+    void SaveBoth(int number);
+    void LoadSavedSymbol();
+    void ApplyControlBars();
+
+    IOcServices& m_Services;
+    COcSettings m_Settings;
+    std::unique_ptr<COcChainModel> m_pModel;
+    std::unique_ptr<COcSpreadModel> m_pSpreads;
+    QSplitter* m_pSplitter = nullptr;
+    COptionsChainView* m_pView = nullptr;
+    COcSpreadView* m_pSpreadView = nullptr;
+    bool m_bFirstOfKind = false;
+    bool m_bReplySeen = false;
+    bool m_bSpreadsDirty = false;
+    int m_nRightClickedTab = -1;
+};
+
+} // namespace tvl::optchain

@@ -1,0 +1,85 @@
+// COptionsChainView: the upper pane of the options chain window: the symbol entry, account box and
+// symbol tabs, the underlying's level-1 grid and the chain grid, painted from COcChainModel.
+#pragma once
+#include "FrontEnd/Zari/optchain/OcChainModel.h"
+#include "FrontEnd/Zari/optchain/ui/OcCells.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QTabBar;
+class QToolButton;
+
+namespace tvl::optchain {
+
+class COcGrid;
+class IOcServices;
+
+class COptionsChainView : public QWidget {
+    Q_OBJECT
+public:
+    enum : int { IDC_SYMBOL = 1008, IDC_ACCOUNT = 1160, IDC_TABS = 1708, IDC_L1 = 1689, IDC_CHAIN = 1690,
+                 IDC_SPREAD_PANE = 1023 };
+    COptionsChainView(COcChainModel& model, COcSettings& settings, IOcServices& services, QWidget* parent = nullptr);
+
+    QComboBox* SymbolBox() const { return m_pSymbol; }
+    QComboBox* AccountBox() const { return m_pAccount; }
+    QTabBar* Tabs() const { return m_pTabs; }
+    COcGrid* L1Grid() const { return m_pL1; }
+    COcGrid* ChainGrid() const { return m_pChain; }
+    QToolButton* SpreadPaneButton() const { return m_pSpreadButton; }
+
+    // Both grids from the settings' column arrays, the font and the colours.
+    void BuildColumns();
+    void ApplyColors();
+    // Row heights changed (expand, collapse, filter, snapshots).
+    void Relayout();
+    void RedrawRows(const std::vector<int>& rows);
+    void RedrawLevel1();
+    // The current ids and widths as the grids show them.
+    std::vector<OcColumn> GetCallColumns() const;
+    std::vector<OcColumn> GetPutColumns() const;
+    std::vector<OcColumn> GetL1Columns() const;
+    int DescWidth() const;
+    int RowHeight() const { return m_nRowHeight; }
+    // The chain grid's column id of a grid column, and back (-1 when none).
+    int GetChainColumnId(int index) const;
+    int GetChainColumnIndex(int id) const;
+    // A tab for the loaded underlying; refused with a message when the tab list would no longer
+    // fit its settings key.
+    bool AddSymbolTab(const std::string& symbol);
+    void LoadSymbolTabs();
+    // The settings sheet (command 33172); true when confirmed.
+    bool OnSettings();
+    QString ColumnHeading(int id) const;
+
+signals:
+    void symbolChosen(const QString& symbol);
+    void toggleSpreadPane();
+    void layoutChanged();
+
+private:
+    void DrawChainCell(QPainter& p, const QRect& r, int row, int column);
+    void DrawL1Cell(QPainter& p, const QRect& r, int column);
+    void OnChainClicked(int row, int column);
+    OcDrawContext Context() const;
+
+    COcChainModel& m_Model;
+    COcSettings& m_Settings;
+    IOcServices& m_Services;
+    QComboBox* m_pSymbol = nullptr;
+    QComboBox* m_pAccount = nullptr;
+    QTabBar* m_pTabs = nullptr;
+    QToolButton* m_pSpreadButton = nullptr;
+    COcGrid* m_pL1 = nullptr;
+    COcGrid* m_pChain = nullptr;
+    std::vector<std::unique_ptr<COcCpCell>> m_ChainCells;
+    std::vector<COcL1Cell> m_L1Cells;
+    QFont m_ChainFont;
+    int m_nRowHeight = 18;
+    int m_nSelectedRow = -1;
+};
+
+} // namespace tvl::optchain

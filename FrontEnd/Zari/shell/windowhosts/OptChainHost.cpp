@@ -1,0 +1,219 @@
+// The options chain services over the global object. They are a child object of the window, so
+// they outlive everything the window's destruction calls.
+#include "FrontEnd/Zari/shell/windowhosts/OptChainHost.h"
+
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/optchain/ui/OcServices.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+#include "msg/account/AcctItem.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QDialog>
+#include <QObject>
+#include <ctime>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+using tvl::optchain::COptionsChainFrame;
+
+class COptChainServices final : public QObject, public tvl::optchain::IOcServices {
+public:
+    explicit COptChainServices(CGlobal& global) : m_Global(global) {}
+
+    void SetFrame(CBaseFrame* frame) override
+    {
+        m_pFrame = frame;
+        setParent(frame);
+    }
+
+    // ---- the chain's host ----
+    CQuoteInfo* FindQuote(const std::string& fullSymbol) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache)
+            return nullptr;
+        auto* slot = cache->m_mapQuotes.Find(fullSymbol);
+        return slot ? slot->get() : nullptr;
+    }
+    void SplitSymbol(const std::string& symbol, std::string& root, char& cls) const override
+    {
+        std::string code;
+        if (!m_Global.SplitSymbol(symbol, root, code) || code.empty())
+            code = "*";
+        cls = code[0];
+    }
+    std::string JoinSymbol(const std::string& root, char cls) const override
+    {
+        return m_Global.JoinSymbol(root, cls, false);
+    }
+    std::string OptionRoot(const std::string& symbol) const override { return m_Global.GetOptionRoot(symbol); }
+    void IsPermitted(int id, bool& trade, bool& quote) const override
+    {
+        trade = quote = false;
+        m_Global.m_StationCfg.IsPermitted(id, trade, quote);
+    }
+    std::string Today() const override
+    {
+        const std::time_t now = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        char buf[16];
+        std::strftime(buf, sizeof buf, "%Y%m%d", &tm);
+        return buf;
+    }
+    // Every key is recorded for the window before the request goes out, so the first push after
+    // the reply already finds it.
+    void RequestQuote(CQuoteRqstMsg& rqst, bool fromCache) override
+    {
+        if (!m_pFrame)
+            return;
+        if (rqst.Registering)
+            for (const std::string& key : rqst.SymList)
+                m_Global.RegTable().Register(key, MsgTypes::QuoteMsg, m_pFrame);
+        m_Global.Requests().RequestQuote(rqst, m_pFrame, fromCache, fromCache);
+    }
+    bool KeepsSubscriptions() const override { return (m_Global.m_TraderEntitlement[0] & 0x20000) != 0; }
+    CPositionItemEx* FindPosition(const std::string& symbol, const std::string& acct, char instrument) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache ? cache->FindPosition(symbol, acct, instrument) : nullptr;
+    }
+    CPositionItemEx* FindAggregatedPosition(const std::string& key) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        auto* list = cache ? cache->m_mapPositionLists.Find(key) : nullptr;
+        return list && !list->empty() ? list->front() : nullptr;
+    }
+
+    bool OptionTotals(const std::string& root, const std::string& acct, double& delta, double& gamma,
+                      double& theta) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache)
+            return false;
+        bool any = false;
+        for (const auto& [name, info] : cache->m_mapItemInfo) {
+            if (!info || (!acct.empty() && name != acct))
+                continue;
+            for (const CPositionItemEx* p : info->Positions) {
+                if (!p || p->Instrument != 'O')
+                    continue;
+                auto* slot = cache->m_mapQuotes.Find(cache->GetCacheSymbol(p->Sym, 'O'));
+                if (!slot || !*slot || (*slot)->Underlying() != root)
+                    continue;
+                delta += p->DeltaExposure;
+                gamma += p->GammaExposure;
+                theta += p->ThetaExposure;
+                any = true;
+            }
+        }
+        return any;
+    }
+
+    // ---- the spreads' host ----
+    long long PositionQty(const std::string& symbol, const std::string& acct, char instrument) override
+    {
+        const CPositionItemEx* p = acct.empty() ? FindAggregatedPosition(symbol + "-" + instrument)
+                                                : FindPosition(symbol, acct, instrument);
+        return p ? p->Position : 0;
+    }
+    void RequestLegQuote(const std::string& fullSymbol, const std::string& source) override
+    {
+        CQuoteRqstMsg rqst;
+        rqst.RqstId = -4;
+        rqst.Level = 1;
+        rqst.Registering = true;
+        rqst.SnapQuote = true;
+        rqst.AddSym(fullSymbol, source);
+        RequestQuote(rqst, false);
+    }
+
+    // ---- the window's ----
+    std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
+    std::string DefaultsFile() const override { return tvl::settings::kDefIni; }
+    std::string ResText(int id, const char* english) const override
+    {
+        const std::string t = ::LoadResString(static_cast<unsigned>(id));
+        return t.empty() ? std::string(english) : t;
+    }
+    std::string TraderId() const override { return m_Global.m_strAppTitle; }
+    bool RunSheet(QDialog& sheet) override { return m_Global.Frames().DoModalAll(&sheet) == 1; }
+    void Warn(const std::string& caption, const std::string& text) override
+    {
+        XMessageBox(m_pFrame, text, caption, MB_OK | MB_ICONWARNING);
+    }
+    std::vector<std::string> Accounts() const override
+    {
+        std::vector<std::string> out;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [key, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    out.push_back(item->Acct);
+        return out;
+    }
+    tvl::optchain::OcFormatOptions FormatOptions() const override
+    {
+        tvl::optchain::OcFormatOptions f;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings(); g && g->Precision > 0)
+            f.Decimals = g->Precision;
+        return f;
+    }
+    bool SymbolFirstInCaption() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymOnLeft;
+    }
+    void RegisterPositions(bool on) override
+    {
+        if (m_pFrame)
+            RegisterKeys(m_Global, *m_pFrame, Accounts(), {35}, on);
+    }
+    void OpenOptionOrder(const std::string& symbol) override
+    {
+        m_Global.Windows().Opener().OpenOptionsOe(false, symbol, "", 0, 0, 0, "", 0, nullptr, 0, "", "", "", "");
+    }
+
+    CGlobal& m_Global;
+    CBaseFrame* m_pFrame = nullptr;
+};
+
+template <CBaseFrame* (*Create)(CGlobal&, const tvl::windows::CWindowArgs&)>
+CBaseFrame* WithGlobal(const tvl::windows::CWindowArgs& args)
+{
+    CGlobal* global = GetGlobal();
+    return global ? Create(*global, args) : nullptr;
+}
+
+} // namespace
+
+CBaseFrame* CreateLiveOptionsChain(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto services = std::make_unique<COptChainServices>(global);
+    bool first = true;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (f && f->GetWindowKind() == COptionsChainFrame::kWindowKind)
+            first = false;
+    auto* frame = new COptionsChainFrame(*services, args.SectionNumber, first, nullptr);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    services.release();
+    return frame;
+}
+
+void RegisterOptChainHost()
+{
+    tvl::windows::RegisterWindowFactory(COptionsChainFrame::kWindowKind, &WithGlobal<&CreateLiveOptionsChain>);
+}
+
+} // namespace tvl::windowhosts
