@@ -1,6 +1,7 @@
 // The stock watch as a trader meets it in Zari against the test server program on 127.0.0.1: opened
 // from the main menu, three symbols typed one after another, quotes ticking in, a header click that
 // sorts, the list saved to a file, and the window reopened with the list restored.
+#include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <memory>
 #include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -33,6 +35,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -600,5 +603,59 @@ TEST_F(StockWatchRepeatLive, ARepeatedHotkeyAsksOnceAndSendsItsCount)
     EXPECT_TRUE(PumpLive([&] { return koOrders() == 3; }, 15000)) << koOrders() << " orders; the last box: " << answers.LastText();
     PumpLive([] { return false; }, 500);
     EXPECT_EQ(koOrders(), 3u) << "three and no more";
+    answers.SetDefault(IDNO);
+}
+
+// Two rows Ctrl-clicked and Buy Basket from the row menu: a basket window opens its new basket's
+// dialog with one buy line for each selected symbol.
+TEST_F(StockWatchOrdersLive, BuyBasketHandsTheSelectedSymbolsToANewBasket)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    sw->resize(720, 220);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"MSFT", "IBM", "KO"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    ASSERT_TRUE(PumpLive([&] { return AllQuoted(sw, 3); }, 15000)) << RowsState(sw);
+    CStockWatchView* v = sw->View();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, v->RowRect(0).center());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ControlModifier, v->RowRect(2).center());
+    ASSERT_EQ(v->SelectedRows(), (std::vector<int>{0, 2}));
+    std::unique_ptr<QMenu> menu(sw->BuildContextMenu());
+    QAction* basket = nullptr;
+    for (QAction* a : menu->findChildren<QAction*>())
+        if (a->data().toUInt() == CStockWatchFrame::ID_BASKET_BUY)
+            basket = a;
+    ASSERT_TRUE(basket && basket->isEnabled()) << "no Buy Basket for two selected rows";
+
+    std::vector<std::string> lines;
+    bool seen = false;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        seen = true;
+        for (int r = 0; r < dlg->List()->rowCount(); ++r) {
+            std::string line;
+            for (int c = 0; c < dlg->List()->columnCount(); ++c)
+                if (QTableWidgetItem* it = dlg->List()->item(r, c))
+                    line += it->text().toStdString() + "|";
+            lines.push_back(line);
+        }
+        tvltest::SaveScreenshot(dlg, "stockwatch_basket_handover");
+        dlg->reject();
+    };
+    QTimer::singleShot(0, poll);
+    basket->trigger();
+    ASSERT_TRUE(PumpLive([&] { return seen && !QApplication::activeModalWidget(); }, 15000)) << "no basket dialog opened";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("MSFT|"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("KO|"), std::string::npos) << lines[1];
+    for (const std::string& l : lines)
+        EXPECT_NE(l.find(LoadResString(2709) + "|"), std::string::npos) << "a buy line: " << l;
     answers.SetDefault(IDNO);
 }
