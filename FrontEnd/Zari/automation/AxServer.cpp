@@ -33,12 +33,13 @@ int CTVLEvents::Destroy() {
 
 CAxServer::CAxServer(IAxSession& session, IEventSink& sink, CRequestThrottle::Host throttle)
     : throttle_(std::move(throttle)) {
-    // The order of creation: events, book, position, quote, account maintenance. The book, position,
-    // quote and account-maintenance events have no producers yet: their workers deliver nothing.
+    // The order of creation: events, book, position, quote, account maintenance. The
+    // account-maintenance events have no producers yet: its worker delivers nothing.
     events_ = std::make_unique<CAXEventsEventHandler>(session, sink);
-    book_ = std::make_unique<CAxEventHandler>("book", [](CGenericEvent&) {});
-    position_ = std::make_unique<CAxEventHandler>("position", [](CGenericEvent&) {});
-    quote_ = std::make_unique<CAxEventHandler>("quote", [](CGenericEvent&) {});
+    auto xml = [this] { return events_->XmlEvents(); };
+    book_ = std::make_unique<CAXBookEventHandler>(sink, xml);
+    position_ = std::make_unique<CAXPositionEventHandler>(sink, xml);
+    quote_ = std::make_unique<CAXQuoteEventHandler>(sink, xml, nullptr);
     acctMaint_ = std::make_unique<CAxEventHandler>("account maintenance", [](CGenericEvent&) {});
 }
 
@@ -52,14 +53,18 @@ std::vector<ObjectId> CAxServer::Shutdown() {
     if (shutDown_)
         return {};
     shutDown_ = true;
-    book_->Stop();
-    book_->Close();
+    book_->QueueShutdown();
+    Book().Stop();
+    Book().Close();
     events_->Stop();
     std::vector<ObjectId> out = events_->Close();
-    position_->Stop();
-    position_->Close();
-    quote_->Stop();
-    quote_->Close();
+    position_->QueueShutdown();
+    Position().Stop();
+    Position().Close();
+    quote_->QueueQuoteShutdownEvents();
+    Quote().Stop();
+    quote_->ClearConflation();
+    Quote().Close();
     acctMaint_->Stop();
     for (ObjectId id : acctMaint_->Close())
         out.push_back(id);

@@ -978,6 +978,9 @@ void CDispatchHost::StoreQuoteReply(CBaseMsg& msg, void* connection)
 
 tvl::dispatch::Requester CDispatchHost::RouteReply(CBaseMsg& reply)
 {
+    // A quote object's reply is the automation service's: it registers the object's keys itself.
+    if (m_Global.m_pAutomation && m_Global.m_pAutomation->TakeQuoteReply(reply))
+        return {};
     const RouteTarget t = m_Global.RouteMsg(reply);
     tvl::dispatch::Requester who;
     if (t.kind == RouteTarget::Client)
@@ -1296,6 +1299,38 @@ void CDispatchHost::ApplyMenuPermissions()
 void CDispatchHost::ApplyAcctUpdate(CAcctItem& record, const CAcctMaintRqstMsg& update)
 {
     m_Global.AcctMaintToItem(&record, &update);
+}
+
+bool CDispatchHost::AutomationHolds(const std::string& key) const
+{
+    return m_Global.m_pAutomation && m_Global.m_pAutomation->HoldsKey(key);
+}
+
+bool CDispatchHost::AutomationWatchesBook(const std::string& sym, const std::string& market) const
+{
+    return m_Global.m_pAutomation && m_Global.m_pAutomation->WatchesBook(sym, market);
+}
+
+void CDispatchHost::QueueMarketEvent(MarketEvent kind, CBaseMsg& msg)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->QueueMarketEvent(static_cast<CAutomationHost::Market>(kind), msg);
+}
+
+bool CDispatchHost::PositionEventsEnabled() const
+{
+    return m_Global.m_pAutomation && m_Global.m_pAutomation->PositionUpdatesOn();
+}
+
+int CDispatchHost::PositionObjectCount() const
+{
+    return m_Global.m_pAutomation ? m_Global.m_pAutomation->PositionObjectCount() : 0;
+}
+
+void CDispatchHost::QueuePositionEvent(const CPositionMsg& msg, bool fromList, bool last)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->QueuePositionEvent(msg, fromList, last);
 }
 
 void CDispatchHost::QueueAutomationEvent(int kind, CBaseMsg& msg)

@@ -278,6 +278,8 @@ void CAutomationService::Shutdown() {
         return;
     throttleTimer_.stop();
     orderTimer_.stop();
+    if (marketData_)
+        marketData_->SetClosing(true);
     for (ObjectId id : server_->Shutdown())
         objects_->Destroy(id);
     objects_->Unregister();

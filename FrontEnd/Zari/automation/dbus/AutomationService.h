@@ -3,6 +3,7 @@
 // events to each object's owner as signals.
 #pragma once
 #include "FrontEnd/Zari/automation/AxServer.h"
+#include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "platform/automation/ObjectServer.h"
 
@@ -40,6 +41,11 @@ public:
     // An order through the orders' throttle: now or, once the clock second changes, in order.
     void OrderThrottled(std::function<void()> request);
 
+    // The quote and position objects' market data through the workstation's host (set before
+    // Start): the classes TVLQuote and TVLPosition are offered from then on.
+    void SetMarketHost(IAxMarketHost* host);
+    CAxMarketData* MarketData() { return marketData_.get(); }
+
     // The message view of an order or trade event (kind 1 to 4) as the map its signal carries:
     // property name to value, in the view's own types.
     static QVariantMap ViewMap(int kind, const CBaseMsg& copy);
@@ -55,10 +61,12 @@ public:
 
 private:
     void AddEventsClass();
+    void AddMarketDataClasses();
 
     IAxSession& session_;
     std::unique_ptr<ObjectServer> objects_;
     std::unique_ptr<CAxServer> server_;
+    std::unique_ptr<CAxMarketData> marketData_;
     QTimer throttleTimer_;
     IAxOrderHost* orderHost_ = nullptr;
     std::unique_ptr<CRequestThrottle> orderThrottle_;
