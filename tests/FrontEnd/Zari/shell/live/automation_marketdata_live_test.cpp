@@ -1,0 +1,162 @@
+// The quote and position objects as add-ons meet them: Zari's own start-up against the test server on
+// 127.0.0.1; a client registers two symbols and a book and hears their snapshots, then updates and
+// book lines; it pushes a quote with the caller key that a Level 1 window shows, and one with a wrong
+// key that is refused; a second client's registration of a symbol already held sends nothing
+// upstream; the subscription table lists the objects' keys; the position object lists the cache's
+// positions.
+#include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
+#include "platform/automation/InterfaceXml.h"
+#include "platform/automation/MarketProxies.h"
+#include "platform/automation/Names.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QTest>
+#include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeSymbol;
+using namespace tvl::automation;
+
+struct AutomationMarketDataLive : tvltest::LiveZariTest {
+    // A slow feed, so that the pushed quote is still what the Level 1 window shows in its picture.
+    void SetUp() override {
+        server.extraArgs = {"--tick-ms", "3000"};
+        LiveZariTest::SetUp();
+    }
+    const CAxMarketData* Data() { return global.m_pAutomation ? global.m_pAutomation->MarketData() : nullptr; }
+};
+
+TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecondClientAddsNoTraffic) {
+    ASSERT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(kServiceName));
+    ASSERT_NE(Data(), nullptr);
+    QDBusConnection busA = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-client-a");
+    TVLQuote a(busA, QDBus::BlockWithGui);
+    ASSERT_TRUE(a.IsValid()) << a.LastError().toStdString();
+    // Its introspection is the interface file, and its events carry the records' own signatures.
+    {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, a.Path(), "org.freedesktop.DBus.Introspectable",
+                                                        "Introspect");
+        const QDBusMessage r = busA.call(m, QDBus::BlockWithGui);
+        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage);
+        const QString file = InterfaceXml("org.tarvelle.TarvelleLib.ITVLQuote").trimmed();
+        EXPECT_TRUE(r.arguments().at(0).toString().contains(file));
+        EXPECT_TRUE(file.contains(QString::fromStdString(RecordSignature<structTVLQuoteUpdate>())));
+        EXPECT_TRUE(file.contains(QString::fromStdString(RecordSignature<structTVLQuoteSnap>())));
+    }
+    std::vector<structTVLQuoteSnap> snaps;
+    std::vector<structTVLQuoteUpdate> updates;
+    std::vector<structTVLL2Update> lines;
+    QObject::connect(&a, &TVLQuote::OnTVLQuoteSnap, [&](const structTVLQuoteSnap& s) { snaps.push_back(s); });
+    QObject::connect(&a, &TVLQuote::OnTVLQuoteUpdate, [&](const structTVLQuoteUpdate& u) { updates.push_back(u); });
+    QObject::connect(&a, &TVLQuote::OnTVLL2Update, [&](const structTVLL2Update& l) { lines.push_back(l); });
+
+    const int before = Data()->RequestsSent();
+    EXPECT_EQ(a.RegisterQuote("IBM", ""), 0);
+    EXPECT_EQ(a.RegisterQuote("AAPL", "*"), 0);
+    DepthRequest book;
+    book.Sym = "IBM";
+    book.Nyse = true;
+    EXPECT_EQ(a.RequestDepth(book), 0);
+    ASSERT_TRUE(PumpLive([&] { return snaps.size() >= 2; }, 15000)) << "no snapshots reached the client";
+    EXPECT_EQ(Data()->RequestsSent() - before, 3) << "two quote requests and one book request went upstream";
+    std::set<std::string> snapped;
+    for (const auto& s : snaps) {
+        snapped.insert(s.bstrSymbol);
+        EXPECT_GT(s.fBidPrice, 0) << s.bstrSymbol;
+    }
+    EXPECT_EQ(snapped, (std::set<std::string>{"IBM", "AAPL"}));
+    ASSERT_TRUE(PumpLive([&] { return !updates.empty(); }, 15000)) << "no quote update after the snapshots";
+    EXPECT_TRUE(updates[0].bstrSymbol == "IBM" || updates[0].bstrSymbol == "AAPL");
+    ASSERT_TRUE(PumpLive([&] { return !lines.empty(); }, 15000)) << "no book line of the NYSE book";
+    EXPECT_EQ(lines[0].bstrSymbol, "IBM");
+    bool held = false;
+    a.IsQuoteRegistered("IBM", "*", held);
+    EXPECT_TRUE(held);
+
+    // A second client on a held symbol: answered from the cache, nothing upstream.
+    QDBusConnection busB = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-client-b");
+    TVLQuote b(busB, QDBus::BlockWithGui);
+    ASSERT_TRUE(b.IsValid());
+    int bSnaps = 0;
+    QObject::connect(&b, &TVLQuote::OnTVLQuoteSnap, [&](const structTVLQuoteSnap&) { ++bSnaps; });
+    const int sent = Data()->RequestsSent();
+    EXPECT_EQ(b.RegisterQuote("IBM", ""), 0);
+    ASSERT_TRUE(PumpLive([&] { return bSnaps == 1; }, 10000));
+    EXPECT_EQ(Data()->RequestsSent(), sent);
+    const auto listing = global.m_pAutomation->Listing();
+    bool twoHolders = false;
+    for (const auto& [key, types] : listing)
+        if (key == "IBM@*")
+            for (const auto& [type, ids] : types)
+                twoHolders = twoHolders || (type == 13 && ids.size() == 2);
+    EXPECT_TRUE(twoHolders) << "the table lists both objects on IBM@*";
+
+    // A pushed quote with the caller key reaches the Level 1 window of its symbol.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    CLevelOneFrame* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    const double pushed = std::floor(l1->Row().Quote->AskPrice) + 0.37;
+    int result = 99;
+    EXPECT_EQ(a.SetProperty("Sym", "MSFT"), 0);
+    EXPECT_EQ(a.SetProperty("LastPrice", pushed), 0);
+    EXPECT_EQ(a.SetProperty("BidPrice", pushed - 0.01), 0);
+    EXPECT_EQ(a.SetProperty("AskPrice", pushed + 0.01), 0);
+    EXPECT_EQ(a.SetProperty("LastSize", 100), 0);
+    EXPECT_EQ(a.SendQuote("wrong-key", result), 1);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(a.GetProperty("Sym").toString(), QString()) << "a refused quote is cleared";
+    a.SetProperty("Sym", "MSFT");
+    a.SetProperty("LastPrice", pushed);
+    a.SetProperty("BidPrice", pushed - 0.01);
+    a.SetProperty("AskPrice", pushed + 0.01);
+    a.SetProperty("LastSize", 100);
+    EXPECT_EQ(a.SendQuote(QString::fromLatin1(kDefaultCallerKey), result), 0) << a.LastError().toStdString();
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(l1->Row().Quote->LastPrice, pushed, 1e-6) << "the window's quote took the pushed last price";
+    QTest::qWait(600); // the window repaints its quote on its own tick
+    tvltest::SaveScreenshot(l1, "automation_marketdata_level1");
+
+    // The first client's end leaves IBM to the second; AAPL goes free.
+    const int released = Data()->ReleasesSent();
+    EXPECT_EQ(a.DeregisterAllQuotes(), 0);
+    EXPECT_EQ(Data()->ReleasesSent() - released, 2) << "AAPL and the book go; IBM stays with the second client";
+    b.IsQuoteRegistered("IBM", "", held);
+    EXPECT_TRUE(held);
+
+    // The position object lists what the cache holds.
+    TVLPosition p(busA, QDBus::BlockWithGui);
+    ASSERT_TRUE(p.IsValid()) << p.LastError().toStdString();
+    QList<structTVLPositionUpdate> list;
+    EXPECT_EQ(p.GetPositionList(list), 0) << p.LastError().toStdString();
+    EXPECT_EQ(list.size(), global.ClientCache()->CountPositions());
+    std::vector<structTVLPositionUpdate> events;
+    QObject::connect(&p, &TVLPosition::OnTVLPositionUpdate, [&](const structTVLPositionUpdate& r) { events.push_back(r); });
+    EXPECT_EQ(p.RegisterPositionUpdates(), 0);
+    if (!list.isEmpty()) {
+        ASSERT_TRUE(PumpLive([&] { return static_cast<int>(events.size()) >= list.size(); }, 10000));
+        EXPECT_EQ(events.back().bLast, 1);
+        EXPECT_EQ(events.front().bMsgSnapShot, 1);
+    }
+}
+
+} // namespace
