@@ -95,25 +95,26 @@ void CAXQuoteEventHandler::QueueQuoteUpdate(ObjectId object, const CQuoteMsg& q,
         return;
     if (object == 0)
         return;
-    const bool combine = combine_ && combine_();
-    const std::string key = PendingKey(q.Sym + (q.Market ? "." + std::string(1, q.Market) : std::string()), object);
-    if (combine) {
+    auto record = std::make_unique<structTVLQuoteUpdate>();
+    if (combine_ && combine_()) {
+        const std::string key =
+            PendingKey(q.Sym + (q.Market ? "." + std::string(1, q.Market) : std::string()), object);
         std::lock_guard lock(pendingLock_);
-        if (auto it = pending_.find(key); it != pending_.end()) {
+        auto [it, inserted] = pending_.try_emplace(key, nullptr);
+        if (!inserted) {
+            // Still waiting in the queue: merged in place.
             FillQuoteUpdate(*it->second, q, cached, false);
             return;
         }
+        FillQuoteUpdate(*record, q, cached, true);
+        it->second = record.get();
+        pendingKeys_.emplace(record.get(), key);
+    } else {
+        FillQuoteUpdate(*record, q, cached, true);
     }
-    auto record = std::make_unique<structTVLQuoteUpdate>();
-    FillQuoteUpdate(*record, q, cached, true);
     auto e = std::make_unique<CGenericEvent>();
     e->Kind = xml_ && xml_() ? kEvQuoteUpdateXml : kEvQuoteUpdate;
     e->Target = object;
-    if (combine) {
-        std::lock_guard lock(pendingLock_);
-        pending_[key] = record.get();
-        pendingKeys_[record.get()] = key;
-    }
     e->Record = std::move(record);
     handler_.Queue(std::move(e));
 }

@@ -7,7 +7,7 @@
 
 #include <atomic>
 #include <functional>
-#include <map>
+#include <unordered_map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -72,8 +72,8 @@ private:
     // The updates queued and not yet taken, by "symbol_object"; the worker forgets one under this
     // lock before it reads it, so a record is never changed while it is fired.
     mutable std::mutex pendingLock_;
-    std::map<std::string, structTVLQuoteUpdate*> pending_;
-    std::map<const structTVLQuoteUpdate*, std::string> pendingKeys_;
+    std::unordered_map<std::string, structTVLQuoteUpdate*> pending_;
+    std::unordered_map<const structTVLQuoteUpdate*, std::string> pendingKeys_;
     CAxEventHandler handler_;
 };
 
