@@ -47,6 +47,7 @@ public:
     void QueueMarketEvent(Market kind, CBaseMsg& msg);
     bool HoldsKey(const std::string& key) const;
     bool WatchesBook(const std::string& sym, const std::string& origin) const;
+    // A quote or book reply addressed to a quote or book object is the service's alone.
     bool TakeQuoteReply(CBaseMsg& reply);
     int PositionObjectCount() const;
     bool PositionUpdatesOn() const;

@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "msg/account/Position.h"
 #include "msg/control/RegisterMsg.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -119,8 +120,13 @@ bool CAutomationHost::WatchesBook(const std::string& sym, const std::string& ori
 
 bool CAutomationHost::TakeQuoteReply(CBaseMsg& reply) {
     CAxMarketData* data = Data(*m_pService);
-    auto* r = dynamic_cast<CQuoteRplyMsg*>(&reply);
-    return data && r && data->OnQuoteReply(*r);
+    if (!data)
+        return false;
+    if (auto* q = dynamic_cast<CQuoteRplyMsg*>(&reply))
+        return data->OnQuoteReply(*q);
+    if (auto* b = dynamic_cast<CBookRplyMsg*>(&reply))
+        return data->OnBookReply(*b);
+    return false;
 }
 
 int CAutomationHost::PositionObjectCount() const {

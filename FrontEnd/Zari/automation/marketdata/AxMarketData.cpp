@@ -3,8 +3,10 @@
 // dispatch of received data, and the upstream releases of keys that nobody holds any more.
 #include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
 
+#include "FrontEnd/Zari/automation/marketdata/QuoteRecords.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/news/NewsMsgs.h"
@@ -183,6 +185,52 @@ bool CAxMarketData::OnQuoteReply(CQuoteRplyMsg& reply) {
     return true;
 }
 
+bool CAxMarketData::OnBookReply(CBookRplyMsg& reply) {
+    const ObjectId object = ObjectOfRequester(reply.DestThreadId);
+    if (object == 0)
+        return false;
+    if (!host_.IsMarketDataApiEnabled())
+        return true;
+    if (quotes_.IsQuoteObject(object)) {
+        if (!host_.IsPermitted(reply.QuoteEntitlement0))
+            return true;
+        const bool brazil = host_.IsBrazilSymbol(reply.Sym);
+        std::vector<structTVLL2Update> lines;
+        for (CBookItem* item = reply.GetFirstBookItem(); item != nullptr; item = reply.GetNextBookItem()) {
+            CBookUpdateMsg u;
+            u.Sym = reply.Sym;
+            u.MarketMakerId = item->MarketMakerId.empty() ? reply.Origin : item->MarketMakerId;
+            u.Side = item->Side;
+            u.Size = item->Size;
+            u.Price = item->Price;
+            u.Time = item->Time;
+            u.ExtraNo = item->ExtraNo;
+            structTVLL2Update l = BuildL2FromBook(u, brazil, host_.PriceDecimals(reply.PriceDisplay));
+            l.bstrAction = l.nQty > 0 || brazil ? "C" : "D";
+            lines.push_back(std::move(l));
+        }
+        quotes_.QueueL2ReplyEvent(object, std::move(lines));
+        return true;
+    }
+    if (books_.IsBook(object)) {
+        CAXBookHolder* holder = books_.FindHolder(reply.Sym, reply.Origin);
+        if (!holder)
+            return true;
+        for (CBookItem* item = reply.GetFirstBookItem(); item != nullptr; item = reply.GetNextBookItem()) {
+            CBookUpdateMsg u;
+            u.Action = 'A';
+            u.Sym = reply.Sym;
+            u.MarketMakerId = reply.Origin;
+            u.Side = item->Side;
+            u.Size = item->Size;
+            u.Price = item->Price;
+            u.Time = item->Time;
+            books_.QueueBookUpdate(object, u, *holder, true);
+        }
+    }
+    return true;
+}
+
 void CAxMarketData::OnRegisterBook(const AxKeyRequest& r) {
     CBookRqstMsg b;
     b.Sym = r.First;
@@ -209,6 +257,7 @@ void CAxMarketData::SendBookRequest(ObjectId object, CBookRqstMsg& b) {
     if (host_.IsInternationalSymbol(b.Sym) && b.Object.size() > 1 && b.Sym.size() > 3)
         b.Object.insert(b.Object.size() - 1, b.Sym.substr(b.Sym.size() - 3));
     const AxBookKey key{b.Sym, b.Origin, b.DisplayType};
+    b.SourceThreadId = RequesterOf(object);
     if (b.Registering == 1) {
         table_.RegisterBook(key, CAxRegTable::kBookUpdate, object);
         ++requestsSent_;

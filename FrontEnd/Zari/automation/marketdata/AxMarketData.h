@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CBookRplyMsg;
 class CBookRqstMsg;
 class CBookUpdateMsg;
 class CNewsHeadlineMsg;
@@ -49,6 +50,9 @@ public:
     // A quote reply addressed to a quote object: the keys it answered are registered for it and
     // their snapshots queued. False when the reply is not for a quote object.
     bool OnQuoteReply(CQuoteRplyMsg& reply);
+    // A book reply addressed to a quote object (its lines as one level 2 list) or to a book object
+    // (each line a snapshot book update through the book's holder). False when it is neither's.
+    bool OnBookReply(CBookRplyMsg& reply);
 
     // Every registration of the object goes and what went free is released upstream.
     void RemoveObject(ObjectId object);

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/automation/marketdata/QuoteRecords.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteItem.h"
@@ -459,6 +460,46 @@ TEST_F(MdFixture, BookHoldersKeepTopOfBookAndDeletesCarryNoQuantity) {
     EXPECT_EQ(sink.books[1].nQty, 0) << "a delete";
     EXPECT_EQ(sink.books[0].bstrOrigin, "NYB");
     EXPECT_FALSE(books.GetBookText("IBM", "NYB").has_value());
+}
+
+TEST_F(MdFixture, ABookReplyReachesItsQuoteObjectAsOneList) {
+    CTVLQuote q(1, data, nullptr);
+    std::vector<structTVLL2Update> got;
+    CBookRplyMsg r;
+    r.Sym = "MSFT";
+    r.Origin = "ATB";
+    r.PriceDisplay = 12;
+    r.DestThreadId = CAxMarketData::RequesterOf(1);
+    for (int size : {300, 0}) {
+        auto* item = new CBookItem;
+        item->Side = 'B';
+        item->Size = size;
+        item->Price = 12.5;
+        r.AddBookItem(item);
+    }
+    ASSERT_TRUE(data.OnBookReply(r));
+    r.DestThreadId = 77;
+    EXPECT_FALSE(data.OnBookReply(r)) << "a window's reply is not the service's";
+    ASSERT_TRUE(sink.WaitFor(1));
+    std::lock_guard g(sink.lock);
+    EXPECT_EQ(sink.fired[0], (std::pair<ObjectId, std::string>{1, "OnTVLL2Reply"}));
+}
+
+TEST(QuoteRecordsTest, BookLinesAsLevelTwoRecords) {
+    CBookUpdateMsg u;
+    u.Sym = "MSFT";
+    u.MarketMakerId = "ATB";
+    u.Side = 'S';
+    u.Price = 12.75;
+    u.Size = 0;
+    u.ExtraNo = 42;
+    structTVLL2Update l = BuildL2FromBook(u, false, 2);
+    EXPECT_EQ(l.bstrAction, "D");
+    EXPECT_EQ(l.bstrID, "ATB-1275");
+    EXPECT_EQ(l.bstrMaker, "EAB");
+    l = BuildL2FromBook(u, true, 2);
+    EXPECT_EQ(l.bstrAction, "C");
+    EXPECT_EQ(l.bstrID, "42") << "a Brazilian book names its lines by order number";
 }
 
 TEST_F(MdFixture, PushedQuotesNeedTheKeyAndReachTheHolders) {

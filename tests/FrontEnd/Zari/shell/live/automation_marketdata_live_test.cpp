@@ -6,10 +6,12 @@
 // positions.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/RegTableDlg.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
 #include "platform/automation/InterfaceXml.h"
 #include "platform/automation/MarketProxies.h"
 #include "platform/automation/Names.h"
@@ -19,6 +21,9 @@
 
 #include <QTest>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QTreeWidget>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <gtest/gtest.h>
@@ -39,6 +44,8 @@ struct AutomationMarketDataLive : tvltest::LiveZariTest {
     // A slow feed, so that the pushed quote is still what the Level 1 window shows in its picture.
     void SetUp() override {
         server.extraArgs = {"--tick-ms", "3000"};
+        extraArgs = {"/Admin"}; // the subscription tables are an administrator's menu
+
         LiveZariTest::SetUp();
     }
     const CAxMarketData* Data() { return global.m_pAutomation ? global.m_pAutomation->MarketData() : nullptr; }
@@ -108,6 +115,31 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
             for (const auto& [type, ids] : types)
                 twoHolders = twoHolders || (type == 13 && ids.size() == 2);
     EXPECT_TRUE(twoHolders) << "the table lists both objects on IBM@*";
+    // The subscription tables window shows them under "ActiveX", and their quotes in its count.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32810));
+    ASSERT_TRUE(PumpLive([&] { return frame->RegistrationTable() && frame->RegistrationTable()->isVisible(); }, 3000));
+    QDialog* tables = frame->RegistrationTable();
+    auto* tree = FindCtrlAs<QTreeWidget>(tables, 1000);
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* activeX = tree->topLevelItemCount() > 3 ? tree->topLevelItem(3) : nullptr;
+    ASSERT_NE(activeX, nullptr);
+    EXPECT_EQ(activeX->text(0), "ActiveX");
+    QStringList keys;
+    for (int i = 0; i < activeX->childCount(); ++i)
+        keys << activeX->child(i)->text(0);
+    EXPECT_TRUE(keys.contains("IBM@*") && keys.contains("AAPL@*")) << keys.join(", ").toStdString();
+    EXPECT_TRUE(FindCtrlAs<QLabel>(tables, 2323)->text().contains("(+ 2)"))
+        << FindCtrlAs<QLabel>(tables, 2323)->text().toStdString();
+    tree->collapseAll();
+    activeX->setExpanded(true);
+    for (int i = 0; i < activeX->childCount(); ++i) {
+        activeX->child(i)->setExpanded(true);
+        for (int j = 0; j < activeX->child(i)->childCount(); ++j)
+            activeX->child(i)->child(j)->setExpanded(true);
+    }
+    tree->scrollToItem(activeX, QAbstractItemView::PositionAtTop);
+    tvltest::SaveScreenshot(tables, "automation_marketdata_subscriptions");
+    tables->close();
 
     // A pushed quote with the caller key reaches the Level 1 window of its symbol.
     ASSERT_TRUE(ClickMenuCommand(frame, 32775));
