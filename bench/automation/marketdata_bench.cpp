@@ -41,6 +41,7 @@ struct BenchHost : IAxMarketHost {
     void SendToQuoteServer(const std::string&, CBaseMsg&) override {}
     void SendNewsRegistration(bool) override {}
     void SendScannerRegistration(bool) override {}
+    void SendAlertRegistration() override {}
     void ReleaseQuoteRecord(const std::string&, char) override {}
     CQuoteInfo* PushQuote(CQuoteMsg&, int, const std::string&, const std::string&) override { return nullptr; }
     std::vector<const CPositionItem*> Positions() override { return {}; }

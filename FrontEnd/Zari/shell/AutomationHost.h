@@ -77,6 +77,7 @@ public:
     void SendToQuoteServer(const std::string& object, CBaseMsg& msg) override;
     void SendNewsRegistration(bool registering) override;
     void SendScannerRegistration(bool registering) override;
+    void SendAlertRegistration() override;
     void ReleaseQuoteRecord(const std::string& sym, char source) override;
     CQuoteInfo* PushQuote(CQuoteMsg& quote, int qty, const std::string& acct, const std::string& dest) override;
     std::vector<const CPositionItem*> Positions() override;

@@ -12,7 +12,9 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -99,6 +101,10 @@ void CAutomationHost::QueueMarketEvent(Market kind, CBaseMsg& msg) {
     case Market::News:
         if (auto* n = dynamic_cast<CNewsHeadlineMsg*>(&msg))
             data->DispatchNews(*n);
+        break;
+    case Market::Alert:
+        if (auto* a = dynamic_cast<CAlert2Msg*>(&msg))
+            data->DispatchAlert(*a);
         break;
     case Market::Scanner:
         if (auto* s = dynamic_cast<CScannerMsg*>(&msg))
@@ -226,6 +232,16 @@ void CAutomationHost::SendScannerRegistration(bool registering) {
     CScannerRqstMsg r;
     r.Registering = registering ? 1 : 0;
     m_Global.SendToQuoteServer(r, r.Object, 0, true);
+}
+
+void CAutomationHost::SendAlertRegistration() {
+    CRegisterMsg r;
+    r.Registering = true;
+    r.RegisterObjects = {"-ALERT-"};
+    for (int type : {90, 181, 190, 193})
+        r.RegisterMsgTypes.push_back(static_cast<MsgTypes>(type));
+    // On the main window's behalf: the types new to the workstation are subscribed upstream.
+    m_Global.Requests().RegisterKeys(r, m_Global.m_pMainWnd, false);
 }
 
 void CAutomationHost::ReleaseQuoteRecord(const std::string& sym, char source) {

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/automation/marketdata/QuoteRecords.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -364,6 +365,18 @@ int CAxMarketData::DispatchGreeks(const CQuoteInfo& r) {
     for (ObjectId o : dests)
         quotes_.QueueGreeksEvent(o, r);
     return static_cast<int>(dests.size());
+}
+
+int CAxMarketData::DispatchAlert(const CAlert2Msg& a) {
+    if (!host_.IsMarketDataApiEnabled() || !host_.IsPermitted(a.QuoteEntitlement0))
+        return 0;
+    const std::size_t live = quotes_.GetQuoteObjectCount();
+    if (live == 0)
+        return 0;
+    if (!(quotes_.AllAlerts || (quotes_.RegisteredAlerts && table_.IsQuoteSymbolRegistered(a.Sym))))
+        return 0;
+    quotes_.QueueAlertQuoteEvent(a);
+    return static_cast<int>(live);
 }
 
 void CAxMarketData::QueuePositionEvent(const CPositionMsg& m, bool snapshot, bool last) {

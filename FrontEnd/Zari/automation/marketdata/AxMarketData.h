@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+class CAlert2Msg;
 class CBookRplyMsg;
 class CBookRqstMsg;
 class CBookUpdateMsg;
@@ -69,6 +70,9 @@ public:
     int DispatchNews(const CNewsHeadlineMsg& news);
     int DispatchScanner(const CScannerMsg& hit);
     int DispatchGreeks(const CQuoteInfo& record);
+    // An exchange alert reaches every live quote object when the all-alerts switch is on, or the
+    // registered-alerts switch and a registered symbol; the number served.
+    int DispatchAlert(const CAlert2Msg& alert);
     // A position message to every live position object (nothing while automation is off).
     void QueuePositionEvent(const CPositionMsg& msg, bool snapshot, bool last);
     // Whether a book object watches the book (its holder exists).

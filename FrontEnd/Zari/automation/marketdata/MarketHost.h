@@ -63,6 +63,9 @@ public:
     // The news headlines ("-NEWS-", type 76) and the scanner hits asked for, or given up, upstream.
     virtual void SendNewsRegistration(bool registering) = 0;
     virtual void SendScannerRegistration(bool registering) = 0;
+    // The exchange alerts (types 90, 181, 190 and 193 of "-ALERT-") asked for on the main window's
+    // behalf, once the registered-alerts switch is on.
+    virtual void SendAlertRegistration() = 0;
     // Nobody holds the key any more: the cache's record of it goes out of use.
     virtual void ReleaseQuoteRecord(const std::string& sym, char source) = 0;
 

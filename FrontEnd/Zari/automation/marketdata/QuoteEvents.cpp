@@ -149,6 +149,17 @@ void CAXQuoteEventHandler::QueueL2ReplyEvent(ObjectId object, std::vector<struct
     handler_.Queue(std::move(e));
 }
 
+void CAXQuoteEventHandler::QueueAlertQuoteEvent(const CAlert2Msg& alert) {
+    const int kind = xml_ && xml_() ? kEvQuoteUpdateXml : kEvQuoteUpdate;
+    handler_.QueueForEach([&](ObjectId id) {
+        auto e = std::make_unique<CGenericEvent>();
+        e->Kind = kind;
+        e->Target = id;
+        e->Record = std::make_unique<structTVLQuoteUpdate>(BuildAlertQuote(alert));
+        return e;
+    });
+}
+
 void CAXQuoteEventHandler::QueueQuoteShutdownEvents() {
     handler_.QueueForEach([](ObjectId id) {
         auto e = std::make_unique<CGenericEvent>();

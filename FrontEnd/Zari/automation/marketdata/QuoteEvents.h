@@ -18,6 +18,7 @@ class CQuoteMsg;
 class CBookUpdateMsg;
 class CNewsHeadlineMsg;
 class CScannerMsg;
+class CAlert2Msg;
 
 namespace tvl::automation {
 
@@ -45,6 +46,8 @@ public:
     void QueueL2BookEvent(ObjectId object, const CBookUpdateMsg& update, bool brazil, int priceDecimals);
     void QueueL2QuoteEvent(ObjectId object, const CQuoteMsg& quote, bool bid);
     void QueueL2ReplyEvent(ObjectId object, std::vector<structTVLL2Update> lines);
+    // A market-data exchange alert to every live quote object.
+    void QueueAlertQuoteEvent(const CAlert2Msg& alert);
     void QueueQuoteShutdownEvents();
 
     // The pending updates are forgotten (the setting changed); they are still fired.

@@ -84,6 +84,7 @@ int CTVLQuote::put_RegisteredAlerts(bool on) {
     data_.Quotes().RegisteredAlerts = on;
     data_.Quotes().AllAlerts = false;
     data_.Quotes().NoListRequests = false;
+    SendAlertRequests();
     return 0;
 }
 
@@ -93,6 +94,7 @@ int CTVLQuote::put_AllAlerts(bool on) {
     data_.Quotes().RegisteredAlerts = on;
     data_.Quotes().AllAlerts = on;
     data_.Quotes().NoListRequests = false;
+    SendAlertRequests();
     return 0;
 }
 
@@ -102,6 +104,7 @@ int CTVLQuote::SetAlertsNoLists(bool on, bool all) {
     data_.Quotes().RegisteredAlerts = on;
     data_.Quotes().AllAlerts = on && all;
     data_.Quotes().NoListRequests = on;
+    SendAlertRequests();
     return 0;
 }
 
@@ -111,7 +114,13 @@ int CTVLQuote::SetAlertOptions(bool registered, bool all, bool noLists) {
     data_.Quotes().RegisteredAlerts = registered;
     data_.Quotes().AllAlerts = registered && all;
     data_.Quotes().NoListRequests = registered && noLists;
+    SendAlertRequests();
     return 0;
+}
+
+void CTVLQuote::SendAlertRequests() {
+    if (data_.Quotes().RegisteredAlerts)
+        data_.Host().SendAlertRegistration();
 }
 
 int CTVLQuote::put_News(bool on) {

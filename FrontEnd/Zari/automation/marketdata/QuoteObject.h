@@ -61,6 +61,7 @@ public:
 
 private:
     void ResetQuote();
+    void SendAlertRequests();
     void Post(int message, const std::string& sym, const std::string& exch, int id);
 
     ObjectId id_;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/automation/marketdata/QuoteRecords.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteItem.h"
@@ -165,6 +166,46 @@ void FillQuoteUpdate(structTVLQuoteUpdate& r, const CQuoteMsg& q, const CQuoteIn
     r.nAuction = 2;
     const std::string bbo = Ch(q.LastTradeSide);
     r.bstrBbo = isNew ? bbo : MergeBbo(pendingBbo, bbo, q.BidPrice > 0 ? q.BidPrice : 0, q.AskPrice > 0 ? q.AskPrice : 0);
+}
+
+structTVLQuoteUpdate BuildAlertQuote(const CAlert2Msg& a) {
+    structTVLQuoteUpdate r;
+    r.bstrSymbol = a.Sym;
+    r.bstrExch = a.Exchange();
+    r.bstrUpdateTime = a.Time17;
+    r.fClearingPrice = a.Price26;
+    r.fReferencePrice = a.Price27;
+    r.nPairedQty = a.Value28;
+    const unsigned s1 = a.AlertFlags() & 0xFFu, s2 = (a.AlertFlags() >> 8) & 0xFFu;
+    const int first = a.Value12, second = a.Value13;
+    auto side = [&](unsigned code) { return code == 1 ? first : code == 2 ? -second : 0; };
+    if (s2 < 64) {
+        const unsigned kind = s1 & 0x3u;
+        if (kind == 0 && (s1 & 0x1Cu) == 0) {
+            if (s1 & 0x20u) {
+                r.fIndicatorHigh = a.Price8 > 0 ? a.Price8 : 0;
+                r.fIndicatorLow = a.Price10 > 0 ? a.Price10 : 0;
+                r.bValidIndicators = 1;
+                r.nMdxMsgType = 4;
+            } else if (const int shortSale = a.Value9 & 0x7; shortSale != 0) {
+                r.nShortRestriction = shortSale;
+                r.nMdxMsgType = 5;
+            }
+        } else if (kind == 0) {
+            r.bstrHaltResumeStatus = std::to_string(a.Value5);
+            r.bstrHaltResumeReason = Ch(a.Code6);
+            r.nMdxMsgType = 3;
+        } else {
+            r.nMktImbalance = r.nImbalance = side(kind);
+            r.bValidMktImb = 1;
+            r.nMdxMsgType = 1;
+        }
+    } else {
+        r.nIntradayMktImbalance = r.nImbalance = side(s2 >> 6);
+        r.bValidIntradayMktImb = 1;
+        r.nMdxMsgType = 2;
+    }
+    return r;
 }
 
 structTVLGreeksUpdate BuildGreeks(const CQuoteInfo& c) {

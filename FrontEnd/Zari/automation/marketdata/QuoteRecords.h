@@ -10,6 +10,7 @@ class CQuoteMsg;
 class CBookUpdateMsg;
 class CNewsHeadlineMsg;
 class CScannerMsg;
+class CAlert2Msg;
 
 namespace tvl::automation {
 
@@ -26,6 +27,10 @@ void FillQuoteUpdate(structTVLQuoteUpdate& r, const CQuoteMsg& q, const CQuoteIn
 
 // The merged bid/ask indicator of a pending record (P) and a new quote's indicator (M).
 std::string MergeBbo(const std::string& pending, const std::string& incoming, double bid, double ask);
+
+// A market-data exchange alert (imbalance, halt, indication prices, short-sale restriction) as a
+// quote update: the kind of news by the alert's two status bytes, in nMdxMsgType 1 to 5.
+structTVLQuoteUpdate BuildAlertQuote(const CAlert2Msg& alert);
 
 structTVLGreeksUpdate BuildGreeks(const CQuoteInfo& record);
 structTVLNewsUpdate BuildNews(const CNewsHeadlineMsg& news);

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/automation/marketdata/QuoteRecords.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -133,6 +134,7 @@ struct MdHost : IAxMarketHost {
     }
     void SendNewsRegistration(bool) override {}
     void SendScannerRegistration(bool) override {}
+    void SendAlertRegistration() override {}
     void ReleaseQuoteRecord(const std::string& sym, char) override { released.push_back(sym); }
     CQuoteInfo* PushQuote(CQuoteMsg& q, int, const std::string&, const std::string&) override {
         auto& slot = quotes[q.Sym];
@@ -500,6 +502,56 @@ TEST(QuoteRecordsTest, BookLinesAsLevelTwoRecords) {
     l = BuildL2FromBook(u, true, 2);
     EXPECT_EQ(l.bstrAction, "C");
     EXPECT_EQ(l.bstrID, "42") << "a Brazilian book names its lines by order number";
+}
+
+TEST(QuoteRecordsTest, AlertsAreReadByTheirStatusBytes) {
+    struct Case {
+        std::uint32_t flags;
+        int kind, imbalance;
+    } cases[] = {
+        {0x01, 1, 500}, {0x02, 1, -300}, {0x03, 1, 0},       // regulatory imbalance by side
+        {0x0C, 3, 0},                                         // a halt state
+        {0x20, 4, 0},                                         // indication prices
+        {0x4000, 2, 500}, {0x8000, 2, -300},                  // intraday imbalance
+    };
+    for (const Case& c : cases) {
+        CAlert2Msg a;
+        a.Sym = "IBM";
+        a.AlertTypes[0] = c.flags;
+        a.Value12 = 500;
+        a.Value13 = 300;
+        a.Price8 = 120.5;
+        a.Price10 = -1;
+        a.Value5 = 7;
+        a.Code6 = 'T';
+        const structTVLQuoteUpdate r = BuildAlertQuote(a);
+        EXPECT_EQ(r.nMdxMsgType, c.kind) << std::hex << c.flags;
+        EXPECT_EQ(r.nImbalance, c.imbalance) << std::hex << c.flags;
+        if (c.kind == 3)
+            EXPECT_EQ(r.bstrHaltResumeStatus + r.bstrHaltResumeReason, "7T");
+        if (c.kind == 4)
+            EXPECT_TRUE(r.fIndicatorHigh == 120.5 && r.fIndicatorLow == 0 && r.bValidIndicators == 1);
+    }
+    CAlert2Msg shortSale;
+    shortSale.Value9 = 0x0A;
+    EXPECT_EQ(BuildAlertQuote(shortSale).nShortRestriction, 2);
+    EXPECT_EQ(BuildAlertQuote(shortSale).nMdxMsgType, 5);
+}
+
+TEST_F(MdFixture, AlertsReachEveryQuoteObjectByTheSwitches) {
+    CTVLQuote a(1, data, nullptr), b(2, data, nullptr);
+    CAlert2Msg alert;
+    alert.Sym = "IBM";
+    EXPECT_EQ(data.DispatchAlert(alert), 0) << "both switches off";
+    a.put_RegisteredAlerts(true);
+    EXPECT_EQ(data.DispatchAlert(alert), 0) << "IBM is nobody's quote";
+    data.Table().Register("IBM@*", 13, 1);
+    EXPECT_EQ(data.DispatchAlert(alert), 2) << "also the object that never registered it";
+    b.SetAlertsNoLists(true, true);
+    alert.Sym = "MSFT";
+    EXPECT_EQ(data.DispatchAlert(alert), 2);
+    a.put_RegisteredAlerts(true);
+    EXPECT_FALSE(quotes.AllAlerts) << "the last setter wins";
 }
 
 TEST_F(MdFixture, PushedQuotesNeedTheKeyAndReachTheHolders) {
