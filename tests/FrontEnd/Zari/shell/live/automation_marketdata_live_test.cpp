@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <cstdio>
 #include <set>
 
@@ -42,11 +43,23 @@ using namespace tvl::automation;
 
 struct AutomationMarketDataLive : tvltest::LiveZariTest {
     // A slow feed, so that the pushed quote is still what the Level 1 window shows in its picture.
+    std::string requests;
     void SetUp() override {
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
         server.extraArgs = {"--tick-ms", "3000"};
         extraArgs = {"/Admin"}; // the subscription tables are an administrator's menu
 
         LiveZariTest::SetUp();
+    }
+    // How often the server has received a request naming the text, by its log.
+    int OnWire(const std::string& text) {
+        std::ifstream in(requests);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1))
+                ++n;
+        return n;
     }
     const CAxMarketData* Data() { return global.m_pAutomation ? global.m_pAutomation->MarketData() : nullptr; }
 };
@@ -84,6 +97,9 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     EXPECT_EQ(a.RequestDepth(book), 0);
     ASSERT_TRUE(PumpLive([&] { return snaps.size() >= 2; }, 15000)) << "no snapshots reached the client";
     EXPECT_EQ(Data()->RequestsSent() - before, 3) << "two quote requests and one book request went upstream";
+    EXPECT_EQ(OnWire("IBM@*"), 1);
+    EXPECT_EQ(OnWire("AAPL@*"), 1);
+    EXPECT_GE(OnWire("NYB"), 1) << "the NYSE book request reached the server";
     std::set<std::string> snapped;
     for (const auto& s : snaps) {
         snapped.insert(s.bstrSymbol);
@@ -108,6 +124,8 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     EXPECT_EQ(b.RegisterQuote("IBM", ""), 0);
     ASSERT_TRUE(PumpLive([&] { return bSnaps == 1; }, 10000));
     EXPECT_EQ(Data()->RequestsSent(), sent);
+    PumpLive([] { return false; }, 300);
+    EXPECT_EQ(OnWire("IBM@*"), 1) << "the second client's registration sent nothing upstream";
     const auto listing = global.m_pAutomation->Listing();
     bool twoHolders = false;
     for (const auto& [key, types] : listing)
@@ -172,6 +190,8 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     const int released = Data()->ReleasesSent();
     EXPECT_EQ(a.DeregisterAllQuotes(), 0);
     EXPECT_EQ(Data()->ReleasesSent() - released, 2) << "AAPL and the book go; IBM stays with the second client";
+    EXPECT_TRUE(PumpLive([&] { return OnWire("AAPL@*") == 2; }, 5000)) << "AAPL's release reached the server";
+    EXPECT_EQ(OnWire("IBM@*"), 1);
     b.IsQuoteRegistered("IBM", "", held);
     EXPECT_TRUE(held);
 
