@@ -602,6 +602,22 @@ struct PositionsFixture : MdFixture {
     }
 };
 
+TEST_F(PositionsFixture, TheFormIsTheOneOfTheMomentAnEventIsQueued) {
+    CTVLPosition p(1, data);
+    sink.hold = true;
+    xml = true;
+    data.OnSendAllPositions();
+    xml = false;
+    ASSERT_TRUE(sink.WaitHeld());
+    data.OnSendAllPositions();
+    sink.Release();
+    ASSERT_TRUE(sink.WaitFor(6));
+    std::lock_guard g(sink.lock);
+    EXPECT_EQ(sink.fired[0].second, "OnTVLPositionUpdateXML");
+    EXPECT_EQ(sink.fired[2].second, "OnTVLPositionUpdateXML") << "queued while the switch was on";
+    EXPECT_EQ(sink.fired[3].second, "OnTVLPositionUpdate");
+}
+
 TEST_F(PositionsFixture, ListsFilterAndMultiply) {
     CTVLPosition p(1, data);
     std::vector<structTVLPositionUpdate> list;
