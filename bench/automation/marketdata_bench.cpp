@@ -42,6 +42,7 @@ struct BenchHost : IAxMarketHost {
     void SendNewsRegistration(bool) override {}
     void SendScannerRegistration(bool) override {}
     void SendAlertRegistration() override {}
+    void SetAlertFilters(const std::string&, const std::string&) override {}
     void ReleaseQuoteRecord(const std::string&, char) override {}
     CQuoteInfo* PushQuote(CQuoteMsg&, int, const std::string&, const std::string&) override { return nullptr; }
     std::vector<const CPositionItem*> Positions() override { return {}; }

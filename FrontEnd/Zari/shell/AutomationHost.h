@@ -78,6 +78,7 @@ public:
     void SendNewsRegistration(bool registering) override;
     void SendScannerRegistration(bool registering) override;
     void SendAlertRegistration() override;
+    void SetAlertFilters(const std::string& exchanges, const std::string& kinds) override;
     void ReleaseQuoteRecord(const std::string& sym, char source) override;
     CQuoteInfo* PushQuote(CQuoteMsg& quote, int qty, const std::string& acct, const std::string& dest) override;
     std::vector<const CPositionItem*> Positions() override;

@@ -244,6 +244,13 @@ void CAutomationHost::SendAlertRegistration() {
     m_Global.Requests().RegisterKeys(r, m_Global.m_pMainWnd, false);
 }
 
+void CAutomationHost::SetAlertFilters(const std::string& exchanges, const std::string& kinds) {
+    if (CBaseCache* cache = m_Global.ClientCache()) {
+        cache->SetEventSymbolFilter(exchanges);
+        cache->SetEventTypeFilter(kinds);
+    }
+}
+
 void CAutomationHost::ReleaseQuoteRecord(const std::string& sym, char source) {
     if (CQuoteInfo* record = FindQuote(sym, source))
         record->Subscribed = false;

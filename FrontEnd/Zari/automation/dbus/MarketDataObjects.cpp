@@ -96,7 +96,7 @@ public:
                    [this](Call& c) {
                        const QVariantList f = StructFields(c.Arg(0), QStringLiteral("nnnss"));
                        return quote_.SetAlertOptions(f[0].value<short>() != 0, f[1].value<short>() != 0,
-                                                     f[2].value<short>() != 0);
+                                                     f[2].value<short>() != 0, Str(f[3]), Str(f[4]));
                    }),
             simple("RequestDepth", "(snnnnnnnn)",
                    [this](Call& c) {

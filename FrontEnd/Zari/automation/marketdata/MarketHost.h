@@ -66,6 +66,9 @@ public:
     // The exchange alerts (types 90, 181, 190 and 193 of "-ALERT-") asked for on the main window's
     // behalf, once the registered-alerts switch is on.
     virtual void SendAlertRegistration() = 0;
+    // The alert filters the exchange alerts pass before any quote object hears them: comma lists of
+    // markets (empty: every market) and of alert kinds (1 imbalance, 2 intraday, 3 halt, 4 indication).
+    virtual void SetAlertFilters(const std::string& exchanges, const std::string& kinds) = 0;
     // Nobody holds the key any more: the cache's record of it goes out of use.
     virtual void ReleaseQuoteRecord(const std::string& sym, char source) = 0;
 

@@ -108,17 +108,19 @@ int CTVLQuote::SetAlertsNoLists(bool on, bool all) {
     return 0;
 }
 
-int CTVLQuote::SetAlertOptions(bool registered, bool all, bool noLists) {
+int CTVLQuote::SetAlertOptions(bool registered, bool all, bool noLists, const std::string& exchanges,
+                               const std::string& kinds) {
     if (!data_.Host().IsMarketDataApiEnabled())
         return 1;
     data_.Quotes().RegisteredAlerts = registered;
     data_.Quotes().AllAlerts = registered && all;
     data_.Quotes().NoListRequests = registered && noLists;
-    SendAlertRequests();
+    SendAlertRequests(exchanges, kinds);
     return 0;
 }
 
-void CTVLQuote::SendAlertRequests() {
+void CTVLQuote::SendAlertRequests(const std::string& exchanges, const std::string& kinds) {
+    data_.Host().SetAlertFilters(exchanges, kinds);
     if (data_.Quotes().RegisteredAlerts)
         data_.Host().SendAlertRegistration();
 }

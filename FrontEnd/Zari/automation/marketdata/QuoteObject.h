@@ -41,7 +41,8 @@ public:
     int put_AllAlerts(bool on);
     int SetAlertsNoLists(bool on, bool all);
     // The alert options record's three flags (the all and no-lists flags count only with the first).
-    int SetAlertOptions(bool registered, bool all, bool noLists);
+    int SetAlertOptions(bool registered, bool all, bool noLists, const std::string& exchanges = {},
+                        const std::string& kinds = "1,3,4");
     int put_News(bool on);
     int RegisterScanner(bool on);
     int RequestDepth(const AxDepthRequest& d);
@@ -61,7 +62,7 @@ public:
 
 private:
     void ResetQuote();
-    void SendAlertRequests();
+    void SendAlertRequests(const std::string& exchanges = {}, const std::string& kinds = "1,3,4");
     void Post(int message, const std::string& sym, const std::string& exch, int id);
 
     ObjectId id_;

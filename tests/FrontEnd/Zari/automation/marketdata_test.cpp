@@ -135,6 +135,7 @@ struct MdHost : IAxMarketHost {
     void SendNewsRegistration(bool) override {}
     void SendScannerRegistration(bool) override {}
     void SendAlertRegistration() override {}
+    void SetAlertFilters(const std::string&, const std::string&) override {}
     void ReleaseQuoteRecord(const std::string& sym, char) override { released.push_back(sym); }
     CQuoteInfo* PushQuote(CQuoteMsg& q, int, const std::string&, const std::string&) override {
         auto& slot = quotes[q.Sym];
