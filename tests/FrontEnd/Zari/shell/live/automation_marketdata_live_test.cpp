@@ -31,6 +31,7 @@
 #include <cmath>
 #include <fstream>
 #include <cstdio>
+#include <memory>
 #include <set>
 
 namespace {
@@ -116,7 +117,8 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
 
     // A second client on a held symbol: answered from the cache, nothing upstream.
     QDBusConnection busB = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-client-b");
-    TVLQuote b(busB, QDBus::BlockWithGui);
+    auto bProxy = std::make_unique<TVLQuote>(busB, QDBus::BlockWithGui);
+    TVLQuote& b = *bProxy;
     ASSERT_TRUE(b.IsValid());
     int bSnaps = 0;
     QObject::connect(&b, &TVLQuote::OnTVLQuoteSnap, [&](const structTVLQuoteSnap&) { ++bSnaps; });
@@ -194,6 +196,12 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     EXPECT_EQ(OnWire("IBM@*"), 1);
     b.IsQuoteRegistered("IBM", "", held);
     EXPECT_TRUE(held);
+    // The second client leaves the bus without a word: its object ends and IBM is released.
+    bProxy.reset();
+    busB = QDBusConnection(QStringLiteral("gone"));
+    QDBusConnection::disconnectFromBus("ax-md-client-b");
+    EXPECT_TRUE(PumpLive([&] { return OnWire("IBM@*") == 2; }, 5000)) << "an owner's end releases its keys";
+    EXPECT_FALSE(Data()->Table().ContainsKey("IBM@*"));
 
     // The position object lists what the cache holds.
     TVLPosition p(busA, QDBus::BlockWithGui);
