@@ -43,6 +43,7 @@ struct BenchHost : IAxMarketHost {
     void SendScannerRegistration(bool) override {}
     void SendAlertRegistration() override {}
     void SetAlertFilters(const std::string&, const std::string&) override {}
+    bool MdxWanted(const CMdx2Item&, const std::string&) const override { return true; }
     void ReleaseQuoteRecord(const std::string&, char) override {}
     CQuoteInfo* PushQuote(CQuoteMsg&, int, const std::string&, const std::string&) override { return nullptr; }
     std::vector<const CPositionItem*> Positions() override { return {}; }

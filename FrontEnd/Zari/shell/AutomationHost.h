@@ -79,6 +79,7 @@ public:
     void SendScannerRegistration(bool registering) override;
     void SendAlertRegistration() override;
     void SetAlertFilters(const std::string& exchanges, const std::string& kinds) override;
+    bool MdxWanted(const CMdx2Item& item, const std::string& source) const override;
     void ReleaseQuoteRecord(const std::string& sym, char source) override;
     CQuoteInfo* PushQuote(CQuoteMsg& quote, int qty, const std::string& acct, const std::string& dest) override;
     std::vector<const CPositionItem*> Positions() override;

@@ -15,6 +15,7 @@
 #include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "msg/account/Position.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -126,8 +127,10 @@ bool CAutomationHost::WatchesBook(const std::string& sym, const std::string& ori
 
 bool CAutomationHost::TakeQuoteReply(CBaseMsg& reply) {
     CAxMarketData* data = Data(*m_pService);
-    if (!data)
+    if (!data || CAxMarketData::ObjectOfRequester(reply.DestThreadId) == 0)
         return false;
+    if (auto* m = dynamic_cast<CMdxListRply2Msg*>(&reply))
+        return data->OnMdxListReply(*m);
     if (auto* q = dynamic_cast<CQuoteRplyMsg*>(&reply))
         return data->OnQuoteReply(*q);
     if (auto* b = dynamic_cast<CBookRplyMsg*>(&reply))
@@ -249,6 +252,11 @@ void CAutomationHost::SetAlertFilters(const std::string& exchanges, const std::s
         cache->SetEventSymbolFilter(exchanges);
         cache->SetEventTypeFilter(kinds);
     }
+}
+
+bool CAutomationHost::MdxWanted(const CMdx2Item& item, const std::string& source) const {
+    const CBaseCache* cache = m_Global.ClientCache();
+    return cache == nullptr || cache->PassesMdxFilter(item, source);
 }
 
 void CAutomationHost::ReleaseQuoteRecord(const std::string& sym, char source) {

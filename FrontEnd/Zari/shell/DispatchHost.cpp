@@ -96,7 +96,13 @@ tvl::zari::TypedMsg CDispatchHost::CreateTypedMsg(CBaseMsg* received, void* conn
     return m_Global.CreateTypedMsg(received, connection);
 }
 
-void CDispatchHost::RouteMsg(CBaseMsg& msg) { m_Global.RouteMsg(msg); }
+void CDispatchHost::RouteMsg(CBaseMsg& msg)
+{
+    // An exchange list a quote object asked for is the automation service's.
+    if (m_Global.m_pAutomation && m_Global.m_pAutomation->TakeQuoteReply(msg))
+        return;
+    m_Global.RouteMsg(msg);
+}
 
 void CDispatchHost::DistributeMsg(CBaseMsg& msg, void* item) { m_Global.DistributeMsg(msg, item); }
 

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/Position.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -95,6 +96,7 @@ void CAxMarketData::OnRegisterQuote(const AxKeyRequest& r) {
             quotes_.QueueQuoteSnap(object, *cached, cached, host_.IsPermitted(cached->QuoteEntitlement0));
             if (cached->Instrument == 'O' && cached->TheoValue != 0)
                 quotes_.QueueGreeksEvent(object, *cached);
+            AfterSnapshot(object, cached->Sym);
         }
         return;
     }
@@ -182,6 +184,7 @@ bool CAxMarketData::OnQuoteReply(CQuoteRplyMsg& reply) {
         quotes_.QueueQuoteSnap(object, *item, cached, host_.IsPermitted(item->QuoteEntitlement0));
         if (item->Instrument == 'O' && cached && cached->TheoValue != 0)
             quotes_.QueueGreeksEvent(object, *cached);
+        AfterSnapshot(object, item->Sym);
     }
     return true;
 }
@@ -373,10 +376,42 @@ int CAxMarketData::DispatchAlert(const CAlert2Msg& a) {
     const std::size_t live = quotes_.GetQuoteObjectCount();
     if (live == 0)
         return 0;
-    if (!(quotes_.AllAlerts || (quotes_.RegisteredAlerts && table_.IsQuoteSymbolRegistered(a.Sym))))
+    if (!AlertsWanted(a.Sym))
         return 0;
     quotes_.QueueAlertQuoteEvent(a);
     return static_cast<int>(live);
+}
+
+bool CAxMarketData::AlertsWanted(const std::string& sym) const {
+    return quotes_.AllAlerts || (quotes_.RegisteredAlerts && table_.IsQuoteSymbolRegistered(sym));
+}
+
+bool CAxMarketData::OnMdxListReply(CMdxListRply2Msg& reply) {
+    if (ObjectOfRequester(reply.DestThreadId) == 0)
+        return false;
+    if (!host_.IsMarketDataApiEnabled() || !host_.IsPermitted(reply.QuoteEntitlement0) ||
+        quotes_.GetQuoteObjectCount() == 0)
+        return true;
+    for (CMdx2Item* item = reply.GetFirstMdxItem(); item != nullptr; item = reply.GetNextMdxItem())
+        if (host_.MdxWanted(*item, reply.Source) && AlertsWanted(item->Sym))
+            quotes_.QueueMdxQuoteEvent(*item, reply.Source);
+    return true;
+}
+
+void CAxMarketData::SendMdxListRequests(ObjectId object, const std::string& sym) {
+    for (int type : {91, 179, 188, 191}) {
+        CMdxListRqst2Msg r;
+        r.MsgType = type;
+        if (!sym.empty())
+            r.SymList = {sym};
+        r.SourceThreadId = RequesterOf(object);
+        host_.SendToQuoteServer(r.Object, r);
+    }
+}
+
+void CAxMarketData::AfterSnapshot(ObjectId object, const std::string& sym) {
+    if (quotes_.RegisteredAlerts && !quotes_.AllAlerts && !quotes_.NoListRequests)
+        SendMdxListRequests(object, sym);
 }
 
 void CAxMarketData::QueuePositionEvent(const CPositionMsg& m, bool snapshot, bool last) {

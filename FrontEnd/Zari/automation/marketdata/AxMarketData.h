@@ -14,6 +14,7 @@
 #include <vector>
 
 class CAlert2Msg;
+class CMdxListRply2Msg;
 class CBookRplyMsg;
 class CBookRqstMsg;
 class CBookUpdateMsg;
@@ -73,6 +74,12 @@ public:
     // An exchange alert reaches every live quote object when the all-alerts switch is on, or the
     // registered-alerts switch and a registered symbol; the number served.
     int DispatchAlert(const CAlert2Msg& alert);
+    // An exchange list reply addressed to a quote object: each entry to every live quote object
+    // under the alerts' conditions. False when the reply is not a quote object's.
+    bool OnMdxListReply(CMdxListRply2Msg& reply);
+    // The four exchange list requests (types 91, 179, 188, 191) for the object, of one symbol or
+    // of every symbol.
+    void SendMdxListRequests(ObjectId object, const std::string& sym);
     // A position message to every live position object (nothing while automation is off).
     void QueuePositionEvent(const CPositionMsg& msg, bool snapshot, bool last);
     // Whether a book object watches the book (its holder exists).
@@ -95,6 +102,9 @@ public:
 
 private:
     ObjectId Resolve(const AxKeyRequest& r) const;
+    bool AlertsWanted(const std::string& sym) const;
+    // After a snapshot: with registered alerts alone, the exchange lists of its symbol.
+    void AfterSnapshot(ObjectId object, const std::string& sym);
     void SendQuoteRelease(const std::string& key);
 
     IAxMarketHost& host_;

@@ -13,6 +13,7 @@ class CQuoteInfo;
 class CQuoteMsg;
 class CQuoteRqstMsg;
 class CPositionItem;
+class CMdx2Item;
 
 namespace tvl::automation {
 
@@ -69,6 +70,8 @@ public:
     // The alert filters the exchange alerts pass before any quote object hears them: comma lists of
     // markets (empty: every market) and of alert kinds (1 imbalance, 2 intraday, 3 halt, 4 indication).
     virtual void SetAlertFilters(const std::string& exchanges, const std::string& kinds) = 0;
+    // Whether an exchange list entry passes those filters.
+    virtual bool MdxWanted(const CMdx2Item& item, const std::string& source) const = 0;
     // Nobody holds the key any more: the cache's record of it goes out of use.
     virtual void ReleaseQuoteRecord(const std::string& sym, char source) = 0;
 

@@ -160,6 +160,17 @@ void CAXQuoteEventHandler::QueueAlertQuoteEvent(const CAlert2Msg& alert) {
     });
 }
 
+void CAXQuoteEventHandler::QueueMdxQuoteEvent(const CMdx2Item& item, const std::string& exchange) {
+    const int kind = xml_ && xml_() ? kEvQuoteUpdateXml : kEvQuoteUpdate;
+    handler_.QueueForEach([&](ObjectId id) {
+        auto e = std::make_unique<CGenericEvent>();
+        e->Kind = kind;
+        e->Target = id;
+        e->Record = std::make_unique<structTVLQuoteUpdate>(BuildMdxQuote(item, exchange));
+        return e;
+    });
+}
+
 void CAXQuoteEventHandler::QueueQuoteShutdownEvents() {
     handler_.QueueForEach([](ObjectId id) {
         auto e = std::make_unique<CGenericEvent>();

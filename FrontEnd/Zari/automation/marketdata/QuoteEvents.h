@@ -19,6 +19,7 @@ class CBookUpdateMsg;
 class CNewsHeadlineMsg;
 class CScannerMsg;
 class CAlert2Msg;
+class CMdx2Item;
 
 namespace tvl::automation {
 
@@ -48,6 +49,8 @@ public:
     void QueueL2ReplyEvent(ObjectId object, std::vector<structTVLL2Update> lines);
     // A market-data exchange alert to every live quote object.
     void QueueAlertQuoteEvent(const CAlert2Msg& alert);
+    // One entry of an exchange list reply to every live quote object.
+    void QueueMdxQuoteEvent(const CMdx2Item& item, const std::string& exchange);
     void QueueQuoteShutdownEvents();
 
     // The pending updates are forgotten (the setting changed); they are still fired.

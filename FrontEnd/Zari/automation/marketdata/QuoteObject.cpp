@@ -123,6 +123,8 @@ void CTVLQuote::SendAlertRequests(const std::string& exchanges, const std::strin
     data_.Host().SetAlertFilters(exchanges, kinds);
     if (data_.Quotes().RegisteredAlerts)
         data_.Host().SendAlertRegistration();
+    if (!data_.Quotes().NoListRequests)
+        data_.SendMdxListRequests(id_, std::string());
 }
 
 int CTVLQuote::put_News(bool on) {

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/Mdx2Item.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteItem.h"
@@ -168,6 +169,40 @@ void FillQuoteUpdate(structTVLQuoteUpdate& r, const CQuoteMsg& q, const CQuoteIn
     r.bstrBbo = isNew ? bbo : MergeBbo(pendingBbo, bbo, q.BidPrice > 0 ? q.BidPrice : 0, q.AskPrice > 0 ? q.AskPrice : 0);
 }
 
+namespace {
+// The first status byte's news: a regulatory imbalance by side, a halt, indication prices or
+// (alerts only) a short-sale restriction.
+void ReadFirstStatus(structTVLQuoteUpdate& r, const tvl::msg::alert::AlertRecordData& a, unsigned s1, bool shortSale) {
+    auto side = [&](unsigned code) { return code == 1 ? a.Value12 : code == 2 ? -a.Value13 : 0; };
+    const unsigned kind = s1 & 0x3u;
+    if (kind == 0 && (s1 & 0x1Cu) == 0) {
+        if (s1 & 0x20u) {
+            r.fIndicatorHigh = a.Price8 > 0 ? a.Price8 : 0;
+            r.fIndicatorLow = a.Price10 > 0 ? a.Price10 : 0;
+            r.bValidIndicators = 1;
+            r.nMdxMsgType = 4;
+        } else if (const int restriction = a.Value9 & 0x7; shortSale && restriction != 0) {
+            r.nShortRestriction = restriction;
+            r.nMdxMsgType = 5;
+        }
+    } else if (kind == 0) {
+        r.bstrHaltResumeStatus = std::to_string(a.Value5);
+        r.bstrHaltResumeReason = Ch(a.Code6);
+        r.nMdxMsgType = 3;
+    } else {
+        r.nMktImbalance = r.nImbalance = side(kind);
+        r.bValidMktImb = 1;
+        r.nMdxMsgType = 1;
+    }
+}
+
+void ReadIntraday(structTVLQuoteUpdate& r, const tvl::msg::alert::AlertRecordData& a, unsigned code) {
+    r.nIntradayMktImbalance = r.nImbalance = code == 1 ? a.Value12 : code == 2 ? -a.Value13 : 0;
+    r.bValidIntradayMktImb = 1;
+    r.nMdxMsgType = 2;
+}
+} // namespace
+
 structTVLQuoteUpdate BuildAlertQuote(const CAlert2Msg& a) {
     structTVLQuoteUpdate r;
     r.bstrSymbol = a.Sym;
@@ -177,34 +212,27 @@ structTVLQuoteUpdate BuildAlertQuote(const CAlert2Msg& a) {
     r.fReferencePrice = a.Price27;
     r.nPairedQty = a.Value28;
     const unsigned s1 = a.AlertFlags() & 0xFFu, s2 = (a.AlertFlags() >> 8) & 0xFFu;
-    const int first = a.Value12, second = a.Value13;
-    auto side = [&](unsigned code) { return code == 1 ? first : code == 2 ? -second : 0; };
-    if (s2 < 64) {
-        const unsigned kind = s1 & 0x3u;
-        if (kind == 0 && (s1 & 0x1Cu) == 0) {
-            if (s1 & 0x20u) {
-                r.fIndicatorHigh = a.Price8 > 0 ? a.Price8 : 0;
-                r.fIndicatorLow = a.Price10 > 0 ? a.Price10 : 0;
-                r.bValidIndicators = 1;
-                r.nMdxMsgType = 4;
-            } else if (const int shortSale = a.Value9 & 0x7; shortSale != 0) {
-                r.nShortRestriction = shortSale;
-                r.nMdxMsgType = 5;
-            }
-        } else if (kind == 0) {
-            r.bstrHaltResumeStatus = std::to_string(a.Value5);
-            r.bstrHaltResumeReason = Ch(a.Code6);
-            r.nMdxMsgType = 3;
-        } else {
-            r.nMktImbalance = r.nImbalance = side(kind);
-            r.bValidMktImb = 1;
-            r.nMdxMsgType = 1;
-        }
-    } else {
-        r.nIntradayMktImbalance = r.nImbalance = side(s2 >> 6);
-        r.bValidIntradayMktImb = 1;
-        r.nMdxMsgType = 2;
-    }
+    if (s2 < 64)
+        ReadFirstStatus(r, a, s1, true);
+    else
+        ReadIntraday(r, a, s2 >> 6);
+    return r;
+}
+
+structTVLQuoteUpdate BuildMdxQuote(const CMdx2Item& item, const std::string& exchange) {
+    structTVLQuoteUpdate r;
+    r.bstrSymbol = item.Sym;
+    r.bstrExch = exchange;
+    r.bstrUpdateTime = item.Time17;
+    r.fClearingPrice = item.Price22;
+    r.fReferencePrice = item.Price23;
+    r.nPairedQty = item.Value24;
+    r.bMdxSnapShot = 1;
+    const unsigned s1 = item.AlertFlags() & 0xFFu, s2 = (item.AlertFlags() >> 8) & 0xFFu;
+    if (const unsigned code = (s2 >> 4) & 0x3u; code != 0)
+        ReadIntraday(r, item, code);
+    else
+        ReadFirstStatus(r, item, s1, false);
     return r;
 }
 

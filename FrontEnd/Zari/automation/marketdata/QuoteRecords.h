@@ -11,6 +11,7 @@ class CBookUpdateMsg;
 class CNewsHeadlineMsg;
 class CScannerMsg;
 class CAlert2Msg;
+class CMdx2Item;
 
 namespace tvl::automation {
 
@@ -31,6 +32,9 @@ std::string MergeBbo(const std::string& pending, const std::string& incoming, do
 // A market-data exchange alert (imbalance, halt, indication prices, short-sale restriction) as a
 // quote update: the kind of news by the alert's two status bytes, in nMdxMsgType 1 to 5.
 structTVLQuoteUpdate BuildAlertQuote(const CAlert2Msg& alert);
+// One entry of a market-data exchange list reply (its exchange text given) as a snapshot update:
+// the intraday imbalance when bits 4 and 5 of its second status byte say so, else as an alert.
+structTVLQuoteUpdate BuildMdxQuote(const CMdx2Item& item, const std::string& exchange);
 
 structTVLGreeksUpdate BuildGreeks(const CQuoteInfo& record);
 structTVLNewsUpdate BuildNews(const CNewsHeadlineMsg& news);

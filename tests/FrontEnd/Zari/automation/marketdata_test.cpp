@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/Position.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
+#include "msg/marketdata/alert/MdxListMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -127,7 +128,10 @@ struct MdHost : IAxMarketHost {
         for (const std::string& s : r.SymList)
             quoteRequests.push_back(std::string(r.Registering ? "+" : "-") + (r.Level == 2 ? "2:" : "") + s);
     }
+    std::vector<std::string> mdxRequests; // "91:IBM", "179:" ...
     void SendToQuoteServer(const std::string& object, CBaseMsg& msg) override {
+        if (auto* m = dynamic_cast<CMdxListRqst2Msg*>(&msg))
+            mdxRequests.push_back(std::to_string(m->MsgType) + ":" + (m->SymList.empty() ? "" : m->SymList[0]));
         if (auto* b = dynamic_cast<CBookRqstMsg*>(&msg))
             bookRequests.push_back(std::string(b->Registering ? "+" : "-") + b->Sym + " " + b->Origin + " " +
                                    std::to_string(b->DisplayType) + " " + object);
@@ -136,6 +140,7 @@ struct MdHost : IAxMarketHost {
     void SendScannerRegistration(bool) override {}
     void SendAlertRegistration() override {}
     void SetAlertFilters(const std::string&, const std::string&) override {}
+    bool MdxWanted(const CMdx2Item&, const std::string&) const override { return true; }
     void ReleaseQuoteRecord(const std::string& sym, char) override { released.push_back(sym); }
     CQuoteInfo* PushQuote(CQuoteMsg& q, int, const std::string&, const std::string&) override {
         auto& slot = quotes[q.Sym];
@@ -553,6 +558,42 @@ TEST_F(MdFixture, AlertsReachEveryQuoteObjectByTheSwitches) {
     EXPECT_EQ(data.DispatchAlert(alert), 2);
     a.put_RegisteredAlerts(true);
     EXPECT_FALSE(quotes.AllAlerts) << "the last setter wins";
+}
+
+TEST_F(MdFixture, RegisteredAlertsAskForTheListsOfEverySnapshotsSymbol) {
+    host.Cache("IBM", 1, 2);
+    CTVLQuote a(1, data, nullptr);
+    a.put_RegisteredAlerts(true);
+    EXPECT_EQ(host.mdxRequests, (std::vector<std::string>{"91:", "179:", "188:", "191:"}));
+    host.mdxRequests.clear();
+    a.RegisterQuote("IBM", "");
+    RunPosted();
+    EXPECT_EQ(host.mdxRequests, (std::vector<std::string>{"91:IBM", "179:IBM", "188:IBM", "191:IBM"}));
+    host.mdxRequests.clear();
+    a.SetAlertsNoLists(true, false);
+    a.DeregisterQuote("IBM", "");
+    a.RegisterQuote("IBM", "");
+    RunPosted();
+    EXPECT_TRUE(host.mdxRequests.empty()) << "no list requests";
+
+    // The replies reach every quote object as snapshot updates.
+    CMdxListRply2Msg reply;
+    reply.Source = "N";
+    reply.DestThreadId = CAxMarketData::RequesterOf(1);
+    auto* item = new CMdx2Item;
+    item->Sym = "IBM";
+    item->AlertTypes = 0x1000; // intraday, buy side
+    item->Value12 = 900;
+    reply.AddMdxItem(item);
+    ASSERT_TRUE(data.OnMdxListReply(reply));
+    ASSERT_TRUE(sink.WaitFor(3)); // two snapshots, then the list entry
+    std::this_thread::sleep_for(30ms);
+    std::lock_guard g(sink.lock);
+    ASSERT_FALSE(sink.updates.empty());
+    EXPECT_EQ(sink.updates.back().bMdxSnapShot, 1);
+    EXPECT_EQ(sink.updates.back().nMdxMsgType, 2);
+    EXPECT_EQ(sink.updates.back().nIntradayMktImbalance, 900);
+    EXPECT_EQ(sink.updates.back().bstrExch, "N");
 }
 
 TEST_F(MdFixture, PushedQuotesNeedTheKeyAndReachTheHolders) {
