@@ -33,23 +33,24 @@ void CTVLQuote::SetIdentifier(int id) {
     data_.SetQuoteIdentifier(id_, id);
 }
 
-void CTVLQuote::Post(int message, const std::string& sym, const std::string& exch, int id) {
+void CTVLQuote::Post(int message, const std::string& sym, const std::string& exch, int id, bool throttle) {
+    // The waiting request holds no reference to this object, which may end before it runs.
     AxKeyRequest r{sym, exch, id_, id};
     IAxMarketHost& host = data_.Host();
     auto post = [&host, message, r] { host.PostRequest(message, r); };
-    if (throttled_ && message == kAxRegisterQuote)
+    if (throttled_ && throttle)
         throttled_(post);
     else
         post();
 }
 
 int CTVLQuote::RegisterQuote(const std::string& sym, const std::string& exch) {
-    Post(kAxRegisterQuote, sym, exch, 0);
+    Post(kAxRegisterQuote, sym, exch, 0, true);
     return 0;
 }
 
 int CTVLQuote::DeregisterQuote(const std::string& sym, const std::string& exch) {
-    Post(kAxUnregisterQuote, sym, exch, 0);
+    Post(kAxUnregisterQuote, sym, exch, 0, false);
     return 0;
 }
 
@@ -59,12 +60,7 @@ int CTVLQuote::DeregisterAllQuotes() {
 }
 
 int CTVLQuote::RegisterQuoteRecord(const std::string& sym, const std::string& exch, bool reg, int id) {
-    if (reg)
-        Post(kAxRegisterQuote, sym, exch, id);
-    else if (throttled_)
-        throttled_([this, sym, exch, id] { Post(kAxUnregisterQuote, sym, exch, id); });
-    else
-        Post(kAxUnregisterQuote, sym, exch, id);
+    Post(reg ? kAxRegisterQuote : kAxUnregisterQuote, sym, exch, id, true);
     return 0;
 }
 

@@ -63,7 +63,7 @@ public:
 private:
     void ResetQuote();
     void SendAlertRequests(const std::string& exchanges = {}, const std::string& kinds = "1,3,4");
-    void Post(int message, const std::string& sym, const std::string& exch, int id);
+    void Post(int message, const std::string& sym, const std::string& exch, int id, bool throttle);
 
     ObjectId id_;
     CAxMarketData& data_;
