@@ -216,6 +216,20 @@ int CAutomationHost::PriceDecimals(int priceDisplay) const { return QuotePriceDe
 std::string CAutomationHost::BookName(const std::string& origin) const { return CBaseCache::GetBookName(origin); }
 
 void CAutomationHost::SendQuoteRequest(CQuoteRqstMsg& request) {
+    // A level 1 quote goes to the quote service of its class (currency pair, future) and of its
+    // market (an international symbol's suffix before the service's last character).
+    if (request.Level == 1 && request.SymList.size() == 1) {
+        const std::string& entry = request.SymList.front();
+        const std::string sym = entry.substr(0, entry.find('@'));
+        if (request.Object == "-QUOTES-") {
+            if (m_Global.CGlobalCore::IsCurrencyPair(sym, false))
+                request.Object = "-MDQUOTES.FOR-";
+            else if (m_Global.IsFuturesSymbol(sym, false))
+                request.Object = "-MDQUOTES.FUT-";
+        }
+        if (sym.size() > 3 && IsInternationalSymbol(sym) && request.Object.size() > 1)
+            request.Object.insert(request.Object.size() - 1, sym.substr(sym.size() - 3));
+    }
     m_Global.SendToQuoteServer(request, request.Object, request.SourceThreadId, true);
 }
 

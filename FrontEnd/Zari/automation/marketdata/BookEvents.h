@@ -1,9 +1,12 @@
 // CAXBookEventHandler: the book objects' events and the last bid and ask of every watched
 // display-type-1 book (one CAXBookHolder per symbol and origin, kept as two names). Free of Qt.
 //
-// For the book object (CTVLBook): AddBook/RemoveBook at its creation and end; its registrations go
-// through CAxRegTable::RegisterBook({sym, origin, 1}, 45, id), which makes the holder here; it
-// reads FindHolder, GetBookText and HolderRecord to answer top-of-book questions.
+// For the book object (CTVLBook): AddBook at its creation; it posts its (de)registrations with
+// IAxMarketHost::PostRequest(kAxRegisterBook or kAxUnregisterBook, {sym, origin, id}), which the main
+// window carries out through CAxMarketData::OnRegisterBook/OnUnregisterBook (the table's key
+// {sym, origin, 1} of type 45 makes the holder here; replies and updates reach the object through
+// it); it reads FindHolder, GetBookText and HolderRecord to answer top-of-book questions; at its end
+// CAxMarketData::RemoveObject(id) (unless Closing()) and RemoveBook(id).
 #pragma once
 #include "FrontEnd/Zari/automation/EventHandler.h"
 #include "FrontEnd/Zari/automation/EventsHandler.h"
