@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "platform/automation/InterfaceXml.h"
@@ -23,6 +24,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -203,20 +206,43 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     EXPECT_TRUE(PumpLive([&] { return OnWire("IBM@*") == 2; }, 5000)) << "an owner's end releases its keys";
     EXPECT_FALSE(Data()->Table().ContainsKey("IBM@*"));
 
-    // The position object lists what the cache holds.
+    // The position object: single updates once asked for, then the whole list.
     TVLPosition p(busA, QDBus::BlockWithGui);
     ASSERT_TRUE(p.IsValid()) << p.LastError().toStdString();
-    QList<structTVLPositionUpdate> list;
-    EXPECT_EQ(p.GetPositionList(list), 0) << p.LastError().toStdString();
-    EXPECT_EQ(list.size(), global.ClientCache()->CountPositions());
     std::vector<structTVLPositionUpdate> events;
     QObject::connect(&p, &TVLPosition::OnTVLPositionUpdate, [&](const structTVLPositionUpdate& r) { events.push_back(r); });
     EXPECT_EQ(p.RegisterPositionUpdates(), 0);
-    if (!list.isEmpty()) {
-        ASSERT_TRUE(PumpLive([&] { return static_cast<int>(events.size()) >= list.size(); }, 10000));
-        EXPECT_EQ(events.back().bLast, 1);
-        EXPECT_EQ(events.front().bMsgSnapShot, 1);
-    }
+    // The trader buys 100 MSFT from the Level 1 window at a price above any ask.
+    const std::string account = tvltest::FillLevelOneTicket(l1);
+    ASSERT_FALSE(account.empty());
+    auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
+    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
+    ASSERT_TRUE(qty && price);
+    qty->clear();
+    QTest::keyClicks(qty, "100");
+    price->clear();
+    QTest::keyClicks(price, QString::number(pushed + 5.0, 'f', 2));
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& r : events)
+            if (r.bstrSym == "MSFT" && r.bMsgSnapShot == 0 && r.bstrAcct == account)
+                return true;
+        return false;
+    }, 15000)) << "no single position update after the fill";
+    QList<structTVLPositionUpdate> list;
+    EXPECT_EQ(p.GetPositionList(list), 0) << p.LastError().toStdString();
+    EXPECT_EQ(list.size(), global.ClientCache()->CountPositions());
+    ASSERT_FALSE(list.isEmpty());
+    QString qtyText;
+    EXPECT_EQ(p.GetPositionQty("MSFT", "", QString::fromStdString(account), qtyText), 0);
+    EXPECT_GE(qtyText.toInt(), 100);
+    events.clear();
+    EXPECT_EQ(p.RequestAllPositions(), 0);
+    ASSERT_TRUE(PumpLive([&] { return static_cast<int>(events.size()) >= list.size(); }, 10000));
+    EXPECT_EQ(events.back().bLast, 1);
+    EXPECT_EQ(events.front().bMsgSnapShot, 1);
 }
 
 } // namespace
