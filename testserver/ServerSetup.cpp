@@ -601,6 +601,8 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     // the quotes a window or the client's alerts ask for, and the bars of a chart
     case MsgTypes::QuoteRqstMsg:
     case MsgTypes::ChartRqstMsg:
+    // the books a window or an automation object asks for or gives up
+    case MsgTypes::BookRqstMsg:
     // the lists a login asks for once the accounts are in, and its account registrations
     case MsgTypes::RegisterMsg:
     case MsgTypes::OrderListRqstMsg:

@@ -24,6 +24,7 @@ void Usage() {
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
                  "  --seed n          seed of the synthetic quote feed\n"
+                 "  --tick-ms N       one step of the synthetic feed every N ms (default 250)\n"
                  "  --tls-ca-out file write the CA certificate the TLS listeners are signed by\n"
                  "  --no-tls          plain listeners only\n"
                  "  --compact         stream quotes in the compact form\n"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (arg == "--port-base" && value && ParseNumber(value, options.portBase, 0, 65484)) {
+            ++i;
+        } else if (arg == "--tick-ms" && value && ParseNumber(value, options.tickMs, 10, 600000)) {
             ++i;
         } else if (arg == "--users" && value && *value) {
             usersFile = value;

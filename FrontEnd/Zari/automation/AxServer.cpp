@@ -35,12 +35,12 @@ int CTVLEvents::Destroy() {
 
 CAxServer::CAxServer(IAxSession& session, IEventSink& sink, CRequestThrottle::Host throttle)
     : throttle_(std::move(throttle)) {
-    // The order of creation: events, book, position, quote, account maintenance. The book, position
-    // and quote events have no producers yet: their workers deliver nothing.
+    // The order of creation: events, book, position, quote, account maintenance.
     events_ = std::make_unique<CAXEventsEventHandler>(session, sink);
-    book_ = std::make_unique<CAxEventHandler>("book", [](CGenericEvent&) {});
-    position_ = std::make_unique<CAxEventHandler>("position", [](CGenericEvent&) {});
-    quote_ = std::make_unique<CAxEventHandler>("quote", [](CGenericEvent&) {});
+    auto xml = [this] { return events_->XmlEvents(); };
+    book_ = std::make_unique<CAXBookEventHandler>(sink, xml);
+    position_ = std::make_unique<CAXPositionEventHandler>(sink, xml);
+    quote_ = std::make_unique<CAXQuoteEventHandler>(sink, xml, nullptr);
     acctMaint_ = std::make_unique<CAxEventHandler>("account maintenance", AcctMaintDeliver(sink));
 }
 
@@ -54,14 +54,18 @@ std::vector<ObjectId> CAxServer::Shutdown() {
     if (shutDown_)
         return {};
     shutDown_ = true;
-    book_->Stop();
-    book_->Close();
+    book_->QueueShutdown();
+    Book().Stop();
+    Book().Close();
     events_->Stop();
     std::vector<ObjectId> out = events_->Close();
-    position_->Stop();
-    position_->Close();
-    quote_->Stop();
-    quote_->Close();
+    position_->QueueShutdown();
+    Position().Stop();
+    Position().Close();
+    quote_->QueueQuoteShutdownEvents();
+    Quote().Stop();
+    quote_->ClearConflation();
+    Quote().Close();
     // Every account-maintenance object hears the shutdown before its worker stops.
     acctMaint_->QueueForEach([](ObjectId id) {
         auto e = std::make_unique<CGenericEvent>();

@@ -4,6 +4,9 @@
 #pragma once
 #include "FrontEnd/Zari/automation/EventsHandler.h"
 #include "FrontEnd/Zari/automation/RequestThrottle.h"
+#include "FrontEnd/Zari/automation/marketdata/BookEvents.h"
+#include "FrontEnd/Zari/automation/marketdata/PositionEvents.h"
+#include "FrontEnd/Zari/automation/marketdata/QuoteEvents.h"
 
 #include <functional>
 #include <memory>
@@ -41,9 +44,12 @@ public:
     ~CAxServer();
 
     CAXEventsEventHandler& Events() { return *events_; }
-    CAxEventHandler& Book() { return *book_; }
-    CAxEventHandler& Position() { return *position_; }
-    CAxEventHandler& Quote() { return *quote_; }
+    CAxEventHandler& Book() { return book_->Handler(); }
+    CAxEventHandler& Position() { return position_->Handler(); }
+    CAxEventHandler& Quote() { return quote_->Handler(); }
+    CAXBookEventHandler& BookEvents() { return *book_; }
+    CAXPositionEventHandler& PositionEvents() { return *position_; }
+    CAXQuoteEventHandler& QuoteEvents() { return *quote_; }
     CAxEventHandler& AcctMaint() { return *acctMaint_; }
     CRequestThrottle& Throttle() { return throttle_; }
 
@@ -56,9 +62,9 @@ public:
 
 private:
     std::unique_ptr<CAXEventsEventHandler> events_;
-    std::unique_ptr<CAxEventHandler> book_;
-    std::unique_ptr<CAxEventHandler> position_;
-    std::unique_ptr<CAxEventHandler> quote_;
+    std::unique_ptr<CAXBookEventHandler> book_;
+    std::unique_ptr<CAXPositionEventHandler> position_;
+    std::unique_ptr<CAXQuoteEventHandler> quote_;
     std::unique_ptr<CAxEventHandler> acctMaint_;
     CRequestThrottle throttle_;
     bool shutDown_ = false;

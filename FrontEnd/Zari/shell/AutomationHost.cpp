@@ -67,10 +67,17 @@ CAutomationHost::CAutomationHost(CGlobal& global) : m_Global(global) {
         };
         m_pService->SetOrderHost(this, std::move(orders));
     }
+    m_pService->SetMarketHost(this);
+    if (m_pService->MarketData())
+        m_Global.RegTable().SetAutomationTable(&m_pService->MarketData()->Table());
+    if (m_pService->MarketData())
+        m_Global.SatelliteRegistry().SetAutomationTable(&m_pService->MarketData()->Table());
 }
 
 CAutomationHost::~CAutomationHost() {
     Shutdown();
+    m_Global.RegTable().SetAutomationTable(nullptr);
+    m_Global.SatelliteRegistry().SetAutomationTable(nullptr);
     if (m_Global.m_pAutomation == this)
         m_Global.m_pAutomation = nullptr;
 }
@@ -342,19 +349,6 @@ void CAutomationHost::OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkReq
         m_Global.Frames().BroadcastLinkedSymbol(request->Symbol, std::string(), request->LinkGroup, nullptr, nullptr,
                                                 0, 0.0, 0);
 }
-
-void CAutomationHost::NotYet(const char* what) {
-    if (m_bNotYetLogged)
-        return;
-    m_bNotYetLogged = true;
-    m_Global.WriteLog(std::string("Automation request not carried out (no subscription table yet): ") + what);
-}
-
-void CAutomationHost::OnRegisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("book"); }
-void CAutomationHost::OnUnregisterBook(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("book"); }
-void CAutomationHost::OnSendAllPositions() { NotYet("positions"); }
-void CAutomationHost::OnRegisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("quote"); }
-void CAutomationHost::OnUnregisterQuote(std::unique_ptr<tvl::shell::AutomationKeyRequest>) { NotYet("quote"); }
 
 int CAutomationHost::RunRegistration(bool install, std::string* message) {
     std::string why;

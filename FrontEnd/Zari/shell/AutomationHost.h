@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/automation/EventsHandler.h"
 #include "FrontEnd/Zari/automation/maint/MaintHost.h"
+#include "FrontEnd/Zari/automation/marketdata/MarketHost.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 
@@ -17,14 +18,17 @@ class CFrameList;
 }
 class CBaseMsg;
 class CBaseCache;
+class CPositionMsg;
 
 namespace tvl::automation {
 class CAutomationService;
+class CAxMarketData;
 }
 
 class CAutomationHost final : public tvl::automation::IAxSession,
                               public tvl::automation::IAxOrderHost,
                               public tvl::automation::IAxMaintHost,
+                              public tvl::automation::IAxMarketHost,
                               public tvl::shell::IAutomationRelay {
 public:
     explicit CAutomationHost(CGlobal& global);
@@ -50,6 +54,50 @@ public:
     // An account update from the order server, for every live account-maintenance object.
     bool HasAcctObjects() const;
     void QueueAcctUpdate(const CAcctMaintRqstMsg& update);
+
+    // The dispatcher's market data for the quote, book and position objects.
+    enum class Market { Quote, Book, News, Alert, Mdx, Scanner };
+    void QueueMarketEvent(Market kind, CBaseMsg& msg);
+    bool HoldsKey(const std::string& key) const;
+    bool WatchesBook(const std::string& sym, const std::string& origin) const;
+    // A quote or book reply addressed to a quote or book object is the service's alone.
+    bool TakeQuoteReply(CBaseMsg& reply);
+    int PositionObjectCount() const;
+    bool PositionUpdatesOn() const;
+    void QueuePositionEvent(const CPositionMsg& msg, bool snapshot, bool last);
+    // The cache's side: the quote keys the objects hold (asked again after a reconnect), the greeks
+    // of an option record, and the pending merged updates dropped when the setting changes.
+    std::vector<std::string> QuoteKeys() const;
+    void ReregisterQuote(const std::string& key, const std::string& sym, const std::string& source);
+    void OnGreeks(const CQuoteInfo& option);
+    void ClearPendingQuotes();
+    // The table as the subscription window lists it.
+    std::vector<std::pair<std::string, std::vector<std::pair<int, std::vector<int>>>>> Listing() const;
+    const tvl::automation::CAxMarketData* MarketData() const;
+
+    // IAxMarketHost
+    bool IsMarketDataApiEnabled() const override;
+    bool IsPermitted(int entitlement) const override;
+    bool CombineQuotes() const override;
+    bool HeldElsewhere(const std::string& key) const override;
+    CQuoteInfo* FindQuote(const std::string& sym, char source) override;
+    bool IsSymbolLimitReached(const std::string& sym) override;
+    bool IsInternationalSymbol(const std::string& sym) const override;
+    bool IsBrazilSymbol(const std::string& sym) const override;
+    int PriceDecimals(int priceDisplay) const override;
+    std::string BookName(const std::string& origin) const override;
+    void SendQuoteRequest(CQuoteRqstMsg& request) override;
+    void SendToQuoteServer(const std::string& object, CBaseMsg& msg) override;
+    void SendNewsRegistration(bool registering) override;
+    void SendScannerRegistration(bool registering) override;
+    void SendAlertRegistration() override;
+    void SetAlertFilters(const std::string& exchanges, const std::string& kinds) override;
+    bool MdxWanted(const CMdx2Item& item, const std::string& source) const override;
+    void ReleaseQuoteRecord(const std::string& sym, char source) override;
+    CQuoteInfo* PushQuote(CQuoteMsg& quote, int qty, const std::string& acct, const std::string& dest) override;
+    std::vector<const CPositionItem*> Positions() override;
+    tvl::automation::AxContractData Contract(const std::string& sym, char instrument, const std::string& acct) override;
+    void PostRequest(int message, const tvl::automation::AxKeyRequest& request) override;
 
     // IAxSession
     bool IsApiEnabled() const override;
@@ -100,9 +148,8 @@ public:
     static int RunRegistration(bool install, std::string* message);
 
 private:
-    void NotYet(const char* what);
+    static tvl::automation::AxKeyRequest KeyOf(const tvl::shell::AutomationKeyRequest& r);
 
     CGlobal& m_Global;
     std::unique_ptr<tvl::automation::CAutomationService> m_pService;
-    bool m_bNotYetLogged = false;
 };

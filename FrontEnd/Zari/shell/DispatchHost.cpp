@@ -96,7 +96,13 @@ tvl::zari::TypedMsg CDispatchHost::CreateTypedMsg(CBaseMsg* received, void* conn
     return m_Global.CreateTypedMsg(received, connection);
 }
 
-void CDispatchHost::RouteMsg(CBaseMsg& msg) { m_Global.RouteMsg(msg); }
+void CDispatchHost::RouteMsg(CBaseMsg& msg)
+{
+    // An exchange list a quote object asked for is the automation service's.
+    if (m_Global.m_pAutomation && m_Global.m_pAutomation->TakeQuoteReply(msg))
+        return;
+    m_Global.RouteMsg(msg);
+}
 
 void CDispatchHost::DistributeMsg(CBaseMsg& msg, void* item) { m_Global.DistributeMsg(msg, item); }
 
@@ -984,6 +990,9 @@ void CDispatchHost::StoreQuoteReply(CBaseMsg& msg, void* connection)
 
 tvl::dispatch::Requester CDispatchHost::RouteReply(CBaseMsg& reply)
 {
+    // A quote object's reply is the automation service's: it registers the object's keys itself.
+    if (m_Global.m_pAutomation && m_Global.m_pAutomation->TakeQuoteReply(reply))
+        return {};
     const RouteTarget t = m_Global.RouteMsg(reply);
     tvl::dispatch::Requester who;
     if (t.kind == RouteTarget::Client)
@@ -1313,6 +1322,38 @@ void CDispatchHost::QueueAcctUpdateEvent(const CAcctMaintRqstMsg& update)
 {
     if (m_Global.m_pAutomation)
         m_Global.m_pAutomation->QueueAcctUpdate(update);
+}
+
+bool CDispatchHost::AutomationHolds(const std::string& key) const
+{
+    return m_Global.m_pAutomation && m_Global.m_pAutomation->HoldsKey(key);
+}
+
+bool CDispatchHost::AutomationWatchesBook(const std::string& sym, const std::string& market) const
+{
+    return m_Global.m_pAutomation && m_Global.m_pAutomation->WatchesBook(sym, market);
+}
+
+void CDispatchHost::QueueMarketEvent(MarketEvent kind, CBaseMsg& msg)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->QueueMarketEvent(static_cast<CAutomationHost::Market>(kind), msg);
+}
+
+bool CDispatchHost::PositionEventsEnabled() const
+{
+    return m_Global.m_pAutomation && m_Global.m_pAutomation->PositionUpdatesOn();
+}
+
+int CDispatchHost::PositionObjectCount() const
+{
+    return m_Global.m_pAutomation ? m_Global.m_pAutomation->PositionObjectCount() : 0;
+}
+
+void CDispatchHost::QueuePositionEvent(const CPositionMsg& msg, bool fromList, bool last)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->QueuePositionEvent(msg, fromList, last);
 }
 
 void CDispatchHost::QueueAutomationEvent(int kind, CBaseMsg& msg)

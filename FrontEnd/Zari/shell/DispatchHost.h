@@ -235,6 +235,13 @@ public:
     void QueueAutomationEvent(int kind, CBaseMsg& msg) override;
     bool HasAcctObjects() const override;
     void QueueAcctUpdateEvent(const CAcctMaintRqstMsg& update) override;
+    // The quote, book and position objects of the automation service.
+    bool AutomationHolds(const std::string& key) const override;
+    bool AutomationWatchesBook(const std::string& sym, const std::string& market) const override;
+    void QueueMarketEvent(MarketEvent kind, CBaseMsg& msg) override;
+    bool PositionEventsEnabled() const override;
+    int PositionObjectCount() const override;
+    void QueuePositionEvent(const CPositionMsg& msg, bool fromList, bool last) override;
     void BroadcastListComplete(bool orders, char cls) override;
     void RequestAccountGroups() override;
     void RegisterAccountEvents(bool registering) override;

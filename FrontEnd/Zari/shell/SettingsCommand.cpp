@@ -2,6 +2,7 @@
 // window's automatic-shutdown state, then running the sheet over the settings store.
 // The protocol's enumeration headers (through Global.h) come before any Qt header.
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/SettingsCommand.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -65,6 +66,11 @@ SettingsSheetContext MakeSettingsSheetContext(CGlobal& g, CMainFrame& frame)
         // A new model, step count or volatility: every option record is valued again.
         ctx.recalcOptions = [cache] { cache->RecalcOptions(std::string(), true); };
     }
+    // A changed AxCombineQuotes: the automation quote updates still waiting are no longer merged.
+    ctx.clearAutomationQuotes = [&g] {
+        if (g.m_pAutomation)
+            g.m_pAutomation->ClearPendingQuotes();
+    };
     ctx.doModalAll = [&g](QDialog& sheet) {
         // Disabling the main window disables the windows it owns as well; the sheet, a window of
         // its own, is enabled again as it is shown so that the trader can use it.

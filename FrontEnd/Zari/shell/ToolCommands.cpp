@@ -2,6 +2,7 @@
 // ports, the spread, broker-code and tick-size lists, the trader profile, the password change, the
 // symbol lookup, the spreadsheet link and the chart program.
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
@@ -112,6 +113,9 @@ void CMainFrame::OpenRegistrationTable()
                     servers.emplace_back(c->m_Host, c->m_Port);
             src.quoteServers.emplace_back(key, std::move(servers));
         }
+        // The automation objects' table, each subscriber by its object number.
+        if (m_Global.m_pAutomation)
+            src.automation = m_Global.m_pAutomation->Listing();
         src.connectionName = [this](const CRegConnection* c) {
             const auto* socket = dynamic_cast<const CDataSocket*>(c);
             return m_Global.WindowTypeName(socket ? socket->ProcessType : 0);
@@ -131,6 +135,8 @@ void CMainFrame::OpenRegistrationTable()
         counts.quoteRecords = static_cast<std::int64_t>(cache->m_mapQuotes.size());
         counts.requestQuotes = static_cast<std::int64_t>(cache->m_mapQuoteRqsts.size());
     }
+    if (m_Global.m_pAutomation)
+        counts.automationQuotes = static_cast<std::int64_t>(m_Global.m_pAutomation->QuoteKeys().size());
     auto* dlg = new tvl::dialogs::CRegistrationTableDlg(this, fill, tvl::dialogs::RegistrationCountTexts(counts));
     m_pRegTable = dlg;
     dlg->show();

@@ -258,6 +258,8 @@ void CAutomationService::Shutdown() {
         return;
     throttleTimer_.stop();
     orderTimer_.stop();
+    if (marketData_)
+        marketData_->SetClosing(true);
     for (ObjectId id : server_->Shutdown())
         objects_->Destroy(id);
     objects_->Unregister();

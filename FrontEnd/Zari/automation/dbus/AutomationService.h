@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/automation/AxServer.h"
 #include "FrontEnd/Zari/automation/maint/MaintHost.h"
+#include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
 #include "FrontEnd/Zari/automation/order/OrderHost.h"
 #include "platform/automation/ObjectServer.h"
 
@@ -48,6 +49,11 @@ public:
     // Whether the request that began the current wait is a cancel (read by the waiting text).
     bool OrderWaitIsCancel() const { return orderWaitIsCancel_; }
 
+    // The quote and position objects' market data through the workstation's host (set before
+    // Start): the classes TVLQuote and TVLPosition are offered from then on.
+    void SetMarketHost(IAxMarketHost* host);
+    CAxMarketData* MarketData() { return marketData_.get(); }
+
     // The message view of an order or trade event (kind 1 to 4) as the map its signal carries:
     // property name to value, in the view's own types.
     static QVariantMap ViewMap(int kind, const CBaseMsg& copy);
@@ -63,10 +69,12 @@ public:
 
 private:
     void AddEventsClass();
+    void AddMarketDataClasses();
 
     IAxSession& session_;
     std::unique_ptr<ObjectServer> objects_;
     std::unique_ptr<CAxServer> server_;
+    std::unique_ptr<CAxMarketData> marketData_;
     QTimer throttleTimer_;
     IAxOrderHost* orderHost_ = nullptr;
     IAxMaintHost* maintHost_ = nullptr;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/ReportPopups.h"
@@ -443,6 +444,23 @@ void CGlobalCacheHost::ShowSwipeReport(int windowId, const std::string& text, co
     report.Report = detail;
     report.IconId = kInformationIcon;
     m_Global.ReportPopups().ShowExeReportForOrder(nullptr, owner, report);
+}
+
+std::vector<std::string> CGlobalCacheHost::AutomationQuoteKeys() const
+{
+    return m_Global.m_pAutomation ? m_Global.m_pAutomation->QuoteKeys() : std::vector<std::string>{};
+}
+
+void CGlobalCacheHost::ReregisterAutomationQuote(const std::string& key, const std::string& sym, const std::string& source)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->ReregisterQuote(key, sym, source);
+}
+
+void CGlobalCacheHost::OnGreeksCalculated(const CQuoteInfo& option)
+{
+    if (m_Global.m_pAutomation)
+        m_Global.m_pAutomation->OnGreeks(option);
 }
 
 } // namespace tvl::shell::hosts

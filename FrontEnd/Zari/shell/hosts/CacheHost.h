@@ -38,6 +38,10 @@ public:
     // the main window, and its legs' quotes asked for.
     void SubscribeSpread(const std::string& name) override;
     void MessageBox(const std::string& text, const std::string& caption, tvl::cache::BoxIcon icon) override;
+    // The automation quote objects' keys, asked again after a reconnect, and their greeks.
+    std::vector<std::string> AutomationQuoteKeys() const override;
+    void ReregisterAutomationQuote(const std::string& key, const std::string& sym, const std::string& source) override;
+    void OnGreeksCalculated(const CQuoteInfo& option) override;
     std::string LoadResString(int id) const override;
     std::string AppTitle() const override;
     void MessageBoxFor(const void* window, const std::string& text, const std::string& caption,

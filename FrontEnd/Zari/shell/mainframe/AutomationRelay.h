@@ -2,6 +2,7 @@
 // symbol, book and quote registrations, the position list), and the relay that carries them out on
 // the UI thread; the main window only hands each posted record over.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ struct AutomationKeyRequest {
     std::string Second; // the exchange for quotes, the book origin for books
     void* Object = nullptr;
     int Id = 0;
+    std::uint32_t Owner = 0; // the automation object's id on the bus
 };
 
 class IAutomationRelay {

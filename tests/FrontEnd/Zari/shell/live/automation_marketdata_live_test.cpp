@@ -1,0 +1,248 @@
+// The quote and position objects as add-ons meet them: Zari's own start-up against the test server on
+// 127.0.0.1; a client registers two symbols and a book and hears their snapshots, then updates and
+// book lines; it pushes a quote with the caller key that a Level 1 window shows, and one with a wrong
+// key that is refused; a second client's registration of a symbol already held sends nothing
+// upstream; the subscription table lists the objects' keys; the position object lists the cache's
+// positions.
+#include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/RegTableDlg.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
+#include "platform/automation/InterfaceXml.h"
+#include "platform/automation/MarketProxies.h"
+#include "platform/automation/Names.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QTest>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <cstdio>
+#include <memory>
+#include <set>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+using tvltest::TypeSymbol;
+using namespace tvl::automation;
+
+struct AutomationMarketDataLive : tvltest::LiveZariTest {
+    // A slow feed, so that the pushed quote is still what the Level 1 window shows in its picture.
+    std::string requests;
+    void SetUp() override {
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        server.extraArgs = {"--tick-ms", "3000"};
+        extraArgs = {"/Admin"}; // the subscription tables are an administrator's menu
+
+        LiveZariTest::SetUp();
+    }
+    // How often the server has received a request naming the text, by its log.
+    int OnWire(const std::string& text) {
+        std::ifstream in(requests);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1))
+                ++n;
+        return n;
+    }
+    const CAxMarketData* Data() { return global.m_pAutomation ? global.m_pAutomation->MarketData() : nullptr; }
+};
+
+TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecondClientAddsNoTraffic) {
+    ASSERT_TRUE(QDBusConnection::sessionBus().interface()->isServiceRegistered(kServiceName));
+    ASSERT_NE(Data(), nullptr);
+    QDBusConnection busA = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-client-a");
+    TVLQuote a(busA, QDBus::BlockWithGui);
+    ASSERT_TRUE(a.IsValid()) << a.LastError().toStdString();
+    // Its introspection is the interface file, and its events carry the records' own signatures.
+    {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, a.Path(), "org.freedesktop.DBus.Introspectable",
+                                                        "Introspect");
+        const QDBusMessage r = busA.call(m, QDBus::BlockWithGui);
+        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage);
+        const QString file = InterfaceXml("org.tarvelle.TarvelleLib.ITVLQuote").trimmed();
+        EXPECT_TRUE(r.arguments().at(0).toString().contains(file));
+        EXPECT_TRUE(file.contains(QString::fromStdString(RecordSignature<structTVLQuoteUpdate>())));
+        EXPECT_TRUE(file.contains(QString::fromStdString(RecordSignature<structTVLQuoteSnap>())));
+    }
+    std::vector<structTVLQuoteSnap> snaps;
+    std::vector<structTVLQuoteUpdate> updates;
+    std::vector<structTVLL2Update> lines;
+    QObject::connect(&a, &TVLQuote::OnTVLQuoteSnap, [&](const structTVLQuoteSnap& s) { snaps.push_back(s); });
+    QObject::connect(&a, &TVLQuote::OnTVLQuoteUpdate, [&](const structTVLQuoteUpdate& u) { updates.push_back(u); });
+    QObject::connect(&a, &TVLQuote::OnTVLL2Update, [&](const structTVLL2Update& l) { lines.push_back(l); });
+
+    const int before = Data()->RequestsSent();
+    EXPECT_EQ(a.RegisterQuote("IBM", ""), 0);
+    EXPECT_EQ(a.RegisterQuote("AAPL", "*"), 0);
+    DepthRequest book;
+    book.Sym = "IBM";
+    book.Nyse = true;
+    EXPECT_EQ(a.RequestDepth(book), 0);
+    ASSERT_TRUE(PumpLive([&] { return snaps.size() >= 2; }, 15000)) << "no snapshots reached the client";
+    EXPECT_EQ(Data()->RequestsSent() - before, 3) << "two quote requests and one book request went upstream";
+    EXPECT_EQ(OnWire("IBM@*"), 1);
+    EXPECT_EQ(OnWire("AAPL@*"), 1);
+    EXPECT_GE(OnWire("NYB"), 1) << "the NYSE book request reached the server";
+    std::set<std::string> snapped;
+    for (const auto& s : snaps) {
+        snapped.insert(s.bstrSymbol);
+        EXPECT_GT(s.fBidPrice, 0) << s.bstrSymbol;
+    }
+    EXPECT_EQ(snapped, (std::set<std::string>{"IBM", "AAPL"}));
+    ASSERT_TRUE(PumpLive([&] { return !updates.empty(); }, 15000)) << "no quote update after the snapshots";
+    EXPECT_TRUE(updates[0].bstrSymbol == "IBM" || updates[0].bstrSymbol == "AAPL");
+    ASSERT_TRUE(PumpLive([&] { return !lines.empty(); }, 15000)) << "no book line of the NYSE book";
+    EXPECT_EQ(lines[0].bstrSymbol, "IBM");
+    bool held = false;
+    a.IsQuoteRegistered("IBM", "*", held);
+    EXPECT_TRUE(held);
+
+    // A second client on a held symbol: answered from the cache, nothing upstream.
+    QDBusConnection busB = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-client-b");
+    auto bProxy = std::make_unique<TVLQuote>(busB, QDBus::BlockWithGui);
+    TVLQuote& b = *bProxy;
+    ASSERT_TRUE(b.IsValid());
+    int bSnaps = 0;
+    QObject::connect(&b, &TVLQuote::OnTVLQuoteSnap, [&](const structTVLQuoteSnap&) { ++bSnaps; });
+    const int sent = Data()->RequestsSent();
+    EXPECT_EQ(b.RegisterQuote("IBM", ""), 0);
+    ASSERT_TRUE(PumpLive([&] { return bSnaps == 1; }, 10000));
+    EXPECT_EQ(Data()->RequestsSent(), sent);
+    PumpLive([] { return false; }, 300);
+    EXPECT_EQ(OnWire("IBM@*"), 1) << "the second client's registration sent nothing upstream";
+    const auto listing = global.m_pAutomation->Listing();
+    bool twoHolders = false;
+    for (const auto& [key, types] : listing)
+        if (key == "IBM@*")
+            for (const auto& [type, ids] : types)
+                twoHolders = twoHolders || (type == 13 && ids.size() == 2);
+    EXPECT_TRUE(twoHolders) << "the table lists both objects on IBM@*";
+    // The subscription tables window shows them under "ActiveX", and their quotes in its count.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32810));
+    ASSERT_TRUE(PumpLive([&] { return frame->RegistrationTable() && frame->RegistrationTable()->isVisible(); }, 3000));
+    QDialog* tables = frame->RegistrationTable();
+    auto* tree = FindCtrlAs<QTreeWidget>(tables, 1000);
+    ASSERT_NE(tree, nullptr);
+    QTreeWidgetItem* activeX = tree->topLevelItemCount() > 3 ? tree->topLevelItem(3) : nullptr;
+    ASSERT_NE(activeX, nullptr);
+    EXPECT_EQ(activeX->text(0), "ActiveX");
+    QStringList keys;
+    for (int i = 0; i < activeX->childCount(); ++i)
+        keys << activeX->child(i)->text(0);
+    EXPECT_TRUE(keys.contains("IBM@*") && keys.contains("AAPL@*")) << keys.join(", ").toStdString();
+    EXPECT_TRUE(FindCtrlAs<QLabel>(tables, 2323)->text().contains("(+ 2)"))
+        << FindCtrlAs<QLabel>(tables, 2323)->text().toStdString();
+    tree->collapseAll();
+    activeX->setExpanded(true);
+    for (int i = 0; i < activeX->childCount(); ++i) {
+        activeX->child(i)->setExpanded(true);
+        for (int j = 0; j < activeX->child(i)->childCount(); ++j)
+            activeX->child(i)->child(j)->setExpanded(true);
+    }
+    tree->scrollToItem(activeX, QAbstractItemView::PositionAtTop);
+    tvltest::SaveScreenshot(tables, "automation_marketdata_subscriptions");
+    tables->close();
+
+    // A pushed quote with the caller key reaches the Level 1 window of its symbol.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    CLevelOneFrame* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    const double pushed = std::floor(l1->Row().Quote->AskPrice) + 0.37;
+    int result = 99;
+    EXPECT_EQ(a.SetProperty("Sym", "MSFT"), 0);
+    EXPECT_EQ(a.SetProperty("LastPrice", pushed), 0);
+    EXPECT_EQ(a.SetProperty("BidPrice", pushed - 0.01), 0);
+    EXPECT_EQ(a.SetProperty("AskPrice", pushed + 0.01), 0);
+    EXPECT_EQ(a.SetProperty("LastSize", 100), 0);
+    EXPECT_EQ(a.SendQuote("wrong-key", result), 1);
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(a.GetProperty("Sym").toString(), QString()) << "a refused quote is cleared";
+    a.SetProperty("Sym", "MSFT");
+    a.SetProperty("LastPrice", pushed);
+    a.SetProperty("BidPrice", pushed - 0.01);
+    a.SetProperty("AskPrice", pushed + 0.01);
+    a.SetProperty("LastSize", 100);
+    EXPECT_EQ(a.SendQuote(QString::fromLatin1(kDefaultCallerKey), result), 0) << a.LastError().toStdString();
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(l1->Row().Quote->LastPrice, pushed, 1e-6) << "the window's quote took the pushed last price";
+    QTest::qWait(600); // the window repaints its quote on its own tick
+    tvltest::SaveScreenshot(l1, "automation_marketdata_level1");
+
+    // The first client's end leaves IBM to the second; AAPL goes free.
+    const int released = Data()->ReleasesSent();
+    EXPECT_EQ(a.DeregisterAllQuotes(), 0);
+    EXPECT_EQ(Data()->ReleasesSent() - released, 2) << "AAPL and the book go; IBM stays with the second client";
+    EXPECT_TRUE(PumpLive([&] { return OnWire("AAPL@*") == 2; }, 5000)) << "AAPL's release reached the server";
+    EXPECT_EQ(OnWire("IBM@*"), 1);
+    b.IsQuoteRegistered("IBM", "", held);
+    EXPECT_TRUE(held);
+    // The second client leaves the bus without a word: its object ends and IBM is released.
+    bProxy.reset();
+    busB = QDBusConnection(QStringLiteral("gone"));
+    QDBusConnection::disconnectFromBus("ax-md-client-b");
+    EXPECT_TRUE(PumpLive([&] { return OnWire("IBM@*") == 2; }, 5000)) << "an owner's end releases its keys";
+    EXPECT_FALSE(Data()->Table().ContainsKey("IBM@*"));
+
+    // The position object: single updates once asked for, then the whole list.
+    TVLPosition p(busA, QDBus::BlockWithGui);
+    ASSERT_TRUE(p.IsValid()) << p.LastError().toStdString();
+    std::vector<structTVLPositionUpdate> events;
+    QObject::connect(&p, &TVLPosition::OnTVLPositionUpdate, [&](const structTVLPositionUpdate& r) { events.push_back(r); });
+    EXPECT_EQ(p.RegisterPositionUpdates(), 0);
+    // The trader buys 100 MSFT from the Level 1 window at a price above any ask.
+    const std::string account = tvltest::FillLevelOneTicket(l1);
+    ASSERT_FALSE(account.empty());
+    auto* qty = FindCtrlAs<QLineEdit>(l1, 1307);
+    auto* price = FindCtrlAs<QLineEdit>(l1->View(), 1310);
+    ASSERT_TRUE(qty && price);
+    qty->clear();
+    QTest::keyClicks(qty, "100");
+    price->clear();
+    QTest::keyClicks(price, QString::number(pushed + 5.0, 'f', 2));
+    answers.Clear();
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& r : events)
+            if (r.bstrSym == "MSFT" && r.bMsgSnapShot == 0 && r.bstrAcct == account)
+                return true;
+        return false;
+    }, 15000)) << "no single position update after the fill";
+    QList<structTVLPositionUpdate> list;
+    EXPECT_EQ(p.GetPositionList(list), 0) << p.LastError().toStdString();
+    EXPECT_EQ(list.size(), global.ClientCache()->CountPositions());
+    ASSERT_FALSE(list.isEmpty());
+    QString qtyText;
+    EXPECT_EQ(p.GetPositionQty("MSFT", "", QString::fromStdString(account), qtyText), 0);
+    EXPECT_GE(qtyText.toInt(), 100);
+    events.clear();
+    EXPECT_EQ(p.RequestAllPositions(), 0);
+    ASSERT_TRUE(PumpLive([&] { return static_cast<int>(events.size()) >= list.size(); }, 10000));
+    EXPECT_EQ(events.back().bLast, 1);
+    EXPECT_EQ(events.front().bMsgSnapShot, 1);
+}
+
+} // namespace
