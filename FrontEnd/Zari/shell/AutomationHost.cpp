@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 #include "FrontEnd/Zari/automation/maint/AcctMaint.h"
 #include "FrontEnd/Zari/automation/maint/ui/AxInfoDlg.h"
+#include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
+#include "FrontEnd/Zari/automation/marketdata/AxRegKeys.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/mail/MailMsgs.h"
@@ -21,6 +23,8 @@
 #include "platform/automation/Names.h"
 #include "platform/core/Profile.h"
 #include "FrontEnd/Zari/shell/Global.h"
+
+#include <optional>
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
@@ -129,8 +133,12 @@ void CAutomationHost::QueueGeneralText(int value, const std::string& text1, cons
 }
 
 void CAutomationHost::ShowInfoDialog(tvl::frames::CFrameList& frames, QWidget* parent) {
-    // No subscription table of the automation objects yet: the key lists stay empty.
-    tvl::automation::CAxInfoModel model(m_pService->Server(), nullptr);
+    // The key lists come from the market-data objects' subscription table.
+    const tvl::automation::CAxMarketData* market = m_pService->MarketData();
+    std::optional<tvl::automation::CAxRegKeys> keys;
+    if (market)
+        keys.emplace(market->Table());
+    tvl::automation::CAxInfoModel model(m_pService->Server(), keys ? &*keys : nullptr);
     CAXInfoDlg dialog(model, parent);
     frames.DoModal(&dialog, 0, true);
 }

@@ -5,6 +5,7 @@
 // upstream; the subscription table lists the objects' keys; the position object lists the cache's
 // positions.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
+#include "FrontEnd/Zari/automation/maint/ui/AxInfoDlg.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/RegTableDlg.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
@@ -25,6 +26,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QDBusConnection>
@@ -163,6 +165,19 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     tree->scrollToItem(activeX, QAbstractItemView::PositionAtTop);
     tvltest::SaveScreenshot(tables, "automation_marketdata_subscriptions");
     tables->close();
+
+    // The automation information dialog (Admin, 32835) lists the table's quote keys with their
+    // subscribers: IBM held by both clients.
+    QStringList quoteKeys;
+    tvltest::RunModalCommand<CAXInfoDlg>(frame, 32835, [&](CAXInfoDlg& dlg) {
+        auto* list = FindCtrlAs<QListWidget>(&dlg, CAXInfoDlg::kIdcQuoteKeys);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i)
+            quoteKeys << list->item(i)->text();
+        tvltest::SaveScreenshot(&dlg, "automation_marketdata_info_dialog");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, 1), Qt::LeftButton);
+    });
+    EXPECT_TRUE(quoteKeys.contains("IBM@* (2)") && quoteKeys.contains("AAPL@* (1)")) << quoteKeys.join(", ").toStdString();
 
     // A pushed quote with the caller key reaches the Level 1 window of its symbol.
     ASSERT_TRUE(ClickMenuCommand(frame, 32775));
