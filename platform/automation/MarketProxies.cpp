@@ -17,6 +17,7 @@ const char* const kQuoteSignals[] = {
     "OnTVLScannerUpdate",   "OnTVLScannerUpdateXML",
 };
 const char* const kPositionSignals[] = {"OnTVLPositionUpdate", "OnTVLShutdown", "OnTVLPositionUpdateXML"};
+const char* const kBookSignals[] = {"OnTVLBookUpdate", "OnTVLShutdown", "OnTVLBookUpdateXML"};
 
 template <class R>
 R RecordFrom(const QVariant& v) {
@@ -57,6 +58,8 @@ MarketProxyBase::MarketProxyBase(QDBusConnection bus, QDBus::CallMode mode, cons
         return;
     if (QLatin1String(coclass) == QLatin1String("TVLQuote"))
         ConnectAll(bus_, path_, events_, kQuoteSignals, this, true);
+    else if (QLatin1String(coclass) == QLatin1String("TVLBook"))
+        ConnectAll(bus_, path_, events_, kBookSignals, this, true);
     else
         ConnectAll(bus_, path_, events_, kPositionSignals, this, true);
 }
@@ -66,6 +69,7 @@ MarketProxyBase::~MarketProxyBase() {
         return;
     ConnectAll(bus_, path_, events_, kQuoteSignals, this, false);
     ConnectAll(bus_, path_, events_, kPositionSignals, this, false);
+    ConnectAll(bus_, path_, events_, kBookSignals, this, false);
 }
 
 int MarketProxyBase::Call(const QString& method, const QVariantList& args, QVariantList* outs) {
@@ -219,4 +223,41 @@ void TVLPosition::Dispatch(const QString& name, const QVariant& a) {
         emit OnTVLShutdown();
 }
 
+TVLBook::TVLBook(QDBusConnection bus, QDBus::CallMode mode, QObject* parent)
+    : MarketProxyBase(std::move(bus), mode, "TVLBook", "ITVLBook", "_ITVLBookEvents", parent) {}
+
+int TVLBook::GetBookText(const QString& sym, const QString& origin, QString& text) {
+    QVariantList outs;
+    const int hr = Call(QStringLiteral("GetBookText"), {sym, origin, text}, &outs);
+    if (!outs.isEmpty())
+        text = outs.at(0).toString();
+    return hr;
+}
+
+int TVLBook::GetBookRecord(bool bid, const QString& sym, const QString& origin, structTVLBookUpdate& record) {
+    QVariantList outs;
+    const int hr = Call(QStringLiteral("GetBookRecord"), {bid, sym, origin, QVariant::fromValue(record)}, &outs);
+    if (!outs.isEmpty())
+        record = RecordFrom<structTVLBookUpdate>(outs.at(0));
+    return hr;
+}
+
+int TVLBook::GetQueueCount(int& count) {
+    QVariantList outs;
+    const int hr = Call(QStringLiteral("GetQueueCount"), {}, &outs);
+    if (!outs.isEmpty())
+        count = outs.at(0).toInt();
+    return hr;
+}
+
+void TVLBook::Dispatch(const QString& name, const QVariant& a) {
+    if (name == QLatin1String("OnTVLBookUpdate"))
+        emit OnTVLBookUpdate(RecordFrom<structTVLBookUpdate>(a));
+    else if (name == QLatin1String("OnTVLBookUpdateXML"))
+        emit OnTVLBookUpdateXML(a.toString());
+    else if (name == QLatin1String("OnTVLShutdown"))
+        emit OnTVLShutdown();
+}
+
 } // namespace tvl::automation
+

@@ -1,4 +1,4 @@
-// The add-ons' side of the quote and position objects: a proxy per class that makes its object,
+// The add-ons' side of the quote, book and position objects: a proxy per class that makes its object,
 // calls its methods and gives each of its events as a Qt signal.
 #pragma once
 #include "platform/automation/DBusRecords.h"
@@ -109,6 +109,29 @@ protected:
 
 private:
     int List(const QString& method, const QVariantList& args, QList<structTVLPositionUpdate>& list);
+};
+
+class TVLBook : public MarketProxyBase {
+    Q_OBJECT
+public:
+    explicit TVLBook(QDBusConnection bus = QDBusConnection::sessionBus(), QDBus::CallMode mode = QDBus::Block,
+                     QObject* parent = nullptr);
+
+    int RegisterBook(const QString& sym, const QString& origin) { return Call(QStringLiteral("RegisterBook"), {sym, origin}); }
+    int DeregisterBook(const QString& sym, const QString& origin) { return Call(QStringLiteral("DeregisterBook"), {sym, origin}); }
+    int DeregisterAll() { return Call(QStringLiteral("DeregisterAll")); }
+    // The text and the record stay as they were for a book nobody watches.
+    int GetBookText(const QString& sym, const QString& origin, QString& text);
+    int GetBookRecord(bool bid, const QString& sym, const QString& origin, structTVLBookUpdate& record);
+    int GetQueueCount(int& count);
+
+Q_SIGNALS:
+    void OnTVLBookUpdate(const tvl::automation::structTVLBookUpdate& record);
+    void OnTVLBookUpdateXML(const QString& xml);
+    void OnTVLShutdown();
+
+protected:
+    void Dispatch(const QString& name, const QVariant& arg) override;
 };
 
 } // namespace tvl::automation

@@ -1,7 +1,8 @@
-// The quote and position objects on the bus: their methods and properties turned into calls on the
+// The quote, book and position objects on the bus: their methods and properties turned into calls on the
 // Qt-free objects, their argument records read from the bus, their lists written to it.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 
+#include "FrontEnd/Zari/automation/marketdata/BookObject.h"
 #include "FrontEnd/Zari/automation/marketdata/PositionObject.h"
 #include "FrontEnd/Zari/automation/marketdata/QuoteObject.h"
 #include "platform/automation/DBusRecords.h"
@@ -239,6 +240,55 @@ private:
     ObjectId id_;
 };
 
+class BookObject final : public IObject {
+public:
+    BookObject(CAutomationService& service, ObjectId id)
+        : service_(service),
+          book_(id, *service.MarketData(), [&service](std::function<void()> r) { service.Throttled(std::move(r)); }),
+          id_(id) {
+        RegisterRecordTypes();
+    }
+
+    std::vector<Method> Methods() override {
+        return {
+            {QStringLiteral("RegisterBook"), QStringLiteral("ss"),
+             [this](Call& c) { c.Reply(book_.RegisterBook(Str(c.Arg(0)), Str(c.Arg(1)))); }},
+            {QStringLiteral("DeregisterBook"), QStringLiteral("ss"),
+             [this](Call& c) { c.Reply(book_.DeregisterBook(Str(c.Arg(0)), Str(c.Arg(1)))); }},
+            {QStringLiteral("DeregisterAll"), QString(), [this](Call& c) { c.Reply(book_.DeregisterAll()); }},
+            {QStringLiteral("GetBookText"), QStringLiteral("sss"),
+             [this](Call& c) {
+                 std::string text = Str(c.Arg(2)); // a book nobody watches leaves the caller's text
+                 const int hr = book_.GetBookText(Str(c.Arg(0)), Str(c.Arg(1)), text);
+                 c.Reply(hr, {QStr(text)});
+             }},
+            {QStringLiteral("GetBookRecord"), QStringLiteral("bss(nssidss)"),
+             [this](Call& c) {
+                 structTVLBookUpdate r = qdbus_cast<structTVLBookUpdate>(c.Arg(3));
+                 const int hr = book_.GetBookRecord(c.Arg(0).toBool(), Str(c.Arg(1)), Str(c.Arg(2)), r);
+                 c.Reply(hr, {QVariant::fromValue(r)});
+             }},
+            {QStringLiteral("GetQueueCount"), QString(),
+             [this](Call& c) {
+                 int n = 0;
+                 const int hr = book_.GetQueueCount(n);
+                 c.Reply(hr, {n});
+             }},
+            {QStringLiteral("Destroy"), QString(),
+             [this](Call& c) {
+                 c.Reply(0);
+                 service_.Objects().Destroy(id_);
+             }},
+        };
+    }
+    std::vector<Property> Properties() override { return {}; }
+
+private:
+    CAutomationService& service_;
+    CTVLBook book_;
+    ObjectId id_;
+};
+
 } // namespace
 
 void CAutomationService::SetMarketHost(IAxMarketHost* host) {
@@ -258,6 +308,14 @@ void CAutomationService::AddMarketDataClasses() {
     quote.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLQuote");
     quote.Create = [this](ObjectId id) -> std::unique_ptr<IObject> { return std::make_unique<QuoteObject>(*this, id); };
     objects_->AddCoclass(std::move(quote));
+
+    Coclass book;
+    book.Name = "TVLBook";
+    book.Interface = "ITVLBook";
+    book.EventsInterface = "_ITVLBookEvents";
+    book.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLBook");
+    book.Create = [this](ObjectId id) -> std::unique_ptr<IObject> { return std::make_unique<BookObject>(*this, id); };
+    objects_->AddCoclass(std::move(book));
 
     Coclass position;
     position.Name = "TVLPosition";

@@ -260,4 +260,45 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     EXPECT_EQ(events.front().bMsgSnapShot, 1);
 }
 
+// A book object watches the NYSE book of IBM: its events arrive, the top of the book answers as text
+// and as a bid record, a book nobody watches leaves the caller's values, and DeregisterAll releases it.
+TEST_F(AutomationMarketDataLive, ABookObjectHearsItsBookAndAnswersItsTop) {
+    ASSERT_NE(Data(), nullptr);
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-book-client");
+    TVLBook book(bus, QDBus::BlockWithGui);
+    ASSERT_TRUE(book.IsValid()) << book.LastError().toStdString();
+    std::vector<structTVLBookUpdate> events;
+    QObject::connect(&book, &TVLBook::OnTVLBookUpdate, [&](const structTVLBookUpdate& u) { events.push_back(u); });
+    EXPECT_EQ(book.RegisterBook("IBM", "NYB"), 0) << book.LastError().toStdString();
+    ASSERT_TRUE(PumpLive([&] { return !events.empty(); }, 15000))
+        << "no book event reached the book object; on the wire " << OnWire("NYB") << ", in the table "
+        << Data()->Table().ContainsKey("IBM@NYB-1") << ", watched " << Data()->WatchesBook("IBM", "NYB") << ", top '"
+        << [&] { QString t; book.GetBookText("IBM", "NYB", t); return t.toStdString(); }() << "'";
+    EXPECT_EQ(events.front().bstrSymbol, "IBM");
+    EXPECT_EQ(events.front().bstrOrigin, "NYB");
+    EXPECT_GE(OnWire("NYB"), 1) << "the book request reached the server";
+    ASSERT_TRUE(PumpLive([&] {
+        QString text;
+        book.GetBookText("IBM", "NYB", text);
+        return text.count(',') == 3 && !text.startsWith("0,");
+    }, 15000)) << "no top of book after the snapshot";
+    structTVLBookUpdate bid;
+    EXPECT_EQ(book.GetBookRecord(true, "IBM", "NYB", bid), 0);
+    EXPECT_EQ(bid.bstrSide, "B");
+    EXPECT_EQ(bid.bMsgSnapShot, 1);
+    EXPECT_GT(bid.fPrice, 0);
+    QString untouched = "kept";
+    EXPECT_EQ(book.GetBookText("MSFT", "NYB", untouched), 0);
+    EXPECT_EQ(untouched, "kept") << "a book nobody watches leaves the caller's text";
+    int queued = -1;
+    EXPECT_EQ(book.GetQueueCount(queued), 0);
+    EXPECT_GE(queued, 0);
+    EXPECT_TRUE(Data()->Table().ContainsKey("IBM@NYB-1"));
+    EXPECT_EQ(book.DeregisterAll(), 0);
+    EXPECT_TRUE(PumpLive([&] { return !Data()->Table().ContainsKey("IBM@NYB-1"); }, 3000)) << "DeregisterAll kept the book";
+    EXPECT_FALSE(Data()->WatchesBook("IBM", "NYB"));
+    EXPECT_EQ(book.Destroy(), 0);
+}
+
 } // namespace
+
