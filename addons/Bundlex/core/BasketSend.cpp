@@ -131,7 +131,9 @@ SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, st
         std::optional<double> price;
         if (button.priceCol >= 0)
             price = addons::StrictNumber(row.cells[button.priceCol]);
-        if (!mod || (button.priceCol >= 0 && !price)) {
+        // A line of the price buttons without an imported price shows none or 0: no limit to send.
+        const bool noImported = button.priceCol == kColPrice && price && *price == 0;
+        if (!mod || (button.priceCol >= 0 && !price) || noImported) {
             notSent.push_back(description);
             continue;
         }

@@ -29,6 +29,12 @@ bool SymbolLess::operator()(const std::string& a, const std::string& b) const {
     });
 }
 
+void Quote::UpdateAll(bool b) {
+    m_bUpdateBid = m_bUpdateAsk = m_bUpdateLast = m_bUpdateVol = m_bUpdateChange = m_bUpdatePctChg = m_bUpdateOpen =
+        m_bUpdateHigh = m_bUpdateLow = m_bUpdateOpenChg = m_bUpdatePctOpenChg = m_bUpdateClose = m_bUpdateVwap =
+            m_bUpdateImportPrice = b;
+}
+
 std::string LineKey(const std::string& symbol, std::int32_t row) { return symbol + "#" + std::to_string(row); }
 
 void StockList::Clear(QuoteRegistry& quotes) {

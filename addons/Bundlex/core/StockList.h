@@ -15,8 +15,20 @@ namespace tvl::bundlex {
 struct Quote {
     std::int32_t m_nRow = 0;   // the line's row number, from 1
     std::int32_t m_nRecId = 0; // the stored line's record number, 0 when not stored
+    // What changed since the last paint.
+    bool m_bUpdateBid = false, m_bUpdateAsk = false, m_bUpdateLast = false, m_bUpdateVol = false,
+         m_bUpdateChange = false, m_bUpdatePctChg = false, m_bUpdateOpen = false, m_bUpdateHigh = false,
+         m_bUpdateLow = false, m_bUpdateOpenChg = false, m_bUpdatePctOpenChg = false, m_bUpdateClose = false,
+         m_bUpdateVwap = false, m_bUpdateImportPrice = false;
+    std::string m_strCompanyName, m_strCusip, m_strExch, m_strSymbol;
+    double m_f52WeekHigh = 0, m_f52WeekLow = 0, m_fAskPrice = 0, m_fBidPrice = 0, m_fClosePrice = 0,
+           m_fHighPrice = 0, m_fLastPrice = 0, m_fLowPrice = 0, m_fOpenPrice = 0, m_fVwap = 0;
+    std::int32_t m_nAskSize = 0, m_nAvgVolume = 0, m_nBidSize = 0, m_nCumVolume = 0, m_nLastSize = 0,
+                 m_nSharesOutstanding = 0;
+    double m_fNetChange = 0, m_fPercentChange = 0, m_fOpenChange = 0, m_fPctOpenChange = 0;
     double m_fImportPrice = 0;
-    bool m_bUpdateImportPrice = false;
+
+    void UpdateAll(bool bUpdate);
 };
 
 // Symbols compare without regard to case.
