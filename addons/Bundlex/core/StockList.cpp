@@ -44,7 +44,7 @@ void StockList::Clear(QuoteRegistry& quotes) {
 }
 
 bool StockList::Load(const std::vector<BasketDb::DetailLine>& lines,
-                     const std::map<std::string, std::string>* importPrices, QuoteRegistry& quotes) {
+                     const NoCaseMap<double>* importPrices, QuoteRegistry& quotes) {
     g_nNextRow = 1;
     Clear(quotes);
     if (lines.empty())
@@ -64,11 +64,10 @@ bool StockList::Load(const std::vector<BasketDb::DetailLine>& lines,
             auto it = importPrices->find(sym);
             if (it == importPrices->end())
                 it = importPrices->find(line.sym);
-            if (it != importPrices->end())
-                if (const auto price = addons::StrictNumber(it->second)) {
-                    q.m_fImportPrice = *price;
-                    q.m_bUpdateImportPrice = true;
-                }
+            if (it != importPrices->end()) {
+                q.m_fImportPrice = it->second;
+                q.m_bUpdateImportPrice = true;
+            }
         }
         g_cQuoteRows[sym].push_back(q);
         quotes.RegisterQuote(sym);

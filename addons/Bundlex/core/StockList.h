@@ -2,6 +2,7 @@
 // lines keyed by symbol, a symbol typed over a line, Clear, and which send-button group is usable.
 #pragma once
 #include "addons/Bundlex/core/BasketDb.h"
+#include "addons/Bundlex/core/IndexMaps.h"
 #include "addons/Bundlex/core/StockRows.h"
 
 #include <cstdint>
@@ -60,7 +61,7 @@ public:
     // importPrices: the basket's imported prices by symbol, or null when it has none. Returns false
     // when the basket has no lines: the list and registrations are then emptied but nothing else
     // (label, buttons, totals) is to change.
-    bool Load(const std::vector<BasketDb::DetailLine>& lines, const std::map<std::string, std::string>* importPrices,
+    bool Load(const std::vector<BasketDb::DetailLine>& lines, const NoCaseMap<double>* importPrices,
               QuoteRegistry& quotes);
     // Adds a line (paste or new stock); its quotes are registered.
     void AddLine(const std::string& symbol, const std::string& qty, const std::string& dest, QuoteRegistry& quotes);

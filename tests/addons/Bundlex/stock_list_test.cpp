@@ -54,7 +54,7 @@ TEST(StockList, LineKeysNeverCollide) {
 TEST(StockList, ImportedPricesEnableThePriceButtons) {
     StockList list;
     RecordedQuotes quotes;
-    const std::map<std::string, std::string> prices = {{"MSFT", "31.5"}};
+    const NoCaseMap<double> prices = {{"MSFT", 31.5}};
     ASSERT_TRUE(list.Load(ListLines(), &prices, quotes));
     EXPECT_TRUE(list.priceButtons); // also with symbols that have no price
     EXPECT_TRUE(list.g_cQuoteRows.at("MSFT")[0].m_bUpdateImportPrice);
