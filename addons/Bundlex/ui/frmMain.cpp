@@ -2,12 +2,17 @@
 // in twips and converted at the screen's resolution, so saved layouts keep their places.
 #include "addons/Bundlex/ui/frmMain.h"
 
+#include "addons/Bundlex/core/PasteImport.h"
+
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -107,6 +112,18 @@ void frmMain::BuildWindow() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     mnuExit = file->addAction(QStringLiteral("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    // Paste is offered only while the clipboard holds text that can be pasted.
+    const auto clipboardText = [] { return Text(QApplication::clipboard()->text()); };
+    mnuEdit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    mnuEditPaste = mnuEdit->addAction(QStringLiteral("Paste"));
+    connect(mnuEdit, &QMenu::aboutToShow, this,
+            [this, clipboardText] { mnuEditPaste->setEnabled(ProcessInputText(clipboardText()).has_value()); });
+    connect(mnuEditPaste, &QAction::triggered, this, [this, clipboardText] { PasteText(clipboardText()); });
+    mnuStocks = new QMenu(this);
+    mnuPaste = mnuStocks->addAction(QStringLiteral("Paste"));
+    connect(mnuStocks, &QMenu::aboutToShow, this,
+            [this, clipboardText] { mnuPaste->setEnabled(ProcessInputText(clipboardText()).has_value()); });
+    connect(mnuPaste, &QAction::triggered, this, [this, clipboardText] { PasteText(clipboardText()); });
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -199,6 +216,13 @@ void frmMain::BuildWindow() {
     lvStocks->header()->setMinimumSectionSize(0);
     lvStocks->header()->setStretchLastSection(false);
     connect(lvStocks, &QTreeWidget::itemChanged, this, &frmMain::OnItemChanged);
+    lvStocks->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lvStocks, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuStocks->popup(lvStocks->viewport()->mapToGlobal(at)); });
+    lvStocks->installEventFilter(this);
+    lvStocks->setAcceptDrops(true);
+    lvStocks->viewport()->setAcceptDrops(true);
+    lvStocks->viewport()->installEventFilter(this);
     connect(lvStocks, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
         editOldSymbol_ = Text(item->text(0));
     });
@@ -394,6 +418,27 @@ void frmMain::StoreAccount(bool upper) {
 }
 
 bool frmMain::eventFilter(QObject* o, QEvent* e) {
+    if (lvStocks && o == lvStocks && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->matches(QKeySequence::Paste)) {
+        PasteText(Text(QApplication::clipboard()->text()));
+        return true;
+    }
+    if (lvStocks && o == lvStocks->viewport()) {
+        if (e->type() == QEvent::DragEnter || e->type() == QEvent::DragMove) {
+            auto* d = static_cast<QDragMoveEvent*>(e);
+            if (d->mimeData()->hasText()) {
+                d->acceptProposedAction();
+                return true;
+            }
+        } else if (e->type() == QEvent::Drop) {
+            auto* d = static_cast<QDropEvent*>(e);
+            if (d->mimeData()->hasText()) {
+                d->acceptProposedAction();
+                PasteText(Text(d->mimeData()->text()));
+                return true;
+            }
+        }
+    }
     if (cboAccount && (o == cboAccount || o == cboAccount->lineEdit()) && !filling_) {
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -492,6 +537,27 @@ void frmMain::CalcBasketNow() {
     const CalcOutcome out = CalcBasket(list_.rows, Controls(), settings_->Settings.g_nRound, g_fLineValue);
     SetStatus(2, out.total);
     SyncCells();
+}
+
+bool frmMain::PasteText(const std::string& text) {
+    const auto table = ProcessInputText(text);
+    if (!table)
+        return false;
+    core_.g_nBasketNum = -1;
+    PasteInputText(list_, *table, *zari_);
+    const CalcOutcome out = CalcBasket(list_.rows, Controls(), settings_->Settings.g_nRound, g_fLineValue);
+    SetStatus(2, out.total);
+    ShowRows();
+    if (!out.unreadable.empty()) {
+        XMessageBox(this, kTextPasteFormat, "", MB_OK | MB_ICONEXCLAMATION);
+        return true;
+    }
+    SetMod(list_.rows, Text(txtMod->text()));
+    SetTif(list_.rows, Text(cbTif->currentText()));
+    core_.g_strBasketName = "Basket";
+    labelName->setText(Q(core_.g_strBasketName));
+    SyncCells();
+    return true;
 }
 
 void frmMain::SelectAll(bool checked) {

@@ -22,6 +22,7 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QListWidget;
 class QPushButton;
 class QToolButton;
@@ -51,6 +52,8 @@ public:
     void CalcBasketNow();
     void ExecuteBasket(int index);
     void SelectAll(bool checked);
+    // Pasted or dropped text: false when it cannot be pasted (nothing changes then).
+    bool PasteText(const std::string& text);
 
     ZariLink& Zari() { return *zari_; }
     BundlexCore& Core() { return core_; }
@@ -70,7 +73,8 @@ public:
     QPushButton *cmdSA = nullptr, *cmdCA = nullptr, *cmdClear = nullptr;
     QTreeWidget *lvStocks = nullptr, *lvBaskets = nullptr;
     std::array<QPushButton*, 21> cmdExecuteBasket{};
-    QAction* mnuExit = nullptr;
+    QAction *mnuExit = nullptr, *mnuEditPaste = nullptr, *mnuPaste = nullptr;
+    QMenu *mnuEdit = nullptr, *mnuStocks = nullptr;
 
     // BasketWindowParts
     double StockColumnWidth(int n) const override;

@@ -8,6 +8,8 @@
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
@@ -134,6 +136,20 @@ TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
     }
     EXPECT_NE(live.dir.read("basket.ini").find("BasketNum=" + std::to_string(basketNum + 1)), std::string::npos);
     tvltest::SaveScreenshot(w.get(), "bundlex_live_basket_sent");
+
+    // Rows copied from a spreadsheet, pasted with Ctrl+V (this clipboard's bare line feeds): a new
+    // unsaved basket replaces the sent one.
+    QApplication::clipboard()->setText("AAPL\t100\nGE\t200\tisld\n");
+    QTest::mouseClick(w->lvStocks->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(w->lvStocks, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 2);
+    EXPECT_EQ(w->lvStocks->topLevelItem(0)->text(kColSymbol), "AAPL");
+    EXPECT_EQ(w->lvStocks->topLevelItem(0)->text(kColDest), "ARCA");
+    EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColDest), "ISLD");
+    EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColTotQty), "200");
+    EXPECT_EQ(w->labelName->text(), "Basket");
+    EXPECT_EQ(w->Core().g_nBasketNum, -1);
+    tvltest::SaveScreenshot(w.get(), "bundlex_live_pasted");
 
     // Zari's exit ends Bundlex.
     ASSERT_TRUE(live.StopZari()) << "Zari did not end on SIGTERM";
