@@ -337,6 +337,8 @@ bool frmMain::Startup() {
     // 4. The database.
     if (!core_.OpenAtStart(messages_))
         return false;
+    if (m_bShutdown)
+        return false;
     // 5. The settings, without the column display flags.
     settings_->Loading = true;
     settings_->LoadSettingsFromIni();
@@ -358,6 +360,8 @@ bool frmMain::Startup() {
             names += (names.empty() ? "" : ", ") + m;
         statusBar()->setToolTip(Q("Zari offers no " + names + " object yet."));
     }
+    if (m_bShutdown)
+        return false;
     timerId_ = startTimer(200);
     started_ = true;
     return true;
@@ -378,6 +382,11 @@ void frmMain::closeEvent(QCloseEvent* e) {
 
 void frmMain::OnTVLShutdown() {
     m_bShutdown = true;
+    if (!started_) {
+        // Zari left while the start still asks something: its boxes end and the start gives up.
+        QCoreApplication::exit(0);
+        return;
+    }
     close();
 }
 
