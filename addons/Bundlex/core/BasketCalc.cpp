@@ -12,6 +12,11 @@ namespace tvl::bundlex {
 using addons::RoundHalfEven;
 using addons::Val;
 
+const addons::NumberLocale& BasketLocale() {
+    static const addons::NumberLocale locale = addons::UserNumberLocale();
+    return locale;
+}
+
 double RoundMath(double v, std::int16_t places) {
     double x = v;
     const double scale = std::pow(10.0, places);
@@ -41,7 +46,7 @@ const std::vector<std::string>& TifChoices() {
 }
 
 std::string FormatBasketValue(double total) {
-    return addons::FormatNumber(total, "#.00", addons::UserNumberLocale());
+    return addons::FormatNumber(total, "#.00", BasketLocale());
 }
 
 CalcOutcome CalcBasket(StockRows& rows, const BasketControls& controls, std::int16_t intRound,
@@ -58,7 +63,7 @@ CalcOutcome CalcBasket(StockRows& rows, const BasketControls& controls, std::int
     double total = 0;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         StockRow& row = rows[k];
-        const auto basketQty = addons::StrictNumber(row.cells[kColBsktQty]);
+        const auto basketQty = addons::StrictNumber(row.cells[kColBsktQty], BasketLocale());
         const double raw = basketQty ? *basketQty * m * d / 100.0 : 0.0;
         const auto q = addons::ToLong(raw);
         if (!basketQty || !q) {
@@ -91,12 +96,12 @@ std::string CalcCheckedValue(const StockRows& rows, std::vector<float>& lineValu
 }
 
 std::string MultiplierStep(const std::string& text, int step) {
-    const auto v = addons::StrictNumber(text);
+    const auto v = addons::StrictNumber(text, BasketLocale());
     return v ? addons::ShortestDecimal(*v + step) : "1";
 }
 
 std::string DeltaStep(const std::string& text, int step) {
-    const auto v = addons::StrictNumber(text);
+    const auto v = addons::StrictNumber(text, BasketLocale());
     if (!v)
         return "100";
     double r = *v + step;
@@ -105,7 +110,7 @@ std::string DeltaStep(const std::string& text, int step) {
 }
 
 std::string ModStep(const std::string& text, int step) {
-    const auto v = addons::StrictNumber(text);
+    const auto v = addons::StrictNumber(text, BasketLocale());
     if (!v)
         return "0";
     double r = *v + 0.01 * step;

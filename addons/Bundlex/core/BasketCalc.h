@@ -2,12 +2,16 @@
 // program's rounding rule, the basket values for the status bar, the up-downs, Mod and TIF.
 #pragma once
 #include "addons/Bundlex/core/StockRows.h"
+#include "addons/shared/VbText.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tvl::bundlex {
+
+// The user's separators, read once: asking the locale is far too slow for every cell of a paint.
+const addons::NumberLocale& BasketLocale();
 
 // The fraction, rounded half-even to tenths, decides: up from five tenths (12.47 is 13, -2.5 is -2).
 double RoundMath(double vNumberToRound, std::int16_t iDecimalPlaces);

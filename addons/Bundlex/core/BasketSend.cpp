@@ -106,7 +106,7 @@ SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, st
         const StockRow& row = rows[i];
         if (!row.checked)
             continue;
-        const auto qty = addons::StrictLong(row.cells[kColTotQty]);
+        const auto qty = addons::StrictLong(row.cells[kColTotQty], BasketLocale());
         const std::string dest = Upper(row.cells[kColDest]);
         const std::string description =
             row.cells[kColSymbol] + " " + (qty ? std::to_string(*qty) : row.cells[kColTotQty]) + " " + dest;
@@ -127,10 +127,10 @@ SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, st
             notSent.push_back(description);
             continue;
         }
-        const auto mod = addons::StrictNumber(row.cells[kColMod]);
+        const auto mod = addons::StrictNumber(row.cells[kColMod], BasketLocale());
         std::optional<double> price;
         if (button.priceCol >= 0)
-            price = addons::StrictNumber(row.cells[button.priceCol]);
+            price = addons::StrictNumber(row.cells[button.priceCol], BasketLocale());
         // A line of the price buttons without an imported price shows none or 0: no limit to send.
         const bool noImported = button.priceCol == kColPrice && price && *price == 0;
         if (!mod || (button.priceCol >= 0 && !price) || noImported) {

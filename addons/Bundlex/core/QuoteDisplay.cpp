@@ -2,6 +2,7 @@
 // times a second, so a busy symbol costs the list nothing between ticks.
 #include "addons/Bundlex/core/QuoteDisplay.h"
 
+#include "addons/Bundlex/core/BasketCalc.h"
 #include "addons/shared/VbText.h"
 
 #include <cmath>
@@ -21,7 +22,7 @@ void NoneIsZero(T& v) {
         v = 0;
 }
 std::string Grouped(double v) {
-    const auto loc = addons::UserNumberLocale();
+    const auto& loc = BasketLocale();
     std::string digits = addons::FormatNumber(std::fabs(v), "#", {});
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -119,9 +120,9 @@ void QuoteDisplay::OnUpdate(QuoteRows& quoteRows, const QuoteUpdateValues& r) {
 
 std::string FormatQuotePrice(double v, std::int16_t numDecimals) {
     switch (numDecimals) {
-    case 2: return addons::FormatNumber(v, "#0.00", addons::UserNumberLocale());
-    case 3: return addons::FormatNumber(v, "#0.000", addons::UserNumberLocale());
-    case 4: return addons::FormatNumber(v, "#0.0000", addons::UserNumberLocale());
+    case 2: return addons::FormatNumber(v, "#0.00", BasketLocale());
+    case 3: return addons::FormatNumber(v, "#0.000", BasketLocale());
+    case 4: return addons::FormatNumber(v, "#0.0000", BasketLocale());
     default: return addons::ShortestDecimal(v);
     }
 }
