@@ -46,6 +46,14 @@ Qt::Alignment StockAlign(int c) {
     return Qt::AlignRight | Qt::AlignVCenter;
 }
 
+// Texts of the start (ids 63400 on).
+const char* const kTextNoObject[3] = {"Bundlex could not create Zari's order-event object.",
+                                      "Bundlex could not create Zari's order-maintenance object.",
+                                      "Bundlex could not create Zari's quote object."};
+constexpr const char* kTextNoRecords = "Bundlex could not choose record events on Zari's order-event object.";
+constexpr const char* kTextQuoteNotOffered = "Zari offers no quote object yet: the stock list shows no live quotes.";
+constexpr const char* kTextMaintNotOffered = "Zari offers no order-maintenance object yet.";
+
 std::string Text(const QString& s) { return s.toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -314,24 +322,24 @@ bool frmMain::Startup() {
     const Step steps[] = {{"order-event", &ZariLink::CreateEvents},
                           {"order-maintenance", &ZariLink::CreateOrderMaint},
                           {"quote", &ZariLink::CreateQuote}};
-    for (const Step& s : steps) {
+    for (int i = 0; i < 3; ++i) {
+        const Step& s = steps[i];
         QString why;
         const auto made = (zari_.get()->*s.make)(&why);
         if (made == ZariLink::Made::Yes)
             continue;
-        if (made == ZariLink::Made::NotOffered && s.make != &ZariLink::CreateEvents) {
+        if (made == ZariLink::Made::NotOffered && i > 0) {
             missing_.push_back(s.name);
             continue;
         }
-        XMessageBox(this, "Bundlex could not create Zari's " + std::string(s.name) + " object.\n" + Text(why), "",
-                    MB_OK | MB_ICONERROR);
+        XMessageBox(this, std::string(kTextNoObject[i]) + "\n" + Text(why), "", MB_OK | MB_ICONERROR);
         return false;
     }
     // 2, 3. Flags; records for the order events.
     m_bShutdown = false;
     core_.g_nBasketNum = -1;
     if (zari_->put_UseStructs(true) < 0) {
-        XMessageBox(this, "Bundlex could not choose record events on Zari's order-event object.", "", MB_OK | MB_ICONERROR);
+        XMessageBox(this, kTextNoRecords, "", MB_OK | MB_ICONERROR);
         return false;
     }
     // 4. The database.
@@ -354,12 +362,11 @@ bool frmMain::Startup() {
     EnableButtons(false);
     LoadBasketList();
     SetStatus(2, "0.00");
-    if (!missing_.empty()) {
-        std::string names;
-        for (const auto& m : missing_)
-            names += (names.empty() ? "" : ", ") + m;
-        statusBar()->setToolTip(Q("Zari offers no " + names + " object yet."));
-    }
+    std::string notOffered;
+    for (const auto& m : missing_)
+        notOffered += std::string(notOffered.empty() ? "" : " ") + (m == "quote" ? kTextQuoteNotOffered : kTextMaintNotOffered);
+    if (!notOffered.empty())
+        statusBar()->showMessage(Q(notOffered), 15000);
     if (m_bShutdown)
         return false;
     timerId_ = startTimer(200);
