@@ -9,6 +9,9 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -133,4 +136,34 @@ TEST(BundlexWithoutZari, StartUpNamesTheObjectAndEnds) {
     EXPECT_NE(answers.LastText().find("order-event"), std::string::npos) << answers.LastText();
     EXPECT_EQ(answers.Boxes()[0].caption, "Bundlex");
     EXPECT_FALSE(QFile::exists("baskets.db")) << "the database opened after a failed start";
+}
+
+TEST_F(BundlexWindow, PastedRowsThenASymbolTypedOverALine) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QApplication::clipboard()->setText("IBM\t100\nMSFT\t250\tisld\n");
+    emit w->mnuEdit->aboutToShow();
+    ASSERT_TRUE(w->mnuEditPaste->isEnabled());
+    w->mnuEditPaste->trigger();
+    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 2);
+    EXPECT_TRUE(zari.Called("TVLQuote.RegisterQuote MSFT *"));
+    // Text that cannot be pasted leaves the menu item disabled.
+    QApplication::clipboard()->setText("IBM 100");
+    emit w->mnuEdit->aboutToShow();
+    EXPECT_FALSE(w->mnuEditPaste->isEnabled());
+
+    // The trader types DELL over MSFT in place.
+    QTreeWidgetItem* item = w->lvStocks->topLevelItem(1);
+    w->lvStocks->setCurrentItem(item);
+    w->lvStocks->setFocus();
+    QTest::keyClick(w->lvStocks, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != w->lvStocks) << "no editor opened";
+    QTest::keyClicks(editor, "DELL");
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return w->lvStocks->topLevelItem(1)->text(kColSymbol) == "DELL"; }));
+    EXPECT_TRUE(zari.Called("TVLQuote.RegisterQuote DELL *"));
+    EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColBid), "0");
+    EXPECT_EQ(w->Stocks().g_cQuoteRows.count("MSFT"), 0u);
+    EXPECT_EQ(w->Stocks().g_cQuoteRows.at("DELL").front().m_nRow, 2);
 }
