@@ -76,6 +76,7 @@ TEST_F(BundlexFromZari, ProgramsMenuStartsBundlexWhichEndsWithZari) {
 
     // Zari's exit ends it (a start that still shows its first-run boxes included).
     TearDown();
+    frame = nullptr; // Zari has exited: the fixture's own tear-down finds nothing left to end
     bool ended = false;
     for (int i = 0; i < 100 && !ended; ++i) {
         int status = 0;
