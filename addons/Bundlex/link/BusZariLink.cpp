@@ -1,0 +1,155 @@
+// Objects made in the workstation end when this program leaves the bus; a service that leaves the
+// bus ends this program as its shutdown event would.
+#include "addons/Bundlex/link/BusZariLink.h"
+
+#include "platform/automation/DBusRecords.h"
+#include "platform/automation/Names.h"
+#include "platform/automation/OrderProxy.h"
+#include "platform/automation/Proxies.h"
+
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+
+namespace tvl::bundlex {
+
+using namespace tvl::automation;
+
+namespace {
+
+ZariLink::Made Failure(const QString& why) {
+    return why.startsWith(QLatin1String(kErrorUnknownCoclass)) ? ZariLink::Made::NotOffered : ZariLink::Made::Failed;
+}
+
+// One order object of the workstation, its properties put by name.
+class BusBasketOrder : public BasketOrder {
+public:
+    explicit BusBasketOrder(QDBusConnection bus) : order_(std::move(bus), QDBus::BlockWithGui) {}
+    bool IsValid() const { return order_.IsValid(); }
+    void put_BatchId(const std::string& v) override { Text("BatchId", v); }
+    void put_Acct(const std::string& v) override { Text("Acct", v); }
+    void put_Sym(const std::string& v) override { Text("Sym", v); }
+    void put_Qty(std::int32_t v) override { order_.Put(QStringLiteral("Qty"), v); }
+    void put_Dest(const std::string& v) override { Text("Dest", v); }
+    std::string get_Dest() override { return GetText("Dest"); }
+    std::int32_t get_Qty() override {
+        QVariant v;
+        return order_.Get(QStringLiteral("Qty"), v) == 0 ? v.toInt() : 0;
+    }
+    void put_Display(std::int32_t v) override { order_.Put(QStringLiteral("Display"), v); }
+    void put_Tif(const std::string& v) override { Text("Tif", v); }
+    void put_PriceType(int v) override { order_.Put(QStringLiteral("PriceType"), v); }
+    void put_Side(const std::string& v) override { Text("Side", v.substr(0, 1)); }
+    void put_LmtPrice(double v) override { order_.Put(QStringLiteral("LmtPrice"), v); }
+    std::string get_Acct() override { return GetText("Acct"); }
+    void put_ClOrdId(const std::string& v) override { Text("ClOrdId", v); }
+    int SubmitOrder() override {
+        int result = 0;
+        // A call that did not get through is the workstation being gone.
+        return order_.SubmitOrder(result) < 0 ? -16 : result;
+    }
+
+private:
+    void Text(const char* name, const std::string& v) {
+        order_.Put(QLatin1String(name), QString::fromStdString(v));
+    }
+    std::string GetText(const char* name) {
+        QVariant v;
+        return order_.Get(QLatin1String(name), v) == 0 ? v.toString().toStdString() : std::string();
+    }
+    TVLOrder order_;
+};
+
+} // namespace
+
+BusZariLink::BusZariLink(QDBusConnection bus, QObject* parent) : ZariLink(parent), bus_(std::move(bus)) {
+    RegisterRecordTypes();
+    watcher_ = new QDBusServiceWatcher(QLatin1String(kServiceName), bus_, QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+        if (!EventsPath().isEmpty())
+            emit OnTVLShutdown();
+    });
+}
+
+BusZariLink::~BusZariLink() = default;
+
+ZariLink::Made BusZariLink::CreateEvents(QString* error) {
+    events_ = std::make_unique<TVLEvents>(bus_, QDBus::BlockWithGui);
+    if (!events_->IsValid()) {
+        const QString why = events_->LastError();
+        if (error)
+            *error = why;
+        events_.reset();
+        return Failure(why);
+    }
+    connect(events_.get(), &TVLEvents::OnTVLOrderUpdate, this, &ZariLink::OnTVLOrderUpdate);
+    connect(events_.get(), &TVLEvents::OnTVLShutdown, this, &ZariLink::OnTVLShutdown);
+    return Made::Yes;
+}
+
+QString BusZariLink::EventsPath() const { return events_ ? events_->Path() : QString(); }
+
+ZariLink::Made BusZariLink::CreateOrderMaint(QString* error) {
+    QString why;
+    maintPath_ = CreateObject(bus_, QStringLiteral("TVLOrderMaint"), &why, QDBus::BlockWithGui);
+    if (error)
+        *error = why;
+    return maintPath_.isEmpty() ? Failure(why) : Made::Yes;
+}
+
+ZariLink::Made BusZariLink::CreateQuote(QString* error) {
+    QString why;
+    quotePath_ = CreateObject(bus_, QStringLiteral("TVLQuote"), &why, QDBus::BlockWithGui);
+    if (error)
+        *error = why;
+    if (quotePath_.isEmpty())
+        return Failure(why);
+    const QString iface = QLatin1String(kInterfacePrefix) + QStringLiteral("_ITVLQuoteEvents");
+    for (const char* name : {"OnTVLQuoteSnap", "OnTVLQuoteUpdate", "OnTVLShutdown"})
+        bus_.connect(QLatin1String(kServiceName), quotePath_, iface, QLatin1String(name), this,
+                     SLOT(OnQuoteSignal(QDBusMessage)));
+    return Made::Yes;
+}
+
+void BusZariLink::OnQuoteSignal(const QDBusMessage& msg) {
+    const QVariant a = msg.arguments().isEmpty() ? QVariant() : msg.arguments().at(0);
+    if (msg.member() == QLatin1String("OnTVLShutdown")) {
+        emit OnTVLShutdown();
+    } else if (msg.member() == QLatin1String("OnTVLQuoteSnap")) {
+        structTVLQuoteSnap rec;
+        if (a.canConvert<QDBusArgument>())
+            a.value<QDBusArgument>() >> rec;
+        emit OnTVLQuoteSnap(rec);
+    } else if (msg.member() == QLatin1String("OnTVLQuoteUpdate")) {
+        structTVLQuoteUpdate rec;
+        if (a.canConvert<QDBusArgument>())
+            a.value<QDBusArgument>() >> rec;
+        emit OnTVLQuoteUpdate(rec);
+    }
+}
+
+int BusZariLink::put_UseStructs(bool structs) { return events_ ? events_->put_UseStructs(structs) : -1; }
+
+bool BusZariLink::Call(const QString& path, const char* iface, const char* method, const QVariantList& args) {
+    if (path.isEmpty())
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path,
+                                                       QLatin1String(kInterfacePrefix) + QLatin1String(iface),
+                                                       QLatin1String(method));
+    call.setArguments(args);
+    return bus_.call(call, QDBus::BlockWithGui).type() == QDBusMessage::ReplyMessage;
+}
+
+void BusZariLink::RegisterQuote(const std::string& symbol) {
+    Call(quotePath_, "ITVLQuote", "RegisterQuote", {QString::fromStdString(symbol), QStringLiteral("*")});
+}
+
+void BusZariLink::DeregisterAllQuotes() { Call(quotePath_, "ITVLQuote", "DeregisterAllQuotes", {}); }
+
+std::unique_ptr<BasketOrder> BusZariLink::NewOrder() {
+    auto order = std::make_unique<BusBasketOrder>(bus_);
+    if (!order->IsValid())
+        return nullptr;
+    return order;
+}
+
+} // namespace tvl::bundlex

@@ -1,0 +1,157 @@
+// Bundlex from its own start-up against Zari and TvlTestServer started as programs: a stored basket
+// loaded from its quick-load button, the account typed as a trader does, BUY LAST sending one order
+// per checked line to the server with its batch and client order ids, and Zari's exit ending it.
+#include "addons/Bundlex/ui/BundlexStart.h"
+
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/support/LiveWorkstation.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace tvl::bundlex;
+using tvltest::PumpUntil;
+
+namespace {
+
+bool MissingObject(frmMain& w, const std::string& name) {
+    const auto& m = w.MissingObjects();
+    return std::find(m.begin(), m.end(), name) != m.end();
+}
+
+int CountLines(const std::vector<std::string>& lines, const std::string& part) {
+    int n = 0;
+    for (const auto& l : lines)
+        n += l.find(part) != std::string::npos;
+    return n;
+}
+
+} // namespace
+
+TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+
+    // First start: the database is made; a basket is stored on the first quick-load button.
+    auto w = StartBundlex();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    for (const auto& box : answers.Boxes())
+        std::printf("first start told: %s | %s\n", box.caption.c_str(), box.text.c_str());
+    EXPECT_EQ(w->windowTitle(), "Tarvelle Basket Add-On");
+    EXPECT_TRUE(w->Zari().EventsPath().startsWith("/org/tarvelle/Zari/TVLEvents/"));
+    {
+        BasketDb& db = w->Core().m_DB;
+        db.InsertBasket("Tech", "TECH", 1);
+        const auto num = db.BasketNumOf("Tech");
+        ASSERT_TRUE(num.has_value());
+        db.InsertDetail(*num, "IBM", 100, "nyse");
+        db.InsertDetail(*num, "MSFT", 250, "NYSE");
+    }
+    w->close();
+    w.reset();
+
+    w = StartBundlex();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->cmdLoad[1]->text(), "TECH");
+    ASSERT_EQ(w->lstBaskets->count(), 1);
+    QTest::mouseClick(w->cmdLoad[1], Qt::LeftButton);
+    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 2);
+    EXPECT_EQ(w->labelName->text(), "TECH");
+    EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColTotQty), w->Settings().Settings.g_nRound == 100 ? "300" : "250");
+    EXPECT_EQ(w->lvStocks->topLevelItem(0)->text(kColDest), "NYSE");
+    EXPECT_EQ(w->lvStocks->topLevelItem(0)->text(kColTif), "DAY");
+
+    // The account typed in lower case and left with Tab is stored upper-cased.
+    QTest::mouseClick(w->cboAccount, Qt::LeftButton);
+    w->cboAccount->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboAccount, "demo-margin");
+    QTest::keyClick(w->cboAccount, Qt::Key_Tab);
+    EXPECT_EQ(w->cboAccount->currentText(), "DEMO-MARGIN");
+    ASSERT_EQ(w->cboAccount->findText("demo-margin", Qt::MatchCaseSensitive), -1);
+
+    // Quotes: the server's, when this Zari offers the quote object; until then the seam's quote
+    // events are fed here as the quote object will send them.
+    const bool quotes = !MissingObject(*w, "quote");
+    if (quotes) {
+        ASSERT_TRUE(PumpUntil([&] { return !w->lvStocks->topLevelItem(1)->text(kColLast).isEmpty(); }, 10000));
+    } else {
+        answers.Clear();
+        QTest::mouseClick(w->cmdExecuteBasket[2], Qt::LeftButton); // BUY LAST without quotes
+        ASSERT_GE(answers.Count(), 1u);
+        EXPECT_EQ(answers.Boxes().back().caption, "Some Orders Were Not Sent");
+        EXPECT_NE(answers.LastText().find("***** Orders Not Sent *****\r\nIBM 100 NYSE\r\n"), std::string::npos)
+            << answers.LastText();
+        for (auto [sym, last] : {std::pair{"IBM", 101.25}, {"MSFT", 30.5}}) {
+            tvl::automation::structTVLQuoteSnap snap{};
+            snap.bstrSymbol = sym;
+            snap.fLastPrice = last;
+            snap.fBidPrice = last - 0.05;
+            snap.fAskPrice = last + 0.05;
+            snap.fClosePrice = last - 1;
+            snap.nCumVolume = 1234567;
+            emit w->Zari().OnTVLQuoteSnap(snap);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return w->lvStocks->topLevelItem(0)->text(kColLast) == "101.25"; }, 3000));
+        EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColChange), "1.00");
+    }
+
+    // BUY LAST: one order per checked line, in the server's order log.
+    answers.Clear();
+    const auto before = live.ServerOrders().size();
+    QTest::mouseClick(w->cmdExecuteBasket[2], Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return live.ServerOrders().size() >= before + 2; }, 10000))
+        << "sent " << live.ServerOrders().size() - before << "; " << answers.LastText();
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    const auto orders = live.ServerOrders();
+    for (const auto& o : orders)
+        std::printf("server order: %s\n", o.c_str());
+    const std::string day = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    const int basketNum = quotes ? 1 : 2; // the click without quotes used basket number 1
+    const std::string batch = "TECH-" + std::to_string(basketNum) + "-/bskt";
+    EXPECT_EQ(CountLines(orders, batch), 2) << orders.back();
+    EXPECT_EQ(CountLines(orders, "DEMO-MARGIN-" + day + "-" + std::to_string(basketNum) + "-1"), 1) << orders.back();
+    EXPECT_EQ(CountLines(orders, "DEMO-MARGIN-" + day + "-" + std::to_string(basketNum) + "-2"), 1) << orders.back();
+    EXPECT_EQ(CountLines(orders, "MSFT"), 1);
+    {
+        QSqlQuery q(QSqlDatabase::database(QString::fromStdString(w->Core().m_DB.ConnectionName())));
+        ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM tblOrders"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 2) << "each accepted order enters the ledger";
+    }
+    EXPECT_NE(live.dir.read("basket.ini").find("BasketNum=" + std::to_string(basketNum + 1)), std::string::npos);
+    tvltest::SaveScreenshot(w.get(), "bundlex_live_basket_sent");
+
+    // Rows copied from a spreadsheet, pasted with Ctrl+V (this clipboard's bare line feeds): a new
+    // unsaved basket replaces the sent one.
+    QApplication::clipboard()->setText("AAPL\t100\nGE\t200\tisld\n");
+    QTest::mouseClick(w->lvStocks->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClick(w->lvStocks, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 2);
+    EXPECT_EQ(w->lvStocks->topLevelItem(0)->text(kColSymbol), "AAPL");
+    EXPECT_EQ(w->lvStocks->topLevelItem(0)->text(kColDest), "ARCA");
+    EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColDest), "ISLD");
+    EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColTotQty), "200");
+    EXPECT_EQ(w->labelName->text(), "Basket");
+    EXPECT_EQ(w->Core().g_nBasketNum, -1);
+    tvltest::SaveScreenshot(w.get(), "bundlex_live_pasted");
+
+    // Zari's exit ends Bundlex.
+    ASSERT_TRUE(live.StopZari()) << "Zari did not end on SIGTERM";
+    EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 8000)) << "Bundlex outlived Zari";
+}
