@@ -58,13 +58,6 @@ std::vector<std::string> Column(const std::string& name, const char* sql) {
 
 } // namespace
 
-std::string OrderStatusName(int code) {
-    static const char* const names[] = {"Unknown",   "Cxl Pending", "Rep Pending",   "DFD",         "Calculated",
-                                        "Filled",    "Stopped",     "Suspended",     "Canceled",    "Expired",
-                                        "Part Fill", "Replaced",    "Rejected",      "New",         "Pending New",
-                                        "Accept for Bid", "Adjusted", "Statused"};
-    return code >= 0 && code < 18 ? names[code] : "";
-}
 
 std::string SpandleDb::DefaultPath() { return tvl::MapPathAbsolute(".\\spandle.db"); }
 
