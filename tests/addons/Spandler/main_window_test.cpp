@@ -140,9 +140,12 @@ TEST_F(SpandlerWindow, ADeskOrderDroppedOnThePanelFillsIt) {
 TEST_F(SpandlerWindow, ListsMenusAndTheAboutBox) {
     ASSERT_NO_FATAL_FAILURE(Start());
     for (const char* t : {"b", "a", "c"}) {
-        auto* row = new QTreeWidgetItem(w->lvPending);
-        row->setText(0, QLatin1String(t));
+        SliceRow row;
+        row.key = t;
+        row.col[kSlice] = t;
+        w->Engine().book.slices.push_back(row);
     }
+    w->ShowBook();
     w->lvPending->header()->sectionClicked(0);
     EXPECT_EQ(w->lvPending->topLevelItem(0)->text(0), "c") << "the first heading click sorts descending";
     w->lvPending->header()->sectionClicked(3);
