@@ -26,12 +26,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace tvl::spandler;
 using tvltest::PumpUntil;
@@ -188,4 +191,93 @@ TEST(SpandlerLive, StartsAgainstZariTakesDeskOrdersAndEndsWithZari) {
     // Zari's exit ends Spandler.
     ASSERT_TRUE(live.StopZari()) << "Zari did not end on SIGTERM";
     EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 8000)) << "Spandler outlived Zari";
+}
+
+// A trader types an ASAP market buy of XYZ in three slices and sends it: each slice goes out when
+// the server's fill of the one before releases the parent, and the parent ends "Filled".
+TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    {
+        tvl::addons::clsIniFile ini;
+        ini.Path = SettingsPath();
+        ini.Section = "Defaults";
+        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
+            ini.Key = k;
+            ini.SetValue(v);
+        }
+    }
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    w->cboSide->lineEdit()->setFocus();
+    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
+    EXPECT_EQ(w->cboSide->currentText(), "BUY");
+    QTest::keyClicks(w->txtQty, "100");
+    w->txtSym->setFocus();
+    QTest::keyClicks(w->txtSym, "xyz"); // the field turns the case round, as with caps lock
+    EXPECT_EQ(w->txtSym->text(), "XYZ");
+    w->cboPrice->lineEdit()->setFocus(); // leaving the symbol sets up a stock order
+    w->cboPrice->lineEdit()->selectAll();
+    // Zari takes a market order only for a symbol it has a quote of, and that comes with the
+    // quote registration; without a quote object the slices buy at a limit above any ask.
+    const auto& missing = w->MissingObjects();
+    const bool quotes = std::find(missing.begin(), missing.end(), "quote") == missing.end();
+    if (quotes) {
+        QTest::keyClick(w->cboPrice->lineEdit(), Qt::Key_M);
+        EXPECT_EQ(w->cboPrice->currentText(), "MKT");
+    } else {
+        QTest::keyClicks(w->cboPrice->lineEdit(), "250");
+    }
+    if (w->cboDest->currentText().isEmpty())
+        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+    w->txtInter->selectAll();
+    QTest::keyClicks(w->txtInter, "0");
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "3");
+    w->cboExpAct->lineEdit()->selectAll();
+    QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_N);
+    EXPECT_EQ(w->cboExpAct->currentText(), "N - Do Nothing");
+    EXPECT_EQ(w->txtTotalQty->text(), "300");
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    ASSERT_EQ(w->lvParentOrders->topLevelItemCount(), 1) << answers.LastText();
+    ASSERT_EQ(w->lvPending->topLevelItemCount(), 3);
+    EXPECT_EQ(w->lvPending->topLevelItem(0)->text(kSendTime), "ASAP");
+
+    auto sliceOrders = [&] {
+        std::vector<std::string> ids;
+        for (const auto& frame : live.ServerOrders()) {
+            const auto at = frame.find("S-DEMO-MARGIN-");
+            if (at != std::string::npos)
+                ids.push_back(frame.substr(at, frame.find('~', at) - at));
+        }
+        return ids;
+    };
+    QTreeWidgetItem* parent = w->lvParentOrders->topLevelItem(0);
+    ASSERT_TRUE(PumpUntil([&] { return parent->text(kPStatus) == "Filled"; }, 30000))
+        << "parent " << parent->text(kPStatus).toStdString() << ", exec " << parent->text(kPExecQty).toStdString()
+        << ", slices on the wire " << sliceOrders().size() << ", last box: " << answers.LastText() << "\nslice 1: "
+        << w->lvPending->topLevelItem(0)->text(kStatus).toStdString() << " rec "
+        << w->lvPending->topLevelItem(0)->text(kRecId).toStdString() << "\nwire: "
+        << (live.ServerOrders().empty() ? std::string() : live.ServerOrders().front());
+    const auto ids = sliceOrders();
+    ASSERT_EQ(ids.size(), 3u);
+    const std::set<std::string> distinct(ids.begin(), ids.end());
+    EXPECT_EQ(distinct.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidgetItem* s = w->lvPending->topLevelItem(i);
+        EXPECT_EQ(s->text(kStatus), "Filled");
+        EXPECT_EQ(s->text(kExecQty), "100");
+        EXPECT_TRUE(distinct.count(s->text(kClOrdId).toStdString())) << s->text(kClOrdId).toStdString();
+    }
+    EXPECT_EQ(parent->text(kPExecQty), "300");
+    EXPECT_EQ(parent->text(kPLvsQty), "0");
+    const std::string ini = live.dir.read("spandle.ini");
+    EXPECT_NE(ini.find("SeqNum=4"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ParentSeqNum=2"), std::string::npos) << ini;
+    tvltest::SaveScreenshot(w.get(), "spandler_live_sliced_order");
+    w->close();
 }
