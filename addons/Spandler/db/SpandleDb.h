@@ -44,8 +44,13 @@ public:
     void ClearOrders();
 
     std::vector<std::string> LoadAccounts() const;
-    // The enabled destinations, in name order.
+    // The enabled destinations, in name order; and every destination, for the settings dialog.
     std::vector<std::string> LoadDestinations() const;
+    std::vector<std::string> LoadAllDestinations() const;
+    // The settings dialog's lists replace both tables in one transaction (destinations enabled);
+    // throws AddonError, nothing changed, when a statement fails.
+    void RewriteAccountsAndDestinations(const std::vector<std::string>& accounts,
+                                        const std::vector<std::string>& destinations);
 
 private:
     std::string name_;

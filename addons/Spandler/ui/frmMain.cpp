@@ -3,6 +3,8 @@
 #include "addons/Spandler/ui/frmMain.h"
 
 #include "addons/Spandler/core/OrderLog.h"
+#include "addons/Spandler/ui/frmEditSlice.h"
+#include "addons/Spandler/ui/frmSettings.h"
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
 #include "addons/shared/ui/QtFormGeometry.h"
@@ -307,6 +309,7 @@ void frmMain::BuildWindow() {
     lvQuotes = MakeList(kQuoteHeads, "lvQuotes", central);
     lvPending->header()->setSectionsClickable(true);
     connect(lvPending->header(), &QHeaderView::sectionClicked, this, &frmMain::SortPendingBy);
+    connect(lvPending, &QTreeWidget::itemDoubleClicked, this, [this] { OpenEditSlice(); });
 
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(Frame1);
@@ -407,9 +410,9 @@ void frmMain::BuildMenus() {
         resize(width(), height() + (on ? by : -by));
     });
     view->addSeparator();
-    QAction* settings = view->addAction(QStringLiteral("&Settings..."));
-    settings->setObjectName(QStringLiteral("mnuGenSettings"));
-    settings->setEnabled(false); // the settings dialog is not part of this program yet
+    QAction* mnuGenSettings = view->addAction(QStringLiteral("&Settings..."));
+    mnuGenSettings->setObjectName(QStringLiteral("mnuGenSettings"));
+    connect(mnuGenSettings, &QAction::triggered, this, &frmMain::OpenSettings);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -429,8 +432,7 @@ void frmMain::BuildMenus() {
         });
         return a;
     };
-    mnuEditSlice = command(mnuPending, "Edit Selected Slice", "mnuEditSlice", [] {});
-    mnuEditSlice->setEnabled(false); // the slice editor is not part of this program yet
+    mnuEditSlice = command(mnuPending, "Edit Selected Slice", "mnuEditSlice", [this] { OpenEditSlice(); });
     mnuCancelSlice = command(mnuPending, "Delete Selected Pending Slice", "mnuCancelSlice", [this] {
         const std::string key = SelectedKey(lvPending);
         if (!key.empty() && !engine_.DeleteSlice(key))
@@ -631,6 +633,39 @@ void frmMain::ShowBook() {
     lblTime->setText(QString::fromStdString(engine_.clock));
 }
 
+void frmMain::OpenSettings() {
+    if (!settings) {
+        settings = new frmSettings(db_, [this](const std::string& acct) {
+            try {
+                panel_.acct.items = db_.LoadAccounts();
+                panel_.dest.items = db_.LoadDestinations();
+            } catch (const addons::AddonError& e) {
+                ShowError(e.Text());
+            }
+            panel_.acct.text = acct;
+            ReadDefaultsFromIni();
+            Refresh();
+        }, this);
+        settings->move(x() + addons::PixelsX(*this, 500), y() + addons::PixelsY(*this, 500));
+    }
+    settings->show();
+    settings->raise();
+    settings->activateWindow();
+}
+
+void frmMain::OpenEditSlice() {
+    if (!editSlice) {
+        editSlice = new frmEditSlice(engine_.book, db_, [this] { ShowBook(); }, this);
+        editSlice->move(x() + addons::PixelsX(*this, 500), y() + addons::PixelsY(*this, 6500));
+    }
+    editSlice->show();
+    editSlice->raise();
+    editSlice->activateWindow();
+    QTreeWidgetItem* item = lvPending->currentItem();
+    if (!item || !item->isSelected() || !editSlice->LoadOrder(lvPending->indexOfTopLevelItem(item) + 1))
+        editSlice->close();
+}
+
 std::string frmMain::SelectedKey(QTreeWidget* list) const {
     const QTreeWidgetItem* item = list->currentItem();
     return item && item->isSelected() ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
@@ -685,6 +720,10 @@ void frmMain::closeEvent(QCloseEvent* e) {
     }
     if (about)
         about->close();
+    if (editSlice)
+        editSlice->close();
+    if (settings)
+        settings->close();
     e->accept();
 }
 

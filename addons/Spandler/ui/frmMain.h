@@ -30,6 +30,9 @@ class frmAbout;
 
 namespace tvl::spandler {
 
+class frmEditSlice;
+class frmSettings;
+
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -78,6 +81,14 @@ public:
             *mnuCxlSelOpenOrder = nullptr, *mnuCxlAllOpenOrders = nullptr, *mnuCxlSelOrd = nullptr,
             *mnuCxlAllOrd = nullptr;
     QPointer<addons::frmAbout> about;
+    QPointer<frmEditSlice> editSlice;
+    QPointer<frmSettings> settings;
+
+    // "&Settings...", without blocking the window.
+    void OpenSettings();
+
+    // "Edit Slice" for the selected slice row (closed again when none is selected).
+    void OpenEditSlice();
 
     // The about box, opened without blocking the window.
     void ShowAbout();
