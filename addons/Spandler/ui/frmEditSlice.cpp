@@ -118,6 +118,8 @@ frmEditSlice::frmEditSlice(SliceBook& book, SpandleDb& db, std::function<void()>
 }
 
 bool frmEditSlice::LoadOrder(int intRowNum) {
+    // An "ASAP" slice leaves the picker as it is; it starts at now rather than at midnight.
+    model_.sendTime = NowOfDay();
     if (!model_.LoadOrder(book_, intRowNum))
         return false;
     Show();

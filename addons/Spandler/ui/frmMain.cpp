@@ -319,6 +319,9 @@ void frmMain::BuildWindow() {
     layout->addWidget(lvQuotes, 1);
     statusBar();
 
+    dtTime->installEventFilter(this);
+    if (QLineEdit* inner = dtTime->findChild<QLineEdit*>())
+        inner->installEventFilter(this);
     for (QObject* o : std::initializer_list<QObject*>{txtInter, txtQty, txtMod, txtSlices, txtSym,
                                                       cboSide->lineEdit(), cboPrice->lineEdit(), cboExpAct->lineEdit()})
         o->installEventFilter(this);
@@ -773,6 +776,12 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         return false;
+    }
+    if ((o == dtTime || o->parent() == dtTime) && e->type() == QEvent::MouseButtonDblClick) {
+        // A double-click on the start time makes it now.
+        const QDateTime now = QDateTime::currentDateTime();
+        dtTime->setDateTime(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
+        return true;
     }
     if (e->type() == QEvent::FocusOut && o == txtSym) {
         // Another program's window or a pop-up taking the focus leaves the field as it is.

@@ -6,6 +6,8 @@
 
 #include "addons/shared/ui/frmAbout.h"
 #include "addons/shared/ui/frmDest.h"
+#include "addons/Spandler/ui/frmEditSlice.h"
+#include "addons/Spandler/ui/frmSettings.h"
 #include "platform/automation/Names.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/LiveWorkstation.h"
@@ -14,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -279,5 +282,46 @@ TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_NE(ini.find("SeqNum=4"), std::string::npos) << ini;
     EXPECT_NE(ini.find("ParentSeqNum=2"), std::string::npos) << ini;
     tvltest::SaveScreenshot(w.get(), "spandler_live_sliced_order");
+
+    // A double-click on a slice opens the editor with it; "Cancel Slice" keeps a sent slice.
+    QTreeWidgetItem* second = w->lvPending->topLevelItem(1);
+    const QPoint at(20, w->lvPending->visualItemRect(second).center().y());
+    QTest::mouseClick(w->lvPending->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->lvPending->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(PumpUntil([&] { return w->editSlice && w->editSlice->isVisible(); }))
+        << "editor " << bool(w->editSlice) << " current " << bool(w->lvPending->currentItem()) << " at " << at.x()
+        << "," << at.y();
+    EXPECT_EQ(w->editSlice->windowTitle(), "Edit Slice");
+    EXPECT_EQ(w->editSlice->txtQty->text(), "100");
+    EXPECT_EQ(w->editSlice->txtSym->text(), "XYZ");
+    tvltest::SaveScreenshot(w->editSlice, "spandler_live_edit_slice");
+    QTest::mouseClick(w->editSlice->cmdDelete, Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return !w->editSlice; }));
+    EXPECT_EQ(w->lvPending->topLevelItemCount(), 3);
+
+    // "&Settings..." of the View menu: a new account typed as default reaches the entry panel on OK.
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(*w, "&View", "&Settings..."));
+    ASSERT_TRUE(PumpUntil([&] { return w->settings && w->settings->isVisible(); }));
+    frmSettings* dlg = w->settings;
+    EXPECT_EQ(dlg->windowTitle(), "General Settings");
+    EXPECT_EQ(dlg->cboDefaultAcct->currentText(), "DEMO-MARGIN");
+    EXPECT_EQ(dlg->cboListedDest->currentText(), "NYSE");
+    QTest::mouseClick(dlg->cmdAddDest, Qt::LeftButton);
+    QWidget* add = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        add = QApplication::activeWindow();
+        return add && add->windowTitle() == "Add Destination";
+    }));
+    QTest::keyClicks(QApplication::focusWidget(), "arca");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->lvDest->count() == 1; })) << dlg->lvDest->count();
+    EXPECT_EQ(dlg->lvDest->item(0)->text(), "ARCA");
+    dlg->ckIgnoreTotalQty->click();
+    tvltest::SaveScreenshot(dlg, "spandler_live_settings");
+    QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return !w->settings; }));
+    EXPECT_EQ(w->cboDest->findText("ARCA"), 0) << "the panel's destinations were read again";
+    EXPECT_TRUE(w->Engine().ignoreTotalQty);
+    EXPECT_NE(live.dir.read("spandle.ini").find("IgnoreTotalQty=1"), std::string::npos);
     w->close();
 }
