@@ -3,6 +3,7 @@
 #include "addons/Spandler/core/SliceEngine.h"
 
 #include "addons/Spandler/core/OrderStatus.h"
+#include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
 
 #include <cmath>
@@ -222,6 +223,10 @@ SendResult SliceEngine::Send(EntryPanel& p) {
         return SendResult{true, ""};
     } catch (const SendFailure& f) {
         return box("There was an error generating the parent order.\n" + std::to_string(f.code) + " - " + f.text,
+                   Box::Error, "");
+    } catch (const addons::AddonError& e) { // the order log, for one
+        return box("There was an error generating the parent order.\n" + std::to_string(e.Number()) + " - " +
+                       e.Description(),
                    Box::Error, "");
     }
 }

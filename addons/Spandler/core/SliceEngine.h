@@ -56,6 +56,7 @@ struct SliceHost {
     std::function<void(const OrderTicket&, const SentOrder&)> recordSent;
     std::function<void(const OrderUpdate&, const std::string& orderTime)> recordUpdate;
     std::function<bool(const std::string& symbol, const std::string& cls)> registerQuote;
+    // May throw addons::AddonError, which ends Send with nothing built.
     std::function<void(const std::string& line)> writeLog;
     std::function<void(std::int16_t seq)> storeSeq;
     std::function<void(std::int16_t parentSeq)> storeParentSeq;

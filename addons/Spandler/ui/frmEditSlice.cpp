@@ -4,6 +4,7 @@
 
 #include "addons/Spandler/db/SpandleDb.h"
 #include "addons/shared/AddonError.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -110,8 +111,13 @@ frmEditSlice::frmEditSlice(SliceBook& book, SpandleDb& db, std::function<void()>
         close();
     });
     connect(cmdDelete, &QPushButton::clicked, this, [this] {
-        if (model_.CancelSlice(book_) && changed_)
-            changed_();
+        if (model_.CancelSlice(book_)) {
+            if (changed_)
+                changed_();
+        } else if (book_.FindSlice(model_.Key())) {
+            XMessageBox(this, "Only a slice not sent yet can be deleted; cancel the order of a sent one.", "Spandler",
+                        MB_OK);
+        }
         close();
     });
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);

@@ -191,13 +191,7 @@ void frmMain::SetupEngine() {
     h.registerQuote = [this](const std::string& sym, const std::string& cls) {
         return zari_->RegisterQuote(QString::fromStdString(sym), QString::fromStdString(cls));
     };
-    h.writeLog = [this](const std::string& line) {
-        try {
-            WriteLog(line);
-        } catch (const addons::AddonError& e) {
-            ShowError(e.Text());
-        }
-    };
+    h.writeLog = [](const std::string& line) { WriteLog(line); };
     h.storeSeq = [this](std::int16_t v) { StoreSequence("SeqNum", v); };
     h.storeParentSeq = [this](std::int16_t v) { StoreSequence("ParentSeqNum", v); };
 }

@@ -1,6 +1,7 @@
 // The slice engine with a fake clock and a recorded workstation: Send's checks and rows, the tick's
 // send, expiry and interval-0 passes, submit errors, order tracking, the roll-up and the menus.
 #include "addons/Spandler/core/SliceEngine.h"
+#include "addons/shared/AddonError.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +171,14 @@ TEST_F(EngineFixture, SendChecksInOrderAndChangesNothing) {
     }
     EXPECT_TRUE(e.book.parents.empty());
     EXPECT_TRUE(logs.empty());
+    // An order log that cannot be written ends Send with nothing built.
+    auto keep = e.host.writeLog;
+    e.host.writeLog = [](const std::string&) { throw tvl::addons::AddonError(75, "Path/File access error"); };
+    boxes.clear();
+    EXPECT_FALSE(e.Send(p).sent);
+    EXPECT_EQ(boxes, std::vector<std::string>{"There was an error generating the parent order.\n75 - Path/File access error"});
+    EXPECT_TRUE(e.book.parents.empty());
+    e.host.writeLog = keep;
     // The current second passes; an ASAP slicing may start in the past.
     p.startTime = now;
     EXPECT_TRUE(e.Send(p).sent);

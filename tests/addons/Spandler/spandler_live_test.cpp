@@ -298,6 +298,7 @@ TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
     QTest::mouseClick(w->editSlice->cmdDelete, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return !w->editSlice; }));
     EXPECT_EQ(w->lvPending->topLevelItemCount(), 3);
+    EXPECT_EQ(answers.LastText(), "Only a slice not sent yet can be deleted; cancel the order of a sent one.");
 
     // "&Settings..." of the View menu: a new account typed as default reaches the entry panel on OK.
     ASSERT_NO_FATAL_FAILURE(ClickMenu(*w, "&View", "&Settings..."));
