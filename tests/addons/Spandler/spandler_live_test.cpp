@@ -326,3 +326,67 @@ TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_NE(live.dir.read("spandle.ini").find("IgnoreTotalQty=1"), std::string::npos);
     w->close();
 }
+
+// A resting limit slice is cancelled from the slice list's pop-up menu: the cancel reaches the
+// server through Zari's order maintenance, and the slice and its parent end "Canceled".
+TEST(SpandlerLive, CancelsARestingSliceFromTheSliceMenu) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    {
+        tvl::addons::clsIniFile ini;
+        ini.Path = SettingsPath();
+        ini.Section = "Defaults";
+        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
+            ini.Key = k;
+            ini.SetValue(v);
+        }
+    }
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const auto& missing = w->MissingObjects();
+    ASSERT_EQ(std::find(missing.begin(), missing.end(), "order-maintenance"), missing.end());
+
+    w->cboSide->lineEdit()->setFocus();
+    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
+    QTest::keyClicks(w->txtQty, "100");
+    w->txtSym->setFocus();
+    QTest::keyClicks(w->txtSym, "xyz");
+    w->cboPrice->lineEdit()->setFocus();
+    w->cboPrice->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboPrice->lineEdit(), "1.01"); // far below any ask: it rests
+    if (w->cboDest->currentText().isEmpty())
+        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+    w->txtInter->selectAll();
+    QTest::keyClicks(w->txtInter, "0");
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "1");
+    w->cboExpAct->lineEdit()->selectAll();
+    QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_N);
+    ASSERT_EQ(w->txtTotalQty->text(), "100");
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    ASSERT_EQ(w->lvPending->topLevelItemCount(), 1) << answers.LastText();
+    QTreeWidgetItem* slice = w->lvPending->topLevelItem(0);
+    ASSERT_TRUE(PumpUntil([&] { return slice->text(kRecId) != "0" && slice->text(kStatus) == "New"; }, 15000))
+        << slice->text(kStatus).toStdString() << " " << answers.LastText();
+    EXPECT_EQ(slice->text(kOrdPrice), "1.01");
+
+    // A right click on the list, then the menu's command, as a trader would.
+    w->lvPending->customContextMenuRequested(QPoint(20, 5));
+    ASSERT_TRUE(PumpUntil([&] { return w->mnuPending->isVisible(); }));
+    QTest::mouseClick(w->mnuPending, Qt::LeftButton, {}, w->mnuPending->actionGeometry(w->mnuCxlAllOpenOrders).center());
+    ASSERT_TRUE(PumpUntil([&] { return slice->text(kStatus) == "Canceled"; }, 15000))
+        << slice->text(kStatus).toStdString() << " " << answers.LastText();
+    EXPECT_EQ(slice->text(kLvsQty), "0");
+    EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "Canceled");
+    // The server got the new order (kind 3) and then the cancel (kind 4) of its record id.
+    const auto frames = live.ServerOrders();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_NE(frames[0].find("~27=3~"), std::string::npos) << frames[0];
+    EXPECT_NE(frames[1].find("~27=4~"), std::string::npos) << frames[1];
+    EXPECT_NE(frames[1].find("~70=" + slice->text(kRecId).toStdString() + "~"), std::string::npos) << frames[1];
+    tvltest::SaveScreenshot(w.get(), "spandler_live_cancelled_slice");
+    w->close();
+}
