@@ -669,7 +669,9 @@ std::string frmMain::SelectedKey(QTreeWidget* list) const {
 }
 
 void frmMain::ClickSend() {
-    panel_.SetTimes(LocalSeconds(dtTime->dateTime()), LocalSeconds(dtEndTime->dateTime()));
+    // The pickers as they stand, without a recount that would undo a typed slice count.
+    panel_.startTime = LocalSeconds(dtTime->dateTime());
+    panel_.endTime = LocalSeconds(dtEndTime->dateTime());
     const SendResult r = engine_.Send(panel_);
     Refresh();
     ShowBook();

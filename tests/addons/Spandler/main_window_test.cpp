@@ -254,6 +254,12 @@ TEST_F(SpandlerWindow, SendSlicesTheOrderAndTheEditorAndSettingsOpenFromTheLists
     QTest::keyClicks(w->cboAcct->lineEdit(), "ACC1");
     w->dtEndTime->setDateTime(w->dtTime->dateTime().addSecs(20 * 60)); // two slices of the default 10 minutes
     EXPECT_EQ(w->txtSlices->text(), "2");
+    w->txtSlices->setFocus();
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "3");
+    EXPECT_EQ(w->txtSlices->text(), "3") << "typing replaces the selected count";
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "2");
     w->cboExpAct->lineEdit()->selectAll();
     QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_X);
     w->cmdSend->click();

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -388,5 +389,70 @@ TEST(SpandlerLive, CancelsARestingSliceFromTheSliceMenu) {
     EXPECT_NE(frames[1].find("~27=4~"), std::string::npos) << frames[1];
     EXPECT_NE(frames[1].find("~70=" + slice->text(kRecId).toStdString() + "~"), std::string::npos) << frames[1];
     tvltest::SaveScreenshot(w.get(), "spandler_live_cancelled_slice");
+    w->close();
+}
+
+// A timed slice that rests past its expiry is replaced ("U"): the server sees the cancel and a new
+// order for the leaves with the day's client id, and the slice follows the replacement.
+TEST(SpandlerLive, ReplacesAnExpiredRestingSlice) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    {
+        tvl::addons::clsIniFile ini;
+        ini.Path = SettingsPath();
+        ini.Section = "Defaults";
+        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
+            ini.Key = k;
+            ini.SetValue(v);
+        }
+    }
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    w->cboSide->lineEdit()->setFocus();
+    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
+    QTest::keyClicks(w->txtQty, "100");
+    w->txtSym->setFocus();
+    QTest::keyClicks(w->txtSym, "xyz");
+    w->cboPrice->lineEdit()->setFocus();
+    w->cboPrice->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboPrice->lineEdit(), "1.01");
+    if (w->cboDest->currentText().isEmpty())
+        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+    // Slices of a quarter minute, starting two seconds from now.
+    const QDateTime start = QDateTime::currentDateTime().addSecs(2);
+    w->dtTime->setDateTime(QDateTime(start.date(), QTime(start.time().hour(), start.time().minute(), start.time().second())));
+    w->txtInter->setFocus();
+    w->txtInter->selectAll();
+    QTest::keyClicks(w->txtInter, "0.25");
+    w->txtSlices->setFocus();
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "1");
+    w->cboExpAct->lineEdit()->setFocus();
+    w->cboExpAct->lineEdit()->selectAll();
+    QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_U);
+    ASSERT_EQ(w->cboExpAct->currentText(), "U - Update to Current Price");
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    ASSERT_EQ(w->lvPending->topLevelItemCount(), 1) << answers.LastText();
+    QTreeWidgetItem* slice = w->lvPending->topLevelItem(0);
+    EXPECT_NE(slice->text(kExpTime), "N/A");
+
+    ASSERT_TRUE(PumpUntil([&] { return live.ServerOrders().size() >= 3; }, 30000))
+        << live.ServerOrders().size() << " frames; slice " << slice->text(kStatus).toStdString() << "; "
+        << answers.LastText();
+    const auto frames = live.ServerOrders();
+    EXPECT_NE(frames[1].find("~27=4~"), std::string::npos) << frames[1];
+    const std::string day = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    EXPECT_NE(frames[2].find("~56=S-DEMO-MARGIN-" + day + "-2~"), std::string::npos) << frames[2];
+    EXPECT_NE(frames[2].find("~60=100~"), std::string::npos) << frames[2];
+    // The first order's cancel does not end the slice: it follows the replacement, which rests.
+    EXPECT_TRUE(PumpUntil([&] { return slice->text(kStatus) == "New" && slice->text(kRecId) == "2"; }, 10000))
+        << slice->text(kStatus).toStdString() << " rec " << slice->text(kRecId).toStdString();
+    QTest::qWait(1500);
+    EXPECT_EQ(live.ServerOrders().size(), 3u) << "a second replacement went out";
+    EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "New");
     w->close();
 }
