@@ -58,13 +58,6 @@ std::vector<std::string> Column(const std::string& name, const char* sql) {
 
 } // namespace
 
-std::string OrderStatusName(int code) {
-    static const char* const names[] = {"Unknown",   "Cxl Pending", "Rep Pending",   "DFD",         "Calculated",
-                                        "Filled",    "Stopped",     "Suspended",     "Canceled",    "Expired",
-                                        "Part Fill", "Replaced",    "Rejected",      "New",         "Pending New",
-                                        "Accept for Bid", "Adjusted", "Statused"};
-    return code >= 0 && code < 18 ? names[code] : "";
-}
 
 std::string SpandleDb::DefaultPath() { return tvl::MapPathAbsolute(".\\spandle.db"); }
 
@@ -180,6 +173,39 @@ std::vector<std::string> SpandleDb::LoadAccounts() const {
 
 std::vector<std::string> SpandleDb::LoadDestinations() const {
     return Column(name_, "SELECT strDest FROM tblDest WHERE intEnabled = 1 ORDER BY strDest");
+}
+
+std::vector<std::string> SpandleDb::LoadAllDestinations() const {
+    return Column(name_, "SELECT strDest FROM tblDest ORDER BY strDest");
+}
+
+void SpandleDb::RewriteAccountsAndDestinations(const std::vector<std::string>& accounts,
+                                               const std::vector<std::string>& destinations) {
+    QSqlDatabase db = Db(name_);
+    if (!db.transaction())
+        Raise(db.lastError());
+    auto run = [&](const char* sql, const std::vector<QVariant>& values) {
+        QSqlQuery q(db);
+        q.prepare(QLatin1String(sql));
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            const QSqlError e = q.lastError();
+            db.rollback();
+            Raise(e);
+        }
+    };
+    run("DELETE FROM tblAccount", {});
+    for (const auto& a : accounts)
+        run("INSERT INTO tblAccount (strAcct) VALUES (?)", {QString::fromStdString(a)});
+    run("DELETE FROM tblDest", {});
+    for (const auto& d : destinations)
+        run("INSERT INTO tblDest (strDest, intEnabled) VALUES (?, 1)", {QString::fromStdString(d)});
+    if (!db.commit()) {
+        const QSqlError e = db.lastError();
+        db.rollback();
+        Raise(e);
+    }
 }
 
 } // namespace tvl::spandler

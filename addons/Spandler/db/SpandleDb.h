@@ -1,6 +1,8 @@
 // The slicing add-on's database spandle.db in the working folder: accounts, destinations and one
 // row per order sent, over one connection that every statement shares, every value bound.
 #pragma once
+#include "addons/Spandler/core/OrderStatus.h"
+
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -8,8 +10,6 @@
 
 namespace tvl::spandler {
 
-// The status names of the order updates' codes 0 to 17; empty for any other code.
-std::string OrderStatusName(int code);
 
 class SpandleDb {
 public:
@@ -44,8 +44,13 @@ public:
     void ClearOrders();
 
     std::vector<std::string> LoadAccounts() const;
-    // The enabled destinations, in name order.
+    // The enabled destinations, in name order; and every destination, for the settings dialog.
     std::vector<std::string> LoadDestinations() const;
+    std::vector<std::string> LoadAllDestinations() const;
+    // The settings dialog's lists replace both tables in one transaction (destinations enabled);
+    // throws AddonError, nothing changed, when a statement fails.
+    void RewriteAccountsAndDestinations(const std::vector<std::string>& accounts,
+                                        const std::vector<std::string>& destinations);
 
 private:
     std::string name_;

@@ -4,6 +4,7 @@
 
 #include "platform/automation/DBusRecords.h"
 #include "platform/automation/Names.h"
+#include "platform/automation/OrderProxy.h"
 #include "platform/automation/Proxies.h"
 
 #include <QDBusMessage>
@@ -107,6 +108,49 @@ bool BusZariObjects::DeregisterAllQuotes() { return Call(quotePath_, "ITVLQuote"
 
 bool BusZariObjects::CancelOrder(const QString& account, int recordId) {
     return Call(maintPath_, "ITVLOrderMaint", "CancelOrder", {account, recordId, QString(), QString()});
+}
+
+int BusZariObjects::SubmitOrder(const OrderTicket& t, QString* error) {
+    TVLOrder order(bus_, QDBus::BlockWithGui);
+    auto failed = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return SliceHost::kCallFailed;
+    };
+    if (!order.IsValid())
+        return failed(order.LastError());
+    auto s = [](const std::string& v) { return QVariant(QString::fromStdString(v)); };
+    std::vector<std::pair<const char*, QVariant>> props;
+    props.push_back({"Sym", s(t.sym)});
+    props.push_back({"Instrument", s(t.instrument)});
+    if (t.option) {
+        props.push_back({"CoverUncover", s(t.coverUncover)});
+        props.push_back({"OpenClose", s(t.openClose)});
+        props.push_back({"StrikePrice", QVariant(t.strike)});
+        props.push_back({"Maturity", s(t.maturity)});
+        props.push_back({"PutCall", s(t.putCall)});
+        props.push_back({"Underlying", s(t.underlying)});
+    }
+    props.push_back({"Acct", s(t.acct)});
+    props.push_back({"Qty", QVariant(t.qty)});
+    props.push_back({"Dest", s(t.dest)});
+    props.push_back({"Tif", s(t.tif)});
+    props.push_back({"PriceType", QVariant(t.priceType)});
+    props.push_back({"ParentRecordId", QVariant(t.parentRecordId)});
+    for (int flag : t.flags)
+        props.push_back({"OrderFlags", QVariant(flag)});
+    if (!t.side.empty())
+        props.push_back({"Side", s(t.side)});
+    if (t.lmtPrice)
+        props.push_back({"LmtPrice", QVariant(*t.lmtPrice)});
+    props.push_back({"ClOrdId", s(t.clOrdId)});
+    for (const auto& [name, value] : props)
+        if (order.Put(QLatin1String(name), value) < 0)
+            return failed(QLatin1String(name) + QStringLiteral(": ") + order.LastError());
+    int result = 0;
+    if (order.SubmitOrder(result) < 0)
+        return failed(order.LastError());
+    return result;
 }
 
 } // namespace tvl::spandler

@@ -33,6 +33,7 @@ public:
     bool RegisterQuote(const QString& symbol, const QString& exchange) override;
     bool CancelOrder(const QString& account, int recordId) override;
     bool DeregisterAllQuotes() override;
+    int SubmitOrder(const OrderTicket& order, QString* error) override;
 
 private Q_SLOTS:
     void OnQuoteSignal(const QDBusMessage& msg);

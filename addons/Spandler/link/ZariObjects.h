@@ -1,6 +1,7 @@
 // The slicing window's one seam to the workstation: the events, order-maintenance and quote objects
 // it keeps for its run, the calls it makes on them, and their events as Qt signals.
 #pragma once
+#include "addons/Spandler/core/SliceEngine.h"
 #include "platform/automation/Records.h"
 
 #include <QObject>
@@ -32,6 +33,9 @@ public:
     virtual bool RegisterQuote(const QString& symbol, const QString& exchange) = 0;
     virtual bool CancelOrder(const QString& account, int recordId) = 0;
     virtual bool DeregisterAllQuotes() = 0;
+    // One order on a new order object: SubmitOrder's result, or SliceHost::kCallFailed with the
+    // reason when an object or a call failed.
+    virtual int SubmitOrder(const OrderTicket& order, QString* error) = 0;
 
 Q_SIGNALS:
     void OnTVLOrderUpdate(const tvl::automation::structTVLOrderUpdate& record);

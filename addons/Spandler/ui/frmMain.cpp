@@ -2,6 +2,9 @@
 // start-up order is objects, record delivery, database, settings, lists, then the 500 ms timer.
 #include "addons/Spandler/ui/frmMain.h"
 
+#include "addons/Spandler/core/OrderLog.h"
+#include "addons/Spandler/ui/frmEditSlice.h"
+#include "addons/Spandler/ui/frmSettings.h"
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
 #include "addons/shared/ui/QtFormGeometry.h"
@@ -25,6 +28,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTimeZone>
 #include <QTreeWidget>
@@ -34,13 +38,13 @@ namespace tvl::spandler {
 
 namespace {
 
-const char* const kPendingColumns[] = {
+const char* const kPendingHeads[] = {
     "Slice", "Status", "Send Time", "Side", "Total Qty", "Slice Qty", "Symbol", "Ord Price", "Mod", "Acct",
     "Dest.", "Exp. Time", "Exp. Action", "Exec Qty", "Lvs Qty", "RecId", "ClOrdId", "Parent Order Id",
     "Parent Record ID", "Fwd Desk", "Covered", "OpenClose", "Strike", "Maturity", "PutCall"};
-const char* const kParentColumns[] = {"Status", "Symbol", "Side", "Total Qty", "Order Price", "Dest.", "Acct",
+const char* const kParentHeads[] = {"Status", "Symbol", "Side", "Total Qty", "Order Price", "Dest.", "Acct",
                                       "Interval", "Order Id", "Exec Qty", "Lvs Qty", "WorkingOrder"};
-const char* const kQuoteColumns[] = {"Symbol", "Bid", "Ask", "Last"};
+const char* const kQuoteHeads[] = {"Symbol", "Bid", "Ask", "Last"};
 
 // The list's widths are the window's less 480 window units.
 constexpr double kListMarginTwips = 480;
@@ -128,15 +132,75 @@ frmMain::frmMain(std::unique_ptr<ZariObjects> zari, QWidget* parent) : QMainWind
     };
     connect(zari_.get(), &ZariObjects::OnTVLShutdown, this, [this] { close(); });
     connect(zari_.get(), &ZariObjects::OnTVLOrderUpdate, this, [this](const automation::structTVLOrderUpdate& r) {
+        OrderUpdate u;
+        u.clOrdId = r.bstrClOrderId;
+        u.orderTime = r.bstrOrderTime;
+        u.status = r.nOrderStatus;
+        u.recordId = r.nOrderRecordId;
+        u.cumExec = r.nCumExecQuantity;
+        u.lvs = r.nLvsQuantity;
+        u.lmtPrice = r.fLmtPrice;
+        u.avgPrice = r.fAvgExecPrice;
+        engine_.OnOrderUpdate(u);
+        ShowBook();
+    });
+    connect(zari_.get(), &ZariObjects::OnTVLQuoteSnap, this, [this](const automation::structTVLQuoteSnap& q) {
+        engine_.OnQuote(q.bstrSymbol, q.fBidPrice, q.fAskPrice, q.fLastPrice, true);
+        ShowBook();
+    });
+    connect(zari_.get(), &ZariObjects::OnTVLQuoteUpdate, this, [this](const automation::structTVLQuoteUpdate& q) {
+        engine_.OnQuote(q.bstrSymbol, q.fBidPrice, q.fAskPrice, q.fLastPrice, false);
+        ShowBook();
+    });
+    SetupEngine();
+}
+
+void frmMain::SetupEngine() {
+    SliceHost& h = engine_.host;
+    h.now = [] { return LocalSeconds(QDateTime::currentDateTime()); };
+    h.submit = [this](const OrderTicket& t, std::string* error) {
+        QString why;
+        const int r = zari_->SubmitOrder(t, &why);
+        if (error)
+            *error = why.toStdString();
+        return r;
+    };
+    h.cancel = [this](const std::string& acct, std::int32_t rec) { zari_->CancelOrder(QString::fromStdString(acct), rec); };
+    h.message = [this](const std::string& text, const std::string& title, Box box) {
+        XMessageBox(this, text, title, box == Box::Error ? MB_OK | MB_ICONERROR : MB_OK);
+    };
+    h.recordSent = [this](const OrderTicket& t, const SentOrder& o) {
         if (!db_.IsOpen())
             return;
         try {
-            db_.UpdateOrder(r.bstrClOrderId, float(r.fAvgExecPrice), r.nCumExecQuantity, r.nLvsQuantity,
-                            r.nOrderRecordId, r.nOrderStatus, r.bstrOrderTime);
+            db_.InsertOrder(t.clOrdId, t.acct, t.sym, t.side, t.dest, float(t.lmtPrice.value_or(0)), t.qty, o.expTime,
+                            o.expAction, o.priceText, o.modifier, o.parentOrderNumber);
         } catch (const addons::AddonError& e) {
             ShowError(e.Text());
         }
-    });
+    };
+    h.recordUpdate = [this](const OrderUpdate& u, const std::string& time) {
+        if (!db_.IsOpen())
+            return;
+        try {
+            db_.UpdateOrder(u.clOrdId, float(u.avgPrice), u.cumExec, u.lvs, u.recordId, u.status, time);
+        } catch (const addons::AddonError& e) {
+            ShowError(e.Text());
+        }
+    };
+    h.registerQuote = [this](const std::string& sym, const std::string& cls) {
+        return zari_->RegisterQuote(QString::fromStdString(sym), QString::fromStdString(cls));
+    };
+    h.writeLog = [](const std::string& line) { WriteLog(line); };
+    h.storeSeq = [this](std::int16_t v) { StoreSequence("SeqNum", v); };
+    h.storeParentSeq = [this](std::int16_t v) { StoreSequence("ParentSeqNum", v); };
+}
+
+void frmMain::StoreSequence(const char* key, std::int16_t value) {
+    ini_.Path = SettingsPath();
+    ini_.Section = "Sequence";
+    ini_.Key = key;
+    ini_.SetValue(std::to_string(value));
 }
 
 frmMain::~frmMain() = default;
@@ -170,6 +234,11 @@ void frmMain::BuildWindow() {
     lblTotalQty->setObjectName(QStringLiteral("lblTotalQty"));
     lblTotalQty->hide();
     cboExpAct = MakeCombo("cboExpAct", Frame1);
+    cmdSend = new QPushButton(QStringLiteral("Send"), Frame1);
+    cmdSend->setObjectName(QStringLiteral("cmdSend"));
+    connect(cmdSend, &QPushButton::clicked, this, &frmMain::ClickSend);
+    lblTime = new QLabel(Frame1);
+    lblTime->setObjectName(QStringLiteral("lblTime"));
     cboStrike = MakeCombo("cboStrike", Frame1);
     cboExp = MakeCombo("cboExp", Frame1);
     cboPC = MakeCombo("cboPC", Frame1);
@@ -220,18 +289,21 @@ void frmMain::BuildWindow() {
     grid->addWidget(cboCovered, 3, 5);
     lblOC = caption("Open/Close:", 4, 4);
     grid->addWidget(cboOC, 4, 5);
+    grid->addWidget(lblTime, 5, 5);
+    grid->addWidget(cmdSend, 6, 5);
 
     lblPending = new QLabel(QStringLiteral("Slices"), central);
     lblPending->setObjectName(QStringLiteral("lblPending"));
-    lvPending = MakeList(kPendingColumns, "lvPending", central);
+    lvPending = MakeList(kPendingHeads, "lvPending", central);
     lblParentOrders = new QLabel(QStringLiteral("Parent Orders"), central);
     lblParentOrders->setObjectName(QStringLiteral("lblParentOrders"));
-    lvParentOrders = MakeList(kParentColumns, "lvParentOrders", central);
+    lvParentOrders = MakeList(kParentHeads, "lvParentOrders", central);
     lblQuotes = new QLabel(QStringLiteral("Quotes"), central);
     lblQuotes->setObjectName(QStringLiteral("lblQuotes"));
-    lvQuotes = MakeList(kQuoteColumns, "lvQuotes", central);
+    lvQuotes = MakeList(kQuoteHeads, "lvQuotes", central);
     lvPending->header()->setSectionsClickable(true);
     connect(lvPending->header(), &QHeaderView::sectionClicked, this, &frmMain::SortPendingBy);
+    connect(lvPending, &QTreeWidget::itemDoubleClicked, this, [this] { OpenEditSlice(); });
 
     auto* layout = new QVBoxLayout(central);
     layout->addWidget(Frame1);
@@ -241,6 +313,9 @@ void frmMain::BuildWindow() {
     layout->addWidget(lvQuotes, 1);
     statusBar();
 
+    dtTime->installEventFilter(this);
+    if (QLineEdit* inner = dtTime->findChild<QLineEdit*>())
+        inner->installEventFilter(this);
     for (QObject* o : std::initializer_list<QObject*>{txtInter, txtQty, txtMod, txtSlices, txtSym,
                                                       cboSide->lineEdit(), cboPrice->lineEdit(), cboExpAct->lineEdit()})
         o->installEventFilter(this);
@@ -332,9 +407,9 @@ void frmMain::BuildMenus() {
         resize(width(), height() + (on ? by : -by));
     });
     view->addSeparator();
-    QAction* settings = view->addAction(QStringLiteral("&Settings..."));
-    settings->setObjectName(QStringLiteral("mnuGenSettings"));
-    settings->setEnabled(false); // the settings dialog is not part of this program yet
+    QAction* mnuGenSettings = view->addAction(QStringLiteral("&Settings..."));
+    mnuGenSettings->setObjectName(QStringLiteral("mnuGenSettings"));
+    connect(mnuGenSettings, &QAction::triggered, this, &frmMain::OpenSettings);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
@@ -342,20 +417,43 @@ void frmMain::BuildMenus() {
     mnuHelpAbout->setObjectName(QStringLiteral("mnuHelpAbout"));
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::ShowAbout);
 
-    // The lists' pop-up menus; their commands come with the slice engine.
+    // The lists' pop-up menus act on the engine's rows, the selected one found by its key.
     mnuPending = new QMenu(QStringLiteral("Pending"), this);
     mnuPending->setObjectName(QStringLiteral("mnuPending"));
-    for (const char* name : {"Edit Selected Slice", "Delete Selected Pending Slice", "Delete All Pending Slices", "",
-                             "Cancel Selected Open Order", "Cancel All Open Orders"}) {
-        if (!*name)
-            mnuPending->addSeparator();
-        else
-            mnuPending->addAction(QLatin1String(name))->setEnabled(false);
-    }
+    auto command = [this](QMenu* menu, const char* caption, const char* name, auto run) {
+        QAction* a = menu->addAction(QLatin1String(caption));
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, run] {
+            run();
+            ShowBook();
+        });
+        return a;
+    };
+    mnuEditSlice = command(mnuPending, "Edit Selected Slice", "mnuEditSlice", [this] { OpenEditSlice(); });
+    mnuCancelSlice = command(mnuPending, "Delete Selected Pending Slice", "mnuCancelSlice", [this] {
+        const std::string key = SelectedKey(lvPending);
+        if (!key.empty() && !engine_.DeleteSlice(key))
+            XMessageBox(this, "Only a slice not sent yet can be deleted; cancel the order of a sent one.",
+                        "Spandler", MB_OK);
+    });
+    mnuCancelAllSlices = command(mnuPending, "Delete All Pending Slices", "mnuCancelAllSlices",
+                                 [this] { engine_.DeleteAllPendingSlices(); });
+    mnuPending->addSeparator();
+    mnuCxlSelOpenOrder = command(mnuPending, "Cancel Selected Open Order", "mnuCxlSelOpenOrder", [this] {
+        const std::string key = SelectedKey(lvPending);
+        if (!key.empty())
+            engine_.CancelSliceOrder(key);
+    });
+    mnuCxlAllOpenOrders = command(mnuPending, "Cancel All Open Orders", "mnuCxlAllOpenOrders",
+                                  [this] { engine_.CancelAllOpenOrders(); });
     mnuParentOrders = new QMenu(QStringLiteral("ParentOrders"), this);
     mnuParentOrders->setObjectName(QStringLiteral("mnuParentOrders"));
-    for (const char* name : {"Cancel Selected Order", "Cancel All Orders"})
-        mnuParentOrders->addAction(QLatin1String(name))->setEnabled(false);
+    mnuCxlSelOrd = command(mnuParentOrders, "Cancel Selected Order", "mnuCxlSelOrd", [this] {
+        const std::string key = SelectedKey(lvParentOrders);
+        if (!key.empty())
+            engine_.CancelParentOrder(key);
+    });
+    mnuCxlAllOrd = command(mnuParentOrders, "Cancel All Orders", "mnuCxlAllOrd", [this] { engine_.CancelAllOrders(); });
     connect(lvPending, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuPending->popup(lvPending->viewport()->mapToGlobal(at)); });
     connect(lvParentOrders, &QWidget::customContextMenuRequested, this,
@@ -430,6 +528,9 @@ bool frmMain::Startup(const std::string& dbPath) {
             text += (i ? " or " : "") + missing_[i];
         statusBar()->showMessage(QString::fromStdString(text + " object yet."));
     }
+    engine_.seqNum = settings_.SeqNum;
+    engine_.parentSeqNum = settings_.ParentSeqNum;
+    engine_.ignoreTotalQty = panel_.defaults.IgnoreTotalQty;
     // 10. The slice timer.
     timerId_ = startTimer(500);
     started_ = true;
@@ -440,6 +541,7 @@ void frmMain::ReadDefaultsFromIni() {
     ini_.Path = SettingsPath();
     std::vector<std::string> unreadable;
     ReadDefaults(ini_, panel_.defaults, unreadable);
+    engine_.ignoreTotalQty = panel_.defaults.IgnoreTotalQty;
 }
 
 void frmMain::Refresh() {
@@ -491,8 +593,94 @@ void frmMain::SetQuotesShown(bool shown) {
 }
 
 void frmMain::SortPendingBy(int column) {
+    // The engine walks the slices in the order shown, so the sort is the model's.
     sortDescending_ = !sortDescending_;
-    lvPending->sortItems(column, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    engine_.book.SortSlices(column, sortDescending_);
+    ShowBook();
+}
+
+namespace {
+// Rows to items in place: texts rewritten, items added or dropped, the selection kept by key.
+template <typename Row>
+void ShowRows(QTreeWidget* list, const std::vector<Row>& rows) {
+    const QString selected = list->currentItem() ? list->currentItem()->data(0, Qt::UserRole).toString() : QString();
+    while (list->topLevelItemCount() > int(rows.size()))
+        delete list->takeTopLevelItem(list->topLevelItemCount() - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = list->topLevelItem(int(i));
+        if (!item)
+            item = new QTreeWidgetItem(list);
+        const QString key = QString::fromStdString(rows[i].key);
+        item->setData(0, Qt::UserRole, key);
+        for (std::size_t c = 0; c < rows[i].col.size(); ++c) {
+            const QString t = QString::fromStdString(rows[i].col[c]);
+            if (item->text(int(c)) != t)
+                item->setText(int(c), t);
+        }
+        if (!selected.isEmpty() && key == selected && list->currentItem() != item)
+            list->setCurrentItem(item);
+    }
+}
+} // namespace
+
+void frmMain::ShowBook() {
+    ShowRows(lvPending, engine_.book.slices);
+    ShowRows(lvParentOrders, engine_.book.parents);
+    ShowRows(lvQuotes, engine_.book.quotes);
+    lblTime->setText(QString::fromStdString(engine_.clock));
+}
+
+void frmMain::OpenSettings() {
+    if (!settings) {
+        settings = new frmSettings(db_, [this](const std::string& acct) {
+            try {
+                panel_.acct.items = db_.LoadAccounts();
+                panel_.dest.items = db_.LoadDestinations();
+            } catch (const addons::AddonError& e) {
+                ShowError(e.Text());
+            }
+            panel_.acct.text = acct;
+            ReadDefaultsFromIni();
+            Refresh();
+        }, this);
+        settings->move(x() + addons::PixelsX(*this, 500), y() + addons::PixelsY(*this, 500));
+    }
+    settings->show();
+    settings->raise();
+    settings->activateWindow();
+}
+
+void frmMain::OpenEditSlice() {
+    if (!editSlice) {
+        editSlice = new frmEditSlice(engine_.book, db_, [this] { ShowBook(); }, this);
+        editSlice->move(x() + addons::PixelsX(*this, 500), y() + addons::PixelsY(*this, 6500));
+    }
+    editSlice->show();
+    editSlice->raise();
+    editSlice->activateWindow();
+    QTreeWidgetItem* item = lvPending->currentItem();
+    if (!item || !item->isSelected() || !editSlice->LoadOrder(lvPending->indexOfTopLevelItem(item) + 1))
+        editSlice->close();
+}
+
+std::string frmMain::SelectedKey(QTreeWidget* list) const {
+    const QTreeWidgetItem* item = list->currentItem();
+    return item && item->isSelected() ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
+}
+
+void frmMain::ClickSend() {
+    // The pickers as they stand, without a recount that would undo a typed slice count.
+    panel_.startTime = LocalSeconds(dtTime->dateTime());
+    panel_.endTime = LocalSeconds(dtEndTime->dateTime());
+    const SendResult r = engine_.Send(panel_);
+    Refresh();
+    ShowBook();
+    const std::pair<std::string, QWidget*> targets[] = {
+        {"txtInter", txtInter}, {"txtQty", txtQty},   {"txtSym", txtSym},       {"cboPrice", cboPrice},
+        {"cboDest", cboDest},   {"txtSlices", txtSlices}, {"cboExpAct", cboExpAct}, {"cboAcct", cboAcct}};
+    for (const auto& [name, w] : targets)
+        if (name == r.focus)
+            w->setFocus();
 }
 
 void frmMain::ShowAbout() {
@@ -531,6 +719,10 @@ void frmMain::closeEvent(QCloseEvent* e) {
     }
     if (about)
         about->close();
+    if (editSlice)
+        editSlice->close();
+    if (settings)
+        settings->close();
     e->accept();
 }
 
@@ -551,8 +743,9 @@ void frmMain::timerEvent(QTimerEvent* e) {
 }
 
 void frmMain::OnTimer1() {
-    // The slice engine's tick: slices whose time has come go out from here.
     ++ticks_;
+    engine_.Tick();
+    ShowBook();
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* e) {
@@ -579,6 +772,12 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         return false;
+    }
+    if ((o == dtTime || o->parent() == dtTime) && e->type() == QEvent::MouseButtonDblClick) {
+        // A double-click on the start time makes it now.
+        const QDateTime now = QDateTime::currentDateTime();
+        dtTime->setDateTime(QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second())));
+        return true;
     }
     if (e->type() == QEvent::FocusOut && o == txtSym) {
         // Another program's window or a pop-up taking the focus leaves the field as it is.

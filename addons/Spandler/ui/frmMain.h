@@ -2,6 +2,7 @@
 // quote lists, the menus, the desk-order drop, and the start-up that connects it to the workstation.
 #pragma once
 #include "addons/Spandler/core/EntryPanel.h"
+#include "addons/Spandler/core/SliceEngine.h"
 #include "addons/Spandler/db/SpandleDb.h"
 #include "addons/Spandler/link/ZariObjects.h"
 #include "addons/shared/clsIniFile.h"
@@ -20,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QPushButton;
 class QTreeWidget;
 
 namespace tvl::addons {
@@ -27,6 +29,9 @@ class frmAbout;
 }
 
 namespace tvl::spandler {
+
+class frmEditSlice;
+class frmSettings;
 
 class frmMain : public QMainWindow {
     Q_OBJECT
@@ -44,6 +49,11 @@ public:
     bool DropText(const QString& text);
 
     EntryPanel& Panel() { return panel_; }
+    SliceEngine& Engine() { return engine_; }
+    // The engine's rows shown in the three lists (selection kept by row key).
+    void ShowBook();
+    // "Send" of the entry panel.
+    void ClickSend();
     ZariObjects& Zari() { return *zari_; }
     SpandleDb& Db() { return db_; }
     const SpandlerStartSettings& StartSettings() const { return settings_; }
@@ -59,13 +69,26 @@ public:
     QLineEdit *txtQty = nullptr, *txtSym = nullptr, *txtMod = nullptr, *txtInter = nullptr, *txtSlices = nullptr,
               *txtTotalQty = nullptr;
     QLabel* lblTotalQty = nullptr;
+    QLabel* lblTime = nullptr;
+    QPushButton* cmdSend = nullptr;
     QDateTimeEdit *dtTime = nullptr, *dtEndTime = nullptr;
     QLabel *lblPending = nullptr, *lblParentOrders = nullptr, *lblQuotes = nullptr;
     QTreeWidget *lvPending = nullptr, *lvParentOrders = nullptr, *lvQuotes = nullptr;
     QAction *mnuViewQuotes = nullptr, *mnuHelpAbout = nullptr, *mnuExit = nullptr, *mnuMarkAllClosed = nullptr,
             *mnuClearTradeDB = nullptr;
     QMenu *mnuPending = nullptr, *mnuParentOrders = nullptr;
+    QAction *mnuEditSlice = nullptr, *mnuCancelSlice = nullptr, *mnuCancelAllSlices = nullptr,
+            *mnuCxlSelOpenOrder = nullptr, *mnuCxlAllOpenOrders = nullptr, *mnuCxlSelOrd = nullptr,
+            *mnuCxlAllOrd = nullptr;
     QPointer<addons::frmAbout> about;
+    QPointer<frmEditSlice> editSlice;
+    QPointer<frmSettings> settings;
+
+    // "&Settings...", without blocking the window.
+    void OpenSettings();
+
+    // "Edit Slice" for the selected slice row (closed again when none is selected).
+    void OpenEditSlice();
 
     // The about box, opened without blocking the window.
     void ShowAbout();
@@ -90,10 +113,14 @@ private:
     void SaveLayout();
     void OnTimer1();
     void ShowError(const std::string& text);
+    void SetupEngine();
+    void StoreSequence(const char* key, std::int16_t value);
+    std::string SelectedKey(QTreeWidget* list) const;
 
     std::unique_ptr<ZariObjects> zari_;
     SpandleDb db_;
     EntryPanel panel_;
+    SliceEngine engine_;
     addons::clsIniFile ini_;
     SpandlerStartSettings settings_;
     std::vector<std::string> registeredSymbols_;

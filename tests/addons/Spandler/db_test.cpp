@@ -112,3 +112,18 @@ TEST_F(DbFixture, StatusNamesAndLists) {
     EXPECT_FALSE(dlg.Save(&why));
     EXPECT_EQ(Column("strDest", "tblDest"), (std::vector<std::string>{"NYSE", "OFF", "O'HARE"}));
 }
+
+TEST_F(DbFixture, SettingsListsReplaceBothTablesInOneTransaction) {
+    Exec("INSERT INTO tblAccount (strAcct) VALUES ('OLD')");
+    Exec("INSERT INTO tblDest (strDest, intEnabled) VALUES ('ARCA', 0)");
+    EXPECT_EQ(db.LoadAllDestinations(), std::vector<std::string>{"ARCA"});
+    EXPECT_TRUE(db.LoadDestinations().empty());
+    db.RewriteAccountsAndDestinations({"ACC1", "ACC2"}, {"ARCA", "NYSE"});
+    EXPECT_EQ(db.LoadAccounts(), (std::vector<std::string>{"ACC1", "ACC2"}));
+    EXPECT_EQ(db.LoadDestinations(), (std::vector<std::string>{"ARCA", "NYSE"})) << "a disabled one comes back enabled";
+
+    // A statement that fails half-way leaves the accounts as they were.
+    Exec("DROP TABLE tblDest");
+    EXPECT_THROW(db.RewriteAccountsAndDestinations({"NEW"}, {"X"}), tvl::addons::AddonError);
+    EXPECT_EQ(db.LoadAccounts(), (std::vector<std::string>{"ACC1", "ACC2"}));
+}

@@ -4,6 +4,7 @@
 #include "addons/Spandler/ui/SpandlerStart.h"
 
 #include "addons/Spandler/link/BusZariObjects.h"
+#include "addons/Spandler/ui/frmEditSlice.h"
 #include "addons/shared/ui/frmAbout.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/ScriptedZari.h"
@@ -140,9 +141,12 @@ TEST_F(SpandlerWindow, ADeskOrderDroppedOnThePanelFillsIt) {
 TEST_F(SpandlerWindow, ListsMenusAndTheAboutBox) {
     ASSERT_NO_FATAL_FAILURE(Start());
     for (const char* t : {"b", "a", "c"}) {
-        auto* row = new QTreeWidgetItem(w->lvPending);
-        row->setText(0, QLatin1String(t));
+        SliceRow row;
+        row.key = t;
+        row.col[kSlice] = t;
+        w->Engine().book.slices.push_back(row);
     }
+    w->ShowBook();
     w->lvPending->header()->sectionClicked(0);
     EXPECT_EQ(w->lvPending->topLevelItem(0)->text(0), "c") << "the first heading click sorts descending";
     w->lvPending->header()->sectionClicked(3);
@@ -226,4 +230,61 @@ TEST(SpandlerWithoutZari, StartUpNamesTheObjectAndEnds) {
     EXPECT_NE(answers.LastText().find("order-event"), std::string::npos) << answers.LastText();
     EXPECT_EQ(answers.Boxes()[0].caption, "Spandler");
     EXPECT_FALSE(QFile::exists("spandle.db")) << "the database opened after a failed start";
+}
+
+TEST_F(SpandlerWindow, SendSlicesTheOrderAndTheEditorAndSettingsOpenFromTheLists) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // A double-click on the start time makes it now, so a timed slicing passes the start check.
+    QWidget* inner = w->dtTime->findChild<QLineEdit*>();
+    ASSERT_NE(inner, nullptr);
+    QTest::mouseDClick(inner, Qt::LeftButton, {}, inner->rect().center());
+    EXPECT_LE(std::abs(w->dtTime->dateTime().secsTo(QDateTime::currentDateTime())), 2);
+    w->dtTime->setDateTime(w->dtTime->dateTime().addSecs(600)); // nothing is due while the test looks
+    w->cboSide->lineEdit()->setFocus();
+    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_S);
+    EXPECT_EQ(w->cboSide->currentText(), "SELL");
+    QTest::keyClicks(w->txtQty, "100");
+    w->txtSym->setFocus();
+    QTest::keyClicks(w->txtSym, "xyz");
+    w->cboPrice->lineEdit()->setFocus();
+    w->cboPrice->lineEdit()->selectAll();
+    QTest::keyClick(w->cboPrice->lineEdit(), Qt::Key_M);
+    w->cboDest->setFocus();
+    QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+    QTest::keyClicks(w->cboAcct->lineEdit(), "ACC1");
+    w->dtEndTime->setDateTime(w->dtTime->dateTime().addSecs(20 * 60)); // two slices of the default 10 minutes
+    EXPECT_EQ(w->txtSlices->text(), "2");
+    w->txtSlices->setFocus();
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "3");
+    EXPECT_EQ(w->txtSlices->text(), "3") << "typing replaces the selected count";
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "2");
+    w->cboExpAct->lineEdit()->selectAll();
+    QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_X);
+    w->cmdSend->click();
+    ASSERT_EQ(w->lvPending->topLevelItemCount(), 2) << answers.LastText();
+    EXPECT_TRUE(zari.Called("TVLQuote.RegisterQuote XYZ *"));
+    EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "New");
+
+    // The editor from the pop-up menu; a pending slice's new quantity is saved with its leaves.
+    w->lvPending->setCurrentItem(w->lvPending->topLevelItem(1));
+    w->mnuEditSlice->trigger();
+    ASSERT_TRUE(w->editSlice);
+    w->editSlice->txtQty->setText("40");
+    w->editSlice->cmdSave->click();
+    EXPECT_TRUE(PumpUntil([&] { return !w->editSlice; }));
+    EXPECT_EQ(w->lvPending->topLevelItem(1)->text(kSliceQty), "40");
+    EXPECT_EQ(w->lvPending->topLevelItem(1)->text(kLvsQty), "40");
+    // With nothing selected the editor closes at once.
+    w->lvPending->clearSelection();
+    w->mnuEditSlice->trigger();
+    EXPECT_TRUE(PumpUntil([&] { return !w->editSlice; }));
+
+    // "Delete All Pending Slices" takes the unsent slices; the parent rolls up to nothing left.
+    for (QAction* a : w->mnuPending->actions())
+        if (a->text() == "Delete All Pending Slices")
+            a->trigger();
+    EXPECT_EQ(w->lvPending->topLevelItemCount(), 0);
+    EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "Canceled");
 }

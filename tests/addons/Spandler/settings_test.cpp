@@ -1,5 +1,6 @@
 // spandle.ini at start: a first start writes the day's counters and the time defaults and still
 // reads the later keys; the same day keeps the counters, the next resets them; bad values default.
+#include "addons/Spandler/core/GeneralSettings.h"
 #include "addons/Spandler/core/OrderLog.h"
 #include "addons/Spandler/core/SpandlerSettings.h"
 
@@ -74,4 +75,33 @@ TEST(OrderLog, LinesAreQuotedStampedDayBeforeMonthAndAppended) {
     WriteLog("SELL 5 XYZ", t);
     EXPECT_EQ(dir.read("$SpandleLog.txt"),
               "\"20261503090507~BUY 100 IBM\"\r\n\"20261503090507~SELL 5 XYZ\"\r\n");
+}
+
+TEST(GeneralSettingsDialog, OpeningFillsTheTimesAndOkWritesTheNineKeys) {
+    tvltest::TempWorkDir dir;
+    tvl::addons::clsIniFile ini;
+    GeneralSettings s;
+    s.Load(ini);
+    EXPECT_EQ(s.StartTime, 8 * 3600 + 1800);
+    EXPECT_EQ(s.EndTime, 15 * 3600);
+    EXPECT_EQ(s.Interval, "");
+    EXPECT_EQ(s.Acct, "");
+    EXPECT_FALSE(s.IgnoreTotalQty);
+    const std::string first = dir.read("spandle.ini");
+    EXPECT_NE(first.find("StartTime=8:30:00 AM"), std::string::npos) << first;
+    EXPECT_NE(first.find("EndTime=3:00:00 PM"), std::string::npos) << first;
+
+    s.Acct = "ACC1";
+    s.EndTime = 16 * 3600 + 5;
+    s.Interval = "5";
+    s.IgnoreTotalQty = true;
+    s.Save(ini);
+    const std::string file = dir.read("spandle.ini");
+    for (const char* line : {"Acct=ACC1", "EndTime=4:00:05 PM", "Interval=5", "IgnoreTotalQty=1", "BuyPrice="})
+        EXPECT_NE(file.find(line), std::string::npos) << line << " not in\n" << file;
+    GeneralSettings again;
+    again.Load(ini);
+    EXPECT_TRUE(again.IgnoreTotalQty);
+    EXPECT_EQ(again.EndTime, 16 * 3600 + 5);
+    EXPECT_EQ(TimeOfDayAmPm(0), "12:00:00 AM");
 }

@@ -6,6 +6,8 @@
 
 #include "addons/shared/ui/frmAbout.h"
 #include "addons/shared/ui/frmDest.h"
+#include "addons/Spandler/ui/frmEditSlice.h"
+#include "addons/Spandler/ui/frmSettings.h"
 #include "platform/automation/Names.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/LiveWorkstation.h"
@@ -14,7 +16,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
@@ -26,12 +30,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace tvl::spandler;
 using tvltest::PumpUntil;
@@ -188,4 +195,264 @@ TEST(SpandlerLive, StartsAgainstZariTakesDeskOrdersAndEndsWithZari) {
     // Zari's exit ends Spandler.
     ASSERT_TRUE(live.StopZari()) << "Zari did not end on SIGTERM";
     EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 8000)) << "Spandler outlived Zari";
+}
+
+// A trader types an ASAP market buy of XYZ in three slices and sends it: each slice goes out when
+// the server's fill of the one before releases the parent, and the parent ends "Filled".
+TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    {
+        tvl::addons::clsIniFile ini;
+        ini.Path = SettingsPath();
+        ini.Section = "Defaults";
+        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
+            ini.Key = k;
+            ini.SetValue(v);
+        }
+    }
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    w->cboSide->lineEdit()->setFocus();
+    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
+    EXPECT_EQ(w->cboSide->currentText(), "BUY");
+    QTest::keyClicks(w->txtQty, "100");
+    w->txtSym->setFocus();
+    QTest::keyClicks(w->txtSym, "xyz"); // the field turns the case round, as with caps lock
+    EXPECT_EQ(w->txtSym->text(), "XYZ");
+    w->cboPrice->lineEdit()->setFocus(); // leaving the symbol sets up a stock order
+    w->cboPrice->lineEdit()->selectAll();
+    // Zari takes a market order only for a symbol it has a quote of, and that comes with the
+    // quote registration; without a quote object the slices buy at a limit above any ask.
+    const auto& missing = w->MissingObjects();
+    const bool quotes = std::find(missing.begin(), missing.end(), "quote") == missing.end();
+    if (quotes) {
+        QTest::keyClick(w->cboPrice->lineEdit(), Qt::Key_M);
+        EXPECT_EQ(w->cboPrice->currentText(), "MKT");
+    } else {
+        QTest::keyClicks(w->cboPrice->lineEdit(), "250");
+    }
+    if (w->cboDest->currentText().isEmpty())
+        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+    w->txtInter->selectAll();
+    QTest::keyClicks(w->txtInter, "0");
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "3");
+    w->cboExpAct->lineEdit()->selectAll();
+    QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_N);
+    EXPECT_EQ(w->cboExpAct->currentText(), "N - Do Nothing");
+    EXPECT_EQ(w->txtTotalQty->text(), "300");
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    ASSERT_EQ(w->lvParentOrders->topLevelItemCount(), 1) << answers.LastText();
+    ASSERT_EQ(w->lvPending->topLevelItemCount(), 3);
+    EXPECT_EQ(w->lvPending->topLevelItem(0)->text(kSendTime), "ASAP");
+
+    auto sliceOrders = [&] {
+        std::vector<std::string> ids;
+        for (const auto& frame : live.ServerOrders()) {
+            const auto at = frame.find("S-DEMO-MARGIN-");
+            if (at != std::string::npos)
+                ids.push_back(frame.substr(at, frame.find('~', at) - at));
+        }
+        return ids;
+    };
+    QTreeWidgetItem* parent = w->lvParentOrders->topLevelItem(0);
+    ASSERT_TRUE(PumpUntil([&] { return parent->text(kPStatus) == "Filled"; }, 30000))
+        << "parent " << parent->text(kPStatus).toStdString() << ", exec " << parent->text(kPExecQty).toStdString()
+        << ", slices on the wire " << sliceOrders().size() << ", last box: " << answers.LastText() << "\nslice 1: "
+        << w->lvPending->topLevelItem(0)->text(kStatus).toStdString() << " rec "
+        << w->lvPending->topLevelItem(0)->text(kRecId).toStdString() << "\nwire: "
+        << (live.ServerOrders().empty() ? std::string() : live.ServerOrders().front());
+    const auto ids = sliceOrders();
+    ASSERT_EQ(ids.size(), 3u);
+    const std::set<std::string> distinct(ids.begin(), ids.end());
+    EXPECT_EQ(distinct.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        QTreeWidgetItem* s = w->lvPending->topLevelItem(i);
+        EXPECT_EQ(s->text(kStatus), "Filled");
+        EXPECT_EQ(s->text(kExecQty), "100");
+        EXPECT_TRUE(distinct.count(s->text(kClOrdId).toStdString())) << s->text(kClOrdId).toStdString();
+    }
+    EXPECT_EQ(parent->text(kPExecQty), "300");
+    EXPECT_EQ(parent->text(kPLvsQty), "0");
+    const std::string ini = live.dir.read("spandle.ini");
+    EXPECT_NE(ini.find("SeqNum=4"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("ParentSeqNum=2"), std::string::npos) << ini;
+    tvltest::SaveScreenshot(w.get(), "spandler_live_sliced_order");
+
+    // A double-click on a slice opens the editor with it; "Cancel Slice" keeps a sent slice.
+    QTreeWidgetItem* second = w->lvPending->topLevelItem(1);
+    const QPoint at(20, w->lvPending->visualItemRect(second).center().y());
+    QTest::mouseClick(w->lvPending->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w->lvPending->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(PumpUntil([&] { return w->editSlice && w->editSlice->isVisible(); }))
+        << "editor " << bool(w->editSlice) << " current " << bool(w->lvPending->currentItem()) << " at " << at.x()
+        << "," << at.y();
+    EXPECT_EQ(w->editSlice->windowTitle(), "Edit Slice");
+    EXPECT_EQ(w->editSlice->txtQty->text(), "100");
+    EXPECT_EQ(w->editSlice->txtSym->text(), "XYZ");
+    tvltest::SaveScreenshot(w->editSlice, "spandler_live_edit_slice");
+    QTest::mouseClick(w->editSlice->cmdDelete, Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return !w->editSlice; }));
+    EXPECT_EQ(w->lvPending->topLevelItemCount(), 3);
+    EXPECT_EQ(answers.LastText(), "Only a slice not sent yet can be deleted; cancel the order of a sent one.");
+
+    // "&Settings..." of the View menu: a new account typed as default reaches the entry panel on OK.
+    ASSERT_NO_FATAL_FAILURE(ClickMenu(*w, "&View", "&Settings..."));
+    ASSERT_TRUE(PumpUntil([&] { return w->settings && w->settings->isVisible(); }));
+    frmSettings* dlg = w->settings;
+    EXPECT_EQ(dlg->windowTitle(), "General Settings");
+    EXPECT_EQ(dlg->cboDefaultAcct->currentText(), "DEMO-MARGIN");
+    EXPECT_EQ(dlg->cboListedDest->currentText(), "NYSE");
+    QTest::mouseClick(dlg->cmdAddDest, Qt::LeftButton);
+    QWidget* add = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        add = QApplication::activeWindow();
+        return add && add->windowTitle() == "Add Destination";
+    }));
+    QTest::keyClicks(QApplication::focusWidget(), "arca");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return dlg->lvDest->count() == 1; })) << dlg->lvDest->count();
+    EXPECT_EQ(dlg->lvDest->item(0)->text(), "ARCA");
+    dlg->ckIgnoreTotalQty->click();
+    tvltest::SaveScreenshot(dlg, "spandler_live_settings");
+    QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
+    EXPECT_TRUE(PumpUntil([&] { return !w->settings; }));
+    EXPECT_EQ(w->cboDest->findText("ARCA"), 0) << "the panel's destinations were read again";
+    EXPECT_TRUE(w->Engine().ignoreTotalQty);
+    EXPECT_NE(live.dir.read("spandle.ini").find("IgnoreTotalQty=1"), std::string::npos);
+    w->close();
+}
+
+// A resting limit slice is cancelled from the slice list's pop-up menu: the cancel reaches the
+// server through Zari's order maintenance, and the slice and its parent end "Canceled".
+TEST(SpandlerLive, CancelsARestingSliceFromTheSliceMenu) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    {
+        tvl::addons::clsIniFile ini;
+        ini.Path = SettingsPath();
+        ini.Section = "Defaults";
+        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
+            ini.Key = k;
+            ini.SetValue(v);
+        }
+    }
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    const auto& missing = w->MissingObjects();
+    ASSERT_EQ(std::find(missing.begin(), missing.end(), "order-maintenance"), missing.end());
+
+    w->cboSide->lineEdit()->setFocus();
+    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
+    QTest::keyClicks(w->txtQty, "100");
+    w->txtSym->setFocus();
+    QTest::keyClicks(w->txtSym, "xyz");
+    w->cboPrice->lineEdit()->setFocus();
+    w->cboPrice->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboPrice->lineEdit(), "1.01"); // far below any ask: it rests
+    if (w->cboDest->currentText().isEmpty())
+        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+    w->txtInter->selectAll();
+    QTest::keyClicks(w->txtInter, "0");
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "1");
+    w->cboExpAct->lineEdit()->selectAll();
+    QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_N);
+    ASSERT_EQ(w->txtTotalQty->text(), "100");
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    ASSERT_EQ(w->lvPending->topLevelItemCount(), 1) << answers.LastText();
+    QTreeWidgetItem* slice = w->lvPending->topLevelItem(0);
+    ASSERT_TRUE(PumpUntil([&] { return slice->text(kRecId) != "0" && slice->text(kStatus) == "New"; }, 15000))
+        << slice->text(kStatus).toStdString() << " " << answers.LastText();
+    EXPECT_EQ(slice->text(kOrdPrice), "1.01");
+
+    // A right click on the list, then the menu's command, as a trader would.
+    w->lvPending->customContextMenuRequested(QPoint(20, 5));
+    ASSERT_TRUE(PumpUntil([&] { return w->mnuPending->isVisible(); }));
+    QTest::mouseClick(w->mnuPending, Qt::LeftButton, {}, w->mnuPending->actionGeometry(w->mnuCxlAllOpenOrders).center());
+    ASSERT_TRUE(PumpUntil([&] { return slice->text(kStatus) == "Canceled"; }, 15000))
+        << slice->text(kStatus).toStdString() << " " << answers.LastText();
+    EXPECT_EQ(slice->text(kLvsQty), "0");
+    EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "Canceled");
+    // The server got the new order (kind 3) and then the cancel (kind 4) of its record id.
+    const auto frames = live.ServerOrders();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_NE(frames[0].find("~27=3~"), std::string::npos) << frames[0];
+    EXPECT_NE(frames[1].find("~27=4~"), std::string::npos) << frames[1];
+    EXPECT_NE(frames[1].find("~70=" + slice->text(kRecId).toStdString() + "~"), std::string::npos) << frames[1];
+    tvltest::SaveScreenshot(w.get(), "spandler_live_cancelled_slice");
+    w->close();
+}
+
+// A timed slice that rests past its expiry is replaced ("U"): the server sees the cancel and a new
+// order for the leaves with the day's client id, and the slice follows the replacement.
+TEST(SpandlerLive, ReplacesAnExpiredRestingSlice) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    {
+        tvl::addons::clsIniFile ini;
+        ini.Path = SettingsPath();
+        ini.Section = "Defaults";
+        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
+            ini.Key = k;
+            ini.SetValue(v);
+        }
+    }
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    w->cboSide->lineEdit()->setFocus();
+    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
+    QTest::keyClicks(w->txtQty, "100");
+    w->txtSym->setFocus();
+    QTest::keyClicks(w->txtSym, "xyz");
+    w->cboPrice->lineEdit()->setFocus();
+    w->cboPrice->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboPrice->lineEdit(), "1.01");
+    if (w->cboDest->currentText().isEmpty())
+        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+    // Slices of a quarter minute, starting two seconds from now.
+    const QDateTime start = QDateTime::currentDateTime().addSecs(2);
+    w->dtTime->setDateTime(QDateTime(start.date(), QTime(start.time().hour(), start.time().minute(), start.time().second())));
+    w->txtInter->setFocus();
+    w->txtInter->selectAll();
+    QTest::keyClicks(w->txtInter, "0.25");
+    w->txtSlices->setFocus();
+    w->txtSlices->selectAll();
+    QTest::keyClicks(w->txtSlices, "1");
+    w->cboExpAct->lineEdit()->setFocus();
+    w->cboExpAct->lineEdit()->selectAll();
+    QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_U);
+    ASSERT_EQ(w->cboExpAct->currentText(), "U - Update to Current Price");
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    ASSERT_EQ(w->lvPending->topLevelItemCount(), 1) << answers.LastText();
+    QTreeWidgetItem* slice = w->lvPending->topLevelItem(0);
+    EXPECT_NE(slice->text(kExpTime), "N/A");
+
+    ASSERT_TRUE(PumpUntil([&] { return live.ServerOrders().size() >= 3; }, 30000))
+        << live.ServerOrders().size() << " frames; slice " << slice->text(kStatus).toStdString() << "; "
+        << answers.LastText();
+    const auto frames = live.ServerOrders();
+    EXPECT_NE(frames[1].find("~27=4~"), std::string::npos) << frames[1];
+    const std::string day = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    EXPECT_NE(frames[2].find("~56=S-DEMO-MARGIN-" + day + "-2~"), std::string::npos) << frames[2];
+    EXPECT_NE(frames[2].find("~60=100~"), std::string::npos) << frames[2];
+    // The first order's cancel does not end the slice: it follows the replacement, which rests.
+    EXPECT_TRUE(PumpUntil([&] { return slice->text(kStatus) == "New" && slice->text(kRecId) == "2"; }, 10000))
+        << slice->text(kStatus).toStdString() << " rec " << slice->text(kRecId).toStdString();
+    QTest::qWait(1500);
+    EXPECT_EQ(live.ServerOrders().size(), 3u) << "a second replacement went out";
+    EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "New");
+    w->close();
 }
