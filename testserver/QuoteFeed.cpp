@@ -42,9 +42,12 @@ int QuoteFeed::DecimalsOf(const std::string& sym) {
 bool QuoteFeed::ValidSymbol(const std::string& sym) {
     if (sym.empty() || sym.size() > 32)
         return false;
+    // An option series is named with one blank between its root and its terms ("IBM 270115C00175000").
+    if (sym.front() == ' ' || sym.back() == ' ' || std::count(sym.begin(), sym.end(), ' ') > 1)
+        return false;
     for (unsigned char c : sym) {
         const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        std::strchr("./-_^$:", c) != nullptr;
+                        std::strchr("./-_^$: ", c) != nullptr;
         if (!ok || c == 0)
             return false;
     }

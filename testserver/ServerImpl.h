@@ -482,6 +482,11 @@ struct TestServer::Impl {
     };
     static bool ParseSeries(const std::string& sym, SeriesTerms& out);
     SyntheticQuote PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms);
+    // The one-letter code of an option exchange's name (0 for another name).
+    static char OptionExchangeCode(const std::string& name);
+    // A series' quote for its book by exchange: priced from the underlying when the symbol names a
+    // series (its underlying returned), else the walk itself.
+    SyntheticQuote OptionBookQuote(const SyntheticQuote& q, std::string* underlying);
     static constexpr std::size_t kMaxOptionListsPerRequest = 20;
     // An option list: the reply's items are the options of the underlying, its Underlying set.
     void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/OptionsOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/RssFeedHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/TasHost.h"
@@ -44,6 +45,7 @@ void RegisterWindowHosts()
     RegisterNewsHost();
     RegisterRssFeedHost();
     RegisterMarketInfoHost();
+    RegisterOptionsOeHost();
     tvl::windows::RegisterWindowFactory(107, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(116, &WithGlobal<&CreateLiveClock>);

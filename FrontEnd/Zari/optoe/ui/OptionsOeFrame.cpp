@@ -1,0 +1,488 @@
+// The options window's frame: the section and window keys, the requests of the series dialogue
+// (underlying "@class", series "@O", by exchange "@^", series list "@$"), the dispatch of what
+// comes back, the fast tick, linking, the caption and the keys.
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <cstdio>
+
+namespace tvl::optoe {
+
+namespace {
+constexpr int kDefaultWidth = 400, kDefaultHeight = 324;
+bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
+} // namespace
+
+COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, OptionsOeOpening opening)
+    : m_Shell(shell), m_Opening(std::move(opening))
+{
+    SetWindowKind(kWindowKind);
+    m_nMailPane = 1;
+    m_strSection = Format("OptionsOe-%d", sectionNumber);
+    setObjectName("optionsOeFrame");
+    m_bBookPerExchange = shell.Globals().ExchView;
+    // A window with a section of its own reads it; a new one takes the template's defaults.
+    const std::string own = SettingsFileFor(m_strSection);
+    const bool hasOwn = !IsTemplate(m_strSection) && !GetPrivateProfileKeys(m_strSection.c_str(), own.c_str()).empty();
+    m_strReadSection = hasOwn ? m_strSection : std::string("OptionsOe-0");
+    const std::string readFile = SettingsFileFor(m_strReadSection);
+
+    m_pView = new COptionsOeView(*this, shell, this);
+    setCentralWidget(m_pView);
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+    ReadWindowKeys(m_strReadSection, readFile);
+    m_pView->InitialUpdate(m_strReadSection, readFile);
+    setMinimumSize(100, 112);
+    status->setVisible(m_bShowStatus);
+    if (!m_bMenu && menuBar())
+        menuBar()->hide();
+
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        const CHotKeyTable* table = m_Shell.HotKeys();
+        if (const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr)
+            m_Shell.RunGlobalHotkeyAction(*this, *row);
+    });
+    installEventFilter(this);
+    for (QWidget* w : m_pView->findChildren<QWidget*>())
+        w->installEventFilter(this);
+    UpdateCaption("");
+}
+
+COptionsOeFrame::~COptionsOeFrame() = default;
+
+std::string COptionsOeFrame::SettingsFileFor(const std::string& section) const
+{
+    return IsTemplate(section) ? std::string(".\\$TvlDef.ini") : m_Shell.SettingsFile();
+}
+
+void COptionsOeFrame::ReadWindowKeys(const std::string& section, const std::string& file)
+{
+    const std::string pos = m_Shell.ReadText(section, "WindowPos", "", file).substr(0, 80);
+    int l = 0, t = 0, r = 0, b = 0;
+    int width = kDefaultWidth, height = kDefaultHeight;
+    bool placed = false;
+    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4) {
+        width = r - l <= 200 ? 200 : r - l;
+        height = b - t <= 140 ? 140 : b - t;
+        // The template's place is taken only by the first window of the kind.
+        placed = !IsTemplate(section) || !m_Shell.OtherWindowOpen();
+    }
+    resize(width, height);
+    if (placed)
+        move(l, t);
+    const std::string bars = m_Shell.ReadText(section, "ControlBars", "", file);
+    int caption = 1, menu = 1, unused = 0, statusShown = 1;
+    if (std::sscanf(bars.c_str(), "%d,%d,%d,%d", &caption, &menu, &unused, &statusShown) == 4) {
+        m_bShowTitle = caption != 0;
+        m_bMenu = menu != 0;
+        m_bShowStatus = statusShown != 0;
+    }
+    if (!m_bShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+}
+
+void COptionsOeFrame::StartUp()
+{
+    std::string root, cls;
+    if (!m_Opening.Symbol.empty()) {
+        m_Shell.SplitSymbol(m_Opening.Symbol, root, cls);
+        // A series comes with its option class or in its spaced form; anything else is the
+        // underlying the trader wants to choose a series of.
+        const bool series = cls == "O" || m_Opening.Symbol.find(' ') != std::string::npos;
+        if (series)
+            m_strRequestedSeries = root;
+        else {
+            m_pView->SymbolBox()->setEditText(QString::fromStdString(m_Opening.Symbol));
+            m_pView->SetUnderlying(m_Opening.Symbol, true, false, true);
+            m_bReplySeen = true;  // the typed underlying replaces what the section held
+        }
+    }
+    UpdateCaption("");
+    if (m_strUnderlyingRoot.empty())
+        RenewRequests(true);
+    if (!m_Opening.SideText.empty() || m_Opening.Price != 0 || !m_Opening.Account.empty())
+        m_bPrefilled = true;
+    if (m_Opening.Price != 0)
+        m_pView->OrderBar()->SetPriceText(m_Shell.FormatPrice(m_Opening.Price, m_pView->Settings().Decimals));
+    if (!m_Opening.Account.empty())
+        m_pView->OrderBar()->SetAccounts(m_Shell.Accounts(), m_Opening.Account);
+    if (m_Opening.Quantity > 0)
+        m_pView->OrderBar()->Quantity()->setValue(m_Opening.Quantity);
+    if (!m_bSeriesRestore)
+        m_pView->SymbolBox()->setFocus();
+}
+
+void COptionsOeFrame::RenewRequests(bool flag)
+{
+    if (m_bReplySeen) {
+        if (!m_strCurrentSeries.empty()) {
+            m_bSeriesRestore = true;
+            RequestExchangeQuotes(m_strCurrentSeries, true);
+        } else if (!m_pView->UnderlyingSymbol().empty()) {
+            RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), true, flag);
+        }
+        return;
+    }
+    if (!m_strRequestedSeries.empty()) {
+        m_bSeriesRestore = true;
+        RequestExchangeQuotes(m_strRequestedSeries, true);
+    } else {
+        m_pView->RestoreSymbols(m_strReadSection, SettingsFileFor(m_strReadSection));
+    }
+}
+
+void COptionsOeFrame::RequestUnderlyingQuote(const std::string& symbol, bool subscribe, bool requestFlag)
+{
+    (void)requestFlag;
+    if (symbol.empty())
+        return;
+    std::string root, cls;
+    m_Shell.SplitSymbol(symbol, root, cls);
+    if (subscribe)
+        m_strUnderlyingRoot = root;
+    CQuoteRqstMsg rq;
+    rq.Level = 1;
+    rq.Registering = subscribe;
+    rq.SnapQuote = subscribe;
+    rq.FundamentalData = 1;
+    rq.AddSym(root, cls.empty() ? "*" : cls);
+    m_Shell.SendQuoteRequest(*this, rq);
+    if (!subscribe)
+        m_strUnderlyingRoot.clear();
+    UpdateCaption("");
+}
+
+void COptionsOeFrame::RequestExchangeQuotes(std::string series, bool subscribe)
+{
+    if (series.empty())
+        return;
+    m_bBrazil = false;
+    if (subscribe) {
+        m_bBrazil = series.size() >= 3 && series.compare(series.size() - 3, 3, ".BR") == 0;
+        const bool perExchange = m_bBrazil ? false : m_Shell.Globals().ExchView;
+        if (perExchange != m_bBookPerExchange) {
+            m_bBookPerExchange = perExchange;
+            m_pView->RecalcLayout();
+        }
+        m_strRequestedSeries = series;
+        m_RequestTexts = {m_pView->ExpiryBox()->currentText().toStdString(),
+                          m_pView->StrikeBox()->currentText().toStdString(),
+                          m_pView->PutCallBox()->currentText().toStdString()};
+        m_nRequestedExpiry = m_pView->ExpiryBox()->currentData().toInt();
+    } else {
+        m_strCurrentSeries.clear();
+        m_CurrentTexts = {};
+        m_nCurrentExpiry = 0;
+    }
+    if (m_bBrazil) {
+        CBookRqstMsg rq;
+        rq.Object = "-BOOKBMFB.OPT-";
+        rq.Origin = "BMFBO";
+        rq.Sym = series;
+        rq.SnapQuote = subscribe;
+        rq.Registering = subscribe ? 1 : 0;
+        rq.DisplayType = 4;
+        m_Shell.SendBookRequest(*this, rq);
+        return;
+    }
+    CQuoteRqstMsg rq;
+    rq.Level = 2;
+    rq.Instrument = 'O';
+    rq.SnapQuote = subscribe;
+    rq.Registering = subscribe;
+    rq.Registration = subscribe ? 1 : 0;
+    rq.AddSym(series, "^");
+    m_Shell.SendQuoteRequest(*this, rq);
+}
+
+void COptionsOeFrame::RequestSeriesList(const std::string& underlying, bool subscribe)
+{
+    if (m_pView->Settings().NoChain) {
+        RequestSeriesQuote(m_strRequestedSeries, true);
+        return;
+    }
+    if (underlying.empty())
+        return;
+    CQuoteRqstMsg rq;
+    rq.Level = 1;
+    rq.SnapQuote = subscribe;
+    rq.Registration = 2;
+    rq.SpecialInst = 2;
+    rq.Instrument = 'O';
+    rq.AddSym(underlying, "$");
+    m_Shell.SendQuoteRequest(*this, rq);
+}
+
+void COptionsOeFrame::RequestSeriesQuote(const std::string& series, bool subscribe)
+{
+    if (series.empty())
+        return;
+    CQuoteRqstMsg rq;
+    rq.Level = 1;
+    rq.Registering = subscribe;
+    rq.SnapQuote = subscribe;
+    rq.FundamentalData = 1;
+    rq.AddSym(series, "O");
+    m_Shell.SendQuoteRequest(*this, rq);
+}
+
+std::string COptionsOeFrame::GetFullSymbol() const
+{
+    const std::string& u = m_pView->UnderlyingSymbol();
+    if (u.empty())
+        return {};
+    return u;
+}
+
+std::string COptionsOeFrame::SeriesFullSymbol() const
+{
+    return m_strCurrentSeries.empty() ? std::string() : m_Shell.JoinSymbol(m_strCurrentSeries, 'O');
+}
+
+void COptionsOeFrame::UpdateCaption(const std::string& account)
+{
+    (void)account;
+    const std::string full = GetFullSymbol();
+    const CQuoteInfo* q = full.empty() ? nullptr : m_Shell.FindQuote(full);
+    const std::string description = q ? q->Description : std::string();
+    std::string caption = Format("%s [%s]", description.c_str(), full.c_str());
+    if (!m_strCurrentSeries.empty())
+        caption += Format(" [%s]", m_strCurrentSeries.c_str());
+    if (description.empty() && full.empty() && m_strCurrentSeries.empty())
+        caption = LoadResString(448);
+    if (GetLinkGroup() > 0)
+        caption += Format(" - (%d)", GetLinkGroup());
+    SetCaption(caption);
+}
+
+void COptionsOeFrame::OnReply(CBaseMsg* msg)
+{
+    if (msg == nullptr)
+        return;
+    if (auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg)) {
+        m_bReplySeen = true;
+        m_bQuoteRefresh = true;
+        CQuoteItem* first = reply->GetFirstQuoteItem();
+        if (reply->Level == 2 && first != nullptr && first->Sym == m_strRequestedSeries) {
+            m_pView->Book().ClearBook();
+            m_pView->ClearBookRows();
+        }
+        m_pView->OnQuoteReply(*reply);
+        return;
+    }
+    if (auto* book = dynamic_cast<CBookRplyMsg*>(msg)) {
+        m_bReplySeen = true;
+        m_bQuoteRefresh = true;
+        if (book->Sym != m_strRequestedSeries)
+            return;
+        m_pView->ClearBookRows();
+        if (m_Shell.AcceptsSource(book->SourceNo()) || book->SourceNo() == 127)
+            m_pView->OnBookReply(*book);
+    }
+}
+
+void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (msg == nullptr)
+        return;
+    if (auto* q = dynamic_cast<CQuoteMsg*>(msg)) {
+        m_bQuoteRefresh = true;
+        if (!(m_Shell.AcceptsSource(q->SourceNo()) || q->SourceNo() == 127))
+            return;
+        if (q->Level != 2) {
+            std::string root, cls;
+            m_Shell.SplitSymbol(q->Sym, root, cls);
+            if (q->Sym == m_strUnderlyingRoot || root == m_strUnderlyingRoot)
+                m_bUnderlyingQuote = true;
+            else if (q->Sym == m_strRequestedSeries || root == m_strRequestedSeries)
+                m_bSeriesQuote = true;
+            return;
+        }
+        if (q->Sym == m_strRequestedSeries)
+            m_pView->OnExchangeQuote(*q);
+        return;
+    }
+    if (auto* u = dynamic_cast<CBookUpdateMsg*>(msg)) {
+        m_bQuoteRefresh = true;
+        if (u->Sym == m_strRequestedSeries)
+            m_pView->OnBookUpdate(*u);
+    }
+}
+
+void COptionsOeFrame::OnFastTick()
+{
+    if (m_bQuoteRefresh || (m_bOrderRefresh && m_Shell.Globals().IncludeOrders)) {
+        m_bQuoteRefresh = false;
+        m_bOrderRefresh = false;
+        m_pView->RedrawGrids();
+    }
+    if (m_bUnderlyingQuote) {
+        m_bUnderlyingQuote = false;
+        m_pView->ShowUnderlyingQuote();
+    }
+    if (m_bSeriesQuote) {
+        m_bSeriesQuote = false;
+        m_pView->ShowOptionQuote();
+        m_pView->ShowGreeks(false);
+    }
+}
+
+void COptionsOeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, int group, int, double, int)
+{
+    if (group != GetLinkGroup() || symbol.empty())
+        return;
+    if (symbol.find(".O") != std::string::npos) {
+        std::string root, cls;
+        m_Shell.SplitSymbol(symbol, root, cls);
+        if (root == m_strCurrentSeries)
+            return;
+        m_pView->SetOptionSymbol(root);
+        return;
+    }
+    if (symbol != GetFullSymbol()) {
+        m_pView->SymbolBox()->setEditText(QString::fromStdString(symbol));
+        m_pView->SetUnderlying("", false, false, true);
+    }
+}
+
+void COptionsOeFrame::OnLinkingActivated(const std::string& text1, const std::string&)
+{
+    SetLinkedSymbol(text1, "", GetLinkGroup(), 0, 0.0, 0);
+}
+
+std::string COptionsOeFrame::LinkSymbol() const
+{
+    return m_strCurrentSeries.empty() ? m_pView->UnderlyingSymbol() : m_Shell.JoinSymbol(m_strCurrentSeries, 'O');
+}
+
+void COptionsOeFrame::OnSettingsChanged(int, int)
+{
+    if (!m_pView->UnderlyingSymbol().empty())
+        RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), true, true);
+    RequestExchangeQuotes(m_strCurrentSeries, true);
+    m_pView->Book().Options = m_Shell.Globals().Book;
+    m_pView->OrderBar()->SetSellOnLeft(m_Shell.Globals().SellOnLeft);
+    m_pView->RecalcLayout();
+}
+
+void COptionsOeFrame::Resubscribe()
+{
+    m_bDefaultsAllowed = false;
+    RenewRequests(false);
+}
+
+void COptionsOeFrame::SaveTo(const std::string& section)
+{
+    m_strSection = section;
+    const std::string file = SettingsFileFor(section);
+    if (!isMinimized() && !isMaximized()) {
+        const QRect g = geometry();
+        m_Shell.WriteText(section, "WindowPos",
+                          Format("%d %d %d %d", g.left(), g.top(), g.left() + g.width(), g.top() + g.height()), file);
+    }
+    m_Shell.WriteText(section, "ControlBars",
+                      Format("%d,%d,0,%d", m_bShowTitle ? 1 : 0, m_bMenu ? 1 : 0, m_bShowStatus ? 1 : 0), file);
+    m_pView->SaveSettings(section, file, IsTemplate(section));
+}
+
+void COptionsOeFrame::SaveSettings(int number) { SaveTo(Format("OptionsOe-%d", number)); }
+
+void COptionsOeFrame::SaveAndClose(int number)
+{
+    SaveTo(Format("OptionsOe-%d", number));
+    m_bSaved = true;
+    close();
+}
+
+void COptionsOeFrame::CloseWindow() { close(); }
+
+void COptionsOeFrame::closeEvent(QCloseEvent* e)
+{
+    // The subscriptions end with the window.
+    if (!m_strCurrentSeries.empty()) {
+        RequestSeriesQuote(m_strCurrentSeries, false);
+        RequestExchangeQuotes(m_strCurrentSeries, false);
+    }
+    if (!m_pView->UnderlyingSymbol().empty())
+        RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), false, true);
+    CBaseFrame::closeEvent(e);
+}
+
+bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
+{
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (m_Shell.LinkingMode()) {
+            CancelLinking();
+            return true;
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (e->isAutoRepeat())
+            return true;
+        // The keypad's Enter is told apart by its modifier: it is the transmit key.
+        const bool keypad = (e->modifiers() & Qt::KeypadModifier) != 0;
+        if (keypad || ctrl)
+            return true;  // the transmit check belongs to order sending
+        QWidget* symbolEdit = m_pView->SymbolBox()->lineEdit();
+        if (watched == symbolEdit || watched == m_pView->SymbolBox()) {
+            auto* under = m_pView->findChild<QRadioButton*>("underMode");
+            if (under == nullptr || under->isChecked())
+                m_pView->OnUnderlyingEntered("");
+            else
+                m_pView->SetOptionSymbol(m_pView->SymbolBox()->currentText().toStdString());
+            return true;
+        }
+        if (watched == m_pView->ExpiryBox() || watched == m_pView->StrikeBox() || watched == m_pView->PutCallBox()) {
+            if (watched == m_pView->ExpiryBox() && !m_pView->FillStrikeList())
+                return false;
+            m_pView->SelectSeries();
+            return false;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool COptionsOeFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(e), watched))
+        return true;
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+} // namespace tvl::optoe

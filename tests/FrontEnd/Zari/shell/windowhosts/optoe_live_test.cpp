@@ -1,0 +1,139 @@
+// The options order-entry window as a trader opens it from Zari's menu against the test server:
+// an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
+// filled and moving, in both book layouts.
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/core/Profile.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using tvl::optoe::COptionsOeFrame;
+using tvl::optoe::COptionsOeView;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct OptionsOeLive : tvltest::LiveZariTest {
+    // The greeks bar is one of the bars a trader switches on; the template holds the choice. The
+    // options region's quote server answers the series lists and books, as at a trader's station.
+    void SetUp() override
+    {
+        WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,0,1,0,1,1,0", ".\\$TvlDef.ini");
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    // Picks the next entry of a selector box with the Down key, as a trader walks the list.
+    static void PickNext(QComboBox* box)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+
+    static std::vector<std::tuple<std::string, long long, int>> Rows(COptionsOeView* view)
+    {
+        std::vector<std::tuple<std::string, long long, int>> rows;
+        for (const auto* list : {&view->Book().Bids(), &view->Book().Asks(), &view->Book().Exchanges()})
+            for (const auto* r : *list)
+                rows.emplace_back(r->Maker, static_cast<long long>(r->Price + r->AskPrice), r->Size + r->AskSize);
+        return rows;
+    }
+};
+
+TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLayouts)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169)) << "no enabled options order entry command in the menus";
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr) << "the options order entry window did not open";
+    COptionsOeView* view = ooe->View();
+    ooe->resize(560, 420);  // the trader widens the window to see the whole series bar
+
+    tvltest::TypeSymbol(view->SymbolBox(), "ibm");
+    EXPECT_EQ(view->UnderlyingSymbol(), "IBM");
+    // The underlying's quote brings the series list: two expiries, earliest first.
+    ASSERT_TRUE(PumpLive([&] { return view->ExpiryBox()->count() >= 2; })) << "the expiry list did not fill";
+    EXPECT_LT(view->ExpiryBox()->itemData(0).toInt(), view->ExpiryBox()->itemData(1).toInt());
+
+    PickNext(view->ExpiryBox());
+    ASSERT_GT(view->StrikeBox()->count(), 2) << "the strikes of the first expiry are not listed";
+    // Strikes list from the lowest, with two decimals at least.
+    const QString low = view->StrikeBox()->itemText(0), high = view->StrikeBox()->itemText(view->StrikeBox()->count() - 1);
+    EXPECT_LT(low.toDouble(), high.toDouble());
+    EXPECT_TRUE(low.contains('.')) << low.toStdString();
+    PickNext(view->StrikeBox());
+    PickNext(view->PutCallBox());
+    EXPECT_EQ(view->PutCallBox()->currentIndex(), 0);
+
+    // The call's book by exchange: requested under "@^", both sides filled with the exchanges' names.
+    ASSERT_TRUE(PumpLive([&] { return !ooe->m_strCurrentSeries.empty(); })) << "no series became current";
+    const std::string series = ooe->m_strCurrentSeries;
+    EXPECT_NE(series.find('C'), std::string::npos) << series;
+    EXPECT_EQ(view->OptionSymbolEdit()->text().toStdString(), series);
+    EXPECT_GT(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0) << "the series' book is not subscribed";
+    ASSERT_TRUE(PumpLive([&] { return view->Book().Bids().size() >= 3 && view->Book().Asks().size() >= 3; }))
+        << "the book did not fill";
+    // Bids run from the best price down, asks from the best up.
+    long long prev = -1;
+    for (const auto* r : view->Book().Asks()) {
+        EXPECT_GE(static_cast<long long>(r->Price), prev);
+        prev = r->Price;
+    }
+    ASSERT_TRUE(PumpLive([&] { return view->BidGrid()->CellText(0, 1) != ""; }, 3000)) << "the bid grid shows no price";
+    EXPECT_FALSE(view->BidGrid()->CellText(0, 0).empty()) << "no exchange name in the first bid row";
+    // The pushed quotes by exchange move the book.
+    const auto first = Rows(view);
+    ASSERT_TRUE(PumpLive([&] { return Rows(view) != first; })) << "the book did not move";
+    // The 125 ms tick points the grids' rows at the book's rows in their order.
+    auto shownInOrder = [&] {
+        std::vector<std::uint32_t> ids;
+        for (const auto* r : view->Book().Bids())
+            ids.push_back(r->Id);
+        return ids == view->BidGrid()->DisplayRows();
+    };
+    EXPECT_TRUE(PumpLive(shownInOrder, 3000)) << "the bid grid does not follow the book";
+    // The greeks bar shows the option math's values of the series.
+    ASSERT_TRUE(PumpLive([&] { return !view->GreekField(1)->text().isEmpty(); }, 5000)) << "no delta shown";
+    QTest::qWait(300);
+    PumpLive(shownInOrder, 3000);
+    tvltest::SaveScreenshot(ooe, "optoe_bid_ask");
+
+    // The trader switches the book to one row per exchange: the window follows the settings.
+    global.GlobalSettings()->ExchView = true;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    ASSERT_TRUE(PumpLive([&] { return view->Book().Exchanges().size() >= 3; })) << "no rows by exchange";
+    EXPECT_TRUE(view->ExchangeGrid()->isVisible());
+    EXPECT_FALSE(view->BidGrid()->isVisible());
+    bool cboe = false;
+    for (const auto* r : view->Book().Exchanges()) {
+        cboe = cboe || r->Maker == "CBOE";
+        EXPECT_GT(r->Price, 0) << r->Maker;
+        EXPECT_GT(r->AskPrice, r->Price) << r->Maker;
+    }
+    EXPECT_TRUE(cboe) << "the exchange code 'C' is not shown by its name";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_by_exchange");
+
+    QPointer<COptionsOeFrame> guard(ooe);
+    ooe->close();
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(300);
+}
+
+} // namespace
