@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -44,6 +46,20 @@ struct OptionsOeLive : tvltest::LiveZariTest {
     {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
+    }
+
+    // Chooses the first call of the first expiry of IBM with the keys; the series chosen.
+    std::string ChooseFirstCall(COptionsOeFrame* ooe)
+    {
+        COptionsOeView* view = ooe->View();
+        tvltest::TypeSymbol(view->SymbolBox(), "IBM");
+        if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
+            return {};
+        PickNext(view->ExpiryBox());
+        PickNext(view->StrikeBox());
+        PickNext(view->PutCallBox());
+        PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Bids().empty(); });
+        return ooe->m_strCurrentSeries;
     }
 
     static std::vector<std::tuple<std::string, long long, int>> Rows(COptionsOeView* view)
@@ -133,6 +149,37 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     ooe->close();
     ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
     EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, AWindowOfASavedLayoutReopensOnItsSeries)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    const QString expiry = ooe->View()->ExpiryBox()->currentText(), strike = ooe->View()->StrikeBox()->currentText();
+    // A layout save numbers the window's section; the replay opens the kind with that number.
+    ooe->SaveSettings(1);
+    QPointer<COptionsOeFrame> guard(ooe);
+    ooe->close();
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000));
+    auto& opener = global.Windows().Opener();
+    opener.ResetWindowCounters();
+    opener.OpenWindowByType(COptionsOeFrame::kWindowKind);
+    auto* again = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(again, nullptr) << "the saved window was not reopened";
+    EXPECT_EQ(again->Section(), "OptionsOe-1");
+    // Its series' book by exchange names the underlying, whose series list fills the boxes.
+    ASSERT_TRUE(PumpLive([&] { return again->m_strCurrentSeries == series; })) << "the series was not restored";
+    EXPECT_EQ(again->View()->UnderlyingSymbol(), "IBM");
+    EXPECT_EQ(again->View()->ExpiryBox()->currentText(), expiry);
+    EXPECT_EQ(again->View()->StrikeBox()->currentText(), strike);
+    EXPECT_EQ(again->View()->PutCallBox()->currentIndex(), 0);
+    EXPECT_GE(again->View()->ExpiryBox()->count(), 2) << "the other expiries are not offered";
+    ASSERT_TRUE(PumpLive([&] { return !again->View()->Book().Asks().empty(); })) << "no book after the restore";
+    again->close();
     QTest::qWait(300);
 }
 
