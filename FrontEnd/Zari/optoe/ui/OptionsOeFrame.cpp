@@ -18,6 +18,10 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/account/Position.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
@@ -127,6 +131,7 @@ void COptionsOeFrame::StartUp()
             m_bReplySeen = true;  // the typed underlying replaces what the section held
         }
     }
+    m_Shell.RegisterAccountKeys(*this, true);
     UpdateCaption("");
     if (m_strUnderlyingRoot.empty())
         RenewRequests(true);
@@ -332,10 +337,57 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
             m_pView->OnExchangeQuote(*q);
         return;
     }
+    switch (static_cast<MsgTypes>(msg->MsgType)) {
+    case MsgTypes::OptionsOrderUpdateMsg:
+        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg); u != nullptr && (u->OrderFlags2 & 0x10) == 0) {
+            m_bOrderRefresh = true;
+            if (u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty()) {
+                OwnOrder o;
+                o.RecordId = u->RecordId;
+                o.Buy = u->Side == 'B';
+                o.Leaves = u->Dest == "DESK" ? 0 : u->LvsQty;
+                o.Limit = u->LmtPrice;
+                o.Stop = u->StpPrice;
+                o.Dest = u->Dest;
+                o.Time = u->UpdateTime;
+                m_pView->OnOwnOrderUpdate(o);
+            }
+        }
+        return;
+    case MsgTypes::PositionMsg:
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg); p != nullptr && p->Sym == m_strCurrentSeries &&
+                                                        p->Acct == m_pView->OrderBar()->Account()->currentText().toStdString()) {
+            m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, p->Acct);
+            ShowPosition();
+        }
+        return;
+    case MsgTypes::LogMsg:
+        if (auto* l = dynamic_cast<CLogMsg*>(msg); l != nullptr && !m_strCurrentSeries.empty() &&
+                                                   l->LogMsg.find(" " + m_strCurrentSeries + " ") != std::string::npos)
+            ShowStatusLine(l->LogMsg, 0xE6E6E6);
+        return;
+    default:
+        break;
+    }
     if (auto* u = dynamic_cast<CBookUpdateMsg*>(msg)) {
         m_bQuoteRefresh = true;
         if (u->Sym == m_strRequestedSeries)
             m_pView->OnBookUpdate(*u);
+    }
+}
+
+void COptionsOeFrame::ShowPosition()
+{
+    if (CTvlStatusBar* bar = GetStatusBar())
+        bar->SetPaneText(1, m_strCurrentSeries.empty() ? QString() : QString::number(m_nPosition));
+    m_pView->ShowGreeks(true);
+}
+
+void COptionsOeFrame::ShowStatusLine(const std::string& text, std::uint32_t colour)
+{
+    if (CTvlStatusBar* bar = GetStatusBar()) {
+        bar->SetTextColor(0, colour);
+        bar->SetPaneText(0, QString::fromStdString(text));
     }
 }
 

@@ -53,6 +53,10 @@ public:
     void RenewRequests(bool flag);
     void UpdateCaption(const std::string& account);
     std::string GetFullSymbol() const;
+    // The position of the account in the current series on the status bar, and its greek.
+    void ShowPosition();
+    // A log, order or trade line of the current series on the status bar.
+    void ShowStatusLine(const std::string& text, std::uint32_t colour);
     // The current series' full symbol in the cache ("root.O").
     std::string SeriesFullSymbol() const;
 

@@ -29,6 +29,16 @@ struct OoeGlobals {
     bool ManagerMode = false;
 };
 
+// One open option order of the trader, as the book shows it.
+struct OwnOrder {
+    int RecordId = 0;
+    bool Buy = false;
+    int Leaves = 0;
+    double Limit = 0, Stop = 0;
+    std::string Dest, Time;
+    char Exchange = 0;
+};
+
 class IOptionsOeShell {
 public:
     virtual ~IOptionsOeShell() = default;
@@ -59,6 +69,10 @@ public:
                                        int group) = 0;
     virtual bool LinkingMode() const = 0;
     virtual void StartLinking(CBaseFrame& window, const std::string& text1, const std::string& text2) = 0;
+    // Registers the window for its accounts' logs, positions and option order and trade updates.
+    virtual void RegisterAccountKeys(CBaseFrame& window, bool on) = 0;
+    // The trader's open orders of a series (none flagged as hidden, none resting at the desk).
+    virtual std::vector<OwnOrder> OpenOrdersOf(const std::string& series) const = 0;
     virtual const CHotKeyTable* HotKeys() const = 0;
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
 };

@@ -387,8 +387,39 @@ void COptionsOeView::ClearQuotePanels()
     update();
 }
 
+void COptionsOeView::LoadOwnOrders()
+{
+    m_Book.RemoveOwnOrderRows();
+    m_OwnShown.clear();
+    if (!m_Shell.Globals().IncludeOrders || m_Shell.Globals().ManagerMode)
+        return;
+    for (const OwnOrder& o : m_Shell.OpenOrdersOf(m_Frame.m_strCurrentSeries))
+        OnOwnOrderUpdate(o);
+}
+
+void COptionsOeView::OnOwnOrderUpdate(const OwnOrder& o)
+{
+    if (!m_Shell.Globals().IncludeOrders || m_Shell.Globals().ManagerMode)
+        return;
+    if (m_OwnShown.count(o.RecordId) != 0) {
+        if (o.Leaves > 0) {
+            m_Book.UpdateOwnOrder(o.Buy, o.RecordId, o.Leaves, o.Limit, o.Stop, o.Time);
+        } else {
+            m_Book.RemoveOwnOrder(o.Buy, o.RecordId);
+            m_OwnShown.erase(o.RecordId);
+        }
+        return;
+    }
+    if (o.Leaves <= 0)
+        return;
+    m_OwnShown.insert(o.RecordId);
+    const char exch = ExchangeNameToCode(o.Dest, ResStd);
+    m_Book.AddOwnOrder(o.Buy, o.RecordId, o.Leaves, o.Limit, o.Stop, o.Dest, exch, o.Time);
+}
+
 void COptionsOeView::ClearBookRows()
 {
+    m_OwnShown.clear();
     m_Book.ClearBook();
     for (COptionsOeBookGrid* g : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
         g->DetachDisplayRows();
@@ -656,6 +687,8 @@ void COptionsOeView::ApplySeries()
     }
     m_Frame.m_nPosition = m_Shell.PositionQty(m_Frame.m_strCurrentSeries,
                                               m_pOrderBar->Account()->currentText().toStdString());
+    m_Frame.ShowPosition();
+    LoadOwnOrders();
     RefreshSelectionColours();
     m_Frame.UpdateCaption("");
 }

@@ -10,7 +10,10 @@
 
 #include <QWidget>
 
+#include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+
 #include <array>
+#include <set>
 
 class CQuoteInfo;
 class CQuoteMsg;
@@ -79,6 +82,10 @@ public:
     void ShowUnderlyingQuote();
     void ShowOptionQuote();
     void ShowGreeks(bool positionOnly);
+    // The trader's open orders of the current series into the book, anew.
+    void LoadOwnOrders();
+    // An options order update of the current series: its row added, moved or removed.
+    void OnOwnOrderUpdate(const OwnOrder& order);
     // Lays the bars out by the bar switches and the frame's book mode.
     void RecalcLayout();
     // The display name of an exchange code by the window's exchange flags and the series' market.
@@ -124,6 +131,7 @@ private:
     COptionsOeBookGrid* m_pAskGrid = nullptr;
     COptionsOeBookGrid* m_pExchGrid = nullptr;
     bool m_bSelectionHilited = false;
+    std::set<int> m_OwnShown;  // record ids of the own orders that have a book row
 };
 
 } // namespace tvl::optoe

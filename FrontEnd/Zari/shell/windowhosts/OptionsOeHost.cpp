@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/OptionsOeHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -154,6 +155,42 @@ public:
     void StartLinking(CBaseFrame&, const std::string& text1, const std::string& text2) override
     {
         m_Global.Frames().StartLinking(text1, text2);
+    }
+    void RegisterAccountKeys(CBaseFrame& window, bool on) override
+    {
+        std::vector<std::string> keys;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [key, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    keys.push_back(item->Acct);
+        std::vector<int> types;
+        for (MsgTypes t : {MsgTypes::LogMsg, MsgTypes::PositionMsg, MsgTypes::OptionsOrderUpdateMsg,
+                           MsgTypes::OptionsTradeUpdateMsg})
+            types.push_back(static_cast<int>(t));
+        RegisterKeys(m_Global, window, keys, types, on);
+    }
+    std::vector<tvl::optoe::OwnOrder> OpenOrdersOf(const std::string& series) const override
+    {
+        std::vector<tvl::optoe::OwnOrder> out;
+        CBaseCache* cache = m_Global.ClientCache();
+        auto* open = cache != nullptr && !series.empty() ? cache->GetOpenOrderMap('O') : nullptr;
+        if (open == nullptr)
+            return out;
+        for (const auto& [key, item] : *open) {
+            if (item == nullptr || item->Sym != series || item->LvsQty <= 0 || item->Dest == "DESK" ||
+                (item->OrderFlags2 & 0x10) != 0)
+                continue;
+            tvl::optoe::OwnOrder o;
+            o.RecordId = item->RecordId;
+            o.Buy = item->Side == 'B';
+            o.Leaves = item->LvsQty;
+            o.Limit = item->LmtPrice;
+            o.Stop = item->StpPrice;
+            o.Dest = item->Dest;
+            o.Time = item->UpdateTime;
+            out.push_back(std::move(o));
+        }
+        return out;
     }
     const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
     void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
