@@ -35,6 +35,7 @@ struct OptionsOeLive : tvltest::LiveZariTest {
     void SetUp() override
     {
         WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,0,1,0,1,1,0", ".\\$TvlDef.ini");
+        needsCache = true;  // the trader's accounts fill the order fields
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         ASSERT_GE(server.Qcs().size(), 5u);
         extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
