@@ -24,6 +24,7 @@
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -68,8 +70,7 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     m_pView->InitialUpdate(m_strReadSection, readFile);
     setMinimumSize(100, 112);
     status->setVisible(m_bShowStatus);
-    if (!m_bMenu && menuBar())
-        menuBar()->hide();
+    SetMenuShown(m_bMenu);
 
     new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
         const CHotKeyTable* table = m_Shell.HotKeys();
@@ -374,6 +375,81 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         if (u->Sym == m_strRequestedSeries)
             m_pView->OnBookUpdate(*u);
     }
+}
+
+void COptionsOeFrame::SetMenuShown(bool shown)
+{
+    m_bMenu = shown;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (shown) {
+        QMenu* commands = bar->addMenu(QString::fromStdString(LoadResString(2613)));
+        for (unsigned id : {unsigned(ID_LINK), unsigned(ID_SAVE_DEFAULT)}) {
+            QAction* a = commands->addAction(QString::fromStdString(LoadResString(id)));
+            a->setData(id);
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        }
+        QMenu* settings = bar->addMenu(QString::fromStdString(LoadResString(2614)));
+        for (unsigned id : {unsigned(ID_MENU_BAR), unsigned(ID_STATUS_BAR), unsigned(ID_TITLE)}) {
+            QAction* a = settings->addAction(QString::fromStdString(LoadResString(id == ID_STATUS_BAR ? 33093 : id)));
+            a->setData(id);
+            a->setCheckable(true);
+            a->setChecked(IsCommandChecked(id));
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        }
+    }
+    bar->setVisible(shown);
+}
+
+bool COptionsOeFrame::IsCommandChecked(unsigned id) const
+{
+    switch (id) {
+    case ID_MENU_BAR: return m_bMenu;
+    case ID_STATUS_BAR: return m_bShowStatus;
+    case ID_TITLE: return m_bShowTitle;
+    default: return false;
+    }
+}
+
+bool COptionsOeFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_MENU_BAR:
+        SetMenuShown(!m_bMenu);
+        return true;
+    case ID_STATUS_BAR:
+        m_bShowStatus = !m_bShowStatus;
+        if (GetStatusBar())
+            GetStatusBar()->setVisible(m_bShowStatus);
+        SetMenuShown(m_bMenu);
+        return true;
+    case ID_TITLE:
+        m_bShowTitle = !m_bShowTitle;
+        OnFrameCommand(ID_TITLE);
+        m_pView->RecalcLayout();
+        SetMenuShown(m_bMenu);
+        return true;
+    case ID_LINK:
+        // With a series the link carries it with its class; else the underlying alone.
+        if (!m_strCurrentSeries.empty())
+            m_Shell.StartLinking(*this, m_Shell.JoinSymbol(m_strCurrentSeries, 'O'), m_pView->UnderlyingSymbol());
+        else if (!m_pView->UnderlyingSymbol().empty())
+            m_Shell.StartLinking(*this, m_pView->UnderlyingSymbol(), "");
+        return true;
+    case ID_SAVE_DEFAULT:
+        SaveAsDefault();
+        return true;
+    default:
+        return OnFrameCommand(id);
+    }
+}
+
+void COptionsOeFrame::SaveAsDefault()
+{
+    const std::string section = m_strSection;
+    m_pView->SaveSettings("OptionsOe-0", SettingsFileFor("OptionsOe-0"), true);
+    m_strSection = section;
+    XMessageBox(this, LoadResString(2678), LoadResString(448), MB_OK | MB_ICONINFORMATION);
 }
 
 void COptionsOeFrame::ShowPosition()

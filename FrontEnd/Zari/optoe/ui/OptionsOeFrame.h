@@ -26,7 +26,9 @@ class COptionsOeFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 141;
-    enum : unsigned { ID_MENU_BAR = 32804, ID_STATUS_BAR = 59393, ID_LINK = 32886 };
+    enum : unsigned {
+        ID_MENU_BAR = 32804, ID_STATUS_BAR = 59393, ID_LINK = 32886, ID_TITLE = 32877, ID_SAVE_DEFAULT = 32862,
+    };
 
     COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, OptionsOeOpening opening);
     ~COptionsOeFrame() override;
@@ -64,6 +66,12 @@ public:
     IOptionsOeShell& Shell() const { return m_Shell; }
     const std::string& Section() const { return m_strSection; }
     std::string SettingsFileFor(const std::string& section) const;
+    // The window's commands (its menu, and the same ids from elsewhere); false for an unknown id.
+    bool RunCommand(unsigned id);
+    bool IsCommandChecked(unsigned id) const;
+    void SetMenuShown(bool shown);
+    // Writes the window's settings as the defaults of new windows ("OptionsOe-0" in $TvlDef.ini).
+    void SaveAsDefault();
 
     // The series state the view reads and writes.
     std::string m_strUnderlyingRoot;

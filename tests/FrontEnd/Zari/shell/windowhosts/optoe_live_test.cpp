@@ -11,6 +11,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +162,17 @@ TEST_F(OptionsOeLive, AWindowOfASavedLayoutReopensOnItsSeries)
     const std::string series = ChooseFirstCall(ooe);
     ASSERT_FALSE(series.empty()) << "no series chosen";
     const QString expiry = ooe->View()->ExpiryBox()->currentText(), strike = ooe->View()->StrikeBox()->currentText();
+    // The window's own menu saves its settings as the defaults of new windows, the series with them.
+    QAction* saveDefault = nullptr;
+    for (QAction* a : ooe->findChildren<QAction*>())
+        if (a->data().toUInt() == COptionsOeFrame::ID_SAVE_DEFAULT)
+            saveDefault = a;
+    ASSERT_NE(saveDefault, nullptr) << "no save-as-default command in the window's menu";
+    answers.Clear();
+    saveDefault->trigger();
+    EXPECT_EQ(GetPrivateProfileString("OptionsOe-0", "ContractSymbol", "", ".\\$TvlDef.ini"), series);
+    EXPECT_EQ(GetPrivateProfileString("OptionsOe-0", "LinkGroup", "none", ".\\$TvlDef.ini"), "none");
+    EXPECT_EQ(answers.Count(), 1) << "no confirmation of the saved defaults";
     // A layout save numbers the window's section; the replay opens the kind with that number.
     ooe->SaveSettings(1);
     QPointer<COptionsOeFrame> guard(ooe);
