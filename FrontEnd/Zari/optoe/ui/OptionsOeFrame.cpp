@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
@@ -569,6 +570,9 @@ void COptionsOeFrame::closeEvent(QCloseEvent* e)
 bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
 {
     const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl with an arrow move on to the next or previous window.
+    if (ctrl && tvl::frames::SwitchWindowByKey(*this, *e))
+        return true;
     switch (e->key()) {
     case Qt::Key_Escape:
         if (m_Shell.LinkingMode()) {

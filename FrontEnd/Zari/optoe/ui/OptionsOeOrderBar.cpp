@@ -4,6 +4,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -29,10 +30,14 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pLayout->setSpacing(3);
     m_pBuy = WithId(new QPushButton(Res(2709), this), 1219);
     m_pSell = WithId(new QPushButton(Res(2710), this), 1220);
-    m_pBuy->setStyleSheet("QPushButton { background: #0000ff; color: white; font-weight: bold; }");
-    m_pSell->setStyleSheet("QPushButton { background: #ff0000; color: white; font-weight: bold; }");
+    m_pBuy->setStyleSheet("QPushButton { background: #0000ff; color: white; font-weight: bold; padding: 1px 4px; }");
+    m_pSell->setStyleSheet("QPushButton { background: #ff0000; color: white; font-weight: bold; padding: 1px 4px; }");
     for (QPushButton* b : {m_pBuy, m_pSell})
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 14);
+        {
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(b->text()) + 16);
+    }
     m_pQty = WithId(new QSpinBox(this), 1307);
     m_pQty->setRange(0, 999999);
     m_pQty->setSingleStep(1);

@@ -115,6 +115,7 @@ void COptionsOeView::BuildControls()
     m_pStrike = WithId(new QComboBox(m_pSeriesBar), 1262);
     m_pStrike->setMinimumContentsLength(6);
     m_pPutCall = WithId(new QComboBox(m_pSeriesBar), 1718);
+    m_pPutCall->setMinimumContentsLength(4);
     m_pPutCall->addItem(Res(2940));
     m_pPutCall->addItem(Res(2941));
     m_pPutCall->setCurrentIndex(-1);
