@@ -26,6 +26,10 @@ struct OoeGlobals {
     bool KeypadEnterTransmits = false;
     std::uint32_t OrderBack = 0x00FFFF, OrderText = 0x000000;
     int GlobalPrecision = 2;
+    bool PriceDef = false, SymAcctChg = false;
+    std::string BuyPrice, SellPrice;
+    double BuyInc = 0, SellInc = 0;
+    int BuyStp = 0, SellStp = 0;
     bool ManagerMode = false;
 };
 

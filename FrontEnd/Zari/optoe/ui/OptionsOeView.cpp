@@ -3,7 +3,9 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
+#include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -388,6 +390,25 @@ void COptionsOeView::ClearQuotePanels()
     update();
 }
 
+void COptionsOeView::ApplyDefaultPrice()
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const OoeGlobals g = m_Shell.Globals();
+    const CQuoteInfo* q = m_Shell.FindQuote(m_Shell.JoinSymbol(m_Frame.m_strRequestedSeries, 'O'));
+    DefaultPriceInputs in;
+    in.PriceDef = g.PriceDef;
+    in.BuyExpr = PriceAndIncToStr(g.BuyPrice.empty() ? ResStd(2704) : g.BuyPrice, g.BuyInc);
+    in.SellExpr = PriceAndIncToStr(g.SellPrice.empty() ? ResStd(2703) : g.SellPrice, g.SellInc);
+    in.BuyStp = g.BuyStp;
+    in.SellStp = g.SellStp;
+    in.Last = q ? q->LastPrice : 0;
+    in.LastWord = ResStd(2702);
+    const DefaultPrice d = ChooseDefaultPrice(in);
+    m_pOrderBar->SelectDefaultPriceType(d.PriceTypeCode);
+    m_pOrderBar->SetPriceText(d.Text);
+}
+
 void COptionsOeView::LoadOwnOrders()
 {
     m_Book.RemoveOwnOrderRows();
@@ -530,6 +551,8 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
                 m_Frame.m_bSeriesRestore = false;
                 m_Frame.m_bPrefilled = false;
             }
+            if (!m_Shell.Globals().SymAcctChg)
+                ApplyDefaultPrice();
             ShowOptionQuote();
             ShowGreeks(false);
         }

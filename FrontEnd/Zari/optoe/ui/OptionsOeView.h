@@ -84,6 +84,8 @@ public:
     void ShowGreeks(bool positionOnly);
     // The trader's open orders of the current series into the book, anew.
     void LoadOwnOrders();
+    // The default limit price (and price type) of the settings for a new series' quote.
+    void ApplyDefaultPrice();
     // An options order update of the current series: its row added, moved or removed.
     void OnOwnOrderUpdate(const OwnOrder& order);
     // Lays the bars out by the bar switches and the frame's book mode.

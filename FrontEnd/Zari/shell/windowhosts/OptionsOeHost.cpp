@@ -61,6 +61,14 @@ public:
                 o.OrderText = g->OrderText;
             }
             o.GlobalPrecision = g->Precision;
+            o.PriceDef = g->OoePriceDef;
+            o.SymAcctChg = g->OoeSymAcctChg != 0;
+            o.BuyPrice = g->OoeBuyPrice;
+            o.SellPrice = g->OoeSellPrice;
+            o.BuyInc = g->OoeBuyInc;
+            o.SellInc = g->OoeSellInc;
+            o.BuyStp = g->OoeBuyStp;
+            o.SellStp = g->OoeSellStp;
         }
         return o;
     }

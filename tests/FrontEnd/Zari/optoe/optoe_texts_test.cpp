@@ -1,5 +1,6 @@
 // Exchange names by code and availability, greek texts and colours, and the quote panel's
 // highlights by size change.
+#include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
@@ -71,4 +72,24 @@ TEST(OptionsOeTexts, ASizeThatGrewShowsUpOnceAndNeutralWhenItHolds)
     q.Last = 1;
     panel.Fill(q, f, hilite);
     EXPECT_EQ(panel.Texts[kLast].substr(0, 2), "- ");
+}
+
+TEST(OptionsOeTexts, TheDefaultPriceTakesOneExpressionForBothSidesWithItsPriceType)
+{
+    DefaultPriceInputs in;
+    in.BuyExpr = in.SellExpr = "(Bid) + 0.05";
+    in.BuyStp = in.SellStp = 1;
+    in.Last = 2.5;
+    in.LastWord = "(Last)";
+    EXPECT_EQ(ChooseDefaultPrice(in).Text, "0");  // the setting off: nothing but 0
+    in.PriceDef = true;
+    const DefaultPrice both = ChooseDefaultPrice(in);
+    EXPECT_EQ(both.Text, "(Bid) + 0.05");
+    EXPECT_EQ(both.PriceTypeCode, 1);  // a stop: the price-type list, not the time in force, shows it
+    in.SellStp = 2;                    // the sides disagree: the last price's keyword, no type
+    const DefaultPrice last = ChooseDefaultPrice(in);
+    EXPECT_EQ(last.Text, "(Last)");
+    EXPECT_EQ(last.PriceTypeCode, 0);
+    in.Last = 0;
+    EXPECT_EQ(ChooseDefaultPrice(in).Text, "0");
 }
