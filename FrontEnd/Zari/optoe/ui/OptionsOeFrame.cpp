@@ -282,13 +282,15 @@ void COptionsOeFrame::UpdateCaption(const std::string& account)
     const std::string full = GetFullSymbol();
     const CQuoteInfo* q = full.empty() ? nullptr : m_Shell.FindQuote(full);
     const std::string description = q ? q->Description : std::string();
-    std::string caption = Format("%s [%s]", description.c_str(), full.c_str());
-    if (!m_strCurrentSeries.empty())
-        caption += Format(" [%s]", m_strCurrentSeries.c_str());
-    if (description.empty() && full.empty() && m_strCurrentSeries.empty())
+    const std::string series = m_strCurrentSeries.empty() ? std::string() : Format(" [%s]", m_strCurrentSeries.c_str());
+    std::string caption;
+    if (full.empty() && m_strCurrentSeries.empty())
         caption = LoadResString(448);
-    if (GetLinkGroup() > 0)
-        caption += Format(" - (%d)", GetLinkGroup());
+    else if (m_Shell.Globals().SymbolFirst)
+        caption = Format("[%s]%s %s", full.c_str(), series.c_str(), description.c_str());
+    else
+        caption = Format("%s [%s]%s", description.c_str(), full.c_str(), series.c_str());
+    // The link group, the trader and the mode prefixes are the window base's.
     SetCaption(caption);
 }
 

@@ -62,6 +62,7 @@ public:
             }
             o.GlobalPrecision = g->Precision;
             o.PriceDef = g->OoePriceDef;
+            o.SymbolFirst = g->SymOnLeft;
             o.SymAcctChg = g->OoeSymAcctChg != 0;
             o.BuyPrice = g->OoeBuyPrice;
             o.SellPrice = g->OoeSellPrice;

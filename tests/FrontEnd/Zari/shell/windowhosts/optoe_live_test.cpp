@@ -103,6 +103,9 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     const std::string series = ooe->m_strCurrentSeries;
     EXPECT_NE(series.find('C'), std::string::npos) << series;
     EXPECT_EQ(view->OptionSymbolEdit()->text().toStdString(), series);
+    // The caption names the underlying with its description and the series.
+    EXPECT_NE(ooe->windowTitle().toStdString().find("[IBM] [" + series + "]"), std::string::npos)
+        << ooe->windowTitle().toStdString();
     EXPECT_GT(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0) << "the series' book is not subscribed";
     ASSERT_TRUE(PumpLive([&] { return view->Book().Bids().size() >= 3 && view->Book().Asks().size() >= 3; }))
         << "the book did not fill";
