@@ -380,6 +380,26 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
     }
 }
 
+void COptionsOeFrame::CheckHotkey()
+{
+    if (m_pView->UnderlyingSymbol().empty()) {
+        XMessageBox(this, LoadResString(6296), LoadResString(448), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const bool inUse = !m_strCurrentSeries.empty() &&
+                       m_pView->ExpiryBox()->currentText().toStdString() == m_CurrentTexts[0] &&
+                       m_pView->StrikeBox()->currentText().toStdString() == m_CurrentTexts[1] &&
+                       m_pView->PutCallBox()->currentText().toStdString() == m_CurrentTexts[2] &&
+                       m_pView->SymbolBox()->currentText().trimmed().toStdString() == m_pView->UnderlyingSymbol() &&
+                       m_pView->OptionSymbolEdit()->text().toStdString() == m_strCurrentSeries;
+    if (!inUse) {
+        XMessageBox(this, LoadResString(6297), LoadResString(448), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // The order fields send on the highlighted side; until they do, the check only guards them.
+    emit transmitRequested();
+}
+
 void COptionsOeFrame::SetMenuShown(bool shown)
 {
     m_bMenu = shown;
@@ -575,6 +595,19 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
     // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl with an arrow move on to the next or previous window.
     if (ctrl && tvl::frames::SwitchWindowByKey(*this, *e))
         return true;
+    // A letter typed in the quantity or price box starts a new symbol in the symbol box.
+    if (!ctrl && e->text().size() == 1 && e->text()[0].isLetter() && m_Shell.Globals().LettersToSymbol) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* qty = m_pView->OrderBar()->Quantity();
+        QWidget* price = m_pView->OrderBar()->Price();
+        if (w != nullptr && (w == qty || qty->isAncestorOf(w) || w == price || price->isAncestorOf(w))) {
+            QLineEdit* edit = m_pView->SymbolBox()->lineEdit();
+            edit->setFocus();
+            edit->setText(e->text().toUpper());
+            edit->setCursorPosition(99);
+            return true;
+        }
+    }
     switch (e->key()) {
     case Qt::Key_Escape:
         if (m_Shell.LinkingMode()) {
@@ -586,12 +619,27 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
     case Qt::Key_Enter: {
         if (e->isAutoRepeat())
             return true;
+        const OoeGlobals g = m_Shell.Globals();
         // The keypad's Enter is told apart by its modifier: it is the transmit key.
-        const bool keypad = (e->modifiers() & Qt::KeypadModifier) != 0;
-        if (keypad || ctrl)
-            return true;  // the transmit check belongs to order sending
+        if ((e->modifiers() & Qt::KeypadModifier) != 0 && e->key() == Qt::Key_Enter) {
+            if (!g.KeypadEnterTransmits)
+                return false;
+            CheckHotkey();
+            return true;
+        }
+        if (ctrl) {
+            CheckHotkey();
+            return true;
+        }
         QWidget* symbolEdit = m_pView->SymbolBox()->lineEdit();
-        if (watched == symbolEdit || watched == m_pView->SymbolBox()) {
+        const bool inSymbol = watched == symbolEdit || watched == m_pView->SymbolBox();
+        const bool inSelector = inSymbol || watched == m_pView->ExpiryBox() || watched == m_pView->StrikeBox() ||
+                                watched == m_pView->PutCallBox();
+        if (g.EnterTransmits && (g.EnterXmitInSelectors || !inSelector)) {
+            CheckHotkey();
+            return true;
+        }
+        if (inSymbol) {
             auto* under = m_pView->findChild<QRadioButton*>("underMode");
             if (under == nullptr || under->isChecked())
                 m_pView->OnUnderlyingEntered("");
@@ -599,7 +647,7 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
                 m_pView->SetOptionSymbol(m_pView->SymbolBox()->currentText().toStdString());
             return true;
         }
-        if (watched == m_pView->ExpiryBox() || watched == m_pView->StrikeBox() || watched == m_pView->PutCallBox()) {
+        if (inSelector) {
             if (watched == m_pView->ExpiryBox() && !m_pView->FillStrikeList())
                 return false;
             m_pView->SelectSeries();

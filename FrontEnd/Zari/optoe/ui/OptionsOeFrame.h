@@ -46,6 +46,10 @@ public:
     void OnFastTick() override;
     std::string LinkSymbol() const override;
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+    // The transmit check of the Enter keys: an underlying and the series shown in the selector
+    // boxes must be the series in use, else a warning says which; then the order goes on the
+    // highlighted side (the order fields' sending).
+    void CheckHotkey() override;
 
     void RequestUnderlyingQuote(const std::string& symbol, bool subscribe, bool requestFlag);
     // By value: the caller may name the current series, which an unsubscription empties.
@@ -88,6 +92,10 @@ public:
     bool m_bReplySeen = false;
     bool m_bQuoteRefresh = false, m_bOrderRefresh = false, m_bUnderlyingQuote = false, m_bSeriesQuote = false;
     int m_nPosition = 0;
+
+signals:
+    // The transmit check passed: the series shown is the one in use (the order fields send).
+    void transmitRequested();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

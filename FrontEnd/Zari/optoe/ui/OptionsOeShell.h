@@ -23,11 +23,12 @@ struct OoeGlobals {
     bool ShowLastTick = false;
     bool SellOnLeft = false;
     bool EnterTransmits = false;
-    bool KeypadEnterTransmits = false;
     std::uint32_t OrderBack = 0x00FFFF, OrderText = 0x000000;
     int GlobalPrecision = 2;
     bool PriceDef = false, SymAcctChg = false;
     bool SymbolFirst = false;  // captions name the symbol before the description
+    bool AccountInCaption = false;
+    bool KeypadEnterTransmits = true, EnterXmitInSelectors = false, LettersToSymbol = false;
     std::string BuyPrice, SellPrice;
     double BuyInc = 0, SellInc = 0;
     int BuyStp = 0, SellStp = 0;

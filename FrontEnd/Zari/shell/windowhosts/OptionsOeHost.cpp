@@ -63,6 +63,11 @@ public:
             o.GlobalPrecision = g->Precision;
             o.PriceDef = g->OoePriceDef;
             o.SymbolFirst = g->SymOnLeft;
+            o.AccountInCaption = g->AcctInTitle;
+            o.KeypadEnterTransmits = g->TransmitKey;
+            o.EnterTransmits = g->EnterXmit;
+            o.EnterXmitInSelectors = g->EnterXmitSymbol;
+            o.LettersToSymbol = g->AlphaSym;
             o.SymAcctChg = g->OoeSymAcctChg != 0;
             o.BuyPrice = g->OoeBuyPrice;
             o.SellPrice = g->OoeSellPrice;

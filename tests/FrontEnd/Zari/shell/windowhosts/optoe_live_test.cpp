@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -157,6 +158,38 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     QTest::qWait(300);
 }
 
+TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    COptionsOeView* view = ooe->View();
+    bool sent = false;
+    QObject::connect(ooe, &COptionsOeFrame::transmitRequested, [&] { sent = true; });
+    // Without an underlying the keypad's Enter only warns.
+    answers.Clear();
+    view->SymbolBox()->setFocus();
+    QTest::keyClick(view->SymbolBox(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), LoadResString(6296));
+    EXPECT_FALSE(sent);
+
+    ASSERT_FALSE(ChooseFirstCall(ooe).empty());
+    answers.Clear();
+    QTest::keyClick(view->PutCallBox(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    EXPECT_TRUE(sent) << "the series in use did not pass the check";
+    // The strike box shows another strike, not yet loaded: Ctrl+Enter refuses.
+    sent = false;
+    view->StrikeBox()->setCurrentIndex(view->StrikeBox()->currentIndex() + 1);
+    QTest::keyClick(view->StrikeBox(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), LoadResString(6297));
+    EXPECT_FALSE(sent);
+    ooe->close();
+    QTest::qWait(300);
+}
+
 TEST_F(OptionsOeLive, AWindowOfASavedLayoutReopensOnItsSeries)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 33169));
@@ -175,7 +208,7 @@ TEST_F(OptionsOeLive, AWindowOfASavedLayoutReopensOnItsSeries)
     saveDefault->trigger();
     EXPECT_EQ(GetPrivateProfileString("OptionsOe-0", "ContractSymbol", "", ".\\$TvlDef.ini"), series);
     EXPECT_EQ(GetPrivateProfileString("OptionsOe-0", "LinkGroup", "none", ".\\$TvlDef.ini"), "none");
-    EXPECT_EQ(answers.Count(), 1) << "no confirmation of the saved defaults";
+    EXPECT_EQ(answers.Count(), 1u) << "no confirmation of the saved defaults";
     // A layout save numbers the window's section; the replay opens the kind with that number.
     ooe->SaveSettings(1);
     QPointer<COptionsOeFrame> guard(ooe);
