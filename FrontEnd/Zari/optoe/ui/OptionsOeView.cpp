@@ -3,7 +3,9 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
 #include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
@@ -18,6 +20,8 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +164,10 @@ void COptionsOeView::BuildControls()
     m_pOrderBar = new COptionsOeOrderBar(this);
     layout->addWidget(m_pOrderBar);
 
+    m_pHotkeyBar = new QWidget(this);
+    m_pHotkeyBar->setProperty("ctrlId", 1019);
+    layout->addWidget(m_pHotkeyBar);
+
     m_pSideGrids = new QWidget(this);
     auto* sides = new QHBoxLayout(m_pSideGrids);
     sides->setContentsMargins(0, 0, 0, 0);
@@ -262,6 +270,40 @@ void COptionsOeView::RecalcLayout()
     m_pExchGrid->setVisible(b[4] && m_Frame.m_bBookPerExchange);
     m_pOptionPanel->setVisible(b[7]);
     ArrangeGreekFields();
+    ArrangeHotkeyButtons();
+}
+
+void COptionsOeView::ArrangeHotkeyButtons()
+{
+    for (QPushButton* old : m_pHotkeyBar->findChildren<QPushButton*>())
+        delete old;
+    const bool shown = m_Settings.Bars[5] && !m_Shell.Globals().ManagerMode;
+    const auto places = optoe::ArrangeHotkeyButtons(m_Settings.HkButtons, m_Settings.HkButtonRows, width() - 4);
+    const int h = fontMetrics().height() + 8;
+    int rows = 0;
+    const CHotKeyTable* table = m_Shell.HotKeys();
+    for (const ButtonPlace& p : places) {
+        const HkButton& e = m_Settings.HkButtons[static_cast<std::size_t>(p.Slot)];
+        const CHotKeyRow* row = table ? table->FindByCommand(static_cast<unsigned>(e.Cmd)) : nullptr;
+        auto* b = WithId(new QPushButton(row ? QString::fromStdString(row->Name) : QString(), m_pHotkeyBar),
+                         1868 + p.Slot);
+        b->setGeometry(2 + p.X, p.Row * h, p.Width - 1, h - 1);
+        auto rgb = [](std::uint32_t c) { return QString("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
+        b->setStyleSheet(QString("QPushButton { background: %1; color: %2; }").arg(rgb(e.Face), rgb(e.Text)));
+        const int cmd = e.Cmd;
+        connect(b, &QPushButton::clicked, this, [this, cmd] { emit hotkeyButtonPressed(cmd); });
+        b->show();
+        rows = std::max(rows, p.Row + 1);
+    }
+    m_pHotkeyBar->setFixedHeight(rows * h);
+    m_pHotkeyBar->setVisible(shown && rows > 0);
+}
+
+void COptionsOeView::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width())
+        ArrangeHotkeyButtons();
 }
 
 void COptionsOeView::ArrangeGreekFields()

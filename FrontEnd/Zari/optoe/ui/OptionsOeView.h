@@ -88,12 +88,22 @@ public:
     void ApplyDefaultPrice();
     // An options order update of the current series: its row added, moved or removed.
     void OnOwnOrderUpdate(const OwnOrder& order);
+    // Builds the hotkey buttons of the settings in their rows (bar 6).
+    void ArrangeHotkeyButtons();
+    QWidget* HotkeyBar() const { return m_pHotkeyBar; }
     // Lays the bars out by the bar switches and the frame's book mode.
     void RecalcLayout();
     // The display name of an exchange code by the window's exchange flags and the series' market.
     std::string ExchangeCodeToName(char code) const;
     // The selection colours: highlighted while the boxes name a series not yet in use.
     void RefreshSelectionColours();
+
+signals:
+    // A hotkey button was pressed: its hotkey's command id (the order fields run it).
+    void hotkeyButtonPressed(int commandId);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void BuildControls();
@@ -126,6 +136,7 @@ private:
     COptionsOeQuotePanel* m_pUnderPanel = nullptr;
     COptionsOeQuotePanel* m_pOptionPanel = nullptr;
     QWidget* m_pGreeksBar = nullptr;
+    QWidget* m_pHotkeyBar = nullptr;
     std::array<QLabel*, 9> m_Greeks{};
     COptionsOeOrderBar* m_pOrderBar = nullptr;
     QWidget* m_pSideGrids = nullptr;

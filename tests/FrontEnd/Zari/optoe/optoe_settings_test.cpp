@@ -1,5 +1,6 @@
 // The options window's section: a round trip of every key with the nine schemes, flag lists,
 // short schemes, the precision rule, hotkey-button tokens and the template section's keys.
+#include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSettings.h"
 
 #include <gtest/gtest.h>
@@ -135,4 +136,22 @@ TEST(OptionsOeSettings, HotkeyButtonTokens)
     std::array<HkButton, 24> b{};
     COptionsOeSettings::ParseHkButtons(many, b);
     EXPECT_EQ(b[23].Cmd, 24);  // more than 24 entries are ignored
+}
+
+TEST(OptionsOeSettings, HotkeyButtonsSpreadOverTheirRowsEarlierRowsTakingTheRest)
+{
+    std::array<HkButton, 24> b{};
+    for (int i : {0, 2, 3, 5, 8, 9, 20})
+        b[static_cast<std::size_t>(i)].Cmd = 11000 + i;
+    const auto places = ArrangeHotkeyButtons(b, 2, 100);
+    ASSERT_EQ(places.size(), 7u);
+    int first = 0;
+    for (const auto& p : places)
+        first += p.Row == 0 ? 1 : 0;
+    EXPECT_EQ(first, 4);  // seven buttons on two rows: four, then three
+    EXPECT_EQ(places[3].X + places[3].Width, 100);  // each row fills the width
+    EXPECT_EQ(places[4].Slot, 8);
+    EXPECT_EQ(places[6].Width, 34);  // 100 / 3 and the remainder for the last
+    EXPECT_EQ(ArrangeHotkeyButtons(b, 0, 70).size(), 7u);  // no rows counts as one
+    EXPECT_TRUE(ArrangeHotkeyButtons({}, 1, 70).empty());
 }

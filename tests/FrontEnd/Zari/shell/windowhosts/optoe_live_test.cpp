@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -36,7 +37,10 @@ struct OptionsOeLive : tvltest::LiveZariTest {
     // options region's quote server answers the series lists and books, as at a trader's station.
     void SetUp() override
     {
-        WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,0,1,0,1,1,0", ".\\$TvlDef.ini");
+        WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,0,1,1,1,1,0", ".\\$TvlDef.ini");
+        // Three hotkey buttons in their face and text colours, on one row.
+        WritePrivateProfileString("OptionsOe-0", "HkButtons", "~11001,16711680,16777215,~11002,255,16777215,~11003,32768,0,",
+                                  ".\\$TvlDef.ini");
         needsCache = true;  // the trader's accounts fill the order fields
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         ASSERT_GE(server.Qcs().size(), 5u);
@@ -129,6 +133,15 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
         return ids == view->BidGrid()->DisplayRows();
     };
     EXPECT_TRUE(PumpLive(shownInOrder, 3000)) << "the bid grid does not follow the book";
+    // The hotkey buttons of the template stand side by side under the order fields.
+    std::vector<QPushButton*> buttons;
+    for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
+        buttons.push_back(b);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_TRUE(view->HotkeyBar()->isVisible());
+    EXPECT_EQ(buttons[0]->property("ctrlId").toInt(), 1868);
+    EXPECT_EQ(buttons[0]->y(), buttons[2]->y());
+    EXPECT_LT(buttons[0]->x(), buttons[1]->x());
     // The greeks bar shows the option math's values of the series.
     ASSERT_TRUE(PumpLive([&] { return !view->GreekField(1)->text().isEmpty(); }, 5000)) << "no delta shown";
     QTest::qWait(300);
