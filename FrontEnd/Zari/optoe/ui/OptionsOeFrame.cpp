@@ -492,6 +492,14 @@ void COptionsOeFrame::ShowStatusLine(const std::string& text, std::uint32_t colo
 
 void COptionsOeFrame::OnFastTick()
 {
+    // The linking cursor stands while the application links windows.
+    if (const bool linking = m_Shell.LinkingMode(); linking != m_bLinkCursor) {
+        m_bLinkCursor = linking;
+        if (linking)
+            setCursor(Qt::PointingHandCursor);
+        else
+            unsetCursor();
+    }
     if (m_bQuoteRefresh || (m_bOrderRefresh && m_Shell.Globals().IncludeOrders)) {
         m_bQuoteRefresh = false;
         m_bOrderRefresh = false;

@@ -112,6 +112,7 @@ private:
     std::string m_strReadSection;
     bool m_bShowTitle = true, m_bMenu = true, m_bShowStatus = true;
     bool m_bSaved = false;
+    bool m_bLinkCursor = false;
 };
 
 } // namespace tvl::optoe

@@ -199,6 +199,16 @@ TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
     ASSERT_EQ(answers.Count(), 1u);
     EXPECT_EQ(answers.LastText(), LoadResString(6297));
     EXPECT_FALSE(sent);
+
+    // Link Windows from the window's menu: the linking cursor stands until Escape ends it.
+    for (QAction* a : ooe->findChildren<QAction*>())
+        if (a->data().toUInt() == COptionsOeFrame::ID_LINK)
+            a->trigger();
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode && ooe->cursor().shape() == Qt::PointingHandCursor; }, 3000))
+        << "no linking with its cursor";
+    EXPECT_EQ(global.Frames().m_strLinkText1, global.JoinSymbol(ooe->m_strCurrentSeries, 'O', false));
+    QTest::keyClick(view->StrikeBox(), Qt::Key_Escape);
+    EXPECT_TRUE(PumpLive([&] { return !global.Frames().m_bLinkingMode && ooe->cursor().shape() != Qt::PointingHandCursor; }, 3000));
     ooe->close();
     QTest::qWait(300);
 }
