@@ -380,6 +380,29 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
     }
 }
 
+void COptionsOeFrame::OnOrderListReply(void* instrument)
+{
+    // The day's option orders are complete: the series' own orders come from them anew.
+    if (instrument != nullptr && *static_cast<const char*>(instrument) == 'O')
+        m_pView->LoadOwnOrders();
+}
+
+void COptionsOeFrame::OnLoggedIn()
+{
+    m_Shell.RegisterAccountKeys(*this, true);
+    m_pView->LoadOwnOrders();
+    m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, m_pView->OrderBar()->Account()->currentText().toStdString());
+    ShowPosition();
+}
+
+void COptionsOeFrame::OnBrokerCodesChanged()
+{
+    m_pView->RefreshBrokerNames();
+    m_bQuoteRefresh = true;
+}
+
+void COptionsOeFrame::OnOptionRatesApplied() { m_pView->ShowGreeks(false); }
+
 void COptionsOeFrame::CheckHotkey()
 {
     if (m_pView->UnderlyingSymbol().empty()) {

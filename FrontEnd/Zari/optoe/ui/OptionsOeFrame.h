@@ -50,6 +50,10 @@ public:
     // boxes must be the series in use, else a warning says which; then the order goes on the
     // highlighted side (the order fields' sending).
     void CheckHotkey() override;
+    void OnOrderListReply(void* instrument) override;
+    void OnLoggedIn() override;
+    void OnBrokerCodesChanged() override;
+    void OnOptionRatesApplied() override;
 
     void RequestUnderlyingQuote(const std::string& symbol, bool subscribe, bool requestFlag);
     // By value: the caller may name the current series, which an unsubscription empties.

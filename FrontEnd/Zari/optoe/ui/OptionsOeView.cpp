@@ -451,6 +451,13 @@ void COptionsOeView::ApplyDefaultPrice()
     m_pOrderBar->SetPriceText(d.Text);
 }
 
+void COptionsOeView::RefreshBrokerNames()
+{
+    for (const auto* list : {&m_Book.Bids(), &m_Book.Asks()})
+        for (Row* r : *list)
+            r->BrokerName = m_Shell.BrokerName(m_strUnderlying, r->Maker);
+}
+
 void COptionsOeView::LoadOwnOrders()
 {
     m_Book.RemoveOwnOrderRows();

@@ -86,6 +86,8 @@ public:
     void LoadOwnOrders();
     // The default limit price (and price type) of the settings for a new series' quote.
     void ApplyDefaultPrice();
+    // The broker names of the book rows, after the broker codes changed.
+    void RefreshBrokerNames();
     // An options order update of the current series: its row added, moved or removed.
     void OnOwnOrderUpdate(const OwnOrder& order);
     // Builds the hotkey buttons of the settings in their rows (bar 6).
