@@ -1,12 +1,15 @@
 // The options order-entry window as a trader opens it from Zari's menu against the test server:
 // an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
 // filled and moving, in both book layouts.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
+#include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -252,6 +255,50 @@ TEST_F(OptionsOeLive, AWindowOfASavedLayoutReopensOnItsSeries)
     EXPECT_GE(again->View()->ExpiryBox()->count(), 2) << "the other expiries are not offered";
     ASSERT_TRUE(PumpLive([&] { return !again->View()->Book().Asks().empty(); })) << "no book after the restore";
     again->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheTradersRestingOrderOfTheSeriesStandsInTheBook)
+{
+    global.GlobalSettings()->IncludeOrders = true;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    const std::string acct = view->OrderBar()->Account()->currentText().toStdString();
+    ASSERT_FALSE(acct.empty());
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }))
+        << "the day's option orders never arrived";
+    // A buy far below the market rests; it is sent through the program's order gate.
+    COrderMsg order;
+    order.SetReason(MsgReasons::Create);
+    order.Instrument = 'O';
+    order.Sym = series;
+    order.Side = 'B';
+    order.Qty = 3;
+    order.Acct = acct;
+    order.Dest = "CBOE";
+    order.PriceType = 5;
+    order.LmtPrice = 0.05;
+    order.Tif = 'D';
+    answers.SetDefault(IDYES);
+    ASSERT_FALSE(global.SendOrder(order, ooe, nullptr, 0).empty()) << "last box: " << answers.LastText();
+    auto own = [&]() -> const tvl::optoe::Row* {
+        for (const auto* r : view->Book().Bids())
+            if (r->Keyed)
+                return r;
+        return nullptr;
+    };
+    ASSERT_TRUE(PumpLive([&] { return own() != nullptr; })) << "the order has no row in the book";
+    EXPECT_EQ(own()->Size, 3);
+    EXPECT_EQ(own()->Price, tvl::optoe::PriceToKey(0.05));
+    EXPECT_EQ(view->Book().Bids().back(), own()) << "the lowest bid is not last";
+    ooe->resize(560, 520);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_own_order");
+    ooe->close();
     QTest::qWait(300);
 }
 
