@@ -110,6 +110,7 @@ void COptionsOeView::BuildControls()
     m_pUnderMode = WithId(new QRadioButton(Res(63019), m_pSeriesBar), 1060);
     m_pUnderMode->setObjectName("underMode");
     m_pOptionMode = WithId(new QRadioButton(Res(63020), m_pSeriesBar), 1059);
+    m_pOptionMode->setObjectName("optionMode");
     m_pSymbol = WithId(new QComboBox(m_pSeriesBar), 2099);
     m_pSymbol->setEditable(true);
     m_pSymbol->setInsertPolicy(QComboBox::NoInsert);

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -298,6 +299,34 @@ TEST_F(OptionsOeLive, TheTradersRestingOrderOfTheSeriesStandsInTheBook)
     ooe->resize(560, 520);
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_own_order");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, ASeriesTypedInOptionModeBringsItsUnderlyingAndItsLists)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    // A new underlying drops the series; then the series is typed directly in option mode.
+    COptionsOeView* view = ooe->View();
+    tvltest::TypeInto(view->SymbolBox(), "MSFT");
+    QTest::keyClick(view->SymbolBox(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries.empty() && view->UnderlyingSymbol() == "MSFT"; }));
+    EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0) << "the old series' book is still subscribed";
+    QTest::mouseClick(view->findChild<QRadioButton*>("optionMode"), Qt::LeftButton);
+    view->SymbolBox()->setFocus();
+    view->SymbolBox()->lineEdit()->selectAll();
+    QTest::keyClicks(view->SymbolBox()->lineEdit(), QString::fromStdString(series));
+    QTest::keyClick(view->SymbolBox()->lineEdit(), Qt::Key_Return);
+    // Its book by exchange names the underlying, whose series list fills the boxes on this series.
+    ASSERT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == series; })) << "the typed series was not loaded";
+    EXPECT_EQ(view->UnderlyingSymbol(), "IBM");
+    EXPECT_GE(view->ExpiryBox()->count(), 2);
+    EXPECT_EQ(view->PutCallBox()->currentIndex(), 0);
+    ASSERT_TRUE(PumpLive([&] { return !view->Book().Bids().empty(); })) << "no book for the typed series";
     ooe->close();
     QTest::qWait(300);
 }
