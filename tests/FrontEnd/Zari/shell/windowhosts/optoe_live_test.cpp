@@ -331,4 +331,36 @@ TEST_F(OptionsOeLive, ASeriesTypedInOptionModeBringsItsUnderlyingAndItsLists)
     QTest::qWait(300);
 }
 
+TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* first = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    COptionsOeFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<COptionsOeFrame*>(f); w != nullptr && w != first)
+            second = w;
+    ASSERT_NE(second, nullptr) << "no second window";
+    first->SetLinkGroup(1);
+    second->SetLinkGroup(1);
+    const std::string series = ChooseFirstCall(first);
+    ASSERT_FALSE(series.empty());
+    // The typed underlying reached the other window of the group.
+    ASSERT_TRUE(PumpLive([&] { return second->View()->UnderlyingSymbol() == "IBM"; })) << "the underlying was not linked";
+    // A linked option symbol loads that series; the same one again changes nothing.
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
+    ASSERT_TRUE(PumpLive([&] { return second->m_strCurrentSeries == series; })) << "the linked series was not loaded";
+    const auto shown = second->View()->Book().Bids().size();
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
+    EXPECT_EQ(second->m_strCurrentSeries, series);
+    EXPECT_EQ(second->View()->Book().Bids().size(), shown);
+    // Another group's symbol is not taken.
+    second->SetLinkedSymbol("MSFT", "", 2, 0, 0.0, 0);
+    EXPECT_EQ(second->View()->UnderlyingSymbol(), "IBM");
+    first->close();
+    second->close();
+    QTest::qWait(300);
+}
+
 } // namespace
