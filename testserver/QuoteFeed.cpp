@@ -42,9 +42,21 @@ int QuoteFeed::DecimalsOf(const std::string& sym) {
 bool QuoteFeed::ValidSymbol(const std::string& sym) {
     if (sym.empty() || sym.size() > 32)
         return false;
+    // A blank stands only in an option series' name, between its root and its terms
+    // ("IBM 270115C00175000": yymmdd, C or P, the strike in thousandths).
+    if (const auto blank = sym.find(' '); blank != std::string::npos) {
+        const std::string tail = sym.substr(blank + 1);
+        auto digits = [&](std::size_t from, std::size_t n) {
+            return std::all_of(tail.begin() + static_cast<long>(from), tail.begin() + static_cast<long>(from + n),
+                               [](unsigned char c) { return c >= '0' && c <= '9'; });
+        };
+        if (blank == 0 || blank > 6 || tail.size() != 15 || !digits(0, 6) || (tail[6] != 'C' && tail[6] != 'P') ||
+            !digits(7, 8))
+            return false;
+    }
     for (unsigned char c : sym) {
         const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                        std::strchr("./-_^$:", c) != nullptr;
+                        std::strchr("./-_^$: ", c) != nullptr;
         if (!ok || c == 0)
             return false;
     }

@@ -164,11 +164,13 @@ inline bool IsSellSide(char side) { return side == 'S' || side == 'T' || side ==
 inline MsgTypes OrderUpdateTypeOf(char instrument) {
     return instrument == 'F' ? MsgTypes::FuturesOrderUpdateMsg
            : instrument == 'X' ? MsgTypes::ForexOrderUpdateMsg
+           : instrument == 'O' ? MsgTypes::OptionsOrderUpdateMsg
                                : MsgTypes::OrderUpdateMsg;
 }
 inline MsgTypes TradeUpdateTypeOf(char instrument) {
     return instrument == 'F' ? MsgTypes::FuturesTradeUpdateMsg
            : instrument == 'X' ? MsgTypes::ForexTradeUpdateMsg
+           : instrument == 'O' ? MsgTypes::OptionsTradeUpdateMsg
                                : MsgTypes::TradeUpdateMsg;
 }
 
@@ -488,6 +490,11 @@ struct TestServer::Impl {
     };
     static bool ParseSeries(const std::string& sym, SeriesTerms& out);
     SyntheticQuote PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms);
+    // The one-letter code of an option exchange's name (0 for another name).
+    static char OptionExchangeCode(const std::string& name);
+    // A series' quote for its book by exchange: priced from the underlying when the symbol names a
+    // series (its underlying returned), else the walk itself.
+    SyntheticQuote OptionBookQuote(const SyntheticQuote& q, std::string* underlying);
     static constexpr std::size_t kMaxOptionListsPerRequest = 20;
     // An option list: the reply's items are the options of the underlying, its Underlying set.
     void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);

@@ -338,6 +338,8 @@ void TestServer::Impl::AddDepthItems(CQuoteRplyMsg& reply, const SyntheticQuote&
         item->Market = source;
         item->QuoteType = '2';
         item->Exch = m.Maker;
+        if (source == '^')
+            item->BidExch = item->AskExch = OptionExchangeCode(m.Maker);
         item->BidPrice = m.BidPrice;
         item->BidSize = m.BidSize;
         item->AskPrice = m.AskPrice;
@@ -451,6 +453,13 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         }
         if (IsDepthSource(source) || rq.Level == 2) {
             auto one = std::make_unique<CQuoteRplyMsg>();
+            if (source == '^') {
+                // A series' book by exchange names its underlying.
+                const SyntheticQuote priced = OptionBookQuote(*q, &one->Underlying);
+                AddDepthItems(*one, priced, source);
+                depthReplies.push_back(std::move(one));
+                continue;
+            }
             AddDepthItems(*one, *q, IsDepthSource(source) ? source : '2');
             depthReplies.push_back(std::move(one));
             continue;
@@ -534,6 +543,10 @@ void TestServer::Impl::SendDepthQuotes(const SyntheticQuote& q, char source, con
         m.QuoteType = '2';
         m.Level = 2;
         m.Exch = mk.Maker;
+        if (source == '^') {
+            m.BidExch = m.AskExch = OptionExchangeCode(mk.Maker);
+            m.Object = Key(q.Sym, '^');  // the key the series' book was subscribed under
+        }
         m.BidPrice = mk.BidPrice;
         m.BidSize = mk.BidSize;
         m.AskPrice = mk.AskPrice;
@@ -557,7 +570,7 @@ void TestServer::Impl::SendQuote(const SyntheticQuote& walk, char source, const 
     const bool named = (source == 'O' || dotted) && ParseSeries(dotted ? sym.substr(0, sym.size() - 2) : sym, series);
     const SyntheticQuote q = named ? PricedSeries(walk, series) : walk;
     if (IsDepthSource(source)) {
-        SendDepthQuotes(q, source, ids);
+        SendDepthQuotes(source == '^' ? OptionBookQuote(walk, nullptr) : q, source, ids);
         return;
     }
     std::string text;

@@ -209,6 +209,10 @@ TEST(QuoteFeed, QuotesStayOrderedAndSymbolsAreChecked) {
     for (const char* bad : {"", "A~B", "A B", "A@*", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456"})
         EXPECT_EQ(f.Get(bad), nullptr) << bad;
     EXPECT_NE(f.Get("BRK.B"), nullptr);
+    // An option series is named with a blank between its root and its terms; nothing else is.
+    EXPECT_NE(f.Get("IBM 270115C00175000"), nullptr);
+    for (const char* bad : {"IBM 270115X00175000", " 270115C00175000", "IBM  270115C00175000", "IBM 270115C0017500"})
+        EXPECT_EQ(f.Get(bad), nullptr) << bad;
     EXPECT_FALSE(f.Step("NOPE"));
 }
 

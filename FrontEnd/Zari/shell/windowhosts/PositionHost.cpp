@@ -222,6 +222,12 @@ public:
     {
         m_Global.Windows().Opener().OpenLevelTwo(false, sym, "", nullptr, 0, "", "", "");
     }
+    void OpenOptionsOe(const std::string& sym, const std::string& side, const std::string& acct, int qty) override
+    {
+        // The position names the series by its root: the window takes it with its option class.
+        const std::string series = sym.empty() ? sym : m_Global.JoinSymbol(sym, 'O', false);
+        m_Global.Windows().Opener().OpenOptionsOe(false, series, side, 0, 0.0, 0, acct, qty, nullptr, 0, "", "", "", "");
+    }
     void OpenDome(const std::string& sym, const std::string& side, const std::string& acct, int qty) override
     {
         m_Global.Windows().Opener().OpenDome(sym, side, acct, qty);

@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/NewsHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/OptChainHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/OptionsOeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/RssFeedHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/TasHost.h"
@@ -46,6 +47,7 @@ void RegisterWindowHosts()
     RegisterRssFeedHost();
     RegisterMarketInfoHost();
     RegisterOptChainHost();
+    RegisterOptionsOeHost();
     tvl::windows::RegisterWindowFactory(107, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(143, &WithGlobal<&CreateLiveActLog>);
     tvl::windows::RegisterWindowFactory(116, &WithGlobal<&CreateLiveClock>);

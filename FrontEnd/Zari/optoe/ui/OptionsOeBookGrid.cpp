@@ -1,0 +1,200 @@
+// Painting a book grid: each shown column sized to its sample text and its rows' texts, rows as
+// high as the font needs, colours by the row's special, own and level colours.
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+
+#include "platform/ui/ResourceText.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tvl::optoe {
+
+namespace {
+QColor FromRef(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+std::string TimeText(const std::string& t, bool seconds)
+{
+    std::string s = t;
+    if (s.size() == 14)
+        s = s.substr(8);
+    if (s.size() == 6 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        s = s.substr(0, 2) + ":" + s.substr(2, 2) + ":" + s.substr(4, 2);
+    if (!seconds && s.size() > 5)
+        s = s.substr(0, 5);
+    return s;
+}
+} // namespace
+
+COptionsOeBookGrid::COptionsOeBookGrid(GridKind kind, const COptionsOeBook& book, const GridLook& look, QWidget* parent)
+    : QWidget(parent), m_Kind(kind), m_Book(book), m_Look(look)
+{
+    setProperty("ctrlId", kind == GridKind::Bid ? 1724 : kind == GridKind::Ask ? 1725 : 2191);
+    setAutoFillBackground(false);
+    setMinimumHeight(40);
+}
+
+void COptionsOeBookGrid::SetColumns(const std::vector<ColumnEntry>& set)
+{
+    m_Columns = set;
+    update();
+}
+
+void COptionsOeBookGrid::SetDisplayRows(std::vector<std::uint32_t> ids)
+{
+    m_Ids = std::move(ids);
+    update();
+}
+
+void COptionsOeBookGrid::DetachDisplayRows()
+{
+    std::fill(m_Ids.begin(), m_Ids.end(), 0u);
+    update();
+}
+
+std::string COptionsOeBookGrid::Header(int id) const
+{
+    static constexpr int kSide[] = {3505, 2781, 2609, 2679, 0, 2840, 5721};
+    static constexpr int kExch[] = {6204, 7333, 7334, 2853, 2854, 5721};
+    const int res = m_Kind == GridKind::Exchange ? (id >= 0 && id < 6 ? kExch[id] : 0) : (id >= 0 && id < 7 ? kSide[id] : 0);
+    return res ? LoadResString(static_cast<unsigned>(res)) : std::string();
+}
+
+bool COptionsOeBookGrid::RightAligned(int id) const
+{
+    return m_Kind == GridKind::Exchange ? (id >= 1 && id <= 4) : (id == 1 || id == 2 || id == 3 || id == 5);
+}
+
+std::string COptionsOeBookGrid::CellText(int row, int id) const
+{
+    if (row < 0 || row >= static_cast<int>(m_Ids.size()))
+        return {};
+    const Row* r = m_Book.Find(m_Ids[static_cast<std::size_t>(row)]);
+    if (r == nullptr)
+        return {};
+    auto price = [&](PriceKey k) { return r->Market ? m_Look.MarketText : m_Look.FormatPrice(KeyToPrice(k)); };
+    if (m_Kind == GridKind::Exchange) {
+        switch (id) {
+        case 0: return r->Maker;
+        case 1: return price(r->Price);
+        case 2: return price(r->AskPrice);
+        case 3: return std::to_string(r->Size);
+        case 4: return std::to_string(r->AskSize);
+        case 5: return r->BrokerName;
+        default: return {};
+        }
+    }
+    switch (id) {
+    case 0: return r->Keyed ? std::string() : r->Maker;
+    case 1: return price(r->Price);
+    case 2: return std::to_string(r->Size);
+    case 3: return TimeText(r->Time, m_Look.ShowSeconds);
+    case 5: return m_Look.FormatVolume(r->Volume);
+    case 6: return r->BrokerName;
+    default: return {};
+    }
+}
+
+int COptionsOeBookGrid::RowHeight() const { return int(QFontMetrics(font()).height() * 1.1) + 2; }
+
+std::vector<int> COptionsOeBookGrid::Widths() const
+{
+    const QFontMetrics fm(font());
+    const int pad = 2 * fm.horizontalAdvance("  ");
+    std::vector<int> w(m_Columns.size(), 0);
+    if (m_Kind == GridKind::Exchange) {
+        // The exchange grid shares its width among its shown columns; the exchange column takes
+        // what the division leaves over.
+        int shown = 0;
+        for (const auto& c : m_Columns)
+            shown += c.Width > 0 ? 1 : 0;
+        if (shown == 0)
+            return w;
+        const int each = this->width() / shown, rest = this->width() % shown;
+        for (std::size_t i = 0; i < m_Columns.size(); ++i)
+            if (m_Columns[i].Width > 0)
+                w[i] = each + (m_Columns[i].Id == 0 ? rest : 0);
+        return w;
+    }
+    int sum = 0, last = -1;
+    for (std::size_t i = 0; i < m_Columns.size(); ++i) {
+        const ColumnEntry& c = m_Columns[i];
+        if (c.Width <= 0 || (m_Kind != GridKind::Exchange && c.Id == 4))
+            continue;
+        int width = c.Width;
+        if (m_Look.AutosizeCols) {
+            static constexpr const char* kSamples[] = {"ABCD", "23.45", "1000", "12:34", "", "10000", "ABCD"};
+            const char* sample = m_Kind == GridKind::Exchange ? (c.Id == 0 || c.Id == 5 ? "ABCD" : c.Id <= 2 ? "23.45" : "1000")
+                                                              : (c.Id == 3 && m_Look.ShowSeconds ? "12:34:56" : kSamples[c.Id]);
+            width = fm.horizontalAdvance(sample);
+            for (int r = 0; r < static_cast<int>(m_Ids.size()); ++r)
+                width = std::max(width, fm.horizontalAdvance(QString::fromStdString(CellText(r, c.Id))));
+            width += pad;
+        }
+        if (sum > this->width())
+            width = 0;
+        w[i] = width;
+        sum += width;
+        if (width > 0)
+            last = static_cast<int>(i);
+    }
+    if (last >= 0)
+        w[static_cast<std::size_t>(last)] = std::max(0, w[static_cast<std::size_t>(last)] + this->width() - sum);
+    return w;
+}
+
+void COptionsOeBookGrid::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), FromRef(m_Look.Background));
+    const auto widths = Widths();
+    const int h = RowHeight();
+    int y = 0;
+    auto drawRow = [&](int row, bool header) {
+        const Row* r = header ? nullptr : (row < static_cast<int>(m_Ids.size()) ? m_Book.Find(m_Ids[static_cast<std::size_t>(row)]) : nullptr);
+        QColor back = FromRef(m_Look.Background), text = FromRef(0xE6E6E6);
+        if (header) {
+            back = palette().button().color();
+            text = palette().buttonText().color();
+        } else if (r != nullptr) {
+            if (m_Look.HiliteSpecEcn && r->Special) {
+                back = FromRef(m_Look.SpecBack);
+                text = FromRef(m_Look.SpecText);
+            } else if (r->Own || r->Keyed) {
+                back = FromRef(m_Look.OwnBack);
+                text = FromRef(m_Look.OwnText);
+            } else {
+                back = FromRef(r->Back);
+                text = FromRef(r->Text);
+            }
+        }
+        int x = 0;
+        if (r != nullptr || header)
+            p.fillRect(QRect(0, y, width(), h), back);
+        for (std::size_t i = 0; i < m_Columns.size(); ++i) {
+            const int w = widths[i];
+            if (w <= 0)
+                continue;
+            if (r != nullptr || header) {
+                const int id = m_Columns[i].Id;
+                const QString t = QString::fromStdString(header ? Header(id) : CellText(row, id));
+                p.setPen(text);
+                p.drawText(QRect(x + 3, y, w - 6, h), Qt::AlignVCenter | (RightAligned(id) ? Qt::AlignRight : Qt::AlignLeft),
+                           p.fontMetrics().elidedText(t, Qt::ElideRight, std::max(0, w - 6)));
+            }
+            x += w;
+        }
+        if (r != nullptr && r->Framed) {
+            p.setPen(QColor(255, 255, 255));
+            p.drawRect(QRect(0, y, width() - 1, h - 1));
+        }
+        y += h;
+    };
+    if (m_Look.ShowHeader)
+        drawRow(-1, true);
+    for (int row = 0; y < height() && row < static_cast<int>(m_Ids.size()); ++row)
+        drawRow(row, false);
+}
+
+} // namespace tvl::optoe

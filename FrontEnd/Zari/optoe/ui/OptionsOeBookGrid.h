@@ -1,0 +1,62 @@
+// One of the options window's book grids (bid, ask or by exchange), painted row by row from the
+// book: its display rows name book rows by id, so a row cleared away simply shows nothing.
+#pragma once
+#include "FrontEnd/Zari/optoe/core/OptionsOeBook.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeSettings.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace tvl::optoe {
+
+enum class GridKind { Bid, Ask, Exchange };
+
+// How the grid shows rows: formats and the colour rules the view holds.
+struct GridLook {
+    std::function<std::string(double)> FormatPrice;
+    std::function<std::string(double)> FormatVolume;
+    std::string MarketText = "MKT";
+    bool ShowSeconds = false;
+    bool ShowHeader = false;
+    bool HiliteSpecEcn = false;
+    bool AutosizeCols = true;
+    std::uint32_t SpecBack = 0xFF0000, SpecText = 0xE6E6E6;
+    std::uint32_t OwnBack = 0x00FFFF, OwnText = 0;
+    std::uint32_t Background = 0x181818;
+};
+
+class COptionsOeBookGrid : public QWidget {
+    Q_OBJECT
+public:
+    COptionsOeBookGrid(GridKind kind, const COptionsOeBook& book, const GridLook& look, QWidget* parent);
+
+    void SetColumns(const std::vector<ColumnEntry>& set);
+    // The display rows: one book row id per grid row (0 for an empty row).
+    void SetDisplayRows(std::vector<std::uint32_t> ids);
+    const std::vector<std::uint32_t>& DisplayRows() const { return m_Ids; }
+    // Every display row points at no row.
+    void DetachDisplayRows();
+    // The text a cell shows (empty when the row names no book row): what the painting draws.
+    std::string CellText(int row, int columnId) const;
+    int RowHeight() const;
+    GridKind Kind() const { return m_Kind; }
+    QSize sizeHint() const override { return {200, 120}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    std::vector<int> Widths() const;
+    std::string Header(int columnId) const;
+    bool RightAligned(int columnId) const;
+
+    GridKind m_Kind;
+    const COptionsOeBook& m_Book;
+    const GridLook& m_Look;
+    std::vector<ColumnEntry> m_Columns;
+    std::vector<std::uint32_t> m_Ids;
+};
+
+} // namespace tvl::optoe

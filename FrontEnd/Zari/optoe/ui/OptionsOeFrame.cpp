@@ -1,0 +1,701 @@
+// The options window's frame: the section and window keys, the requests of the series dialogue
+// (underlying "@class", series "@O", by exchange "@^", series list "@$"), the dispatch of what
+// comes back, the fast tick, linking, the caption and the keys.
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/account/Position.h"
+#include "msg/log/LogMsgs.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "msg/trades/TradeUpdateMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <cstdio>
+
+namespace tvl::optoe {
+
+namespace {
+constexpr int kDefaultWidth = 400, kDefaultHeight = 324;
+bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
+} // namespace
+
+COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, OptionsOeOpening opening)
+    : m_Shell(shell), m_Opening(std::move(opening))
+{
+    SetWindowKind(kWindowKind);
+    m_nMailPane = 1;
+    m_strSection = Format("OptionsOe-%d", sectionNumber);
+    setObjectName("optionsOeFrame");
+    m_bBookPerExchange = shell.Globals().ExchView;
+    // A window with a section of its own reads it; a new one takes the template's defaults.
+    const std::string own = SettingsFileFor(m_strSection);
+    const bool hasOwn = !IsTemplate(m_strSection) && !GetPrivateProfileKeys(m_strSection.c_str(), own.c_str()).empty();
+    m_strReadSection = hasOwn ? m_strSection : std::string("OptionsOe-0");
+    const std::string readFile = SettingsFileFor(m_strReadSection);
+
+    m_pView = new COptionsOeView(*this, shell, this);
+    setCentralWidget(m_pView);
+    auto* status = new CTvlStatusBar(this);
+    status->SetPanes({-1, 15});
+    AttachStatusBar(status);
+    setStatusBar(status);
+    ReadWindowKeys(m_strReadSection, readFile);
+    m_pView->InitialUpdate(m_strReadSection, readFile);
+    setMinimumSize(100, 112);
+    status->setVisible(m_bShowStatus);
+    SetMenuShown(m_bMenu);
+
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        const CHotKeyTable* table = m_Shell.HotKeys();
+        if (const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr)
+            m_Shell.RunGlobalHotkeyAction(*this, *row);
+    });
+    installEventFilter(this);
+    for (QWidget* w : m_pView->findChildren<QWidget*>())
+        w->installEventFilter(this);
+    UpdateCaption("");
+}
+
+COptionsOeFrame::~COptionsOeFrame() = default;
+
+std::string COptionsOeFrame::SettingsFileFor(const std::string& section) const
+{
+    return IsTemplate(section) ? std::string(".\\$TvlDef.ini") : m_Shell.SettingsFile();
+}
+
+void COptionsOeFrame::ReadWindowKeys(const std::string& section, const std::string& file)
+{
+    const std::string pos = m_Shell.ReadText(section, "WindowPos", "", file).substr(0, 80);
+    int l = 0, t = 0, r = 0, b = 0;
+    int width = kDefaultWidth, height = kDefaultHeight;
+    bool placed = false;
+    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4) {
+        width = r - l <= 200 ? 200 : r - l;
+        height = b - t <= 140 ? 140 : b - t;
+        // The template's place is taken only by the first window of the kind.
+        placed = !IsTemplate(section) || !m_Shell.OtherWindowOpen();
+    }
+    resize(width, height);
+    if (placed)
+        move(l, t);
+    const std::string bars = m_Shell.ReadText(section, "ControlBars", "", file);
+    int caption = 1, menu = 1, unused = 0, statusShown = 1;
+    if (std::sscanf(bars.c_str(), "%d,%d,%d,%d", &caption, &menu, &unused, &statusShown) == 4) {
+        m_bShowTitle = caption != 0;
+        m_bMenu = menu != 0;
+        m_bShowStatus = statusShown != 0;
+    }
+    if (!m_bShowTitle)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+}
+
+void COptionsOeFrame::StartUp()
+{
+    std::string root, cls;
+    if (!m_Opening.Symbol.empty()) {
+        m_Shell.SplitSymbol(m_Opening.Symbol, root, cls);
+        // A series comes with its option class or in its spaced form; anything else is the
+        // underlying the trader wants to choose a series of.
+        const bool series = cls == "O" || m_Opening.Symbol.find(' ') != std::string::npos;
+        if (series)
+            m_strRequestedSeries = root;
+        else {
+            m_pView->SymbolBox()->setEditText(QString::fromStdString(m_Opening.Symbol));
+            m_pView->SetUnderlying(m_Opening.Symbol, true, false, true);
+            m_bReplySeen = true;  // the typed underlying replaces what the section held
+        }
+    }
+    m_Shell.RegisterAccountKeys(*this, true);
+    UpdateCaption("");
+    if (m_strUnderlyingRoot.empty())
+        RenewRequests(true);
+    if (!m_Opening.SideText.empty() || m_Opening.Price != 0 || !m_Opening.Account.empty())
+        m_bPrefilled = true;
+    if (m_Opening.Price != 0)
+        m_pView->OrderBar()->SetPriceText(m_Shell.FormatPrice(m_Opening.Price, m_pView->Settings().Decimals));
+    if (!m_Opening.Account.empty())
+        m_pView->OrderBar()->SetAccounts(m_Shell.Accounts(), m_Opening.Account);
+    if (m_Opening.Quantity > 0)
+        m_pView->OrderBar()->Quantity()->setValue(m_Opening.Quantity);
+    if (!m_bSeriesRestore)
+        m_pView->SymbolBox()->setFocus();
+}
+
+void COptionsOeFrame::RenewRequests(bool flag)
+{
+    if (m_bReplySeen) {
+        if (!m_strCurrentSeries.empty()) {
+            m_bSeriesRestore = true;
+            RequestExchangeQuotes(m_strCurrentSeries, true);
+        } else if (!m_pView->UnderlyingSymbol().empty()) {
+            RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), true, flag);
+        }
+        return;
+    }
+    if (!m_strRequestedSeries.empty()) {
+        m_bSeriesRestore = true;
+        RequestExchangeQuotes(m_strRequestedSeries, true);
+    } else {
+        m_pView->RestoreSymbols(m_strReadSection, SettingsFileFor(m_strReadSection));
+    }
+}
+
+void COptionsOeFrame::RequestUnderlyingQuote(const std::string& symbol, bool subscribe, bool requestFlag)
+{
+    (void)requestFlag;
+    if (symbol.empty())
+        return;
+    std::string root, cls;
+    m_Shell.SplitSymbol(symbol, root, cls);
+    if (subscribe)
+        m_strUnderlyingRoot = root;
+    CQuoteRqstMsg rq;
+    rq.Level = 1;
+    rq.Registering = subscribe;
+    rq.SnapQuote = subscribe;
+    rq.FundamentalData = 1;
+    rq.AddSym(root, cls.empty() ? "*" : cls);
+    m_Shell.SendQuoteRequest(*this, rq);
+    if (!subscribe)
+        m_strUnderlyingRoot.clear();
+    UpdateCaption("");
+}
+
+void COptionsOeFrame::RequestExchangeQuotes(std::string series, bool subscribe)
+{
+    if (series.empty())
+        return;
+    m_bBrazil = false;
+    if (subscribe) {
+        m_bBrazil = series.size() >= 3 && series.compare(series.size() - 3, 3, ".BR") == 0;
+        const bool perExchange = m_bBrazil ? false : m_Shell.Globals().ExchView;
+        if (perExchange != m_bBookPerExchange) {
+            m_bBookPerExchange = perExchange;
+            m_pView->RecalcLayout();
+        }
+        m_strRequestedSeries = series;
+        m_RequestTexts = {m_pView->ExpiryBox()->currentText().toStdString(),
+                          m_pView->StrikeBox()->currentText().toStdString(),
+                          m_pView->PutCallBox()->currentText().toStdString()};
+        m_nRequestedExpiry = m_pView->ExpiryBox()->currentData().toInt();
+    } else {
+        m_strCurrentSeries.clear();
+        m_CurrentTexts = {};
+        m_nCurrentExpiry = 0;
+    }
+    if (m_bBrazil) {
+        CBookRqstMsg rq;
+        rq.Object = "-BOOKBMFB.OPT-";
+        rq.Origin = "BMFBO";
+        rq.Sym = series;
+        rq.SnapQuote = subscribe;
+        rq.Registering = subscribe ? 1 : 0;
+        rq.DisplayType = 4;
+        m_Shell.SendBookRequest(*this, rq);
+        return;
+    }
+    CQuoteRqstMsg rq;
+    rq.Level = 2;
+    rq.Instrument = 'O';
+    rq.SnapQuote = subscribe;
+    rq.Registering = subscribe;
+    rq.Registration = subscribe ? 1 : 0;
+    rq.AddSym(series, "^");
+    m_Shell.SendQuoteRequest(*this, rq);
+}
+
+void COptionsOeFrame::RequestSeriesList(const std::string& underlying, bool subscribe)
+{
+    if (m_pView->Settings().NoChain) {
+        RequestSeriesQuote(m_strRequestedSeries, true);
+        return;
+    }
+    if (underlying.empty())
+        return;
+    CQuoteRqstMsg rq;
+    rq.Level = 1;
+    rq.SnapQuote = subscribe;
+    rq.Registration = 2;
+    rq.SpecialInst = 2;
+    rq.Instrument = 'O';
+    rq.AddSym(underlying, "$");
+    m_Shell.SendQuoteRequest(*this, rq);
+}
+
+void COptionsOeFrame::RequestSeriesQuote(const std::string& series, bool subscribe)
+{
+    if (series.empty())
+        return;
+    CQuoteRqstMsg rq;
+    rq.Level = 1;
+    rq.Registering = subscribe;
+    rq.SnapQuote = subscribe;
+    rq.FundamentalData = 1;
+    rq.AddSym(series, "O");
+    m_Shell.SendQuoteRequest(*this, rq);
+}
+
+std::string COptionsOeFrame::GetFullSymbol() const
+{
+    const std::string& u = m_pView->UnderlyingSymbol();
+    if (u.empty())
+        return {};
+    return u;
+}
+
+std::string COptionsOeFrame::SeriesFullSymbol() const
+{
+    return m_strCurrentSeries.empty() ? std::string() : m_Shell.JoinSymbol(m_strCurrentSeries, 'O');
+}
+
+void COptionsOeFrame::UpdateCaption(const std::string& account)
+{
+    (void)account;
+    const std::string full = GetFullSymbol();
+    const CQuoteInfo* q = full.empty() ? nullptr : m_Shell.FindQuote(full);
+    const std::string description = q ? q->Description : std::string();
+    const std::string series = m_strCurrentSeries.empty() ? std::string() : Format(" [%s]", m_strCurrentSeries.c_str());
+    std::string caption;
+    if (full.empty() && m_strCurrentSeries.empty())
+        caption = LoadResString(448);
+    else if (m_Shell.Globals().SymbolFirst)
+        caption = Format("[%s]%s %s", full.c_str(), series.c_str(), description.c_str());
+    else
+        caption = Format("%s [%s]%s", description.c_str(), full.c_str(), series.c_str());
+    // The link group, the trader and the mode prefixes are the window base's.
+    SetCaption(caption);
+}
+
+void COptionsOeFrame::OnReply(CBaseMsg* msg)
+{
+    if (msg == nullptr)
+        return;
+    if (auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg)) {
+        m_bReplySeen = true;
+        m_bQuoteRefresh = true;
+        CQuoteItem* first = reply->GetFirstQuoteItem();
+        if (reply->Level == 2 && first != nullptr && first->Sym == m_strRequestedSeries) {
+            m_pView->Book().ClearBook();
+            m_pView->ClearBookRows();
+        }
+        m_pView->OnQuoteReply(*reply);
+        return;
+    }
+    if (auto* book = dynamic_cast<CBookRplyMsg*>(msg)) {
+        m_bReplySeen = true;
+        m_bQuoteRefresh = true;
+        if (book->Sym != m_strRequestedSeries)
+            return;
+        m_pView->ClearBookRows();
+        if (m_Shell.AcceptsSource(book->SourceNo()) || book->SourceNo() == 127)
+            m_pView->OnBookReply(*book);
+    }
+}
+
+void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    if (msg == nullptr)
+        return;
+    if (auto* q = dynamic_cast<CQuoteMsg*>(msg)) {
+        m_bQuoteRefresh = true;
+        if (!(m_Shell.AcceptsSource(q->SourceNo()) || q->SourceNo() == 127))
+            return;
+        if (q->Level != 2) {
+            std::string root, cls;
+            m_Shell.SplitSymbol(q->Sym, root, cls);
+            if (q->Sym == m_strUnderlyingRoot || root == m_strUnderlyingRoot)
+                m_bUnderlyingQuote = true;
+            else if (q->Sym == m_strRequestedSeries || root == m_strRequestedSeries)
+                m_bSeriesQuote = true;
+            return;
+        }
+        if (q->Sym == m_strRequestedSeries)
+            m_pView->OnExchangeQuote(*q);
+        return;
+    }
+    switch (static_cast<MsgTypes>(msg->MsgType)) {
+    case MsgTypes::OptionsOrderUpdateMsg:
+        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg); u != nullptr && (u->OrderFlags2 & 0x10) == 0) {
+            m_bOrderRefresh = true;
+            if (u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty()) {
+                OwnOrder o;
+                o.RecordId = u->RecordId;
+                o.Buy = u->Side == 'B';
+                o.Leaves = u->Dest == "DESK" ? 0 : u->LvsQty;
+                o.Limit = u->LmtPrice;
+                o.Stop = u->StpPrice;
+                o.Dest = u->Dest;
+                o.Time = u->UpdateTime;
+                m_pView->OnOwnOrderUpdate(o);
+            }
+        }
+        return;
+    case MsgTypes::PositionMsg:
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg); p != nullptr && p->Sym == m_strCurrentSeries &&
+                                                        p->Acct == m_pView->OrderBar()->Account()->currentText().toStdString()) {
+            m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, p->Acct);
+            ShowPosition();
+        }
+        return;
+    case MsgTypes::LogMsg:
+        if (auto* l = dynamic_cast<CLogMsg*>(msg); l != nullptr && !m_strCurrentSeries.empty() &&
+                                                   l->LogMsg.find(" " + m_strCurrentSeries + " ") != std::string::npos)
+            ShowStatusLine(l->LogMsg, 0xE6E6E6);
+        return;
+    default:
+        break;
+    }
+    if (auto* u = dynamic_cast<CBookUpdateMsg*>(msg)) {
+        m_bQuoteRefresh = true;
+        if (u->Sym == m_strRequestedSeries)
+            m_pView->OnBookUpdate(*u);
+    }
+}
+
+void COptionsOeFrame::OnOrderListReply(void* instrument)
+{
+    // The day's option orders are complete: the series' own orders come from them anew.
+    if (instrument != nullptr && *static_cast<const char*>(instrument) == 'O')
+        m_pView->LoadOwnOrders();
+}
+
+void COptionsOeFrame::OnLoggedIn()
+{
+    m_Shell.RegisterAccountKeys(*this, true);
+    m_pView->LoadOwnOrders();
+    m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, m_pView->OrderBar()->Account()->currentText().toStdString());
+    ShowPosition();
+}
+
+void COptionsOeFrame::OnBrokerCodesChanged()
+{
+    m_pView->RefreshBrokerNames();
+    m_bQuoteRefresh = true;
+}
+
+void COptionsOeFrame::OnOptionRatesApplied() { m_pView->ShowGreeks(false); }
+
+void COptionsOeFrame::CheckHotkey()
+{
+    if (m_pView->UnderlyingSymbol().empty()) {
+        XMessageBox(this, LoadResString(6296), LoadResString(448), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    const bool inUse = !m_strCurrentSeries.empty() &&
+                       m_pView->ExpiryBox()->currentText().toStdString() == m_CurrentTexts[0] &&
+                       m_pView->StrikeBox()->currentText().toStdString() == m_CurrentTexts[1] &&
+                       m_pView->PutCallBox()->currentText().toStdString() == m_CurrentTexts[2] &&
+                       m_pView->SymbolBox()->currentText().trimmed().toStdString() == m_pView->UnderlyingSymbol() &&
+                       m_pView->OptionSymbolEdit()->text().toStdString() == m_strCurrentSeries;
+    if (!inUse) {
+        XMessageBox(this, LoadResString(6297), LoadResString(448), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    // The order fields send on the highlighted side; until they do, the check only guards them.
+    emit transmitRequested();
+}
+
+void COptionsOeFrame::SetMenuShown(bool shown)
+{
+    m_bMenu = shown;
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    if (shown) {
+        QMenu* commands = bar->addMenu(QString::fromStdString(LoadResString(2613)));
+        for (unsigned id : {unsigned(ID_LINK), unsigned(ID_SAVE_DEFAULT)}) {
+            QAction* a = commands->addAction(QString::fromStdString(LoadResString(id)));
+            a->setData(id);
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        }
+        QMenu* settings = bar->addMenu(QString::fromStdString(LoadResString(2614)));
+        for (unsigned id : {unsigned(ID_MENU_BAR), unsigned(ID_STATUS_BAR), unsigned(ID_TITLE)}) {
+            QAction* a = settings->addAction(QString::fromStdString(LoadResString(id == ID_STATUS_BAR ? 33093 : id)));
+            a->setData(id);
+            a->setCheckable(true);
+            a->setChecked(IsCommandChecked(id));
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        }
+    }
+    bar->setVisible(shown);
+}
+
+bool COptionsOeFrame::IsCommandChecked(unsigned id) const
+{
+    switch (id) {
+    case ID_MENU_BAR: return m_bMenu;
+    case ID_STATUS_BAR: return m_bShowStatus;
+    case ID_TITLE: return m_bShowTitle;
+    default: return false;
+    }
+}
+
+bool COptionsOeFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_MENU_BAR:
+        SetMenuShown(!m_bMenu);
+        return true;
+    case ID_STATUS_BAR:
+        m_bShowStatus = !m_bShowStatus;
+        if (GetStatusBar())
+            GetStatusBar()->setVisible(m_bShowStatus);
+        SetMenuShown(m_bMenu);
+        return true;
+    case ID_TITLE:
+        m_bShowTitle = !m_bShowTitle;
+        OnFrameCommand(ID_TITLE);
+        m_pView->RecalcLayout();
+        SetMenuShown(m_bMenu);
+        return true;
+    case ID_LINK:
+        // With a series the link carries it with its class; else the underlying alone.
+        if (!m_strCurrentSeries.empty())
+            m_Shell.StartLinking(*this, m_Shell.JoinSymbol(m_strCurrentSeries, 'O'), m_pView->UnderlyingSymbol());
+        else if (!m_pView->UnderlyingSymbol().empty())
+            m_Shell.StartLinking(*this, m_pView->UnderlyingSymbol(), "");
+        return true;
+    case ID_SAVE_DEFAULT:
+        SaveAsDefault();
+        return true;
+    default:
+        return OnFrameCommand(id);
+    }
+}
+
+void COptionsOeFrame::SaveAsDefault()
+{
+    const std::string section = m_strSection;
+    m_pView->SaveSettings("OptionsOe-0", SettingsFileFor("OptionsOe-0"), true);
+    m_strSection = section;
+    XMessageBox(this, LoadResString(2678), LoadResString(448), MB_OK | MB_ICONINFORMATION);
+}
+
+void COptionsOeFrame::ShowPosition()
+{
+    if (CTvlStatusBar* bar = GetStatusBar())
+        bar->SetPaneText(1, m_strCurrentSeries.empty() ? QString() : QString::number(m_nPosition));
+    m_pView->ShowGreeks(true);
+}
+
+void COptionsOeFrame::ShowStatusLine(const std::string& text, std::uint32_t colour)
+{
+    if (CTvlStatusBar* bar = GetStatusBar()) {
+        bar->SetTextColor(0, colour);
+        bar->SetPaneText(0, QString::fromStdString(text));
+    }
+}
+
+void COptionsOeFrame::OnFastTick()
+{
+    // The linking cursor stands while the application links windows.
+    if (const bool linking = m_Shell.LinkingMode(); linking != m_bLinkCursor) {
+        m_bLinkCursor = linking;
+        if (linking)
+            setCursor(Qt::PointingHandCursor);
+        else
+            unsetCursor();
+    }
+    if (m_bQuoteRefresh || (m_bOrderRefresh && m_Shell.Globals().IncludeOrders)) {
+        m_bQuoteRefresh = false;
+        m_bOrderRefresh = false;
+        m_pView->RedrawGrids();
+    }
+    if (m_bUnderlyingQuote) {
+        m_bUnderlyingQuote = false;
+        m_pView->ShowUnderlyingQuote();
+    }
+    if (m_bSeriesQuote) {
+        m_bSeriesQuote = false;
+        m_pView->ShowOptionQuote();
+        m_pView->ShowGreeks(false);
+    }
+}
+
+void COptionsOeFrame::SetLinkedSymbol(const std::string& symbol, const std::string&, int group, int, double, int)
+{
+    if (group != GetLinkGroup() || symbol.empty())
+        return;
+    if (symbol.find(".O") != std::string::npos) {
+        std::string root, cls;
+        m_Shell.SplitSymbol(symbol, root, cls);
+        if (root == m_strCurrentSeries)
+            return;
+        m_pView->SetOptionSymbol(root);
+        return;
+    }
+    if (symbol != GetFullSymbol()) {
+        m_pView->SymbolBox()->setEditText(QString::fromStdString(symbol));
+        m_pView->SetUnderlying("", false, false, true);
+    }
+}
+
+void COptionsOeFrame::OnLinkingActivated(const std::string& text1, const std::string&)
+{
+    SetLinkedSymbol(text1, "", GetLinkGroup(), 0, 0.0, 0);
+}
+
+std::string COptionsOeFrame::LinkSymbol() const
+{
+    return m_strCurrentSeries.empty() ? m_pView->UnderlyingSymbol() : m_Shell.JoinSymbol(m_strCurrentSeries, 'O');
+}
+
+void COptionsOeFrame::OnSettingsChanged(int, int)
+{
+    if (!m_pView->UnderlyingSymbol().empty())
+        RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), true, true);
+    RequestExchangeQuotes(m_strCurrentSeries, true);
+    m_pView->Book().Options = m_Shell.Globals().Book;
+    m_pView->OrderBar()->SetSellOnLeft(m_Shell.Globals().SellOnLeft);
+    m_pView->RecalcLayout();
+}
+
+void COptionsOeFrame::Resubscribe()
+{
+    m_bDefaultsAllowed = false;
+    RenewRequests(false);
+}
+
+void COptionsOeFrame::SaveTo(const std::string& section)
+{
+    m_strSection = section;
+    const std::string file = SettingsFileFor(section);
+    if (!isMinimized() && !isMaximized()) {
+        const QRect g = geometry();
+        m_Shell.WriteText(section, "WindowPos",
+                          Format("%d %d %d %d", g.left(), g.top(), g.left() + g.width(), g.top() + g.height()), file);
+    }
+    m_Shell.WriteText(section, "ControlBars",
+                      Format("%d,%d,0,%d", m_bShowTitle ? 1 : 0, m_bMenu ? 1 : 0, m_bShowStatus ? 1 : 0), file);
+    m_pView->SaveSettings(section, file, IsTemplate(section));
+}
+
+void COptionsOeFrame::SaveSettings(int number) { SaveTo(Format("OptionsOe-%d", number)); }
+
+void COptionsOeFrame::SaveAndClose(int number)
+{
+    SaveTo(Format("OptionsOe-%d", number));
+    m_bSaved = true;
+    close();
+}
+
+void COptionsOeFrame::CloseWindow() { close(); }
+
+void COptionsOeFrame::closeEvent(QCloseEvent* e)
+{
+    // The subscriptions end with the window.
+    if (!m_strCurrentSeries.empty()) {
+        RequestSeriesQuote(m_strCurrentSeries, false);
+        RequestExchangeQuotes(m_strCurrentSeries, false);
+    }
+    if (!m_pView->UnderlyingSymbol().empty())
+        RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), false, true);
+    CBaseFrame::closeEvent(e);
+}
+
+bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
+{
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    // Ctrl+Tab, Ctrl+Shift+Tab and Ctrl with an arrow move on to the next or previous window.
+    if (ctrl && tvl::frames::SwitchWindowByKey(*this, *e))
+        return true;
+    // A letter typed in the quantity or price box starts a new symbol in the symbol box.
+    if (!ctrl && e->text().size() == 1 && e->text()[0].isLetter() && m_Shell.Globals().LettersToSymbol) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        QWidget* qty = m_pView->OrderBar()->Quantity();
+        QWidget* price = m_pView->OrderBar()->Price();
+        if (w != nullptr && (w == qty || qty->isAncestorOf(w) || w == price || price->isAncestorOf(w))) {
+            QLineEdit* edit = m_pView->SymbolBox()->lineEdit();
+            edit->setFocus();
+            edit->setText(e->text().toUpper());
+            edit->setCursorPosition(99);
+            return true;
+        }
+    }
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        if (m_Shell.LinkingMode()) {
+            CancelLinking();
+            return true;
+        }
+        return false;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (e->isAutoRepeat())
+            return true;
+        const OoeGlobals g = m_Shell.Globals();
+        // The keypad's Enter is told apart by its modifier: it is the transmit key.
+        if ((e->modifiers() & Qt::KeypadModifier) != 0 && e->key() == Qt::Key_Enter) {
+            if (!g.KeypadEnterTransmits)
+                return false;
+            CheckHotkey();
+            return true;
+        }
+        if (ctrl) {
+            CheckHotkey();
+            return true;
+        }
+        QWidget* symbolEdit = m_pView->SymbolBox()->lineEdit();
+        const bool inSymbol = watched == symbolEdit || watched == m_pView->SymbolBox();
+        const bool inSelector = inSymbol || watched == m_pView->ExpiryBox() || watched == m_pView->StrikeBox() ||
+                                watched == m_pView->PutCallBox();
+        if (g.EnterTransmits && (g.EnterXmitInSelectors || !inSelector)) {
+            CheckHotkey();
+            return true;
+        }
+        if (inSymbol) {
+            auto* under = m_pView->findChild<QRadioButton*>("underMode");
+            if (under == nullptr || under->isChecked())
+                m_pView->OnUnderlyingEntered("");
+            else
+                m_pView->SetOptionSymbol(m_pView->SymbolBox()->currentText().toStdString());
+            return true;
+        }
+        if (inSelector) {
+            if (watched == m_pView->ExpiryBox() && !m_pView->FillStrikeList())
+                return false;
+            m_pView->SelectSeries();
+            return false;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool COptionsOeFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(e), watched))
+        return true;
+    return CBaseFrame::eventFilter(watched, e);
+}
+
+} // namespace tvl::optoe

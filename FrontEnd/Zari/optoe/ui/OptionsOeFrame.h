@@ -1,0 +1,122 @@
+// COptionsOeFrame: the options order-entry window (kind 141). It keeps the series state, sends the
+// underlying's, the series' and the by-exchange quote requests, hands replies and pushed quotes to
+// its view, refreshes the book on the 125 ms tick and keeps its section "OptionsOe-%d".
+#pragma once
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+
+#include <array>
+#include <string>
+
+namespace tvl::optoe {
+
+class COptionsOeView;
+class IOptionsOeShell;
+
+// What the opener hands the window: side text, price with its exchange and side, account,
+// quantity, and the symbol.
+struct OptionsOeOpening {
+    std::string Symbol, SideText, Account;
+    double Price = 0;
+    char Exchange = 0;
+    bool FromBid = false;
+    int Quantity = 0;
+};
+
+class COptionsOeFrame : public CBaseFrame {
+    Q_OBJECT
+public:
+    static constexpr int kWindowKind = 141;
+    enum : unsigned {
+        ID_MENU_BAR = 32804, ID_STATUS_BAR = 59393, ID_LINK = 32886, ID_TITLE = 32877, ID_SAVE_DEFAULT = 32862,
+    };
+
+    COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, OptionsOeOpening opening);
+    ~COptionsOeFrame() override;
+
+    void StartUp() override;
+    void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    void OnReply(CBaseMsg* msg) override;
+    void CloseWindow() override;
+    void SaveAndClose(int number) override;
+    void SaveSettings(int number) override;
+    void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
+                         int value3) override;
+    void OnSettingsChanged(int a, int b) override;
+    void Resubscribe() override;
+    void OnFastTick() override;
+    std::string LinkSymbol() const override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+    // The transmit check of the Enter keys: an underlying and the series shown in the selector
+    // boxes must be the series in use, else a warning says which; then the order goes on the
+    // highlighted side (the order fields' sending).
+    void CheckHotkey() override;
+    void OnOrderListReply(void* instrument) override;
+    void OnLoggedIn() override;
+    void OnBrokerCodesChanged() override;
+    void OnOptionRatesApplied() override;
+
+    void RequestUnderlyingQuote(const std::string& symbol, bool subscribe, bool requestFlag);
+    // By value: the caller may name the current series, which an unsubscription empties.
+    void RequestExchangeQuotes(std::string series, bool subscribe);
+    void RequestSeriesList(const std::string& underlying, bool subscribe);
+    void RequestSeriesQuote(const std::string& series, bool subscribe);
+    void RenewRequests(bool flag);
+    void UpdateCaption(const std::string& account);
+    std::string GetFullSymbol() const;
+    // The position of the account in the current series on the status bar, and its greek.
+    void ShowPosition();
+    // A log, order or trade line of the current series on the status bar.
+    void ShowStatusLine(const std::string& text, std::uint32_t colour);
+    // The current series' full symbol in the cache ("root.O").
+    std::string SeriesFullSymbol() const;
+
+    COptionsOeView* View() const { return m_pView; }
+    IOptionsOeShell& Shell() const { return m_Shell; }
+    const std::string& Section() const { return m_strSection; }
+    std::string SettingsFileFor(const std::string& section) const;
+    // The window's commands (its menu, and the same ids from elsewhere); false for an unknown id.
+    bool RunCommand(unsigned id);
+    bool IsCommandChecked(unsigned id) const;
+    void SetMenuShown(bool shown);
+    // Writes the window's settings as the defaults of new windows ("OptionsOe-0" in $TvlDef.ini).
+    void SaveAsDefault();
+
+    // The series state the view reads and writes.
+    std::string m_strUnderlyingRoot;
+    std::string m_strRequestedSeries;
+    std::string m_strCurrentSeries;
+    std::array<std::string, 3> m_RequestTexts;  // expiry, strike and put/call texts at the request
+    std::array<std::string, 3> m_CurrentTexts;  // the same for the current series
+    int m_nRequestedExpiry = 0, m_nCurrentExpiry = 0;
+    bool m_bSeriesRestore = false;
+    bool m_bPrefilled = false;
+    bool m_bDefaultsAllowed = true;
+    bool m_bBookPerExchange = false;
+    bool m_bBrazil = false;
+    bool m_bReplySeen = false;
+    bool m_bQuoteRefresh = false, m_bOrderRefresh = false, m_bUnderlyingQuote = false, m_bSeriesQuote = false;
+    int m_nPosition = 0;
+
+signals:
+    // The transmit check passed: the series shown is the one in use (the order fields send).
+    void transmitRequested();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool HandleKey(QKeyEvent* e, QObject* watched);
+    void ReadWindowKeys(const std::string& section, const std::string& file);
+    void SaveTo(const std::string& section);
+
+    IOptionsOeShell& m_Shell;
+    COptionsOeView* m_pView = nullptr;
+    OptionsOeOpening m_Opening;
+    std::string m_strReadSection;
+    bool m_bShowTitle = true, m_bMenu = true, m_bShowStatus = true;
+    bool m_bSaved = false;
+    bool m_bLinkCursor = false;
+};
+
+} // namespace tvl::optoe

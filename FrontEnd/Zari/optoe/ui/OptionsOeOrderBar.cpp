@@ -1,0 +1,107 @@
+// The order bar's controls with the ids the window's keys and tests find them by.
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+
+#include "platform/ui/ResourceText.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace tvl::optoe {
+
+namespace {
+QString Res(unsigned id) { return QString::fromStdString(LoadResString(id)); }
+template <class W>
+W* WithId(W* w, int id)
+{
+    w->setProperty("ctrlId", id);
+    return w;
+}
+} // namespace
+
+COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
+{
+    setProperty("ctrlId", 63040);
+    m_pLayout = new QHBoxLayout(this);
+    m_pLayout->setContentsMargins(2, 1, 2, 1);
+    m_pLayout->setSpacing(3);
+    m_pBuy = WithId(new QPushButton(Res(2709), this), 1219);
+    m_pSell = WithId(new QPushButton(Res(2710), this), 1220);
+    m_pBuy->setStyleSheet("QPushButton { background: #0000ff; color: white; font-weight: bold; padding: 1px 4px; }");
+    m_pSell->setStyleSheet("QPushButton { background: #ff0000; color: white; font-weight: bold; padding: 1px 4px; }");
+    for (QPushButton* b : {m_pBuy, m_pSell})
+        {
+        QFont bold = b->font();
+        bold.setBold(true);
+        b->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(b->text()) + 16);
+    }
+    m_pQty = WithId(new QSpinBox(this), 1307);
+    m_pQty->setRange(0, 999999);
+    m_pQty->setSingleStep(1);
+    m_pQty->setValue(1);
+    m_pPrice = WithId(new QComboBox(this), 1178);
+    m_pPrice->setEditable(true);
+    m_pPrice->setMinimumContentsLength(6);
+    // The price types, where a default price type of the settings (1 stop, 2 stop-limit) is selected.
+    m_pType = WithId(new QComboBox(this), 1139);
+    for (unsigned id : {4466u, 2879u, 2823u, 2824u})
+        m_pType->addItem(Res(id));
+    m_pTif = WithId(new QComboBox(this), 1217);
+    m_pTif->addItem(Res(6325));
+    m_pAcct = WithId(new QComboBox(this), 1160);
+    m_pDest = WithId(new QComboBox(this), 1162);
+    m_pOpenClose = WithId(new QComboBox(this), 1720);
+    m_pOpenClose->addItem(Res(6542));
+    m_pOpenClose->addItem(Res(6543));
+    m_pLayout->addWidget(m_pBuy);
+    m_pLayout->addWidget(m_pSell);
+    m_pLayout->addWidget(m_pQty);
+    m_pLayout->addWidget(m_pPrice, 1);
+    m_pLayout->addWidget(m_pType);
+    m_pLayout->addWidget(m_pTif);
+    m_pLayout->addWidget(m_pOpenClose);
+    m_pLayout->addWidget(m_pAcct, 1);
+    m_pLayout->addWidget(m_pDest, 1);
+    connect(m_pBuy, &QPushButton::clicked, this, [this] { emit sideChosen(2709); });
+    connect(m_pSell, &QPushButton::clicked, this, [this] { emit sideChosen(2710); });
+}
+
+void COptionsOeOrderBar::SetSellOnLeft(bool on)
+{
+    m_pLayout->removeWidget(m_pBuy);
+    m_pLayout->removeWidget(m_pSell);
+    m_pLayout->insertWidget(0, on ? m_pBuy : m_pSell);
+    m_pLayout->insertWidget(0, on ? m_pSell : m_pBuy);
+}
+
+void COptionsOeOrderBar::SetAccounts(const std::vector<std::string>& accounts, const std::string& preferred)
+{
+    m_pAcct->clear();
+    for (const auto& a : accounts)
+        m_pAcct->addItem(QString::fromStdString(a));
+    if (const int i = m_pAcct->findText(QString::fromStdString(preferred)); i >= 0)
+        m_pAcct->setCurrentIndex(i);
+}
+
+void COptionsOeOrderBar::SetDestinations(const std::vector<std::string>& dests, const std::string& preferred)
+{
+    m_pDest->clear();
+    for (const auto& d : dests)
+        m_pDest->addItem(QString::fromStdString(d));
+    if (const int i = m_pDest->findText(QString::fromStdString(preferred)); i >= 0)
+        m_pDest->setCurrentIndex(i);
+}
+
+void COptionsOeOrderBar::SelectDefaultPriceType(int code)
+{
+    // Codes 1 and 2 name the stop and stop-limit types; they select in the price-type list.
+    if (code == 1 || code == 2)
+        m_pType->setCurrentIndex(m_pType->findText(Res(code == 1 ? 2823u : 2824u)));
+}
+
+void COptionsOeOrderBar::SetPriceText(const std::string& text) { m_pPrice->setEditText(QString::fromStdString(text)); }
+
+} // namespace tvl::optoe

@@ -1,0 +1,86 @@
+// What the options order-entry window needs of the application: texts and settings, symbol forms,
+// the quote cache, requests to the quote servers, accounts, destinations, positions and links.
+#pragma once
+#include "FrontEnd/Zari/optoe/core/OptionsOeBook.h"
+
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class CBookRqstMsg;
+class CHotKeyRow;
+class CHotKeyTable;
+class CQuoteInfo;
+class CQuoteRqstMsg;
+
+namespace tvl::optoe {
+
+// The application's option order-entry settings the window reads (section "OES-Ooe" and others).
+struct OoeGlobals {
+    BookOptions Book;
+    bool ExchView = false;
+    bool IncludeOrders = false;
+    bool ShowLastTick = false;
+    bool SellOnLeft = false;
+    bool EnterTransmits = false;
+    std::uint32_t OrderBack = 0x00FFFF, OrderText = 0x000000;
+    int GlobalPrecision = 2;
+    bool PriceDef = false, SymAcctChg = false;
+    bool SymbolFirst = false;  // captions name the symbol before the description
+    bool AccountInCaption = false;
+    bool KeypadEnterTransmits = true, EnterXmitInSelectors = false, LettersToSymbol = false;
+    std::string BuyPrice, SellPrice;
+    double BuyInc = 0, SellInc = 0;
+    int BuyStp = 0, SellStp = 0;
+    bool ManagerMode = false;
+};
+
+// One open option order of the trader, as the book shows it.
+struct OwnOrder {
+    int RecordId = 0;
+    bool Buy = false;
+    int Leaves = 0;
+    double Limit = 0, Stop = 0;
+    std::string Dest, Time;
+    char Exchange = 0;
+};
+
+class IOptionsOeShell {
+public:
+    virtual ~IOptionsOeShell() = default;
+    // The current window settings file (numbered sections live there; the template in $TvlDef.ini).
+    virtual std::string SettingsFile() const = 0;
+    // Settings texts, with stored English choices shown in the display language and back.
+    virtual std::string ReadText(const std::string& section, const char* key, const char* def,
+                                 const std::string& file) const = 0;
+    virtual void WriteText(const std::string& section, const char* key, const std::string& value,
+                           const std::string& file) = 0;
+    virtual OoeGlobals Globals() const = 0;
+    virtual bool AcceptsSource(int sourceNo) const = 0;
+    virtual bool IsPermitted(int id) const = 0;
+    virtual void SplitSymbol(const std::string& symbol, std::string& root, std::string& cls) const = 0;
+    virtual std::string JoinSymbol(const std::string& root, char cls) const = 0;
+    // The cache's record of a full symbol ("IBM", "IBM 270115C00185000.O"), or null.
+    virtual const CQuoteInfo* FindQuote(const std::string& fullSymbol) const = 0;
+    virtual bool SendQuoteRequest(CBaseFrame& window, CQuoteRqstMsg& request) = 0;
+    virtual bool SendBookRequest(CBaseFrame& window, CBookRqstMsg& request) = 0;
+    virtual std::string FormatPrice(double value, int decimals) const = 0;
+    virtual std::string FormatVolume(double value) const = 0;
+    virtual std::vector<std::string> Accounts() const = 0;
+    virtual std::vector<std::string> OptionDestinations() const = 0;
+    virtual int PositionQty(const std::string& series, const std::string& account) const = 0;
+    virtual std::string BrokerName(const std::string& symbol, const std::string& participant) const = 0;
+    virtual bool OtherWindowOpen() const = 0;
+    virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, const std::string& text2,
+                                       int group) = 0;
+    virtual bool LinkingMode() const = 0;
+    virtual void StartLinking(CBaseFrame& window, const std::string& text1, const std::string& text2) = 0;
+    // Registers the window for its accounts' logs, positions and option order and trade updates.
+    virtual void RegisterAccountKeys(CBaseFrame& window, bool on) = 0;
+    // The trader's open orders of a series (none flagged as hidden, none resting at the desk).
+    virtual std::vector<OwnOrder> OpenOrdersOf(const std::string& series) const = 0;
+    virtual const CHotKeyTable* HotKeys() const = 0;
+    virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
+};
+
+} // namespace tvl::optoe

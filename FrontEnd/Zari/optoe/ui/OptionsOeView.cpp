@@ -1,0 +1,869 @@
+// The options view: the series dialogue (underlying -> expiries -> strikes -> put or call), the
+// quote and book replies, exchange quotes into the book, the panels, greeks and layout.
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
+#include "gui/format/NumberFormat.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeQuotePanel.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+#include "msg/marketdata/book/BookRplyMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/ui/ResourceText.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace tvl::optoe {
+
+namespace {
+QString Res(unsigned id) { return QString::fromStdString(LoadResString(id)); }
+std::string ResStd(int id) { return LoadResString(static_cast<unsigned>(id)); }
+template <class W>
+W* WithId(W* w, int id)
+{
+    w->setProperty("ctrlId", id);
+    return w;
+}
+constexpr int kGreekIds[9] = {1699, 1700, 1652, 1703, 1694, 1697, 1651, 1696, 1704};
+
+class SectionProfile final : public IOptionsOeProfile {
+public:
+    SectionProfile(IOptionsOeShell& shell, std::string section, std::string file)
+        : m_Shell(shell), m_Section(std::move(section)), m_File(std::move(file))
+    {
+    }
+    std::string Read(const char* key, const char* def) const override
+    {
+        return m_Shell.ReadText(m_Section, key, def, m_File);
+    }
+    void Write(const char* key, const std::string& value) override { m_Shell.WriteText(m_Section, key, value, m_File); }
+
+private:
+    IOptionsOeShell& m_Shell;
+    std::string m_Section, m_File;
+};
+
+bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
+
+COptionsOeQuoteMsg RecordOfItem(const CQuoteItem& i)
+{
+    COptionsOeQuoteMsg q;
+    q.BidSize = i.BidSize;
+    q.AskSize = i.AskSize;
+    q.Condition = i.QuoteCondition();
+    q.Volume = i.CumVolume;
+    q.BidTick = i.BidTick;
+    q.AskTick = i.AskTick;
+    q.BidExch = i.BidExch;
+    q.AskExch = i.AskExch;
+    q.Time = i.UpdateTime;
+    if (i.HasPriceFlag(1) || i.BidPrice >= 0)
+        q.Flags |= COptionsOeQuoteMsg::kBidPresent;
+    if (i.HasPriceFlag(2) || i.AskPrice >= 0)
+        q.Flags |= COptionsOeQuoteMsg::kAskPresent;
+    q.BidPrice = q.BidPresent() ? PriceToKey(i.BidPrice) : 0;
+    q.AskPrice = q.AskPresent() ? PriceToKey(i.AskPrice) : 0;
+    return q;
+}
+} // namespace
+
+COptionsOeView::COptionsOeView(COptionsOeFrame& frame, IOptionsOeShell& shell, QWidget* parent)
+    : QWidget(parent), m_Frame(frame), m_Shell(shell)
+{
+    setProperty("ctrlId", 101);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(24, 24, 24));
+    setPalette(pal);
+    BuildControls();
+}
+
+COptionsOeView::~COptionsOeView() = default;
+
+void COptionsOeView::BuildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+
+    m_pSeriesBar = new QWidget(this);
+    auto* bar = new QHBoxLayout(m_pSeriesBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(3);
+    m_pUnderMode = WithId(new QRadioButton(Res(63019), m_pSeriesBar), 1060);
+    m_pUnderMode->setObjectName("underMode");
+    m_pOptionMode = WithId(new QRadioButton(Res(63020), m_pSeriesBar), 1059);
+    m_pOptionMode->setObjectName("optionMode");
+    m_pSymbol = WithId(new QComboBox(m_pSeriesBar), 2099);
+    m_pSymbol->setEditable(true);
+    m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
+    m_pSymbol->setMinimumContentsLength(5);
+    m_pHistory = WithId(new QToolButton(m_pSeriesBar), 1013);
+    m_pHistory->setText("...");
+    m_pExpiry = WithId(new QComboBox(m_pSeriesBar), 1716);
+    m_pExpiry->setMinimumContentsLength(9);
+    m_pStrike = WithId(new QComboBox(m_pSeriesBar), 1262);
+    m_pStrike->setMinimumContentsLength(6);
+    m_pPutCall = WithId(new QComboBox(m_pSeriesBar), 1718);
+    m_pPutCall->setMinimumContentsLength(4);
+    m_pPutCall->addItem(Res(2940));
+    m_pPutCall->addItem(Res(2941));
+    m_pPutCall->setCurrentIndex(-1);
+    m_pOptionSym = WithId(new QLineEdit(m_pSeriesBar), 1308);
+    m_pOptionSym->setReadOnly(true);
+    m_pOptionSym->hide();  // the series' symbol: the option panel's title shows it
+    bar->addWidget(m_pUnderMode);
+    bar->addWidget(m_pOptionMode);
+    bar->addWidget(m_pSymbol, 1);
+    bar->addWidget(m_pHistory);
+    bar->addWidget(WithId(new QLabel(Res(63021), m_pSeriesBar), 1731));
+    bar->addWidget(m_pExpiry, 1);
+    bar->addWidget(WithId(new QLabel(Res(63022), m_pSeriesBar), 1732));
+    bar->addWidget(m_pStrike, 1);
+    bar->addWidget(WithId(new QLabel(Res(63023), m_pSeriesBar), 1733));
+    bar->addWidget(m_pPutCall);
+    for (auto* l : m_pSeriesBar->findChildren<QLabel*>())
+        l->setStyleSheet("color: #c0c0c0;");
+    m_pUnderMode->setStyleSheet("color: #c0c0c0;");
+    m_pOptionMode->setStyleSheet("color: #c0c0c0;");
+    layout->addWidget(m_pSeriesBar);
+
+    m_pUnderPanel = new COptionsOeQuotePanel(1052, m_UnderPanel, this);
+    m_pOptionPanel = new COptionsOeQuotePanel(1053, m_OptionPanel, this);
+    layout->addWidget(m_pUnderPanel);
+    layout->addWidget(m_pOptionPanel);
+
+    m_pGreeksBar = new QWidget(this);
+    m_pGreeksBar->setProperty("ctrlId", 63041);
+    auto* greeks = new QHBoxLayout(m_pGreeksBar);
+    greeks->setContentsMargins(0, 0, 0, 0);
+    greeks->setSpacing(1);
+    for (int i = 0; i < 9; ++i) {
+        m_Greeks[static_cast<std::size_t>(i)] = WithId(new QLabel(m_pGreeksBar), kGreekIds[i]);
+        m_Greeks[static_cast<std::size_t>(i)]->setAlignment(Qt::AlignCenter);
+        m_Greeks[static_cast<std::size_t>(i)]->setStyleSheet("background: #202020; color: #e6e6e6;");
+    }
+    layout->addWidget(m_pGreeksBar);
+
+    m_pOrderBar = new COptionsOeOrderBar(this);
+    layout->addWidget(m_pOrderBar);
+
+    m_pHotkeyBar = new QWidget(this);
+    m_pHotkeyBar->setProperty("ctrlId", 1019);
+    layout->addWidget(m_pHotkeyBar);
+
+    m_pSideGrids = new QWidget(this);
+    auto* sides = new QHBoxLayout(m_pSideGrids);
+    sides->setContentsMargins(0, 0, 0, 0);
+    sides->setSpacing(2);
+    m_pBidGrid = new COptionsOeBookGrid(GridKind::Bid, m_Book, m_Look, m_pSideGrids);
+    m_pAskGrid = new COptionsOeBookGrid(GridKind::Ask, m_Book, m_Look, m_pSideGrids);
+    sides->addWidget(m_pBidGrid, 1);
+    sides->addWidget(m_pAskGrid, 1);
+    m_pExchGrid = new COptionsOeBookGrid(GridKind::Exchange, m_Book, m_Look, this);
+    layout->addWidget(m_pSideGrids, 1);
+    layout->addWidget(m_pExchGrid, 1);
+
+    connect(m_pSymbol, &QComboBox::activated, this, [this](int index) {
+        OnUnderlyingEntered(m_pSymbol->itemText(index).toStdString());
+    });
+    connect(m_pExpiry, &QComboBox::activated, this, [this](int) {
+        if (FillStrikeList()) {
+            SelectSeries();
+            return;
+        }
+        // No strike of the new expiry matches the one shown: the series is gone until one is chosen.
+        m_Frame.RequestExchangeQuotes(m_Frame.m_strCurrentSeries, false);
+        ClearBookRows();
+        m_pOptionSym->clear();
+        m_Frame.UpdateCaption("");
+        RefreshSelectionColours();
+    });
+    connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
+    connect(m_pPutCall, &QComboBox::activated, this, [this](int) { SelectSeries(); });
+    connect(m_pOrderBar, &COptionsOeOrderBar::sideChosen, this, [this](int) { m_pOrderBar->Price()->setFocus(); });
+}
+
+QLabel* COptionsOeView::GreekField(int code) const
+{
+    return code >= 1 && code <= 9 ? m_Greeks[static_cast<std::size_t>(code - 1)] : nullptr;
+}
+
+void COptionsOeView::InitialUpdate(const std::string& section, const std::string& file)
+{
+    const OoeGlobals g = m_Shell.Globals();
+    SectionProfile profile(m_Shell, section, file);
+    m_Settings.LoadColumnSets(profile);
+    m_Settings.Load(profile, IsTemplate(section), g.ManagerMode, g.GlobalPrecision);
+    m_Book.Options = g.Book;
+    m_Book.SpecialExchanges = m_Settings.SpecEcns;
+    m_Book.OwnMakerName = ResStd(3536);
+    m_pUnderMode->setChecked(m_Settings.Under);
+    m_pOptionMode->setChecked(!m_Settings.Under);
+    m_pOrderBar->SetSellOnLeft(g.SellOnLeft);
+    m_pOrderBar->SetAccounts(m_Shell.Accounts(), m_Settings.DefAcct);
+    m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
+    ApplyLook();
+    RecalcLayout();
+}
+
+void COptionsOeView::ApplyLook()
+{
+    m_Settings.LevelColours(m_Book.LevelBack, m_Book.LevelText);
+    const OoeGlobals g = m_Shell.Globals();
+    const int decimals = m_Settings.Decimals;
+    m_Look.FormatPrice = [this, decimals](double v) { return m_Shell.FormatPrice(v, decimals); };
+    m_Look.FormatVolume = [this](double v) { return m_Shell.FormatVolume(v); };
+    m_Look.MarketText = ResStd(2879);
+    m_Look.ShowSeconds = m_Settings.ShowSeconds;
+    m_Look.ShowHeader = m_Settings.ShowHeader;
+    m_Look.HiliteSpecEcn = m_Settings.HiliteSpecEcn;
+    m_Look.AutosizeCols = m_Settings.AutosizeCols != 0;
+    m_Look.SpecBack = m_Settings.SpecEcnBk;
+    m_Look.SpecText = m_Settings.SpecEcnText;
+    m_Look.OwnBack = g.OrderBack;
+    m_Look.OwnText = g.OrderText;
+    QFont font(QString::fromStdString(m_Settings.Font.Face));
+    font.setPointSize(m_Settings.Font.Points);
+    font.setBold(m_Settings.Font.Bold);
+    font.setItalic(m_Settings.Font.Italic);
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        grid->setFont(font);
+    m_pBidGrid->SetColumns(m_Settings.BidCols);
+    m_pAskGrid->SetColumns(m_Settings.AskCols);
+    m_pExchGrid->SetColumns(m_Settings.ExchCols);
+}
+
+void COptionsOeView::SaveSettings(const std::string& section, const std::string& file, bool templateSection)
+{
+    m_Settings.Under = m_pUnderMode->isChecked();
+    m_Settings.Symbol = m_strUnderlying;
+    m_Settings.ContractSymbol = m_Frame.m_strCurrentSeries;
+    m_Settings.LinkGroup = m_Frame.GetLinkGroup();
+    SectionProfile profile(m_Shell, section, file);
+    m_Settings.Save(profile, templateSection);
+}
+
+void COptionsOeView::RecalcLayout()
+{
+    const auto& b = m_Settings.Bars;
+    m_pSeriesBar->setVisible(b[0]);
+    m_pUnderPanel->setVisible(b[1]);
+    m_pOrderBar->setVisible(b[2]);
+    m_pSideGrids->setVisible(b[4] && !m_Frame.m_bBookPerExchange);
+    m_pExchGrid->setVisible(b[4] && m_Frame.m_bBookPerExchange);
+    m_pOptionPanel->setVisible(b[7]);
+    ArrangeGreekFields();
+    ArrangeHotkeyButtons();
+}
+
+void COptionsOeView::ArrangeHotkeyButtons()
+{
+    for (QPushButton* old : m_pHotkeyBar->findChildren<QPushButton*>())
+        delete old;
+    const bool shown = m_Settings.Bars[5] && !m_Shell.Globals().ManagerMode;
+    const auto places = optoe::ArrangeHotkeyButtons(m_Settings.HkButtons, m_Settings.HkButtonRows, width() - 4);
+    const int h = fontMetrics().height() + 8;
+    int rows = 0;
+    const CHotKeyTable* table = m_Shell.HotKeys();
+    for (const ButtonPlace& p : places) {
+        const HkButton& e = m_Settings.HkButtons[static_cast<std::size_t>(p.Slot)];
+        const CHotKeyRow* row = table ? table->FindByCommand(static_cast<unsigned>(e.Cmd)) : nullptr;
+        auto* b = WithId(new QPushButton(row ? QString::fromStdString(row->Name) : QString(), m_pHotkeyBar),
+                         1868 + p.Slot);
+        b->setGeometry(2 + p.X, p.Row * h, p.Width - 1, h - 1);
+        auto rgb = [](std::uint32_t c) { return QString("rgb(%1,%2,%3)").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF); };
+        b->setStyleSheet(QString("QPushButton { background: %1; color: %2; }").arg(rgb(e.Face), rgb(e.Text)));
+        const int cmd = e.Cmd;
+        connect(b, &QPushButton::clicked, this, [this, cmd] { emit hotkeyButtonPressed(cmd); });
+        b->show();
+        rows = std::max(rows, p.Row + 1);
+    }
+    m_pHotkeyBar->setFixedHeight(rows * h);
+    m_pHotkeyBar->setVisible(shown && rows > 0);
+}
+
+void COptionsOeView::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width())
+        ArrangeHotkeyButtons();
+}
+
+void COptionsOeView::ArrangeGreekFields()
+{
+    auto* layout = static_cast<QHBoxLayout*>(m_pGreeksBar->layout());
+    for (QLabel* l : m_Greeks) {
+        layout->removeWidget(l);
+        l->hide();
+    }
+    int shown = 0;
+    for (int code : m_Settings.Greeks)
+        if (QLabel* l = GreekField(code); l != nullptr && layout->indexOf(l) < 0) {
+            // The position delta value takes one and a half fields.
+            layout->addWidget(l, code == 8 ? 3 : 2);
+            l->setVisible(m_Settings.Bars[6]);
+            ++shown;
+        }
+    m_pGreeksBar->setVisible(m_Settings.Bars[6] && shown > 0);
+}
+
+std::string COptionsOeView::ExchangeCodeToName(char code) const
+{
+    return optoe::ExchangeCodeToName(code, m_Settings.Exchanges, m_Frame.m_bBrazil, ResStd);
+}
+
+void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcast, bool requestFlag)
+{
+    if (symbol.empty())
+        symbol = m_pSymbol->currentText().trimmed().toStdString();
+    if (!force && symbol == m_strUnderlying)
+        return;
+    if (!m_strUnderlying.empty())
+        m_Frame.RequestUnderlyingQuote(m_strUnderlying, false, requestFlag);
+    if (!m_Frame.m_strCurrentSeries.empty()) {
+        m_Frame.RequestSeriesQuote(m_Frame.m_strCurrentSeries, false);
+        m_Frame.RequestExchangeQuotes(m_Frame.m_strCurrentSeries, false);
+    }
+    m_Frame.m_strCurrentSeries.clear();
+    m_Frame.m_CurrentTexts = {};
+    m_Frame.m_nCurrentExpiry = 0;
+    m_strUnderlying = symbol;
+    m_Frame.m_bDefaultsAllowed = true;
+    m_Frame.m_bSeriesRestore = false;
+    m_pOptionSym->clear();
+    ClearQuotePanels();
+    ClearSeriesLists();
+    ClearBookRows();
+    m_Frame.m_nPosition = 0;
+    if (!symbol.empty())
+        m_Frame.RequestUnderlyingQuote(symbol, true, requestFlag);
+    if (broadcast && m_Frame.GetLinkGroup() > 0)
+        m_Shell.BroadcastLinkedSymbol(m_Frame, symbol, "", m_Frame.GetLinkGroup());
+    RefreshSelectionColours();
+}
+
+void COptionsOeView::OnUnderlyingEntered(std::string text)
+{
+    if (text.empty())
+        text = m_pSymbol->currentText().trimmed().toStdString();
+    if (text.empty()) {
+        ClearQuotePanels();
+        return;
+    }
+    // Symbols are typed as the trader sees them: in capitals.
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    m_pSymbol->setEditText(QString::fromStdString(text));
+    if (text != m_strUnderlying)
+        SetUnderlying(text, false, true, false);
+}
+
+void COptionsOeView::SetOptionSymbol(std::string symbol)
+{
+    if (!m_strUnderlying.empty())
+        m_Frame.RequestUnderlyingQuote(m_strUnderlying, false, true);
+    if (!m_Frame.m_strCurrentSeries.empty()) {
+        m_Frame.RequestSeriesQuote(m_Frame.m_strCurrentSeries, false);
+        m_Frame.RequestExchangeQuotes(m_Frame.m_strCurrentSeries, false);
+    }
+    if (symbol.empty())
+        symbol = m_pOptionSym->text().toStdString();
+    m_Frame.m_strRequestedSeries = symbol;
+    m_strUnderlying.clear();
+    ClearSeriesLists();
+    ClearQuotePanels();
+    ClearBookRows();
+    if (!symbol.empty()) {
+        m_Frame.m_bSeriesRestore = true;
+        m_Frame.RequestExchangeQuotes(symbol, true);
+    }
+}
+
+void COptionsOeView::RestoreSymbols(const std::string& section, const std::string& file)
+{
+    if (IsTemplate(section))
+        return;
+    const std::string contract = m_Shell.ReadText(section, "ContractSymbol", "", file).substr(0, 255);
+    if (!contract.empty()) {
+        m_Frame.m_bSeriesRestore = true;
+        m_Frame.RequestExchangeQuotes(contract, true);
+        return;
+    }
+    const std::string symbol = m_Shell.ReadText(section, "Symbol", "", file).substr(0, 255);
+    if (!symbol.empty()) {
+        m_pSymbol->setEditText(QString::fromStdString(symbol));
+        SetUnderlying(symbol, false, false, false);
+    }
+}
+
+void COptionsOeView::ClearSeriesLists()
+{
+    m_pExpiry->clear();
+    m_pStrike->clear();
+    m_pPutCall->setCurrentIndex(-1);
+}
+
+void COptionsOeView::ClearQuotePanels()
+{
+    m_UnderPanel.Clear();
+    m_OptionPanel.Clear();
+    m_pUnderPanel->SetTitle("");
+    m_pOptionPanel->SetTitle("");
+    for (QLabel* l : m_Greeks)
+        l->clear();
+    update();
+}
+
+void COptionsOeView::ApplyDefaultPrice()
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    const OoeGlobals g = m_Shell.Globals();
+    const CQuoteInfo* q = m_Shell.FindQuote(m_Shell.JoinSymbol(m_Frame.m_strRequestedSeries, 'O'));
+    DefaultPriceInputs in;
+    in.PriceDef = g.PriceDef;
+    in.BuyExpr = PriceAndIncToStr(g.BuyPrice.empty() ? ResStd(2704) : g.BuyPrice, g.BuyInc);
+    in.SellExpr = PriceAndIncToStr(g.SellPrice.empty() ? ResStd(2703) : g.SellPrice, g.SellInc);
+    in.BuyStp = g.BuyStp;
+    in.SellStp = g.SellStp;
+    in.Last = q ? q->LastPrice : 0;
+    in.LastWord = ResStd(2702);
+    const DefaultPrice d = ChooseDefaultPrice(in);
+    m_pOrderBar->SelectDefaultPriceType(d.PriceTypeCode);
+    m_pOrderBar->SetPriceText(d.Text);
+}
+
+void COptionsOeView::RefreshBrokerNames()
+{
+    for (const auto* list : {&m_Book.Bids(), &m_Book.Asks()})
+        for (Row* r : *list)
+            r->BrokerName = m_Shell.BrokerName(m_strUnderlying, r->Maker);
+}
+
+void COptionsOeView::LoadOwnOrders()
+{
+    m_Book.RemoveOwnOrderRows();
+    m_OwnShown.clear();
+    if (!m_Shell.Globals().IncludeOrders || m_Shell.Globals().ManagerMode)
+        return;
+    for (const OwnOrder& o : m_Shell.OpenOrdersOf(m_Frame.m_strCurrentSeries))
+        OnOwnOrderUpdate(o);
+}
+
+void COptionsOeView::OnOwnOrderUpdate(const OwnOrder& o)
+{
+    if (!m_Shell.Globals().IncludeOrders || m_Shell.Globals().ManagerMode)
+        return;
+    if (m_OwnShown.count(o.RecordId) != 0) {
+        if (o.Leaves > 0) {
+            m_Book.UpdateOwnOrder(o.Buy, o.RecordId, o.Leaves, o.Limit, o.Stop, o.Time);
+        } else {
+            m_Book.RemoveOwnOrder(o.Buy, o.RecordId);
+            m_OwnShown.erase(o.RecordId);
+        }
+        return;
+    }
+    if (o.Leaves <= 0)
+        return;
+    m_OwnShown.insert(o.RecordId);
+    const char exch = ExchangeNameToCode(o.Dest, ResStd);
+    m_Book.AddOwnOrder(o.Buy, o.RecordId, o.Leaves, o.Limit, o.Stop, o.Dest, exch, o.Time);
+}
+
+void COptionsOeView::ClearBookRows()
+{
+    m_OwnShown.clear();
+    m_Book.ClearBook();
+    for (COptionsOeBookGrid* g : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        g->DetachDisplayRows();
+}
+
+void COptionsOeView::RedrawGrids()
+{
+    if (m_Frame.m_bBookPerExchange) {
+        m_Book.ColourExchanges();
+        std::vector<std::uint32_t> ids;
+        for (const Row* r : m_Book.Exchanges())
+            ids.push_back(r->Id);
+        m_pExchGrid->SetDisplayRows(std::move(ids));
+        return;
+    }
+    const bool consolidate = m_Frame.m_bBrazil;
+    if (consolidate) {
+        m_Book.ConsolidateBids();
+        m_Book.ConsolidateAsks();
+    }
+    const auto& bids = consolidate ? m_Book.ConsolidatedBids() : m_Book.Bids();
+    const auto& asks = consolidate ? m_Book.ConsolidatedAsks() : m_Book.Asks();
+    m_Book.ColourSide(false, bids);
+    m_Book.ColourSide(true, asks);
+    std::vector<std::uint32_t> bidIds, askIds;
+    for (const Row* r : bids)
+        bidIds.push_back(r->Id);
+    for (const Row* r : asks)
+        askIds.push_back(r->Id);
+    m_pBidGrid->SetDisplayRows(std::move(bidIds));
+    m_pAskGrid->SetDisplayRows(std::move(askIds));
+}
+
+int COptionsOeView::SelectedExpiry() const { return m_pExpiry->currentIndex() < 0 ? 0 : m_pExpiry->currentData().toInt(); }
+
+void COptionsOeView::FillSeriesBoxes(const SeriesEntry& e)
+{
+    m_pExpiry->clear();
+    m_pExpiry->addItem(QString::fromStdString(FormatExpiry(e.Expiry)), e.Expiry);
+    m_pStrike->clear();
+    std::string strike = FormatStrike(e.Strike);
+    if (!e.OptionRoot.empty() && e.OptionRoot != e.Underlying)
+        strike += " (" + e.OptionRoot + ")";
+    m_pStrike->addItem(QString::fromStdString(strike));
+    m_pPutCall->setCurrentIndex(e.Call ? 0 : 1);
+}
+
+void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
+{
+    if (reply.Level == 1 && !reply.Underlying.empty()) {
+        std::string root, cls;
+        m_Shell.SplitSymbol(m_strUnderlying, root, cls);
+        if (m_strUnderlying.empty() || reply.Underlying != root)
+            return;
+        m_Series.Clear();
+        for (CQuoteItem* i = reply.GetFirstQuoteItem(); i != nullptr; i = reply.GetNextQuoteItem()) {
+            SeriesEntry e;
+            e.Sym = i->Sym;
+            e.Underlying = i->Underlying().empty() ? reply.Underlying : i->Underlying();
+            e.Expiry = ParseExpiryDate(i->Maturity);
+            e.Strike = i->StrikePrice;
+            e.Call = i->PutCall == 'C';
+            e.OptionRoot = OptionRootOf(i->Sym);
+            e.Permission = i->QuoteEntitlement0;
+            if (m_Frame.m_bSeriesRestore && e.Sym == m_Frame.m_strRequestedSeries) {
+                if (e.Sym != m_Frame.m_strCurrentSeries && !m_Frame.m_strCurrentSeries.empty())
+                    m_Frame.RequestSeriesQuote(m_Frame.m_strCurrentSeries, false);
+                m_Frame.RequestSeriesQuote(e.Sym, true);
+                FillSeriesBoxes(e);
+                m_Frame.m_nRequestedExpiry = e.Expiry;
+            }
+            m_Series.Add(std::move(e));
+        }
+        const int remembered = SelectedExpiry();
+        m_pExpiry->clear();
+        for (const ExpiryChoice& c : m_Series.Expiries())
+            m_pExpiry->addItem(QString::fromStdString(c.Text), c.Date);
+        m_pExpiry->setCurrentIndex(remembered ? m_pExpiry->findData(remembered) : -1);
+        if (m_Frame.m_bSeriesRestore) {
+            FillStrikeList();
+            ApplySeries();
+            if (m_Frame.m_bPrefilled)
+                m_pOrderBar->Price()->setFocus();
+            else
+                m_pOrderBar->BuyButton()->setFocus();
+        }
+        RefreshSelectionColours();
+        return;
+    }
+    CQuoteItem* first = reply.GetFirstQuoteItem();
+    if (reply.Level != 2) {
+        if (first == nullptr || m_strUnderlying.empty())
+            return;
+        std::string root, cls;
+        m_Shell.SplitSymbol(m_strUnderlying, root, cls);
+        if (root == first->Sym && (cls.size() <= 1)) {
+            m_Frame.m_bUnderlyingQuote = true;
+            m_Frame.RequestSeriesList(first->Sym, true);
+            ShowUnderlyingQuote();
+            ShowGreeks(false);
+            m_Frame.UpdateCaption("");
+            return;
+        }
+        if (first->Sym == m_Frame.m_strRequestedSeries) {
+            m_Frame.m_bSeriesQuote = true;
+            if (m_Frame.m_bSeriesRestore) {
+                m_Frame.m_bSeriesRestore = false;
+                m_Frame.m_bPrefilled = false;
+            }
+            if (!m_Shell.Globals().SymAcctChg)
+                ApplyDefaultPrice();
+            ShowOptionQuote();
+            ShowGreeks(false);
+        }
+        return;
+    }
+    if (first == nullptr || first->Sym != m_Frame.m_strRequestedSeries)
+        return;
+    if (m_Frame.m_bSeriesRestore && !reply.Underlying.empty()) {
+        if (!m_strUnderlying.empty())
+            m_Frame.RequestUnderlyingQuote(m_strUnderlying, false, true);
+        ClearSeriesLists();
+        ClearQuotePanels();
+        m_strUnderlying = reply.Underlying;
+        m_pSymbol->setEditText(QString::fromStdString(m_strUnderlying));
+        m_Frame.RequestUnderlyingQuote(m_strUnderlying, true, true);
+    }
+    for (CQuoteItem* i = first; i != nullptr; i = reply.GetNextQuoteItem()) {
+        if (!m_Shell.IsPermitted(i->QuoteEntitlement0))
+            continue;
+        const COptionsOeQuoteMsg q = RecordOfItem(*i);
+        const std::string bidName = ExchangeCodeToName(q.BidExch), askName = ExchangeCodeToName(q.AskExch);
+        if (m_Frame.m_bBookPerExchange) {
+            Row* b = bidName.empty() ? nullptr : m_Book.UpdateExchangeFromQuote(q, bidName, true);
+            Row* a = askName.empty() ? nullptr : m_Book.UpdateExchangeFromQuote(q, askName, false);
+            m_Book.DropEmptyExchangeRows(b, a);
+        } else {
+            m_Book.AddQuoteItem(false, q, bidName);
+            m_Book.AddQuoteItem(true, q, askName);
+        }
+    }
+    RedrawGrids();
+    if (!m_Frame.m_bSeriesRestore)
+        ApplySeries();
+    if (m_Frame.GetLinkGroup() > 0)
+        m_Shell.BroadcastLinkedSymbol(m_Frame, m_strUnderlying, m_Shell.JoinSymbol(m_Frame.m_strRequestedSeries, 'O'),
+                                      m_Frame.GetLinkGroup());
+}
+
+void COptionsOeView::OnBookReply(CBookRplyMsg& reply)
+{
+    if (m_Frame.m_bSeriesRestore && !reply.Underlying.empty()) {
+        if (!m_strUnderlying.empty())
+            m_Frame.RequestUnderlyingQuote(m_strUnderlying, false, true);
+        ClearSeriesLists();
+        ClearQuotePanels();
+        m_strUnderlying = reply.Underlying;
+        m_pSymbol->setEditText(QString::fromStdString(m_strUnderlying));
+        m_Frame.RequestUnderlyingQuote(m_strUnderlying, true, true);
+    }
+    for (CBookItem* i = reply.GetFirstBookItem(); i != nullptr; i = reply.GetNextBookItem()) {
+        BookEntry e;
+        e.Participant = i->MarketMakerId.empty() ? reply.Origin : i->MarketMakerId;
+        e.Time = i->Time;
+        e.Slot = i->SlotNo();
+        e.Price = i->Price;
+        e.Size = i->Size;
+        e.Side = i->Side;
+        m_Book.AddBookEntry(e, m_Shell.BrokerName(m_strUnderlying, e.Participant));
+    }
+    RedrawGrids();
+    if (!m_Frame.m_bSeriesRestore)
+        ApplySeries();
+}
+
+void COptionsOeView::OnBookUpdate(const CBookUpdateMsg& u)
+{
+    if (u.DisplayType() != 4)
+        return;
+    BookEntry e;
+    e.Participant = u.MarketMakerId;
+    e.Time = u.Time;
+    e.Slot = u.SlotNo();
+    e.Price = u.Price;
+    e.Size = u.Size;
+    e.Side = u.Side;
+    e.Action = u.Action;
+    if (m_Book.ApplyBookUpdate(u.Side == 'S', e, m_Shell.BrokerName(m_strUnderlying, e.Participant)))
+        ClearBookRows();
+}
+
+void COptionsOeView::OnExchangeQuote(const CQuoteMsg& quote)
+{
+    const std::string bidName = ExchangeCodeToName(quote.BidExch), askName = ExchangeCodeToName(quote.AskExch);
+    if (bidName.empty() && askName.empty())
+        return;
+    m_Quote.SetFromQuote(quote);
+    Row* bidRow = nullptr;
+    Row* askRow = nullptr;
+    if (!bidName.empty()) {
+        m_Quote.BidPrice = PriceToKey(quote.BidPrice);
+        if (m_Frame.m_bBookPerExchange)
+            bidRow = m_Book.UpdateExchangeFromQuote(m_Quote, bidName, true);
+        else
+            m_Book.UpdateBidFromQuote(m_Quote, bidName);
+    }
+    if (!askName.empty()) {
+        m_Quote.AskPrice = PriceToKey(quote.AskPrice);
+        if (m_Frame.m_bBookPerExchange)
+            askRow = m_Book.UpdateExchangeFromQuote(m_Quote, askName, false);
+        else
+            m_Book.UpdateAskFromQuote(m_Quote, askName);
+    }
+    if (m_Frame.m_bBookPerExchange)
+        m_Book.DropEmptyExchangeRows(bidRow, askRow);
+}
+
+bool COptionsOeView::FillStrikeList()
+{
+    const int expiry = SelectedExpiry();
+    if (expiry == 0)
+        return false;
+    const std::string remembered = StrikeTextForUnderlying(m_pStrike->currentText().toStdString(), m_strUnderlying);
+    m_pStrike->clear();
+    for (const std::string& s : m_Series.Strikes(expiry))
+        m_pStrike->addItem(QString::fromStdString(s));
+    const int at = m_pStrike->findText(QString::fromStdString(remembered));
+    m_pStrike->setCurrentIndex(at);
+    return at >= 0;
+}
+
+void COptionsOeView::SelectSeries()
+{
+    const int expiry = SelectedExpiry();
+    const std::string strike = m_pStrike->currentText().toStdString();
+    const std::string putCall = m_pPutCall->currentText().toStdString();
+    const std::string underlying = m_pSymbol->currentText().trimmed().toStdString();
+    if (expiry == 0 || strike.empty() || putCall.empty() || underlying.empty())
+        return;
+    if (expiry == m_Frame.m_nCurrentExpiry && strike == m_Frame.m_CurrentTexts[1] &&
+        putCall == m_Frame.m_CurrentTexts[2] && underlying == m_strUnderlying && !m_Frame.m_strCurrentSeries.empty())
+        return;
+    const SeriesEntry* e = m_Series.Select(expiry, strike, putCall == ResStd(2940), underlying);
+    if (e == nullptr)
+        return;
+    const std::string previous = m_Frame.m_strCurrentSeries;
+    if (!previous.empty())
+        m_Frame.RequestSeriesQuote(previous, false);
+    m_Frame.RequestSeriesQuote(e->Sym, true);
+    if (!previous.empty())
+        m_Frame.RequestExchangeQuotes(previous, false);
+    m_Frame.RequestExchangeQuotes(e->Sym, true);
+    RefreshSelectionColours();
+}
+
+void COptionsOeView::ApplySeries()
+{
+    m_Frame.m_strCurrentSeries = m_Frame.m_strRequestedSeries;
+    m_pOptionSym->setText(QString::fromStdString(m_Frame.m_strCurrentSeries));
+    if (m_Frame.m_bSeriesRestore) {
+        m_Frame.m_CurrentTexts = {m_pExpiry->currentText().toStdString(), m_pStrike->currentText().toStdString(),
+                                  m_pPutCall->currentText().toStdString()};
+        m_Frame.m_nCurrentExpiry = SelectedExpiry();
+    } else {
+        m_Frame.m_CurrentTexts = m_Frame.m_RequestTexts;
+        m_Frame.m_nCurrentExpiry = m_Frame.m_nRequestedExpiry;
+    }
+    m_Frame.m_nPosition = m_Shell.PositionQty(m_Frame.m_strCurrentSeries,
+                                              m_pOrderBar->Account()->currentText().toStdString());
+    m_Frame.ShowPosition();
+    LoadOwnOrders();
+    RefreshSelectionColours();
+    m_Frame.UpdateCaption("");
+}
+
+void COptionsOeView::RefreshSelectionColours()
+{
+    const bool inUse = !m_Frame.m_strCurrentSeries.empty() &&
+                       m_pOptionSym->text().toStdString() == m_Frame.m_strCurrentSeries &&
+                       m_pSymbol->currentText().trimmed().toStdString() == m_strUnderlying &&
+                       SelectedExpiry() == m_Frame.m_nCurrentExpiry &&
+                       m_pStrike->currentText().toStdString() == m_Frame.m_CurrentTexts[1] &&
+                       m_pPutCall->currentText().toStdString() == m_Frame.m_CurrentTexts[2];
+    const bool hilite = !inUse && !m_Frame.m_strCurrentSeries.empty();
+    if (hilite == m_bSelectionHilited)
+        return;
+    m_bSelectionHilited = hilite;
+    const QString sheet = hilite ? "background: #3399ff; color: white;" : QString();
+    for (QComboBox* box : {m_pSymbol, m_pExpiry, m_pStrike, m_pPutCall})
+        box->setStyleSheet(sheet);
+}
+
+PanelFormats COptionsOeView::Formats() const
+{
+    PanelFormats f;
+    const int decimals = m_Settings.Decimals;
+    f.Price = [this, decimals](double v) { return m_Shell.FormatPrice(v, decimals); };
+    f.Volume = [this](double v) { return m_Shell.FormatVolume(v); };
+    f.ShowLastTick = m_Shell.Globals().ShowLastTick;
+    f.Decimals = decimals;
+    return f;
+}
+
+void COptionsOeView::FillPanel(COptionsOePanel& panel, const CQuoteInfo* q)
+{
+    if (q == nullptr)
+        return;
+    PanelQuote pq;
+    pq.Last = q->LastPrice;
+    pq.Change = q->NetChange;
+    pq.Percent = q->NetChangePct;
+    pq.High = q->HighPrice;
+    pq.Low = q->LowPrice;
+    pq.Volume = q->CumVolume;
+    pq.Bid = q->BidPrice;
+    pq.Ask = q->AskPrice;
+    pq.BidSize = q->BidSize;
+    pq.AskSize = q->AskSize;
+    pq.LastTick = q->LastTick;
+    pq.BidTick = q->BidTick;
+    pq.AskTick = q->AskTick;
+    panel.Fill(pq, Formats(), m_Settings.Hilite);
+}
+
+void COptionsOeView::ShowUnderlyingQuote()
+{
+    const CQuoteInfo* q = m_strUnderlying.empty() ? nullptr : m_Shell.FindQuote(m_strUnderlying);
+    if (q == nullptr)
+        return;
+    FillPanel(m_UnderPanel, q);
+    m_pUnderPanel->SetTitle(m_strUnderlying + (q->Description.empty() ? std::string() : "  " + q->Description));
+    m_pUnderPanel->update();
+}
+
+void COptionsOeView::ShowOptionQuote()
+{
+    const std::string& series = m_Frame.m_strRequestedSeries;
+    const CQuoteInfo* q = series.empty() ? nullptr : m_Shell.FindQuote(m_Shell.JoinSymbol(series, 'O'));
+    if (q == nullptr)
+        return;
+    FillPanel(m_OptionPanel, q);
+    m_pOptionPanel->SetTitle(series);
+    m_pOptionPanel->update();
+}
+
+void COptionsOeView::ShowGreeks(bool positionOnly)
+{
+    const std::string& series = m_Frame.m_strRequestedSeries;
+    const CQuoteInfo* q = series.empty() ? nullptr : m_Shell.FindQuote(m_Shell.JoinSymbol(series, 'O'));
+    if (q == nullptr || !(m_Shell.AcceptsSource(q->SourceNo()) || q->SourceNo() == 127))
+        return;
+    GreekInputs in;
+    in.Delta = q->Delta;
+    in.Gamma = q->Gamma;
+    in.Theta = q->Theta;
+    in.Vega = q->Vega;
+    in.Rho = q->Rho;
+    in.Theo = q->TheoValue;
+    in.ImpliedVol = q->ImpliedVol;
+    in.NetChange = q->NetChange;
+    in.Position = m_Frame.m_nPosition;
+    in.Multiplier = q->ContractMultiplier > 0 ? q->ContractMultiplier : q->Multiplier() > 0 ? q->Multiplier() : 100;
+    in.Decimals = m_Settings.Decimals;
+    for (int code = 1; code <= 9; ++code) {
+        if (positionOnly && code != 8)
+            continue;
+        const GreekText t = FormatGreek(code, in, 0xE6E6E6);
+        QLabel* l = GreekField(code);
+        l->setText(QString::fromStdString(ResStd(GreekLabelId(code)) + " " + t.Text));
+        const std::uint32_t c = t.Coloured ? t.Colour : 0xE6E6E6;
+        l->setStyleSheet(QString("background: #202020; color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
+    }
+}
+
+} // namespace tvl::optoe

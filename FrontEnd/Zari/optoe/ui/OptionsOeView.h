@@ -1,0 +1,152 @@
+// COptionsOeView: the options window's view. The series bar chooses an underlying and one series,
+// two painted quote panels, the greeks bar, the order-field area and the book grids (bid and ask,
+// or one row per exchange) show what the frame's subscriptions bring.
+#pragma once
+#include "FrontEnd/Zari/optoe/core/OptionsOeBook.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeSeries.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeSettings.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+
+#include <QWidget>
+
+#include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+
+#include <array>
+#include <set>
+
+class CQuoteInfo;
+class CQuoteMsg;
+class CQuoteRplyMsg;
+class CBookRplyMsg;
+class CBookUpdateMsg;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+namespace tvl::optoe {
+
+class COptionsOeFrame;
+class COptionsOeOrderBar;
+class COptionsOeQuotePanel;
+class IOptionsOeShell;
+
+class COptionsOeView : public QWidget {
+    Q_OBJECT
+public:
+    COptionsOeView(COptionsOeFrame& frame, IOptionsOeShell& shell, QWidget* parent);
+    ~COptionsOeView() override;
+
+    // Reads the settings of a section (the window's own, or the template) and lays the view out.
+    void InitialUpdate(const std::string& section, const std::string& file);
+    void SaveSettings(const std::string& section, const std::string& file, bool templateSection);
+
+    COptionsOeBook& Book() { return m_Book; }
+    COptionsOeSettings& Settings() { return m_Settings; }
+    const COptionsOeSeriesList& SeriesList() const { return m_Series; }
+    QComboBox* SymbolBox() const { return m_pSymbol; }
+    QComboBox* ExpiryBox() const { return m_pExpiry; }
+    QComboBox* StrikeBox() const { return m_pStrike; }
+    QComboBox* PutCallBox() const { return m_pPutCall; }
+    QLineEdit* OptionSymbolEdit() const { return m_pOptionSym; }
+    COptionsOeOrderBar* OrderBar() const { return m_pOrderBar; }
+    COptionsOeBookGrid* BidGrid() const { return m_pBidGrid; }
+    COptionsOeBookGrid* AskGrid() const { return m_pAskGrid; }
+    COptionsOeBookGrid* ExchangeGrid() const { return m_pExchGrid; }
+    QLabel* GreekField(int code) const;
+    const std::string& UnderlyingSymbol() const { return m_strUnderlying; }
+    const COptionsOePanel& UnderlyingPanel() const { return m_UnderPanel; }
+    const COptionsOePanel& OptionPanel() const { return m_OptionPanel; }
+
+    // A new underlying: the previous subscriptions end, the lists and the book empty.
+    void SetUnderlying(std::string symbol, bool force, bool broadcast, bool requestFlag);
+    void OnUnderlyingEntered(std::string text);
+    // A series symbol named directly: its quotes by exchange bring the underlying.
+    void SetOptionSymbol(std::string symbol);
+    void OnQuoteReply(CQuoteRplyMsg& reply);
+    void OnBookReply(CBookRplyMsg& reply);
+    void OnBookUpdate(const CBookUpdateMsg& update);
+    // One exchange's quote of the requested series.
+    void OnExchangeQuote(const CQuoteMsg& quote);
+    bool FillStrikeList();
+    void SelectSeries();
+    void ApplySeries();
+    void RestoreSymbols(const std::string& section, const std::string& file);
+    void ClearSeriesLists();
+    void ClearQuotePanels();
+    // The book away (its display rows then show nothing), and the grids redrawn.
+    void ClearBookRows();
+    void RedrawGrids();
+    void ShowUnderlyingQuote();
+    void ShowOptionQuote();
+    void ShowGreeks(bool positionOnly);
+    // The trader's open orders of the current series into the book, anew.
+    void LoadOwnOrders();
+    // The default limit price (and price type) of the settings for a new series' quote.
+    void ApplyDefaultPrice();
+    // The broker names of the book rows, after the broker codes changed.
+    void RefreshBrokerNames();
+    // An options order update of the current series: its row added, moved or removed.
+    void OnOwnOrderUpdate(const OwnOrder& order);
+    // Builds the hotkey buttons of the settings in their rows (bar 6).
+    void ArrangeHotkeyButtons();
+    QWidget* HotkeyBar() const { return m_pHotkeyBar; }
+    // Lays the bars out by the bar switches and the frame's book mode.
+    void RecalcLayout();
+    // The display name of an exchange code by the window's exchange flags and the series' market.
+    std::string ExchangeCodeToName(char code) const;
+    // The selection colours: highlighted while the boxes name a series not yet in use.
+    void RefreshSelectionColours();
+
+signals:
+    // A hotkey button was pressed: its hotkey's command id (the order fields run it).
+    void hotkeyButtonPressed(int commandId);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void BuildControls();
+    void FillSeriesBoxes(const SeriesEntry& e);
+    int SelectedExpiry() const;
+    PanelFormats Formats() const;
+    void FillPanel(COptionsOePanel& panel, const CQuoteInfo* q);
+    void ArrangeGreekFields();
+    void ApplyLook();
+
+    COptionsOeFrame& m_Frame;
+    IOptionsOeShell& m_Shell;
+    COptionsOeBook m_Book;
+    COptionsOeSettings m_Settings;
+    COptionsOeSeriesList m_Series;
+    COptionsOePanel m_UnderPanel, m_OptionPanel;
+    GridLook m_Look;
+    std::string m_strUnderlying;  // the underlying row's symbol
+    COptionsOeQuoteMsg m_Quote;   // reused for every exchange quote
+
+    QComboBox* m_pSymbol = nullptr;
+    QRadioButton* m_pOptionMode = nullptr;
+    QRadioButton* m_pUnderMode = nullptr;
+    QToolButton* m_pHistory = nullptr;
+    QComboBox* m_pExpiry = nullptr;
+    QComboBox* m_pStrike = nullptr;
+    QComboBox* m_pPutCall = nullptr;
+    QLineEdit* m_pOptionSym = nullptr;
+    QWidget* m_pSeriesBar = nullptr;
+    COptionsOeQuotePanel* m_pUnderPanel = nullptr;
+    COptionsOeQuotePanel* m_pOptionPanel = nullptr;
+    QWidget* m_pGreeksBar = nullptr;
+    QWidget* m_pHotkeyBar = nullptr;
+    std::array<QLabel*, 9> m_Greeks{};
+    COptionsOeOrderBar* m_pOrderBar = nullptr;
+    QWidget* m_pSideGrids = nullptr;
+    COptionsOeBookGrid* m_pBidGrid = nullptr;
+    COptionsOeBookGrid* m_pAskGrid = nullptr;
+    COptionsOeBookGrid* m_pExchGrid = nullptr;
+    bool m_bSelectionHilited = false;
+    std::set<int> m_OwnShown;  // record ids of the own orders that have a book row
+};
+
+} // namespace tvl::optoe

@@ -1,0 +1,366 @@
+// The options order-entry window as a trader opens it from Zari's menu against the test server:
+// an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
+// filled and moving, in both book layouts.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowOpener.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using tvl::optoe::COptionsOeFrame;
+using tvl::optoe::COptionsOeView;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct OptionsOeLive : tvltest::LiveZariTest {
+    // The greeks bar is one of the bars a trader switches on; the template holds the choice. The
+    // options region's quote server answers the series lists and books, as at a trader's station.
+    void SetUp() override
+    {
+        WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,0,1,1,1,1,0", ".\\$TvlDef.ini");
+        // Three hotkey buttons in their face and text colours, on one row.
+        WritePrivateProfileString("OptionsOe-0", "HkButtons", "~11001,16711680,16777215,~11002,255,16777215,~11003,32768,0,",
+                                  ".\\$TvlDef.ini");
+        needsCache = true;  // the trader's accounts fill the order fields
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    // Picks the next entry of a selector box with the Down key, as a trader walks the list.
+    static void PickNext(QComboBox* box)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+    }
+
+    // Chooses the first call of the first expiry of IBM with the keys; the series chosen.
+    std::string ChooseFirstCall(COptionsOeFrame* ooe)
+    {
+        COptionsOeView* view = ooe->View();
+        tvltest::TypeSymbol(view->SymbolBox(), "IBM");
+        if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
+            return {};
+        PickNext(view->ExpiryBox());
+        PickNext(view->StrikeBox());
+        PickNext(view->PutCallBox());
+        PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Bids().empty(); });
+        return ooe->m_strCurrentSeries;
+    }
+
+    static std::vector<std::tuple<std::string, long long, int>> Rows(COptionsOeView* view)
+    {
+        std::vector<std::tuple<std::string, long long, int>> rows;
+        for (const auto* list : {&view->Book().Bids(), &view->Book().Asks(), &view->Book().Exchanges()})
+            for (const auto* r : *list)
+                rows.emplace_back(r->Maker, static_cast<long long>(r->Price + r->AskPrice), r->Size + r->AskSize);
+        return rows;
+    }
+};
+
+TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLayouts)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169)) << "no enabled options order entry command in the menus";
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr) << "the options order entry window did not open";
+    COptionsOeView* view = ooe->View();
+    ooe->resize(560, 420);  // the trader widens the window to see the whole series bar
+
+    tvltest::TypeSymbol(view->SymbolBox(), "ibm");
+    EXPECT_EQ(view->UnderlyingSymbol(), "IBM");
+    // The underlying's quote brings the series list: two expiries, earliest first.
+    ASSERT_TRUE(PumpLive([&] { return view->ExpiryBox()->count() >= 2; })) << "the expiry list did not fill";
+    EXPECT_LT(view->ExpiryBox()->itemData(0).toInt(), view->ExpiryBox()->itemData(1).toInt());
+
+    PickNext(view->ExpiryBox());
+    ASSERT_GT(view->StrikeBox()->count(), 2) << "the strikes of the first expiry are not listed";
+    // Strikes list from the lowest, with two decimals at least.
+    const QString low = view->StrikeBox()->itemText(0), high = view->StrikeBox()->itemText(view->StrikeBox()->count() - 1);
+    EXPECT_LT(low.toDouble(), high.toDouble());
+    EXPECT_TRUE(low.contains('.')) << low.toStdString();
+    PickNext(view->StrikeBox());
+    PickNext(view->PutCallBox());
+    EXPECT_EQ(view->PutCallBox()->currentIndex(), 0);
+
+    // The call's book by exchange: requested under "@^", both sides filled with the exchanges' names.
+    ASSERT_TRUE(PumpLive([&] { return !ooe->m_strCurrentSeries.empty(); })) << "no series became current";
+    const std::string series = ooe->m_strCurrentSeries;
+    EXPECT_NE(series.find('C'), std::string::npos) << series;
+    EXPECT_EQ(view->OptionSymbolEdit()->text().toStdString(), series);
+    // The caption names the underlying with its description and the series.
+    EXPECT_NE(ooe->windowTitle().toStdString().find("[IBM] [" + series + "]"), std::string::npos)
+        << ooe->windowTitle().toStdString();
+    EXPECT_GT(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0) << "the series' book is not subscribed";
+    ASSERT_TRUE(PumpLive([&] { return view->Book().Bids().size() >= 3 && view->Book().Asks().size() >= 3; }))
+        << "the book did not fill";
+    // Bids run from the best price down, asks from the best up.
+    long long prev = -1;
+    for (const auto* r : view->Book().Asks()) {
+        EXPECT_GE(static_cast<long long>(r->Price), prev);
+        prev = r->Price;
+    }
+    ASSERT_TRUE(PumpLive([&] { return view->BidGrid()->CellText(0, 1) != ""; }, 3000)) << "the bid grid shows no price";
+    EXPECT_FALSE(view->BidGrid()->CellText(0, 0).empty()) << "no exchange name in the first bid row";
+    // The pushed quotes by exchange move the book.
+    const auto first = Rows(view);
+    ASSERT_TRUE(PumpLive([&] { return Rows(view) != first; })) << "the book did not move";
+    // The 125 ms tick points the grids' rows at the book's rows in their order.
+    auto shownInOrder = [&] {
+        std::vector<std::uint32_t> ids;
+        for (const auto* r : view->Book().Bids())
+            ids.push_back(r->Id);
+        return ids == view->BidGrid()->DisplayRows();
+    };
+    EXPECT_TRUE(PumpLive(shownInOrder, 3000)) << "the bid grid does not follow the book";
+    // The hotkey buttons of the template stand side by side under the order fields.
+    std::vector<QPushButton*> buttons;
+    for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
+        buttons.push_back(b);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_TRUE(view->HotkeyBar()->isVisible());
+    EXPECT_EQ(buttons[0]->property("ctrlId").toInt(), 1868);
+    EXPECT_EQ(buttons[0]->y(), buttons[2]->y());
+    EXPECT_LT(buttons[0]->x(), buttons[1]->x());
+    // The greeks bar shows the option math's values of the series.
+    ASSERT_TRUE(PumpLive([&] { return !view->GreekField(1)->text().isEmpty(); }, 5000)) << "no delta shown";
+    QTest::qWait(300);
+    PumpLive(shownInOrder, 3000);
+    tvltest::SaveScreenshot(ooe, "optoe_bid_ask");
+
+    // The trader switches the book to one row per exchange: the window follows the settings.
+    global.GlobalSettings()->ExchView = true;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    ASSERT_TRUE(PumpLive([&] { return view->Book().Exchanges().size() >= 3; })) << "no rows by exchange";
+    EXPECT_TRUE(view->ExchangeGrid()->isVisible());
+    EXPECT_FALSE(view->BidGrid()->isVisible());
+    bool cboe = false;
+    for (const auto* r : view->Book().Exchanges()) {
+        cboe = cboe || r->Maker == "CBOE";
+        EXPECT_GT(r->Price, 0) << r->Maker;
+        EXPECT_GT(r->AskPrice, r->Price) << r->Maker;
+    }
+    EXPECT_TRUE(cboe) << "the exchange code 'C' is not shown by its name";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_by_exchange");
+
+    QPointer<COptionsOeFrame> guard(ooe);
+    ooe->close();
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+    EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0);
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    COptionsOeView* view = ooe->View();
+    bool sent = false;
+    QObject::connect(ooe, &COptionsOeFrame::transmitRequested, [&] { sent = true; });
+    // Without an underlying the keypad's Enter only warns.
+    answers.Clear();
+    view->SymbolBox()->setFocus();
+    QTest::keyClick(view->SymbolBox(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), LoadResString(6296));
+    EXPECT_FALSE(sent);
+
+    ASSERT_FALSE(ChooseFirstCall(ooe).empty());
+    answers.Clear();
+    QTest::keyClick(view->PutCallBox(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    EXPECT_TRUE(sent) << "the series in use did not pass the check";
+    // The strike box shows another strike, not yet loaded: Ctrl+Enter refuses.
+    sent = false;
+    view->StrikeBox()->setCurrentIndex(view->StrikeBox()->currentIndex() + 1);
+    QTest::keyClick(view->StrikeBox(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), LoadResString(6297));
+    EXPECT_FALSE(sent);
+
+    // Link Windows from the window's menu: the linking cursor stands until Escape ends it.
+    for (QAction* a : ooe->findChildren<QAction*>())
+        if (a->data().toUInt() == COptionsOeFrame::ID_LINK)
+            a->trigger();
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode && ooe->cursor().shape() == Qt::PointingHandCursor; }, 3000))
+        << "no linking with its cursor";
+    EXPECT_EQ(global.Frames().m_strLinkText1, global.JoinSymbol(ooe->m_strCurrentSeries, 'O', false));
+    QTest::keyClick(view->StrikeBox(), Qt::Key_Escape);
+    EXPECT_TRUE(PumpLive([&] { return !global.Frames().m_bLinkingMode && ooe->cursor().shape() != Qt::PointingHandCursor; }, 3000));
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, AWindowOfASavedLayoutReopensOnItsSeries)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    const QString expiry = ooe->View()->ExpiryBox()->currentText(), strike = ooe->View()->StrikeBox()->currentText();
+    // The window's own menu saves its settings as the defaults of new windows, the series with them.
+    QAction* saveDefault = nullptr;
+    for (QAction* a : ooe->findChildren<QAction*>())
+        if (a->data().toUInt() == COptionsOeFrame::ID_SAVE_DEFAULT)
+            saveDefault = a;
+    ASSERT_NE(saveDefault, nullptr) << "no save-as-default command in the window's menu";
+    answers.Clear();
+    saveDefault->trigger();
+    EXPECT_EQ(GetPrivateProfileString("OptionsOe-0", "ContractSymbol", "", ".\\$TvlDef.ini"), series);
+    EXPECT_EQ(GetPrivateProfileString("OptionsOe-0", "LinkGroup", "none", ".\\$TvlDef.ini"), "none");
+    EXPECT_EQ(answers.Count(), 1u) << "no confirmation of the saved defaults";
+    // A layout save numbers the window's section; the replay opens the kind with that number.
+    ooe->SaveSettings(1);
+    QPointer<COptionsOeFrame> guard(ooe);
+    ooe->close();
+    ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000));
+    auto& opener = global.Windows().Opener();
+    opener.ResetWindowCounters();
+    opener.OpenWindowByType(COptionsOeFrame::kWindowKind);
+    auto* again = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(again, nullptr) << "the saved window was not reopened";
+    EXPECT_EQ(again->Section(), "OptionsOe-1");
+    // Its series' book by exchange names the underlying, whose series list fills the boxes.
+    ASSERT_TRUE(PumpLive([&] { return again->m_strCurrentSeries == series; })) << "the series was not restored";
+    EXPECT_EQ(again->View()->UnderlyingSymbol(), "IBM");
+    EXPECT_EQ(again->View()->ExpiryBox()->currentText(), expiry);
+    EXPECT_EQ(again->View()->StrikeBox()->currentText(), strike);
+    EXPECT_EQ(again->View()->PutCallBox()->currentIndex(), 0);
+    EXPECT_GE(again->View()->ExpiryBox()->count(), 2) << "the other expiries are not offered";
+    ASSERT_TRUE(PumpLive([&] { return !again->View()->Book().Asks().empty(); })) << "no book after the restore";
+    again->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheTradersRestingOrderOfTheSeriesStandsInTheBook)
+{
+    global.GlobalSettings()->IncludeOrders = true;
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    const std::string acct = view->OrderBar()->Account()->currentText().toStdString();
+    ASSERT_FALSE(acct.empty());
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }))
+        << "the day's option orders never arrived";
+    // A buy far below the market rests; it is sent through the program's order gate.
+    COrderMsg order;
+    order.SetReason(MsgReasons::Create);
+    order.Instrument = 'O';
+    order.Sym = series;
+    order.Side = 'B';
+    order.Qty = 3;
+    order.Acct = acct;
+    order.Dest = "CBOE";
+    order.PriceType = 5;
+    order.LmtPrice = 0.05;
+    order.Tif = 'D';
+    answers.SetDefault(IDYES);
+    ASSERT_FALSE(global.SendOrder(order, ooe, nullptr, 0).empty()) << "last box: " << answers.LastText();
+    auto own = [&]() -> const tvl::optoe::Row* {
+        for (const auto* r : view->Book().Bids())
+            if (r->Keyed)
+                return r;
+        return nullptr;
+    };
+    ASSERT_TRUE(PumpLive([&] { return own() != nullptr; })) << "the order has no row in the book";
+    EXPECT_EQ(own()->Size, 3);
+    EXPECT_EQ(own()->Price, tvl::optoe::PriceToKey(0.05));
+    EXPECT_EQ(view->Book().Bids().back(), own()) << "the lowest bid is not last";
+    ooe->resize(560, 520);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_own_order");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, ASeriesTypedInOptionModeBringsItsUnderlyingAndItsLists)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    // A new underlying drops the series; then the series is typed directly in option mode.
+    COptionsOeView* view = ooe->View();
+    tvltest::TypeInto(view->SymbolBox(), "MSFT");
+    QTest::keyClick(view->SymbolBox(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries.empty() && view->UnderlyingSymbol() == "MSFT"; }));
+    EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0) << "the old series' book is still subscribed";
+    QTest::mouseClick(view->findChild<QRadioButton*>("optionMode"), Qt::LeftButton);
+    view->SymbolBox()->setFocus();
+    view->SymbolBox()->lineEdit()->selectAll();
+    QTest::keyClicks(view->SymbolBox()->lineEdit(), QString::fromStdString(series));
+    QTest::keyClick(view->SymbolBox()->lineEdit(), Qt::Key_Return);
+    // Its book by exchange names the underlying, whose series list fills the boxes on this series.
+    ASSERT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == series; })) << "the typed series was not loaded";
+    EXPECT_EQ(view->UnderlyingSymbol(), "IBM");
+    EXPECT_GE(view->ExpiryBox()->count(), 2);
+    EXPECT_EQ(view->PutCallBox()->currentIndex(), 0);
+    ASSERT_TRUE(PumpLive([&] { return !view->Book().Bids().empty(); })) << "no book for the typed series";
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* first = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    COptionsOeFrame* second = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<COptionsOeFrame*>(f); w != nullptr && w != first)
+            second = w;
+    ASSERT_NE(second, nullptr) << "no second window";
+    first->SetLinkGroup(1);
+    second->SetLinkGroup(1);
+    const std::string series = ChooseFirstCall(first);
+    ASSERT_FALSE(series.empty());
+    // The typed underlying reached the other window of the group.
+    ASSERT_TRUE(PumpLive([&] { return second->View()->UnderlyingSymbol() == "IBM"; })) << "the underlying was not linked";
+    // A linked option symbol loads that series; the same one again changes nothing.
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
+    ASSERT_TRUE(PumpLive([&] { return second->m_strCurrentSeries == series; })) << "the linked series was not loaded";
+    const auto shown = second->View()->Book().Bids().size();
+    second->SetLinkedSymbol(global.JoinSymbol(series, 'O', false), "", 1, 0, 0.0, 0);
+    EXPECT_EQ(second->m_strCurrentSeries, series);
+    EXPECT_EQ(second->View()->Book().Bids().size(), shown);
+    // Another group's symbol is not taken.
+    second->SetLinkedSymbol("MSFT", "", 2, 0, 0.0, 0);
+    EXPECT_EQ(second->View()->UnderlyingSymbol(), "IBM");
+    first->close();
+    second->close();
+    QTest::qWait(300);
+}
+
+} // namespace
