@@ -138,7 +138,11 @@ void frmMain::BuildWindow() {
         new QTreeWidgetItem(lvDetails, {QString::fromLatin1(label)});
     lvDetails->setFixedHeight(100);
     v->addWidget(lvDetails);
+    for (QTreeWidget* list : {lvQuotes, lvDetails})
+        for (int c = 0; c < list->columnCount(); ++c)
+            list->setColumnWidth(c, list == lvQuotes ? 62 : 92);
     setCentralWidget(central);
+    resize(700, 440);
 
     connect(cmdSend, &QPushButton::clicked, this, [this] {
         if (CanSend(S(txtQty->text())))

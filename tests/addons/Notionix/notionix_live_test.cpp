@@ -126,6 +126,7 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
 
     // The trader reports to NYSE; the workstation sends the order and the trade correction.
     w->fillDetails->cboFillDest->setCurrentText("NYSE");
+    const std::string price = "~62=" + w->fillDetails->txtPrice->text().toStdString() + "~";
     QTest::mouseClick(w->fillDetails->cmdReport, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return w->fillDetails.isNull(); }));
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
@@ -146,6 +147,7 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
         if (l.find("2=0056") != std::string::npos) {
             EXPECT_NE(l.find(qty), std::string::npos) << l;
             EXPECT_NE(l.find("~68=NYSE~"), std::string::npos) << l;
+            EXPECT_NE(l.find(price), std::string::npos) << l;
             EXPECT_NE(l.find("~146=A~"), std::string::npos) << l;
         }
     }
