@@ -349,6 +349,11 @@ void frmMain::OnQuoteUpdate(const automation::structTVLQuoteUpdate& r) {
 }
 
 void frmMain::SendOrder() {
+    // A typed price that is not a number would go out as a limit of 0: the trader is told instead.
+    if (!addons::StrictNumber(Inputs().price)) {
+        XMessageBox(this, "The price is not a number.", "", MB_OK);
+        return;
+    }
     bool toDay = false;
     OrderFields f{S(cboAcct->currentText()), S(txtSym->text()),      S(txtQty->text()),      S(cboSide->currentText()),
                   S(cboDest->currentText()), S(txtCommName->text()), S(cboTif->currentText()), Inputs().price};

@@ -174,6 +174,10 @@ TEST(NotionixWindow, NyAndArcaRules) {
     MessageBoxAnswerer answers{IDOK};
     auto [w, zari] = StartWith({"/Side:B", "/Symbol:XYZ", "/Amount:1000", "/Acct:C1"});
     w->txtQty->setText("10");
+    w->cboPrice->setCurrentText("2O");  // a letter O typed for a zero sends nothing
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    EXPECT_TRUE(zari->orders.empty());
+    EXPECT_EQ(answers.LastText(), "The price is not a number.");
     w->cboPrice->setCurrentText("20");
     w->cboDest->setCurrentText("NYSE");
     w->cboTif->setCurrentText("IOC");
