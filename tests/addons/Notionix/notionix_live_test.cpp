@@ -5,6 +5,7 @@
 
 #include "addons/Notionix/ui/frmFillDetails.h"
 #include "addons/Notionix/ui/frmSettings.h"
+#include "addons/shared/ui/frmAbout.h"
 #include "platform/automation/MaintProxies.h"
 #include "platform/automation/OrderProxy.h"
 #include "platform/ui/MessageBoxAnswerer.h"
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -57,6 +60,24 @@ int PlaceDeskOrder() {
         return rid > 0;
     }, 10000);
     return rid;
+}
+
+// Opens a menu of the bar with a click and clicks its item, as a trader would.
+void ClickNtxMenu(QMainWindow& w, const QString& top, const QString& item) {
+    QMenuBar* bar = w.menuBar();
+    QAction* menu = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == top)
+            menu = a;
+    ASSERT_TRUE(menu && menu->menu()) << top.toStdString();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu).center());
+    ASSERT_TRUE(PumpUntil([&] { return menu->menu()->isVisible(); }));
+    QAction* target = nullptr;
+    for (QAction* a : menu->menu()->actions())
+        if (a->text() == item)
+            target = a;
+    ASSERT_NE(target, nullptr) << item.toStdString();
+    QTest::mouseClick(menu->menu(), Qt::LeftButton, {}, menu->menu()->actionGeometry(target).center());
 }
 
 int CountFrames(const std::vector<std::string>& lines, const std::string& needle) {
@@ -109,7 +130,7 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
         if (round == 0) {
             const double avg = w->Progress().AvgPrice();
             w->cboPrice->lineEdit()->selectAll();
-            QTest::keyClicks(w->cboPrice->lineEdit(), QString::number(avg + 0.5, 'f', 2));
+            QTest::keyClicks(w->cboPrice->lineEdit(), QString::number(avg + 2.0, 'f', 2));
         }
     }
     EXPECT_TRUE(w->CurrentClOrdId().startsWith("NTX-DEMO-MARGIN-"));
@@ -153,12 +174,18 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
     }
 
     // The settings from the View menu, looked at.
-    w->ShowSettings();
+    ASSERT_NO_FATAL_FAILURE(ClickNtxMenu(*w, "&View", "&Settings"));
     ASSERT_TRUE(PumpUntil([&] { return w->settings && w->settings->isVisible(); }));
     EXPECT_TRUE(w->settings->optNoMore->isChecked());
     EXPECT_EQ(w->settings->lvComm->topLevelItemCount(), 1);
     tvltest::SaveScreenshot(w->settings, "notionix_live_settings");
     w->settings->close();
+
+    ASSERT_NO_FATAL_FAILURE(ClickNtxMenu(*w, "&Help", "&About"));
+    ASSERT_TRUE(PumpUntil([&] { return w->about && w->about->isVisible(); }));
+    EXPECT_EQ(w->about->windowTitle(), "About Notionix");
+    tvltest::SaveScreenshot(w->about, "notionix_live_about");
+    QTest::keyClick(w->about, Qt::Key_Escape);
 
     ASSERT_TRUE(live.StopZari());
     EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 8000)) << "Notionix outlived Zari";
