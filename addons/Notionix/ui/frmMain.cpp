@@ -113,6 +113,10 @@ void frmMain::BuildWindow() {
     txtMinComm = edit("txtMinComm");
     txtSecFee = edit("txtSecFee");
     txtSecFee->setText(QString::fromLatin1(kDesignSecFee));
+    // Without a schedule line or a default the commission is none rather than an empty field,
+    // which would stop every calculation without a word.
+    txtComm->setText(QStringLiteral("0"));
+    txtMinComm->setText(QStringLiteral("0"));
     cmdSend = new QPushButton(QStringLiteral("Send"), central);
     cmdSend->setObjectName(QStringLiteral("cmdSend"));
     field(0, 0, "Side:", cboSide);

@@ -244,7 +244,7 @@ TEST(NotionixWindow, ReportOfferedOnceWithTheCorrectedFillAndRefusalShown) {
 TEST(NotionixWindow, NoRecordIdNeverOffersTheReport) {
     tvltest::TempWorkDir dir;
     dir.write("ntx.ini", "[Quantity]\nCalcMethod=1\n");
-    dir.write("ntx_accounts.txt", "C1,0.01,5\r\n");
+    dir.write("ntx_accounts.txt", "");  // no schedule and no default: no commission, still sized
     dir.write("ntx_exec_accounts.txt", "");
     MessageBoxAnswerer answers{IDOK};
     auto [w, zari] = StartWith({"/Side:B", "/Symbol:XYZ", "/Amount:30", "/Acct:C1"});
