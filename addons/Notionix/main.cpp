@@ -1,0 +1,15 @@
+// Notionix: works one desk order given as a dollar amount, started by the workstation's desk with
+// one argument per switch; it runs while a window of it is open.
+#include "addons/Notionix/ui/NotionixStart.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Notionix"));
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i)
+        args.emplace_back(argv[i]);
+    auto window = tvl::notionix::StartNotionix(args);
+    return app.exec();
+}
