@@ -403,7 +403,9 @@ bool TestServer::Impl::OnQuoteRqst(Conn& c, CBaseMsg& base) {
         // Ticks of other kinds have no stream here.
         if (std::strchr("r", source) != nullptr)
             continue;
-        if (OnSeriesEntry(c, sym, source, answer, subscribe, reply))
+        // A series the feed walks itself (named with a blank) takes the common path with its
+        // books by exchange; other series forms are priced from their terms.
+        if (!KnownSymbol(sym) && OnSeriesEntry(c, sym, source, answer, subscribe, reply))
             continue;
         if (!answer) {
             RemoveQuoteSub(c, Key(sym, source), true);

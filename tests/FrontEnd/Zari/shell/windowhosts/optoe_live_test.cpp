@@ -59,14 +59,25 @@ struct OptionsOeLive : tvltest::LiveZariTest {
         QTest::keyClick(box, Qt::Key_Down);
     }
 
-    // Chooses the first call of the first expiry of IBM with the keys; the series chosen.
+    // Steps down the expiries to the first monthly one: the list also holds a series expiring
+    // today (and one that expired yesterday), each with a single strike.
+    static void PickMonthlyExpiry(COptionsOeView* view)
+    {
+        for (int i = 0; i < view->ExpiryBox()->count(); ++i) {
+            PickNext(view->ExpiryBox());
+            if (PumpLive([&] { return view->StrikeBox()->count() > 2; }, 500))
+                return;
+        }
+    }
+
+    // Chooses the first call of the first monthly expiry of IBM with the keys; the series chosen.
     std::string ChooseFirstCall(COptionsOeFrame* ooe)
     {
         COptionsOeView* view = ooe->View();
         tvltest::TypeSymbol(view->SymbolBox(), "IBM");
         if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
             return {};
-        PickNext(view->ExpiryBox());
+        PickMonthlyExpiry(view);
         PickNext(view->StrikeBox());
         PickNext(view->PutCallBox());
         PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Bids().empty(); });
@@ -97,8 +108,8 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     ASSERT_TRUE(PumpLive([&] { return view->ExpiryBox()->count() >= 2; })) << "the expiry list did not fill";
     EXPECT_LT(view->ExpiryBox()->itemData(0).toInt(), view->ExpiryBox()->itemData(1).toInt());
 
-    PickNext(view->ExpiryBox());
-    ASSERT_GT(view->StrikeBox()->count(), 2) << "the strikes of the first expiry are not listed";
+    PickMonthlyExpiry(view);
+    ASSERT_GT(view->StrikeBox()->count(), 2) << "the strikes of a monthly expiry are not listed";
     // Strikes list from the lowest, with two decimals at least.
     const QString low = view->StrikeBox()->itemText(0), high = view->StrikeBox()->itemText(view->StrikeBox()->count() - 1);
     EXPECT_LT(low.toDouble(), high.toDouble());
@@ -108,7 +119,10 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
     EXPECT_EQ(view->PutCallBox()->currentIndex(), 0);
 
     // The call's book by exchange: requested under "@^", both sides filled with the exchanges' names.
-    ASSERT_TRUE(PumpLive([&] { return !ooe->m_strCurrentSeries.empty(); })) << "no series became current";
+    ASSERT_TRUE(PumpLive([&] { return !ooe->m_strCurrentSeries.empty(); })) << "no series became current; expiry "
+        << view->ExpiryBox()->currentIndex() << "/" << view->ExpiryBox()->count() << " '" << view->ExpiryBox()->currentText().toStdString()
+        << "', strike " << view->StrikeBox()->currentIndex() << "/" << view->StrikeBox()->count() << ", put/call "
+        << view->PutCallBox()->currentIndex() << "/" << view->PutCallBox()->count();
     const std::string series = ooe->m_strCurrentSeries;
     EXPECT_NE(series.find('C'), std::string::npos) << series;
     EXPECT_EQ(view->OptionSymbolEdit()->text().toStdString(), series);
