@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -486,7 +487,11 @@ void CAoeStagedView::RunCommand(unsigned id)
     case ID_EDIT_SEND: {
         m_error.clear();
         const int r = m_pGrid->currentRow();
-        if (SendRow(r))
+        QPointer<CAoeStagedView> alive(this);
+        const bool sent = SendRow(r);
+        if (!alive)
+            return;
+        if (sent)
             m_list.DeleteRow(r);
         else if (!m_error.empty() && s.Warn)
             s.Warn(tvl::FormatResText(T(4824), {m_error}), 4695);
@@ -530,10 +535,15 @@ int CAoeStagedView::SendChecked(bool ask)
     if (ask && s.Ask && !s.Ask(tvl::FormatResText(T(4692), {std::to_string(checked)}), 4693))
         return checked;
     int failed = 0;
+    // The gate may show a modal box; the window can be closed while it is up, which ends the send.
+    QPointer<CAoeStagedView> alive(this);
     for (int r = static_cast<int>(m_list.Rows().size()) - 1; r >= 0; --r) {
-        if (!m_list.Rows()[static_cast<std::size_t>(r)].Checked)
+        if (r >= static_cast<int>(m_list.Rows().size()) || !m_list.Rows()[static_cast<std::size_t>(r)].Checked)
             continue;
-        if (SendRow(r))
+        const bool sent = SendRow(r);
+        if (!alive)
+            return failed;
+        if (sent)
             m_list.DeleteRow(r);
         else
             ++failed;

@@ -1,11 +1,15 @@
-// The advanced order entry window as a desk trader meets it in Zari's own start-up against the
-// test server program: a client's desk order is split into three staged pieces, dragged from the
-// desk's stage to the window, given destinations and strategies in place and sent as three
-// strategy orders whose parameters reach the wire; a second open brings the one window forward.
+// The advanced order entry window as a trader meets it in Zari's own start-up against the test
+// server program: desk pieces dragged in, given strategies in place and sent as strategy orders
+// with their parameters on the wire; a second open brings the one window forward; today's list
+// loaded at the open, the settings sheet's checks, and a row the gate refused kept in the list.
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
@@ -13,10 +17,13 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/TestClient.h"
+#include "utility/convert/DateTimeText.h"
 #include "utility/enums/PriceTypes.h"
 
 #include <QApplication>
@@ -276,4 +283,100 @@ TEST_F(AoeLive, DraggedDeskOrdersGoOutAsThreeStrategyOrders)
     }, 10000)) << "no slice of the VWAP order came back";
     EXPECT_EQ(aoe->StagedView()->BuyTotal()->text().toStdString(), "0");
     tvltest::SaveScreenshot(aoe, "aoe_orders_sent");
+}
+
+namespace {
+
+// A trader's staged list kept from earlier today, loaded when the window opens.
+struct AoeListLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        auto row = [](const char* sym, const char* acct, bool checked) {
+            CStagedOrder o;
+            o.Selected = checked;
+            o.SideText = "BUY";
+            o.Sym = sym;
+            o.Qty = 100;
+            o.Dest = "BAML";
+            o.Strategy = "VWAP";
+            o.Acct = acct;
+            o.PriceText = "MKT";
+            o.MaxPctVolume = 10;
+            return o.Encode();
+        };
+        ASSERT_TRUE(tvl::cache::WriteTextLines((dir.path() / kAoeListFile).string(),
+                                               {"~" + DateNow(), row("IBM", "DEMO-CASH", true),
+                                                row("IBM", "NOPE-9", true), row("MSFT", "DEMO-CASH", false)}));
+        LiveZariTest::SetUp();
+    }
+    std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
+};
+
+} // namespace
+
+TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndARowTheGateRefusedStays)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe));
+    CAoeFrame* aoe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(900, 480);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    ASSERT_EQ(staged->rowCount(), 3) << "today's staged list was not loaded";
+
+    // The settings sheet from the window's Settings menu: 150 slices are refused and the sheet
+    // stays; a default destination is taken.
+    bool refusedOnce = false, closed = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<CAoeSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        sheet->Field(1114)->setText("150");
+        answers.Clear();
+        sheet->accept();
+        refusedOnce = sheet->isVisible() && answers.LastText() == ::LoadResString(4822);
+        tvltest::SaveScreenshot(sheet, "aoe_settings_sheet");
+        sheet->Field(1114)->setText("0");
+        sheet->Combo(1162)->setCurrentText("BAML");
+        sheet->accept();
+        closed = !sheet->isVisible();
+    };
+    QTimer::singleShot(0, poll);
+    aoe->RunCommand(CAoeFrame::ID_SETTINGS);
+    ASSERT_TRUE(PumpLive([&] { return closed; }, 10000));
+    EXPECT_TRUE(refusedOnce) << "150 slices were taken; last box: " << answers.LastText();
+    EXPECT_EQ(aoe->StagedView()->Defaults.Dest, "BAML");
+
+    // The two checked rows go to the gate: it refuses the one of an account the trader does not
+    // have, in its own box, and that row stays checked beside the unchecked one; the other goes out.
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    answers.Queue(IDYES);
+    tvltest::ModalCloser refusal("aoe_gate_refusal");
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_SEND);
+    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 1; }, 10000)) << answers.LastText();
+    PumpLive([&] { return false; }, 500);
+    EXPECT_EQ(Wire().size(), before + 1);
+    EXPECT_NE(Wire().back().find("~54=DEMO-CASH~"), std::string::npos) << Wire().back();
+    EXPECT_FALSE(refusal.seen.empty()) << "the gate did not refuse the unknown account";
+    ASSERT_EQ(staged->rowCount(), 2);
+    const int acct = aoe->StagedView()->GridColumnOf(ColAcct);
+    const int sym = aoe->StagedView()->GridColumnOf(ColSym);
+    EXPECT_EQ(staged->item(0, acct)->text(), "NOPE-9");
+    EXPECT_EQ(staged->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(staged->item(1, sym)->text(), "MSFT");
+    tvltest::SaveScreenshot(aoe, "aoe_refused_row_stays");
+
+    // The trader's close keeps the defaults and the list for the next start.
+    const std::string settings = global.Windows().Layouts().m_strSettingsFile;
+    aoe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefDest", "", settings.c_str()), "BAML");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tvl::cache::ReadTextLines((dir.path() / kAoeListFile).string(), lines));
+    EXPECT_EQ(lines.size(), 3u); // the date line and the two rows
 }
