@@ -9,9 +9,13 @@
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderMsg.h"
@@ -144,6 +148,19 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
 CBaseFrame* CreateLiveAoe(CGlobal& global, const tvl::windows::CWindowArgs& args)
 {
     auto* frame = new CAoeFrame(MakeAoeServices(global), args.ApplyWindowKeys, nullptr);
+    // Application-wide hotkeys act from this window; its rows take no order hotkeys. The table in
+    // force is asked at each key, so hotkeys switched on later reach the open window.
+    CHotKeyFilter::TableSource tables = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };
+    new CHotKeyFilter(frame, tables, [&global, frame, tables](unsigned id) {
+        const CHotKeyTable* table = tables();
+        if (!table)
+            return;
+        if (table->InCommandRange2(id))
+            id -= hk::kSecondRangeOffset;
+        const CHotKeyRow* row = table->FindByCommand(id);
+        if (row && row->Kind == hk::kKindAction)
+            tvl::shell::hosts::RunGlobalHotkeyAction(global, *row, frame);
+    });
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }
