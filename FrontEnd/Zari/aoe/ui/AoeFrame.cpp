@@ -40,7 +40,7 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     setCentralWidget(m_pSplitter);
 
     auto text = [this](unsigned id) { return QString::fromStdString(m_services->Row.T(id)); };
-    QMenu* commands = menuBar()->addMenu(text(2613));
+    QMenu* commands = m_pCommands = menuBar()->addMenu(text(2613));
     const std::pair<unsigned, unsigned> rowCommands[] = {
         {CAoeStagedView::ID_SEND, 63204},      {CAoeStagedView::ID_DELETE_CHECKED, 63205},
         {CAoeStagedView::ID_DELETE_ALL, 63206}, {CAoeStagedView::ID_CHECK_ALL, 63207},
@@ -60,7 +60,7 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     QAction* closeItem = commands->addAction(text(2616));
     closeItem->setProperty("command", static_cast<unsigned>(ID_CLOSE_WINDOW));
     connect(closeItem, &QAction::triggered, this, [this] { RunCommand(ID_CLOSE_WINDOW); });
-    QMenu* settings = menuBar()->addMenu(text(2614));
+    QMenu* settings = m_pSettingsMenu = menuBar()->addMenu(text(2614));
     QAction* sheet = settings->addAction(text(63213));
     sheet->setProperty("command", static_cast<unsigned>(ID_SETTINGS));
     connect(sheet, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
@@ -134,6 +134,12 @@ void CAoeFrame::RunCommand(unsigned id)
         if (m_services->RunMainCommand)
             m_services->RunMainCommand(ID_EXIT);
         return;
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+    case SC_RESTORE:
+    case SC_MOVE:
+    case SC_SIZE:
+    case SC_CLOSE: OnFrameCommand(id); return;
     default:
         if (m_pStagedView->IsCommandEnabled(id))
             m_pStagedView->RunCommand(id);
@@ -141,6 +147,47 @@ void CAoeFrame::RunCommand(unsigned id)
             OnFrameCommand(id);
         return;
     }
+}
+
+void CAoeFrame::ShowListMenu(const QPoint& global)
+{
+    if (m_pListMenu)
+        delete m_pListMenu.data();
+    auto text = [this](unsigned id) { return QString::fromStdString(m_services->Row.T(id)); };
+    m_pListMenu = new QMenu(this);
+    m_pListMenu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* commands = m_pListMenu->addMenu(m_pCommands->title());
+    commands->addActions(m_pCommands->actions());
+    for (QAction* a : commands->actions())
+        if (const unsigned id = a->property("command").toUInt(); id && id != ID_CLOSE_WINDOW)
+            a->setEnabled(m_pStagedView->IsCommandEnabled(id));
+    m_pListMenu->addSeparator();
+    QMenu* settings = m_pListMenu->addMenu(m_pSettingsMenu->title());
+    settings->addActions(m_pSettingsMenu->actions());
+    m_pListMenu->addSeparator();
+    QMenu* window = m_pListMenu->addMenu(text(2615));
+    const bool normal = !isMinimized() && !isMaximized();
+    const struct {
+        unsigned text, id;
+        bool enabled;
+    } sys[] = {{2607, SC_RESTORE, !normal}, {2608, SC_MOVE, normal}, {2609, SC_SIZE, normal},
+               {2610, SC_MINIMIZE, !isMinimized()}, {2611, SC_MAXIMIZE, !isMaximized()}};
+    for (const auto& c : sys) {
+        QAction* a = window->addAction(text(c.text));
+        a->setProperty("command", c.id);
+        a->setEnabled(c.enabled);
+        connect(a, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
+    }
+    window->addSeparator();
+    QAction* sysClose = window->addAction(text(2612));
+    connect(sysClose, &QAction::triggered, this, [this] { RunCommand(SC_CLOSE); });
+    m_pListMenu->addSeparator();
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
+        QAction* a = m_pListMenu->addAction(text(t));
+        a->setProperty("command", id);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+    m_pListMenu->popup(global);
 }
 
 bool CAoeFrame::OpenSettingsSheet()

@@ -5,10 +5,13 @@
 #include "FrontEnd/Zari/aoe/ui/AoeServices.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <set>
 
 class CAoeStagedView;
+class QMenu;
 class QSplitter;
 class QWidget;
 
@@ -33,6 +36,10 @@ public:
     // Opens the settings sheet; true when it ended with OK.
     bool OpenSettingsSheet();
     bool HasMenu() const;
+    // The window menu of a right click on the staged grid's header: the frame menu's two
+    // submenus, the system commands, close and exit; shown without blocking.
+    void ShowListMenu(const QPoint& global);
+    QMenu* ShownListMenu() const { return m_pListMenu; }
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -58,4 +65,7 @@ private:
     bool m_bSaveOnClose = true;
     bool m_bSaving = false;
     std::set<std::string> m_quoted;
+    QMenu* m_pCommands = nullptr;
+    QMenu* m_pSettingsMenu = nullptr;
+    QPointer<QMenu> m_pListMenu;
 };

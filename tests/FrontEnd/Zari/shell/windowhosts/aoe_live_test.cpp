@@ -30,6 +30,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -370,6 +371,15 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndARowTheGateRefusedStays)
     EXPECT_EQ(staged->item(0, 0)->checkState(), Qt::Checked);
     EXPECT_EQ(staged->item(1, sym)->text(), "MSFT");
     tvltest::SaveScreenshot(aoe, "aoe_refused_row_stays");
+
+    // A right click on the header opens the window menu with the frame's two menus.
+    QHeaderView* header = staged->horizontalHeader();
+    QContextMenuEvent onHeader(QContextMenuEvent::Mouse, QPoint(20, 5), header->viewport()->mapToGlobal(QPoint(20, 5)));
+    QApplication::sendEvent(header->viewport(), &onHeader);
+    ASSERT_TRUE(PumpLive([&] { return aoe->ShownListMenu() && aoe->ShownListMenu()->isVisible(); }, 3000));
+    tvltest::SaveScreenshot(aoe->ShownListMenu(), "aoe_window_menu");
+    EXPECT_GE(aoe->ShownListMenu()->actions().size(), 6);
+    aoe->ShownListMenu()->close();
 
     // The trader's close keeps the defaults and the list for the next start.
     const std::string settings = global.Windows().Layouts().m_strSettingsFile;
