@@ -24,6 +24,13 @@ void TestServer::Impl::Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, Msg
     m.BatchId = rq.BatchId;
     m.RecordId = rq.RecordId;
     m.Text = text;
+    // A refused strategy order comes back with its strategy and parameters, so it can be staged again.
+    if ((rq.OrderFlags & 0x4000) != 0) {
+        static_cast<tvl::msg::orders::OrderAlgoData&>(m) = rq;
+        m.OrderFlags = rq.OrderFlags;
+        m.User = rq.User;
+        m.ParentRecordId = rq.ParentRecordId;
+    }
     Send(c, m);
 }
 

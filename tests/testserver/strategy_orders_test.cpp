@@ -104,6 +104,8 @@ TEST_F(StrategyOrderTest, BadStrategiesAndParametersAreRefused)
         ASSERT_TRUE(refused);
         EXPECT_TRUE(refused->IsReject());
         EXPECT_EQ(refused->Text, c.text);
+        EXPECT_EQ(refused->Strategy, c.strategy); // a refused strategy order keeps its parameters
+        EXPECT_EQ(refused->MaxPctVolume, c.maxVol);
     }
 }
 

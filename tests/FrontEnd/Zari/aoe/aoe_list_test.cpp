@@ -158,12 +158,15 @@ TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
     rejected.Strategy = "VWAP";
     rejected.MaxPctVolume = 15;
     rejected.StartTime = "20261228093000";
+    rejected.PriceType = 1;
     const int r = list.ShowRejectedOrder(rejected, "");
     const CAoeRow& row = list.Rows()[static_cast<std::size_t>(r)];
     EXPECT_TRUE(row.Checked);
     EXPECT_EQ(row.Text[ColSide], "BUY");
     EXPECT_EQ(row.Text[ColMaxVol], "15");
     EXPECT_EQ(row.Text[ColStart], "09:30:00");
+    EXPECT_EQ(row.Text[ColPrice], "MKT");
+    EXPECT_TRUE(row.Editable[ColMaxVol]);
     const CAoeTotals t = list.Totals();
     EXPECT_EQ(t.Buy, 400);
     EXPECT_EQ(t.Sell, 47);

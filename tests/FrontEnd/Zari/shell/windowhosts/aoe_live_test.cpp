@@ -1,7 +1,7 @@
 // The advanced order entry window as a trader meets it in Zari's own start-up against the test
 // server program: desk pieces dragged in, given strategies in place and sent as strategy orders
 // with their parameters on the wire; a second open brings the one window forward; today's list
-// loaded at the open, the settings sheet's checks, and a row the gate refused kept in the list.
+// loaded at the open, the settings sheet's checks, and refused orders kept in the list.
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QHeaderView>
@@ -309,7 +310,8 @@ struct AoeListLive : tvltest::LiveZariTest {
         };
         ASSERT_TRUE(tvl::cache::WriteTextLines((dir.path() / kAoeListFile).string(),
                                                {"~" + DateNow(), row("IBM", "DEMO-CASH", true),
-                                                row("IBM", "NOPE-9", true), row("MSFT", "DEMO-CASH", false)}));
+                                                row("IBM", "NOPE-9", true), row("MSFT", "DEMO-CASH", false),
+                                                row("NXRULE", "DEMO-CASH", true)}));
         LiveZariTest::SetUp();
     }
     std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
@@ -317,7 +319,7 @@ struct AoeListLive : tvltest::LiveZariTest {
 
 } // namespace
 
-TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndARowTheGateRefusedStays)
+TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe));
     CAoeFrame* aoe = nullptr;
@@ -325,7 +327,7 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndARowTheGateRefusedStays)
     aoe->resize(900, 480);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
     QTableWidget* staged = aoe->StagedView()->Grid();
-    ASSERT_EQ(staged->rowCount(), 3) << "today's staged list was not loaded";
+    ASSERT_EQ(staged->rowCount(), 4) << "today's staged list was not loaded";
 
     // The settings sheet from the window's Settings menu: 150 slices are refused and the sheet
     // stays; a default destination is taken.
@@ -352,25 +354,40 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndARowTheGateRefusedStays)
     EXPECT_TRUE(refusedOnce) << "150 slices were taken; last box: " << answers.LastText();
     EXPECT_EQ(aoe->StagedView()->Defaults.Dest, "BAML");
 
-    // The two checked rows go to the gate: it refuses the one of an account the trader does not
-    // have, in its own box, and that row stays checked beside the unchecked one; the other goes out.
+    // The three checked rows go to the gate: it refuses the one of an account the trader does not
+    // have, in its own box, and that row stays checked beside the unchecked one; the server refuses
+    // NXRULE, which comes back to the list checked; IBM goes out and leaves the list.
     const std::size_t before = Wire().size();
     answers.Clear();
     answers.Queue(IDYES);
-    tvltest::ModalCloser refusal("aoe_gate_refusal");
+    std::vector<std::string> modals;
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modals.push_back(dlg->metaObject()->className());
+            if (modals.size() == 1)
+                tvltest::SaveScreenshot(dlg, "aoe_gate_refusal");
+            dlg->reject();
+        }
+    });
+    closer.start();
     aoe->StagedView()->RunCommand(CAoeStagedView::ID_SEND);
-    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 1; }, 10000)) << answers.LastText();
-    PumpLive([&] { return false; }, 500);
-    EXPECT_EQ(Wire().size(), before + 1);
-    EXPECT_NE(Wire().back().find("~54=DEMO-CASH~"), std::string::npos) << Wire().back();
-    EXPECT_FALSE(refusal.seen.empty()) << "the gate did not refuse the unknown account";
-    ASSERT_EQ(staged->rowCount(), 2);
+    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 2; }, 10000)) << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return staged->rowCount() == 3; }, 10000)) << staged->rowCount();
+    closer.stop();
+    EXPECT_EQ(Wire().size(), before + 2);
+    EXPECT_FALSE(modals.empty()) << "the gate did not refuse the unknown account";
     const int acct = aoe->StagedView()->GridColumnOf(ColAcct);
     const int sym = aoe->StagedView()->GridColumnOf(ColSym);
     EXPECT_EQ(staged->item(0, acct)->text(), "NOPE-9");
     EXPECT_EQ(staged->item(0, 0)->checkState(), Qt::Checked);
     EXPECT_EQ(staged->item(1, sym)->text(), "MSFT");
-    tvltest::SaveScreenshot(aoe, "aoe_refused_row_stays");
+    EXPECT_EQ(staged->item(2, sym)->text(), "NXRULE");
+    EXPECT_EQ(staged->item(2, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(staged->item(2, aoe->StagedView()->GridColumnOf(ColStrategy))->text(), "VWAP");
+    EXPECT_EQ(staged->item(2, aoe->StagedView()->GridColumnOf(ColPrice))->text().toStdString(), ::LoadResString(2879));
+    tvltest::SaveScreenshot(aoe, "aoe_refused_rows_staged");
 
     // A right click on the header opens the window menu with the frame's two menus.
     QHeaderView* header = staged->horizontalHeader();
@@ -388,5 +405,5 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndARowTheGateRefusedStays)
     EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefDest", "", settings.c_str()), "BAML");
     std::vector<std::string> lines;
     ASSERT_TRUE(tvl::cache::ReadTextLines((dir.path() / kAoeListFile).string(), lines));
-    EXPECT_EQ(lines.size(), 3u); // the date line and the two rows
+    EXPECT_EQ(lines.size(), 4u); // the date line and the three rows
 }
