@@ -434,15 +434,9 @@ bool CAoeStagedView::IsCommandEnabled(unsigned id) const
     case ID_UNCHECK_ALL:
     case ID_CHECK_ALL:
     case ID_SAVE_LIST: return any;
-    case ID_EDIT_SEND: {
-        const int r = m_pGrid->currentRow();
-        if (r < 0 || r >= static_cast<int>(m_list.Rows().size()))
-            return false;
-        const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
-        const CAoeRowContext& ctx = m_list.Context();
-        return !row.Text[ColStrategy].empty() && ctx.RealDest && !ctx.RealDest(row.Text[ColDest]).empty();
-    }
-    // The create, import and edit dialogs are not part of this window yet.
+    // The create, import and edit dialogs are not part of this window yet: their commands stay
+    // off rather than send a row the trader has not seen in the edit dialog.
+    case ID_EDIT_SEND:
     case ID_CREATE:
     case ID_IMPORT: return false;
     default: return false;
