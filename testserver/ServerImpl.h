@@ -84,6 +84,7 @@
 #include "testserver/TasTape.h"
 #include "testserver/TlsServer.h"
 #include "utility/enums/OrderStatus.h"
+#include "msg/dest/PropDestMsgs.h"
 #include "utility/enums/PriceTypes.h"
 
 
@@ -258,6 +259,11 @@ struct OrderRecord {
     int CumExecQty = 0;
     double AvgExecPrice = 0.0;
     int Status = 0;
+    // A strategy order (flag 0x4000) keeps its parameters, echoed in every update, and is worked
+    // in slices over the feed (ServerStrategyOrders.cpp).
+    bool Strategy = false;
+    tvl::msg::orders::OrderAlgoData Algo;
+    std::chrono::steady_clock::time_point NextSlice{};
 };
 
 struct PositionRecord {
@@ -600,6 +606,11 @@ struct TestServer::Impl {
     void Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q);
     // The venue's refusal of an accepted order of its test symbol VREJ: the order ends rejected and
     // its update says so (sub-type 'J') with the venue's text.
+    // Strategy orders: the refusal text of a strategy order's destination, strategy or
+    // parameters (empty: it passes); the strategy destinations of the destination list; a slice.
+    std::string StrategyRefusal(const COrderMsg& rq) const;
+    void AddStrategyDests(CPropDestListRplyMsg& reply) const;
+    void StepStrategyOrders();
     void RefuseAtVenue(OrderRecord& o, const SyntheticQuote* q);
 
     // A log line of the order for the sessions that registered its account for log records.

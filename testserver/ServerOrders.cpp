@@ -24,6 +24,13 @@ void TestServer::Impl::Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, Msg
     m.BatchId = rq.BatchId;
     m.RecordId = rq.RecordId;
     m.Text = text;
+    // A refused strategy order comes back with its strategy and parameters, so it can be staged again.
+    if ((rq.OrderFlags & 0x4000) != 0) {
+        static_cast<tvl::msg::orders::OrderAlgoData&>(m) = rq;
+        m.OrderFlags = rq.OrderFlags;
+        m.User = rq.User;
+        m.ParentRecordId = rq.ParentRecordId;
+    }
     Send(c, m);
 }
 
@@ -60,6 +67,8 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     u.BasketRecordId = o.BasketRecordId;
     u.OrderFlags = o.OrderFlags;
     u.SenderPid = o.User;
+    if (o.Strategy)
+        static_cast<tvl::msg::orders::OrderAlgoData&>(u) = o.Algo;
     if (q != nullptr) {
         u.LastPrice = q->LastPrice;
         u.BidPrice = q->BidPrice;
@@ -299,6 +308,11 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Create, why, "Order terms not supported.");
         return;
     }
+    if ((rq.OrderFlags & 0x4000) != 0)
+        if (const std::string bad = StrategyRefusal(rq); !bad.empty()) {
+            Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidDest, bad.c_str());
+            return;
+        }
     if (TestSymbolRefusal(rq, why, refusal)) {
         Reject(c, rq, MsgReasons::Create, why, refusal);
         return;
@@ -345,6 +359,11 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.SeqNo = rq.SeqNo;
     o.Qty = o.LvsQty = rq.Qty;
     o.Status = static_cast<int>(OrderStatus::New);
+    if ((rq.OrderFlags & 0x4000) != 0) {
+        o.Strategy = true;
+        o.Algo = static_cast<const tvl::msg::orders::OrderAlgoData&>(rq);
+        o.NextSlice = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    }
     auto& stored = orders.emplace(o.RecordId, std::move(o)).first->second;
     // The update goes first: it carries the TempId that ties the sent order to its record id,
     // which the order id message then refers to.
@@ -375,6 +394,8 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     }
     if (stored.Dest == kDeskVenue)
         return;  // the desk works it by hand
+    if (stored.Strategy)
+        return;  // its destination works it in slices (StepStrategyOrders)
     if (hold != Hold::None) {
         waiting[stored.RecordId] = {hold, stored.StpPrice, terms};
         return;
@@ -521,7 +542,7 @@ void TestServer::Impl::OnCancel(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::NotFound, "Order not found.");
         return;
     }
-    const bool held = waiting.erase(o->RecordId) != 0;
+    const bool held = waiting.erase(o->RecordId) != 0 || (o->Strategy && o->LvsQty > 0);
     if (!held && !engine.Cancel(o->RecordId)) {
         Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::OrderClosed, "Order is closed.");
         return;

@@ -638,6 +638,7 @@ void TestServer::Impl::Tick() {
             if (!waiting.empty())
                 TriggerStops(*q);
         }
+    StepStrategyOrders();
     // The close: at 16:00 local time once a day, or when a test asks for it.
     const std::string hhmm = TimeText("%H%M");
     if (closeRequested.exchange(false) || (hhmm == "1600" && lastCloseDay != DayText(0))) {

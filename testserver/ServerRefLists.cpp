@@ -81,6 +81,7 @@ bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
             item->DestType = kMarkedExchangeType;
         reply.PropDestList.Add(std::move(item));
     }
+    AddStrategyDests(reply);
     if (InGoodTillRegion(c)) {
         auto item = std::make_unique<CPropDestItem>();
         item->Dest = kRegionDest.dest;

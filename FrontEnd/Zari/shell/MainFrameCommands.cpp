@@ -291,6 +291,7 @@ bool CMainFrame::RunCommand(unsigned id)
     case 32859: o.OpenTradeSum(); return true;
     case 32941: o.OpenDesk(false); return true;
     case 33103: o.OpenLoe("", 0, 0, 0); return true;
+    case 63215: o.OpenAoe(); return true;
     case 33109: o.OpenAlgo(false, nullptr); return true;
     case 33135: o.OpenTradeMaint(0, "", 0); return true;
     case 33141: o.OpenCardedTe(); return true;

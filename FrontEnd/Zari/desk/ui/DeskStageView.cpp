@@ -2,6 +2,7 @@
 // stage), the destination typed in place, and sending.
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 
+#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/desk/model/DeskStageSend.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
@@ -9,12 +10,17 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "utility/convert/OrderCodes.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -175,8 +181,68 @@ int CDeskStageView::SendSelected()
     return failures;
 }
 
+QMimeData* CDeskStageView::DragMimeData() const
+{
+    CDeskServices& s = m_frame.Services();
+    std::vector<const CDeskStageOrder*> orders;
+    const std::vector<CDeskStageOrder*> staged = s.StagedOrders ? s.StagedOrders() : std::vector<CDeskStageOrder*>{};
+    for (int row = 0; row < m_pGrid->rowCount(); ++row) {
+        const QTableWidgetItem* it = m_pGrid->item(row, 0);
+        const int id = StageIdAt(row);
+        if (!it || !it->isSelected() || id <= 0)
+            continue;
+        for (const CDeskStageOrder* o : staged)
+            if (o->StageId == id)
+                orders.push_back(o);
+    }
+    std::vector<int> ids;
+    const std::string text = tvl::aoe::DeskStageDragText(orders, ids);
+    if (ids.empty())
+        return nullptr;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    data->setData(tvl::aoe::kDeskStageMime,
+                  QByteArray::fromStdString(tvl::aoe::DeskStageDragMark(m_frame.GetIdentity(), ids)));
+    return data;
+}
+
+int CDeskStageView::DeleteStageOrders(const std::vector<int>& stageIds)
+{
+    CDeskServices& s = m_frame.Services();
+    int removed = 0;
+    // The ids still staged are taken first: each removal frees its record.
+    std::vector<int> present;
+    for (const CDeskStageOrder* o : s.StagedOrders ? s.StagedOrders() : std::vector<CDeskStageOrder*>{})
+        if (std::find(stageIds.begin(), stageIds.end(), o->StageId) != stageIds.end())
+            present.push_back(o->StageId);
+    for (int id : present)
+        if (s.RemoveStaged) {
+            s.RemoveStaged(id);
+            ++removed;
+        }
+    Reload();
+    return removed;
+}
+
 bool CDeskStageView::eventFilter(QObject* watched, QEvent* event)
 {
+    // A left drag of selected staged rows carries them to the advanced order entry window.
+    if (watched == m_pGrid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        m_pressAt = e->button() == Qt::LeftButton ? e->position().toPoint() : QPoint(-1, -1);
+    } else if (watched == m_pGrid->viewport() && event->type() == QEvent::MouseMove && m_pressAt.x() >= 0) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if ((e->buttons() & Qt::LeftButton) &&
+            (e->position().toPoint() - m_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            m_pressAt = QPoint(-1, -1);
+            if (QMimeData* data = DragMimeData()) {
+                auto* drag = new QDrag(this);
+                drag->setMimeData(data);
+                drag->exec(Qt::CopyAction);
+                return true;
+            }
+        }
+    }
     if (watched == m_pGrid->viewport() && event->type() == QEvent::ContextMenu) {
         auto* e = static_cast<QContextMenuEvent*>(event);
         CDeskServices& s = m_frame.Services();

@@ -1,12 +1,14 @@
 // CDeskStageView: the desk's stage pane: the staged desk orders the trader cut from desk orders,
 // whose destination the trader chooses in place, then the live orders sent on from the stage.
 #pragma once
+#include <QPoint>
 #include <QWidget>
 
 #include <vector>
 
 class CDeskFrame;
 class QMenu;
+class QMimeData;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -25,6 +27,11 @@ public:
     int SendSelected();
     // A staged row's stage id, 0 for a live row.
     int StageIdAt(int row) const;
+    // The drag of the selected staged rows: their lines, and the part that names this window and
+    // their stage ids; null when no staged row is selected.
+    QMimeData* DragMimeData() const;
+    // Removes the staged orders of these ids (those still staged); the number removed.
+    int DeleteStageOrders(const std::vector<int>& stageIds);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,4 +43,5 @@ private:
     QMenu* m_pRowMenu = nullptr;
     bool m_bFilling = false;
     bool m_bSending = false;
+    QPoint m_pressAt{-1, -1};
 };

@@ -88,6 +88,7 @@ const std::vector<MainCommand> kCommands = {
     {44004, R::LayoutsBarSelected, P::None, L::None, true},
     {44005, R::LayoutsBarOrder, P::None, L::None, true},
     {57664, R::Always, P::None, L::None, true},
+    {63215, R::Ready, P::None, L::None, true},
 };
 
 bool RuleHolds(EnableRule rule, const CommandState& s)

@@ -25,7 +25,7 @@ std::vector<MenuItem> WindowsItems()
         Cmd(32836), Cmd(32844), Cmd(32854), Cmd(33475), Cmd(33471), Cmd(33369), Cmd(33395),
         Sub(kPrograms, {Cmd(32817), Cmd(32876), Cmd(33140), Cmd(32829)}), // 25
         Cmd(32941), Cmd(33109), Cmd(33208), Cmd(33329), Cmd(33239), Cmd(33103), Cmd(33135), Cmd(33141),
-        Cmd(33359),
+        Cmd(33359), Cmd(63215),
     };
 }
 

@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/shell/windowhosts/AcctValuesHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/AoeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/CardedTeHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ChartHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/DeskHost.h"
@@ -59,6 +60,7 @@ void RegisterWindowHosts()
     tvl::windows::RegisterWindowFactory(129, &WithGlobal<&CreateLiveTradeSum>);
     tvl::windows::RegisterWindowFactory(136, &WithGlobal<&CreateLiveLoe>);
     tvl::windows::RegisterWindowFactory(134, &WithGlobal<&CreateLiveDesk>);
+    tvl::windows::RegisterWindowFactory(137, &WithGlobal<&CreateLiveAoe>);
     tvl::windows::RegisterWindowFactory(162, &WithGlobal<&CreateLiveChart>);
 }
 

@@ -33,6 +33,7 @@ struct CWindowArgs {
     std::vector<std::string> Symbols; // the symbols a prepared-order window starts with
     bool MarketWatch = false;     // the quote-list variant (115)
     bool NotifLog = false;        // the log variant (143)
+    bool ApplyWindowKeys = false; // the window reads its tab-stop, topmost and snap keys (137)
 };
 
 } // namespace tvl::windows

@@ -38,6 +38,7 @@ const std::vector<WindowKind>& WindowKinds()
         {134, 307, "CDeskFrame", "Desk", R::Limit, P::Desk, N},
         {135, 301, "CDomeFrame", "Dome", R::Limit, P::PriceLadder, S},
         {136, 330, "CLoeFrame", "Loe", R::Limit, P::PreparedOrders, S},
+        {137, 352, "CAoeFrame", "Aoe", R::Single, P::None, N},
         {138, 415, "CCardedTeFrame", "CardedTe", R::Limit, P::CardedTe, N},
         {139, 416, "COptionsChainFrame", "OptionsChain", R::Limit, P::Options, S},
         {141, 448, "COptionsOeFrame", "OptionsOe", R::Limit, P::Options, F},
@@ -70,7 +71,7 @@ int WindowNameText(int id)
     static const std::pair<int, int> kNames[] = {
         {101, 32775}, {102, 32797}, {104, 32781}, {105, 32808}, {106, 32784}, {107, 32786}, {108, 32782},
         {111, 33135}, {115, 32781}, {116, 32812}, {120, 32836}, {122, 32839}, {123, 32842}, {124, 32845},
-        {125, 32844}, {126, 32854}, {129, 32859}, {132, 33239}, {134, 32941}, {135, 32931}, {136, 33103},
+        {125, 32844}, {126, 32854}, {129, 32859}, {132, 33239}, {134, 32941}, {135, 32931}, {136, 33103}, {137, 63215},
         {138, 33141}, {139, 33167}, {141, 33169}, {143, 33222}, {145, 33259}, {150, 33329}, {152, 33369},
         {153, 33359}, {156, 32779}, {158, 33471}, {159, 33395}, {161, 33475}, {162, 33394}, {163, 33109},
         {164, 32857},

@@ -309,6 +309,13 @@ void* CWindowOpener::OpenMail(bool restore) { return Open(RestoreArgs(108, resto
 void* CWindowOpener::OpenClock(bool restore) { return Open(RestoreArgs(116, restore)); }
 void* CWindowOpener::OpenAlerts(bool restore) { return Open(RestoreArgs(123, restore)); }
 void* CWindowOpener::OpenDesk(bool restore) { return Open(RestoreArgs(134, restore)); }
+void* CWindowOpener::OpenAoe()
+{
+    CWindowArgs a;
+    a.Kind = 137;
+    a.ApplyWindowKeys = true;
+    return Open(std::move(a));
+}
 void* CWindowOpener::OpenAlgo(bool restore, const void* orderReference)
 {
     CWindowArgs a = RestoreArgs(163, restore);

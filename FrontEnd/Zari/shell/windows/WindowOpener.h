@@ -39,6 +39,9 @@ public:
     void* OpenClock(bool restore);
     void* OpenAlerts(bool restore);
     void* OpenDesk(bool restore);
+    // The advanced order entry window: one window, brought forward when it is open already; it
+    // reads its window keys (tab stop, topmost, snapping).
+    void* OpenAoe();
     void* OpenAlgo(bool restore, const void* orderReference);
     void* OpenNews(std::string symbol);
     void* OpenMdx(std::string symbol);

@@ -1,0 +1,298 @@
+// The staged rows: list files, templates, drops, re-staged rejects, totals and sorting.
+#include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
+
+#include "FrontEnd/Zari/aoe/model/AoeSend.h"
+#include "FrontEnd/Zari/aoe/model/DeskOrderFill.h"
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "gui/format/CodeText.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Format.h"
+#include "platform/core/Numbers.h"
+#include "utility/convert/DateTimeParse.h"
+#include "utility/convert/DateTimeText.h"
+#include "utility/convert/OrderCodes.h"
+#include "utility/enums/MsgTags.h"
+
+#include <algorithm>
+
+namespace tvl::aoe {
+
+int CAoeStagedList::ShowStagedOrder(const CStagedOrder& order, const CStageOverride* ov)
+{
+    CAoeRow row = RowFromStaged(order, ov, m_ctx);
+    ApplyAllRules(row, m_ctx);
+    m_rows.push_back(std::move(row));
+    return static_cast<int>(m_rows.size()) - 1;
+}
+
+int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& riskText)
+{
+    CAoeRow row;
+    row.Checked = true;
+    auto& t = row.Text;
+    t[ColSide] = TvlGuiOrderSideCodeToString(o.Side);
+    t[ColSym] = o.Sym;
+    t[ColDest] = o.Dest;
+    t[ColStrategy] = o.Strategy;
+    t[ColAcct] = o.Acct;
+    t[ColPairId] = o.PairId;
+    t[ColUser] = o.User;
+    t[ColLocateBroker] = o.LocateBroker;
+    t[ColEspPriceType] = o.EspAoePriceType;
+    t[ColSor] = o.SorPreference;
+    const std::pair<int, int> ints[] = {
+        {ColQty, o.Qty}, {ColRefresh, o.RefreshInterval}, {ColPing, o.PingInterval}, {ColMinVol, o.MinPctVolume},
+        {ColMaxVol, o.MaxPctVolume}, {ColDisplay, o.Display}, {ColDuration, o.Duration},
+        {ColPriceTol, o.PriceTolerance}, {ColIgnSize, o.IgnorePrintsSize}, {ColIgnPct, o.IgnorePrintsPct},
+        {ColQtyTolSize, o.QtyToleranceSize}, {ColMktStruct, o.MarketStructure}, {ColOrderCompl, o.OrderCompletion},
+        {ColAuction, o.Auction}, {ColQtyTolPct, o.QtyTolerancePct}, {ColSizeLow, o.SizeLow},
+        {ColSizeMax, o.SizeMax}, {ColLocateQty, o.LocateQty}, {ColMinQty, o.MinQty},
+    };
+    for (const auto& [c, v] : ints)
+        t[static_cast<std::size_t>(c)] = std::to_string(v);
+    t[ColPctSlice] = Format("%.0f", o.PctPerSlice);
+    t[ColPremium] = Format("%.2f", o.Premium);
+    t[ColCash] = Format("%.2f", o.CashComponent);
+    const std::pair<int, double> dbls[] = {
+        {ColRatio, o.Ratio}, {ColTilt, o.Tilt}, {ColTargetVol, o.TargetPctVolume}, {ColTargetPrice, o.TargetPrice},
+        {ColReactPrice, o.ReactPrice}, {ColMaxHighDev, o.MaxHighPctDeviation}, {ColMaxLowDev, o.MaxLowPctDeviation},
+        {ColExecPriceLmt, o.ExecPriceLmt}, {ColAvgPriceLmt, o.AvgPriceLmt}, {ColPegDiff, o.PegDiff},
+        {ColDiscretion, o.Discretion},
+    };
+    for (const auto& [c, v] : dbls)
+        t[static_cast<std::size_t>(c)] = Format("%.4f", v);
+    t[ColAgg] = AggressionText(o.ExecAggression, m_ctx);
+    t[ColPeg] = o.ExecInst.empty() ? std::string() : PegTypeToString(o.ExecInst[0]);
+    t[ColRisk] = riskText;
+    // The price words of the order's price type, as the row was filled before it was sent.
+    if (o.PriceType == 5 || o.PriceType == 6)
+        t[ColPrice] = Format("%.4f", o.LmtPrice);
+    else if (o.PriceType == 1)
+        t[ColPrice] = m_ctx.T(2879);
+    else if (o.PriceType == 2)
+        t[ColPrice] = m_ctx.T(3063);
+    if (o.PriceType == 6)
+        t[ColPriceType] = m_ctx.T(3064);
+    t[ColTif] = TifCodeToString(o.Tif, 0, 0);
+    const std::string yes = m_ctx.T(4689), no = m_ctx.T(4690);
+    t[ColMoo] = o.Moo ? yes : no;
+    t[ColMoc] = o.Moc ? yes : no;
+    t[ColOpportunistic] = o.OpportunisticTrade ? yes : no;
+    t[ColTakeLiq] = o.TakeLiquidity ? yes : no;
+    auto tail = [](const std::string& s) { return s.size() > 6 ? s.substr(s.size() - 6) : s; };
+    t[ColStart] = TimeCellText(ToTimeCTime(tail(o.StartTime)));
+    t[ColEnd] = TimeCellText(ToTimeCTime(tail(o.EndTime)));
+    t[ColRcvdTime] = TimeCellText(ToTimeCTime(o.OrderRcvdTime));
+    t[ColLocateTime] = TimeCellText(ToTimeCTime(tail(o.LocateTime)));
+    row.Data.User = o.User;
+    row.Data.BatchId = o.BatchId;
+    row.Data.ParentRecordId = o.ParentRecordId;
+    row.Data.ParentFlag100 = (o.OrderFlags & 0x100) != 0;
+    row.Data.ParentFlag1000000 = (o.OrderFlags & 0x1000000) != 0;
+    row.SideColour = static_cast<int>(SideColourOf(t[ColSide], m_ctx));
+    ApplyAllRules(row, m_ctx);
+    m_rows.push_back(std::move(row));
+    return static_cast<int>(m_rows.size()) - 1;
+}
+
+void CAoeStagedList::EditCell(int r, int col, const std::string& text)
+{
+    if (r < 0 || r >= static_cast<int>(m_rows.size()) || col < 0 || col >= kAoeColumns)
+        return;
+    CAoeRow& row = m_rows[static_cast<std::size_t>(r)];
+    row.Text[static_cast<std::size_t>(col)] = text;
+    switch (col) {
+    case ColDest: FillStrategyChoices(row, m_ctx); [[fallthrough]];
+    case ColStrategy: ApplyStrategyRules(row, m_ctx); [[fallthrough]];
+    case ColPctSlice:
+    case ColDuration: ApplySlicingRules(row); break;
+    case ColPrice: ApplyPriceRule(row, m_ctx); break;
+    default: break;
+    }
+}
+
+bool CAoeStagedList::SaveList(const std::string& path, int listTotal) const
+{
+    std::vector<std::string> lines{"~" + DateNow()};
+    for (const CAoeRow& row : m_rows) {
+        std::string line;
+        // A text that cannot stand in a line (a "~") is left out rather than written as other fields.
+        if (StagedFromRow(row, listTotal).Encode(line))
+            lines.push_back(std::move(line));
+    }
+    return tvl::cache::WriteTextLines(path, lines);
+}
+
+CAoeLoad CAoeStagedList::LoadList(const std::string& path, const CStageOverride* ov, bool keepAcrossDays,
+                                  const std::string& today)
+{
+    CAoeLoad out;
+    std::vector<std::string> lines;
+    if (!tvl::cache::ReadTextLines(path, lines))
+        return out;
+    out.Opened = true;
+    const std::size_t first = m_rows.size();
+    for (const std::string& line : lines) {
+        if (line.empty())
+            continue;
+        if (line[0] == '~') {
+            if (!ov && !keepAcrossDays && line.substr(1) != today) {
+                out.OtherDay = true;
+                return out;
+            }
+            continue;
+        }
+        CStagedOrder o;
+        o.Decode(line);
+        ShowStagedOrder(o, ov);
+        ++out.Added;
+        if (!o.Sym.empty() || ov)
+            out.Symbols.insert(ov ? ov->Sym : o.Sym);
+    }
+    // The last row takes the rounding, so the rows add up to the total asked for.
+    if (ov && out.Added > 0) {
+        long long sum = 0;
+        for (std::size_t i = first; i < m_rows.size(); ++i)
+            sum += tvl::Atoi(m_rows[i].Text[ColQty]);
+        CAoeRow& last = m_rows.back();
+        last.Text[ColQty] = std::to_string(tvl::Atoi(last.Text[ColQty]) + ov->TotalQty - sum);
+    }
+    return out;
+}
+
+CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d)
+{
+    CAoeDrop out;
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    for (const std::string& line : lines) {
+        CDeskStageOrder desk;
+        desk.Decode(line);
+        const std::string* pt = desk.Field(static_cast<int>(MsgTags::PriceType));
+        const int type = pt ? tvl::Atoi(*pt) : 0;
+        if (type != 1 && type != 2 && type != 5 && type != 6) {
+            out.Refused = true;
+            return out;
+        }
+    }
+    CDeskOrderTexts texts;
+    texts.ExecAggression = [this](int code) { return AggressionText(code, m_ctx); };
+    for (const std::string& line : lines) {
+        CDeskStageOrder desk;
+        desk.Decode(line);
+        CStagedOrder o;
+        SetFromDeskOrder(o, desk, texts);
+        const int r = ShowStagedOrder(o);
+        CAoeRow& row = m_rows[static_cast<std::size_t>(r)];
+        auto& t = row.Text;
+        t[ColDest] = d.Dest;
+        t[ColStrategy] = d.Strategy;
+        t[ColAgg] = d.Agg;
+        t[ColPctSlice] = d.Slices;
+        t[ColMinVol] = d.MinVol;
+        t[ColMaxVol] = d.MaxVol;
+        t[ColDisplay] = d.Display;
+        t[ColTargetVol] = d.TargetPctVol;
+        t[ColMktStruct] = d.MktStruct;
+        t[ColRatio] = d.Ratio;
+        t[ColPairId] = d.PairID;
+        t[ColLocateBroker] = d.LocateBroker;
+        t[ColDuration] = d.Duration;
+        t[ColStart] = TimeCellText(ToTimeCTime(d.Start));
+        t[ColEnd] = TimeCellText(ToTimeCTime(d.End));
+        // The desk order's price type becomes the row's price words: a limit keeps its price.
+        const std::string* pt = desk.Field(static_cast<int>(MsgTags::PriceType));
+        const int type = pt ? tvl::Atoi(*pt) : 0;
+        const std::string* lmt = desk.Field(static_cast<int>(MsgTags::LmtPrice));
+        if (type == 1)
+            t[ColPrice] = m_ctx.T(2879);
+        else if (type == 2)
+            t[ColPrice] = m_ctx.T(3063);
+        else
+            t[ColPrice] = Format("%.2f", lmt ? tvl::Atof(*lmt) : 0.0);
+        if (type == 6)
+            t[ColPriceType] = m_ctx.T(3064);
+        ApplyAllRules(row, m_ctx);
+        out.AddedRows.push_back(r);
+        if (!o.Sym.empty())
+            out.Symbols.insert(o.Sym);
+    }
+    return out;
+}
+
+CAoeTotals CAoeStagedList::Totals() const
+{
+    CAoeTotals t;
+    for (const CAoeRow& row : m_rows) {
+        const long long q = tvl::Atoi(row.Text[ColQty]);
+        if (IsBuyOrder(TvlGuiOrderSideStringToCode(row.Text[ColSide])))
+            t.Buy += q;
+        else
+            t.Sell += q;
+    }
+    return t;
+}
+
+void CAoeStagedList::Sort(int col, bool ascending)
+{
+    if (col < 0 || col >= kAoeColumns)
+        return;
+    const CellKind kind = ColumnOf(col).Kind;
+    auto less = [&](const CAoeRow& a, const CAoeRow& b) {
+        const std::string& x = a.Text[static_cast<std::size_t>(col)];
+        const std::string& y = b.Text[static_cast<std::size_t>(col)];
+        switch (kind) {
+        case CellKind::Check: return !a.Checked && b.Checked;
+        case CellKind::Int: return tvl::Atoi(x) < tvl::Atoi(y);
+        case CellKind::Dbl2:
+        case CellKind::Dbl4: return tvl::Atof(x) < tvl::Atof(y);
+        case CellKind::Time: return TimeOfCell(x).GetTime() < TimeOfCell(y).GetTime();
+        case CellKind::Text:
+            if (col == ColAgg)
+                return AggressionOfText(x, m_ctx) < AggressionOfText(y, m_ctx);
+            return x < y;
+        }
+        return false;
+    };
+    if (ascending)
+        std::stable_sort(m_rows.begin(), m_rows.end(), less);
+    else
+        std::stable_sort(m_rows.begin(), m_rows.end(), [&](const CAoeRow& a, const CAoeRow& b) { return less(b, a); });
+}
+
+int CAoeStagedList::CountChecked() const
+{
+    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const CAoeRow& r) { return r.Checked; }));
+}
+
+void CAoeStagedList::SetAllChecked(bool on)
+{
+    for (CAoeRow& r : m_rows)
+        r.Checked = on;
+}
+
+void CAoeStagedList::DeleteChecked()
+{
+    m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(), [](const CAoeRow& r) { return r.Checked; }),
+                 m_rows.end());
+}
+
+void CAoeStagedList::DeleteRow(int r)
+{
+    if (r >= 0 && r < static_cast<int>(m_rows.size()))
+        m_rows.erase(m_rows.begin() + r);
+}
+
+} // namespace tvl::aoe

@@ -1,0 +1,22 @@
+// The drag of staged desk orders from the desk's stage pane: their tagged lines as the text, and
+// beside it a part naming the desk window and the stage ids dragged, so that a drop target has
+// exactly those orders deleted in exactly that window.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CDeskStageOrder;
+
+namespace tvl::aoe {
+
+inline constexpr const char* kDeskStageMime = "application/x-tvl-desk-stage";
+
+// One tagged line per order, "\n" between them; an order that cannot stand in a line is left
+// out, and so is its id in ids (the ids of the lines written, in order).
+std::string DeskStageDragText(const std::vector<const CDeskStageOrder*>& orders, std::vector<int>& ids);
+// "window id id ..." and back; false for a part that names no window.
+std::string DeskStageDragMark(std::uint32_t window, const std::vector<int>& ids);
+bool ParseDeskStageDragMark(const std::string& mark, std::uint32_t& window, std::vector<int>& ids);
+
+} // namespace tvl::aoe

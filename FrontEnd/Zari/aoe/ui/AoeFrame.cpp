@@ -1,0 +1,310 @@
+// The advanced order entry frame: its panes and settings, the routing of replies and pushes, the
+// quotes of staged symbols, the settings sheet and the keys that move between windows.
+#include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+
+#include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
+#include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+#include "msg/base/BaseMsg.h"
+#include "msg/orders/OrderMsg.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace tvl::aoe;
+
+CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKeys, QWidget* parent)
+    : CBaseFrame(parent), m_services(std::move(services))
+{
+    SetWindowKind(kWindowKind);
+    SetIconId(1883);
+    m_strSection = kAoeSection;
+    const CAoeRowContext& row = m_services->Row;
+    m_settings = ReadAoeSettings(m_services->SettingsFile, applyWindowKeys, row.T(2879), row.T(4678));
+    m_pSplitter = new QSplitter(Qt::Vertical, this);
+    m_pSplitter->setObjectName("aoeSplitter");
+    m_pStagedView = new CAoeStagedView(*this, m_pSplitter);
+    // The child order pane: the orders sent from this window are followed there.
+    m_pOrderPane = new QWidget(m_pSplitter);
+    m_pOrderPane->setObjectName("aoeOrderPane");
+    m_pOrderPane->setStyleSheet("QWidget#aoeOrderPane { background: rgb(24,24,24); }");
+    m_pSplitter->addWidget(m_pStagedView);
+    m_pSplitter->addWidget(m_pOrderPane);
+    m_pSplitter->setSizes({m_settings.SliceHeight, m_settings.StageHeight});
+    setCentralWidget(m_pSplitter);
+
+    auto text = [this](unsigned id) { return QString::fromStdString(m_services->Row.T(id)); };
+    QMenu* commands = m_pCommands = menuBar()->addMenu(text(2613));
+    const std::pair<unsigned, unsigned> rowCommands[] = {
+        {CAoeStagedView::ID_SEND, 63204},      {CAoeStagedView::ID_DELETE_CHECKED, 63205},
+        {CAoeStagedView::ID_DELETE_ALL, 63206}, {CAoeStagedView::ID_CHECK_ALL, 63207},
+        {CAoeStagedView::ID_UNCHECK_ALL, 63208}, {CAoeStagedView::ID_SAVE_LIST, 63209},
+    };
+    for (const auto& [id, t] : rowCommands) {
+        QAction* a = commands->addAction(text(t));
+        a->setProperty("command", id);
+        connect(a, &QAction::triggered, this, [this, id = id] { m_pStagedView->RunCommand(id); });
+    }
+    connect(commands, &QMenu::aboutToShow, this, [this, commands] {
+        for (QAction* a : commands->actions())
+            if (const unsigned id = a->property("command").toUInt(); id && id != ID_CLOSE_WINDOW)
+                a->setEnabled(m_pStagedView->IsCommandEnabled(id));
+    });
+    commands->addSeparator();
+    QAction* closeItem = commands->addAction(text(2616));
+    closeItem->setProperty("command", static_cast<unsigned>(ID_CLOSE_WINDOW));
+    connect(closeItem, &QAction::triggered, this, [this] { RunCommand(ID_CLOSE_WINDOW); });
+    QMenu* settings = m_pSettingsMenu = menuBar()->addMenu(text(2614));
+    QAction* sheet = settings->addAction(text(63213));
+    sheet->setProperty("command", static_cast<unsigned>(ID_SETTINGS));
+    connect(sheet, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS); });
+    QAction* bar = settings->addAction(text(63214));
+    bar->setCheckable(true);
+    bar->setProperty("command", static_cast<unsigned>(ID_TOGGLE_MENU));
+    connect(bar, &QAction::triggered, this, [this] { RunCommand(ID_TOGGLE_MENU); });
+    connect(settings, &QMenu::aboutToShow, this, [this, bar] { bar->setChecked(HasMenu()); });
+
+    const auto& p = m_settings.WindowPos;
+    if (p[2] > p[0] && p[3] > p[1]) {
+        resize(p[2] - p[0], p[3] - p[1]);
+        move(p[0], p[1]);
+    }
+    if (!m_settings.Caption)
+        setWindowFlag(Qt::FramelessWindowHint, true);
+    menuBar()->setVisible(m_settings.Menu);
+    if (applyWindowKeys) {
+        m_bTabStop = m_settings.Tabstop != 0;
+        m_bTopmost = m_settings.Topmost != 0;
+        m_bSnapParent = m_settings.SnapParent != 0;
+        m_nSnapGroup = m_settings.SnapGroup;
+        m_nSnapSide = m_settings.SnapSide;
+    }
+    m_pStagedView->Defaults = m_settings.Defaults;
+    m_pStagedView->KeepAcrossDays = m_settings.SaveStage != 0;
+    m_pStagedView->TemplatePath = m_settings.Template;
+    m_pStagedView->ApplyColumns(m_settings.SliceColumns);
+    m_pStagedView->LoadList();
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+CAoeFrame::~CAoeFrame()
+{
+    if (m_services->RegisterForUpdates)
+        m_services->RegisterForUpdates(this, false);
+    if (m_services->RequestQuotes && !m_quoted.empty())
+        m_services->RequestQuotes(this, {m_quoted.begin(), m_quoted.end()}, false);
+}
+
+bool CAoeFrame::HasMenu() const { return menuBar()->isVisible(); }
+
+void CAoeFrame::StartUp()
+{
+    SetCaption(m_services->Trader);
+    if (m_services->RegisterForUpdates)
+        m_services->RegisterForUpdates(this, true);
+    if (m_bTopmost)
+        SetTopmost();
+    m_pStagedView->Grid()->setFocus();
+}
+
+void CAoeFrame::RequestQuotes(bool subscribe, const std::set<std::string>& symbols)
+{
+    std::vector<std::string> list;
+    for (const std::string& s : symbols)
+        if (!s.empty() && (subscribe ? m_quoted.insert(s).second : m_quoted.erase(s) > 0))
+            list.push_back(s);
+    if (!list.empty() && m_services->RequestQuotes)
+        m_services->RequestQuotes(this, list, subscribe);
+}
+
+void CAoeFrame::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_SETTINGS: OpenSettingsSheet(); return;
+    case ID_TOGGLE_MENU: menuBar()->setVisible(!menuBar()->isVisible()); return;
+    case ID_CLOSE_WINDOW: close(); return;
+    case ID_EXIT:
+        if (m_services->RunMainCommand)
+            m_services->RunMainCommand(ID_EXIT);
+        return;
+    case SC_MINIMIZE:
+    case SC_MAXIMIZE:
+    case SC_RESTORE:
+    case SC_MOVE:
+    case SC_SIZE:
+    case SC_CLOSE: OnFrameCommand(id); return;
+    default:
+        if (m_pStagedView->IsCommandEnabled(id))
+            m_pStagedView->RunCommand(id);
+        else
+            OnFrameCommand(id);
+        return;
+    }
+}
+
+void CAoeFrame::ShowListMenu(const QPoint& global)
+{
+    if (m_pListMenu)
+        delete m_pListMenu.data();
+    auto text = [this](unsigned id) { return QString::fromStdString(m_services->Row.T(id)); };
+    m_pListMenu = new QMenu(this);
+    m_pListMenu->setAttribute(Qt::WA_DeleteOnClose);
+    QMenu* commands = m_pListMenu->addMenu(m_pCommands->title());
+    commands->addActions(m_pCommands->actions());
+    for (QAction* a : commands->actions())
+        if (const unsigned id = a->property("command").toUInt(); id && id != ID_CLOSE_WINDOW)
+            a->setEnabled(m_pStagedView->IsCommandEnabled(id));
+    m_pListMenu->addSeparator();
+    QMenu* settings = m_pListMenu->addMenu(m_pSettingsMenu->title());
+    settings->addActions(m_pSettingsMenu->actions());
+    m_pListMenu->addSeparator();
+    QMenu* window = m_pListMenu->addMenu(text(2615));
+    const bool normal = !isMinimized() && !isMaximized();
+    const struct {
+        unsigned text, id;
+        bool enabled;
+    } sys[] = {{2607, SC_RESTORE, !normal}, {2608, SC_MOVE, normal}, {2609, SC_SIZE, normal},
+               {2610, SC_MINIMIZE, !isMinimized()}, {2611, SC_MAXIMIZE, !isMaximized()}};
+    for (const auto& c : sys) {
+        QAction* a = window->addAction(text(c.text));
+        a->setProperty("command", c.id);
+        a->setEnabled(c.enabled);
+        connect(a, &QAction::triggered, this, [this, id = c.id] { RunCommand(id); });
+    }
+    window->addSeparator();
+    QAction* sysClose = window->addAction(text(2612));
+    connect(sysClose, &QAction::triggered, this, [this] { RunCommand(SC_CLOSE); });
+    m_pListMenu->addSeparator();
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
+        QAction* a = m_pListMenu->addAction(text(t));
+        a->setProperty("command", id);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+    m_pListMenu->popup(global);
+}
+
+bool CAoeFrame::OpenSettingsSheet()
+{
+    CAoeServices& s = *m_services;
+    CAoeSheetContext ctx;
+    ctx.Text = s.Row.Text;
+    ctx.Destinations = s.Destinations;
+    ctx.Accounts = s.Accounts;
+    ctx.RealDest = s.Row.RealDest;
+    ctx.Warn = s.Warn;
+    for (const std::string& w : s.PriceWords)
+        if (!w.empty())
+            ctx.PriceWords.push_back(w);
+    ctx.LocateBroker = m_settings.Defaults.LocateBroker;
+    CAoeSettingsSheet sheet(ctx, m_pStagedView->Defaults, m_pStagedView->KeepAcrossDays, m_pStagedView->GetColumns(),
+                            this);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    m_pStagedView->Defaults = sheet.Defaults();
+    m_pStagedView->KeepAcrossDays = sheet.KeepAcrossDays();
+    m_pStagedView->ApplyColumns(sheet.Columns());
+    return true;
+}
+
+void CAoeFrame::OnSubscribedData(CBaseMsg* msg, void*)
+{
+    // Order updates and order ids feed the child order pane; nothing of the staged pane needs them.
+    (void)msg;
+}
+
+void CAoeFrame::OnReply(CBaseMsg* msg)
+{
+    if (msg && msg->MsgType == static_cast<int>(MsgTypes::OrderMsg))
+        if (auto* o = dynamic_cast<COrderMsg*>(msg))
+            m_pStagedView->OnOrderReply(*o);
+}
+
+void CAoeFrame::OnSettingsChanged(int, int) { m_pStagedView->RefillDestinations(); }
+void CAoeFrame::OnPropDestList() { m_pStagedView->RefillDestinations(); }
+
+void CAoeFrame::OnLoggedIn()
+{
+    if (m_services->RegisterForUpdates)
+        m_services->RegisterForUpdates(this, true);
+}
+
+void CAoeFrame::WriteSettings()
+{
+    m_settings.Caption = !windowFlags().testFlag(Qt::FramelessWindowHint);
+    m_settings.Menu = HasMenu();
+    if (!isMinimized() && !isMaximized()) {
+        int pos[4];
+        FrameRectInto(pos);
+        m_settings.WindowPos = {pos[0], pos[1], pos[2], pos[3]};
+        m_settings.SliceHeight = m_pStagedView->height();
+        m_settings.StageHeight = m_pOrderPane->height();
+    }
+    m_settings.Tabstop = m_bTabStop ? 1 : 0;
+    m_settings.Topmost = m_bTopmost ? 1 : 0;
+    m_settings.SnapParent = m_bSnapParent ? 1 : 0;
+    m_settings.SnapGroup = m_nSnapGroup;
+    m_settings.SnapSide = m_nSnapSide;
+    m_settings.Defaults = m_pStagedView->Defaults;
+    m_settings.SaveStage = m_pStagedView->KeepAcrossDays ? 1 : 0;
+    m_settings.Template = m_pStagedView->TemplatePath;
+    m_settings.SliceColumns = m_pStagedView->GetColumns();
+    WriteAoeSettings(m_services->SettingsFile, m_settings);
+    m_pStagedView->SaveList(m_services->ListFile, 0);
+}
+
+void CAoeFrame::CloseWindow()
+{
+    m_bSaveOnClose = false;
+    close();
+}
+
+void CAoeFrame::SaveAndClose(int)
+{
+    m_bSaving = true;
+    WriteSettings();
+    m_bSaveOnClose = false;
+    m_bSaving = false;
+    close();
+}
+
+void CAoeFrame::SaveSettings(int) { WriteSettings(); }
+
+void CAoeFrame::closeEvent(QCloseEvent* e)
+{
+    if (m_bSaving) {
+        e->ignore();
+        return;
+    }
+    if (m_bSaveOnClose)
+        WriteSettings();
+    CBaseFrame::closeEvent(e);
+}
+
+bool CAoeFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() & Qt::ControlModifier) {
+            const bool shift = k->modifiers() & Qt::ShiftModifier;
+            int step = 0;
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                step = shift || k->key() == Qt::Key_Backtab ? -1 : 1;
+            else if (k->key() == Qt::Key_Right)
+                step = 1;
+            else if (k->key() == Qt::Key_Left)
+                step = -1;
+            if (step != 0 && m_services->ActivateNextWindow) {
+                m_services->ActivateNextWindow(this, step < 0);
+                return true;
+            }
+        }
+    }
+    return CBaseFrame::eventFilter(watched, event);
+}

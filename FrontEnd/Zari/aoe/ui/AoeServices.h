@@ -1,0 +1,42 @@
+// What the advanced order entry window needs of the running program: texts and destinations, the
+// accounts, the order gate, quotes and order updates for the window, the boxes and the desk.
+#pragma once
+#include "FrontEnd/Zari/aoe/model/AoeSend.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CBaseFrame;
+class COrderMsg;
+
+struct CAoeServices {
+    tvl::aoe::CAoeRowContext Row;          // texts, real destinations, the locate option
+    // Equity strategy destinations that are enabled, without "*".
+    std::function<std::vector<std::string>()> Destinations;
+    std::function<std::vector<std::string>()> Accounts;
+    // The order gate: true when the order went out (a refusal has shown its own message);
+    // keepMinQty: the order's minimum quantity is its own, not the gate's default.
+    std::function<bool(COrderMsg&, CBaseFrame*, bool keepMinQty)> SendOrder;
+    std::function<void(COrderMsg&, const std::string& price, const std::string& priceType)> ApplyPriceType;
+    std::function<std::string(const std::string& text, const std::string& strategy, const std::string& dest)>
+        RiskValue;
+    std::function<std::string(const std::string& value, const std::string& strategy, const std::string& dest)>
+        RiskText;
+    std::function<char(const std::string& sym)> ListingExch;
+    std::function<void(CBaseFrame*, const std::vector<std::string>&, bool)> RequestQuotes;
+    // Order updates (19, 144) and order ids (63) of the trader's accounts for the window.
+    std::function<void(CBaseFrame*, bool)> RegisterForUpdates;
+    std::function<bool(const std::string& text, unsigned caption)> Ask;
+    std::function<void(const std::string& text, unsigned caption)> Warn;
+    // The desk window a drag came from deletes the staged orders that were dragged; false when
+    // that window is no longer open.
+    std::function<bool(std::uint32_t deskWindow, const std::vector<int>& stageIds)> DeleteDeskStageOrders;
+    std::function<void(unsigned)> RunMainCommand;
+    std::function<void(CBaseFrame*, bool previous)> ActivateNextWindow;
+    std::string Trader;
+    std::string SettingsFile;
+    std::string ListFile;                    // the staged list file of the window
+    std::string PriceWords[2];               // texts 2879 and 3063 when the trader's price list holds them
+};

@@ -1,0 +1,223 @@
+// The settings sheet's two pages: defaults with their checks and the staged columns shown.
+#include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
+
+#include "FrontEnd/Zari/aoe/model/AoeColumns.h"
+#include "FrontEnd/Zari/aoe/names/AoeNames.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace tvl::aoe;
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QTime TimeOf(const std::string& hhmmss)
+{
+    const QTime t = QTime::fromString(QString::fromStdString(hhmmss), "HHmmss");
+    return t.isValid() ? t : QTime(0, 0);
+}
+} // namespace
+
+CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& defaults, bool keepAcrossDays,
+                                     std::vector<std::pair<int, int>> columns, QWidget* parent)
+    : QDialog(parent), m_ctx(std::move(ctx)), m_defaults(defaults), m_bKeep(keepAcrossDays),
+      m_columnsIn(std::move(columns))
+{
+    auto T = [this](unsigned id) { return Q(m_ctx.Text ? m_ctx.Text(id) : std::string()); };
+    setWindowTitle(T(4807));
+    setObjectName("aoeSettingsSheet");
+    auto* layout = new QVBoxLayout(this);
+    m_pTabs = new QTabWidget(this);
+    layout->addWidget(m_pTabs);
+
+    // The general page (298).
+    auto* general = new QWidget;
+    general->setProperty("dialogId", 298);
+    auto* form = new QFormLayout(general);
+    auto combo = [&](unsigned id, unsigned label, const std::vector<std::string>& items, bool editable,
+                     const std::string& value) {
+        auto* c = new QComboBox(general);
+        c->setProperty("ctrlId", id);
+        c->setEditable(editable);
+        for (const std::string& s : items)
+            c->addItem(Q(s));
+        const int at = c->findText(Q(value));
+        if (at >= 0)
+            c->setCurrentIndex(at);
+        else if (editable)
+            c->setEditText(Q(value));
+        else
+            c->setCurrentIndex(-1);
+        m_combos[id] = c;
+        form->addRow(T(label), c);
+        return c;
+    };
+    auto edit = [&](unsigned id, unsigned label, const std::string& value) {
+        auto* e = new QLineEdit(Q(value), general);
+        e->setProperty("ctrlId", id);
+        m_edits[id] = e;
+        form->addRow(T(label), e);
+        return e;
+    };
+    QComboBox* dest = combo(1162, 3560, m_ctx.Destinations ? m_ctx.Destinations() : std::vector<std::string>{}, false,
+                            m_defaults.Dest);
+    combo(1163, 3811, {}, false, {});
+    combo(1178, 2781, m_ctx.PriceWords, true, m_defaults.Price);
+    combo(1160, 3552, m_ctx.Accounts ? m_ctx.Accounts() : std::vector<std::string>{}, true, m_defaults.Acct);
+    std::vector<std::string> agg;
+    for (unsigned id = 4674; id <= 4683; ++id)
+        agg.push_back(m_ctx.Text ? m_ctx.Text(id) : std::string());
+    combo(1161, 4775, agg, false, m_defaults.Agg);
+    edit(1208, 2743, m_defaults.Display);
+    edit(1114, 4816, m_defaults.Slices);
+    edit(1112, 3814, m_defaults.Duration);
+    edit(1174, 3816, m_defaults.MinVol);
+    edit(1176, 3815, m_defaults.MaxVol);
+    m_pStart = new QTimeEdit(TimeOf(m_defaults.Start), general);
+    m_pStart->setDisplayFormat("HH:mm:ss");
+    m_pStart->setProperty("ctrlId", 1166);
+    form->addRow(T(3812), m_pStart);
+    m_pEnd = new QTimeEdit(TimeOf(m_defaults.End), general);
+    m_pEnd->setDisplayFormat("HH:mm:ss");
+    m_pEnd->setProperty("ctrlId", 1167);
+    form->addRow(T(3813), m_pEnd);
+    edit(1209, 4785, m_defaults.TargetPctVol);
+    combo(1164, 4782, {"0", "1", "2", "3"}, false, m_defaults.MktStruct);
+    edit(1400, 3822, m_defaults.Ratio);
+    edit(1179, 3824, m_defaults.PairID);
+    combo(1458, 6099, {m_ctx.LocateBroker}, true, m_defaults.LocateBroker);
+    m_pKeep = new QCheckBox(T(63210), general);
+    m_pKeep->setProperty("ctrlId", 1183);
+    m_pKeep->setChecked(m_bKeep);
+    form->addRow(QString(), m_pKeep);
+    m_pTabs->addTab(general, T(63211));
+    RefreshStrategies();
+    const int at = m_combos[1163]->findText(Q(m_defaults.Strategy), Qt::MatchFixedString);
+    m_combos[1163]->setCurrentIndex(at);
+    connect(dest, &QComboBox::currentTextChanged, this, [this] { RefreshStrategies(); });
+    for (unsigned id : {1114u, 1112u})
+        connect(m_edits[id], &QLineEdit::textChanged, this, [this] { UpdateEnabling(); });
+    UpdateEnabling();
+
+    // The display page (299): the staged view's columns, checked while shown.
+    auto* display = new QWidget;
+    display->setProperty("dialogId", 299);
+    auto* dl = new QVBoxLayout(display);
+    m_pStaged = new QListWidget(display);
+    m_pStaged->setProperty("ctrlId", 1033);
+    for (const auto& [id, width] : m_columnsIn) {
+        auto* it = new QListWidgetItem(T(ColumnOf(id).Title), m_pStaged);
+        it->setData(Qt::UserRole, id);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(width > 0 ? Qt::Checked : Qt::Unchecked);
+    }
+    dl->addWidget(m_pStaged);
+    auto* buttons = new QHBoxLayout;
+    for (const auto& [id, on] : {std::pair<unsigned, bool>{1119, false}, {1120, true}}) {
+        auto* b = new QPushButton(T(on ? 63207 : 63208), display);
+        b->setProperty("ctrlId", id);
+        connect(b, &QPushButton::clicked, this, [this, on = on] {
+            for (int i = 0; i < m_pStaged->count(); ++i)
+                m_pStaged->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        });
+        buttons->addWidget(b);
+    }
+    dl->addLayout(buttons);
+    m_pTabs->addTab(display, T(63212));
+
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(box, &QDialogButtonBox::accepted, this, &CAoeSettingsSheet::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(box);
+}
+
+QLineEdit* CAoeSettingsSheet::Field(unsigned control) const
+{
+    const auto it = m_edits.find(control);
+    return it == m_edits.end() ? nullptr : it->second;
+}
+
+QComboBox* CAoeSettingsSheet::Combo(unsigned control) const
+{
+    const auto it = m_combos.find(control);
+    return it == m_combos.end() ? nullptr : it->second;
+}
+
+void CAoeSettingsSheet::RefreshStrategies()
+{
+    QComboBox* strategy = m_combos[1163];
+    const QString was = strategy->currentText();
+    const std::string key = m_ctx.RealDest ? m_ctx.RealDest(m_combos[1162]->currentText().toStdString()) : std::string();
+    strategy->clear();
+    for (const std::string& s : StrategiesOf(key))
+        strategy->addItem(Q(s));
+    // The previous strategy is chosen again, whatever its case.
+    strategy->setCurrentIndex(was.isEmpty() ? -1 : strategy->findText(was, Qt::MatchFixedString));
+}
+
+void CAoeSettingsSheet::UpdateEnabling()
+{
+    const bool slices = m_edits[1114]->text().toInt() != 0;
+    const bool duration = m_edits[1112]->text().toInt() != 0;
+    m_edits[1112]->setEnabled(!slices);
+    m_edits[1114]->setEnabled(!duration);
+}
+
+void CAoeSettingsSheet::accept()
+{
+    const CAoeGeneralValues v{m_edits[1208]->text().toStdString(), m_edits[1114]->text().toStdString(),
+                              m_edits[1112]->text().toStdString(), m_edits[1209]->text().toStdString(),
+                              m_edits[1400]->text().toStdString(), m_edits[1174]->text().toStdString(),
+                              m_edits[1176]->text().toStdString()};
+    const CAoePageFailure f = CheckGeneralPage(v);
+    if (f.Message) {
+        m_pTabs->setCurrentIndex(0);
+        if (m_ctx.Warn)
+            m_ctx.Warn(m_ctx.Text ? m_ctx.Text(f.Message) : std::string(), 4819);
+        if (QLineEdit* e = Field(f.Control))
+            e->setFocus();
+        return;
+    }
+    m_defaults.Dest = m_combos[1162]->currentText().toStdString();
+    m_defaults.Strategy = m_combos[1163]->currentText().toStdString();
+    m_defaults.Price = m_combos[1178]->currentText().toStdString();
+    m_defaults.Acct = m_combos[1160]->currentText().toStdString();
+    m_defaults.Agg = m_combos[1161]->currentText().toStdString();
+    m_defaults.Display = v.Display;
+    m_defaults.Slices = v.Slices;
+    m_defaults.Duration = v.Duration;
+    m_defaults.MinVol = v.MinVol;
+    m_defaults.MaxVol = v.MaxVol;
+    m_defaults.Start = m_pStart->time().toString("HHmmss").toStdString();
+    m_defaults.End = m_pEnd->time().toString("HHmmss").toStdString();
+    m_defaults.TargetPctVol = v.TargetPctVol;
+    m_defaults.MktStruct = m_combos[1164]->currentText().toStdString();
+    m_defaults.Ratio = v.Ratio;
+    m_defaults.PairID = m_edits[1179]->text().toStdString();
+    m_defaults.LocateBroker = m_combos[1458]->currentText().toStdString();
+    m_bKeep = m_pKeep->isChecked();
+    m_columnsOut.clear();
+    for (int i = 0; i < m_pStaged->count(); ++i) {
+        const int id = m_pStaged->item(i)->data(Qt::UserRole).toInt();
+        int width = 0;
+        if (m_pStaged->item(i)->checkState() == Qt::Checked) {
+            for (const auto& [cid, w] : m_columnsIn)
+                if (cid == id)
+                    width = w;
+            if (width <= 0)
+                width = 60;
+        }
+        m_columnsOut.emplace_back(id, width);
+    }
+    QDialog::accept();
+}

@@ -1,0 +1,597 @@
+// The staged pane: rows shown from the staged list, edits turned into the row rules, the row menu,
+// desk drops, re-staged rejects, list files and the send of checked rows.
+#include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+
+#include "FrontEnd/Zari/aoe/model/AoeSend.h"
+#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/ResFormat.h"
+#include "utility/convert/DateTimeText.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+
+using namespace tvl::aoe;
+
+namespace {
+
+QColor Rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+// In-place editors: a drop list where the cell has choices, a line edit elsewhere.
+class CAoeCellDelegate : public QStyledItemDelegate {
+public:
+    using Choices = std::function<std::vector<std::string>(int row, int gridColumn, bool& free)>;
+    CAoeCellDelegate(Choices choices, QObject* parent) : QStyledItemDelegate(parent), m_choices(std::move(choices)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        bool free = false;
+        const std::vector<std::string> list = m_choices(index.row(), index.column(), free);
+        if (list.empty() && !free)
+            return QStyledItemDelegate::createEditor(parent, option, index);
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(free);
+        for (const std::string& s : list)
+            combo->addItem(QString::fromStdString(s));
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const QString t = index.data().toString();
+            const int at = combo->findText(t);
+            if (at >= 0)
+                combo->setCurrentIndex(at);
+            else if (combo->isEditable())
+                combo->setEditText(t);
+            return;
+        }
+        QStyledItemDelegate::setEditorData(editor, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            model->setData(index, combo->currentText());
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+
+private:
+    Choices m_choices;
+};
+
+// The grid takes drops of text: the staged desk orders the desk's stage pane drags.
+class CAoeDropGrid : public QTableWidget {
+public:
+    CAoeDropGrid(std::function<bool(const QMimeData&)> onDrop, QWidget* parent)
+        : QTableWidget(0, 0, parent), m_onDrop(std::move(onDrop))
+    {
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        setDragDropMode(QAbstractItemView::DropOnly);
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override { Take(e); }
+    void dragMoveEvent(QDragMoveEvent* e) override { Take(e); }
+    void dropEvent(QDropEvent* e) override
+    {
+        // A refused drop tells the source nothing was taken, so it keeps its orders.
+        if (m_onDrop(*e->mimeData())) {
+            e->setDropAction(Qt::CopyAction);
+            e->accept();
+        } else {
+            e->setDropAction(Qt::IgnoreAction);
+            e->ignore();
+        }
+    }
+
+private:
+    void Take(QDropEvent* e)
+    {
+        if (e->mimeData()->hasText()) {
+            e->setDropAction(Qt::CopyAction);
+            e->accept();
+        } else {
+            e->ignore();
+        }
+    }
+    std::function<bool(const QMimeData&)> m_onDrop;
+};
+
+} // namespace
+
+CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
+    : QWidget(parent), m_frame(frame), m_list(frame.Services().Row)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    m_pGrid = new CAoeDropGrid([this](const QMimeData& data) { return DropDeskOrders(data); }, this);
+    m_pGrid->setObjectName("aoeStagedGrid");
+    m_pGrid->setProperty("ctrlId", 1152);
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
+    m_pGrid->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); "
+                           "gridline-color: rgb(45,45,45); }");
+    m_pGrid->setItemDelegate(new CAoeCellDelegate(
+        [this](int row, int gridColumn, bool& free) -> std::vector<std::string> {
+            const int col = LogicalOf(gridColumn);
+            const auto& rows = m_list.Rows();
+            if (row < 0 || row >= static_cast<int>(rows.size()))
+                return std::vector<std::string>{};
+            const CAoeRow& r = rows[static_cast<std::size_t>(row)];
+            CAoeServices& s = m_frame.Services();
+            auto texts = [this](std::initializer_list<unsigned> ids) {
+                std::vector<std::string> out;
+                for (unsigned id : ids)
+                    out.push_back(T(id));
+                return out;
+            };
+            switch (col) {
+            case ColDest: return s.Destinations ? s.Destinations() : std::vector<std::string>{};
+            case ColAcct: return s.Accounts ? s.Accounts() : std::vector<std::string>{};
+            case ColStrategy:
+            case ColAgg:
+            case ColRisk: return r.Options[static_cast<std::size_t>(col)];
+            case ColPeg:
+                return r.Options[ColPeg].empty() ? texts({6538, 6539, 6540}) : r.Options[ColPeg];
+            case ColPrice: {
+                free = true;
+                std::vector<std::string> out;
+                for (const std::string& w : s.PriceWords)
+                    if (!w.empty())
+                        out.push_back(w);
+                return out;
+            }
+            case ColPriceType: return texts({3064, 2681});
+            case ColTif: return {"DAY", "GTC", "GTX", "IOC", "OPG", "EXT", "NOW", "FOK"};
+            case ColMoo:
+            case ColMoc:
+            case ColOpportunistic:
+            case ColTakeLiq: return texts({4689, 4690});
+            case ColMktStruct:
+            case ColAuction: return {"0", "1", "2", "3"};
+            case ColOrderCompl: return {"0", "1"};
+            case ColEspPriceType: return texts({4684, 4685, 4686});
+            case ColSor: return texts({4687, 4688});
+            default: return std::vector<std::string>{};
+            }
+        },
+        m_pGrid));
+    layout->addWidget(m_pGrid, 1);
+    auto* totals = new QHBoxLayout;
+    m_pBuy = new QLabel(this);
+    m_pBuy->setObjectName("aoeBuyTotal");
+    m_pBuy->setStyleSheet("QLabel { color: rgb(88,184,254); border: 1px inset gray; padding: 1px 4px; }");
+    m_pSell = new QLabel(this);
+    m_pSell->setObjectName("aoeSellTotal");
+    m_pSell->setStyleSheet("QLabel { color: rgb(255,72,72); border: 1px inset gray; padding: 1px 4px; }");
+    m_pBuy->setMinimumWidth(80);
+    m_pSell->setMinimumWidth(80);
+    totals->addWidget(m_pBuy);
+    totals->addWidget(m_pSell);
+    totals->addStretch(1);
+    layout->addLayout(totals);
+    setStyleSheet("CAoeStagedView { background: rgb(24,24,24); }");
+    m_pGrid->viewport()->installEventFilter(this);
+    m_pGrid->horizontalHeader()->viewport()->installEventFilter(this);
+    connect(m_pGrid, &QTableWidget::itemChanged, this, &CAoeStagedView::OnItemChanged);
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAoeStagedView::SortBy);
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int, int) {
+        // A column dragged to a new place: the layout takes the header's order.
+        std::vector<std::pair<int, int>> layout;
+        QHeaderView* h = m_pGrid->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v) {
+            const int g = h->logicalIndex(v);
+            layout.emplace_back(LogicalOf(g), m_pGrid->isColumnHidden(g) ? 0 : m_pGrid->columnWidth(g));
+        }
+        QMetaObject::invokeMethod(this, [this, layout] { ApplyColumns(layout); }, Qt::QueuedConnection);
+    });
+    ApplyColumns(ParseSliceColumns("", ""));
+    UpdateTotals();
+}
+
+std::string CAoeStagedView::T(unsigned id) const { return m_frame.Services().Row.T(id); }
+
+int CAoeStagedView::GridColumnOf(int logical) const
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i] == logical)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CAoeStagedView::LogicalOf(int gridColumn) const
+{
+    return gridColumn >= 0 && gridColumn < static_cast<int>(m_columns.size()) ? m_columns[static_cast<std::size_t>(gridColumn)]
+                                                                             : -1;
+}
+
+void CAoeStagedView::ApplyColumns(const std::vector<std::pair<int, int>>& layout)
+{
+    const int sortLogical = LogicalOf(m_nSortColumn);
+    m_columns.clear();
+    for (const auto& [id, width] : layout)
+        if (id >= 0 && id < kAoeColumns && GridColumnOf(id) < 0)
+            m_columns.push_back(id);
+    m_bFilling = true;
+    m_pGrid->clear();
+    QHeaderView* h = m_pGrid->horizontalHeader();
+    h->setSectionsMovable(false);
+    m_pGrid->setColumnCount(static_cast<int>(m_columns.size()));
+    // Logical and visual order are the same again after a rebuild.
+    for (int v = 0; v < h->count(); ++v)
+        if (h->logicalIndex(v) != v)
+            h->moveSection(h->visualIndex(v), v);
+    for (std::size_t g = 0; g < m_columns.size(); ++g) {
+        const AoeColumn& c = ColumnOf(m_columns[g]);
+        auto* head = new QTableWidgetItem(QString::fromStdString(T(c.Title)));
+        head->setTextAlignment((c.Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        m_pGrid->setHorizontalHeaderItem(static_cast<int>(g), head);
+    }
+    for (std::size_t i = 0; i < layout.size(); ++i) {
+        const int g = GridColumnOf(layout[i].first);
+        if (g < 0)
+            continue;
+        m_pGrid->setColumnHidden(g, layout[i].second <= 0);
+        if (layout[i].second > 0)
+            m_pGrid->setColumnWidth(g, layout[i].second);
+    }
+    h->setSectionsMovable(true);
+    m_bFilling = false;
+    m_nSortColumn = GridColumnOf(sortLogical);
+    Refresh();
+}
+
+std::vector<std::pair<int, int>> CAoeStagedView::GetColumns() const
+{
+    std::vector<std::pair<int, int>> out;
+    for (std::size_t g = 0; g < m_columns.size(); ++g)
+        out.emplace_back(m_columns[g], m_pGrid->isColumnHidden(static_cast<int>(g)) ? 0
+                                                                                     : m_pGrid->columnWidth(static_cast<int>(g)));
+    return out;
+}
+
+void CAoeStagedView::Refresh()
+{
+    m_bFilling = true;
+    m_pGrid->setRowCount(static_cast<int>(m_list.Rows().size()));
+    for (int r = 0; r < static_cast<int>(m_list.Rows().size()); ++r)
+        ShowRow(r);
+    m_bFilling = false;
+    UpdateTotals();
+}
+
+void CAoeStagedView::ShowRow(int r)
+{
+    const bool was = m_bFilling;
+    m_bFilling = true;
+    const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+    const QColor back = (r + 1) % 2 ? QColor(24, 24, 24) : QColor(12, 12, 12);
+    for (std::size_t g = 0; g < m_columns.size(); ++g) {
+        const int col = m_columns[g];
+        const AoeColumn& c = ColumnOf(col);
+        auto* it = new QTableWidgetItem;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        if (col == ColSel) {
+            f |= Qt::ItemIsUserCheckable;
+            it->setCheckState(row.Checked ? Qt::Checked : Qt::Unchecked);
+        } else {
+            it->setText(QString::fromStdString(row.Text[static_cast<std::size_t>(col)]));
+            if (row.Editable[static_cast<std::size_t>(col)])
+                f |= Qt::ItemIsEditable;
+        }
+        it->setFlags(f);
+        it->setTextAlignment(((col >= ColMoo && col <= ColTakeLiq) ? Qt::AlignHCenter
+                              : c.Right                             ? Qt::AlignRight
+                                                                    : Qt::AlignLeft) |
+                             Qt::AlignVCenter);
+        it->setBackground(back);
+        const std::uint32_t colour = col == ColSide ? static_cast<std::uint32_t>(row.SideColour)
+                                     : row.Colour[static_cast<std::size_t>(col)] ? row.Colour[static_cast<std::size_t>(col)]
+                                                                                : kEditableColour;
+        it->setForeground(Rgb(colour));
+        m_pGrid->setItem(r, static_cast<int>(g), it);
+    }
+    m_bFilling = was;
+}
+
+void CAoeStagedView::UpdateTotals()
+{
+    const CAoeTotals t = m_list.Totals();
+    m_pBuy->setText(QString::fromStdString(FormatQty(static_cast<int>(t.Buy), true, false)));
+    m_pSell->setText(QString::fromStdString(FormatQty(static_cast<int>(t.Sell), true, false)));
+}
+
+void CAoeStagedView::OnItemChanged(QTableWidgetItem* item)
+{
+    if (m_bFilling || !item)
+        return;
+    const int r = item->row();
+    const int col = LogicalOf(item->column());
+    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || col < 0)
+        return;
+    if (col == ColSel) {
+        m_list.Rows()[static_cast<std::size_t>(r)].Checked = item->checkState() == Qt::Checked;
+        return;
+    }
+    std::string text = item->text().toStdString();
+    if (col == ColDest)
+        for (char& ch : text)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    m_list.EditCell(r, col, text);
+    // The rules may have changed other cells of the row; it is shown again after the edit ends.
+    QMetaObject::invokeMethod(
+        this,
+        [this, r] {
+            if (r < static_cast<int>(m_list.Rows().size()))
+                ShowRow(r);
+            UpdateTotals();
+        },
+        Qt::QueuedConnection);
+}
+
+void CAoeStagedView::SortBy(int gridColumn)
+{
+    const int col = LogicalOf(gridColumn);
+    if (col < 0)
+        return;
+    m_bSortAscending = gridColumn == m_nSortColumn ? !m_bSortAscending : true;
+    m_nSortColumn = gridColumn;
+    m_list.Sort(col, m_bSortAscending);
+    Refresh();
+}
+
+void CAoeStagedView::LoadList()
+{
+    CAoeServices& s = m_frame.Services();
+    const CAoeLoad load = m_list.LoadList(s.ListFile, nullptr, KeepAcrossDays, DateNow());
+    if (m_nSortColumn >= 0)
+        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Refresh();
+    m_frame.RequestQuotes(true, load.Symbols);
+}
+
+bool CAoeStagedView::SaveList(const std::string& path, int listTotal)
+{
+    if (m_list.SaveList(path, listTotal))
+        return true;
+    if (CAoeServices& s = m_frame.Services(); s.Warn)
+        s.Warn(tvl::FormatResText(T(4749), {path}), 0);
+    return false;
+}
+
+bool CAoeStagedView::DropDeskOrders(const QMimeData& data)
+{
+    if (!data.hasText())
+        return false;
+    const CAoeDrop drop = m_list.Drop(data.text().toStdString(), Defaults);
+    CAoeServices& s = m_frame.Services();
+    if (drop.Refused) {
+        if (s.Warn)
+            s.Warn(T(4750), 4751);
+        return false;
+    }
+    if (m_nSortColumn >= 0)
+        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Refresh();
+    m_frame.RequestQuotes(true, drop.Symbols);
+    // Only the orders of this drag leave the desk window they came from.
+    std::uint32_t window = 0;
+    std::vector<int> ids;
+    if (data.hasFormat(kDeskStageMime) && s.DeleteDeskStageOrders &&
+        ParseDeskStageDragMark(data.data(kDeskStageMime).toStdString(), window, ids))
+        s.DeleteDeskStageOrders(window, ids);
+    return true;
+}
+
+void CAoeStagedView::OnOrderReply(const COrderMsg& order)
+{
+    if (!order.IsReject())
+        return;
+    CAoeServices& s = m_frame.Services();
+    const std::string risk = s.RiskText ? s.RiskText(order.RiskFactor, order.Strategy, order.Dest) : order.RiskFactor;
+    const int r = m_list.ShowRejectedOrder(order, risk);
+    m_bFilling = true;
+    m_pGrid->setRowCount(static_cast<int>(m_list.Rows().size()));
+    ShowRow(r);
+    m_bFilling = false;
+}
+
+void CAoeStagedView::RefillDestinations()
+{
+    // The destination choices are read when a cell opens; the rows' rules run again.
+    for (CAoeRow& row : m_list.Rows())
+        ApplyAllRules(row, m_list.Context());
+    Refresh();
+}
+
+bool CAoeStagedView::IsCommandEnabled(unsigned id) const
+{
+    const bool any = !m_list.Rows().empty();
+    switch (id) {
+    case ID_SEND:
+    case ID_DELETE_CHECKED: return m_list.CountChecked() > 0;
+    case ID_DELETE_ALL:
+    case ID_UNCHECK_ALL:
+    case ID_CHECK_ALL:
+    case ID_SAVE_LIST: return any;
+    // The create, import and edit dialogs are not part of this window yet: their commands stay
+    // off rather than send a row the trader has not seen in the edit dialog.
+    case ID_EDIT_SEND:
+    case ID_CREATE:
+    case ID_IMPORT: return false;
+    default: return false;
+    }
+}
+
+void CAoeStagedView::RunCommand(unsigned id)
+{
+    if (!IsCommandEnabled(id))
+        return;
+    CAoeServices& s = m_frame.Services();
+    m_pGrid->setCurrentCell(m_pGrid->currentRow(), m_pGrid->currentColumn()); // ends an in-place edit
+    switch (id) {
+    case ID_SEND: SendChecked(true); return;
+    case ID_DELETE_CHECKED: m_list.DeleteChecked(); Refresh(); return;
+    case ID_DELETE_ALL:
+        if (!s.Ask || s.Ask(T(4748), 0)) {
+            m_list.Rows().clear();
+            Refresh();
+        }
+        return;
+    case ID_UNCHECK_ALL: m_list.SetAllChecked(false); Refresh(); return;
+    case ID_CHECK_ALL: m_list.SetAllChecked(true); Refresh(); return;
+    case ID_SAVE_LIST: {
+        const QString path = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(TemplatePath),
+                                                          QString::fromStdString(T(2754)), nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
+        if (path.isEmpty())
+            return;
+        long long sum = 0;
+        for (const CAoeRow& row : m_list.Rows())
+            sum += std::atoi(row.Text[ColQty].c_str());
+        if (sum <= 0)
+            return;
+        std::string file = path.toStdString();
+        if (file.find('.', file.find_last_of('/') + 1) == std::string::npos)
+            file += ".txt";
+        if (SaveList(file, static_cast<int>(sum)))
+            TemplatePath = file;
+        return;
+    }
+    case ID_EDIT_SEND: {
+        m_error.clear();
+        const int r = m_pGrid->currentRow();
+        QPointer<CAoeStagedView> alive(this);
+        const bool sent = SendRow(r);
+        if (!alive)
+            return;
+        if (sent)
+            m_list.DeleteRow(r);
+        else if (!m_error.empty() && s.Warn)
+            s.Warn(tvl::FormatResText(T(4824), {m_error}), 4695);
+        Refresh();
+        return;
+    }
+    default: return;
+    }
+}
+
+bool CAoeStagedView::SendRow(int r)
+{
+    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()))
+        return false;
+    const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+    CAoeServices& s = m_frame.Services();
+    CAoeSendContext ctx;
+    ctx.Row = s.Row;
+    ctx.ListingExch = s.ListingExch ? s.ListingExch(row.Text[ColSym]) : 0;
+    ctx.RiskValue = s.RiskValue;
+    ctx.ApplyPriceType = s.ApplyPriceType;
+    COrderMsg order;
+    bool keepMin = false;
+    BuildRowOrder(row, ctx, order, keepMin);
+    if (!CheckOrder(order, s.Row, m_error))
+        return false;
+    // The row leaves the list only when the gate sent it: a local refusal keeps it.
+    return s.SendOrder && s.SendOrder(order, &m_frame, keepMin);
+}
+
+int CAoeStagedView::SendChecked(bool ask)
+{
+    CAoeServices& s = m_frame.Services();
+    m_error.clear();
+    const int checked = m_list.CountChecked();
+    if (checked == 0) {
+        if (s.Warn)
+            s.Warn(T(4691), 0);
+        return 0;
+    }
+    if (ask && s.Ask && !s.Ask(tvl::FormatResText(T(4692), {std::to_string(checked)}), 4693))
+        return checked;
+    int failed = 0;
+    // The gate may show a modal box; the window can be closed while it is up, which ends the send.
+    QPointer<CAoeStagedView> alive(this);
+    for (int r = static_cast<int>(m_list.Rows().size()) - 1; r >= 0; --r) {
+        if (r >= static_cast<int>(m_list.Rows().size()) || !m_list.Rows()[static_cast<std::size_t>(r)].Checked)
+            continue;
+        const bool sent = SendRow(r);
+        if (!alive)
+            return failed;
+        if (sent)
+            m_list.DeleteRow(r);
+        else
+            ++failed;
+    }
+    Refresh();
+    if (failed > 0 && !m_error.empty() && s.Warn)
+        s.Warn(tvl::FormatResText(T(4694), {std::to_string(failed), m_error}), 4695);
+    return failed;
+}
+
+void CAoeStagedView::ShowRowMenu(int row, const QPoint& global)
+{
+    if (m_pRowMenu)
+        m_pRowMenu->deleteLater();
+    m_pRowMenu = new QMenu(this);
+    if (row >= 0)
+        m_pGrid->setCurrentCell(row, std::max(0, m_pGrid->currentColumn()));
+    const std::pair<unsigned, unsigned> items[] = {
+        {ID_CREATE, 63201}, {ID_IMPORT, 63202}, {ID_EDIT_SEND, 63203}, {0, 0},
+        {ID_SEND, 63204},   {ID_DELETE_CHECKED, 63205}, {ID_DELETE_ALL, 63206}, {0, 0},
+        {ID_CHECK_ALL, 63207}, {ID_UNCHECK_ALL, 63208}, {0, 0}, {ID_SAVE_LIST, 63209},
+    };
+    for (const auto& [id, text] : items) {
+        if (id == 0) {
+            m_pRowMenu->addSeparator();
+            continue;
+        }
+        QAction* a = m_pRowMenu->addAction(QString::fromStdString(T(text)));
+        a->setData(id);
+        a->setEnabled(IsCommandEnabled(id));
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+    m_pRowMenu->popup(global);
+}
+
+bool CAoeStagedView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pGrid->horizontalHeader()->viewport() && event->type() == QEvent::ContextMenu) {
+        m_frame.ShowListMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    if (watched == m_pGrid->viewport()) {
+        switch (event->type()) {
+        case QEvent::ContextMenu: {
+            auto* e = static_cast<QContextMenuEvent*>(event);
+            const int row = m_pGrid->rowAt(e->pos().y());
+            if (row >= 0) {
+                ShowRowMenu(row, e->globalPos());
+                return true;
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

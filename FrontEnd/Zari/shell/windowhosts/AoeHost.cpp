@@ -1,0 +1,168 @@
+// The advanced order entry window's services over the global object.
+#include "FrontEnd/Zari/shell/windowhosts/AoeHost.h"
+
+#include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/core/TextServices.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/enums/MsgTypes.h"
+
+#include <QApplication>
+
+namespace tvl::windowhosts {
+
+namespace {
+
+std::string AoeRes(unsigned id) { return ::LoadResString(id); }
+
+tvl::ordersend::PriceLabel AoeLabelOf(const std::string& text, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (text == AoeRes(static_cast<unsigned>(id)))
+            return {id, text};
+    return {0, text};
+}
+
+std::vector<std::string> AoeAccountsOf(CGlobal& g)
+{
+    std::vector<std::string> out;
+    if (CBaseCache* cache = g.ClientCache())
+        for (const auto& [name, item] : cache->m_mapAccounts)
+            if (item && !item->Acct.empty())
+                out.push_back(item->Acct);
+    return out;
+}
+
+std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
+{
+    auto s = std::make_shared<CAoeServices>();
+    s->Row.Text = [](unsigned id) { return AoeRes(id); };
+    s->Row.RealDest = [&g](const std::string& dest) -> std::string {
+        const CPropDestItemEx* d = dest.empty() ? nullptr : g.FindDestination(dest, 'E');
+        return d ? d->RealDest : std::string();
+    };
+    s->Row.LocateOption = (g.m_StationCfg.Features[1] & 0x40) != 0;
+    s->Destinations = [&g] {
+        std::vector<std::string> names;
+        if (CBaseCache* cache = g.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type == 'A' && d->Switch4 &&
+                    std::find(names.begin(), names.end(), d->Dest) == names.end())
+                    names.push_back(d->Dest);
+        return names;
+    };
+    s->Accounts = [&g] { return AoeAccountsOf(g); };
+    s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame, bool keepMinQty) {
+        CBaseCache* cache = g.ClientCache();
+        CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, 'E') : nullptr;
+        // For this send the gate keeps the order's own minimum quantity.
+        COrderSender* sender = g.OrderSender();
+        const bool was = sender ? sender->m_bSuppressDestDefaults : false;
+        if (sender && keepMinQty)
+            sender->m_bSuppressDestDefaults = true;
+        const bool sent = !g.SendOrder(o, frame, q, 1).empty();
+        if (sender)
+            sender->m_bSuppressDestDefaults = was;
+        return sent;
+    };
+    s->ApplyPriceType = [&g](COrderMsg& o, const std::string& price, const std::string& type) {
+        CBaseCache* cache = g.ClientCache();
+        const CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, 'E') : nullptr;
+        tvl::shell::hosts::CGlobalGateHost gate(g);
+        tvl::ordersend::ApplyPriceType(gate, o, AoeLabelOf(price, {2879, 3063, 3064, 2880, 3065, 2817}),
+                                       AoeLabelOf(type, {3064, 2681}), 0.0, q);
+    };
+    s->RiskValue = [](const std::string& text, const std::string& strategy, const std::string& dest) {
+        return CGlobalTexts::AlgoParamValueCode(text, strategy, dest);
+    };
+    s->RiskText = [](const std::string& value, const std::string& strategy, const std::string& dest) {
+        return CGlobalTexts::AlgoParamValueText(value, strategy, dest);
+    };
+    s->ListingExch = [&g](const std::string& sym) -> char {
+        CBaseCache* cache = g.ClientCache();
+        const CQuoteInfo* q = cache ? cache->FindQuoteInfo(sym, 'E') : nullptr;
+        const std::string exch = g.GetListingExchange(q, false);
+        return exch.empty() ? 0 : exch[0];
+    };
+    s->RequestQuotes = [&g](CBaseFrame* frame, const std::vector<std::string>& symbols, bool on) {
+        CBaseCache* cache = g.ClientCache();
+        for (const std::string& sym : symbols)
+            if (cache && frame)
+                SubscribeQuote(g, *frame, cache->GetCacheSymbol(sym, 'E'), on);
+    };
+    s->RegisterForUpdates = [&g](CBaseFrame* frame, bool on) {
+        RegisterKeys(g, *frame, AoeAccountsOf(g),
+                     {static_cast<int>(MsgTypes::OrderUpdateMsg), static_cast<int>(MsgTypes::OptionsOrderUpdateMsg),
+                      static_cast<int>(MsgTypes::OrderIdMsg)},
+                     on);
+    };
+    s->Ask = [&g](const std::string& text, unsigned caption) {
+        return XMessageBox(nullptr, text, caption ? AoeRes(caption) : g.m_strAppTitle, MB_YESNO | MB_ICONQUESTION) ==
+               IDYES;
+    };
+    s->Warn = [&g](const std::string& text, unsigned caption) {
+        XMessageBox(nullptr, text, caption ? AoeRes(caption) : g.m_strAppTitle, MB_OK | MB_ICONWARNING);
+    };
+    s->DeleteDeskStageOrders = [](std::uint32_t window, const std::vector<int>& ids) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* desk = qobject_cast<CDeskFrame*>(top); desk && desk->GetIdentity() == window) {
+                desk->StageView()->DeleteStageOrders(ids);
+                return true;
+            }
+        return false;
+    };
+    s->RunMainCommand = [&g](unsigned id) { g.Windows().PostMainCommand(id); };
+    s->ActivateNextWindow = [&g](CBaseFrame* from, bool previous) {
+        if (previous)
+            g.Frames().ActivatePrevWindow(nullptr, from);
+        else
+            g.Frames().ActivateNextWindow(nullptr, from, 0, false);
+    };
+    s->Trader = g.m_strTraderId;
+    s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
+    s->ListFile = tvl::MapPath(tvl::aoe::kAoeListFile);
+    s->PriceWords[0] = AoeRes(2879);
+    s->PriceWords[1] = AoeRes(3063);
+    return s;
+}
+
+} // namespace
+
+CBaseFrame* CreateLiveAoe(CGlobal& global, const tvl::windows::CWindowArgs& args)
+{
+    auto* frame = new CAoeFrame(MakeAoeServices(global), args.ApplyWindowKeys, nullptr);
+    // Application-wide hotkeys act from this window; its rows take no order hotkeys. The table in
+    // force is asked at each key, so hotkeys switched on later reach the open window.
+    CHotKeyFilter::TableSource tables = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };
+    new CHotKeyFilter(frame, tables, [&global, frame, tables](unsigned id) {
+        const CHotKeyTable* table = tables();
+        if (!table)
+            return;
+        if (table->InCommandRange2(id))
+            id -= hk::kSecondRangeOffset;
+        const CHotKeyRow* row = table->FindByCommand(id);
+        if (row && row->Kind == hk::kKindAction)
+            tvl::shell::hosts::RunGlobalHotkeyAction(global, *row, frame);
+    });
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    return frame;
+}
+
+} // namespace tvl::windowhosts

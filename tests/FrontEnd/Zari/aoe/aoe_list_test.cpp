@@ -1,0 +1,195 @@
+// The staged rows without a grid: list templates rescaled onto a total, the staged list file's
+// date line, drops of staged desk orders, re-staged rejects and the side totals.
+#include "AoeTestContext.h"
+#include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
+#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "msg/orders/OrderMsg.h"
+#include "utility/convert/DateTimeText.h"
+#include "utility/enums/MsgTags.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace tvl::aoe;
+
+namespace {
+
+std::string ListTmpPath(const char* name)
+{
+    const auto dir = std::filesystem::path(testing::TempDir()) / "aoe_list_test";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+CStagedOrder ListOrder(const char* side, const char* sym, int qty)
+{
+    CStagedOrder o;
+    o.SideText = side;
+    o.Sym = sym;
+    o.Qty = qty;
+    o.Dest = "baml";
+    o.Strategy = "VWAP";
+    return o;
+}
+
+std::vector<int> Qtys(const CAoeStagedList& l)
+{
+    std::vector<int> q;
+    for (const CAoeRow& r : l.Rows())
+        q.push_back(std::atoi(r.Text[ColQty].c_str()));
+    return q;
+}
+
+std::string DeskLine(const char* sym, int qty, int priceType, const char* side = "B")
+{
+    auto tag = [](MsgTags t, const std::string& v) { return std::to_string(static_cast<int>(t)) + "=" + v + "~"; };
+    return tag(MsgTags::Sym, sym) + tag(MsgTags::Qty, std::to_string(qty)) + tag(MsgTags::Side, side) +
+           tag(MsgTags::PriceType, std::to_string(priceType)) + tag(MsgTags::LmtPrice, "10.5") +
+           tag(MsgTags::Acct, "ACC1") + "10000=0~10001=0~10002=1~";
+}
+
+} // namespace
+
+TEST(AoeList, TemplatesRescaleOntoTheTotalWithTheRoundingOnTheLastRow)
+{
+    const struct {
+        std::vector<int> shares;
+        int total;
+        std::vector<int> want;
+    } cases[] = {{{50, 30, 20}, 1001, {501, 300, 200}}, {{60, 30}, 1000, {600, 400}}};
+    for (const auto& c : cases) {
+        CAoeStagedList source(AoeTestContext());
+        for (int s : c.shares)
+            source.ShowStagedOrder(ListOrder("BUY", "IBM", s));
+        const std::string path = ListTmpPath("template.txt");
+        ASSERT_TRUE(source.SaveList(path, 100));
+        CAoeStagedList list(AoeTestContext());
+        CStageOverride ov{"SELL", "MSFT", "", "", "", c.total};
+        // The override's date never matters: a template saved on any day expands.
+        const CAoeLoad load = list.LoadList(path, &ov, false, "19990101");
+        EXPECT_EQ(load.Added, static_cast<int>(c.shares.size()));
+        EXPECT_EQ(Qtys(list), c.want);
+        EXPECT_EQ(list.Rows().front().Text[ColSym], "MSFT");
+        EXPECT_EQ(list.Rows().front().Text[ColDest], "");
+    }
+}
+
+TEST(AoeList, AListOfAnotherDayLoadsOnlyWhenKeptAcrossDays)
+{
+    const std::string path = ListTmpPath("old.dat");
+    ASSERT_TRUE(tvl::cache::WriteTextLines(path, {"~20000101", ListOrder("BUY", "IBM", 100).Encode()}));
+    CAoeStagedList list(AoeTestContext());
+    const CAoeLoad none = list.LoadList(path, nullptr, false, DateNow());
+    EXPECT_TRUE(none.OtherDay);
+    EXPECT_TRUE(list.Rows().empty());
+    const CAoeLoad kept = list.LoadList(path, nullptr, true, DateNow());
+    EXPECT_EQ(kept.Added, 1);
+    ASSERT_EQ(list.Rows().size(), 1u);
+    EXPECT_EQ(list.Rows()[0].Text[ColDest], "BAML"); // shown upper-case
+    EXPECT_EQ(kept.Symbols, (std::set<std::string>{"IBM"}));
+}
+
+TEST(AoeList, SavedListReadsBackEveryRowAndLongTexts)
+{
+    CAoeStagedList list(AoeTestContext());
+    CStagedOrder o = ListOrder("BUY", "IBM", 250);
+    // Long texts take the line far past 1,024 characters.
+    o.PairId = std::string(400, 'P');
+    o.LocateBroker = std::string(400, 'L');
+    o.EspAoePriceType = std::string(400, 'E');
+    list.ShowStagedOrder(o);
+    list.ShowStagedOrder(ListOrder("SELL", "MSFT", 750));
+    const std::string path = ListTmpPath("today.dat");
+    ASSERT_TRUE(list.SaveList(path, 1000));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tvl::cache::ReadTextLines(path, lines));
+    EXPECT_EQ(lines.front(), "~" + DateNow());
+    CStagedOrder back;
+    EXPECT_GT(lines[1].size(), 1200u);
+    back.Decode(lines[1]);
+    EXPECT_DOUBLE_EQ(back.ListPct, 25.0);
+    CAoeStagedList again(AoeTestContext());
+    again.LoadList(path, nullptr, false, DateNow());
+    ASSERT_EQ(again.Rows().size(), 2u);
+    EXPECT_EQ(again.Rows()[0].Text[ColPairId], std::string(400, 'P'));
+    EXPECT_EQ(again.Rows()[0].Text[ColEspPriceType], std::string(400, 'E'));
+    EXPECT_EQ(Qtys(again), (std::vector<int>{250, 750}));
+}
+
+TEST(AoeList, DropsTakeMarketAndLimitOrdersOnly)
+{
+    CAoeDefaults d;
+    d.Dest = "BAML";
+    d.Strategy = "VWAP";
+    d.MaxVol = "20";
+    CAoeStagedList list(AoeTestContext());
+    const CAoeDrop refused = list.Drop(DeskLine("IBM", 100, 5) + "\n" + DeskLine("MSFT", 200, 3), d);
+    EXPECT_TRUE(refused.Refused);
+    EXPECT_TRUE(list.Rows().empty());
+    const CAoeDrop ok = list.Drop(DeskLine("IBM", 100, 5) + "\n" + DeskLine("MSFT", 200, 1, "S") + "\n", d);
+    EXPECT_FALSE(ok.Refused);
+    ASSERT_EQ(list.Rows().size(), 2u);
+    const CAoeRow& first = list.Rows()[0];
+    EXPECT_EQ(first.Text[ColSym], "IBM");
+    EXPECT_EQ(first.Text[ColDest], "BAML");
+    EXPECT_EQ(first.Text[ColStrategy], "VWAP");
+    EXPECT_EQ(first.Text[ColPrice], "10.50");
+    EXPECT_TRUE(first.Editable[ColMaxVol]);
+    EXPECT_EQ(list.Rows()[1].Text[ColPrice], "MKT");
+    EXPECT_EQ(ok.Symbols, (std::set<std::string>{"IBM", "MSFT"}));
+}
+
+TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
+{
+    CAoeStagedList list(AoeTestContext());
+    list.ShowStagedOrder(ListOrder("BUY", "IBM", 100));
+    list.ShowStagedOrder(ListOrder("SELL", "IBM", 40));
+    list.ShowStagedOrder(ListOrder("SSHRT", "IBM", 7));
+    COrderMsg rejected;
+    rejected.Side = 'B';
+    rejected.Sym = "MSFT";
+    rejected.Qty = 300;
+    rejected.Dest = "BAML";
+    rejected.Strategy = "VWAP";
+    rejected.MaxPctVolume = 15;
+    rejected.StartTime = "20261228093000";
+    rejected.PriceType = 1;
+    const int r = list.ShowRejectedOrder(rejected, "");
+    const CAoeRow& row = list.Rows()[static_cast<std::size_t>(r)];
+    EXPECT_TRUE(row.Checked);
+    EXPECT_EQ(row.Text[ColSide], "BUY");
+    EXPECT_EQ(row.Text[ColMaxVol], "15");
+    EXPECT_EQ(row.Text[ColStart], "09:30:00");
+    EXPECT_EQ(row.Text[ColPrice], "MKT");
+    EXPECT_TRUE(row.Editable[ColMaxVol]);
+    const CAoeTotals t = list.Totals();
+    EXPECT_EQ(t.Buy, 400);
+    EXPECT_EQ(t.Sell, 47);
+}
+
+TEST(AoeList, TheDeskDragNamesItsWindowAndOnlyTheOrdersItCarries)
+{
+    CDeskStageOrder a, b, bad;
+    ASSERT_TRUE(a.Decode(DeskLine("IBM", 100, 5)));
+    ASSERT_TRUE(b.Decode(DeskLine("MSFT", 200, 1)));
+    a.StageId = 4;
+    b.StageId = 9;
+    bad.StageId = 11;
+    bad.Sym = "A\nB"; // a symbol the line cannot carry
+    std::vector<int> ids;
+    const std::string text = DeskStageDragText({&a, &bad, &b}, ids);
+    EXPECT_EQ(ids, (std::vector<int>{4, 9}));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+    std::uint32_t window = 0;
+    std::vector<int> back;
+    ASSERT_TRUE(ParseDeskStageDragMark(DeskStageDragMark(77, ids), window, back));
+    EXPECT_EQ(window, 77u);
+    EXPECT_EQ(back, ids);
+    EXPECT_FALSE(ParseDeskStageDragMark("", window, back));
+    EXPECT_FALSE(ParseDeskStageDragMark("0 4 9", window, back));
+}

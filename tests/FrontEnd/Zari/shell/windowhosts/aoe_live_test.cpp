@@ -1,0 +1,409 @@
+// The advanced order entry window as a trader meets it in Zari's own start-up against the test
+// server program: desk pieces dragged in, given strategies in place and sent as strategy orders
+// with their parameters on the wire; a second open brings the one window forward; today's list
+// loaded at the open, the settings sheet's checks, and refused orders kept in the list.
+#include "FrontEnd/Zari/aoe/names/AoeNames.h"
+#include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
+#include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
+#include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
+#include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
+#include "tests/support/Screenshot.h"
+#include "tests/testserver/TestClient.h"
+#include "utility/convert/DateTimeText.h"
+#include "utility/enums/PriceTypes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace tvl::aoe;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+constexpr unsigned kOpenAoe = 63215;
+constexpr const char* kAoeUsers = "[Users]\n"
+                                  "boss=boss-pw\nalice=alice-pw\n"
+                                  "[User.boss]\nAccounts=BOSS-1\nStationType=M\nGroup=D1\nDesk=1\nFeatures5=1\n"
+                                  "[User.alice]\nAccounts=ALICE-1\nGroup=D1\n";
+
+struct AoeLive : tvltest::LiveZariTest {
+    tvltest::TestClient alice;
+    int aliceOrder = 0;
+    CDeskFrame* desk = nullptr;
+    CAoeFrame* aoe = nullptr;
+
+    void SetUp() override
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        server.extraArgs = {"--users", dir.write("users.ini", kAoeUsers).string()};
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        [&] {
+            ASSERT_TRUE(alice.Connect(server.Cs()));
+            CLoginMsg login;
+            login.Pid = "alice";
+            login.Password = "alice-pw";
+            login.ProcessType = 8;
+            login.LoginFlags = 0x80;
+            ASSERT_TRUE(alice.Send(login));
+            auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
+            ASSERT_TRUE(reply && !reply->IsReject());
+            COrderMsg o;
+            o.SetRequestKind(MsgReasons::Create);
+            o.Acct = "ALICE-1";
+            o.Sym = "MSFT";
+            o.Side = 'B';
+            o.Qty = 900;
+            o.PriceType = static_cast<int>(PriceTypes::Lmt);
+            o.LmtPrice = 900.0;
+            o.Tif = 'D';
+            o.Dest = "HARBOR";
+            o.TempId = "D1";
+            ASSERT_TRUE(alice.Send(o));
+            auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OrderUpdateMsg));
+            ASSERT_TRUE(added) << "alice's desk order was not taken";
+            aliceOrder = added->RecordId;
+        }();
+        ASSERT_GT(aliceOrder, 0);
+        password = "boss-pw";
+        extraArgs = {"/Pid:boss"};
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
+
+    int OpenAoeWindows() const
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += qobject_cast<CAoeFrame*>(w) != nullptr && w->isVisible();
+        return n;
+    }
+
+    // The trader edits a staged cell in place: the cell's editor opens, takes the text and closes
+    // with Enter.
+    void EditStagedCell(int row, int col, const std::string& text)
+    {
+        QTableWidget* grid = aoe->StagedView()->Grid();
+        const int g = aoe->StagedView()->GridColumnOf(col);
+        ASSERT_GE(g, 0);
+        grid->setColumnHidden(g, false);
+        QTableWidgetItem* it = grid->item(row, g);
+        ASSERT_TRUE(it);
+        ASSERT_TRUE(it->flags() & Qt::ItemIsEditable) << "column " << col << " is not open in row " << row;
+        grid->scrollToItem(it);
+        grid->setCurrentItem(it);
+        grid->editItem(it);
+        QWidget* editor = nullptr;
+        ASSERT_TRUE(PumpLive([&] {
+            editor = QApplication::focusWidget();
+            return editor && grid->viewport()->isAncestorOf(editor);
+        }, 3000)) << "no editor for column " << col;
+        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int at = combo->findText(QString::fromStdString(text));
+            if (at >= 0)
+                combo->setCurrentIndex(at);
+            else
+                ASSERT_TRUE(combo->isEditable()) << text << " is not a choice of column " << col;
+            if (combo->isEditable() && at < 0)
+                combo->setEditText(QString::fromStdString(text));
+        } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->selectAll();
+            QTest::keyClicks(line, QString::fromStdString(text));
+        }
+        QTest::keyClick(editor, Qt::Key_Return);
+        PumpLive([&] { return false; }, 100);
+        ASSERT_EQ(grid->item(row, g)->text().toStdString(), text) << "column " << col;
+    }
+
+    void RunStagedRowCommand(unsigned command)
+    {
+        QTableWidget* grid = aoe->StagedView()->Grid();
+        const QRect cell = grid->visualItemRect(grid->item(0, aoe->StagedView()->GridColumnOf(ColSym)));
+        QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(grid->viewport(), &e);
+        QMenu* menu = aoe->StagedView()->ShownRowMenu();
+        ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000)) << "no row menu";
+        QAction* item = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == command)
+                item = a;
+        ASSERT_TRUE(item && item->isEnabled()) << "command " << command;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    }
+};
+
+} // namespace
+
+TEST_F(AoeLive, DraggedDeskOrdersGoOutAsThreeStrategyOrders)
+{
+    // The desk shows alice's order; the trader cuts it into three staged pieces.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(PumpLive([&] { return desk->OrderView()->List().RowOf(aliceOrder) >= 0; }, 10000));
+    bool split = false;
+    QTimer::singleShot(0, [&] {
+        std::function<void()> poll = [&] {
+            auto* d = qobject_cast<CDeskSplitDlg*>(QApplication::activeModalWidget());
+            if (!d) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            d->PiecesEdit()->setValue(3);
+            d->accept();
+            split = true;
+        };
+        poll();
+    });
+    QTableWidget* orders = desk->OrderView()->Grid();
+    orders->selectRow(desk->OrderView()->List().RowOf(aliceOrder));
+    desk->OrderView()->RunCommand(CDeskOrderView::ID_STAGE);
+    ASSERT_TRUE(PumpLive([&] { return split; }, 10000));
+    QTableWidget* stage = desk->StageView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 3; }, 5000)) << stage->rowCount();
+
+    // The window opens from the main window's menu; a second open brings the same one forward.
+    ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe)) << "no enabled advanced order entry command in the menus";
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(980, 520);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe));
+    PumpLive([&] { return false; }, 300);
+    EXPECT_EQ(OpenAoeWindows(), 1);
+
+    // The trader drags the three staged pieces onto the staged view.
+    stage->selectAll();
+    std::unique_ptr<QMimeData> drag(desk->StageView()->DragMimeData());
+    ASSERT_TRUE(drag);
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    const QPoint at = staged->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(staged->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(staged->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted()) << "box: " << answers.LastText();
+    ASSERT_EQ(staged->rowCount(), 3);
+    EXPECT_TRUE(PumpLive([&] { return stage->rowCount() == 0; }, 3000)) << "the dragged pieces stayed on the desk";
+    EXPECT_EQ(aoe->StagedView()->BuyTotal()->text().toStdString(), "900");
+    tvltest::SaveScreenshot(aoe, "aoe_desk_orders_dropped");
+
+    // Destinations, strategies and their parameters, typed in place.
+    const std::string meridian(AlgoName(4827)), track(AlgoName(4852)), kestrel(AlgoName(4826)), block(AlgoName(4850));
+    const struct {
+        std::string dest, strategy;
+        std::vector<std::pair<int, std::string>> cells;
+    } picks[] = {
+        {"BAML", "VWAP", {{ColMaxVol, "20"}}},
+        {meridian, track, {{ColMaxVol, "10"}, {ColDuration, "30"}}},
+        {kestrel, block, {{ColMaxVol, "15"}, {ColDisplay, "100"}, {ColMinQty, "50"}}},
+    };
+    for (int r = 0; r < 3; ++r) {
+        EditStagedCell(r, ColDest, picks[r].dest);
+        EditStagedCell(r, ColStrategy, picks[r].strategy);
+        EditStagedCell(r, ColAcct, "BOSS-1");
+        for (const auto& [col, text] : picks[r].cells)
+            EditStagedCell(r, col, text);
+    }
+    // BAML's VWAP takes no duration: its cell stays closed whatever it shows.
+    EXPECT_FALSE(staged->item(0, aoe->StagedView()->GridColumnOf(ColDuration))->flags() & Qt::ItemIsEditable);
+    tvltest::SaveScreenshot(aoe, "aoe_strategies_picked");
+
+    const std::size_t before = Wire().size();
+    RunStagedRowCommand(CAoeStagedView::ID_CHECK_ALL);
+    // The send question and the gate's price-away-from-the-market questions are answered Yes.
+    answers.SetDefault(IDYES);
+    RunStagedRowCommand(CAoeStagedView::ID_SEND);
+    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 3; }, 10000))
+        << "the orders did not reach the server; last box: " << answers.LastText();
+    const std::vector<std::string> wire = Wire();
+    const std::vector<std::string> sent(wire.begin() + static_cast<long>(before), wire.end());
+    auto find = [&](const std::string& strategy) -> std::string {
+        for (const std::string& w : sent)
+            if (w.find("~366=" + strategy + "~") != std::string::npos)
+                return w;
+        return {};
+    };
+    const std::string vwap = find("VWAP"), tracked = find(track), blocked = find(block);
+    ASSERT_FALSE(vwap.empty());
+    ASSERT_FALSE(tracked.empty());
+    ASSERT_FALSE(blocked.empty());
+    for (const std::string* w : {&vwap, &tracked, &blocked}) {
+        const auto at = w->find("~323=");
+        ASSERT_NE(at, std::string::npos) << *w;
+        EXPECT_TRUE(std::atoi(w->c_str() + at + 5) & 0x4000) << *w;
+        EXPECT_NE(w->find("~54=BOSS-1~"), std::string::npos) << *w;
+        EXPECT_NE(w->find("~29=MSFT~"), std::string::npos) << *w;
+    }
+    EXPECT_NE(vwap.find("~68=BAML~"), std::string::npos) << vwap;
+    EXPECT_NE(vwap.find("~367=20~"), std::string::npos) << vwap;
+    EXPECT_EQ(vwap.find("~223="), std::string::npos) << "a duration went out for a strategy without one: " << vwap;
+    EXPECT_NE(tracked.find("~223=30~"), std::string::npos) << tracked;
+    EXPECT_NE(tracked.find("~367=10~"), std::string::npos) << tracked;
+    EXPECT_NE(blocked.find("~367=15~"), std::string::npos) << blocked;
+    EXPECT_NE(blocked.find("~60=300~"), std::string::npos) << blocked;
+    // The sent rows have left the staged list; the server works the orders in slices.
+    EXPECT_TRUE(PumpLive([&] { return staged->rowCount() == 0; }, 3000));
+    EXPECT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && (o->OrderFlags & 0x4000) && o->Strategy == "VWAP" && o->CumExecQty > 0)
+                return true;
+        return false;
+    }, 10000)) << "no slice of the VWAP order came back";
+    EXPECT_EQ(aoe->StagedView()->BuyTotal()->text().toStdString(), "0");
+    tvltest::SaveScreenshot(aoe, "aoe_orders_sent");
+}
+
+namespace {
+
+// A trader's staged list kept from earlier today, loaded when the window opens.
+struct AoeListLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        auto row = [](const char* sym, const char* acct, bool checked) {
+            CStagedOrder o;
+            o.Selected = checked;
+            o.SideText = "BUY";
+            o.Sym = sym;
+            o.Qty = 100;
+            o.Dest = "BAML";
+            o.Strategy = "VWAP";
+            o.Acct = acct;
+            o.PriceText = "MKT";
+            o.MaxPctVolume = 10;
+            return o.Encode();
+        };
+        ASSERT_TRUE(tvl::cache::WriteTextLines((dir.path() / kAoeListFile).string(),
+                                               {"~" + DateNow(), row("IBM", "DEMO-CASH", true),
+                                                row("IBM", "NOPE-9", true), row("MSFT", "DEMO-CASH", false),
+                                                row("NXRULE", "DEMO-CASH", true)}));
+        LiveZariTest::SetUp();
+    }
+    std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
+};
+
+} // namespace
+
+TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe));
+    CAoeFrame* aoe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(900, 480);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    ASSERT_EQ(staged->rowCount(), 4) << "today's staged list was not loaded";
+
+    // The settings sheet from the window's Settings menu: 150 slices are refused and the sheet
+    // stays; a default destination is taken.
+    bool refusedOnce = false, closed = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<CAoeSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        sheet->Field(1114)->setText("150");
+        answers.Clear();
+        sheet->accept();
+        refusedOnce = sheet->isVisible() && answers.LastText() == ::LoadResString(4822);
+        tvltest::SaveScreenshot(sheet, "aoe_settings_sheet");
+        sheet->Field(1114)->setText("0");
+        sheet->Combo(1162)->setCurrentText("BAML");
+        sheet->accept();
+        closed = !sheet->isVisible();
+    };
+    QTimer::singleShot(0, poll);
+    aoe->RunCommand(CAoeFrame::ID_SETTINGS);
+    ASSERT_TRUE(PumpLive([&] { return closed; }, 10000));
+    EXPECT_TRUE(refusedOnce) << "150 slices were taken; last box: " << answers.LastText();
+    EXPECT_EQ(aoe->StagedView()->Defaults.Dest, "BAML");
+
+    // The three checked rows go to the gate: it refuses the one of an account the trader does not
+    // have, in its own box, and that row stays checked beside the unchecked one; the server refuses
+    // NXRULE, which comes back to the list checked; IBM goes out and leaves the list.
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    answers.Queue(IDYES);
+    std::vector<std::string> modals;
+    QTimer closer;
+    closer.setInterval(50);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            modals.push_back(dlg->metaObject()->className());
+            if (modals.size() == 1)
+                tvltest::SaveScreenshot(dlg, "aoe_gate_refusal");
+            dlg->reject();
+        }
+    });
+    closer.start();
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_SEND);
+    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 2; }, 10000)) << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return staged->rowCount() == 3; }, 10000)) << staged->rowCount();
+    closer.stop();
+    EXPECT_EQ(Wire().size(), before + 2);
+    EXPECT_FALSE(modals.empty()) << "the gate did not refuse the unknown account";
+    const int acct = aoe->StagedView()->GridColumnOf(ColAcct);
+    const int sym = aoe->StagedView()->GridColumnOf(ColSym);
+    EXPECT_EQ(staged->item(0, acct)->text(), "NOPE-9");
+    EXPECT_EQ(staged->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(staged->item(1, sym)->text(), "MSFT");
+    EXPECT_EQ(staged->item(2, sym)->text(), "NXRULE");
+    EXPECT_EQ(staged->item(2, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(staged->item(2, aoe->StagedView()->GridColumnOf(ColStrategy))->text(), "VWAP");
+    EXPECT_EQ(staged->item(2, aoe->StagedView()->GridColumnOf(ColPrice))->text().toStdString(), ::LoadResString(2879));
+    tvltest::SaveScreenshot(aoe, "aoe_refused_rows_staged");
+
+    // A right click on the header opens the window menu with the frame's two menus.
+    QHeaderView* header = staged->horizontalHeader();
+    QContextMenuEvent onHeader(QContextMenuEvent::Mouse, QPoint(20, 5), header->viewport()->mapToGlobal(QPoint(20, 5)));
+    QApplication::sendEvent(header->viewport(), &onHeader);
+    ASSERT_TRUE(PumpLive([&] { return aoe->ShownListMenu() && aoe->ShownListMenu()->isVisible(); }, 3000));
+    tvltest::SaveScreenshot(aoe->ShownListMenu(), "aoe_window_menu");
+    EXPECT_GE(aoe->ShownListMenu()->actions().size(), 6);
+    aoe->ShownListMenu()->close();
+
+    // The trader's close keeps the defaults and the list for the next start.
+    const std::string settings = global.Windows().Layouts().m_strSettingsFile;
+    aoe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "DefDest", "", settings.c_str()), "BAML");
+    std::vector<std::string> lines;
+    ASSERT_TRUE(tvl::cache::ReadTextLines((dir.path() / kAoeListFile).string(), lines));
+    EXPECT_EQ(lines.size(), 4u); // the date line and the three rows
+}
