@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -117,6 +118,13 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
     };
     m_pView->AccountTaken = [this] { RefreshAccountState("", ""); };
     m_pView->SideChanged = [this] { UpdateSideColours(); };
+    m_pView->SendRequested = [this] { SendAlgoOrder(); };
+    m_pView->ChangingOrder = [this] { return ChangeOrderMode(); };
+    // The panel's fields hear the window's keys like the line's own.
+    m_pView->PanelShown = [this](QWidget* panel) {
+        for (QWidget* w : panel->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    };
     connect(m_pView->SymbolBox(), &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
     m_pQuoteBar->Clicked = [this](int column) { OnQuoteClick(column); };
     m_pStatus->PositionClicked = [this] {
@@ -821,6 +829,11 @@ void CAlgoFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, con
 
 bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    if (watched == static_cast<QObject*>(m_pView->SendButton()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (!e->isAutoRepeat())
+            SendAlgoOrder();
+        return true;
+    }
     // Escape ends the linking the trader started.
     if (e->key() == Qt::Key_Escape)
         if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+struct AlgoCheck;
 class CAlgoView;
 class CAlgoSettingsDlg;
 class CAlgoStatusBar;
@@ -27,6 +28,7 @@ struct CAlgoChangedOrder {
     std::string Symbol, Acct, Dest, Strategy, Price, Tif;
     char Side = 0;
     int Qty = 0;
+    int Leaves = 0;  // what is still open of Qty
 };
 
 class CAlgoFrame : public CBaseFrame {
@@ -84,6 +86,8 @@ public:
     std::string LinkSymbol() const override { return CurrentQuoteSymbol(); }
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     void OnCommand(int id);
+    // The send button and Enter on it: the line and the panel built into an order and sent.
+    void SendAlgoOrder();
     // A hotkey row's window action (its action code).
     void RunWindowAction(const CHotKeyRow& row);
     bool IsChecked(int id) const;
@@ -108,6 +112,8 @@ protected:
 
 private:
     bool OnKey(QObject* watched, QKeyEvent* e);
+    // The check's message in the window's warning box; the control it names gets the focus.
+    bool ShowSendError(const AlgoCheck& check);
     void WriteSettings(bool unsubscribe, bool toTemplate);
     void SaveWindowPos();
     void ShowSymbol();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+class CAlgoPanel;
 class QComboBox;
 class QLineEdit;
 class QLabel;
@@ -29,8 +30,13 @@ public:
     std::string FillStrategies(const std::string& dest);
     void FillPriceTypes(const std::string& strategy);
     void FillTifs(const std::string& strategy);
-    // The panel of a destination and strategy comes with the broker panels; the lists follow now.
+    // The lists of a strategy and its broker parameter panel, filled from the strategy's defaults.
     void ShowStrategyPanel(const std::string& dest, const std::string& strategy);
+    // The panel on show (null: the destination and strategy have none).
+    CAlgoPanel* Panel() const { return m_pPanel; }
+    QPushButton* SendButton() const { return m_pSend; }
+    // Gives the focus to a control of the line or of the panel.
+    void FocusControl(int id);
     void ApplyDefaults(const CAlgoDefaults& d);
 
     std::string Symbol() const;
@@ -64,6 +70,9 @@ public:
     std::function<void(const std::string& symbol)> SymbolTaken;  // the symbol field was left or chosen
     std::function<void()> AccountTaken;
     std::function<void()> SideChanged;
+    std::function<void()> SendRequested;  // the send button
+    std::function<void(QWidget* panel)> PanelShown;
+    std::function<bool()> ChangingOrder;
 
 private:
     const CAlgoFrameServices& m_Services;
@@ -72,4 +81,5 @@ private:
     QPushButton* m_pSend;
     QLabel* m_pChange;
     QWidget* m_pPanelSlot;
+    CAlgoPanel* m_pPanel = nullptr;
 };

@@ -4,13 +4,20 @@
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -279,3 +286,147 @@ TEST_F(AlgoFrameUi, CancelledSettingsChangeNothing)
     EXPECT_TRUE(GetPrivateProfileSectionNames(file.c_str()).empty());
 }
 } // namespace
+
+namespace {
+// Closes the message boxes that open and keeps their texts.
+struct FrameBoxWatcher {
+    std::shared_ptr<std::vector<std::string>> texts = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<bool> on = std::make_shared<bool>(true);
+    QTimer timer;
+    FrameBoxWatcher()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [t = texts] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    t->push_back(box->text().toStdString());
+                    box->done(QMessageBox::Ok);
+                }
+        });
+        timer.start(20);
+    }
+};
+
+CAlgoChangedOrder ItgOrderToChange()
+{
+    CAlgoChangedOrder order;
+    order.RecordId = 9;
+    order.Symbol = "IBM";
+    order.Acct = "A1";
+    order.Dest = "ITG";
+    order.Strategy = "VWAP";
+    order.Side = 'B';
+    order.Qty = 1000;
+    order.Leaves = 600;  // 400 done
+    order.Price = "MKT";
+    order.Tif = "DAY";
+    return order;
+}
+} // namespace
+
+TEST_F(AlgoFrameUi, AReplaceSendsTheLeavesOfWhatIsNotDoneAndClosesOnlyOnceTheGateTookIt)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"ITG", 'A', true}}; };
+    services.ApplyPriceType = [](COrderMsg& o, const std::string& price, const CQuoteInfo*) {
+        o.PriceType = price == "MKT" ? 1 : 5;
+    };
+    services.AccountKnown = [](const std::string& a) { return a == "A1"; };
+    bool mayReplace = false, gateTakes = false;
+    int oldQty = 0, leaves = -1, sends = 0;
+    std::string strategy;
+    services.MayReplace = [&] { return mayReplace; };
+    services.CopyForReplace = [](int id, COrderMsg& o) {
+        o.RecordId = id;
+        o.OrderFlags2 = 0x40000 | 0x1;  // a panel bit and one of the order's own
+        return true;
+    };
+    int flags2 = 0;
+    services.SendOrder = [&](COrderMsg& o, const CQuoteInfo*) {
+        ++sends;
+        oldQty = o.OldQty;
+        leaves = o.LvsQty;
+        strategy = o.Strategy;
+        flags2 = o.OrderFlags2;
+        return gateTakes;
+    };
+    auto* w = new CAlgoFrame(services);
+    QPointer<CAlgoFrame> alive(w);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->SetChangedOrder(ItgOrderToChange());
+    w->show();
+    w->StartUp();
+    ASSERT_NE(w->View()->Panel(), nullptr);
+    EXPECT_FALSE(w->View()->Panel()->Model().Enabled(1705)) << "a replace keeps its neutrality group";
+    FrameBoxWatcher boxes;
+
+    // Without the right the trader is told, and nothing goes.
+    w->SendAlgoOrder();
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 1u);
+    EXPECT_EQ(boxes.texts->back(), "You are not permitted to replace orders.");
+    EXPECT_EQ(sends, 0);
+
+    // Below what is done: refused, the quantity focused.
+    mayReplace = true;
+    w->View()->SetQty("300");
+    w->SendAlgoOrder();
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 2u);
+    EXPECT_EQ(boxes.texts->back(), "The new quantity is below what the order has already executed.");
+    EXPECT_EQ(sends, 0);
+
+    // The gate refuses: the window stays to be mended.
+    w->View()->SetQty("1500");
+    w->SendAlgoOrder();
+    QTest::qWait(50);
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(oldQty, 1000);
+    EXPECT_EQ(leaves, 1100);
+    EXPECT_EQ(strategy, "VWAP");
+    EXPECT_EQ(flags2 & 0x1, 0x1) << "the order's own bit stays";
+    EXPECT_EQ(flags2 & 0x40000, 0) << "the panel's bits are set afresh";
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(w->isVisible());
+
+    gateTakes = true;
+    w->SendAlgoOrder();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000)) << "the window stayed after its replace went";
+    EXPECT_EQ(sends, 2);
+}
+
+TEST_F(AlgoFrameUi, ANumberFieldThatDoesNotReadIsRefusedAndFocused)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"LIME", 'A', true}}; };
+    services.AccountKnown = [](const std::string&) { return true; };
+    int sends = 0;
+    services.SendOrder = [&](COrderMsg&, const CQuoteInfo*) { return ++sends > 0; };
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    CAlgoView* v = w.View();
+    v->DestBox()->setCurrentIndex(v->DestBox()->findText("LIME"));
+    emit v->DestBox()->activated(v->DestBox()->currentIndex());
+    v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText("VWAP"));
+    emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+    ASSERT_NE(v->Panel(), nullptr);
+    v->SetSymbol("IBM");
+    v->AcctBox()->setEditText("A1");
+    v->SelectSide('B');
+    v->SetQty("100");
+    v->TifBox()->setCurrentIndex(0);
+    v->SetPrice("10.5");
+    auto* upper = qobject_cast<QLineEdit*>(v->Panel()->Control(1176));
+    ASSERT_NE(upper, nullptr);
+    upper->setFocus();
+    QTest::keyClicks(upper, "2x");
+    FrameBoxWatcher boxes;
+    w.SendAlgoOrder();
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 1u);
+    EXPECT_EQ(boxes.texts->back(), "Please enter a number.");
+    EXPECT_EQ(w.focusWidget(), upper) << "the field that does not read keeps the focus";
+    EXPECT_EQ(sends, 0);
+    upper->clear();
+    QTest::keyClicks(upper, "20");
+    w.SendAlgoOrder();
+    EXPECT_EQ(sends, 1);
+}
