@@ -201,6 +201,9 @@ void CAlgoFrame::FillMenus(QWidget* target)
     add(settings, 33104, "Status Bar", true);
     settings->addSeparator();
     settings->addAction(Text(62809, "Window Settings..."), this, [this] { OnCommand(33113); })->setData(33113);
+    settings->addSeparator();
+    settings->addAction(Text(63305, "Save Strategy Defaults"), this, [this] { OnCommand(1596); })->setData(1596);
+    settings->addAction(Text(63306, "Reload Strategy Defaults"), this, [this] { OnCommand(1793); })->setData(1793);
     for (QMenu* m : {commands, settings})
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             for (QAction* a : m->actions())
@@ -250,6 +253,8 @@ void CAlgoFrame::OnCommand(int id)
     case 33104: m_pStatus->setVisible(!m_pStatus->isVisible()); break;
     case 32886: OnFrameCommand(ID_START_LINKING); break;
     case 33113: OnWindowSettings(); break;
+    case 1596: SaveStrategyDefaults(); break;
+    case 1793: ReloadStrategyDefaults(); break;
     case 32893: close(); break;
     case 57665:
         if (m_Services.ExitApplication)

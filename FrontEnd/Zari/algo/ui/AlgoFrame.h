@@ -88,6 +88,9 @@ public:
     void OnCommand(int id);
     // The send button and Enter on it: the line and the panel built into an order and sent.
     void SendAlgoOrder();
+    // The shown panel's values become its strategy's defaults (1596), or are read from them again (1793).
+    void SaveStrategyDefaults();
+    void ReloadStrategyDefaults();
     // A hotkey row's window action (its action code).
     void RunWindowAction(const CHotKeyRow& row);
     bool IsChecked(int id) const;

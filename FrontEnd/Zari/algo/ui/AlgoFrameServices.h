@@ -49,6 +49,8 @@ struct CAlgoFrameServices {
     std::function<void(void* window)> ActivateWindow;
     // The cache's defaults of a broker algorithm (made at their defaults when none were saved).
     std::function<CAlgoStrat*(const std::string& dest, const std::string& strategy)> AlgoStrat;
+    // Keeps and writes a strategy's defaults; false when they could not be written.
+    std::function<bool(const std::string& dest, const std::string& strategy, const CAlgoStrat& defaults)> SaveAlgoStrat;
     // The order road: the price text into price type and prices, the trader's confirmation, the
     // cache's accounts, the replace right, and the order gate (false: it refused and said why).
     std::function<void(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote)> ApplyPriceType;

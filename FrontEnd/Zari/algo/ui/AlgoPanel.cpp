@@ -155,7 +155,8 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
     }
     grid->setRowStretch(slot / 3 + 1, 1);
     setStyleSheet("QLineEdit, QComboBox, QTimeEdit { background: rgb(45,45,45); }"
-                  "QLineEdit:disabled, QComboBox:disabled, QTimeEdit:disabled { color: rgb(110,110,110); }");
+                  "QLineEdit:disabled, QComboBox:disabled, QTimeEdit:disabled { color: rgb(110,110,110); background: rgb(32,32,32); }"
+                  "QLabel:disabled, QCheckBox:disabled { color: rgb(110,110,110); }");
     Show();
 }
 

@@ -118,3 +118,38 @@ void CAlgoFrame::SendAlgoOrder()
     if (sent && ChangeOrderMode())
         QTimer::singleShot(0, this, [this] { OnCommand(32893); });
 }
+
+void CAlgoFrame::SaveStrategyDefaults()
+{
+    CAlgoPanel* panel = m_pView->Panel();
+    if (!panel)
+        return;
+    CAlgoPanelModel& m = panel->Model();
+    // Checks that need an order (its quantity, side and limit) are left out.
+    if (const AlgoCheck check = m.Validate(nullptr); !check.Ok) {
+        ShowSendError(check);
+        return;
+    }
+    const bool saved = m_Services.SaveAlgoStrat && m_Services.SaveAlgoStrat(m.Dest(), m.Strategy(), m.Saved());
+    if (!saved) {
+        // A write that failed is said, not reported as saved.
+        XMessageBox(this, GuiResText(63303, "The defaults could not be saved."), "Algo Order Entry", MB_OK | MB_ICONWARNING);
+        return;
+    }
+    std::string text = GuiResText(63304, "%s/%s defaults saved.");
+    for (const std::string& part : {m.Dest(), m.Strategy()})
+        if (const auto at = text.find("%s"); at != std::string::npos)
+            text.replace(at, 2, part);
+    XMessageBox(this, text, "Algo Order Entry", MB_OK | MB_ICONINFORMATION);
+}
+
+void CAlgoFrame::ReloadStrategyDefaults()
+{
+    CAlgoPanel* panel = m_pView->Panel();
+    if (!panel || !m_Services.AlgoStrat)
+        return;
+    if (const CAlgoStrat* d = m_Services.AlgoStrat(panel->Model().Dest(), panel->Model().Strategy())) {
+        panel->Model().Load(*d);
+        panel->Show();
+    }
+}

@@ -11,6 +11,8 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
+#include "platform/core/Profile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "utility/convert/OrderCodes.h"
 
@@ -82,6 +84,16 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.AlgoStrat = [&g](const std::string& dest, const std::string& strategy) -> CAlgoStrat* {
         CBaseCache* cache = g.ClientCache();
         return cache ? cache->GetAlgoStrat(dest, strategy) : nullptr;
+    };
+    a.SaveAlgoStrat = [&g](const std::string& dest, const std::string& strategy, const CAlgoStrat& d) {
+        CBaseCache* cache = g.ClientCache();
+        CAlgoStrat* kept = cache ? cache->GetAlgoStrat(dest, strategy) : nullptr;
+        if (!kept)
+            return false;
+        *kept = d;
+        const std::string key = dest + "_" + strategy;
+        return WritePrivateProfileString("AlgoOE", key.c_str(), d.Encode().c_str(),
+                                         CGlobalSettings::FileOfSetting("AlgoOE", key.c_str()));
     };
     a.ApplyPriceType = [s](COrderMsg& order, const std::string& price, const CQuoteInfo* quote) {
         s->ApplyPriceType(order, price, quote);

@@ -8,9 +8,11 @@
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -429,4 +431,90 @@ TEST_F(AlgoFrameUi, ANumberFieldThatDoesNotReadIsRefusedAndFocused)
     QTest::keyClicks(upper, "20");
     w.SendAlgoOrder();
     EXPECT_EQ(sends, 1);
+}
+
+TEST_F(AlgoFrameUi, StrategyDefaultsAreSavedFromThePanelAndAFailedWriteIsSaid)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"LIME", 'A', true}}; };
+    CAlgoStrat kept;
+    kept.SetDefaults();
+    kept.MaxPctVolume = 15;
+    bool writes = false;
+    std::vector<std::string> savedKeys;
+    services.AlgoStrat = [&](const std::string&, const std::string&) { return &kept; };
+    services.SaveAlgoStrat = [&](const std::string& dest, const std::string& strategy, const CAlgoStrat& d) {
+        savedKeys.push_back(dest + "_" + strategy);
+        if (writes)
+            kept = d;
+        return writes;
+    };
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    CAlgoView* v = w.View();
+    v->DestBox()->setCurrentIndex(v->DestBox()->findText("LIME"));
+    emit v->DestBox()->activated(v->DestBox()->currentIndex());
+    v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText("VWAP"));
+    emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+    CAlgoPanel* panel = v->Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel->Control(1176))->text().toStdString(), "15") << "defaults loaded";
+    panel->SetValue(1176, "25");
+    FrameBoxWatcher boxes;
+    w.OnCommand(1596);
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 1u);
+    EXPECT_EQ(boxes.texts->back(), "The defaults could not be saved.");
+    writes = true;
+    w.OnCommand(1596);
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 2u);
+    EXPECT_EQ(boxes.texts->back(), "LIME/VWAP defaults saved.");
+    EXPECT_EQ(kept.MaxPctVolume, 25);
+    EXPECT_EQ(savedKeys.back(), "LIME_VWAP");
+    // Lower above upper is refused before anything is written.
+    panel->SetValue(1174, "30");
+    w.OnCommand(1596);
+    QTest::qWait(100);
+    EXPECT_EQ(savedKeys.size(), 2u);
+    panel->SetValue(1176, "5");
+    w.OnCommand(1793);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel->Control(1176))->text().toStdString(), "25") << "reloaded";
+}
+
+TEST_F(AlgoFrameUi, EachBrokerPanelShowsItsStrategysForm)
+{
+    services.Destinations = [] {
+        return std::vector<CAlgoDestEntry>{{"BAML", 'A', true}, {"CITADEL", 'A', true}, {"CLEARPOOL", 'A', true},
+                                           {"ITG", 'A', true}, {"LIME", 'A', true}};
+    };
+    CAlgoFrame w(services);
+    w.resize(900, 330);
+    w.show();
+    w.StartUp();
+    CAlgoView* v = w.View();
+    const std::tuple<const char*, const char*, int, int> forms[] = {
+        {"BAML", "SMA", 629, 1029}, {"CITADEL", "VWAP", 707, 1460}, {"CLEARPOOL", "VWAP", 603, 1530},
+        {"ITG", "DYNAMIC IS", 351, 1170}, {"LIME", "POV", 717, 1049}};
+    for (const auto& [dest, strategy, id, control] : forms) {
+        v->DestBox()->setCurrentIndex(v->DestBox()->findText(dest));
+        emit v->DestBox()->activated(v->DestBox()->currentIndex());
+        v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText(strategy));
+        emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+        ASSERT_NE(v->Panel(), nullptr) << dest;
+        EXPECT_EQ(v->Panel()->Model().TemplateId(), id);
+        EXPECT_NE(v->Panel()->Control(control), nullptr) << dest << " " << control;
+        QTest::qWait(20);
+        tvltest::SaveScreenshot(&w, std::string("algo_panel_") + dest);
+    }
+    // BAML SMA's peg fields follow its tick box on screen too.
+    v->DestBox()->setCurrentIndex(v->DestBox()->findText("BAML"));
+    emit v->DestBox()->activated(v->DestBox()->currentIndex());
+    v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText("SMA"));
+    emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+    QWidget* peg = v->Panel()->Control(1355);
+    ASSERT_NE(peg, nullptr);
+    EXPECT_FALSE(peg->isEnabled());
+    qobject_cast<QCheckBox*>(v->Panel()->Control(1029))->click();
+    EXPECT_TRUE(peg->isEnabled());
 }
