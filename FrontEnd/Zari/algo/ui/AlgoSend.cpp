@@ -82,7 +82,7 @@ void CAlgoFrame::SendAlgoOrder()
     order.Sym = root;
     order.Acct = v.Account();
     const CQuoteInfo* quote = Quote();
-    order.ListingExch = quote && !quote->Exch.empty() ? quote->Exch[0] : 0;
+    order.ListingExch = quote && !quote->ListingExch.empty() ? quote->ListingExch[0] : 0;
     order.Dest = v.Destination();
     order.Strategy = v.Strategy();
     const std::string tif = v.Tif();

@@ -373,3 +373,110 @@ TEST(AlgoSend, TimesAreTodayWithTheTimeAndMidnightIsNone)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/algo/panels/AlgoHotkeyRules.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+
+namespace {
+
+CHotKeyRow AlgoRowOf(int action, int qty)
+{
+    CHotKeyRow r;
+    r.Kind = 4;
+    r.IsAlgo = true;
+    r.Action = action;
+    r.Quantity = qty;
+    r.Destination = "Current";
+    r.Strategy = "Current";
+    r.Account = "Default";
+    r.Tif = "Current";
+    r.LimitBase = "Current";
+    return r;
+}
+
+TEST(AlgoHotkeys, RowValuesFollowTheLabelsTheCodesAndThePosition)
+{
+    AlgoHotkeyWindow w;
+    w.Dest = "ITG";
+    w.Strategy = "VWAP";
+    w.Acct = "A2";
+    w.DefAcct = "A1";
+    w.Tif = "DAY";
+    w.Price = "10.50";
+    w.Side = 'S';
+    w.Qty = 300;
+    w.DefQty = 100;
+    w.Position = -500;
+    const AlgoHotkeyValues cover = ResolveAlgoHotkey(AlgoRowOf(7, 0), w, false);
+    EXPECT_EQ(cover.Side, 'B');
+    EXPECT_EQ(cover.Qty, 500);
+    EXPECT_EQ(cover.Dest, "ITG");
+    EXPECT_FALSE(cover.DestChanged);
+    EXPECT_EQ(cover.Acct, "A1");
+    EXPECT_EQ(cover.Price, "10.50");
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(8, 0), w, false).Qty, 200) << "half in lots";
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(64, 0), w, false).Qty, 100);
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(1, -3), w, false).Qty, 300);
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(1, -2), w, false).Qty, 100);
+    // An unknown side code keeps the field when staging and gives none when sending.
+    EXPECT_TRUE(ResolveAlgoHotkey(AlgoRowOf(99, 1), w, false).SideKept);
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(99, 1), w, true).Side, 0);
+    CHotKeyRow row = AlgoRowOf(2, 200);
+    row.Destination = "LIME";
+    row.Strategy = "POV";
+    row.LimitBase = "(Current)";
+    row.LimitOffset = -0.05;
+    row.OrderType = 10;
+    const AlgoHotkeyValues sell = ResolveAlgoHotkey(row, w, true);
+    EXPECT_TRUE(sell.DestChanged && sell.StrategyChanged);
+    EXPECT_EQ(sell.Side, 'S');
+    EXPECT_EQ(sell.Price, "10.45");
+    EXPECT_EQ(sell.Tif, "CLO");
+}
+
+TEST(AlgoHotkeys, SentOrdersAreCheckedInOrder)
+{
+    AlgoHotkeyOrderFacts o{'B', 100, "MSFT", "A1", "ITG", "VWAP", 5, 10.0, 0, 'D', true};
+    EXPECT_TRUE(CheckAlgoHotkeyOrder(o).Ok);
+    const std::pair<void (*)(AlgoHotkeyOrderFacts&), int> broken[] = {
+        {[](AlgoHotkeyOrderFacts& f) { f.Side = 0; }, 2888},
+        {[](AlgoHotkeyOrderFacts& f) { f.Qty = 0; }, 2881},
+        {[](AlgoHotkeyOrderFacts& f) { f.LmtPrice = 0; }, 2889},
+        {[](AlgoHotkeyOrderFacts& f) { f.PriceType = 0; }, 2891},
+        {[](AlgoHotkeyOrderFacts& f) { f.AccountKnown = false; }, 2885},
+        {[](AlgoHotkeyOrderFacts& f) { f.Tif = '?'; }, 2887},
+    };
+    for (const auto& [breakIt, id] : broken) {
+        AlgoHotkeyOrderFacts f = o;
+        breakIt(f);
+        EXPECT_EQ(CheckAlgoHotkeyOrder(f).TextId, id);
+    }
+    o.Dest = "SWIPE";
+    o.PriceType = 0;
+    EXPECT_TRUE(CheckAlgoHotkeyOrder(o).Ok) << "SWIPE prices itself";
+    o.Strategy.clear();
+    EXPECT_EQ(CheckAlgoHotkeyOrder(o).Text, "Hotkey order does not contain a strategy.");
+}
+
+TEST(AlgoHotkeys, APendingHotkeyRunsOnlyOnItsSymbolsReplyAndIsDroppedAfterTenSeconds)
+{
+    using namespace std::chrono_literals;
+    CAlgoPendingHotkey p;
+    const auto t0 = CAlgoPendingHotkey::Clock::time_point{} + 1h;
+    p.Start(13005, true, "IBM", t0);
+    EXPECT_TRUE(p.Waiting(true));
+    unsigned command = 0;
+    bool sending = false;
+    EXPECT_FALSE(p.TakeReply("MSFT", command, sending)) << "another symbol's reply";
+    EXPECT_FALSE(p.Expired(t0 + 9s));
+    EXPECT_TRUE(p.TakeReply("IBM", command, sending));
+    EXPECT_EQ(command, 13005u);
+    EXPECT_TRUE(sending);
+    EXPECT_FALSE(p.Active());
+    p.Start(13006, true, "AAPL", t0);
+    EXPECT_TRUE(p.Expired(t0 + 10s));
+    EXPECT_FALSE(p.Waiting(true)) << "later hotkeys run again";
+    EXPECT_FALSE(p.Expired(t0 + 11s));
+}
+
+} // namespace
