@@ -227,9 +227,9 @@ void CAlgoFrame::OnCommand(int id)
 {
     if (const CHotKeyTable* t = m_Services.HotKeys;
         t && (t->InCommandRange1(static_cast<unsigned>(id)) || t->InCommandRange2(static_cast<unsigned>(id)))) {
-        // Order hotkeys are staged and sent with the broker panels; window actions run here.
-        if (const CHotKeyRow* row = FindActionHotKey(*t, static_cast<unsigned>(id)))
-            RunWindowAction(*row);
+        // The second range is the same rows pressed with the sending modifier.
+        const bool sending = t->InCommandRange2(static_cast<unsigned>(id));
+        ExecuteHotkey(static_cast<unsigned>(sending ? id - hk::kSecondRangeOffset : id), sending);
         return;
     }
     switch (id) {
@@ -414,6 +414,7 @@ void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
     UpdateCaption("");
     UpdateSymbolColours();
     m_pView->AddSymbolToHistory();
+    OnHotkeyQuote(item->Sym);
 }
 
 void CAlgoFrame::OnQuotePush(const CQuoteInfo& updated, unsigned changed)
@@ -551,6 +552,7 @@ void CAlgoFrame::OnSlowTick()
 
 void CAlgoFrame::OnTimer1s()
 {
+    CheckPendingHotkey();
     if (!(m_Hilite.HiliteAlerts || (m_Hilite.HiliteType != 1 && (m_Hilite.FiniteHilite || m_Hilite.HiliteHiLow))))
         return;
     bool reached = false;

@@ -61,6 +61,9 @@ struct CAlgoFrameServices {
     // Copies the order being changed (by record id) into a replace; false when the cache lost it.
     std::function<bool(int recordId, COrderMsg& order)> CopyForReplace;
     std::function<bool(COrderMsg& order, const CQuoteInfo* quote)> SendOrder;
+    // The trader may send several orders from one hotkey (a permission); [OES-Misc] HkRepeatBox asks first.
+    std::function<bool()> MultipleHotkeyOrders;
+    bool HkRepeatBox = false;
     bool MultiCxlConfirm = false;     // [OES-Misc] MultiCxlConfirm
     char OrderMode = 0;               // 'L': DAY orders only
     bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field

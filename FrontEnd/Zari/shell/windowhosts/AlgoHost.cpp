@@ -124,6 +124,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         order.OldFix2 = o->Fix2;
         return true;
     };
+    a.MultipleHotkeyOrders = [&g] { return (g.m_StationCfg.Features[0] & 0x2000000u) != 0; };
     a.SendOrder = [s](COrderMsg& order, const CQuoteInfo* quote) { return s->SendOrder(order, quote); };
     a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };
     a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };
@@ -145,6 +146,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         a.AlphaSym = gs->AlphaSym;
         a.TickSign = gs->ShowLastTick;
         a.MultiCxlConfirm = gs->MultiCxlConfirm;
+        a.HkRepeatBox = gs->HkRepeatBox;
         a.Keypad.NumPadQty = gs->NumPadQty;
         a.Keypad.QuickOeQty = gs->QuickOeQty;
         a.Keypad.ExactQty = gs->ExactQty;

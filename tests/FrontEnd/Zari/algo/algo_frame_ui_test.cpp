@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
 #include "tests/support/Screenshot.h"
@@ -289,7 +291,7 @@ TEST_F(AlgoFrameUi, CancelledSettingsChangeNothing)
 }
 } // namespace
 
-namespace {
+namespace algo_frame_ui_boxes {
 // Closes the message boxes that open and keeps their texts.
 struct FrameBoxWatcher {
     std::shared_ptr<std::vector<std::string>> texts = std::make_shared<std::vector<std::string>>();
@@ -323,7 +325,10 @@ CAlgoChangedOrder ItgOrderToChange()
     order.Tif = "DAY";
     return order;
 }
-} // namespace
+} // namespace algo_frame_ui_boxes
+
+namespace {
+using namespace algo_frame_ui_boxes;
 
 TEST_F(AlgoFrameUi, AReplaceSendsTheLeavesOfWhatIsNotDoneAndClosesOnlyOnceTheGateTookIt)
 {
@@ -518,3 +523,103 @@ TEST_F(AlgoFrameUi, EachBrokerPanelShowsItsStrategysForm)
     qobject_cast<QCheckBox*>(v->Panel()->Control(1029))->click();
     EXPECT_TRUE(peg->isEnabled());
 }
+
+TEST_F(AlgoFrameUi, SendingHotkeysAskOnceForRepeatsAndWaitForTheirSymbolsQuote)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"ITG", 'A', true}}; };
+    services.AccountKnown = [](const std::string& a) { return a == "A1"; };
+    services.ApplyPriceType = [](COrderMsg& o, const std::string& price, const CQuoteInfo*) {
+        o.PriceType = 5;
+        o.LmtPrice = std::atof(price.c_str());
+    };
+    CAlgoStrat vwap;
+    vwap.SetDefaults();
+    vwap.TargetPctVolume = 7;
+    services.AlgoStrat = [&](const std::string&, const std::string&) { return &vwap; };
+    std::vector<std::string> sent;
+    services.SendOrder = [&](COrderMsg& o, const CQuoteInfo*) {
+        sent.push_back(o.Sym + " " + o.Side + " " + std::to_string(o.Qty) + " " + o.Dest + "/" + o.Strategy + " " +
+                       std::to_string(static_cast<int>(o.TargetPctVolume)));
+        return true;
+    };
+    bool yes = false;
+    int asked = 0;
+    services.Ask = [&](const std::string&, int) { return ++asked, yes; };
+    services.MultipleHotkeyOrders = [] { return true; };
+    services.HkRepeatBox = true;
+    CHotKeyRow three;
+    three.CommandId = 11000;
+    three.VirtualKey = 0x78;
+    three.Kind = hk::kKindOrder;
+    three.IsAlgo = true;
+    three.Action = 1;
+    three.Quantity = 200;
+    three.RepeatCount = 3;
+    three.Destination = "ITG";
+    three.Strategy = "VWAP";
+    three.Account = "A1";
+    three.Tif = "DAY";
+    three.LimitBase = "10.5";
+    three.Symbol = "Current";
+    three.Route = 1;  // the sending kind
+    CHotKeyRow other = three;
+    other.CommandId = 11001;
+    other.VirtualKey = 0x79;
+    other.RepeatCount = 1;
+    other.Symbol = "IBM";
+    CHotKeyTable table;
+    table.LoadLines({three.Format(), other.Format()});
+    table.BuildFromRows();
+    services.HotKeys = &table;
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    w.View()->SetSymbol("MSFT");
+
+    w.OnCommand(11000 + 2000);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(sent.empty()) << "answered No";
+    yes = true;
+    w.OnCommand(11000 + 2000);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent.front(), "MSFT B 200 ITG/VWAP 7") << "the strategy's defaults go with a hotkey order";
+
+    // Another symbol: nothing goes until its quote is in; a second sending hotkey meanwhile is ignored.
+    sent.clear();
+    w.OnCommand(11001 + 2000);
+    EXPECT_TRUE(w.HotkeyPending());
+    w.OnCommand(11000 + 2000);
+    EXPECT_TRUE(sent.empty());
+    CQuoteInfo msft;
+    msft.Sym = "MSFT";
+    w.OnHotkeyQuote("MSFT");
+    EXPECT_TRUE(sent.empty()) << "another symbol's reply";
+    CQuoteInfo ibm;
+    ibm.Sym = "IBM";
+    ibm.BidPrice = 10;
+    ibm.AskPrice = 10.1;
+    w.OnQuoteReply(&ibm);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().substr(0, 5), "IBM B");
+    EXPECT_FALSE(w.HotkeyPending());
+
+    // A plain hotkey that closes the position stages its order: IBM in A1 is long 300.
+    CHotKeyRow cover = three;
+    cover.CommandId = 11002;
+    cover.Action = 7;
+    cover.Route = 0;  // the staging kind
+    cover.Symbol = "Current";
+    table.LoadLines({three.Format(), other.Format(), cover.Format()});
+    table.BuildFromRows();
+    w.View()->AcctBox()->setEditText("A1");
+    w.RefreshAccountState("IBM", "A1");
+    ASSERT_EQ(w.Position(), 300);
+    sent.clear();
+    w.OnCommand(11002);
+    EXPECT_TRUE(sent.empty()) << "a plain hotkey only stages";
+    EXPECT_EQ(w.View()->SideCode(), 'S');
+    EXPECT_EQ(w.View()->Qty(), "300");
+    EXPECT_EQ(w.View()->Price(), "10.50");
+}
+
+} // namespace
