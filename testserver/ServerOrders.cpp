@@ -636,6 +636,9 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
     o->LvsQty = terms.Qty;
     o->PriceType = probe.PriceType;
     o->LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+    // An algorithm order's replace carries its terms afresh.
+    if (!rq.Strategy.empty())
+        KeepAlgoTerms(*o, rq);
     if (!rq.ClOrdId.empty())
         o->ClOrdId = rq.ClOrdId;
     o->Status = static_cast<int>(OrderStatus::PendingReplace);

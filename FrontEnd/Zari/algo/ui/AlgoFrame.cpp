@@ -119,6 +119,11 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
     m_pView->AccountTaken = [this] { RefreshAccountState("", ""); };
     m_pView->SideChanged = [this] { UpdateSideColours(); };
     m_pView->SendRequested = [this] { SendAlgoOrder(); };
+    m_pView->SymbolDropped = [this](const std::string& symbol) {
+        SetSymbol(symbol, false, true);
+        raise();
+        activateWindow();
+    };
     m_pView->ChangingOrder = [this] { return ChangeOrderMode(); };
     // The panel's fields hear the window's keys like the line's own.
     m_pView->PanelShown = [this](QWidget* panel) {
@@ -836,6 +841,9 @@ void CAlgoFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, con
 
 bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    // Backspace in the symbol field starts the symbol over.
+    if (e->key() == Qt::Key_Backspace && !e->isAutoRepeat() && watched == m_pView->SymbolBox()->lineEdit())
+        m_pView->SymbolBox()->lineEdit()->clear();
     if (watched == static_cast<QObject*>(m_pView->SendButton()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
         if (!e->isAutoRepeat())
             SendAlgoOrder();

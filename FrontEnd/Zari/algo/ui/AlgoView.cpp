@@ -7,10 +7,14 @@
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
 #include "gui/format/CodeText.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QValidator>
@@ -115,6 +119,7 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
     setStyleSheet("QWidget { background: rgb(24,24,24); color: rgb(230,230,230); }"
                   "QComboBox, QLineEdit { background: rgb(45,45,45); }");
 
+    setAcceptDrops(true);
     connect(m_pSymbol->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (SymbolTaken)
             SymbolTaken(Symbol());
@@ -334,4 +339,40 @@ void CAlgoView::SetSideColours(char side)
     };
     m_pSide->setStyleSheet(css("QComboBox", c.Side, c.Text));
     m_pSend->setStyleSheet(css("QPushButton", c.Send, c.Text));
+}
+
+void CAlgoView::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CAlgoView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CAlgoView::dropEvent(QDropEvent* e)
+{
+    e->acceptProposedAction();
+    DropText(e->mimeData()->text().toStdString());
+}
+
+void CAlgoView::DropText(const std::string& text)
+{
+    // Desk orders ("_TVL~...") are worked through the desk bar, which this window does not show yet.
+    if (text.rfind("_TVL~", 0) == 0)
+        return;
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    const std::string symbol = !info.m_lstSecond.empty() && !info.m_lstSecond.front().empty() ? info.m_lstSecond.front()
+                               : !info.m_lstFirst.empty()                                     ? info.m_lstFirst.front()
+                                                                                              : std::string();
+    if (symbol.empty() || !m_pSymbol->isEnabled())
+        return;
+    SetSymbol(symbol);
+    if (SymbolDropped)
+        SymbolDropped(symbol);
+    m_pSide->setFocus();
 }

@@ -10,6 +10,9 @@
 
 class CAlgoPanel;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLineEdit;
 class QLabel;
 class QPushButton;
@@ -73,6 +76,14 @@ public:
     std::function<void()> SendRequested;  // the send button
     std::function<void(QWidget* panel)> PanelShown;
     std::function<bool()> ChangingOrder;
+    std::function<void(const std::string& symbol)> SymbolDropped;
+    // The text of a drop on the window: a grid's symbol becomes the window's.
+    void DropText(const std::string& text);  // a symbol dragged in from a grid
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     const CAlgoFrameServices& m_Services;

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "msg/orders/OrderMsg.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -620,6 +623,28 @@ TEST_F(AlgoFrameUi, SendingHotkeysAskOnceForRepeatsAndWaitForTheirSymbolsQuote)
     EXPECT_EQ(w.View()->SideCode(), 'S');
     EXPECT_EQ(w.View()->Qty(), "300");
     EXPECT_EQ(w.View()->Price(), "10.50");
+}
+
+TEST_F(AlgoFrameUi, ASymbolDroppedFromAGridBecomesTheWindowsSymbolAndBackspaceStartsItOver)
+{
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"IBM"};
+    w.View()->DropText(info.IncodeFixString());
+    EXPECT_EQ(w.View()->Symbol(), "IBM");
+    ASSERT_FALSE(quotes.empty());
+    EXPECT_EQ(quotes.back(), "+IBM") << "the dropped symbol's quote is asked for";
+    // A desk order's text is not a symbol.
+    w.View()->DropText("_TVL~BUY~MSFT~10~100~A1~7~0~DAY~ITG~");
+    EXPECT_EQ(w.View()->Symbol(), "IBM");
+
+    QLineEdit* edit = w.View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    edit->setCursorPosition(3);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text().toStdString(), "");
 }
 
 } // namespace
