@@ -125,6 +125,9 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
         activateWindow();
     };
     m_pView->ChangingOrder = [this] { return ChangeOrderMode(); };
+    m_pView->ChangedOrderParams = [this](CAlgoStrat& out) {
+        return m_Services.ChangedOrderParams && m_Services.ChangedOrderParams(m_Changed.RecordId, out);
+    };
     // The panel's fields hear the window's keys like the line's own.
     m_pView->PanelShown = [this](QWidget* panel) {
         for (QWidget* w : panel->findChildren<QWidget*>())

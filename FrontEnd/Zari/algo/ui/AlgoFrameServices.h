@@ -60,6 +60,8 @@ struct CAlgoFrameServices {
     std::function<bool()> MayReplace;
     // Copies the order being changed (by record id) into a replace; false when the cache lost it.
     std::function<bool(int recordId, COrderMsg& order)> CopyForReplace;
+    // The algorithm parameters of the order being changed (by record id); false when the cache lost it.
+    std::function<bool(int recordId, CAlgoStrat& out)> ChangedOrderParams;
     std::function<bool(COrderMsg& order, const CQuoteInfo* quote)> SendOrder;
     // The trader may send several orders from one hotkey (a permission); [OES-Misc] HkRepeatBox asks first.
     std::function<bool()> MultipleHotkeyOrders;

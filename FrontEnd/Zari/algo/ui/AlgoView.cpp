@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 
 #include "FrontEnd/Zari/algo/ui/AlgoFrameServices.h"
+#include "FrontEnd/Zari/algo/AlgoStrat.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
@@ -227,7 +228,10 @@ void CAlgoView::ShowStrategyPanel(const std::string& dest, const std::string& st
     auto model = CAlgoPanelModel::Make(dest, strategy, ChangingOrder && ChangingOrder());
     if (!model)
         return;
-    if (m_Services.AlgoStrat)
+    CAlgoStrat fromOrder;
+    if (ChangingOrder && ChangingOrder() && ChangedOrderParams && ChangedOrderParams(fromOrder))
+        model->Load(fromOrder);
+    else if (m_Services.AlgoStrat)
         if (const CAlgoStrat* defaults = m_Services.AlgoStrat(dest, strategy))
             model->Load(*defaults);
     model->SetWindowPrice(Price(), GuiResText(2879, "MKT"));

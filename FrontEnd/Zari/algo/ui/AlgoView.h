@@ -9,6 +9,7 @@
 #include <vector>
 
 class CAlgoPanel;
+class CAlgoStrat;
 class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
@@ -76,6 +77,8 @@ public:
     std::function<void()> SendRequested;  // the send button
     std::function<void(QWidget* panel)> PanelShown;
     std::function<bool()> ChangingOrder;
+    // The parameters of the order being changed, which its panel starts from (false: none).
+    std::function<bool(CAlgoStrat& out)> ChangedOrderParams;
     std::function<void(const std::string& symbol)> SymbolDropped;
     // The text of a drop on the window: a grid's symbol becomes the window's.
     void DropText(const std::string& text);  // a symbol dragged in from a grid

@@ -1,6 +1,7 @@
 // The algo order window's services over the global object: the Level 1 windows' quote, borrow
 // and position services, the brokers of the server's destination list, and the pushes routed in.
 #include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/algo/panels/AlgoOrderParams.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
 
@@ -108,6 +109,8 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         if (!o)
             return false;
         order.RecordId = o->RecordId;
+        // The gate answers a replace with the order's TempId once it has sent it.
+        order.TempId = o->TempId;
         order.OldClOrdId = o->ClOrdId;
         order.Sym = o->Sym;
         order.Side = o->Side;
@@ -125,6 +128,14 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         return true;
     };
     a.MultipleHotkeyOrders = [&g] { return (g.m_StationCfg.Features[0] & 0x2000000u) != 0; };
+    a.ChangedOrderParams = [&g](int recordId, CAlgoStrat& out) {
+        CBaseCache* cache = g.ClientCache();
+        const COrderUpdateItem* o = cache ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (!o)
+            return false;
+        out = AlgoStratFromOrder(*o);
+        return true;
+    };
     a.SendOrder = [s](COrderMsg& order, const CQuoteInfo* quote) { return s->SendOrder(order, quote); };
     a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };
     a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };

@@ -480,3 +480,42 @@ TEST(AlgoHotkeys, APendingHotkeyRunsOnlyOnItsSymbolsReplyAndIsDroppedAfterTenSec
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/algo/panels/AlgoOrderParams.h"
+#include "msg/orders/OrderUpdateFields.h"
+
+namespace {
+
+TEST(AlgoOrderParams, AChangedOrderShowsItsOwnParametersInItsPanel)
+{
+    tvl::msg::orders::OrderUpdateData o;
+    o.Dest = "ITG";
+    o.Strategy = "DYNAMIC IS";
+    o.StartTime = "20261229100000";
+    o.TargetPctVolume = 15;
+    o.RiskFactor = "8";
+    o.Fix1 = "6021=4|6022=-10|6028=1.50|";
+    auto dyn = CAlgoPanelModel::Make("ITG", "DYNAMIC IS", true);
+    dyn->Load(AlgoStratFromOrder(o));
+    EXPECT_EQ(dyn->Text(1166), "100000");
+    EXPECT_EQ(dyn->Text(1209), "15");
+    EXPECT_EQ(dyn->Text(1168), "High");
+    EXPECT_EQ(dyn->Text(1169), "T + 3");
+    EXPECT_EQ(dyn->Text(1211), "1.5");
+    o.Fix1 = "6021=12|";
+    dyn->Load(AlgoStratFromOrder(o));
+    EXPECT_EQ(dyn->Text(1169), "Disabled");
+
+    tvl::msg::orders::OrderUpdateData l;
+    l.Dest = "LIME";
+    l.Strategy = "IS";
+    l.Fix1 = "9145=7|";
+    auto is = CAlgoPanelModel::Make("LIME", "IS", true);
+    is->Load(AlgoStratFromOrder(l));
+    EXPECT_EQ(is->Text(1169), "S&P-Revert-Low");
+    l.Fix1 = "9145=25|";
+    is->Load(AlgoStratFromOrder(l));
+    EXPECT_EQ(is->Text(1169), "");
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -165,4 +167,66 @@ TEST_F(AlgoSendLive, AnItgVwapOrderGoesOutWithItsPanelFieldsAndTags)
     EXPECT_NE(o->Fix1.find("6033=1|"), std::string::npos) << o->Fix1;
     EXPECT_NE(o->Fix1.find("6027=-1|"), std::string::npos) << o->Fix1;
     tvltest::SaveScreenshot(w, "algo_itg_vwap_sent_live");
+}
+
+TEST_F(AlgoSendLive, ARestingItgOrderIsReplacedFromItsChangeWindowWithItsNewQuantity)
+{
+    CAlgoFrame* w = OpenAlgoWindow();
+    ASSERT_NE(w, nullptr);
+    CAlgoView* view = w->View();
+    auto* acct = FindCtrlAs<QComboBox>(w, 1160);
+    acct->setCurrentIndex(0);
+    emit acct->activated(0);
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1162), "ITG");
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1163), "VWAP");
+    ASSERT_NE(view->Panel(), nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), "MSFT");
+    ASSERT_TRUE(tvltest::PumpLive([&] { return w->Quote() && w->Quote()->BidPrice > 0; }));
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1306), "BUY");
+    tvltest::TypeInto(view->QtyEdit(), "100");
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1217), "DAY");
+    // Well under the bid, so it rests.
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.2f", w->Quote()->BidPrice - 5.0);
+    view->PriceBox()->lineEdit()->clear();
+    tvltest::TypeInto(view->PriceBox(), limit);
+    auto* target = qobject_cast<QLineEdit*>(view->Panel()->Control(1209));
+    target->setFocus();
+    QTest::keyClicks(target, "20");
+    SendBoxWatcher boxes;
+    QTest::mouseClick(view->SendButton(), Qt::LeftButton);
+    const COrderUpdateItem* o = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (o = AlgoOrder("ITG", "VWAP")) != nullptr && o->LvsQty == 100; }))
+        << (boxes.seen->empty() ? "" : boxes.seen->front());
+    const int recordId = o->RecordId;
+    w->close();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<CAlgoFrame>(global) == nullptr; }));
+
+    // The order monitor's change command opens the window on the order.
+    ASSERT_NE(global.Windows().Opener().OpenAlgo(false, o), nullptr);
+    CAlgoFrame* change = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (change = tvltest::OpenFrameOf<CAlgoFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(change->ChangeOrderMode());
+    QPointer<CAlgoFrame> alive(change);
+    CAlgoView* cv = change->View();
+    EXPECT_EQ(cv->Qty(), "100");
+    ASSERT_NE(cv->Panel(), nullptr);
+    EXPECT_EQ(cv->Panel()->Model().Text(1209), "20") << "the panel starts from the order's own target";
+    cv->QtyEdit()->selectAll();
+    cv->QtyEdit()->setFocus();
+    QTest::keyClicks(cv->QtyEdit(), "200");
+    change->raise();
+    tvltest::SaveScreenshot(change, "algo_itg_replace_live");
+    QTest::mouseClick(cv->SendButton(), Qt::LeftButton);
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        CBaseCache* cache = global.ClientCache();
+        const COrderUpdateItem* r = cache ? cache->FindOrderByRecordId(recordId) : nullptr;
+        return r && r->Qty == 200;
+    })) << (boxes.seen->empty() ? "" : boxes.seen->back());
+    const COrderUpdateItem* r = global.ClientCache()->FindOrderByRecordId(recordId);
+    EXPECT_EQ(r->LvsQty, 200) << "nothing was done, so all of the new quantity is open";
+    EXPECT_EQ(r->Strategy, "VWAP");
+    EXPECT_DOUBLE_EQ(r->TargetPctVolume, 20) << "the replace keeps the order's parameters";
+    EXPECT_NE(r->Fix1.find("6027=-1|"), std::string::npos) << r->Fix1;
+    EXPECT_TRUE(tvltest::PumpLive([&] { return alive.isNull(); })) << "the change window stayed after its replace went";
 }
