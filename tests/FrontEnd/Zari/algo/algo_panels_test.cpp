@@ -302,7 +302,7 @@ TEST(AlgoPanels, OrdersCarryOnlyEnabledFieldsWithTheBrokersCodes)
     EXPECT_TRUE(PanelOrder(*qmoc)->Moc);
 }
 
-TEST(AlgoPanels, LongTagTextsContinueInTheSecondField)
+TEST(AlgoPanels, AFullItgTagTextStaysInTheFirstField)
 {
     auto dyn = PanelFor("ITG", "DYNAMIC IS");
     for (int id : {1209, 1211})
