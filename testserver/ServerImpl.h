@@ -259,11 +259,15 @@ struct OrderRecord {
     int CumExecQty = 0;
     double AvgExecPrice = 0.0;
     int Status = 0;
-    // A strategy order (flag 0x4000) keeps its parameters, echoed in every update, and is worked
-    // in slices over the feed (ServerStrategyOrders.cpp).
+    // A strategy order (flag 0x4000) is worked in slices over the feed (ServerStrategyOrders.cpp).
     bool Strategy = false;
-    tvl::msg::orders::OrderAlgoData Algo;
     std::chrono::steady_clock::time_point NextSlice{};
+    // A broker algorithm's or strategy's terms as the order carried them, echoed in every update.
+    tvl::msg::orders::OrderAlgoData Algo;
+    tvl::msg::orders::OrderMarketData Market;
+    int OrderFlags2 = 0, MinQty = 0, Display = 0;
+    double Discretion = 0.0, PegDiff = 0.0;
+    std::string User2, ExecBroker, SettlementDate, Fix1, Fix2;
 };
 
 struct PositionRecord {
@@ -572,6 +576,8 @@ struct TestServer::Impl {
     void Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text);
     static void FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q);
     static void FillOrderData(tvl::msg::orders::OrderUpdateData& u, const OrderRecord& o, const SyntheticQuote* q);
+    // The order's algorithm terms, kept to be echoed.
+    static void KeepAlgoTerms(OrderRecord& o, const COrderMsg& rq);
     void SendUpdate(const OrderRecord& o, char action, const SyntheticQuote* q);
     void ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q);
     void SendTrade(const OrderRecord& o, const Fill& f);

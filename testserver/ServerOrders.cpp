@@ -34,6 +34,21 @@ void TestServer::Impl::Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, Msg
     Send(c, m);
 }
 
+void TestServer::Impl::KeepAlgoTerms(OrderRecord& o, const COrderMsg& rq) {
+    o.Algo = rq;
+    o.Market = rq;
+    o.OrderFlags2 = rq.OrderFlags2;
+    o.MinQty = rq.MinQty;
+    o.Display = rq.Display;
+    o.Discretion = rq.Discretion;
+    o.PegDiff = rq.PegDiff;
+    o.User2 = rq.User;
+    o.ExecBroker = rq.ExecBroker;
+    o.SettlementDate = rq.SettlementDate;
+    o.Fix1 = rq.Fix1;
+    o.Fix2 = rq.Fix2;
+}
+
 void TestServer::Impl::FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, const SyntheticQuote* q) {
     u.Object = o.Acct;
     u.Type = 'O';
@@ -42,6 +57,18 @@ void TestServer::Impl::FillUpdate(COrderUpdateMsg& u, const OrderRecord& o, cons
 }
 
 void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const OrderRecord& o, const SyntheticQuote* q) {
+    static_cast<tvl::msg::orders::OrderAlgoData&>(u) = o.Algo;
+    static_cast<tvl::msg::orders::OrderMarketData&>(u) = o.Market;
+    u.OrderFlags2 = o.OrderFlags2;
+    u.MinQty = o.MinQty;
+    u.Display = o.Display;
+    u.Discretion = o.Discretion;
+    u.PegDiff = o.PegDiff;
+    u.User = o.User2;
+    u.ExecBroker = o.ExecBroker;
+    u.SettlementDate = o.SettlementDate;
+    u.Fix1 = o.Fix1;
+    u.Fix2 = o.Fix2;
     u.Station = o.User;
     u.Acct = o.Acct;
     u.SeqNo = o.SeqNo;
@@ -359,9 +386,9 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.SeqNo = rq.SeqNo;
     o.Qty = o.LvsQty = rq.Qty;
     o.Status = static_cast<int>(OrderStatus::New);
+    KeepAlgoTerms(o, rq);
     if ((rq.OrderFlags & 0x4000) != 0) {
         o.Strategy = true;
-        o.Algo = static_cast<const tvl::msg::orders::OrderAlgoData&>(rq);
         o.NextSlice = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     }
     auto& stored = orders.emplace(o.RecordId, std::move(o)).first->second;
@@ -631,6 +658,9 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
     o->LvsQty = terms.Qty;
     o->PriceType = probe.PriceType;
     o->LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
+    // An algorithm order's replace carries its terms afresh.
+    if (!rq.Strategy.empty())
+        KeepAlgoTerms(*o, rq);
     if (!rq.ClOrdId.empty())
         o->ClOrdId = rq.ClOrdId;
     o->Status = static_cast<int>(OrderStatus::PendingReplace);

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTableWidget>
@@ -117,6 +118,21 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
     };
     m_pView->AccountTaken = [this] { RefreshAccountState("", ""); };
     m_pView->SideChanged = [this] { UpdateSideColours(); };
+    m_pView->SendRequested = [this] { SendAlgoOrder(); };
+    m_pView->SymbolDropped = [this](const std::string& symbol) {
+        SetSymbol(symbol, false, true);
+        raise();
+        activateWindow();
+    };
+    m_pView->ChangingOrder = [this] { return ChangeOrderMode(); };
+    m_pView->ChangedOrderParams = [this](CAlgoStrat& out) {
+        return m_Services.ChangedOrderParams && m_Services.ChangedOrderParams(m_Changed.RecordId, out);
+    };
+    // The panel's fields hear the window's keys like the line's own.
+    m_pView->PanelShown = [this](QWidget* panel) {
+        for (QWidget* w : panel->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    };
     connect(m_pView->SymbolBox(), &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
     m_pQuoteBar->Clicked = [this](int column) { OnQuoteClick(column); };
     m_pStatus->PositionClicked = [this] {
@@ -193,6 +209,9 @@ void CAlgoFrame::FillMenus(QWidget* target)
     add(settings, 33104, "Status Bar", true);
     settings->addSeparator();
     settings->addAction(Text(62809, "Window Settings..."), this, [this] { OnCommand(33113); })->setData(33113);
+    settings->addSeparator();
+    settings->addAction(Text(63305, "Save Strategy Defaults"), this, [this] { OnCommand(1596); })->setData(1596);
+    settings->addAction(Text(63306, "Reload Strategy Defaults"), this, [this] { OnCommand(1793); })->setData(1793);
     for (QMenu* m : {commands, settings})
         connect(m, &QMenu::aboutToShow, this, [this, m] {
             for (QAction* a : m->actions())
@@ -216,9 +235,9 @@ void CAlgoFrame::OnCommand(int id)
 {
     if (const CHotKeyTable* t = m_Services.HotKeys;
         t && (t->InCommandRange1(static_cast<unsigned>(id)) || t->InCommandRange2(static_cast<unsigned>(id)))) {
-        // Order hotkeys are staged and sent with the broker panels; window actions run here.
-        if (const CHotKeyRow* row = FindActionHotKey(*t, static_cast<unsigned>(id)))
-            RunWindowAction(*row);
+        // The second range is the same rows pressed with the sending modifier.
+        const bool sending = t->InCommandRange2(static_cast<unsigned>(id));
+        ExecuteHotkey(static_cast<unsigned>(sending ? id - hk::kSecondRangeOffset : id), sending);
         return;
     }
     switch (id) {
@@ -242,6 +261,8 @@ void CAlgoFrame::OnCommand(int id)
     case 33104: m_pStatus->setVisible(!m_pStatus->isVisible()); break;
     case 32886: OnFrameCommand(ID_START_LINKING); break;
     case 33113: OnWindowSettings(); break;
+    case 1596: SaveStrategyDefaults(); break;
+    case 1793: ReloadStrategyDefaults(); break;
     case 32893: close(); break;
     case 57665:
         if (m_Services.ExitApplication)
@@ -401,6 +422,7 @@ void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
     UpdateCaption("");
     UpdateSymbolColours();
     m_pView->AddSymbolToHistory();
+    OnHotkeyQuote(item->Sym);
 }
 
 void CAlgoFrame::OnQuotePush(const CQuoteInfo& updated, unsigned changed)
@@ -538,6 +560,7 @@ void CAlgoFrame::OnSlowTick()
 
 void CAlgoFrame::OnTimer1s()
 {
+    CheckPendingHotkey();
     if (!(m_Hilite.HiliteAlerts || (m_Hilite.HiliteType != 1 && (m_Hilite.FiniteHilite || m_Hilite.HiliteHiLow))))
         return;
     bool reached = false;
@@ -821,6 +844,14 @@ void CAlgoFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, con
 
 bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
 {
+    // Backspace in the symbol field starts the symbol over.
+    if (e->key() == Qt::Key_Backspace && !e->isAutoRepeat() && watched == m_pView->SymbolBox()->lineEdit())
+        m_pView->SymbolBox()->lineEdit()->clear();
+    if (watched == static_cast<QObject*>(m_pView->SendButton()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
+        if (!e->isAutoRepeat())
+            SendAlgoOrder();
+        return true;
+    }
     // Escape ends the linking the trader started.
     if (e->key() == Qt::Key_Escape)
         if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode) {

@@ -2,6 +2,7 @@
 // its status strip below. It owns the window's symbol, quote, position and borrow flag, keeps its
 // "AlgoOE-%d" section, and runs in change-order mode when opened on an order to replace.
 #pragma once
+#include "FrontEnd/Zari/algo/panels/AlgoHotkeyRules.h"
 #include "FrontEnd/Zari/algo/ui/AlgoFrameServices.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/window/AlgoKeypad.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+struct AlgoCheck;
 class CAlgoView;
 class CAlgoSettingsDlg;
 class CAlgoStatusBar;
@@ -27,6 +29,7 @@ struct CAlgoChangedOrder {
     std::string Symbol, Acct, Dest, Strategy, Price, Tif;
     char Side = 0;
     int Qty = 0;
+    int Leaves = 0;  // what is still open of Qty
 };
 
 class CAlgoFrame : public CBaseFrame {
@@ -84,6 +87,17 @@ public:
     std::string LinkSymbol() const override { return CurrentQuoteSymbol(); }
     void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     void OnCommand(int id);
+    // The send button and Enter on it: the line and the panel built into an order and sent.
+    void SendAlgoOrder();
+    // An order hotkey's command: staged in the fields, or sent at once with the modifier.
+    void ExecuteHotkey(unsigned id, bool sending);
+    // A hotkey waiting for its symbol's quote: run on that reply, dropped on the clock.
+    void OnHotkeyQuote(const std::string& symbol);
+    void CheckPendingHotkey();
+    bool HotkeyPending() const { return m_Pending.Active(); }
+    // The shown panel's values become its strategy's defaults (1596), or are read from them again (1793).
+    void SaveStrategyDefaults();
+    void ReloadStrategyDefaults();
     // A hotkey row's window action (its action code).
     void RunWindowAction(const CHotKeyRow& row);
     bool IsChecked(int id) const;
@@ -108,6 +122,12 @@ protected:
 
 private:
     bool OnKey(QObject* watched, QKeyEvent* e);
+    // The check's message in the window's warning box; the control it names gets the focus.
+    bool ShowSendError(const AlgoCheck& check);
+    AlgoHotkeyWindow HotkeyWindow() const;
+    void RunHotkey(const CHotKeyRow& row, bool sending);
+    void StageHotkeyOrder(const CHotKeyRow& row);
+    void SendHotkeyOrders(const CHotKeyRow& row);
     void WriteSettings(bool unsubscribe, bool toTemplate);
     void SaveWindowPos();
     void ShowSymbol();
@@ -142,5 +162,6 @@ private:
     QPoint m_PressAt, m_Offset;
     QMenu* m_pPopup = nullptr;
     CAlgoSettingsDlg* m_pSettingsDlg = nullptr;
+    CAlgoPendingHotkey m_Pending;
     void* m_pSender = nullptr;  // the window (or satellite) that sent the last linked symbol
 };

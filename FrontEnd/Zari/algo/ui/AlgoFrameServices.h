@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+class CAlgoStrat;
 class CBaseFrame;
+class COrderMsg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CQuoteInfo;
@@ -45,6 +47,25 @@ struct CAlgoFrameServices {
     std::function<bool(const std::string& text, int captionId)> Ask;
     std::function<void(const CHotKeyRow& row)> GlobalAction;
     std::function<void(void* window)> ActivateWindow;
+    // The cache's defaults of a broker algorithm (made at their defaults when none were saved).
+    std::function<CAlgoStrat*(const std::string& dest, const std::string& strategy)> AlgoStrat;
+    // Keeps and writes a strategy's defaults; false when they could not be written.
+    std::function<bool(const std::string& dest, const std::string& strategy, const CAlgoStrat& defaults)> SaveAlgoStrat;
+    // The order road: the price text into price type and prices, the trader's confirmation, the
+    // cache's accounts, the replace right, and the order gate (false: it refused and said why).
+    std::function<void(COrderMsg& order, const std::string& priceText, const CQuoteInfo* quote)> ApplyPriceType;
+    std::function<bool()> OrderConfirmOn;
+    std::function<bool(COrderMsg& order)> ConfirmOrder;
+    std::function<bool(const std::string& acct)> AccountKnown;
+    std::function<bool()> MayReplace;
+    // Copies the order being changed (by record id) into a replace; false when the cache lost it.
+    std::function<bool(int recordId, COrderMsg& order)> CopyForReplace;
+    // The algorithm parameters of the order being changed (by record id); false when the cache lost it.
+    std::function<bool(int recordId, CAlgoStrat& out)> ChangedOrderParams;
+    std::function<bool(COrderMsg& order, const CQuoteInfo* quote)> SendOrder;
+    // The trader may send several orders from one hotkey (a permission); [OES-Misc] HkRepeatBox asks first.
+    std::function<bool()> MultipleHotkeyOrders;
+    bool HkRepeatBox = false;
     bool MultiCxlConfirm = false;     // [OES-Misc] MultiCxlConfirm
     char OrderMode = 0;               // 'L': DAY orders only
     bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field

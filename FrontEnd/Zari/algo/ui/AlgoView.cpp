@@ -3,19 +3,26 @@
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 
 #include "FrontEnd/Zari/algo/ui/AlgoFrameServices.h"
+#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
 #include "gui/format/CodeText.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <cstdint>
 
@@ -78,13 +85,17 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
     m_pQty->setValidator(new QIntValidator(0, 99999999, m_pQty));
     m_pSend = new QPushButton(Label(1593, "Send"), this);
     SetCtrlId(m_pSend, 1002);
-    // Algo orders are sent once the broker parameter panels exist; until then the button stays off.
-    m_pSend->setEnabled(false);
+    connect(m_pSend, &QPushButton::clicked, this, [this] {
+        if (SendRequested)
+            SendRequested();
+    });
     m_pChange = new QLabel(this);
     SetCtrlId(m_pChange, 1265);
     m_pChange->setStyleSheet("color: rgb(88,184,254);");
     m_pPanelSlot = new QWidget(this);
     SetCtrlId(m_pPanelSlot, 1022);
+    auto* slotLayout = new QVBoxLayout(m_pPanelSlot);
+    slotLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(4, 4, 4, 4);
@@ -109,6 +120,7 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
     setStyleSheet("QWidget { background: rgb(24,24,24); color: rgb(230,230,230); }"
                   "QComboBox, QLineEdit { background: rgb(45,45,45); }");
 
+    setAcceptDrops(true);
     connect(m_pSymbol->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (SymbolTaken)
             SymbolTaken(Symbol());
@@ -204,11 +216,46 @@ void CAlgoView::FillTifs(const std::string& strategy)
     Refill(m_pTif, AlgoTifsFor(s, m_Services.OrderMode, m_Services.TifEnabled, GuiResText(3064, "CLO")), Tif());
 }
 
-void CAlgoView::ShowStrategyPanel(const std::string&, const std::string& strategy)
+void CAlgoView::ShowStrategyPanel(const std::string& dest, const std::string& strategy)
 {
     FillTifs(strategy);
     m_pPrice->setEnabled(true);
     FillPriceTypes(strategy);
+    if (m_pPanel && m_pPanel->Model().Dest() == dest && m_pPanel->Model().Strategy() == strategy)
+        return;
+    delete m_pPanel;
+    m_pPanel = nullptr;
+    auto model = CAlgoPanelModel::Make(dest, strategy, ChangingOrder && ChangingOrder());
+    if (!model)
+        return;
+    CAlgoStrat fromOrder;
+    if (ChangingOrder && ChangingOrder() && ChangedOrderParams && ChangedOrderParams(fromOrder))
+        model->Load(fromOrder);
+    else if (m_Services.AlgoStrat)
+        if (const CAlgoStrat* defaults = m_Services.AlgoStrat(dest, strategy))
+            model->Load(*defaults);
+    model->SetWindowPrice(Price(), GuiResText(2879, "MKT"));
+    m_pPanel = new CAlgoPanel(std::move(model), m_pPanelSlot);
+    m_pPanelSlot->layout()->addWidget(m_pPanel);
+    m_pPanel->show();
+    if (PanelShown)
+        PanelShown(m_pPanel);
+}
+
+void CAlgoView::FocusControl(int id)
+{
+    // The panel's ids come first: its minimum quantity shares its id with the send button.
+    if (m_pPanel && m_pPanel->Control(id)) {
+        m_pPanel->FocusControl(id);
+        return;
+    }
+    if (QWidget* w = FindCtrl(this, id)) {
+        w->setFocus();
+        if (auto* c = qobject_cast<QComboBox*>(w); c && c->lineEdit())
+            c->lineEdit()->selectAll();
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            e->selectAll();
+    }
 }
 
 void CAlgoView::ApplyDefaults(const CAlgoDefaults& d)
@@ -296,4 +343,40 @@ void CAlgoView::SetSideColours(char side)
     };
     m_pSide->setStyleSheet(css("QComboBox", c.Side, c.Text));
     m_pSend->setStyleSheet(css("QPushButton", c.Send, c.Text));
+}
+
+void CAlgoView::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CAlgoView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void CAlgoView::dropEvent(QDropEvent* e)
+{
+    e->acceptProposedAction();
+    DropText(e->mimeData()->text().toStdString());
+}
+
+void CAlgoView::DropText(const std::string& text)
+{
+    // Desk orders ("_TVL~...") are worked through the desk bar, which this window does not show yet.
+    if (text.rfind("_TVL~", 0) == 0)
+        return;
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    const std::string symbol = !info.m_lstSecond.empty() && !info.m_lstSecond.front().empty() ? info.m_lstSecond.front()
+                               : !info.m_lstFirst.empty()                                     ? info.m_lstFirst.front()
+                                                                                              : std::string();
+    if (symbol.empty() || !m_pSymbol->isEnabled())
+        return;
+    SetSymbol(symbol);
+    if (SymbolDropped)
+        SymbolDropped(symbol);
+    m_pSide->setFocus();
 }

@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+class CAlgoPanel;
+class CAlgoStrat;
 class QComboBox;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QLineEdit;
 class QLabel;
 class QPushButton;
@@ -29,8 +34,13 @@ public:
     std::string FillStrategies(const std::string& dest);
     void FillPriceTypes(const std::string& strategy);
     void FillTifs(const std::string& strategy);
-    // The panel of a destination and strategy comes with the broker panels; the lists follow now.
+    // The lists of a strategy and its broker parameter panel, filled from the strategy's defaults.
     void ShowStrategyPanel(const std::string& dest, const std::string& strategy);
+    // The panel on show (null: the destination and strategy have none).
+    CAlgoPanel* Panel() const { return m_pPanel; }
+    QPushButton* SendButton() const { return m_pSend; }
+    // Gives the focus to a control of the line or of the panel.
+    void FocusControl(int id);
     void ApplyDefaults(const CAlgoDefaults& d);
 
     std::string Symbol() const;
@@ -64,6 +74,19 @@ public:
     std::function<void(const std::string& symbol)> SymbolTaken;  // the symbol field was left or chosen
     std::function<void()> AccountTaken;
     std::function<void()> SideChanged;
+    std::function<void()> SendRequested;  // the send button
+    std::function<void(QWidget* panel)> PanelShown;
+    std::function<bool()> ChangingOrder;
+    // The parameters of the order being changed, which its panel starts from (false: none).
+    std::function<bool(CAlgoStrat& out)> ChangedOrderParams;
+    std::function<void(const std::string& symbol)> SymbolDropped;
+    // The text of a drop on the window: a grid's symbol becomes the window's.
+    void DropText(const std::string& text);  // a symbol dragged in from a grid
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     const CAlgoFrameServices& m_Services;
@@ -72,4 +95,5 @@ private:
     QPushButton* m_pSend;
     QLabel* m_pChange;
     QWidget* m_pPanelSlot;
+    CAlgoPanel* m_pPanel = nullptr;
 };

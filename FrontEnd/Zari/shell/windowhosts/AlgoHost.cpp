@@ -1,5 +1,7 @@
 // The algo order window's services over the global object: the Level 1 windows' quote, borrow
 // and position services, the brokers of the server's destination list, and the pushes routed in.
+#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/algo/panels/AlgoOrderParams.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
 
@@ -10,6 +12,8 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
+#include "platform/core/Profile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "utility/convert/OrderCodes.h"
 
@@ -78,6 +82,61 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.ExitApplication = l1.ExitApplication;
     a.HotKeys = l1.HotKeys;
     a.OrderMode = static_cast<char>(g.GetLiteMode());
+    a.AlgoStrat = [&g](const std::string& dest, const std::string& strategy) -> CAlgoStrat* {
+        CBaseCache* cache = g.ClientCache();
+        return cache ? cache->GetAlgoStrat(dest, strategy) : nullptr;
+    };
+    a.SaveAlgoStrat = [&g](const std::string& dest, const std::string& strategy, const CAlgoStrat& d) {
+        CBaseCache* cache = g.ClientCache();
+        CAlgoStrat* kept = cache ? cache->GetAlgoStrat(dest, strategy) : nullptr;
+        if (!kept)
+            return false;
+        *kept = d;
+        const std::string key = dest + "_" + strategy;
+        return WritePrivateProfileString("AlgoOE", key.c_str(), d.Encode().c_str(),
+                                         CGlobalSettings::FileOfSetting("AlgoOE", key.c_str()));
+    };
+    a.ApplyPriceType = [s](COrderMsg& order, const std::string& price, const CQuoteInfo* quote) {
+        s->ApplyPriceType(order, price, quote);
+    };
+    a.OrderConfirmOn = [s] { return s->OrderConfirmOn(); };
+    a.ConfirmOrder = [s](COrderMsg& order) { return s->ConfirmOrder(order); };
+    a.AccountKnown = [s](const std::string& acct) { return s->AccountKnown(acct); };
+    a.MayReplace = [&g] { return (g.m_TraderEntitlement[1] & 0x40000000u) != 0; };
+    a.CopyForReplace = [&g](int recordId, COrderMsg& order) {
+        CBaseCache* cache = g.ClientCache();
+        const COrderUpdateItem* o = cache ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (!o)
+            return false;
+        order.RecordId = o->RecordId;
+        // The gate answers a replace with the order's TempId once it has sent it.
+        order.TempId = o->TempId;
+        order.OldClOrdId = o->ClOrdId;
+        order.Sym = o->Sym;
+        order.Side = o->Side;
+        order.Acct = o->Acct;
+        order.Dest = o->Dest;
+        order.Strategy = o->Strategy;
+        order.OldTif = o->Tif;
+        order.OldLmtPrice = o->LmtPrice;
+        order.OldStpPrice = o->StpPrice;
+        order.OldPriceType = o->PriceType;
+        order.OrderFlags = o->OrderFlags;
+        order.OrderFlags2 = o->OrderFlags2;
+        order.OldFix1 = o->Fix1;
+        order.OldFix2 = o->Fix2;
+        return true;
+    };
+    a.MultipleHotkeyOrders = [&g] { return (g.m_StationCfg.Features[0] & 0x2000000u) != 0; };
+    a.ChangedOrderParams = [&g](int recordId, CAlgoStrat& out) {
+        CBaseCache* cache = g.ClientCache();
+        const COrderUpdateItem* o = cache ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (!o)
+            return false;
+        out = AlgoStratFromOrder(*o);
+        return true;
+    };
+    a.SendOrder = [s](COrderMsg& order, const CQuoteInfo* quote) { return s->SendOrder(order, quote); };
     a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };
     a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };
     a.CancelMostAggressive = [s](const std::string& symbol, int mode) {
@@ -98,6 +157,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         a.AlphaSym = gs->AlphaSym;
         a.TickSign = gs->ShowLastTick;
         a.MultiCxlConfirm = gs->MultiCxlConfirm;
+        a.HkRepeatBox = gs->HkRepeatBox;
         a.Keypad.NumPadQty = gs->NumPadQty;
         a.Keypad.QuickOeQty = gs->QuickOeQty;
         a.Keypad.ExactQty = gs->ExactQty;
@@ -208,6 +268,7 @@ CBaseFrame* CreateLiveAlgo(CGlobal& global, const tvl::windows::CWindowArgs& arg
         c.Strategy = order->Strategy;
         c.Side = order->Side;
         c.Qty = order->Qty;
+        c.Leaves = order->LvsQty;
         c.Price = order->LmtPrice > 0 ? QuoteToString(order->LmtPrice, false, 2, 0, false, true) : std::string();
         if (const char* tif = TifCodeToString(order->Tif, 0, 0))
             c.Tif = tif;

@@ -4,13 +4,27 @@
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "msg/orders/OrderMsg.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -278,4 +292,359 @@ TEST_F(AlgoFrameUi, CancelledSettingsChangeNothing)
     EXPECT_NE(w.View()->Qty(), "999");
     EXPECT_TRUE(GetPrivateProfileSectionNames(file.c_str()).empty());
 }
+} // namespace
+
+namespace algo_frame_ui_boxes {
+// Closes the message boxes that open and keeps their texts.
+struct FrameBoxWatcher {
+    std::shared_ptr<std::vector<std::string>> texts = std::make_shared<std::vector<std::string>>();
+    std::shared_ptr<bool> on = std::make_shared<bool>(true);
+    QTimer timer;
+    FrameBoxWatcher()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [t = texts] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
+                    t->push_back(box->text().toStdString());
+                    box->done(QMessageBox::Ok);
+                }
+        });
+        timer.start(20);
+    }
+};
+
+CAlgoChangedOrder ItgOrderToChange()
+{
+    CAlgoChangedOrder order;
+    order.RecordId = 9;
+    order.Symbol = "IBM";
+    order.Acct = "A1";
+    order.Dest = "ITG";
+    order.Strategy = "VWAP";
+    order.Side = 'B';
+    order.Qty = 1000;
+    order.Leaves = 600;  // 400 done
+    order.Price = "MKT";
+    order.Tif = "DAY";
+    return order;
+}
+} // namespace algo_frame_ui_boxes
+
+namespace {
+using namespace algo_frame_ui_boxes;
+
+TEST_F(AlgoFrameUi, AReplaceSendsTheLeavesOfWhatIsNotDoneAndClosesOnlyOnceTheGateTookIt)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"ITG", 'A', true}}; };
+    services.ApplyPriceType = [](COrderMsg& o, const std::string& price, const CQuoteInfo*) {
+        o.PriceType = price == "MKT" ? 1 : 5;
+    };
+    services.AccountKnown = [](const std::string& a) { return a == "A1"; };
+    bool mayReplace = false, gateTakes = false;
+    int oldQty = 0, leaves = -1, sends = 0;
+    std::string strategy;
+    services.MayReplace = [&] { return mayReplace; };
+    services.CopyForReplace = [](int id, COrderMsg& o) {
+        o.RecordId = id;
+        o.OrderFlags2 = 0x40000 | 0x1;  // a panel bit and one of the order's own
+        return true;
+    };
+    int flags2 = 0;
+    services.SendOrder = [&](COrderMsg& o, const CQuoteInfo*) {
+        ++sends;
+        oldQty = o.OldQty;
+        leaves = o.LvsQty;
+        strategy = o.Strategy;
+        flags2 = o.OrderFlags2;
+        return gateTakes;
+    };
+    auto* w = new CAlgoFrame(services);
+    QPointer<CAlgoFrame> alive(w);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->SetChangedOrder(ItgOrderToChange());
+    w->show();
+    w->StartUp();
+    ASSERT_NE(w->View()->Panel(), nullptr);
+    EXPECT_FALSE(w->View()->Panel()->Model().Enabled(1705)) << "a replace keeps its neutrality group";
+    FrameBoxWatcher boxes;
+
+    // Without the right the trader is told, and nothing goes.
+    w->SendAlgoOrder();
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 1u);
+    EXPECT_EQ(boxes.texts->back(), "You are not permitted to replace orders.");
+    EXPECT_EQ(sends, 0);
+
+    // Below what is done: refused, the quantity focused.
+    mayReplace = true;
+    w->View()->SetQty("300");
+    w->SendAlgoOrder();
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 2u);
+    EXPECT_EQ(boxes.texts->back(), "The new quantity is below what the order has already executed.");
+    EXPECT_EQ(sends, 0);
+
+    // The gate refuses: the window stays to be mended.
+    w->View()->SetQty("1500");
+    w->SendAlgoOrder();
+    QTest::qWait(50);
+    EXPECT_EQ(sends, 1);
+    EXPECT_EQ(oldQty, 1000);
+    EXPECT_EQ(leaves, 1100);
+    EXPECT_EQ(strategy, "VWAP");
+    EXPECT_EQ(flags2 & 0x1, 0x1) << "the order's own bit stays";
+    EXPECT_EQ(flags2 & 0x40000, 0) << "the panel's bits are set afresh";
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(w->isVisible());
+
+    gateTakes = true;
+    w->SendAlgoOrder();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 2000)) << "the window stayed after its replace went";
+    EXPECT_EQ(sends, 2);
+}
+
+TEST_F(AlgoFrameUi, ANumberFieldThatDoesNotReadIsRefusedAndFocused)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"LIME", 'A', true}}; };
+    services.AccountKnown = [](const std::string&) { return true; };
+    int sends = 0;
+    services.SendOrder = [&](COrderMsg&, const CQuoteInfo*) { return ++sends > 0; };
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    CAlgoView* v = w.View();
+    v->DestBox()->setCurrentIndex(v->DestBox()->findText("LIME"));
+    emit v->DestBox()->activated(v->DestBox()->currentIndex());
+    v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText("VWAP"));
+    emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+    ASSERT_NE(v->Panel(), nullptr);
+    v->SetSymbol("IBM");
+    v->AcctBox()->setEditText("A1");
+    v->SelectSide('B');
+    v->SetQty("100");
+    v->TifBox()->setCurrentIndex(0);
+    v->SetPrice("10.5");
+    auto* upper = qobject_cast<QLineEdit*>(v->Panel()->Control(1176));
+    ASSERT_NE(upper, nullptr);
+    upper->setFocus();
+    QTest::keyClicks(upper, "2x");
+    FrameBoxWatcher boxes;
+    w.SendAlgoOrder();
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 1u);
+    EXPECT_EQ(boxes.texts->back(), "Please enter a number.");
+    EXPECT_EQ(w.focusWidget(), upper) << "the field that does not read keeps the focus";
+    EXPECT_EQ(sends, 0);
+    upper->clear();
+    QTest::keyClicks(upper, "20");
+    w.SendAlgoOrder();
+    EXPECT_EQ(sends, 1);
+}
+
+TEST_F(AlgoFrameUi, StrategyDefaultsAreSavedFromThePanelAndAFailedWriteIsSaid)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"LIME", 'A', true}}; };
+    CAlgoStrat kept;
+    kept.SetDefaults();
+    kept.MaxPctVolume = 15;
+    bool writes = false;
+    std::vector<std::string> savedKeys;
+    services.AlgoStrat = [&](const std::string&, const std::string&) { return &kept; };
+    services.SaveAlgoStrat = [&](const std::string& dest, const std::string& strategy, const CAlgoStrat& d) {
+        savedKeys.push_back(dest + "_" + strategy);
+        if (writes)
+            kept = d;
+        return writes;
+    };
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    CAlgoView* v = w.View();
+    v->DestBox()->setCurrentIndex(v->DestBox()->findText("LIME"));
+    emit v->DestBox()->activated(v->DestBox()->currentIndex());
+    v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText("VWAP"));
+    emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+    CAlgoPanel* panel = v->Panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel->Control(1176))->text().toStdString(), "15") << "defaults loaded";
+    panel->SetValue(1176, "25");
+    FrameBoxWatcher boxes;
+    w.OnCommand(1596);
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 1u);
+    EXPECT_EQ(boxes.texts->back(), "The defaults could not be saved.");
+    writes = true;
+    w.OnCommand(1596);
+    QTest::qWait(100);
+    ASSERT_EQ(boxes.texts->size(), 2u);
+    EXPECT_EQ(boxes.texts->back(), "LIME/VWAP defaults saved.");
+    EXPECT_EQ(kept.MaxPctVolume, 25);
+    EXPECT_EQ(savedKeys.back(), "LIME_VWAP");
+    // Lower above upper is refused before anything is written.
+    panel->SetValue(1174, "30");
+    w.OnCommand(1596);
+    QTest::qWait(100);
+    EXPECT_EQ(savedKeys.size(), 2u);
+    panel->SetValue(1176, "5");
+    w.OnCommand(1793);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(panel->Control(1176))->text().toStdString(), "25") << "reloaded";
+}
+
+TEST_F(AlgoFrameUi, EachBrokerPanelShowsItsStrategysForm)
+{
+    services.Destinations = [] {
+        return std::vector<CAlgoDestEntry>{{"BAML", 'A', true}, {"CITADEL", 'A', true}, {"CLEARPOOL", 'A', true},
+                                           {"ITG", 'A', true}, {"LIME", 'A', true}};
+    };
+    CAlgoFrame w(services);
+    w.resize(900, 330);
+    w.show();
+    w.StartUp();
+    CAlgoView* v = w.View();
+    const std::tuple<const char*, const char*, int, int> forms[] = {
+        {"BAML", "SMA", 629, 1029}, {"CITADEL", "VWAP", 707, 1460}, {"CLEARPOOL", "VWAP", 603, 1530},
+        {"ITG", "DYNAMIC IS", 351, 1170}, {"LIME", "POV", 717, 1049}};
+    for (const auto& [dest, strategy, id, control] : forms) {
+        v->DestBox()->setCurrentIndex(v->DestBox()->findText(dest));
+        emit v->DestBox()->activated(v->DestBox()->currentIndex());
+        v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText(strategy));
+        emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+        ASSERT_NE(v->Panel(), nullptr) << dest;
+        EXPECT_EQ(v->Panel()->Model().TemplateId(), id);
+        EXPECT_NE(v->Panel()->Control(control), nullptr) << dest << " " << control;
+        QTest::qWait(20);
+        tvltest::SaveScreenshot(&w, std::string("algo_panel_") + dest);
+    }
+    // BAML SMA's peg fields follow its tick box on screen too.
+    v->DestBox()->setCurrentIndex(v->DestBox()->findText("BAML"));
+    emit v->DestBox()->activated(v->DestBox()->currentIndex());
+    v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText("SMA"));
+    emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+    QWidget* peg = v->Panel()->Control(1355);
+    ASSERT_NE(peg, nullptr);
+    EXPECT_FALSE(peg->isEnabled());
+    qobject_cast<QCheckBox*>(v->Panel()->Control(1029))->click();
+    EXPECT_TRUE(peg->isEnabled());
+}
+
+TEST_F(AlgoFrameUi, SendingHotkeysAskOnceForRepeatsAndWaitForTheirSymbolsQuote)
+{
+    services.Destinations = [] { return std::vector<CAlgoDestEntry>{{"ITG", 'A', true}}; };
+    services.AccountKnown = [](const std::string& a) { return a == "A1"; };
+    services.ApplyPriceType = [](COrderMsg& o, const std::string& price, const CQuoteInfo*) {
+        o.PriceType = 5;
+        o.LmtPrice = std::atof(price.c_str());
+    };
+    CAlgoStrat vwap;
+    vwap.SetDefaults();
+    vwap.TargetPctVolume = 7;
+    services.AlgoStrat = [&](const std::string&, const std::string&) { return &vwap; };
+    std::vector<std::string> sent;
+    services.SendOrder = [&](COrderMsg& o, const CQuoteInfo*) {
+        sent.push_back(o.Sym + " " + o.Side + " " + std::to_string(o.Qty) + " " + o.Dest + "/" + o.Strategy + " " +
+                       std::to_string(static_cast<int>(o.TargetPctVolume)));
+        return true;
+    };
+    bool yes = false;
+    int asked = 0;
+    services.Ask = [&](const std::string&, int) { return ++asked, yes; };
+    services.MultipleHotkeyOrders = [] { return true; };
+    services.HkRepeatBox = true;
+    CHotKeyRow three;
+    three.CommandId = 11000;
+    three.VirtualKey = 0x78;
+    three.Kind = hk::kKindOrder;
+    three.IsAlgo = true;
+    three.Action = 1;
+    three.Quantity = 200;
+    three.RepeatCount = 3;
+    three.Destination = "ITG";
+    three.Strategy = "VWAP";
+    three.Account = "A1";
+    three.Tif = "DAY";
+    three.LimitBase = "10.5";
+    three.Symbol = "Current";
+    three.Route = 1;  // the sending kind
+    CHotKeyRow other = three;
+    other.CommandId = 11001;
+    other.VirtualKey = 0x79;
+    other.RepeatCount = 1;
+    other.Symbol = "IBM";
+    CHotKeyTable table;
+    table.LoadLines({three.Format(), other.Format()});
+    table.BuildFromRows();
+    services.HotKeys = &table;
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    w.View()->SetSymbol("MSFT");
+
+    w.OnCommand(11000 + 2000);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(sent.empty()) << "answered No";
+    yes = true;
+    w.OnCommand(11000 + 2000);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent.front(), "MSFT B 200 ITG/VWAP 7") << "the strategy's defaults go with a hotkey order";
+
+    // Another symbol: nothing goes until its quote is in; a second sending hotkey meanwhile is ignored.
+    sent.clear();
+    w.OnCommand(11001 + 2000);
+    EXPECT_TRUE(w.HotkeyPending());
+    w.OnCommand(11000 + 2000);
+    EXPECT_TRUE(sent.empty());
+    CQuoteInfo msft;
+    msft.Sym = "MSFT";
+    w.OnHotkeyQuote("MSFT");
+    EXPECT_TRUE(sent.empty()) << "another symbol's reply";
+    CQuoteInfo ibm;
+    ibm.Sym = "IBM";
+    ibm.BidPrice = 10;
+    ibm.AskPrice = 10.1;
+    w.OnQuoteReply(&ibm);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.front().substr(0, 5), "IBM B");
+    EXPECT_FALSE(w.HotkeyPending());
+
+    // A plain hotkey that closes the position stages its order: IBM in A1 is long 300.
+    CHotKeyRow cover = three;
+    cover.CommandId = 11002;
+    cover.Action = 7;
+    cover.Route = 0;  // the staging kind
+    cover.Symbol = "Current";
+    table.LoadLines({three.Format(), other.Format(), cover.Format()});
+    table.BuildFromRows();
+    w.View()->AcctBox()->setEditText("A1");
+    w.RefreshAccountState("IBM", "A1");
+    ASSERT_EQ(w.Position(), 300);
+    sent.clear();
+    w.OnCommand(11002);
+    EXPECT_TRUE(sent.empty()) << "a plain hotkey only stages";
+    EXPECT_EQ(w.View()->SideCode(), 'S');
+    EXPECT_EQ(w.View()->Qty(), "300");
+    EXPECT_EQ(w.View()->Price(), "10.50");
+}
+
+TEST_F(AlgoFrameUi, ASymbolDroppedFromAGridBecomesTheWindowsSymbolAndBackspaceStartsItOver)
+{
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    CDragAndDropInfo info;
+    info.m_lstFirst = {"IBM"};
+    w.View()->DropText(info.IncodeFixString());
+    EXPECT_EQ(w.View()->Symbol(), "IBM");
+    ASSERT_FALSE(quotes.empty());
+    EXPECT_EQ(quotes.back(), "+IBM") << "the dropped symbol's quote is asked for";
+    // A desk order's text is not a symbol.
+    w.View()->DropText("_TVL~BUY~MSFT~10~100~A1~7~0~DAY~ITG~");
+    EXPECT_EQ(w.View()->Symbol(), "IBM");
+
+    QLineEdit* edit = w.View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    edit->setCursorPosition(3);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text().toStdString(), "");
+}
+
 } // namespace
