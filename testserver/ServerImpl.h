@@ -89,6 +89,9 @@
 
 
 namespace tvl::testserver {
+
+// Whether a destination is one of the algo brokers' (kind 'A') of the reference lists.
+bool IsAlgoBrokerDest(const std::string& dest);
 namespace core {
 
 using Clock = std::chrono::steady_clock;

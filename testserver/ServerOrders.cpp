@@ -3,6 +3,7 @@
 #include "msg/trades/TradeAllocMsgs.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "testserver/ServerImpl.h"
+#include "FrontEnd/Zari/aoe/names/AoeNames.h"
 
 namespace tvl::testserver {
 
@@ -387,7 +388,7 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.Qty = o.LvsQty = rq.Qty;
     o.Status = static_cast<int>(OrderStatus::New);
     KeepAlgoTerms(o, rq);
-    if ((rq.OrderFlags & 0x4000) != 0) {
+    if ((rq.OrderFlags & 0x4000) != 0 && !tvl::aoe::StrategiesOf(rq.Dest).empty()) {
         o.Strategy = true;
         o.NextSlice = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     }

@@ -43,6 +43,18 @@ constexpr DestRow kDests[] = {
     {"*", 'B', 0, "Locate defaults", ""},
     {"LOCBRK", 'B', 'M', "Locate broker", "USD"},
 };
+
+} // namespace
+
+bool IsAlgoBrokerDest(const std::string& dest)
+{
+    for (const DestRow& row : kDests)
+        if (row.type == 'A' && dest == row.dest)
+            return true;
+    return false;
+}
+
+namespace {
 constexpr const char* kBulletDests[] = {"BULLETA", "BULLETB"};
 
 // The exchange type the workstation marks with execution instruction 6 on automation orders.

@@ -27,8 +27,10 @@ void TestServer::Impl::AddStrategyDests(CPropDestListRplyMsg& reply) const {
 
 std::string TestServer::Impl::StrategyRefusal(const COrderMsg& rq) const {
     const std::vector<std::string> strategies = tvl::aoe::StrategiesOf(rq.Dest);
+    // A broker algorithm order (the algo order window's, same flag) to an algo broker's
+    // destination that works no staged strategies is the broker's to judge.
     if (strategies.empty())
-        return rq.Dest + " takes no strategy orders.";
+        return IsAlgoBrokerDest(rq.Dest) ? std::string() : rq.Dest + " takes no strategy orders.";
     if (std::find(strategies.begin(), strategies.end(), rq.Strategy) == strategies.end())
         return "Strategy " + rq.Strategy + " is not offered by " + rq.Dest + ".";
     auto range = [](int v, int hi) { return v >= 0 && v <= hi; };
