@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
@@ -85,6 +86,22 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     add(ID_START_LINKING, "Start Linking");
     add(ID_REMOVE_ALL_TABS, "Remove All Tabs");
     add(ID_SHOW_MENU, "Menu Bar");
+    // The spread commands: one buy and one sell entry per type; the command id is the spread type.
+    QMenu* spreadMenu = menuBar()->addMenu(QString::fromStdString(services.ResText(63508, "Spreads")));
+    spreadMenu->setObjectName("OcSpreadMenu");
+    const std::string buyWord = services.ResText(kBuyText, "BUY"), sellWord = services.ResText(kSellText, "SELL");
+    for (bool buy : {true, false}) {
+        for (int id = 40902; id <= 40937; ++id) {
+            if (spreads::IsBuyType(id) != buy || (!buy && !spreads::IsSellType(id)))
+                continue;
+            QAction* a = spreadMenu->addAction(QString::fromStdString((buy ? buyWord : sellWord) + " " + spreads::SpreadTypeName(id)));
+            a->setData(id);
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(static_cast<unsigned>(id)); });
+        }
+        if (buy)
+            spreadMenu->addSeparator();
+    }
+    connect(m_pSpreadView, &COcSpreadView::sendClicked, this, [this] { OnSendSpreads(); });
 
     m_pModel->onUnderlyingLoaded = [this] {
         const COcRow& u = m_pModel->Underlying();
@@ -217,8 +234,51 @@ bool COptionsChainFrame::RunCommand(unsigned id)
         m_pView->Relayout();
         m_pView->RedrawLevel1();
         return true;
-    default: return OnFrameCommand(id);
+    default:
+        if (!spreads::SpreadTypeName(static_cast<int>(id)).empty())
+            return BuildSpreadFromChain(static_cast<int>(id));
+        return OnFrameCommand(id);
     }
+}
+
+bool COptionsChainFrame::BuildSpreadFromChain(int type)
+{
+    const COcRow* sel = m_pView->GetFocusedOption();
+    if (!sel || !sel->Quote) {
+        m_Services.Warn(m_Services.ResText(3010, "Options Chain"),
+                        m_Services.ResText(63509, "Please select an option in the chain first."));
+        return false;
+    }
+    const COcRow& under = m_pModel->Underlying();
+    const std::string symbol = under.Quote ? under.Quote->Sym : under.Symbol;
+    spreads::COcChainLookup lookup(*m_pModel);
+    spreads::SpreadDefaults d = m_Services.SpreadOrderDefaults();
+    d.BidWord = m_Services.ResText(2703, "(Bid)");
+    d.AskWord = m_Services.ResText(2704, "(Ask)");
+    const int s = spreads::BuildSpreadFromSelection(*m_pSpreads, lookup, type, sel, spreads::SpreadTypeName(type), symbol, d);
+    if (s < 0)
+        return false;
+    m_pSpreadView->Refresh();
+    return true;
+}
+
+void COptionsChainFrame::OnSendSpreads()
+{
+    const std::string caption = m_Services.ResText(3010, "Options Chain");
+    std::vector<int> sendable;
+    for (int s : m_pSpreadView->SelectedSpreads()) {
+        const COcSpread& sp = m_pSpreads->Spread(s);
+        if (sp.Shown && sp.HasLegs && sp.Complete())
+            sendable.push_back(s);
+    }
+    spreads::ISpreadSendHost* host = m_Services.SpreadSender();
+    if (sendable.empty() || !host) {
+        m_Services.Warn(caption, m_Services.ResText(63510, "Please select one or more valid spreads."));
+        return;
+    }
+    for (int s : sendable)
+        spreads::SendSpread(*m_pSpreads, s, *host); // a refused spread does not stop the next
+    m_pSpreadView->Refresh();
 }
 
 void COptionsChainFrame::ToggleSpreadPane()
