@@ -255,6 +255,12 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
     spreads::SpreadDefaults d = m_Services.SpreadOrderDefaults();
     d.BidWord = m_Services.ResText(2703, "(Bid)");
     d.AskWord = m_Services.ResText(2704, "(Ask)");
+    // Without a destination default the spread takes the chain's chosen account, else the trader's
+    // first: a spread without an account could never be sent.
+    if (d.Account.empty())
+        d.Account = m_pModel->AccountFilter();
+    if (const std::vector<std::string> accounts = m_Services.Accounts(); d.Account.empty() && !accounts.empty())
+        d.Account = accounts.front();
     const int s = spreads::BuildSpreadFromSelection(*m_pSpreads, lookup, type, sel, spreads::SpreadTypeName(type), symbol, d);
     if (s < 0)
         return false;

@@ -283,13 +283,15 @@ public:
         if (d.Dest.empty())
             if (const CListExchInfo* o = m_Global.FindListExchInfo("*", 'O'))
                 d.Dest = Trimmed(o->Dest);
+        // Without a listing default the first option destination of the trader's list.
+        if (CBaseCache* cache = m_Global.ClientCache(); d.Dest.empty() && cache)
+            for (const auto& p : cache->m_lstPropDests)
+                if (p && p->Instrument == 'O' && p->Dest != "*" && p->Type != 'A') {
+                    d.Dest = Trimmed(p->Dest);
+                    break;
+                }
         const CPropDestItemEx* dest = m_Global.FindDestination(d.Dest, 'O');
         d.Account = dest && dest->DefAcct != "*" && dest->DefAcct != " " ? dest->DefAcct : std::string();
-        if (d.Account.empty()) {
-            const std::vector<std::string> accounts = Accounts();
-            if (accounts.size() == 1)
-                d.Account = accounts.front();
-        }
         const std::string tif = m_Global.GetDestinationDefaultTif(d.Dest, 'O');
         d.Tif = tif.empty() || tif[0] == ' ' || tif[0] == '*' ? "D" : tif.substr(0, 1);
         return d;
