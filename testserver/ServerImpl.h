@@ -164,11 +164,13 @@ inline bool IsSellSide(char side) { return side == 'S' || side == 'T' || side ==
 inline MsgTypes OrderUpdateTypeOf(char instrument) {
     return instrument == 'F' ? MsgTypes::FuturesOrderUpdateMsg
            : instrument == 'X' ? MsgTypes::ForexOrderUpdateMsg
+           : instrument == 'O' ? MsgTypes::OptionsOrderUpdateMsg
                                : MsgTypes::OrderUpdateMsg;
 }
 inline MsgTypes TradeUpdateTypeOf(char instrument) {
     return instrument == 'F' ? MsgTypes::FuturesTradeUpdateMsg
            : instrument == 'X' ? MsgTypes::ForexTradeUpdateMsg
+           : instrument == 'O' ? MsgTypes::OptionsTradeUpdateMsg
                                : MsgTypes::TradeUpdateMsg;
 }
 

@@ -187,7 +187,14 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
                 ++n;
         return n;
     };
-    EXPECT_TRUE(tvltest::PumpLive([&] { return filled() == 2; }, 10000)) << "filled legs: " << filled();
+    EXPECT_TRUE(tvltest::PumpLive([&] { return filled() == 2; }, 10000)) << "filled legs: " << filled() << [&] {
+        std::string all;
+        for (char cls : {'E', 'O'})
+            for (const auto& [key, item] : cls == 'E' ? cache->m_mapOrdersE : cache->m_mapOrdersO)
+                if (item)
+                    all += std::string("\n") + cls + " " + item->Sym + " status " + std::to_string(item->Status) + " temp " + item->TempId + " rec " + std::to_string(item->RecordId);
+        return all;
+    }();
     tvltest::PumpLive([] { return false; }, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_live").empty());
 }
