@@ -53,4 +53,14 @@ SpreadMarket UpdateSpreadMarket(const COcSpread& spread)
     return m;
 }
 
+void FlushLegQuotes(COcSpreadModel& model, int decimals)
+{
+    for (int i = 0; i < model.Count(); ++i)
+        for (COcLeg& l : model.Spread(i).Legs)
+            if (l.Record && l.Record->Quote) {
+                l.BidText = OcPrice(l.Record->Quote->BidPrice, decimals);
+                l.AskText = OcPrice(l.Record->Quote->AskPrice, decimals);
+            }
+}
+
 } // namespace tvl::optchain::spreads

@@ -14,5 +14,7 @@ struct SpreadMarket {
 };
 
 SpreadMarket UpdateSpreadMarket(const COcSpread& spread);
+// The legs' bid and ask cells take their quotes' current prices (the slow tick, after pushes).
+void FlushLegQuotes(COcSpreadModel& model, int decimals);
 
 } // namespace tvl::optchain::spreads

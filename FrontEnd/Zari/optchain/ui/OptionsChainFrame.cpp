@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
@@ -369,6 +370,7 @@ void COptionsChainFrame::OnSlowTick()
     m_pView->RedrawRows(m_pModel->TakeDirtyRows());
     if (m_bSpreadsDirty) {
         m_bSpreadsDirty = false;
+        spreads::FlushLegQuotes(*m_pSpreads, m_Services.FormatOptions().Decimals);
         m_pSpreadView->Refresh();
     }
 }

@@ -143,6 +143,15 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     }, 20000)) << "no push moved a leg";
     EXPECT_TRUE(tvltest::PumpLive([&] { return priceText() == tvl::optchain::spreads::UpdateSpreadMarket(sp).BidAskText; }, 2000))
         << "the price column " << priceText() << " did not follow the legs";
+    QTableWidget* legs = oc->SpreadView()->LegsGrid(0);
+    ASSERT_NE(legs, nullptr);
+    auto legBid = [&] { return legs->item(0, 6) ? legs->item(0, 6)->text().toStdString() : std::string(); };
+    char want[32];
+    std::snprintf(want, sizeof want, "%.2f", sp.Legs[0].Record->Quote->BidPrice);
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        std::snprintf(want, sizeof want, "%.2f", sp.Legs[0].Record->Quote->BidPrice);
+        return legBid() == want;
+    }, 2000)) << "the leg's bid cell " << legBid() << " is not its quote's " << want;
     EXPECT_EQ(sp.Account, "DEMO-MARGIN");
 
     // Selected and sent from the pane.
