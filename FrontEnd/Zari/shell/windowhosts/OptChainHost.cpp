@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
@@ -24,6 +25,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <cstdio>
 #include <ctime>
 
 namespace tvl::windowhosts {
@@ -69,6 +71,20 @@ public:
         if (CBaseCache* cache = m_Global.ClientCache())
             for (char cls : {'O', 'E'})
                 cache->RemoveTempOrder(cls, tempId);
+    }
+    // With [OES-Misc] OrderConfirm on the trader confirms the spread order; the legs' total value
+    // is the dialog's extra line.
+    bool Confirm(COrderMsg& order, double approxTotal) override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        if (!g || !g->OrderConfirm)
+            return true;
+        char value[64];
+        std::snprintf(value, sizeof value, "%.2f", approxTotal);
+        std::string extra = Text(63511, "Legs' approximate value: %s");
+        if (const auto at = extra.find("%s"); at != std::string::npos)
+            extra.replace(at, 2, value);
+        return RunOrderConfirm(m_Global, order, m_pFrame, extra);
     }
     tvl::optchain::spreads::PriceWarning PriceWarnings() const override
     {
