@@ -39,6 +39,8 @@ public:
     virtual spreads::SpreadDefaults SpreadOrderDefaults() const { return {}; }
     // The order gate and the order connection for spread orders; null where nothing can send.
     virtual spreads::ISpreadSendHost* SpreadSender() { return nullptr; }
+    // The separator of saved lists: the first character of [General] Delimiter, ',' without one.
+    virtual char ListSeparator() const { return ','; }
 };
 
 } // namespace tvl::optchain

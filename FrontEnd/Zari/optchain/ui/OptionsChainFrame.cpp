@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
@@ -127,6 +128,15 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     else
         RequestSize(366 + 400, 540);
     m_pView->LoadSymbolTabs();
+    if (!IsDefaultsSection(m_strSection) && !m_Settings.SpreadList.empty()) {
+        spreads::LoadSpreadList(*m_pSpreads, m_Settings.SpreadList, m_Services.ListSeparator(),
+                                [this](const std::string& s) { return m_Services.FindQuote(s); });
+        for (const COcSpread& sp : m_pSpreads->Spreads())
+            for (const COcLeg& l : sp.Legs)
+                if (l.Record && !l.Record->SymbolKey.empty())
+                    m_Services.RequestLegQuote(l.Record->SymbolKey, l.Stock ? "*" : "O");
+        m_pSpreadView->Refresh();
+    }
     ApplyControlBars();
     for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
                        static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()), static_cast<QWidget*>(m_pView->Tabs())})
@@ -351,6 +361,11 @@ void COptionsChainFrame::OnReply(CBaseMsg* msg)
     if (m_pModel->RowCount() != before || reply->Underlying.empty())
         m_pView->Relayout();
     m_pView->RedrawLevel1();
+    // Legs restored without a quote record find theirs once the snapshot reached the cache.
+    for (int i = 0; i < m_pSpreads->Count(); ++i)
+        for (COcLeg& l : m_pSpreads->Spread(i).Legs)
+            if (l.Record && !l.Record->Quote && !l.Record->SymbolKey.empty())
+                l.Record->Quote = m_Services.FindQuote(l.Record->SymbolKey);
     m_bSpreadsDirty = true;
 }
 
@@ -444,6 +459,11 @@ void COptionsChainFrame::WriteSettings(const std::string& section)
     m_Settings.PutCols = m_pView->GetPutColumns();
     m_Settings.L1Cols = m_pView->GetL1Columns();
     m_Settings.DescWidth = m_pView->DescWidth();
+    bool fits = true;
+    m_Settings.SpreadList = spreads::SaveSpreadList(*m_pSpreads, m_Services.ListSeparator(), &fits);
+    if (!fits)
+        m_Services.Warn(m_Services.ResText(3010, "Options Chain"),
+                        m_Services.ResText(63512, "A spread whose fields hold the list separator was not saved."));
     std::size_t length = 0;
     if (!m_Settings.Save(File(section), section, &length))
         m_Services.Warn(m_Services.ResText(6257, "Options Chain"),

@@ -313,6 +313,11 @@ public:
         return d;
     }
     tvl::optchain::spreads::ISpreadSendHost* SpreadSender() override { return &m_Sender; }
+    char ListSeparator() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && !g->Delimiter.empty() ? g->Delimiter[0] : ',';
+    }
     static std::string Trimmed(const std::string& t)
     {
         const auto a = t.find_first_not_of(' ');

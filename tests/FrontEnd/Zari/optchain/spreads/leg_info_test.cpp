@@ -67,3 +67,70 @@ TEST(LegInfo, SeparatorInAFieldDoesNotFit)
 }
 
 } // namespace
+
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
+#include "tests/FrontEnd/Zari/optchain/spreads/SpreadLegs.h"
+
+namespace {
+
+struct ListNoPositions : tvl::optchain::IOcSpreadHost {
+    long long PositionQty(const std::string&, const std::string&, char) override { return 0; }
+    void RequestLegQuote(const std::string&, const std::string&) override {}
+};
+
+TEST(SpreadListSetting, SpreadsComeBackWithTheirLegsAndQuotes)
+{
+    using namespace tvl::optchain;
+    ListNoPositions host;
+    COcSpreadModel saved(host);
+    octest::SpreadMaker maker;
+    octest::LegSpec call, stock;
+    call.strike = 150;
+    stock.stock = true;
+    stock.locked = true;
+    stock.ratio = 100;
+    COcSpread s = maker.Make(40908, {call, stock});
+    for (COcLeg& l : s.Legs)
+        l.Record->SymbolKey = l.Record->Quote->Sym + (l.Stock ? "" : ".O");
+    s.Legs[0].Side = kSellText;
+    s.Legs[0].OpenClose = kCloseText;
+    s.Name = "MY CC";
+    s.Account = "A1";
+    s.Dest = "OPTX";
+    s.Tif = "D";
+    s.Qty = 2;
+    s.Price = "(Bid)";
+    saved.Spread(saved.AddSpreadRow(40908)) = std::move(s);
+    bool fits = false;
+    const std::string text = spreads::SaveSpreadList(saved, ',', &fits);
+    EXPECT_TRUE(fits);
+
+    COcSpreadModel loaded(host);
+    auto find = [&](const std::string& sym) -> CQuoteInfo* {
+        for (CQuoteInfo& q : maker.quotes)
+            if (q.Sym == sym || q.Sym + ".O" == sym)
+                return &q;
+        return nullptr;
+    };
+    ASSERT_EQ(spreads::LoadSpreadList(loaded, text, ',', find), 1);
+    const COcSpread& back = loaded.Spread(0);
+    EXPECT_EQ(back.Name, "MY CC");
+    EXPECT_EQ(back.Qty, 2);
+    EXPECT_EQ(back.Account, "A1");
+    EXPECT_EQ(back.Price, "(Bid)");
+    ASSERT_EQ(back.Legs.size(), 2u);
+    EXPECT_EQ(back.Legs[0].Side, kSellText);
+    EXPECT_EQ(back.Legs[0].OpenClose, kCloseText);
+    EXPECT_NE(back.Legs[0].Record->Quote, nullptr);
+    EXPECT_TRUE(back.Legs[1].Stock);
+    EXPECT_TRUE(back.Legs[1].Locked);
+    EXPECT_EQ(back.Legs[1].Ratio, 100);
+    EXPECT_EQ(spreads::SaveSpreadList(loaded, ',', nullptr), text);
+
+    // A name holding the separator leaves that spread out instead of shifting its fields.
+    saved.Spread(0).Name = "MY, CC";
+    EXPECT_EQ(spreads::SaveSpreadList(saved, ',', &fits), "");
+    EXPECT_FALSE(fits);
+}
+
+} // namespace

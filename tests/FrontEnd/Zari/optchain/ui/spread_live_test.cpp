@@ -12,6 +12,8 @@
 #include "tests/support/Screenshot.h"
 #include "utility/enums/OrderStatus.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/core/Profile.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -206,4 +208,10 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     }();
     tvltest::PumpLive([] { return false; }, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_live").empty());
+
+    // Saving the window keeps the spread for the next run.
+    oc->SaveSettings(1);
+    const std::string list = GetPrivateProfileString("OptionsChain-1", "SpreadList", "", global.Windows().Layouts().m_strSettingsFile.c_str());
+    EXPECT_EQ(list.rfind("40913,VERTICAL,IBM,1,DEMO-MARGIN,", 0), 0u) << list;
+
 }
