@@ -77,6 +77,9 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
     }
     if (a.Locates)
         item.Flags |= 0x1000;
+    // A margin account may write options (sell them to open), as spreads and covered calls need.
+    if (a.Type == 'M')
+        item.Flags2 |= 0x40;
     // The short-sale rule held against the account's position.
     item.ShortSaleEnforcement = a.ShortRule;
     if (a.BackOffice) {

@@ -610,6 +610,8 @@ struct TestServer::Impl {
     bool OnLocate(Conn& c, const COrderMsg& rq);
     void SendLocate(Conn& c, const OrderRecord& o, char action, MsgReasons reason, int offerQty);
     void OnCreate(Conn& c, const COrderMsg& rq);
+    // An option spread: its legs become orders of their own and fill (ServerSpreadOrders.cpp).
+    void OnSpreadOrder(Conn& c, const COrderMsg& rq);
 
     // The order meets the market; an IOC order's remainder is cancelled at once.
     void Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q);

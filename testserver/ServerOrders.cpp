@@ -301,7 +301,10 @@ bool TestServer::Impl::OnOrder(Conn& c, CBaseMsg& base) {
         return OnLocate(c, rq);
     switch (rq.GetRequestKind()) {
     case MsgReasons::Create:
-        OnCreate(c, rq);
+        if (rq.LegList.GetCount() > 0 && (rq.OrderFlags2 & 0x8))
+            OnSpreadOrder(c, rq);
+        else
+            OnCreate(c, rq);
         break;
     case MsgReasons::Cancel:
         OnCancel(c, rq);

@@ -261,8 +261,7 @@ bool COcSettings::Save(const std::string& file, const std::string& section, std:
         s.Write("SnapParent", SnapParent);
         s.Write("SnapGroup", SnapGroup);
         s.Write("SnapSide", SnapSide);
-        if (!SpreadList.empty())
-            s.Write("SpreadList", SpreadList);
+        s.Write("SpreadList", SpreadList); // an empty list clears the spreads saved before
     }
     s.Write("ControlBars", Format("%d,%d,0,0", ShowCaption ? 1 : 0, ShowMenu ? 1 : 0));
     s.WriteCol("SkinFirstColor", SkinFirstColor);

@@ -46,6 +46,8 @@ struct COcSpread {
     bool Expanded = false;
     bool Shown = true;
     std::vector<COcLeg> Legs;
+    std::string Name;                   // the name column; "CUSTOM" after a conversion
+    std::string Account, Dest, Tif;     // the order fields of the spread row (Tif as its code text)
     bool Complete() const;
 };
 

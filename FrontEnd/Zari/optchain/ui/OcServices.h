@@ -4,6 +4,8 @@
 #include "FrontEnd/Zari/optchain/OcChainModel.h"
 #include "FrontEnd/Zari/optchain/OcCellText.h"
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadBuilders.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadSend.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +35,12 @@ public:
     // Registers the window for the position messages (type 35) of every account.
     virtual void RegisterPositions(bool on) { (void)on; }
     virtual void OpenOptionOrder(const std::string& symbol) { (void)symbol; }
+    // The order fields a spread built from the chain starts with (the defaults for options).
+    virtual spreads::SpreadDefaults SpreadOrderDefaults() const { return {}; }
+    // The order gate and the order connection for spread orders; null where nothing can send.
+    virtual spreads::ISpreadSendHost* SpreadSender() { return nullptr; }
+    // The separator of saved lists: the first character of [General] Delimiter, ',' without one.
+    virtual char ListSeparator() const { return ','; }
 };
 
 } // namespace tvl::optchain

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optchain/OcCellText.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "platform/ui/CtrlId.h"
@@ -88,6 +89,7 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
         ApplySymbolFilter(m_strChainSymbol);
     });
     connect(m_pGrid, &QTableWidget::cellClicked, this, &COcSpreadView::OnCellClicked);
+    connect(m_pSend, &QPushButton::clicked, this, &COcSpreadView::sendClicked);
     // The viewport's own scroll moves its children after this signal: place them once it has.
     auto later = [this] { QTimer::singleShot(0, this, [this] { PlaceLegGrids(); }); };
     connect(m_pGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
@@ -110,6 +112,15 @@ QTableWidget* COcSpreadView::LegsGrid(int spread) const
     return spread >= 0 && spread < static_cast<int>(m_LegGrids.size()) ? m_LegGrids[static_cast<std::size_t>(spread)] : nullptr;
 }
 
+std::vector<int> COcSpreadView::SelectedSpreads() const
+{
+    std::vector<int> out;
+    for (int i = 0; i < m_Model.Count(); ++i)
+        if (QTableWidgetItem* it = m_pGrid->item(2 * i, 1); it && it->isSelected())
+            out.push_back(i);
+    return out;
+}
+
 void COcSpreadView::FillSpreadRow(int i)
 {
     const COcSpread& s = m_Model.Spreads()[static_cast<std::size_t>(i)];
@@ -117,7 +128,8 @@ void COcSpreadView::FillSpreadRow(int i)
     const char letter = COcSpreadModel::GetSpreadTypeLetter(s.Type);
     m_pGrid->setItem(row, 0, Item(s.HasLegs ? (s.Expanded ? "-" : "+") : "", Rgb(230, 230, 230),
                                   s.Complete() ? Rgb(60, 60, 60) : Rgb(255, 128, 0)));
-    m_pGrid->setItem(row, 1, Item(QString("%1 %2").arg(QChar(letter)).arg(s.Legs.size())));
+    m_pGrid->setItem(row, 1, Item(s.Name.empty() ? QString("%1 %2").arg(QChar(letter)).arg(s.Legs.size())
+                                                 : QString::fromStdString(s.Name)));
     m_pGrid->setItem(row, 2, Item(QString::fromStdString(s.Underlying)));
     m_pGrid->setItem(row, 3, Item(QString::fromStdString(m_Services.ResText(s.Side, SideEnglish(s.Side))),
                                   s.Side == kBuyText ? Rgb(88, 184, 254) : Rgb(255, 72, 72)));
@@ -131,21 +143,14 @@ void COcSpreadView::FillSpreadRow(int i)
     if (!s.StopEnabled)
         stop->setFlags(Qt::NoItemFlags);
     m_pGrid->setItem(row, 7, stop);
-    // The net bid and ask of the legs' quotes (buy legs pay the ask, sell legs take the bid).
-    double bid = 0, ask = 0;
-    bool priced = s.Complete();
-    for (const COcLeg& l : s.Legs) {
-        if (!l.Record || !l.Record->Quote)
-            continue;
-        const CQuoteInfo& q = *l.Record->Quote;
-        const double sign = l.Side == kBuyText ? 1.0 : -1.0;
-        bid += sign * l.Ratio * (sign > 0 ? q.BidPrice : q.AskPrice);
-        ask += sign * l.Ratio * (sign > 0 ? q.AskPrice : q.BidPrice);
-    }
-    m_pGrid->setItem(row, 8, Item(priced ? QString::fromStdString(OcPrice(bid, 2) + "/" + OcPrice(ask, 2)) : QString()));
-    m_pGrid->setItem(row, 9, Item(priced ? QString::fromStdString(OcPrice((bid + ask) / 2, 3)) : QString()));
-    for (int c = 10; c < 14; ++c)
-        m_pGrid->setItem(row, c, Item(QString()));
+    // The net bid/ask and mid of the legs' quotes in contract units.
+    const spreads::SpreadMarket market = spreads::UpdateSpreadMarket(s);
+    m_pGrid->setItem(row, 8, Item(QString::fromStdString(market.BidAskText)));
+    m_pGrid->setItem(row, 9, Item(QString::fromStdString(market.MidText)));
+    m_pGrid->setItem(row, 10, Item(QString::fromStdString(s.Dest)));
+    m_pGrid->setItem(row, 11, Item(QString::fromStdString(s.Account)));
+    m_pGrid->setItem(row, 12, Item(QString::fromStdString(s.Tif)));
+    m_pGrid->setItem(row, 13, Item(QString()));
     auto* flip = new QPushButton("Flip", m_pGrid);
     connect(flip, &QPushButton::clicked, this, [this, i] {
         m_Model.FlipSpread(i);

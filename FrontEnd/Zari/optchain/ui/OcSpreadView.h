@@ -29,6 +29,11 @@ public:
     // Puts every legs grid over its legs row again.
     void PlaceLegGrids();
     void ApplySymbolFilter(const std::string& chainSymbol);
+    // The spreads whose rows are selected, from the top.
+    std::vector<int> SelectedSpreads() const;
+
+signals:
+    void sendClicked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

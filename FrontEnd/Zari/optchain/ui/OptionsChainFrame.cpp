@@ -6,6 +6,9 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
@@ -85,6 +88,22 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     add(ID_START_LINKING, "Start Linking");
     add(ID_REMOVE_ALL_TABS, "Remove All Tabs");
     add(ID_SHOW_MENU, "Menu Bar");
+    // The spread commands: one buy and one sell entry per type; the command id is the spread type.
+    QMenu* spreadMenu = menuBar()->addMenu(QString::fromStdString(services.ResText(63508, "Spreads")));
+    spreadMenu->setObjectName("OcSpreadMenu");
+    const std::string buyWord = services.ResText(kBuyText, "BUY"), sellWord = services.ResText(kSellText, "SELL");
+    for (bool buy : {true, false}) {
+        for (int id = 40902; id <= 40937; ++id) {
+            if (spreads::IsBuyType(id) != buy || (!buy && !spreads::IsSellType(id)))
+                continue;
+            QAction* a = spreadMenu->addAction(QString::fromStdString((buy ? buyWord : sellWord) + " " + spreads::SpreadTypeName(id)));
+            a->setData(id);
+            connect(a, &QAction::triggered, this, [this, id] { RunCommand(static_cast<unsigned>(id)); });
+        }
+        if (buy)
+            spreadMenu->addSeparator();
+    }
+    connect(m_pSpreadView, &COcSpreadView::sendClicked, this, [this] { OnSendSpreads(); });
 
     m_pModel->onUnderlyingLoaded = [this] {
         const COcRow& u = m_pModel->Underlying();
@@ -109,6 +128,15 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     else
         RequestSize(366 + 400, 540);
     m_pView->LoadSymbolTabs();
+    if (!IsDefaultsSection(m_strSection) && !m_Settings.SpreadList.empty()) {
+        spreads::LoadSpreadList(*m_pSpreads, m_Settings.SpreadList, m_Services.ListSeparator(),
+                                [this](const std::string& s) { return m_Services.FindQuote(s); });
+        for (const COcSpread& sp : m_pSpreads->Spreads())
+            for (const COcLeg& l : sp.Legs)
+                if (l.Record && !l.Record->SymbolKey.empty())
+                    m_Services.RequestLegQuote(l.Record->SymbolKey, l.Stock ? "*" : "O");
+        m_pSpreadView->Refresh();
+    }
     ApplyControlBars();
     for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
                        static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()), static_cast<QWidget*>(m_pView->Tabs())})
@@ -217,8 +245,57 @@ bool COptionsChainFrame::RunCommand(unsigned id)
         m_pView->Relayout();
         m_pView->RedrawLevel1();
         return true;
-    default: return OnFrameCommand(id);
+    default:
+        if (!spreads::SpreadTypeName(static_cast<int>(id)).empty())
+            return BuildSpreadFromChain(static_cast<int>(id));
+        return OnFrameCommand(id);
     }
+}
+
+bool COptionsChainFrame::BuildSpreadFromChain(int type)
+{
+    const COcRow* sel = m_pView->GetFocusedOption();
+    if (!sel || !sel->Quote) {
+        m_Services.Warn(m_Services.ResText(3010, "Options Chain"),
+                        m_Services.ResText(63509, "Please select an option in the chain first."));
+        return false;
+    }
+    const COcRow& under = m_pModel->Underlying();
+    const std::string symbol = under.Quote ? under.Quote->Sym : under.Symbol;
+    spreads::COcChainLookup lookup(*m_pModel);
+    spreads::SpreadDefaults d = m_Services.SpreadOrderDefaults();
+    d.BidWord = m_Services.ResText(2703, "(Bid)");
+    d.AskWord = m_Services.ResText(2704, "(Ask)");
+    // Without a destination default the spread takes the chain's chosen account, else the trader's
+    // first: a spread without an account could never be sent.
+    if (d.Account.empty())
+        d.Account = m_pModel->AccountFilter();
+    if (const std::vector<std::string> accounts = m_Services.Accounts(); d.Account.empty() && !accounts.empty())
+        d.Account = accounts.front();
+    const int s = spreads::BuildSpreadFromSelection(*m_pSpreads, lookup, type, sel, spreads::SpreadTypeName(type), symbol, d);
+    if (s < 0)
+        return false;
+    m_pSpreadView->Refresh();
+    return true;
+}
+
+void COptionsChainFrame::OnSendSpreads()
+{
+    const std::string caption = m_Services.ResText(3010, "Options Chain");
+    std::vector<int> sendable;
+    for (int s : m_pSpreadView->SelectedSpreads()) {
+        const COcSpread& sp = m_pSpreads->Spread(s);
+        if (sp.Shown && sp.HasLegs && sp.Complete())
+            sendable.push_back(s);
+    }
+    spreads::ISpreadSendHost* host = m_Services.SpreadSender();
+    if (sendable.empty() || !host) {
+        m_Services.Warn(caption, m_Services.ResText(63510, "Please select one or more valid spreads."));
+        return;
+    }
+    for (int s : sendable)
+        spreads::SendSpread(*m_pSpreads, s, *host); // a refused spread does not stop the next
+    m_pSpreadView->Refresh();
 }
 
 void COptionsChainFrame::ToggleSpreadPane()
@@ -284,6 +361,11 @@ void COptionsChainFrame::OnReply(CBaseMsg* msg)
     if (m_pModel->RowCount() != before || reply->Underlying.empty())
         m_pView->Relayout();
     m_pView->RedrawLevel1();
+    // Legs restored without a quote record find theirs once the snapshot reached the cache.
+    for (int i = 0; i < m_pSpreads->Count(); ++i)
+        for (COcLeg& l : m_pSpreads->Spread(i).Legs)
+            if (l.Record && !l.Record->Quote && !l.Record->SymbolKey.empty())
+                l.Record->Quote = m_Services.FindQuote(l.Record->SymbolKey);
     m_bSpreadsDirty = true;
 }
 
@@ -303,6 +385,7 @@ void COptionsChainFrame::OnSlowTick()
     m_pView->RedrawRows(m_pModel->TakeDirtyRows());
     if (m_bSpreadsDirty) {
         m_bSpreadsDirty = false;
+        spreads::FlushLegQuotes(*m_pSpreads, m_Services.FormatOptions().Decimals);
         m_pSpreadView->Refresh();
     }
 }
@@ -376,6 +459,11 @@ void COptionsChainFrame::WriteSettings(const std::string& section)
     m_Settings.PutCols = m_pView->GetPutColumns();
     m_Settings.L1Cols = m_pView->GetL1Columns();
     m_Settings.DescWidth = m_pView->DescWidth();
+    bool fits = true;
+    m_Settings.SpreadList = spreads::SaveSpreadList(*m_pSpreads, m_Services.ListSeparator(), &fits);
+    if (!fits)
+        m_Services.Warn(m_Services.ResText(3010, "Options Chain"),
+                        m_Services.ResText(63512, "A spread whose fields hold the list separator was not saved."));
     std::size_t length = 0;
     if (!m_Settings.Save(File(section), section, &length))
         m_Services.Warn(m_Services.ResText(6257, "Options Chain"),

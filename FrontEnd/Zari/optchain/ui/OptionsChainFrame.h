@@ -41,6 +41,11 @@ public:
     void SaveWindowPlacement();
     // Shows or hides the spread pane.
     void ToggleSpreadPane();
+    // A spread of a type (its buy or sell command id) around the chain's focused option; false
+    // when no option is focused.
+    bool BuildSpreadFromChain(int type);
+    // Sends every selected spread that is complete (the Send button).
+    void OnSendSpreads();
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;

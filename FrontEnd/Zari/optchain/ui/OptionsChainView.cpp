@@ -233,11 +233,23 @@ void COptionsChainView::DrawL1Cell(QPainter& p, const QRect& r, int column)
     m_L1Cells[static_cast<std::size_t>(column)].Draw(p, r, c);
 }
 
+const COcRow* COptionsChainView::GetFocusedOption() const
+{
+    if (m_nSelectedRow < 1 || m_nSelectedRow >= m_Model.RowCount())
+        return nullptr;
+    const COcChainRow& r = m_Model.Rows()[static_cast<std::size_t>(m_nSelectedRow)];
+    const int id = GetChainColumnId(m_nSelectedColumn);
+    if (r.Header || id < 0 || id == kDescColumnId)
+        return nullptr;
+    return id < kPutIdBase ? r.Call : r.Put;
+}
+
 void COptionsChainView::OnChainClicked(int row, int column)
 {
     if (row < 1)
         return;
     m_nSelectedRow = row;
+    m_nSelectedColumn = column;
     const COcChainRow& r = m_Model.Rows()[static_cast<std::size_t>(row)];
     if (r.Header && GetChainColumnId(column) == kDescColumnId) {
         m_Model.ToggleExpiry(row);

@@ -54,6 +54,9 @@ public:
     // The settings sheet (command 33172); true when confirmed.
     bool OnSettings();
     QString ColumnHeading(int id) const;
+    // The option under the focused cell: the call left of the strike column, the put right of it;
+    // none on a heading row, on the strike column or before a cell was focused.
+    const COcRow* GetFocusedOption() const;
 
 signals:
     void symbolChosen(const QString& symbol);
@@ -80,6 +83,7 @@ private:
     QFont m_ChainFont;
     int m_nRowHeight = 18;
     int m_nSelectedRow = -1;
+    int m_nSelectedColumn = -1;
 };
 
 } // namespace tvl::optchain

@@ -5,21 +5,27 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
+#include "FrontEnd/Zari/ordersend/GateHost.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
 #include "msg/account/AcctItem.h"
+#include "msg/orders/OrderMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QDialog>
 #include <QObject>
+#include <cstdio>
 #include <ctime>
 
 namespace tvl::windowhosts {
@@ -27,6 +33,111 @@ namespace tvl::windowhosts {
 namespace {
 
 using tvl::optchain::COptionsChainFrame;
+
+// The spread orders' road: legs through the order gate with sending off, the spread order stamped
+// with the order connection's source and the trader, then written to the order server.
+class COptChainSpreadSender final : public tvl::optchain::spreads::ISpreadSendHost {
+public:
+    COptChainSpreadSender(CGlobal& global, CBaseFrame*& frame) : m_Global(global), m_pFrame(frame) {}
+
+    std::string Text(int id, const char* english) const override
+    {
+        const std::string t = ::LoadResString(static_cast<unsigned>(id));
+        return t.empty() ? std::string(english) : t;
+    }
+    void Warn(const std::string& text) override
+    {
+        XMessageBox(m_pFrame, text, Text(3010, "Options Chain"), MB_OK | MB_ICONWARNING);
+    }
+    bool Ask(const std::string& text, bool priceCheck) override
+    {
+        const unsigned flags = MB_YESNO | MB_ICONWARNING | (priceCheck ? MB_DEFBUTTON2 : 0u);
+        return XMessageBox(m_pFrame, text, Text(priceCheck ? 3302 : 3010, "Options Chain"), flags) == IDYES;
+    }
+    bool AccountKnown(const std::string& acct) const override { return Account(acct) != nullptr; }
+    int AccountFlags2(const std::string& acct) const override
+    {
+        const CAcctItem* a = Account(acct);
+        return a ? a->Flags2 : 0;
+    }
+    std::uint32_t Entitlement1() const override { return m_Global.m_TraderEntitlement[0]; }
+    std::string CheckOrder(COrderMsg& check) override
+    {
+        COrderSender* sender = m_Global.OrderSender();
+        return sender ? sender->SubmitOrder(check, nullptr, m_pFrame, false, nullptr) : std::string();
+    }
+    void DropCheckOrder(const std::string& tempId) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (char cls : {'O', 'E'})
+                cache->RemoveTempOrder(cls, tempId);
+    }
+    // With [OES-Misc] OrderConfirm on the trader confirms the spread order; the legs' total value
+    // is the dialog's extra line.
+    bool Confirm(COrderMsg& order, double approxTotal) override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        if (!g || !g->OrderConfirm)
+            return true;
+        char value[64];
+        std::snprintf(value, sizeof value, "%.2f", approxTotal);
+        std::string extra = Text(63511, "Legs' approximate value: %s");
+        if (const auto at = extra.find("%s"); at != std::string::npos)
+            extra.replace(at, 2, value);
+        return RunOrderConfirm(m_Global, order, m_pFrame, extra);
+    }
+    tvl::optchain::spreads::PriceWarning PriceWarnings() const override
+    {
+        tvl::optchain::spreads::PriceWarning w;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            w.On = g->PriceWarnConfirmOpt && g->PriceWarnSpread;
+            w.AboveAsk = g->AboveAskOpt;
+            w.AbovePercent = g->AskUnitOpt == 1;
+            w.BelowBid = g->BelowBidOpt;
+            w.BelowPercent = g->BidUnitOpt == 1;
+        }
+        return w;
+    }
+    bool CoveredSetting() const override
+    {
+        tvl::ordersend::IGateHost* gate = m_Global.OrderGateHost();
+        return gate && gate->GetSetting("OES-Ooe", "Covered", "") == Text(4604, "Covered");
+    }
+    std::string Currency(const std::string& underlying, const std::string& dest) const override
+    {
+        (void)dest;
+        CBaseCache* cache = m_Global.ClientCache();
+        auto* slot = cache ? cache->m_mapQuotes.Find(underlying) : nullptr;
+        return slot && *slot ? (*slot)->Currency : std::string();
+    }
+    bool SendToServer(COrderMsg& order) override
+    {
+        tvl::ordersend::IGateHost* gate = m_Global.OrderGateHost();
+        if (!gate || !gate->IsLoggedIn() || !gate->HasOrderConnection())
+            return false;
+        order.Source = 'S';
+        gate->StampSource(order);
+        order.OriginPid = gate->TraderId();
+        order.OriginHostName = order.SourceHostName;
+        order.OriginIp = order.SourceIp;
+        order.SourceThreadId = gate->RequesterId(m_pFrame);
+        return m_Global.SendToServer(order);
+    }
+
+private:
+    const CAcctItem* Account(const std::string& acct) const
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (!cache)
+            return nullptr;
+        for (const auto& [key, item] : cache->m_mapAccounts)
+            if (item && item->Acct == acct)
+                return item.get();
+        return nullptr;
+    }
+    CGlobal& m_Global;
+    CBaseFrame*& m_pFrame;
+};
 
 class COptChainServices final : public QObject, public tvl::optchain::IOcServices {
 public:
@@ -180,6 +291,39 @@ public:
         if (m_pFrame)
             RegisterKeys(m_Global, *m_pFrame, Accounts(), {35}, on);
     }
+    tvl::optchain::spreads::SpreadDefaults SpreadOrderDefaults() const override
+    {
+        tvl::optchain::spreads::SpreadDefaults d;
+        const CListExchInfo* info = m_Global.FindListExchInfo("*", 'S');
+        d.Dest = info ? Trimmed(info->Dest) : std::string();
+        if (d.Dest.empty())
+            if (const CListExchInfo* o = m_Global.FindListExchInfo("*", 'O'))
+                d.Dest = Trimmed(o->Dest);
+        // Without a listing default the first option destination of the trader's list.
+        if (CBaseCache* cache = m_Global.ClientCache(); d.Dest.empty() && cache)
+            for (const auto& p : cache->m_lstPropDests)
+                if (p && p->Instrument == 'O' && p->Dest != "*" && p->Type != 'A') {
+                    d.Dest = Trimmed(p->Dest);
+                    break;
+                }
+        const CPropDestItemEx* dest = m_Global.FindDestination(d.Dest, 'O');
+        d.Account = dest && dest->DefAcct != "*" && dest->DefAcct != " " ? dest->DefAcct : std::string();
+        const std::string tif = m_Global.GetDestinationDefaultTif(d.Dest, 'O');
+        d.Tif = tif.empty() || tif[0] == ' ' || tif[0] == '*' ? "D" : tif.substr(0, 1);
+        return d;
+    }
+    tvl::optchain::spreads::ISpreadSendHost* SpreadSender() override { return &m_Sender; }
+    char ListSeparator() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && !g->Delimiter.empty() ? g->Delimiter[0] : ',';
+    }
+    static std::string Trimmed(const std::string& t)
+    {
+        const auto a = t.find_first_not_of(' ');
+        return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
+    }
+
     void OpenOptionOrder(const std::string& symbol) override
     {
         m_Global.Windows().Opener().OpenOptionsOe(false, symbol, "", 0, 0, 0, "", 0, nullptr, 0, "", "", "", "");
@@ -187,6 +331,7 @@ public:
 
     CGlobal& m_Global;
     CBaseFrame* m_pFrame = nullptr;
+    COptChainSpreadSender m_Sender{m_Global, m_pFrame};
 };
 
 template <CBaseFrame* (*Create)(CGlobal&, const tvl::windows::CWindowArgs&)>

@@ -1,0 +1,217 @@
+// A vertical spread as a trader makes and sends one in Zari against the test server program on
+// 127.0.0.1: a call focused in the chain, the Spreads menu's buy vertical, its price following the
+// pushes, the spread sent from the pane, one spread order on the wire and both legs filled.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
+#include "FrontEnd/Zari/optchain/ui/OcGrid.h"
+#include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+#include "utility/enums/OrderStatus.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/core/Profile.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using tvl::optchain::COcChainModel;
+using tvl::optchain::COptionsChainFrame;
+
+std::vector<std::string> SpreadOrdersIn(const std::string& path)
+{
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(in, line);)
+        if (line.find("~661=") != std::string::npos)
+            out.push_back(line);
+    return out;
+}
+
+QAction* SpreadCommand(QMainWindow& w, int id)
+{
+    for (QAction* top : w.menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* a : menu->actions())
+                if (a->data().toInt() == id)
+                    return a;
+    return nullptr;
+}
+
+struct SpreadLive : tvltest::LiveZariTest {
+    std::string orders;
+    void SetUp() override
+    {
+        orders = dir.write("orders.log", "").string();
+        server.orderLog = orders;
+        needsCache = true;
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs = {"/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4])};
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+};
+
+} // namespace
+
+TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33167)) << "no options chain command in the menus";
+    auto* oc = tvltest::OpenFrameOf<COptionsChainFrame>(global);
+    ASSERT_NE(oc, nullptr);
+    oc->resize(1100, 680);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oc));
+    QLineEdit* edit = oc->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    COcChainModel& m = oc->Model();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return m.UnderlyingLoaded() && m.RowCount() > 1; }, 15000)) << "no chain";
+    std::vector<int> headers;
+    for (int r = 1; r < m.RowCount(); ++r)
+        if (m.Rows()[static_cast<std::size_t>(r)].Header)
+            headers.push_back(r);
+    ASSERT_GE(headers.size(), 2u);
+    // The next month's expiry is opened by a click on its heading.
+    tvl::optchain::COcGrid* grid = oc->View()->ChainGrid();
+    const int desc = oc->View()->GetChainColumnIndex(tvl::optchain::kDescColumnId);
+    grid->EnsureVisible(headers[1]);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(headers[1], desc).center());
+    // A call of that expiry with a quote and a quoted higher strike after it.
+    int row = -1;
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        for (int r = headers[1] + 1; r + 1 < m.RowCount(); ++r) {
+            const auto& a = m.Rows()[static_cast<std::size_t>(r)];
+            const auto& b = m.Rows()[static_cast<std::size_t>(r + 1)];
+            if (a.Header || b.Header)
+                break;
+            if (a.Visible && b.Visible && a.Call && a.Call->Quote && a.Call->Quote->AskPrice > 0 && b.Call &&
+                b.Call->Quote && b.Call->Quote->AskPrice > 0) {
+                row = r;
+                return true;
+            }
+        }
+        return false;
+    }, 20000)) << "no quoted calls in the chain";
+
+    // The trader shows the margin account (a cash account may not sell options to open).
+    QComboBox* account = oc->View()->AccountBox();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return account->findText("DEMO-MARGIN") >= 0; }, 5000)) << "no margin account listed";
+    account->setCurrentIndex(account->findText("DEMO-MARGIN"));
+
+    // The trader clicks the call's first cell and chooses the buy vertical from the Spreads menu.
+    grid->EnsureVisible(row);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellRect(row, 0).center());
+    ASSERT_EQ(oc->View()->GetFocusedOption(), m.Rows()[static_cast<std::size_t>(row)].Call);
+    QAction* vertical = SpreadCommand(*oc, 40913);
+    ASSERT_NE(vertical, nullptr) << "no buy vertical in the window's menus";
+    vertical->trigger();
+    auto& spreads = oc->Spreads();
+    ASSERT_EQ(spreads.Count(), 1);
+    const auto& sp = spreads.Spread(0);
+    EXPECT_EQ(sp.Name, "VERTICAL");
+    ASSERT_EQ(sp.Legs.size(), 2u);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return sp.Complete(); }, 10000)) << "the legs have no quotes";
+    EXPECT_EQ(sp.Legs[0].Record->Quote, m.Rows()[static_cast<std::size_t>(row)].Call->Quote);
+    EXPECT_GT(sp.Legs[1].Record->Quote->StrikePrice, sp.Legs[0].Record->Quote->StrikePrice);
+    if (oc->Splitter()->sizes().value(1) < 100)
+        QTest::mouseClick(oc->View()->SpreadPaneButton(), Qt::LeftButton);
+
+    // Its price column follows the legs' pushed quotes.
+    QTableWidget* table = oc->SpreadView()->Grid();
+    auto priceText = [&] { return table->item(0, 8) ? table->item(0, 8)->text().toStdString() : std::string(); };
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !priceText().empty(); }, 5000));
+    const std::string first = priceText();
+    EXPECT_EQ(first, tvl::optchain::spreads::UpdateSpreadMarket(sp).BidAskText);
+    const double bid0 = sp.Legs[0].Record->Quote->BidPrice, bid1 = sp.Legs[1].Record->Quote->BidPrice;
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        return sp.Legs[0].Record->Quote->BidPrice != bid0 || sp.Legs[1].Record->Quote->BidPrice != bid1;
+    }, 20000)) << "no push moved a leg";
+    EXPECT_TRUE(tvltest::PumpLive([&] { return priceText() == tvl::optchain::spreads::UpdateSpreadMarket(sp).BidAskText; }, 2000))
+        << "the price column " << priceText() << " did not follow the legs";
+    QTableWidget* legs = oc->SpreadView()->LegsGrid(0);
+    ASSERT_NE(legs, nullptr);
+    auto legBid = [&] { return legs->item(0, 6) ? legs->item(0, 6)->text().toStdString() : std::string(); };
+    char want[32];
+    std::snprintf(want, sizeof want, "%.2f", sp.Legs[0].Record->Quote->BidPrice);
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        std::snprintf(want, sizeof want, "%.2f", sp.Legs[0].Record->Quote->BidPrice);
+        return legBid() == want;
+    }, 2000)) << "the leg's bid cell " << legBid() << " is not its quote's " << want;
+    EXPECT_EQ(sp.Account, "DEMO-MARGIN");
+
+    // Selected and sent from the pane.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 2)).center());
+    answers.Clear();
+    auto* send = FindCtrlAs<QPushButton>(oc->SpreadView(), tvl::optchain::COcSpreadView::IDC_SEND);
+    ASSERT_NE(send, nullptr);
+    // Any modal window the send raises is noted and closed, so that the test names it.
+    std::vector<std::string> modals;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            modals.push_back(w->metaObject()->className() + std::string(" ") + w->windowTitle().toStdString());
+            tvltest::SaveScreenshot(w, "spread_live_modal");
+            w->close();
+        }
+    });
+    watch.start(200);
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !SpreadOrdersIn(orders).empty(); }, 10000))
+        << "no spread order on the wire; boxes: " << answers.Count() << " last: " << answers.LastText() << [&] {
+               std::ifstream in(orders);
+               std::string all, line;
+               while (std::getline(in, line))
+                   all += "\n" + line.substr(0, 400);
+               for (const std::string& m : modals)
+                   all += "\nmodal: " + m;
+               return all;
+           }();
+    const std::string wire = SpreadOrdersIn(orders).front();
+    EXPECT_NE(wire.find("~661=IBM_K_"), std::string::npos) << wire;
+    EXPECT_NE(wire.find("~25=37~"), std::string::npos) << "the legs list: " << wire;
+    EXPECT_NE(wire.find("~654="), std::string::npos) << "legs carry their TempIds: " << wire;
+
+    // Both legs fill: the cache's records of the check orders' TempIds reach Filled.
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    auto filled = [&] {
+        int n = 0;
+        for (const auto& [key, item] : cache->m_mapOrdersO)
+            if (item && item->Status == static_cast<int>(OrderStatus::Filled))
+                ++n;
+        return n;
+    };
+    EXPECT_TRUE(tvltest::PumpLive([&] { return filled() == 2; }, 10000)) << "filled legs: " << filled() << [&] {
+        std::string all;
+        for (char cls : {'E', 'O'})
+            for (const auto& [key, item] : cls == 'E' ? cache->m_mapOrdersE : cache->m_mapOrdersO)
+                if (item)
+                    all += std::string("\n") + cls + " " + item->Sym + " status " + std::to_string(item->Status) + " temp " + item->TempId + " rec " + std::to_string(item->RecordId);
+        return all;
+    }();
+    tvltest::PumpLive([] { return false; }, 600);
+    EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_live").empty());
+
+    // Saving the window keeps the spread for the next run.
+    oc->SaveSettings(1);
+    const std::string list = GetPrivateProfileString("OptionsChain-1", "SpreadList", "", global.Windows().Layouts().m_strSettingsFile.c_str());
+    EXPECT_EQ(list.rfind("40913,VERTICAL,IBM,1,DEMO-MARGIN,", 0), 0u) << list;
+
+}
