@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+# Builds, runs and removes the test programs in batches, so that the disk never holds all of them
+# at once (each sanitized program carries the code it tests); prints ctest's output and one summary.
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+BATCH = 40
+
+
+def run(cmd, **kw):
+    print("+ " + " ".join(cmd), flush=True)
+    return subprocess.run(cmd, **kw)
+
+
+def main():
+    build, jobs = sys.argv[1], sys.argv[2]
+    started = time.time()
+    listing = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], check=True,
+                             capture_output=True, text=True).stdout
+    tests = json.loads(listing).get("tests", [])
+    targets = set(subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], check=True, capture_output=True,
+                                 text=True).stdout.split())
+    targets = {t.rstrip(":") for t in targets}
+    bindir = os.path.realpath(os.path.join(build, "bin"))
+    by_program = {}  # program target -> test names
+    others = []      # tests whose command is no test program of the tree (scripts)
+    for t in tests:
+        cmd = t.get("command") or []
+        exe = os.path.realpath(cmd[0]) if cmd else ""
+        name = os.path.basename(exe)
+        if os.path.dirname(exe) == bindir and name in targets:
+            by_program.setdefault(name, []).append(t["name"])
+        else:
+            others.append(t["name"])
+    programs = sorted(by_program)
+    failed_build = False
+    passed = total = 0
+    failures = []
+
+    def ctest(names):
+        nonlocal passed, total
+        pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
+        out = run(["ctest", "--test-dir", build, "-j", jobs, "--output-on-failure", "--timeout", "600", "-R",
+                   pattern], capture_output=True, text=True)
+        text = out.stdout + out.stderr
+        # Everything but ctest's own verdict lines: the one summary comes at the end.
+        for line in text.splitlines():
+            if not re.match(r"^(\d+% tests passed|Total Test time)", line):
+                print(line)
+        m = re.search(r"(\d+)% tests passed, (\d+) tests failed out of (\d+)", text)
+        if m:
+            total += int(m.group(3))
+            passed += int(m.group(3)) - int(m.group(2))
+        else:
+            total += len(names)
+        for line in text.splitlines():
+            f = re.match(r"^\s*\d+ - (\S+) \(", line)
+            if f:
+                failures.append(f.group(1))
+        sys.stdout.flush()
+
+    for i in range(0, len(programs), BATCH):
+        batch = programs[i:i + BATCH]
+        if run(["cmake", "--build", build, "-j", jobs, "--target", *batch, "--", "-k", "0"]).returncode != 0:
+            failed_build = True
+        ctest([n for p in batch for n in by_program[p]])
+        for p in batch:
+            if p.endswith("_test") or p.startswith("fuzz_"):
+                try:
+                    os.remove(os.path.join(bindir, p))
+                except FileNotFoundError:
+                    pass
+    if others:
+        ctest(others)
+    pct = 100 * passed // total if total else 100
+    print(f"{pct}% tests passed, {total - passed} tests failed out of {total}")
+    print(f"Total Test time (real) = {time.time() - started:.2f} sec")
+    if failures:
+        print("The following tests FAILED: " + " ".join(failures))
+    return 1 if failed_build or passed != total else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
