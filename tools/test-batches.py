@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 # Builds, runs and removes the test programs in batches, so that the disk never holds all of them
 # at once (each sanitized program carries the code it tests); prints ctest's output and one summary.
-import json
 import os
 import re
 import subprocess
@@ -19,23 +18,32 @@ def run(cmd, **kw):
 def main():
     build, jobs = sys.argv[1], sys.argv[2]
     started = time.time()
-    listing = subprocess.run(["ctest", "--test-dir", build, "--show-only=json-v1"], check=True,
-                             capture_output=True, text=True).stdout
-    tests = json.loads(listing).get("tests", [])
+    # The tests and their commands as CMake wrote them (ctest names no command of a program that is
+    # not built yet): a test's program is the first argument under bin/ that is a target of the tree.
+    add_test = re.compile(r'^add_test\(\[=\[(.+?)\]=\]((?: "[^"]*")*)\)', re.M)
+    tests = []
+    for root, _, files in os.walk(build):
+        if "CTestTestfile.cmake" in files:
+            with open(os.path.join(root, "CTestTestfile.cmake"), encoding="utf-8") as f:
+                for m in add_test.finditer(f.read()):
+                    tests.append((m.group(1), re.findall(r'"([^"]*)"', m.group(2))))
     targets = set(subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], check=True, capture_output=True,
                                  text=True).stdout.split())
     targets = {t.rstrip(":") for t in targets}
     bindir = os.path.realpath(os.path.join(build, "bin"))
     by_program = {}  # program target -> test names
-    others = []      # tests whose command is no test program of the tree (scripts)
-    for t in tests:
-        cmd = t.get("command") or []
-        exe = os.path.realpath(cmd[0]) if cmd else ""
-        name = os.path.basename(exe)
-        if os.path.dirname(exe) == bindir and name in targets:
-            by_program.setdefault(name, []).append(t["name"])
+    others = []      # tests whose command runs no test program of the tree (scripts)
+    for name, args in tests:
+        program = None
+        for a in args:
+            exe = os.path.realpath(a)
+            if os.path.dirname(exe) == bindir and os.path.basename(exe) in targets:
+                program = os.path.basename(exe)
+                break
+        if program:
+            by_program.setdefault(program, []).append(name)
         else:
-            others.append(t["name"])
+            others.append(name)
     programs = sorted(by_program)
     failed_build = False
     passed = total = 0
