@@ -3,11 +3,12 @@
 #include "addons/Bundlex/link/BusZariLink.h"
 
 #include "platform/automation/DBusRecords.h"
+#include "platform/automation/MaintProxies.h"
+#include "platform/automation/MarketProxies.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/OrderProxy.h"
 #include "platform/automation/Proxies.h"
 
-#include <QDBusMessage>
 #include <QDBusServiceWatcher>
 
 namespace tvl::bundlex {
@@ -89,61 +90,45 @@ ZariLink::Made BusZariLink::CreateEvents(QString* error) {
 QString BusZariLink::EventsPath() const { return events_ ? events_->Path() : QString(); }
 
 ZariLink::Made BusZariLink::CreateOrderMaint(QString* error) {
-    QString why;
-    maintPath_ = CreateObject(bus_, QStringLiteral("TVLOrderMaint"), &why, QDBus::BlockWithGui);
+    maint_ = std::make_unique<TVLOrderMaint>(bus_, QDBus::BlockWithGui);
+    if (maint_->IsValid())
+        return Made::Yes;
+    const QString why = maint_->LastError();
     if (error)
         *error = why;
-    return maintPath_.isEmpty() ? Failure(why) : Made::Yes;
+    maint_.reset();
+    return Failure(why);
 }
 
 ZariLink::Made BusZariLink::CreateQuote(QString* error) {
-    QString why;
-    quotePath_ = CreateObject(bus_, QStringLiteral("TVLQuote"), &why, QDBus::BlockWithGui);
-    if (error)
-        *error = why;
-    if (quotePath_.isEmpty())
+    quote_ = std::make_unique<TVLQuote>(bus_, QDBus::BlockWithGui);
+    if (!quote_->IsValid()) {
+        const QString why = quote_->LastError();
+        if (error)
+            *error = why;
+        quote_.reset();
         return Failure(why);
-    const QString iface = QLatin1String(kInterfacePrefix) + QStringLiteral("_ITVLQuoteEvents");
-    for (const char* name : {"OnTVLQuoteSnap", "OnTVLQuoteUpdate", "OnTVLShutdown"})
-        bus_.connect(QLatin1String(kServiceName), quotePath_, iface, QLatin1String(name), this,
-                     SLOT(OnQuoteSignal(QDBusMessage)));
+    }
+    connect(quote_.get(), &TVLQuote::OnTVLQuoteSnap, this, &ZariLink::OnTVLQuoteSnap);
+    connect(quote_.get(), &TVLQuote::OnTVLQuoteUpdate, this, &ZariLink::OnTVLQuoteUpdate);
+    connect(quote_.get(), &TVLQuote::OnTVLShutdown, this, &ZariLink::OnTVLShutdown);
     return Made::Yes;
 }
 
-void BusZariLink::OnQuoteSignal(const QDBusMessage& msg) {
-    const QVariant a = msg.arguments().isEmpty() ? QVariant() : msg.arguments().at(0);
-    if (msg.member() == QLatin1String("OnTVLShutdown")) {
-        emit OnTVLShutdown();
-    } else if (msg.member() == QLatin1String("OnTVLQuoteSnap")) {
-        structTVLQuoteSnap rec;
-        if (a.canConvert<QDBusArgument>())
-            a.value<QDBusArgument>() >> rec;
-        emit OnTVLQuoteSnap(rec);
-    } else if (msg.member() == QLatin1String("OnTVLQuoteUpdate")) {
-        structTVLQuoteUpdate rec;
-        if (a.canConvert<QDBusArgument>())
-            a.value<QDBusArgument>() >> rec;
-        emit OnTVLQuoteUpdate(rec);
-    }
-}
+QString BusZariLink::QuotePath() const { return quote_ ? quote_->Path() : QString(); }
 
 int BusZariLink::put_UseStructs(bool structs) { return events_ ? events_->put_UseStructs(structs) : -1; }
 
-bool BusZariLink::Call(const QString& path, const char* iface, const char* method, const QVariantList& args) {
-    if (path.isEmpty())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path,
-                                                       QLatin1String(kInterfacePrefix) + QLatin1String(iface),
-                                                       QLatin1String(method));
-    call.setArguments(args);
-    return bus_.call(call, QDBus::BlockWithGui).type() == QDBusMessage::ReplyMessage;
-}
-
+// Registration only posts the request; the snapshot comes as the quote object's event.
 void BusZariLink::RegisterQuote(const std::string& symbol) {
-    Call(quotePath_, "ITVLQuote", "RegisterQuote", {QString::fromStdString(symbol), QStringLiteral("*")});
+    if (quote_)
+        quote_->RegisterQuote(QString::fromStdString(symbol), QStringLiteral("*"));
 }
 
-void BusZariLink::DeregisterAllQuotes() { Call(quotePath_, "ITVLQuote", "DeregisterAllQuotes", {}); }
+void BusZariLink::DeregisterAllQuotes() {
+    if (quote_)
+        quote_->DeregisterAllQuotes();
+}
 
 std::unique_ptr<BasketOrder> BusZariLink::NewOrder() {
     auto order = std::make_unique<BusBasketOrder>(bus_);

@@ -1,5 +1,5 @@
-// The seam over the workstation's automation service on the session bus: the events object and the
-// order objects through the client library's proxies, the others made through the factory.
+// The seam over the workstation's automation service on the session bus: the events, quote,
+// order-maintenance and order objects through the client library's proxies.
 #pragma once
 #include "addons/Bundlex/link/ZariLink.h"
 
@@ -7,11 +7,12 @@
 
 #include <memory>
 
-class QDBusMessage;
 class QDBusServiceWatcher;
 
 namespace tvl::automation {
 class TVLEvents;
+class TVLOrderMaint;
+class TVLQuote;
 }
 
 namespace tvl::bundlex {
@@ -27,21 +28,17 @@ public:
     Made CreateOrderMaint(QString* error) override;
     Made CreateQuote(QString* error) override;
     QString EventsPath() const override;
-    QString QuotePath() const override { return quotePath_; }
+    QString QuotePath() const override;
     int put_UseStructs(bool structs) override;
     void RegisterQuote(const std::string& symbol) override;
     void DeregisterAllQuotes() override;
     std::unique_ptr<BasketOrder> NewOrder() override;
 
-private Q_SLOTS:
-    void OnQuoteSignal(const QDBusMessage& msg);
-
 private:
-    bool Call(const QString& path, const char* iface, const char* method, const QVariantList& args);
-
     QDBusConnection bus_;
     std::unique_ptr<automation::TVLEvents> events_;
-    QString maintPath_, quotePath_;
+    std::unique_ptr<automation::TVLOrderMaint> maint_;
+    std::unique_ptr<automation::TVLQuote> quote_;
     QDBusServiceWatcher* watcher_ = nullptr;
 };
 

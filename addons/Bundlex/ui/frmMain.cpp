@@ -51,8 +51,6 @@ const char* const kTextNoObject[3] = {"Bundlex could not create Zari's order-eve
                                       "Bundlex could not create Zari's order-maintenance object.",
                                       "Bundlex could not create Zari's quote object."};
 constexpr const char* kTextNoRecords = "Bundlex could not choose record events on Zari's order-event object.";
-constexpr const char* kTextQuoteNotOffered = "Zari offers no quote object yet: the stock list shows no live quotes.";
-constexpr const char* kTextMaintNotOffered = "Zari offers no order-maintenance object yet.";
 
 std::string Text(const QString& s) { return s.toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -313,25 +311,17 @@ void frmMain::resizeEvent(QResizeEvent* e) {
 }
 
 bool frmMain::Startup() {
-    // 1. The workstation's objects: the events object is what every other part needs; a class
-    // this workstation does not offer yet leaves its part idle and is named in the status bar.
+    // 1. The workstation's objects: without any one of them the program names it and ends.
     struct Step {
-        const char* name;
         ZariLink::Made (ZariLink::*make)(QString*);
     };
-    const Step steps[] = {{"order-event", &ZariLink::CreateEvents},
-                          {"order-maintenance", &ZariLink::CreateOrderMaint},
-                          {"quote", &ZariLink::CreateQuote}};
+    const Step steps[] = {{&ZariLink::CreateEvents}, {&ZariLink::CreateOrderMaint}, {&ZariLink::CreateQuote}};
     for (int i = 0; i < 3; ++i) {
         const Step& s = steps[i];
         QString why;
         const auto made = (zari_.get()->*s.make)(&why);
         if (made == ZariLink::Made::Yes)
             continue;
-        if (made == ZariLink::Made::NotOffered && i > 0) {
-            missing_.push_back(s.name);
-            continue;
-        }
         XMessageBox(this, std::string(kTextNoObject[i]) + "\n" + Text(why), "", MB_OK | MB_ICONERROR);
         return false;
     }
@@ -362,11 +352,6 @@ bool frmMain::Startup() {
     EnableButtons(false);
     LoadBasketList();
     SetStatus(2, "0.00");
-    std::string notOffered;
-    for (const auto& m : missing_)
-        notOffered += std::string(notOffered.empty() ? "" : " ") + (m == "quote" ? kTextQuoteNotOffered : kTextMaintNotOffered);
-    if (!notOffered.empty())
-        statusBar()->showMessage(Q(notOffered), 15000);
     if (m_bShutdown)
         return false;
     timerId_ = startTimer(200);

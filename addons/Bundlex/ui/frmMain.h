@@ -59,7 +59,6 @@ public:
     BundlexCore& Core() { return core_; }
     StockList& Stocks() { return list_; }
     BasketSettingsFile& Settings() { return *settings_; }
-    const std::vector<std::string>& MissingObjects() const { return missing_; }
     int PaintTicks() const { return ticks_; }
     std::string StatusValue(int panel) const; // panel 1 to 10
 
@@ -125,7 +124,6 @@ private:
     ButtonPlaces buttons_;
     std::array<std::int32_t, 5> g_nButtonBasket{};
     std::vector<QLabel*> panels_;
-    std::vector<std::string> missing_;
     std::string editOldSymbol_;
     bool m_bShutdown = false;
     bool filling_ = false;

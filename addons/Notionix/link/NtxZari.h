@@ -15,8 +15,8 @@ public:
     using QObject::QObject;
     ~NtxZari() override = default;
 
-    // The events object (required) and the quote object (the window works without it: the price
-    // is then typed). False with the reason when the object could not be made.
+    // The events and quote objects, both needed for the window's run. False with the reason when
+    // the object could not be made.
     virtual bool CreateEvents(QString* error) = 0;
     virtual bool CreateQuote(QString* error) = 0;
     virtual int put_UseStructs(bool structs) = 0;

@@ -189,9 +189,8 @@ bool frmMain::Startup(const std::vector<std::string>& args) {
     QString why;
     if (!zari_->CreateEvents(&why))
         return fail("429 " + S(why));
-    quoteMade_ = zari_->CreateQuote(&why);
-    if (!quoteMade_)
-        statusBar()->showMessage(QStringLiteral("No quotes: the workstation offers no quote object (%1). Type a price.").arg(why));
+    if (!zari_->CreateQuote(&why))
+        return fail("429 " + S(why));
     zari_->put_UseStructs(true);
     lvQuotes->clear();
 
@@ -218,8 +217,7 @@ bool frmMain::Startup(const std::vector<std::string>& args) {
     row->setText(qSym, Q(params_.symbol));
     for (int c = qLast; c <= qVol; ++c)
         row->setText(c, QStringLiteral("0"));
-    if (quoteMade_)
-        zari_->RegisterQuote(Q(params_.symbol), QStringLiteral("*"));
+    zari_->RegisterQuote(Q(params_.symbol), QStringLiteral("*"));
     if (!progress_.Start(params_.amount, params_.account, params_.side, Inputs(), params_.hasRecordId))
         return fail("13 Type mismatch");
     started_ = true;

@@ -59,7 +59,6 @@ public:
     const DollarProgress& Progress() const { return progress_; }
     const QString& CurrentClOrdId() const { return currentClOrdId_; }
     int CurrentRecordId() const { return currentRecId_; }
-    bool QuoteObjectMade() const { return quoteMade_; }
     NtxZari& Zari() { return *zari_; }
 
     QComboBox *cboSide = nullptr, *cboPrice = nullptr, *cboAcct = nullptr, *cboDest = nullptr, *cboTif = nullptr;
@@ -97,7 +96,6 @@ private:
     std::string defaultComm_ = "0", defaultMin_ = "0";
     DollarProgress progress_;
     bool started_ = false;
-    bool quoteMade_ = false;
     QString currentClOrdId_;
     int currentRecId_ = 0;
     double lastClose_ = 0;

@@ -474,13 +474,23 @@ void SliceEngine::ExpireSlice(std::size_t index) {
         t.lmtPrice = price;
     }
     r.expiryTaken = true;
-    if (host.cancel)
-        host.cancel(r.col[kAcct], rec);
     t.clOrdId = "S-" + t.acct + "-" + DateText(false) + "-" + std::to_string(seqNum);
     AdvanceSeq();
+    // The replacement is tied to the slice before the calls: their updates (the first order's
+    // cancel, the new order's acceptance) can arrive while the calls still wait.
+    const std::string account = r.col[kAcct];
+    const std::string before = r.replacementClOrdId;
+    r.replacementClOrdId = t.clOrdId;
+    r.firstRecId = rec;
+    r.firstOrderExec = RoundedLong(addons::Val(r.col[kExecQty]));
+    if (host.cancel)
+        host.cancel(account, rec);
     std::string why;
     const int result = host.submit ? host.submit(t, &why) : SliceHost::kCallFailed;
     SliceRow* row = book.FindSlice(key);
+    const bool refused = result == SliceHost::kCallFailed || std::int16_t(result) < 0;
+    if (refused && row && row->replacementClOrdId == t.clOrdId)
+        row->replacementClOrdId = before; // nothing to follow: the slice keeps its first order
     if (result == SliceHost::kCallFailed) {
         SendError(-1, why);
         return;
@@ -493,10 +503,6 @@ void SliceEngine::ExpireSlice(std::size_t index) {
     }
     if (!row)
         return;
-    // The replacement's updates are counted in this slice from now on.
-    row->replacementClOrdId = t.clOrdId;
-    row->firstRecId = rec;
-    row->firstOrderExec = RoundedLong(addons::Val(row->col[kExecQty]));
     if (host.recordSent)
         host.recordSent(t, SentOrder{"16:00:00", "N", letter == "M" ? std::string() : row->priceChoice, mod,
                                      RoundedLong(addons::Val(row->col[kParentOrderId]))});

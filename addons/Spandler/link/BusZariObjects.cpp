@@ -3,6 +3,8 @@
 #include "addons/Spandler/link/BusZariObjects.h"
 
 #include "platform/automation/DBusRecords.h"
+#include "platform/automation/MaintProxies.h"
+#include "platform/automation/MarketProxies.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/OrderProxy.h"
 #include "platform/automation/Proxies.h"
@@ -50,64 +52,45 @@ ZariObjects::Made BusZariObjects::CreateEvents(QString* error) {
 QString BusZariObjects::EventsPath() const { return events_ ? events_->Path() : QString(); }
 
 ZariObjects::Made BusZariObjects::CreateOrderMaint(QString* error) {
-    QString why;
-    maintPath_ = CreateObject(bus_, QStringLiteral("TVLOrderMaint"), &why, QDBus::BlockWithGui);
+    maint_ = std::make_unique<TVLOrderMaint>(bus_, QDBus::BlockWithGui);
+    if (maint_->IsValid())
+        return Made::Yes;
+    const QString why = maint_->LastError();
     if (error)
         *error = why;
-    return maintPath_.isEmpty() ? Failure(why) : Made::Yes;
+    maint_.reset();
+    return Failure(why);
 }
 
+QString BusZariObjects::OrderMaintPath() const { return maint_ ? maint_->Path() : QString(); }
+
 ZariObjects::Made BusZariObjects::CreateQuote(QString* error) {
-    QString why;
-    quotePath_ = CreateObject(bus_, QStringLiteral("TVLQuote"), &why, QDBus::BlockWithGui);
-    if (error)
-        *error = why;
-    if (quotePath_.isEmpty())
+    quote_ = std::make_unique<TVLQuote>(bus_, QDBus::BlockWithGui);
+    if (!quote_->IsValid()) {
+        const QString why = quote_->LastError();
+        if (error)
+            *error = why;
+        quote_.reset();
         return Failure(why);
-    const QString iface = QLatin1String(kInterfacePrefix) + QStringLiteral("_ITVLQuoteEvents");
-    for (const char* name : {"OnTVLQuoteSnap", "OnTVLQuoteUpdate", "OnTVLShutdown"})
-        bus_.connect(QLatin1String(kServiceName), quotePath_, iface, QLatin1String(name), this,
-                     SLOT(OnQuoteSignal(QDBusMessage)));
+    }
+    connect(quote_.get(), &TVLQuote::OnTVLQuoteSnap, this, &ZariObjects::OnTVLQuoteSnap);
+    connect(quote_.get(), &TVLQuote::OnTVLQuoteUpdate, this, &ZariObjects::OnTVLQuoteUpdate);
+    connect(quote_.get(), &TVLQuote::OnTVLShutdown, this, &ZariObjects::OnTVLShutdown);
     return Made::Yes;
 }
 
-void BusZariObjects::OnQuoteSignal(const QDBusMessage& msg) {
-    const QVariant a = msg.arguments().isEmpty() ? QVariant() : msg.arguments().at(0);
-    if (msg.member() == QLatin1String("OnTVLShutdown")) {
-        emit OnTVLShutdown();
-    } else if (msg.member() == QLatin1String("OnTVLQuoteSnap")) {
-        structTVLQuoteSnap rec;
-        if (a.canConvert<QDBusArgument>())
-            a.value<QDBusArgument>() >> rec;
-        emit OnTVLQuoteSnap(rec);
-    } else if (msg.member() == QLatin1String("OnTVLQuoteUpdate")) {
-        structTVLQuoteUpdate rec;
-        if (a.canConvert<QDBusArgument>())
-            a.value<QDBusArgument>() >> rec;
-        emit OnTVLQuoteUpdate(rec);
-    }
-}
+QString BusZariObjects::QuotePath() const { return quote_ ? quote_->Path() : QString(); }
 
 int BusZariObjects::put_UseStructs(bool structs) { return events_ ? events_->put_UseStructs(structs) : -1; }
 
-bool BusZariObjects::Call(const QString& path, const char* iface, const char* method, const QVariantList& args) {
-    if (path.isEmpty())
-        return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path,
-                                                       QLatin1String(kInterfacePrefix) + QLatin1String(iface),
-                                                       QLatin1String(method));
-    call.setArguments(args);
-    return bus_.call(call, QDBus::BlockWithGui).type() == QDBusMessage::ReplyMessage;
-}
-
 bool BusZariObjects::RegisterQuote(const QString& symbol, const QString& exchange) {
-    return Call(quotePath_, "ITVLQuote", "RegisterQuote", {symbol, exchange});
+    return quote_ && quote_->RegisterQuote(symbol, exchange) == 0;
 }
 
-bool BusZariObjects::DeregisterAllQuotes() { return Call(quotePath_, "ITVLQuote", "DeregisterAllQuotes", {}); }
+bool BusZariObjects::DeregisterAllQuotes() { return quote_ && quote_->DeregisterAllQuotes() == 0; }
 
 bool BusZariObjects::CancelOrder(const QString& account, int recordId) {
-    return Call(maintPath_, "ITVLOrderMaint", "CancelOrder", {account, recordId, QString(), QString()});
+    return maint_ && maint_->CancelOrder(account, recordId, QString(), QString()) == 0;
 }
 
 int BusZariObjects::SubmitOrder(const OrderTicket& t, QString* error) {

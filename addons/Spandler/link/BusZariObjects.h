@@ -1,5 +1,5 @@
-// The seam over the workstation's automation service on the session bus: the events object through
-// the client library's proxy; the quote and order-maintenance objects made through the factory.
+// The seam over the workstation's automation service on the session bus: the events, quote and
+// order-maintenance objects through the client library's proxies.
 #pragma once
 #include "addons/Spandler/link/ZariObjects.h"
 
@@ -7,11 +7,12 @@
 
 #include <memory>
 
-class QDBusMessage;
 class QDBusServiceWatcher;
 
 namespace tvl::automation {
 class TVLEvents;
+class TVLOrderMaint;
+class TVLQuote;
 }
 
 namespace tvl::spandler {
@@ -27,23 +28,19 @@ public:
     Made CreateOrderMaint(QString* error) override;
     Made CreateQuote(QString* error) override;
     QString EventsPath() const override;
-    QString OrderMaintPath() const override { return maintPath_; }
-    QString QuotePath() const override { return quotePath_; }
+    QString OrderMaintPath() const override;
+    QString QuotePath() const override;
     int put_UseStructs(bool structs) override;
     bool RegisterQuote(const QString& symbol, const QString& exchange) override;
     bool CancelOrder(const QString& account, int recordId) override;
     bool DeregisterAllQuotes() override;
     int SubmitOrder(const OrderTicket& order, QString* error) override;
 
-private Q_SLOTS:
-    void OnQuoteSignal(const QDBusMessage& msg);
-
 private:
-    bool Call(const QString& path, const char* iface, const char* method, const QVariantList& args);
-
     QDBusConnection bus_;
     std::unique_ptr<automation::TVLEvents> events_;
-    QString maintPath_, quotePath_;
+    std::unique_ptr<automation::TVLOrderMaint> maint_;
+    std::unique_ptr<automation::TVLQuote> quote_;
     QDBusServiceWatcher* watcher_ = nullptr;
 };
 

@@ -476,12 +476,6 @@ bool frmMain::Startup(const std::string& dbPath) {
         const auto made = (zari_.get()->*s.make)(&why);
         if (made == ZariObjects::Made::Yes)
             continue;
-        // The events object is what every other part needs; an object the workstation does not
-        // offer yet leaves its part of the window idle.
-        if (made == ZariObjects::Made::NotOffered && s.make != &ZariObjects::CreateEvents) {
-            missing_.push_back(s.name);
-            continue;
-        }
         ShowError("Spandler could not create Zari's " + std::string(s.name) + " object.\n" + why.toStdString());
         return false;
     }
@@ -522,12 +516,6 @@ bool frmMain::Startup(const std::string& dbPath) {
     panel_.inter = std::to_string(panel_.defaults.Interval);
     panel_.SetTimes(day + panel_.defaults.StartTime, day + panel_.defaults.EndTime);
     Refresh();
-    if (!missing_.empty()) {
-        std::string text = "Zari offers no ";
-        for (std::size_t i = 0; i < missing_.size(); ++i)
-            text += (i ? " or " : "") + missing_[i];
-        statusBar()->showMessage(QString::fromStdString(text + " object yet."));
-    }
     engine_.seqNum = settings_.SeqNum;
     engine_.parentSeqNum = settings_.ParentSeqNum;
     engine_.ignoreTotalQty = panel_.defaults.IgnoreTotalQty;

@@ -59,8 +59,6 @@ public:
     const SpandlerStartSettings& StartSettings() const { return settings_; }
     int TimerTicks() const { return ticks_; }
     bool TimerRunning() const { return timerId_ != 0; }
-    // The objects this workstation does not offer yet, by name ("quote", "order-maintenance").
-    const std::vector<std::string>& MissingObjects() const { return missing_; }
 
     QGroupBox* Frame1 = nullptr;
     QComboBox *cboSide = nullptr, *cboPrice = nullptr, *cboDest = nullptr, *cboAcct = nullptr, *cboExpAct = nullptr;
@@ -124,7 +122,6 @@ private:
     addons::clsIniFile ini_;
     SpandlerStartSettings settings_;
     std::vector<std::string> registeredSymbols_;
-    std::vector<std::string> missing_;
     bool refreshing_ = false;
     bool started_ = false;
     bool sortDescending_ = false;

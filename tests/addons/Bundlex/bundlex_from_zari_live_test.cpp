@@ -1,12 +1,11 @@
 // Bundlex as the trader starts it: from Zari's Programs menu, Zari's own start-up against the test
 // server on 127.0.0.1 on a private session bus; Bundlex makes its objects in Zari, keeps its files
 // in Zari's folder, and ends when Zari exits. And a market basket sent from Bundlex's window while
-// Zari shows the symbols' quotes, the orders checked at the server.
+// its quote object brings Zari the symbols' quotes, the orders checked at the server.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
-#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
-#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "addons/Bundlex/core/StockRows.h"
 #include "addons/Bundlex/link/BusZariLink.h"
 #include "addons/Bundlex/ui/BundlexStart.h"
 #include "platform/ui/CtrlId.h"
@@ -89,17 +88,7 @@ TEST_F(BundlexFromZari, ProgramsMenuStartsBundlexWhichEndsWithZari) {
         ::kill(pid, SIGKILL);
 }
 
-TEST_F(BundlexOrdersThroughZari, MarketBasketReachesTheServerWhileZariHasTheQuotes) {
-    using tvltest::OpenFrameOf;
-    using tvltest::TypeSymbol;
-    // Zari refuses a market order of a symbol it holds no quote of; the trader watches it in a
-    // Level 1 window first.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no enabled Level 1 command in the menus";
-    CLevelOneFrame* l1 = OpenFrameOf<CLevelOneFrame>(global);
-    ASSERT_NE(l1, nullptr);
-    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
-    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->LastPrice > 0; }));
-
+TEST_F(BundlexOrdersThroughZari, MarketBasketReachesTheServerWithTheQuotesItRegistered) {
     // Bundlex in this process, on a connection of its own to the session bus.
     auto link = std::make_unique<tvl::bundlex::BusZariLink>(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, "bundlex-in-test"));
@@ -112,6 +101,10 @@ TEST_F(BundlexOrdersThroughZari, MarketBasketReachesTheServerWhileZariHasTheQuot
     w->LoadButtonValues();
     QTest::mouseClick(w->cmdLoad[1], Qt::LeftButton);
     ASSERT_EQ(w->lvStocks->topLevelItemCount(), 1);
+    // Zari refuses a market order of a symbol it holds no quote of: the line's registration on
+    // Zari's quote object brings that quote, and its snapshot shows on the line.
+    ASSERT_TRUE(PumpLive([&] { return w->lvStocks->topLevelItem(0)->text(tvl::bundlex::kColLast).toDouble() > 0; }))
+        << "no quote on the basket line";
     QTest::mouseClick(w->cboAccount, Qt::LeftButton);
     w->cboAccount->lineEdit()->selectAll();
     QTest::keyClicks(w->cboAccount, "demo-margin");

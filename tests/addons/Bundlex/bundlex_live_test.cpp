@@ -27,11 +27,6 @@ using tvltest::PumpUntil;
 
 namespace {
 
-bool MissingObject(frmMain& w, const std::string& name) {
-    const auto& m = w.MissingObjects();
-    return std::find(m.begin(), m.end(), name) != m.end();
-}
-
 int CountLines(const std::vector<std::string>& lines, const std::string& part) {
     int n = 0;
     for (const auto& l : lines)
@@ -85,31 +80,15 @@ TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
     EXPECT_EQ(w->cboAccount->currentText(), "DEMO-MARGIN");
     ASSERT_EQ(w->cboAccount->findText("demo-margin", Qt::MatchCaseSensitive), -1);
 
-    // Quotes: the server's, when this Zari offers the quote object; until then the seam's quote
-    // events are fed here as the quote object will send them.
-    const bool quotes = !MissingObject(*w, "quote");
-    if (quotes) {
-        ASSERT_TRUE(PumpUntil([&] { return !w->lvStocks->topLevelItem(1)->text(kColLast).isEmpty(); }, 10000));
-    } else {
-        answers.Clear();
-        QTest::mouseClick(w->cmdExecuteBasket[2], Qt::LeftButton); // BUY LAST without quotes
-        ASSERT_GE(answers.Count(), 1u);
-        EXPECT_EQ(answers.Boxes().back().caption, "Some Orders Were Not Sent");
-        EXPECT_NE(answers.LastText().find("***** Orders Not Sent *****\r\nIBM 100 NYSE\r\n"), std::string::npos)
-            << answers.LastText();
-        for (auto [sym, last] : {std::pair{"IBM", 101.25}, {"MSFT", 30.5}}) {
-            tvl::automation::structTVLQuoteSnap snap{};
-            snap.bstrSymbol = sym;
-            snap.fLastPrice = last;
-            snap.fBidPrice = last - 0.05;
-            snap.fAskPrice = last + 0.05;
-            snap.fClosePrice = last - 1;
-            snap.nCumVolume = 1234567;
-            emit w->Zari().OnTVLQuoteSnap(snap);
-        }
-        ASSERT_TRUE(PumpUntil([&] { return w->lvStocks->topLevelItem(0)->text(kColLast) == "101.25"; }, 3000));
-        EXPECT_EQ(w->lvStocks->topLevelItem(1)->text(kColChange), "1.00");
+    // Quotes: the server's snapshots reach both lines' prices through Zari's quote object.
+    EXPECT_TRUE(w->Zari().QuotePath().startsWith("/org/tarvelle/Zari/TVLQuote/")) << w->Zari().QuotePath().toStdString();
+    for (int row = 0; row < 2; ++row) {
+        QTreeWidgetItem* line = w->lvStocks->topLevelItem(row);
+        ASSERT_TRUE(PumpUntil([&] { return line->text(kColLast).toDouble() > 0; }, 10000)) << row;
+        EXPECT_GT(line->text(kColBid).toDouble(), 0) << row;
+        EXPECT_GE(line->text(kColAsk).toDouble(), line->text(kColBid).toDouble()) << row;
     }
+    tvltest::SaveScreenshot(w.get(), "bundlex_live_quotes");
 
     // BUY LAST: one order per checked line, in the server's order log.
     answers.Clear();
@@ -122,7 +101,7 @@ TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
     for (const auto& o : orders)
         std::printf("server order: %s\n", o.c_str());
     const std::string day = QDate::currentDate().toString("yyyyMMdd").toStdString();
-    const int basketNum = quotes ? 1 : 2; // the click without quotes used basket number 1
+    const int basketNum = 1;
     const std::string batch = "TECH-" + std::to_string(basketNum) + "-/bskt";
     EXPECT_EQ(CountLines(orders, batch), 2) << orders.back();
     EXPECT_EQ(CountLines(orders, "DEMO-MARGIN-" + day + "-" + std::to_string(basketNum) + "-1"), 1) << orders.back();

@@ -138,6 +138,18 @@ TEST(BundlexWithoutZari, StartUpNamesTheObjectAndEnds) {
     EXPECT_FALSE(QFile::exists("baskets.db")) << "the database opened after a failed start";
 }
 
+// A workstation that refuses the quote object ends the start as one without the events object does.
+TEST_F(BundlexWindow, AWorkstationWithoutTheQuoteObjectEndsTheStartNamingIt) {
+    zari.offered = {"TVLEvents", "TVLOrder", "TVLApp", "TVLOrderMaint"};
+    std::string why;
+    ASSERT_TRUE(zari.Start(&why)) << why;
+    w = StartBundlex();
+    EXPECT_EQ(w, nullptr);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_NE(answers.LastText().find("Zari's quote object"), std::string::npos) << answers.LastText();
+    EXPECT_FALSE(QFile::exists("baskets.db")) << "the database opened after a failed start";
+}
+
 TEST_F(BundlexWindow, PastedRowsThenASymbolTypedOverALine) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));

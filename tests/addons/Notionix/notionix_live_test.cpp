@@ -110,8 +110,15 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
     EXPECT_EQ(w->cboAcct->currentText(), "DEMO-MARGIN");
     EXPECT_EQ(w->cboPrice->currentText(), "(Ask)");
 
-    // Without quotes the trader ticks Update Qty and types a limit above the market (10 to 200).
-    QTest::mouseClick(w->chkQty, Qt::LeftButton);
+    // The server's snapshot reaches the quote row through Zari's quote object and ticks Update Qty.
+    ASSERT_EQ(w->lvQuotes->topLevelItemCount(), 1);
+    QTreeWidgetItem* quote = w->lvQuotes->topLevelItem(0);
+    EXPECT_EQ(quote->text(0), "XYZ");
+    ASSERT_TRUE(PumpUntil([&] { return quote->text(1).toDouble() > 0; }, 10000)) << "no snapshot in the quote row";
+    EXPECT_GT(quote->text(4).toDouble(), 0);                           // Bid
+    EXPECT_GE(quote->text(5).toDouble(), quote->text(4).toDouble());   // Ask
+    EXPECT_TRUE(w->chkQty->isChecked());
+    // The trader types a limit above the market (10 to 200).
     w->cboPrice->lineEdit()->selectAll();
     QTest::keyClicks(w->cboPrice->lineEdit(), "250");
     EXPECT_EQ(w->txtQty->text(), "9");  // (2500 - 1) / 250 and 2500 / 250.01, no more than

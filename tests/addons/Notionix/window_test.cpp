@@ -41,7 +41,11 @@ struct MaintCall {
 class ScriptedNtxZari : public NtxZari {
 public:
     bool CreateEvents(QString*) override { return true; }
-    bool CreateQuote(QString*) override { return true; }
+    bool CreateQuote(QString* why) override {
+        if (quoteRefused && why)
+            *why = QStringLiteral("no quote object");
+        return !quoteRefused;
+    }
     int put_UseStructs(bool) override { return 0; }
     bool RegisterQuote(const QString& s, const QString&) override {
         registered.push_back(s);
@@ -90,6 +94,7 @@ public:
     std::vector<MaintCall> maint;
     int submitResult = 0;
     int orderMaintResult = 0;
+    static inline bool quoteRefused = false;
 };
 
 struct Started {
@@ -239,6 +244,22 @@ TEST(NotionixWindow, ReportOfferedOnceWithTheCorrectedFillAndRefusalShown) {
     EXPECT_NE(answers.LastText().find("no permission"), std::string::npos) << answers.LastText();
     EXPECT_TRUE(tvltest::PumpUntil([&] { return first.isNull(); }));
     EXPECT_NE(dir.read("ntx.ini").find("SeqNum=4"), std::string::npos);
+}
+
+// The quote row is part of the window's run: without the quote object the start is reported and
+// no symbol is registered.
+TEST(NotionixWindow, AStartWithoutTheQuoteObjectIsReported) {
+    tvltest::TempWorkDir dir;
+    dir.write("ntx_accounts.txt", "C1,0.01,1\r\n");
+    dir.write("ntx_exec_accounts.txt", "EX1\r\n");
+    MessageBoxAnswerer answers{IDOK};
+    ScriptedNtxZari::quoteRefused = true;
+    auto s = StartWith({"/Side:B", "/Symbol:XYZ", "/Amount:1000", "/Acct:C1"});
+    ScriptedNtxZari::quoteRefused = false;
+    ASSERT_EQ(answers.Count(), 1u) << answers.LastText();
+    EXPECT_EQ(answers.Boxes()[0].caption, "Error loading Notionix window.");
+    EXPECT_EQ(answers.LastText(), "429 no quote object");
+    EXPECT_TRUE(s.zari->registered.empty());
 }
 
 TEST(NotionixWindow, NoRecordIdNeverOffersTheReport) {

@@ -52,7 +52,6 @@ TEST_F(SpandlerWindow, FirstStartMakesItsObjectsAndChoosesRecords) {
     EXPECT_EQ(zari.Objects("TVLQuote").size(), 1u);
     EXPECT_EQ(zari.Objects("TVLOrderMaint").size(), 1u);
     EXPECT_TRUE(zari.Called("TVLEvents.put_UseStructs 1"));
-    EXPECT_TRUE(w->MissingObjects().empty());
     EXPECT_TRUE(w->lvQuotes->isVisible()) << "the first start stops at no empty value and shows the quotes";
     EXPECT_TRUE(w->mnuViewQuotes->isChecked());
     EXPECT_EQ(w->txtInter->text(), "10");
@@ -214,11 +213,17 @@ TEST_F(SpandlerWindow, TheWorkstationsShutdownClosesTheWindow) {
     EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); })) << "the shutdown event did not close the window";
 }
 
-TEST_F(SpandlerWindow, AWorkstationWithoutQuoteObjectsStillOpensTheWindow) {
-    zari.offered = {"TVLEvents", "TVLOrder", "TVLApp"};
-    ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_EQ(w->MissingObjects(), (std::vector<std::string>{"order-maintenance", "quote"}));
-    EXPECT_TRUE(zari.Called("TVLEvents.put_UseStructs 1"));
+// Every object is needed: one the workstation refuses is named and the program ends before its
+// database opens.
+TEST_F(SpandlerWindow, AWorkstationWithoutTheQuoteObjectEndsTheStartNamingIt) {
+    zari.offered = {"TVLEvents", "TVLOrder", "TVLApp", "TVLOrderMaint"};
+    std::string why;
+    ASSERT_TRUE(zari.Start(&why)) << why;
+    w = StartSpandler();
+    EXPECT_EQ(w, nullptr);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_NE(answers.LastText().find("Zari's quote object"), std::string::npos) << answers.LastText();
+    EXPECT_FALSE(QFile::exists("spandle.db")) << "the database opened after a failed start";
 }
 
 TEST(SpandlerWithoutZari, StartUpNamesTheObjectAndEnds) {

@@ -288,6 +288,34 @@ TEST_F(EngineFixture, ReplacementIsSizedByLeavesOnceAndCountsInTheParent) {
     EXPECT_EQ(P(0).col[kPStatus], "Filled");
 }
 
+// The workstation's calls wait with the event loop running, so the first order's cancel and the
+// replacement's acceptance can arrive before the calls return: both still land on the slice.
+TEST_F(EngineFixture, UpdatesArrivingDuringTheReplacementsCallsFollowTheSlice) {
+    p.price.text = "10";
+    p.expAct.text = "U - Update to Current Price";
+    p.slices = "1";
+    p.totalQty = "100";
+    ASSERT_TRUE(e.Send(p).sent);
+    now = At(9, 30, 1);
+    e.Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string first = sent[0].clOrdId;
+    Update(first, 13, 77, 0, 100);
+    e.host.cancel = [&](const std::string&, std::int32_t rec) { Update(first, 8, rec, 0, 0); };
+    auto submit = e.host.submit;
+    e.host.submit = [&](const OrderTicket& t, std::string* why) {
+        const int r = submit(t, why);
+        Update(t.clOrdId, 13, 78, 0, 100);
+        return r;
+    };
+    now = At(9, 40, 1);
+    e.Tick();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(S(0).col[kStatus], "New");
+    EXPECT_EQ(S(0).col[kRecId], "78");
+    EXPECT_EQ(P(0).col[kPStatus], "New");
+}
+
 TEST_F(EngineFixture, SlicingTimesCarryTheirDate) {
     // Dated tomorrow: today's same time of day sends nothing.
     Timed(At(9, 30) + 86400, 10, 1);

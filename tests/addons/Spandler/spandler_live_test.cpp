@@ -55,16 +55,6 @@ QDBusMessage IntrospectInZari(const QString& path) {
     return pending.reply();
 }
 
-QDBusMessage CreateInZari(const QString& coclass) {
-    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "spandler-live-make");
-    QDBusMessage m = QDBusMessage::createMethodCall(tvl::automation::kServiceName, tvl::automation::kFactoryPath,
-                                                    tvl::automation::kFactoryInterface, "CreateObject");
-    m << coclass;
-    QDBusPendingCall pending = other.asyncCall(m, 5000);
-    PumpUntil([&] { return pending.isFinished(); }, 6000);
-    return pending.reply();
-}
-
 // A desk order dropped on the entry panel as the desk's drag leaves it.
 void DropOnPanel(frmMain& w, const QString& text) {
     QMimeData data;
@@ -110,21 +100,10 @@ TEST(SpandlerLive, StartsAgainstZariTakesDeskOrdersAndEndsWithZari) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
 
-    // Its objects live in Zari: the events object always; quote and order maintenance where this
-    // Zari's factory offers them, else the window names them and Zari indeed refuses the class.
-    const QString events = w->Zari().EventsPath();
-    EXPECT_TRUE(events.startsWith("/org/tarvelle/Zari/TVLEvents/")) << events.toStdString();
-    EXPECT_EQ(IntrospectInZari(events).type(), QDBusMessage::ReplyMessage);
-    const std::pair<QString, QString> others[] = {{"quote", "TVLQuote"}, {"order-maintenance", "TVLOrderMaint"}};
-    for (const auto& [name, coclass] : others) {
-        const auto& missing = w->MissingObjects();
-        if (std::find(missing.begin(), missing.end(), name.toStdString()) != missing.end()) {
-            EXPECT_EQ(CreateInZari(coclass).errorName().toStdString(), tvl::automation::kErrorUnknownCoclass);
-            EXPECT_TRUE(w->statusBar()->currentMessage().contains(name));
-        } else {
-            const QString path = coclass == "TVLQuote" ? w->Zari().QuotePath() : w->Zari().OrderMaintPath();
-            EXPECT_EQ(IntrospectInZari(path).type(), QDBusMessage::ReplyMessage) << path.toStdString();
-        }
+    // Its three objects live in Zari.
+    for (const QString& path : {w->Zari().EventsPath(), w->Zari().QuotePath(), w->Zari().OrderMaintPath()}) {
+        EXPECT_TRUE(path.startsWith("/org/tarvelle/Zari/TVL")) << path.toStdString();
+        EXPECT_EQ(IntrospectInZari(path).type(), QDBusMessage::ReplyMessage) << path.toStdString();
     }
     const std::string ini = live.dir.read("spandle.ini");
     for (const char* line : {"SeqNum=1", "ParentSeqNum=1", "StartTime=8:30:00 AM", "EndTime=3:00:00 PM", "Interval=10"})
@@ -226,16 +205,9 @@ TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_EQ(w->txtSym->text(), "XYZ");
     w->cboPrice->lineEdit()->setFocus(); // leaving the symbol sets up a stock order
     w->cboPrice->lineEdit()->selectAll();
-    // Zari takes a market order only for a symbol it has a quote of, and that comes with the
-    // quote registration; without a quote object the slices buy at a limit above any ask.
-    const auto& missing = w->MissingObjects();
-    const bool quotes = std::find(missing.begin(), missing.end(), "quote") == missing.end();
-    if (quotes) {
-        QTest::keyClick(w->cboPrice->lineEdit(), Qt::Key_M);
-        EXPECT_EQ(w->cboPrice->currentText(), "MKT");
-    } else {
-        QTest::keyClicks(w->cboPrice->lineEdit(), "250");
-    }
+    // Zari takes a market order only for a symbol it has a quote of; the quote registration brings it.
+    QTest::keyClick(w->cboPrice->lineEdit(), Qt::Key_M);
+    EXPECT_EQ(w->cboPrice->currentText(), "MKT");
     if (w->cboDest->currentText().isEmpty())
         QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
     w->txtInter->selectAll();
@@ -279,6 +251,13 @@ TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
     }
     EXPECT_EQ(parent->text(kPExecQty), "300");
     EXPECT_EQ(parent->text(kPLvsQty), "0");
+    // The registration made at Send brought the server's snapshot into the quote list's row.
+    ASSERT_EQ(w->lvQuotes->topLevelItemCount(), 1);
+    QTreeWidgetItem* quote = w->lvQuotes->topLevelItem(0);
+    EXPECT_EQ(quote->text(0), "XYZ");
+    EXPECT_TRUE(PumpUntil([&] { return quote->text(1).toDouble() > 0 && quote->text(2).toDouble() >= quote->text(1).toDouble()
+                                        && quote->text(3).toDouble() > 0; }, 10000))
+        << quote->text(1).toStdString() << " " << quote->text(2).toStdString() << " " << quote->text(3).toStdString();
     const std::string ini = live.dir.read("spandle.ini");
     EXPECT_NE(ini.find("SeqNum=4"), std::string::npos) << ini;
     EXPECT_NE(ini.find("ParentSeqNum=2"), std::string::npos) << ini;
@@ -347,8 +326,7 @@ TEST(SpandlerLive, CancelsARestingSliceFromTheSliceMenu) {
     auto w = StartSpandler();
     ASSERT_NE(w, nullptr) << answers.LastText();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    const auto& missing = w->MissingObjects();
-    ASSERT_EQ(std::find(missing.begin(), missing.end(), "order-maintenance"), missing.end());
+    ASSERT_FALSE(w->Zari().OrderMaintPath().isEmpty());
 
     w->cboSide->lineEdit()->setFocus();
     QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
