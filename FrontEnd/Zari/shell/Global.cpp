@@ -105,6 +105,12 @@ public:
         if (m_Global.m_pAutomation)
             m_Global.m_pAutomation->QueueGeneralText(value, text1, text2);
     }
+    // [OES-Misc] DisableSimLinking: order windows of a link group do not pass symbols to each other.
+    bool DisableSimLinking() override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->DisableSimLinking;
+    }
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }

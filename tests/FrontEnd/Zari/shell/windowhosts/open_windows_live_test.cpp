@@ -478,3 +478,45 @@ TEST_F(EquityDefaultDest, AHedgeMarkSendsItsOrderToTheDefaultEquityDestination)
     EXPECT_EQ(hedge()->Dest, star->Dest);
     tvltest::SaveScreenshot(risk, "open_windows_hedge");
 }
+
+namespace {
+
+// A station that keeps the order windows of a link group apart ([OES-Misc] DisableSimLinking).
+struct SimLinkingOff : OpenWindows {
+    void SetUp() override
+    {
+        WritePrivateProfileString("OES-Misc", "DisableSimLinking", "1", ".\\$TvlLast.ini");
+        OpenWindows::SetUp();
+    }
+};
+
+} // namespace
+
+// With the switch on, a Level 1 window's symbol does not move the Level 2 window of its link group,
+// while a symbol from a window that takes no orders (the stock watch) still does.
+TEST_F(SimLinkingOff, OrderWindowsOfALinkGroupDoNotPassSymbolsToEachOther)
+{
+    ASSERT_TRUE(global.GlobalSettings()->DisableSimLinking);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797));
+    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    CBaseFrame* watch = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (f->GetWindowKind() == 104)
+            watch = f;
+    ASSERT_NE(watch, nullptr) << "no stock watch opened";
+    l1->SetLinkGroup(1);
+    l2->SetLinkGroup(1);
+    watch->SetLinkGroup(1);
+
+    global.Frames().BroadcastLinkedSymbol("MSFT", "", 1, nullptr, l1, 0, 0, 0);
+    PumpLive([] { return false; }, 500);
+    EXPECT_NE(l2->LinkSymbol(), "MSFT") << "an order window's symbol reached another order window";
+    global.Frames().BroadcastLinkedSymbol("IBM", "", 1, nullptr, watch, 0, 0, 0);
+    EXPECT_TRUE(PumpLive([&] { return l2->LinkSymbol() == "IBM"; }, 5000))
+        << "the stock watch's symbol did not reach the Level 2 window: '" << l2->LinkSymbol() << "'";
+}
