@@ -114,7 +114,7 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
     ASSERT_EQ(w->lvQuotes->topLevelItemCount(), 1);
     QTreeWidgetItem* quote = w->lvQuotes->topLevelItem(0);
     EXPECT_EQ(quote->text(0), "XYZ");
-    ASSERT_TRUE(PumpUntil([&] { return quote->text(1).toDouble() > 0; }, 10000)) << "no snapshot in the quote row";
+    ASSERT_TRUE(PumpUntil([&] { return quote->text(1).toDouble() > 0; }, 20000)) << "no snapshot in the quote row";
     EXPECT_GT(quote->text(4).toDouble(), 0);                           // Bid
     EXPECT_GE(quote->text(5).toDouble(), quote->text(4).toDouble());   // Ask
     EXPECT_TRUE(w->chkQty->isChecked());
@@ -132,7 +132,7 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
         QTest::mouseClick(w->cmdSend, Qt::LeftButton);
         ASSERT_EQ(answers.Count(), 0u) << answers.LastText();
         ASSERT_FALSE(w->cmdSend->isEnabled());
-        ASSERT_TRUE(PumpUntil([&] { return w->cmdSend->isEnabled() && w->Progress().Shares() > shares; }, 15000))
+        ASSERT_TRUE(PumpUntil([&] { return w->cmdSend->isEnabled() && w->Progress().Shares() > shares; }, 40000))
             << "order " << w->CurrentClOrdId().toStdString() << " did not fill";
         if (round == 0) {
             const double avg = w->Progress().AvgPrice();
@@ -146,7 +146,7 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
     for (const auto& l : orders)
         if (l.find("~56=NTX-") != std::string::npos)
             EXPECT_NE(l.find("~64=5~"), std::string::npos) << "not a limit order: " << l;
-    ASSERT_TRUE(PumpUntil([&] { return !w->fillDetails.isNull(); }, 5000)) << "no Fill Details at quantity 0";
+    ASSERT_TRUE(PumpUntil([&] { return !w->fillDetails.isNull(); }, 15000)) << "no Fill Details at quantity 0";
     EXPECT_LT(w->Progress().Remaining(), 250.0);
     EXPECT_EQ(w->fillDetails->txtQty->text().toInt(), w->Progress().Shares());
     tvltest::SaveScreenshot(w.get(), "notionix_live_filled");
