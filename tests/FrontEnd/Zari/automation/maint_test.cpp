@@ -559,6 +559,9 @@ TEST(MaintAcctEvents, AnObjectGoneWhileItsEventsWaitHearsNone) {
     update.Acct = "ACC1";
     {
         // The list lock is taken by removal as by queueing, so the purge sees every queued event.
+        // The sink is held meanwhile: the worker waits in the newer object's delivery (queued
+        // first), so object 1's event is still queued when the object goes.
+        std::unique_lock hold(sink.lock);
         QueueAcctUpdate(handler, update, true, false);
         a.reset();
     }
