@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <sstream>
 
 using namespace tvl::notionix;
@@ -135,9 +137,12 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
         ASSERT_TRUE(PumpUntil([&] { return w->cmdSend->isEnabled() && w->Progress().Shares() > shares; }, 40000))
             << "order " << w->CurrentClOrdId().toStdString() << " did not fill";
         if (round == 0) {
+            // The trader follows the market: a limit a little over both the fills and the ask now
+            // (the feed walks on while the orders go, further on a loaded machine).
+            const double ask = w->lvQuotes->topLevelItem(0)->text(5).toDouble();
             const double avg = w->Progress().AvgPrice();
             w->cboPrice->lineEdit()->selectAll();
-            QTest::keyClicks(w->cboPrice->lineEdit(), QString::number(avg + 2.0, 'f', 2));
+            QTest::keyClicks(w->cboPrice->lineEdit(), QString::number(std::max(avg, ask) + 2.0, 'f', 2));
         }
     }
     EXPECT_TRUE(w->CurrentClOrdId().startsWith("NTX-DEMO-MARGIN-"));
