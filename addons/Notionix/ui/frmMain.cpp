@@ -363,15 +363,24 @@ void frmMain::SendOrder() {
     if (toDay)
         cboTif->setCurrentText(QStringLiteral("DAY"));
     o.clOrdId = ClientOrderId(o.acct, TodayDigits(), TakeSequence(TodayShort()));
+    // The window follows the order before the call: the call waits with the events running, so
+    // the order's fills and final status can arrive before it returns.
+    const QString before = currentClOrdId_;
+    const int beforeRec = currentRecId_;
+    currentClOrdId_ = Q(o.clOrdId);
+    currentRecId_ = 0;
+    cmdSend->setEnabled(false);
     QString id;
     const int result = zari_->SubmitOrder(o, &id);
     if (result < 0) {
+        currentClOrdId_ = before;
+        currentRecId_ = beforeRec;
+        cmdSend->setEnabled(true);
         XMessageBox(this, "SubmitOrder Error: " + std::to_string(result), "", MB_OK);
         return;
     }
-    cmdSend->setEnabled(false);
-    currentClOrdId_ = id.isEmpty() ? Q(o.clOrdId) : id;
-    currentRecId_ = 0;
+    if (!id.isEmpty())
+        currentClOrdId_ = id;
 }
 
 void frmMain::OnOrderUpdate(const automation::structTVLOrderUpdate& r) {

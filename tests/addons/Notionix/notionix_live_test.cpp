@@ -133,9 +133,12 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
         const int shares = w->Progress().Shares();
         QTest::mouseClick(w->cmdSend, Qt::LeftButton);
         ASSERT_EQ(answers.Count(), 0u) << answers.LastText();
-        ASSERT_FALSE(w->cmdSend->isEnabled());
+        // Send stays off until the order ends; at the market it may have filled before the click returns.
         ASSERT_TRUE(PumpUntil([&] { return w->cmdSend->isEnabled() && w->Progress().Shares() > shares; }, 40000))
-            << "order " << w->CurrentClOrdId().toStdString() << " did not fill";
+            << "order " << w->CurrentClOrdId().toStdString() << " did not fill; the server's orders:\n"
+            << [&] { std::string t; for (const auto& l : live.ServerOrders()) t += l + "\n"; return t; }()
+            << "quote row ask " << w->lvQuotes->topLevelItem(0)->text(5).toStdString() << ", limit "
+            << w->cboPrice->currentText().toStdString();
         if (round == 0) {
             // The trader follows the market: a limit a little over both the fills and the ask now
             // (the feed walks on while the orders go, further on a loaded machine).

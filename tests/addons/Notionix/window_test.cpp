@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace tvl::notionix;
 using tvl::automation::structTVLOrderUpdate;
 using tvl::automation::structTVLQuoteSnap;
@@ -53,6 +55,8 @@ public:
     }
     int SubmitOrder(const LimitOrder& o, QString* id) override {
         orders.push_back(o);
+        if (whileSubmitting)  // the bus call waits with the events running, so the fill can come first
+            whileSubmitting(o);
         if (id)
             *id = QString::fromStdString(o.clOrdId);
         return submitResult;
@@ -93,6 +97,7 @@ public:
     std::vector<LimitOrder> orders;
     std::vector<MaintCall> maint;
     int submitResult = 0;
+    std::function<void(const LimitOrder&)> whileSubmitting;
     int orderMaintResult = 0;
     static inline bool quoteRefused = false;
 };
@@ -165,6 +170,17 @@ TEST(NotionixWindow, DeskLineSizesAndSendsAShortSaleAtTheBid) {
     EXPECT_EQ(answers.LastText(), "SubmitOrder Error: -1");
     EXPECT_TRUE(w->cmdSend->isEnabled());
     EXPECT_EQ(zari->orders.back().clOrdId, "NTX-EX1-" + Today() + "-2");
+
+    // An order that fills before its submission call returns still counts its fill and frees Send.
+    zari->submitResult = 0;
+    zari->whileSubmitting = [&](const LimitOrder& sent) {
+        zari->Trade(QString::fromStdString(sent.clOrdId), 25, 12.35);
+        zari->Status(QString::fromStdString(sent.clOrdId), 5);
+    };
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    zari->whileSubmitting = nullptr;
+    EXPECT_EQ(w->Progress().Shares(), 1025);
+    EXPECT_TRUE(w->cmdSend->isEnabled());
 
     // The symbol drag leaves the symbol on the clipboard.
     EXPECT_EQ(w->StartSymbolDrag(false), "XYZ");
