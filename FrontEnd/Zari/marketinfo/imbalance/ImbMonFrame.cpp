@@ -1001,27 +1001,16 @@ bool CImbMonFrame::RunFrameCommand(unsigned id)
     }
 }
 
-void CImbMonFrame::SaveAndClose(int number)
-{
-    m_Close.SaveAndClose([&] { SaveSettings(number); });
-}
+void CImbMonFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
 
-void CImbMonFrame::SaveSettings(int number)
-{
-    m_strSection = "ImbalanceMonitor-" + std::to_string(number);
-    WriteSettings(false);
-    WriteSettings(true);
-}
+void CImbMonFrame::SaveSettings(int number) { m_Close.Save(number); }
 
 void CImbMonFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CImbMonFrame::closeEvent(QCloseEvent* e)
 {
     // The monitor the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e, [this] {
-            m_strSection = "ImbalanceMonitor-0";
-            WriteSettings(false);
-        }))
+    if (!m_Close.OnClose(e))
         return;
     m_Shell.RegisterAlerts(*this, false);
     CBaseFrame::closeEvent(e);

@@ -3,7 +3,7 @@
 // the deferred resort on the 2-second tick, double-click actions and "ImbalanceMonitor-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/frames/SectionClose.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonCommands.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonFilter.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonRows.h"
@@ -151,7 +151,7 @@ private:
     CMarketKeys* m_pKeys = nullptr;
     bool m_bDirty = false;
     bool m_bShowTitle = true, m_bMenu = true, m_bSymbolBar = false, m_bStatus = true, m_bHeader = true;
-    tvl::frames::CTemplateClose m_Close{*this};
+    tvl::frames::CSectionClose m_Close{*this, "ImbalanceMonitor", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::marketinfo

@@ -647,27 +647,16 @@ void CScannerFrame::RunSymbolListDialog()
     Redraw();
 }
 
-void CScannerFrame::SaveAndClose(int number)
-{
-    m_Close.SaveAndClose([&] { SaveSettings(number); });
-}
+void CScannerFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
 
-void CScannerFrame::SaveSettings(int number)
-{
-    m_strSection = "Scanner-" + std::to_string(number);
-    WriteSettings(false);
-    WriteSettings(true);
-}
+void CScannerFrame::SaveSettings(int number) { m_Close.Save(number); }
 
 void CScannerFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CScannerFrame::closeEvent(QCloseEvent* e)
 {
     // The scanner the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e, [this] {
-            m_strSection = "Scanner-0";
-            WriteSettings(false);
-        }))
+    if (!m_Close.OnClose(e))
         return;
     CBaseFrame::closeEvent(e);
 }

@@ -2,7 +2,7 @@
 // coloured by condition, filled by the snapshot and the live hits of "-SCANNER-" on the 250 ms tick.
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/frames/SectionClose.h"
 #include "FrontEnd/Zari/marketinfo/core/ScannerHits.h"
 
 #include <QFont>
@@ -94,7 +94,7 @@ private:
     bool m_bGridLines = true;
     bool m_bDirty = false;
     bool m_bShowTitle = true, m_bMenu = true, m_bStatus = false, m_bHeader = true, m_bScroll = false;
-    tvl::frames::CTemplateClose m_Close{*this};
+    tvl::frames::CSectionClose m_Close{*this, "Scanner", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::marketinfo

@@ -712,27 +712,16 @@ std::string CMdxFrame::DragText() const
     return MdxDragText(symbols);
 }
 
-void CMdxFrame::SaveAndClose(int number)
-{
-    m_Close.SaveAndClose([&] { SaveSettings(number); });
-}
+void CMdxFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
 
-void CMdxFrame::SaveSettings(int number)
-{
-    m_strSection = "MdxStatus-" + std::to_string(number);
-    SaveFrameSettings(false);
-    SaveFrameSettings(true);
-}
+void CMdxFrame::SaveSettings(int number) { m_Close.Save(number); }
 
 void CMdxFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CMdxFrame::closeEvent(QCloseEvent* e)
 {
     // The window the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e, [this] {
-            m_strSection = "MdxStatus-0";
-            SaveFrameSettings(false);
-        }))
+    if (!m_Close.OnClose(e))
         return;
     m_Shell.RegisterAlerts(*this, false);
     CBaseFrame::closeEvent(e);

@@ -3,7 +3,7 @@
 // the cache, the deferred repaint on the 2-second tick and the section "MdxStatus-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/frames/SectionClose.h"
 #include "FrontEnd/Zari/marketinfo/core/MdxLines.h"
 
 #include <QFont>
@@ -94,7 +94,7 @@ private:
     bool m_bRestoring = false;
     void FitDefaultWidths();
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
-    tvl::frames::CTemplateClose m_Close{*this};
+    tvl::frames::CSectionClose m_Close{*this, "MdxStatus", m_strSection, [this](bool asTemplate) { SaveFrameSettings(asTemplate); }};
     // back, text, buy, sell
     std::uint32_t m_Colours[4] = {};
     std::uint32_t m_nHot = 0;

@@ -449,27 +449,16 @@ void CRssFeedFrame::StartUp()
     QApplication::restoreOverrideCursor();
 }
 
-void CRssFeedFrame::SaveSettings(int number)
-{
-    m_strSection = "RSS-" + std::to_string(number);
-    WriteSettings(false);
-    WriteSettings(true);
-}
+void CRssFeedFrame::SaveSettings(int number) { m_Close.Save(number); }
 
-void CRssFeedFrame::SaveAndClose(int number)
-{
-    m_Close.SaveAndClose([&] { SaveSettings(number); });
-}
+void CRssFeedFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
 
 void CRssFeedFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CRssFeedFrame::closeEvent(QCloseEvent* e)
 {
     // A window the trader closes leaves its settings as the next window's defaults.
-    if (!m_Close.OnClose(e, [this] {
-            m_strSection = "RSS-0";
-            WriteSettings(false);
-        }))
+    if (!m_Close.OnClose(e))
         return;
     m_pRefresh->stop();
     CBaseFrame::closeEvent(e);

@@ -2,7 +2,7 @@
 // above the preview, downloads of every feed at start and on the refresh timer, "RSS-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/frames/SectionClose.h"
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 #include "FrontEnd/Zari/news/feeds/RssParse.h"
 
@@ -111,7 +111,7 @@ private:
     std::uint32_t m_nPrevText = 0, m_nPrevBack = 0;
     std::uint32_t m_nTreeBack = 0, m_nTreeText = 0, m_nListBack = 0, m_nListText = 0;
     tvl::news::CHeaderCaption* m_pCaption = nullptr;
-    tvl::frames::CTemplateClose m_Close{*this};
+    tvl::frames::CSectionClose m_Close{*this, "RSS", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::feeds

@@ -420,27 +420,16 @@ void CSeekingAlphaFrame::StartUp()
     QApplication::restoreOverrideCursor();
 }
 
-void CSeekingAlphaFrame::SaveSettings(int number)
-{
-    m_strSection = "SeekingAlpha-" + std::to_string(number);
-    WriteSettings(false);
-    WriteSettings(true);
-}
+void CSeekingAlphaFrame::SaveSettings(int number) { m_Close.Save(number); }
 
-void CSeekingAlphaFrame::SaveAndClose(int number)
-{
-    m_Close.SaveAndClose([&] { SaveSettings(number); });
-}
+void CSeekingAlphaFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
 
 void CSeekingAlphaFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
 void CSeekingAlphaFrame::closeEvent(QCloseEvent* e)
 {
     // A window the trader closes leaves its settings as the next window's defaults.
-    if (!m_Close.OnClose(e, [this] {
-            m_strSection = "SeekingAlpha-0";
-            WriteSettings(false);
-        }))
+    if (!m_Close.OnClose(e))
         return;
     m_pRefresh->stop();
     CBaseFrame::closeEvent(e);

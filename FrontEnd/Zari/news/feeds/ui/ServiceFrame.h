@@ -3,7 +3,7 @@
 // of its item cache file; section "SeekingAlpha-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/TemplateClose.h"
+#include "FrontEnd/Zari/frames/SectionClose.h"
 #include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 #include "FrontEnd/Zari/news/feeds/RssParse.h"
@@ -145,7 +145,7 @@ private:
     bool m_bMenu = true, m_bShowTitle = true;
     std::uint32_t m_nBack = 0, m_nText = 0;
     void ApplyListColours();
-    tvl::frames::CTemplateClose m_Close{*this};
+    tvl::frames::CSectionClose m_Close{*this, "SeekingAlpha", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::feeds
