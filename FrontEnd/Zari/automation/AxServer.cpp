@@ -67,12 +67,7 @@ std::vector<ObjectId> CAxServer::Shutdown() {
     quote_->ClearConflation();
     Quote().Close();
     // Every account-maintenance object hears the shutdown before its worker stops.
-    acctMaint_->QueueForEach([](ObjectId id) {
-        auto e = std::make_unique<CGenericEvent>();
-        e->Kind = kEvShutdown;
-        e->Target = id;
-        return e;
-    });
+    acctMaint_->QueueShutdown();
     acctMaint_->Stop();
     for (ObjectId id : acctMaint_->Close())
         out.push_back(id);

@@ -79,6 +79,14 @@ void CAxEventHandler::QueueForEach(const Build& build) {
     wake_.notify_one();
 }
 
+void CAxEventHandler::QueueShutdown() {
+    QueueForEach([](ObjectId) {
+        auto e = std::make_unique<CGenericEvent>();
+        e->Kind = kEvShutdown;
+        return e;
+    });
+}
+
 void CAxEventHandler::Queue(std::unique_ptr<CGenericEvent> event) {
     {
         std::lock_guard<std::mutex> q(queueLock_);

@@ -42,6 +42,8 @@ public:
     // One event per live object, newest first, each appended under the queue lock while the list
     // lock is held; the worker is woken afterwards, also when no object lives.
     void QueueForEach(const Build& build);
+    // A shutdown event for every live object.
+    void QueueShutdown();
     // One event appended (for a single object) and the worker woken.
     void Queue(std::unique_ptr<CGenericEvent> event);
     // The queue's length now, under its lock.

@@ -90,11 +90,7 @@ void CAXEventsEventHandler::QueueGeneralTextEvent(int value, const std::string& 
 }
 
 void CAXEventsEventHandler::QueueShutdown() {
-    handler_.QueueForEach([](ObjectId) {
-        auto e = std::make_unique<CGenericEvent>();
-        e->Kind = kEvShutdown;
-        return e;
-    });
+    handler_.QueueShutdown();
 }
 
 bool CAXEventsEventHandler::Stop() {

@@ -2,6 +2,7 @@
 // update for a subscribed object becomes one record, fired as a record or as XML text.
 #include "FrontEnd/Zari/automation/marketdata/BookEvents.h"
 
+#include "FrontEnd/Zari/automation/EventFire.h"
 #include "FrontEnd/Zari/automation/RecordXml.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 
@@ -104,29 +105,9 @@ void CAXBookEventHandler::QueueBookUpdate(ObjectId object, const CBookUpdateMsg&
 }
 
 void CAXBookEventHandler::QueueShutdown() {
-    handler_.QueueForEach([](ObjectId id) {
-        auto e = std::make_unique<CGenericEvent>();
-        e->Kind = kEvShutdown;
-        e->Target = id;
-        return e;
-    });
+    handler_.QueueShutdown();
 }
 
-void CAXBookEventHandler::Deliver(CGenericEvent& e) {
-    const char* name = EventName(e.Kind);
-    if (!name)
-        return;
-    if (e.Kind == kEvShutdown) {
-        sink_.FireEmpty(e.Target, name);
-        return;
-    }
-    auto* rec = std::get_if<std::unique_ptr<structTVLBookUpdate>>(&e.Record);
-    if (!rec || !*rec)
-        return;
-    if (e.Kind == kEvBookUpdateXml)
-        sink_.FireText(e.Target, name, ToXml(**rec));
-    else
-        sink_.FireRecord(e.Target, name, e.Record);
-}
+void CAXBookEventHandler::Deliver(CGenericEvent& e) { FireEvent(sink_, e, EventName(e.Kind), e.Kind == kEvBookUpdateXml); }
 
 } // namespace tvl::automation

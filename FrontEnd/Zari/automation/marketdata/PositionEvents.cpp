@@ -2,6 +2,7 @@
 // or as XML text.
 #include "FrontEnd/Zari/automation/marketdata/PositionEvents.h"
 
+#include "FrontEnd/Zari/automation/EventFire.h"
 #include "FrontEnd/Zari/automation/RecordXml.h"
 #include "msg/account/PositionFields.h"
 
@@ -79,29 +80,9 @@ void CAXPositionEventHandler::QueuePositionEvent(const std::function<structTVLPo
 }
 
 void CAXPositionEventHandler::QueueShutdown() {
-    handler_.QueueForEach([](ObjectId id) {
-        auto e = std::make_unique<CGenericEvent>();
-        e->Kind = kEvShutdown;
-        e->Target = id;
-        return e;
-    });
+    handler_.QueueShutdown();
 }
 
-void CAXPositionEventHandler::Deliver(CGenericEvent& e) {
-    const char* name = EventName(e.Kind);
-    if (!name)
-        return;
-    if (e.Kind == kEvShutdown) {
-        sink_.FireEmpty(e.Target, name);
-        return;
-    }
-    auto* rec = std::get_if<std::unique_ptr<structTVLPositionUpdate>>(&e.Record);
-    if (!rec || !*rec)
-        return;
-    if (e.Kind == kEvPositionUpdateXml)
-        sink_.FireText(e.Target, name, ToXml(**rec));
-    else
-        sink_.FireRecord(e.Target, name, e.Record);
-}
+void CAXPositionEventHandler::Deliver(CGenericEvent& e) { FireEvent(sink_, e, EventName(e.Kind), e.Kind == kEvPositionUpdateXml); }
 
 } // namespace tvl::automation

@@ -2,6 +2,7 @@
 // lines) and its delivery by kind, as a record or as XML text.
 #include "FrontEnd/Zari/automation/marketdata/QuoteEvents.h"
 
+#include "FrontEnd/Zari/automation/EventFire.h"
 #include "FrontEnd/Zari/automation/RecordXml.h"
 #include "FrontEnd/Zari/automation/marketdata/QuoteRecords.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -172,12 +173,7 @@ void CAXQuoteEventHandler::QueueMdxQuoteEvent(const CMdx2Item& item, const std::
 }
 
 void CAXQuoteEventHandler::QueueQuoteShutdownEvents() {
-    handler_.QueueForEach([](ObjectId id) {
-        auto e = std::make_unique<CGenericEvent>();
-        e->Kind = kEvShutdown;
-        e->Target = id;
-        return e;
-    });
+    handler_.QueueShutdown();
 }
 
 void CAXQuoteEventHandler::Deliver(CGenericEvent& e) {
@@ -191,33 +187,10 @@ void CAXQuoteEventHandler::Deliver(CGenericEvent& e) {
             }
         }
     }
-    const char* name = EventName(e.Kind);
-    if (!name)
-        return;
-    if (e.Kind == kEvShutdown) {
-        sink_.FireEmpty(e.Target, name);
-        return;
-    }
-    if (!e.HasRecord())
-        return;
     const bool xml = e.Kind == kEvQuoteUpdateXml || e.Kind == kEvQuoteSnapXml || e.Kind == kEvGreeksXml ||
                      e.Kind == kEvNewsXml || e.Kind == kEvL2UpdateXml || e.Kind == kEvL2ListXml ||
                      e.Kind == kEvScannerXml || e.Kind == kEvQuoteRqstXml;
-    if (!xml) {
-        sink_.FireRecord(e.Target, name, e.Record);
-        return;
-    }
-    std::string text;
-    std::visit(
-        [&](const auto& rec) {
-            using P = std::remove_cvref_t<decltype(rec)>;
-            if constexpr (!std::is_same_v<P, std::monostate>) {
-                if (rec)
-                    text = ToXml(*rec);
-            }
-        },
-        e.Record);
-    sink_.FireText(e.Target, name, text);
+    FireEvent(sink_, e, EventName(e.Kind), xml);
 }
 
 } // namespace tvl::automation
