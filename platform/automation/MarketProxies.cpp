@@ -91,29 +91,13 @@ int MarketProxyBase::Call(const QString& method, const QVariantList& args, QVari
 }
 
 int MarketProxyBase::SetProperty(const QString& name, const QVariant& value) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
-    call << iface_ << name << QVariant::fromValue(QDBusVariant(value));
-    const QDBusMessage reply = bus_.call(call, mode_);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
-        return -1;
-    }
-    error_.clear();
-    return 0;
+    return SetBusProperty(bus_, mode_, path_, iface_, name, value, error_);
 }
 
 QVariant MarketProxyBase::GetProperty(const QString& name) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-    call << iface_ << name;
-    const QDBusMessage reply = bus_.call(call, mode_);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
-        return {};
-    }
-    error_.clear();
-    return reply.arguments().at(0).value<QDBusVariant>().variant();
+    QVariant value;
+    GetBusProperty(bus_, mode_, path_, iface_, name, value, error_);
+    return value;
 }
 
 void MarketProxyBase::OnSignal(const QDBusMessage& msg) {

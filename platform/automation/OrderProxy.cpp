@@ -2,6 +2,7 @@
 #include "platform/automation/OrderProxy.h"
 
 #include "platform/automation/Names.h"
+#include "platform/automation/Proxies.h"
 
 #include <QDBusArgument>
 #include <QDBusVariant>
@@ -12,32 +13,11 @@ TVLOrder::TVLOrder(QDBusConnection bus, QDBus::CallMode mode)
     : ProxyBase(std::move(bus), mode, QStringLiteral("TVLOrder"), QStringLiteral("ITVLOrder")) {}
 
 int TVLOrder::Put(const QString& property, const QVariant& value) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Set"));
-    call << iface_ << property << QVariant::fromValue(QDBusVariant(value));
-    const QDBusMessage reply = bus_.call(call, mode_);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
-        return -1;
-    }
-    error_.clear();
-    return 0;
+    return SetBusProperty(bus_, mode_, path_, iface_, property, value, error_);
 }
 
 int TVLOrder::Get(const QString& property, QVariant& value) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
-    call << iface_ << property;
-    const QDBusMessage reply = bus_.call(call, mode_);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
-        return -1;
-    }
-    error_.clear();
-    value = reply.arguments().at(0).value<QDBusVariant>().variant();
-    return 0;
+    return GetBusProperty(bus_, mode_, path_, iface_, property, value, error_);
 }
 
 int TVLOrder::Result(const QDBusMessage& reply, int& result) const {

@@ -46,6 +46,40 @@ QString CreateObject(const QDBusConnection& bus, const QString& coclass, QString
     return reply.arguments().at(0).value<QDBusObjectPath>().path();
 }
 
+namespace {
+QDBusMessage PropertyCall(const QString& path, const QString& method) {
+    return QDBusMessage::createMethodCall(QLatin1String(kServiceName), path,
+                                          QStringLiteral("org.freedesktop.DBus.Properties"), method);
+}
+} // namespace
+
+int SetBusProperty(const QDBusConnection& bus, QDBus::CallMode mode, const QString& path, const QString& iface,
+                   const QString& name, const QVariant& value, QString& error) {
+    QDBusMessage call = PropertyCall(path, QStringLiteral("Set"));
+    call << iface << name << QVariant::fromValue(QDBusVariant(value));
+    const QDBusMessage reply = QDBusConnection(bus).call(call, mode);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        error = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+        return -1;
+    }
+    error.clear();
+    return 0;
+}
+
+int GetBusProperty(const QDBusConnection& bus, QDBus::CallMode mode, const QString& path, const QString& iface,
+                   const QString& name, QVariant& value, QString& error) {
+    QDBusMessage call = PropertyCall(path, QStringLiteral("Get"));
+    call << iface << name;
+    const QDBusMessage reply = QDBusConnection(bus).call(call, mode);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        error = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+        return -1;
+    }
+    error.clear();
+    value = reply.arguments().at(0).value<QDBusVariant>().variant();
+    return 0;
+}
+
 TVLEvents::TVLEvents(QDBusConnection bus, QDBus::CallMode mode, QObject* parent)
     : QObject(parent), bus_(std::move(bus)), mode_(mode) {
     RegisterRecordTypes();
@@ -85,12 +119,8 @@ int TVLEvents::ResultOf(const QDBusMessage& reply) {
 }
 
 int TVLEvents::put_UseStructs(bool structs) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Set"));
-    call << QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLEvents") << QStringLiteral("UseStructs")
-         << QVariant::fromValue(QDBusVariant(structs));
-    return ResultOf(bus_.call(call, mode_));
+    return SetBusProperty(bus_, mode_, path_, QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLEvents"),
+                          QStringLiteral("UseStructs"), structs, error_);
 }
 
 int TVLEvents::GetQueueCount(int& count) {
@@ -143,33 +173,17 @@ TVLApp::TVLApp(QDBusConnection bus, QDBus::CallMode mode) : bus_(std::move(bus))
 }
 
 int TVLApp::put_XmlEvents(bool xml) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Set"));
-    call << QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLApp") << QStringLiteral("XmlEvents")
-         << QVariant::fromValue(QDBusVariant(xml));
-    const QDBusMessage reply = bus_.call(call, mode_);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
-        return -1;
-    }
-    error_.clear();
-    return 0;
+    return SetBusProperty(bus_, mode_, path_, QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLApp"),
+                          QStringLiteral("XmlEvents"), xml, error_);
 }
 
 int TVLApp::get_ApiEnabled(bool& enabled) {
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_,
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
-    call << QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLApp") << QStringLiteral("ApiEnabled");
-    const QDBusMessage reply = bus_.call(call, mode_);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-        error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
-        return -1;
-    }
-    error_.clear();
-    enabled = reply.arguments().at(0).value<QDBusVariant>().variant().toBool();
-    return 0;
+    QVariant value;
+    const int hr = GetBusProperty(bus_, mode_, path_, QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLApp"),
+                                  QStringLiteral("ApiEnabled"), value, error_);
+    if (hr == 0)
+        enabled = value.toBool();
+    return hr;
 }
 
 } // namespace tvl::automation

@@ -17,6 +17,13 @@ namespace tvl::automation {
 QString CreateObject(const QDBusConnection& bus, const QString& coclass, QString* error = nullptr,
                      QDBus::CallMode mode = QDBus::Block);
 
+// A property of the object at `path` through the bus's property interface: 0, or -1 with `error`
+// set to the failed call's name and text (cleared on success).
+int SetBusProperty(const QDBusConnection& bus, QDBus::CallMode mode, const QString& path, const QString& iface,
+                   const QString& name, const QVariant& value, QString& error);
+int GetBusProperty(const QDBusConnection& bus, QDBus::CallMode mode, const QString& path, const QString& iface,
+                   const QString& name, QVariant& value, QString& error);
+
 // The events object: orders, trades, linked symbols, dropped texts and the shutdown.
 class TVLEvents : public QObject {
     Q_OBJECT
