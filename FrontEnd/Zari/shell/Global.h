@@ -350,6 +350,12 @@ public:
     std::string GetLanguageCode() const override { return m_strLanguage; }
     std::int64_t GetServerTimeOffset() const override { return CGlobalCore::GetServerTimeOffset(); }
     CTextSettings GetTextSettings() const override;
+    // The trader's quote entitlements from the station configuration (127 always holds).
+    bool IsMarketDataEntitled(int id) const override {
+        bool allowed = true, second = true;
+        m_StationCfg.IsPermitted(id, allowed, second);
+        return allowed;
+    }
     void SplitPriceEntry(const std::string& entry, std::string& keyword, double& offset) const override;
     double EntryToDouble(const std::string& entry) const override;
     // The message factory over this object's symbol and time forms. A body that fails to decode

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/dispatch/ShellServices.h"
@@ -189,4 +190,20 @@ TEST(VirtualKeys, QtKeysAndStoredCodesMatch)
     EXPECT_EQ(VirtualKeyToQtKey(255), 0);
     EXPECT_EQ(QtModifiersToHotKeyF(Qt::ControlModifier | Qt::ShiftModifier), 3u);
     EXPECT_EQ(HotKeyFToQtModifiers(6), Qt::ControlModifier | Qt::AltModifier);
+}
+
+TEST(GlobalEntitlements, PriceKeywordsFollowTheStationsQuoteEntitlements)
+{
+    tvltest::TempWorkDir dir;
+    CGlobal global;
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    CQuoteInfo quote;
+    quote.BidPrice = 20.0;
+    quote.QuoteEntitlement0 = 5;
+    EXPECT_DOUBLE_EQ(global.ParsePriceText("(Bid)", 0.05, &quote), 0.0);  // not entitled: no price
+    global.m_StationCfg.QuoteEntitlement[0] |= 1u << 5;
+    EXPECT_DOUBLE_EQ(global.ParsePriceText("(Bid)", 0.05, &quote), 20.05);
+    quote.QuoteEntitlement0 = 127;  // free data needs no bit
+    global.m_StationCfg.QuoteEntitlement[0] = 0;
+    EXPECT_DOUBLE_EQ(global.ParsePriceText("(Bid)", 0.05, &quote), 20.05);
 }
