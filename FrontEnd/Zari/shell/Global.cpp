@@ -111,6 +111,15 @@ public:
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return g && g->DisableSimLinking;
     }
+    // [General] BringToFront: activating one window brings every window forward.
+    bool BringToFront() override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->BringToFront;
+    }
+    // An activation from another program brings the windows forward only once the saved windows
+    // have been reopened, so the reopening itself does not shuffle them.
+    bool StartupRestored() override { return m_Global.m_bStartupRestoreDone; }
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
@@ -379,6 +388,7 @@ void CGlobal::OnSessionReady()
             m_pWindows->Hooks.StartProgram(119);
         m_pWindows->Opener().RestoreOpenWindows();
     }
+    m_bStartupRestoreDone = true;
     if (m_pMainWnd) {
         m_pMainWnd->m_bSessionReady = true;
         m_pMainWnd->m_bSessionReadyStepDone = true;

@@ -289,6 +289,7 @@ public:
     CTvCmdLineInfo m_CmdInfo;
     CMainFrame* m_pMainWnd = nullptr; // not owned
     bool m_bOpenWindowsRestored = false; // the saved windows were reopened at this process's first login
+    bool m_bStartupRestoreDone = false;  // ... and that reopening has finished
     // The process's command line with its password masked, as the log shows it.
     std::string m_strCommandLine;
 

@@ -3,6 +3,8 @@
 // two-step close with its confirmation, window position and a screenshot.
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
@@ -838,6 +840,25 @@ TEST_F(MainFrameFixture, FirstLoginStartsTheSpreadsheetLinkAsTheLastSaveLeftIt)
     started.clear();
     global.OnSessionReady(); // a second login in this process
     EXPECT_TRUE(started.empty());
+}
+
+// [General] BringToFront reaches the windows' activation rule, and an activation from another
+// program counts only once the first login's reopening of the saved windows has finished.
+TEST_F(MainFrameFixture, BringToFrontAndTheEndOfTheStartUpRestoreReachTheWindows)
+{
+    Make();
+    tvl::frames::IFrameHost& host = global.Frames().Host();
+    tvltest::FakeSettingsHost settingsHost;
+    CGlobalSettings settings(settingsHost);
+    global.AttachSettings(&settings);
+    for (bool on : {false, true}) {
+        settings.BringToFront = on;
+        EXPECT_EQ(host.BringToFront(), on);
+    }
+    EXPECT_FALSE(host.StartupRestored());
+    global.OnSessionReady();
+    EXPECT_TRUE(host.StartupRestored());
+    global.AttachSettings(nullptr);
 }
 
 namespace {
