@@ -17,6 +17,13 @@ namespace tvl::shell::hosts {
 
 std::string CGlobalSettingsHost::LoadResString(int id) const { return m_Global.LoadResString(id); }
 
+std::string CGlobalSettingsHost::ToDisplayText(const std::string& stored) const
+{
+    return m_Global.ToDisplayText(stored);
+}
+
+std::string CGlobalSettingsHost::ToStoredText(const std::string& shown) const { return m_Global.ToStoredText(shown); }
+
 std::string CGlobalSettingsHost::DestDisplayName(const std::string& dest, char instrument) const
 {
     const std::string text = m_Global.GetDestinationText3(dest, instrument);

@@ -12,6 +12,9 @@ public:
     explicit CGlobalSettingsHost(CGlobal& global) : m_Global(global) {}
 
     std::string LoadResString(int id) const override;
+    // Stored English choices shown in the display language, and stored back in English.
+    std::string ToDisplayText(const std::string& stored) const override;
+    std::string ToStoredText(const std::string& shown) const override;
     std::string DestDisplayName(const std::string& dest, char instrument) const override;
     std::string InstrumentText(char instrument) const override;
 

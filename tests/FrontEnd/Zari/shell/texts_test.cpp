@@ -4,6 +4,8 @@
 #include "FrontEnd/Zari/shell/AboutDlg.h"
 #include "FrontEnd/Zari/shell/DrawingResources.h"
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/hosts/SettingsHost.h"
+#include "FrontEnd/Zari/settings/ProfileKinds.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
@@ -93,6 +95,11 @@ TEST_F(LanguageFixture, PortugueseMenusAboutBoxAndStoredChoices)
     global.GetPrivateProfileText("OES-Misc", "Price", "", buffer, sizeof buffer, ".\\$TvlLast.ini");
     EXPECT_STREQ(buffer, "<Padrão>");
     ASSERT_TRUE(global.WritePrivateProfileText("OES-Misc", "Price", buffer, ".\\$TvlLast.ini"));
+    EXPECT_EQ(GetPrivateProfileString("OES-Misc", "Price", "", ".\\$TvlLast.ini"), "<Default>");
+    // The settings store reads and writes its texts through the same translation.
+    tvl::shell::hosts::CGlobalSettingsHost settingsHost(global);
+    EXPECT_EQ(tvl::settings::ReadText(settingsHost, "OES-Misc", "Price", "", ".\\$TvlLast.ini", 63), "<Padrão>");
+    ASSERT_TRUE(tvl::settings::WriteText(settingsHost, "OES-Misc", "Price", "<Padrão>", ".\\$TvlLast.ini"));
     EXPECT_EQ(GetPrivateProfileString("OES-Misc", "Price", "", ".\\$TvlLast.ini"), "<Default>");
 }
 
