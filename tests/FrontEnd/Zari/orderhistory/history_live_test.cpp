@@ -50,33 +50,7 @@ struct OrderHistoryLive : tvltest::LiveZariTest {
     }
 
     // A resting buy typed into the Level 1 form and sent; the record id the server gave it.
-    int SendRestingBuy(int qty)
-    {
-        EXPECT_TRUE(ClickMenuCommand(frame, 32775));
-        l1 = OpenFrameOf<CLevelOneFrame>(global);
-        if (!l1)
-            return 0;
-        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-        if (!PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }))
-            return 0;
-        const double limit = l1->Row().Quote->BidPrice - 0.50;
-        tvltest::FillLevelOneTicket(l1);
-        char text[32];
-        std::snprintf(text, sizeof text, "%d", qty);
-        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
-        std::snprintf(text, sizeof text, "%.2f", limit);
-        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
-        answers.Queue(IDYES);
-        QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
-        int recordId = 0;
-        PumpLive([&] {
-            for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-                if (o && o->Sym == "MSFT" && o->Qty == qty && o->LvsQty > 0)
-                    recordId = o->RecordId;
-            return recordId > 0;
-        });
-        return recordId;
-    }
+    int SendRestingBuy(int qty) { return tvltest::SendRestingLevelOneBuy(frame, global, answers, l1, qty); }
 
     int RowOf(int recordId)
     {

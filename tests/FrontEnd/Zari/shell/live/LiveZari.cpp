@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "msg/control/IdentifyMsg.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -174,6 +176,35 @@ std::string FillLevelOneTicket(QWidget* l1, const TicketChoice& choice)
         QTest::keyClicks(dest, "NYSE");
     }
     return acct->currentText().toStdString();
+}
+
+int SendRestingLevelOneBuy(CMainFrame* frame, CGlobal& global, MessageBoxAnswerer& answers, CLevelOneFrame*& l1,
+                           int qty)
+{
+    EXPECT_TRUE(ClickMenuCommand(frame, 32775));
+    l1 = OpenFrameOf<CLevelOneFrame>(global);
+    if (!l1)
+        return 0;
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    if (!PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }))
+        return 0;
+    const double limit = l1->Row().Quote->BidPrice - 0.50;
+    FillLevelOneTicket(l1);
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", qty);
+    TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
+    std::snprintf(text, sizeof text, "%.2f", limit);
+    TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    int recordId = 0;
+    PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->Sym == "MSFT" && o->Qty == qty && o->LvsQty > 0)
+                recordId = o->RecordId;
+        return recordId > 0;
+    });
+    return recordId;
 }
 
 void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& server, const std::string& password,

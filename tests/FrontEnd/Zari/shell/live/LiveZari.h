@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
 #include "tests/support/PumpUntil.h"
@@ -105,6 +106,12 @@ struct TicketChoice {
 // Fills the side, account and destination of a Level 1 window's ticket as a trader does with the
 // keys; the account it ends on (empty, with the test failed, when a box is missing).
 std::string FillLevelOneTicket(QWidget* l1, const TicketChoice& choice = {});
+
+// Opens a Level 1 window from the menu (left in l1), and buys qty MSFT half a dollar under the bid
+// as a trader types it, answering the confirmation; the record id the server gave the resting
+// order, or 0 when it did not come.
+int SendRestingLevelOneBuy(CMainFrame* frame, CGlobal& global, MessageBoxAnswerer& answers, CLevelOneFrame*& l1,
+                           int qty);
 
 // Starts Zari with the user's command line against the running server and waits until it is logged
 // in and the session is ready (standing in for the cache's login data when the program has no
