@@ -75,29 +75,10 @@ struct ActLogLive : tvltest::LiveZariTest {
     // A resting buy typed into a Level 1 window and sent; the record id the server gave it.
     int SendBuyFromLevelOne(int qty)
     {
-        EXPECT_TRUE(ClickMenuCommand(frame, 32775));
-        auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
-        if (!l1)
-            return 0;
-        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
-        if (!PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }))
-            return 0;
-        tvltest::FillLevelOneTicket(l1);
-        char text[32];
-        std::snprintf(text, sizeof text, "%d", qty);
-        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), text);
-        std::snprintf(text, sizeof text, "%.2f", l1->Row().Quote->BidPrice - 0.50);
-        tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
-        answers.Queue(IDYES);
-        QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
-        int recordId = 0;
-        PumpLive([&] {
-            for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-                if (o && o->Sym == "MSFT" && o->Qty == qty && o->LvsQty > 0)
-                    recordId = o->RecordId;
-            return recordId > 0;
-        });
-        l1->close();
+        CLevelOneFrame* l1 = nullptr;
+        const int recordId = tvltest::SendRestingLevelOneBuy(frame, global, answers, l1, qty);
+        if (l1)
+            l1->close();
         return recordId;
     }
 };
