@@ -41,6 +41,10 @@ QListWidget* CheckList(const char* name, const char* const* items, int count, QW
     return l;
 }
 
+// A check box's stored value (0 clear, 1 ticked, 2 greyed) and Qt's state.
+Qt::CheckState ToState(int v) { return v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked; }
+int FromState(Qt::CheckState s) { return s == Qt::Checked ? 1 : s == Qt::PartiallyChecked ? 2 : 0; }
+
 QColor OleToColor(std::int32_t ole) {
     if (const auto rgb = addons::OleColorToRgb(static_cast<std::uint32_t>(ole)))
         return QColor(rgb->r, rgb->g, rgb->b);
@@ -189,11 +193,11 @@ frmGeneralSettings::frmGeneralSettings(BundlexHost& host, QWidget* parent)
     for (int i = 0; i < 3; ++i)
         connect(optRound[i], &QRadioButton::clicked, this, [this, i] { model.SetRound(i); });
     connect(chkOpenBasketInfo, &QCheckBox::stateChanged, this, [this](int v) {
-        model.display = v;
+        model.display = FromState(Qt::CheckState(v));
         ShowDependents();
     });
     connect(chkReserve, &QCheckBox::stateChanged, this, [this](int v) {
-        model.reserve = v;
+        model.reserve = FromState(Qt::CheckState(v));
         ShowDependents();
     });
     const QPushButton* colourButtons[3] = {cmdBuyColor, cmdSellColor, cmdShortColor};
@@ -243,9 +247,9 @@ void frmGeneralSettings::ShowColours() {
 }
 
 void frmGeneralSettings::ShowDependents() {
-    lbBasketInfoCols->setEnabled(model.display == Qt::Checked);
-    chkShowAllOrders->setEnabled(model.display == Qt::Checked);
-    txtReserve->setEnabled(model.reserve == Qt::Checked);
+    lbBasketInfoCols->setEnabled(model.display == 1);
+    chkShowAllOrders->setEnabled(model.display == 1);
+    txtReserve->setEnabled(model.reserve == 1);
 }
 
 void frmGeneralSettings::ShowModel() {
@@ -259,13 +263,13 @@ void frmGeneralSettings::ShowModel() {
         optRound[i]->setChecked(model.round == i);
         optRound[i]->setAutoExclusive(true);
     }
-    chkConfimSend->setCheckState(Qt::CheckState(model.confirm[0]));
-    chkConfirmCxl->setCheckState(Qt::CheckState(model.confirm[1]));
-    chkConfirmChg->setCheckState(Qt::CheckState(model.confirm[2]));
-    chkShowAllOrders->setCheckState(Qt::CheckState(model.showAll));
-    chkOpenBasketInfo->setCheckState(Qt::CheckState(model.display));
-    chkBasketBttns->setCheckState(Qt::CheckState(model.basketButtons));
-    chkReserve->setCheckState(Qt::CheckState(model.reserve));
+    chkConfimSend->setCheckState(ToState(model.confirm[0]));
+    chkConfirmCxl->setCheckState(ToState(model.confirm[1]));
+    chkConfirmChg->setCheckState(ToState(model.confirm[2]));
+    chkShowAllOrders->setCheckState(ToState(model.showAll));
+    chkOpenBasketInfo->setCheckState(ToState(model.display));
+    chkBasketBttns->setCheckState(ToState(model.basketButtons));
+    chkReserve->setCheckState(ToState(model.reserve));
     txtReserve->setText(Q(model.reserveText));
     cbDecimals->setCurrentIndex(model.decimals);
     ShowDependents();
@@ -278,14 +282,15 @@ void frmGeneralSettings::ColourChosen(int i, std::int32_t ole) {
 }
 
 void frmGeneralSettings::OnOK() {
-    model.confirm = {chkConfimSend->checkState(), chkConfirmCxl->checkState(), chkConfirmChg->checkState()};
-    model.display = chkOpenBasketInfo->checkState();
-    model.showAll = chkShowAllOrders->checkState();
-    model.basketButtons = chkBasketBttns->checkState();
-    model.reserve = chkReserve->checkState();
+    model.confirm = {FromState(chkConfimSend->checkState()), FromState(chkConfirmCxl->checkState()),
+                     FromState(chkConfirmChg->checkState())};
+    model.display = FromState(chkOpenBasketInfo->checkState());
+    model.showAll = FromState(chkShowAllOrders->checkState());
+    model.basketButtons = FromState(chkBasketBttns->checkState());
+    model.reserve = FromState(chkReserve->checkState());
     model.reserveText = S(txtReserve->text());
     model.decimals = cbDecimals->currentIndex();
-    host_.Parts().ShowBasketButtons(model.basketButtons == Qt::Checked ? 1 : 0);
+    host_.Parts().ShowBasketButtons(model.basketButtons == 1 ? 1 : 0);
     if (const std::string refused = model.Ok(); !refused.empty()) {
         XMessageBox(this, refused, "", MB_OK | MB_ICONEXCLAMATION);
         txtReserve->setFocus();
