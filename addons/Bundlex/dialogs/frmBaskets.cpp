@@ -82,8 +82,9 @@ frmBaskets::frmBaskets(BundlexHost& host, QWidget* parent)
     all->setMenuBar(bar);
     all->addLayout(grid);
     setFixedSize(900, 420);
+    const int basketWidths[5] = {140, 70, 45, 65, 115};
     for (int c = 0; c < 5; ++c)
-        lvBaskets->setColumnWidth(c, c == 4 ? 120 : 80);
+        lvBaskets->setColumnWidth(c, basketWidths[c]);
     for (int c = 0; c < 4; ++c)
         lvBasketStocks->setColumnWidth(c, 95);
 
