@@ -144,10 +144,16 @@ void GeneralSettingsModel::ChooseColour(int i, std::int32_t chosen) {
     colours[i] = v ? *v : kButtonFace;
 }
 
-std::string GeneralSettingsModel::Ok() {
+std::string GeneralSettingsModel::ReserveRefusal() const {
     const auto q = addons::StrictNumber(reserveText, kFileNumbers);
     if (!q || *q < 0 || *q != addons::RoundHalfEven(*q) || !addons::ToLong(*q))
         return kTextBadReserve;
+    return {};
+}
+
+std::string GeneralSettingsModel::Ok() {
+    if (std::string refused = ReserveRefusal(); !refused.empty())
+        return refused;
     const auto flag = [](int v) { return std::to_string(v); };
     Write("ColumnDisplay", "BasketItemsCols", s_.BasketItemsCols);
     Write("ColumnDisplay", "BasketInfoCols", s_.BasketInfoCols);

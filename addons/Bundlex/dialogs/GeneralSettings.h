@@ -46,8 +46,9 @@ public:
     // The chooser's colour for button i (0 buy, 1 sell, 2 short); 0 puts back the stored one.
     void ChooseColour(int i, std::int32_t chosen);
     void RestoreDefaults() { colours = {kButtonFace, kButtonFace, kButtonFace}; }
-    // "OK": refuses (with the text shown) a reserve quantity that is not a whole number; else writes
-    // basket.ini in order and gives an empty text.
+    // The refusal of a reserve quantity that is not a whole number of 0 or more; empty when it is one.
+    std::string ReserveRefusal() const;
+    // "OK": the refusal above, or basket.ini written in order and an empty text.
     std::string Ok();
 
     const std::string& Flags(FlagList list) const;

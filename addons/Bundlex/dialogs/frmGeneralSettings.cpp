@@ -290,13 +290,15 @@ void frmGeneralSettings::OnOK() {
     model.reserve = FromState(chkReserve->checkState());
     model.reserveText = S(txtReserve->text());
     model.decimals = cbDecimals->currentIndex();
-    host_.Parts().ShowBasketButtons(model.basketButtons == 1 ? 1 : 0);
-    if (const std::string refused = model.Ok(); !refused.empty()) {
+    // A refused reserve quantity changes nothing, the basket buttons included.
+    if (const std::string refused = model.ReserveRefusal(); !refused.empty()) {
         XMessageBox(this, refused, "", MB_OK | MB_ICONEXCLAMATION);
         txtReserve->setFocus();
         txtReserve->selectAll();
         return;
     }
+    host_.Parts().ShowBasketButtons(model.basketButtons == 1 ? 1 : 0);
+    model.Ok();
     accept();
     host_.Settings().LoadSettingsFromIni();
     host_.RefreshStockList();

@@ -59,7 +59,9 @@ frmUtils::frmUtils(BundlexHost& host, QWidget* parent) : QDialog(parent), host_(
         host_.UpdateBasketDisplay();
         XMessageBox(this, "Trading data cleared.", "", MB_OK);
     });
-    connect(cmdResetSeq, &QPushButton::clicked, this, [this] { OpenResetSeq(this, host_); });
+    // The sequence window belongs to the main window, so it outlives the utilities.
+    connect(cmdResetSeq, &QPushButton::clicked, this,
+            [this] { OpenResetSeq(parentWidget() ? parentWidget() : this, host_); });
     connect(cmdCloseOrders, &QPushButton::clicked, this, [this] {
         if (XMessageBox(this, "Do you want to mark all orders closed?", "Order Maint.", MB_YESNO | MB_ICONQUESTION) ==
             IDYES)

@@ -155,7 +155,7 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     QTest::mouseClick(u->cmdTestConnection, Qt::LeftButton);
     EXPECT_EQ(answers.LastText(), "Successfully connected to database.\nDatabase version 5010");
     QTest::mouseClick(u->cmdResetSeq, Qt::LeftButton);
-    auto* seq = OpenChild<frmResetSeq>(u, "frmResetSeq");
+    auto* seq = OpenChild<frmResetSeq>(w.get(), "frmResetSeq");
     ASSERT_NE(seq, nullptr);
     seq->txtSetTradeNum->selectAll();
     QTest::keyClicks(seq->txtSetTradeNum, "40000");
@@ -163,6 +163,8 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     EXPECT_EQ(answers.LastText(), "The trade sequence number must be a number from 1 to 9999.");
     tvltest::SaveScreenshot(u, "bundlex_live_utilities");
     u->close();
+    EXPECT_TRUE(seq->isVisible()) << "the sequence window outlives the utilities";
+    seq->close();
     QDialog* about = OpenAbout(w.get(), host);
     EXPECT_EQ(about->windowTitle(), "About Tarvelle Basket Add-on");
     about->close();

@@ -381,8 +381,10 @@ TEST_F(Windows, GeneralSettingsShowsTheFileAndOkHasTheMainWindowApplyIt) {
     // An empty reserve quantity is refused before anything is written.
     Press(s->chkReserve);
     s->txtReserve->clear();
+    host.parts.basketButtons = -1;
     Click(s->cmdSave);
     EXPECT_EQ(answers.LastText(), kTextBadReserve);
+    EXPECT_EQ(host.parts.basketButtons, -1) << "a refused OK changes nothing";
     EXPECT_TRUE(s->isVisible());
     EXPECT_TRUE(dir.read("basket.ini").find("Quantity=") == std::string::npos);
     QTest::keyClicks(s->txtReserve, "300");
@@ -437,7 +439,7 @@ TEST_F(Windows, UtilitiesTestTheDatabaseClearAndCloseOrdersAndSetSequenceNumbers
     tvltest::SaveScreenshot(u, "bundlex_utilities");
 
     Click(u->cmdResetSeq);
-    auto* seq = WaitFor<frmResetSeq>("frmResetSeq", u);
+    auto* seq = WaitFor<frmResetSeq>("frmResetSeq");
     ASSERT_NE(seq, nullptr);
     EXPECT_EQ(seq->txtNextBasketNo->text(), host.settings.Settings.g_nBasketSeq == 1 ? "1" : seq->txtNextBasketNo->text());
     Type(seq->txtSetTradeNum, "abc");
