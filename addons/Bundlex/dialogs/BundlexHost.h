@@ -35,8 +35,8 @@ public:
 
 // A main window W as the dialogs' host, over its public operations: Core(), Settings(),
 // ReadAccounts(), LoadButtonValues(), LoadBasketList(), ReadStocksFromFile(n), CalcBasketNow(), and,
-// when W has them, RefreshStockList(), UpdateBasketDisplay(), ClearTrackedOrders() and
-// MarkAllOrdersClosed(). W is a BasketWindowParts.
+// when W has them, RefreshStockList(), UpdateBasketDisplay(), ClearTradingData() (the tracked orders
+// forgotten) and CloseAllOrders() (every leaves quantity 0). W is a BasketWindowParts.
 template <class W>
 class MainWindowHost : public BundlexHost {
 public:
@@ -70,12 +70,12 @@ public:
             w_.UpdateBasketDisplay();
     }
     void ClearTrackedOrders() override {
-        if constexpr (requires { w_.ClearTrackedOrders(); })
-            w_.ClearTrackedOrders();
+        if constexpr (requires { w_.ClearTradingData(); })
+            w_.ClearTradingData();
     }
     void MarkAllOrdersClosed() override {
-        if constexpr (requires { w_.MarkAllOrdersClosed(); })
-            w_.MarkAllOrdersClosed();
+        if constexpr (requires { w_.CloseAllOrders(); })
+            w_.CloseAllOrders();
     }
 
 private:
