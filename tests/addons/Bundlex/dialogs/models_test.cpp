@@ -182,8 +182,9 @@ TEST_F(Models, NewBasketLinesNeedANumberAndADestination) {
     for (const Case& c : cases) {
         const EditorStop s = m.AddLine("", c.qty, c.dest);
         EXPECT_EQ(s.text, c.refusal) << c.qty;
-        if (s.text == "Please enter a valid quantity.")
+        if (s.text == "Please enter a valid quantity.") {
             EXPECT_EQ(s.style & MB_TYPEMASK, MB_OKCANCEL);
+        }
     }
     ASSERT_EQ(m.lines.size(), 1u);
     EXPECT_EQ(m.lines[0].sym + "|" + m.lines[0].qty + "|" + m.lines[0].dest, "|1.5|ARCA");

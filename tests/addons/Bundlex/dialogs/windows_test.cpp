@@ -35,8 +35,6 @@
 using namespace dialogtest;
 using tvltest::PumpUntil;
 
-namespace {
-
 struct Windows : DialogFixture {
     QWidget opener;
     void SetUp() override {
@@ -89,6 +87,8 @@ struct Windows : DialogFixture {
         ASSERT_TRUE(PumpUntil([&] { return !fd->isVisible(); })) << name->text().toStdString();
     }
 };
+
+namespace {
 
 QStringList Texts(const QTreeWidget* list, int column) {
     QStringList out;
