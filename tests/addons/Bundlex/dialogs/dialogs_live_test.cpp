@@ -9,6 +9,7 @@
 #include "addons/Bundlex/dialogs/frmReferenceData.h"
 #include "addons/Bundlex/dialogs/frmUtils.h"
 #include "addons/Bundlex/ui/BundlexStart.h"
+#include "addons/shared/ui/frmDest.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/LiveWorkstation.h"
@@ -84,6 +85,15 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     EXPECT_EQ(m->lvBasketStocks->topLevelItem(0)->text(2), "NYSE") << "a short symbol takes the listed default";
     m->lvBaskets->topLevelItem(0)->setCheckState(0, Qt::Checked);
     tvltest::SaveScreenshot(m, "bundlex_live_basket_setup");
+    // The File menu's "&Export Basket..." writes it back into Baskets under its name without spaces.
+    emit m->mnuSetupFile->aboutToShow();
+    ASSERT_TRUE(m->mnuExport->isEnabled());
+    m->mnuExport->trigger();
+    auto* ex = OpenChild<frmExportBasket>(m, "frmExportBasket");
+    ASSERT_NE(ex, nullptr);
+    QTest::keyClick(ex->ebFilename, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return !m->findChild<frmExportBasket*>("frmExportBasket"); })) << answers.LastText();
+    EXPECT_EQ(live.dir.read("Baskets/TechImports.txt"), "IBM,100,NYSE\r\nMSFT,200,NYSE\r\n");
     QTest::mouseClick(m->cmdCancel, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return !w->findChild<frmBaskets*>("frmBaskets"); }));
 
@@ -165,6 +175,11 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     u->close();
     EXPECT_TRUE(seq->isVisible()) << "the sequence window outlives the utilities";
     seq->close();
+    // View "&Destinations...": the destination list over the program's connection.
+    auto* dest = qobject_cast<tvl::addons::frmDest*>(OpenDestinations(w.get(), host));
+    ASSERT_NE(dest, nullptr);
+    EXPECT_EQ(dest->lvDest->count(), 8);
+    QTest::mouseClick(dest->cmdCancel, Qt::LeftButton);
     QDialog* about = OpenAbout(w.get(), host);
     EXPECT_EQ(about->windowTitle(), "About Tarvelle Basket Add-on");
     about->close();
