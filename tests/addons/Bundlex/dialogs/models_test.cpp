@@ -480,3 +480,26 @@ TEST_F(Models, DatabaseTestReadsTheVersionOnTheOpenConnection) {
     EXPECT_EQ(DatabaseVersionLine(Db(), host.messages), "Database Version ");
     EXPECT_EQ(SoftwareVersionLine(), "Software Version 5.1.0");
 }
+
+TEST_F(Models, ARefusedDeleteIsToldAndKeepsTheBasketWithItsLines) {
+    Basket("Tech", "TECH", 0, {{"IBM", 100, "NYSE"}, {"GE", 5, "NYSE"}});
+    // The database refuses to delete the basket row after the lines went: all of it stays.
+    Exec("CREATE TRIGGER keep_baskets BEFORE DELETE ON tblBaskets BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    Exec("CREATE TRIGGER keep_marks BEFORE UPDATE ON tblBaskets BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    Exec("CREATE TRIGGER keep_lines BEFORE DELETE ON tblBasketDetails WHEN OLD.strSym = 'GE' "
+         "BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    BasketManager m(host.core, host.messages);
+    m.LoadBasketList();
+    m.DeleteBasket();
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText().rfind(kTextBasketNotDeleted, 0), 0u) << answers.LastText();
+    EXPECT_EQ(m.baskets.size(), 1u);
+    EXPECT_EQ(Rows("SELECT strSym FROM tblBasketDetails ORDER BY intRecordNum"), (std::vector<std::string>{"IBM", "GE"}));
+    m.stockLine = 1;
+    m.DeleteStock();
+    EXPECT_EQ(answers.LastText().rfind(kTextStockNotDeleted, 0), 0u) << answers.LastText();
+    EXPECT_EQ(m.stocks.size(), 2u);
+    m.baskets[0].ticked = true;
+    EXPECT_FALSE(m.WriteTicks());
+    EXPECT_EQ(answers.LastText().rfind(kTextTicksNotSaved, 0), 0u) << answers.LastText();
+}
