@@ -95,6 +95,9 @@ inline constexpr const char* kTitleModifier = "Modifier";
 inline constexpr const char* kTextSymbolTooLong = "A symbol may hold at most 10 characters.";
 inline constexpr const char* kTextDestTooLong = "A destination may hold at most 15 characters.";
 inline constexpr const char* kTitleDestination = "Destination";
+inline constexpr const char* kTextAskRemoveAll = "Do you want to remove every line of the stored basket ";
+inline constexpr const char* kTextAskRemoveBasket = "Do you want to remove the basket ";
+inline constexpr const char* kTextBasketNotRemoved = "The basket could not be removed; nothing was deleted. ";
 inline constexpr const char* kTextTotQtyNotNumber = "This line's total quantity is not a whole number: ";
 
 } // namespace tvl::bundlex
