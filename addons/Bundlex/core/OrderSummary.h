@@ -12,7 +12,7 @@
 namespace tvl::bundlex {
 
 inline constexpr int kSummaryColCount = 10;
-// Column headers (ids 63660 on).
+// Column headers (ids 63661 on).
 extern const char* const kSummaryTitles[kSummaryColCount];
 
 struct SummaryRow {
