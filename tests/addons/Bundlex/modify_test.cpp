@@ -277,3 +277,16 @@ TEST_F(ModifyOrderTest, ABasketWithoutLedgerRowsTodayChangesNothing) {
     EXPECT_TRUE(world.cancels.empty());
     EXPECT_TRUE(world.warnings.empty());
 }
+
+TEST_F(ModifyOrderTest, AReplacementOfTheBasketMenuIsNotNumberedAgain) {
+    // The basket replacement is not in the ledger: the ledger's highest number plus one is taken.
+    auto ibm = SentEvent(21, "DEMO-M-20261229-4-1", "IBM", 100);
+    ibm.bstrAccount = "DEMO-M";
+    Track({ibm});
+    modify.OnModifyBasketSend(view, "4", "Tech", 0, "Market");
+    ASSERT_EQ(world.submitted.size(), 1u);
+    EXPECT_EQ(world.submitted[0].at("ClOrdId"), "DEMO-M-20261229-4-3") << "2 is the ledger's";
+    modify.OnModifyOrderSend(db, 0, "Market", 4, "DEMO-M-20261229-4-2", 0);
+    ASSERT_EQ(world.submitted.size(), 2u);
+    EXPECT_EQ(world.submitted[1].at("ClOrdId"), "DEMO-M-20261229-4-4");
+}
