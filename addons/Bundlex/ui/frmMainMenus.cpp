@@ -92,10 +92,30 @@ void frmMain::FileSave() {
 }
 
 void frmMain::FileSaveAs() {
+    const std::int32_t before = core_.g_nBasketNum;
     frmSaveAs dialog(*this, this);
     dialog.exec();
     labelName->setText(Q(core_.g_strBasketName));
     LoadBasketList();
+    if (core_.g_nBasketNum == before || core_.g_nBasketNum == -1)
+        return;
+    // The shown lines are now the stored ones: each learns its record number, so a removal or an
+    // edit of a line reaches its row.
+    try {
+        const auto stored = core_.m_DB.BasketLines(core_.g_nBasketNum);
+        if (stored.size() != list_.rows.size())
+            return;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            const auto it = list_.g_cQuoteRows.find(Trim(list_.rows[i].cells[kColSymbol]));
+            if (it == list_.g_cQuoteRows.end())
+                continue;
+            for (Quote& q : it->second)
+                if (q.m_nRow == static_cast<std::int32_t>(i) + 1)
+                    q.m_nRecId = stored[i].recordNum;
+        }
+    } catch (const addons::AddonError& e) {
+        XMessageBox(this, e.Text(), "Database Error.", MB_OK);
+    }
 }
 
 void frmMain::SetCurrentBasket(std::int32_t num, const std::string& name) {

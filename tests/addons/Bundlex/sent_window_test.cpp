@@ -312,6 +312,11 @@ TEST_F(SentBasketWindow, AddStockThenSaveAsWithANameInUse) {
     EXPECT_GT(w->Core().g_nBasketNum, 0);
     emit w->mnuFile->aboutToShow();
     EXPECT_FALSE(w->mnuFileSave->isEnabled()) << "a stored basket offers Save As only";
+    // The saved line is the stored one: removing it removes its row.
+    w->lvStocks->setCurrentItem(w->lvStocks->topLevelItem(0));
+    w->mnuRemoveSelected->trigger();
+    EXPECT_TRUE(w->Core().m_DB.BasketLines(w->Core().g_nBasketNum).empty());
+    EXPECT_EQ(w->lvStocks->topLevelItemCount(), 0);
 }
 
 TEST_F(SentBasketWindow, RemovalsOfAStoredBasketAskFirst) {
