@@ -91,9 +91,16 @@ void frmMain::Timer1sec() {
         tracker_.g_cRejectMsgs.insert(tracker_.g_cRejectMsgs.begin(), rejects);
         return;
     }
+    // The box opens after the tick has returned: a box opened inside the tick would hold this
+    // timer, and the list would stand still until the trader closed it.
     rejectBoxOpen_ = true;
-    XMessageBox(this, rejects, kTitleRejection, MB_OK | MB_ICONWARNING);
-    rejectBoxOpen_ = false;
+    QMetaObject::invokeMethod(
+        this,
+        [this, rejects] {
+            XMessageBox(this, rejects, kTitleRejection, MB_OK | MB_ICONWARNING);
+            rejectBoxOpen_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 void frmMain::Timer2sec() {

@@ -354,3 +354,38 @@ TEST_F(SentBasketWindow, RemoveSelectedRenumbersAWorkingList) {
     EXPECT_EQ(w->Stocks().g_cQuoteRows.at("MSFT")[0].m_nRow, 2);
     EXPECT_EQ(w->Stocks().g_cQuoteRows.count("IBM"), 0u);
 }
+
+// While the reject box is open, events go on: the list is rebuilt and a further reject waits for
+// the next box instead of opening one inside the first.
+TEST_F(SentBasketWindow, TheRejectBoxBlocksNoEvents) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(SendTwoBaskets());
+    std::vector<std::string> shown;
+    int depth = 0, deepest = 0;
+    structTVLOrderReject r;
+    r.bstrClOrderId = "ACC-20261229-3-13";
+    r.bstrSymbol = "MSFT";
+    r.nQuantity = 300;
+    r.bstrDestination = "NYSE";
+    bool rowSeenWhileOpen = false;
+    const MessageBoxHook previous = SetMessageBoxHook([&](const MessageBoxRequest& box) {
+        shown.push_back(box.text);
+        deepest = std::max(deepest, ++depth);
+        if (shown.size() == 1) {
+            // The box stays up for a while, as a trader reads it; events arrive meanwhile.
+            zari.SendOrderUpdate(WindowEvent(15, "New-7-/bskt", "DELL", 10, 10));
+            r.bstrSymbol = "LATE";
+            zari.SendOrderReject(r);
+            rowSeenWhileOpen = PumpUntil([&] { return w->lvBaskets->topLevelItem(0)->text(0) == "7"; }, 3000);
+        }
+        --depth;
+        return IDOK;
+    });
+    zari.SendOrderReject(r);
+    EXPECT_TRUE(PumpUntil([&] { return shown.size() == 2; }, 5000));
+    SetMessageBoxHook(previous);
+    EXPECT_TRUE(rowSeenWhileOpen) << "the list was not rebuilt while the box was open";
+    EXPECT_EQ(deepest, 1) << "a box opened inside the box";
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[1].find("LATE"), std::string::npos);
+}
