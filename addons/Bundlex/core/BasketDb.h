@@ -134,6 +134,34 @@ public:
     // The enabled destinations, in strDest order.
     std::vector<std::string> EnabledDestinations() const;
 
+    // The ledger of basket orders (tblOrders) of a day ("yyyy-MM-dd").
+    struct LedgerOrder {
+        std::string date, time, clOrdId, acct, sym, side, status, dest, basketName, tif;
+        std::int32_t basketSeq = 0, ordQty = 0, execQty = 0, lvsQty = 0;
+        double price = 0;
+    };
+    std::vector<LedgerOrder> OrdersOfDay(const std::string& date, std::int32_t basketSeq) const;
+    std::optional<LedgerOrder> OrderOfDay(const std::string& date, const std::string& clOrdId) const;
+
+    // The stock-list edits of a stored basket (BasketEdits.cpp). Every value is bound.
+    // A basket and its lines, in one transaction; false (nothing deleted) on a failure, error says why.
+    bool DeleteBasket(std::int32_t basketNum, std::string* error = nullptr);
+    void DeleteBasketLines(std::int32_t basketNum);
+    void DeleteDetail(std::int32_t recordNum);
+    // The line's row when it still holds the values it had; the number of rows changed (0 or 1).
+    int UpdateDetail(std::int32_t basketNum, std::int32_t recordNum, const std::string& origSym, std::int32_t origQty,
+                     const std::string& origDest, const std::string& sym, std::int32_t qty, const std::string& dest,
+                     bool symbolChanged);
+    // Whether a stored basket has the name or the button name (names compare without case).
+    bool NameOrButtonInUse(const std::string& name, const std::string& button) const;
+    struct SavedLine {
+        std::string sym, dest;
+        std::int32_t qty = 0;
+    };
+    // A new basket (not on a button, type "B") with its lines, in one transaction: its number. On a
+    // failure nothing is stored and AddonError is raised.
+    std::int32_t SaveAsBasket(const std::string& name, const std::string& button, const std::vector<SavedLine>& lines);
+
     std::vector<ColumnInfo> TableInfo(const std::string& table) const;
     // Runs a fixed statement of the program's own; throws AddonError on failure.
     void Exec(const std::string& sql) const;

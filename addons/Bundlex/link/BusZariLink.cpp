@@ -83,6 +83,7 @@ ZariLink::Made BusZariLink::CreateEvents(QString* error) {
         return Failure(why);
     }
     connect(events_.get(), &TVLEvents::OnTVLOrderUpdate, this, &ZariLink::OnTVLOrderUpdate);
+    connect(events_.get(), &TVLEvents::OnTVLOrderReject, this, &ZariLink::OnTVLOrderReject);
     connect(events_.get(), &TVLEvents::OnTVLShutdown, this, &ZariLink::OnTVLShutdown);
     return Made::Yes;
 }
@@ -135,6 +136,12 @@ std::unique_ptr<BasketOrder> BusZariLink::NewOrder() {
     if (!order->IsValid())
         return nullptr;
     return order;
+}
+
+// The cancel's result is not looked at: an account the workstation does not know cancels nothing.
+void BusZariLink::CancelOrder(const std::string& acct, std::int32_t recordId, const std::string& clOrdId) {
+    if (maint_)
+        maint_->CancelOrder(QString::fromStdString(acct), recordId, QString::fromStdString(clOrdId), QString());
 }
 
 } // namespace tvl::bundlex

@@ -33,6 +33,7 @@ public:
     void RegisterQuote(const std::string& symbol) override;
     void DeregisterAllQuotes() override;
     std::unique_ptr<BasketOrder> NewOrder() override;
+    void CancelOrder(const std::string& acct, std::int32_t recordId, const std::string& clOrdId) override;
 
 private:
     QDBusConnection bus_;

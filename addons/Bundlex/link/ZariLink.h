@@ -1,6 +1,7 @@
 // The basket window's one seam to the workstation: the events, order-maintenance and quote objects
 // it keeps for its run, its quote registrations, a fresh order object per line, and the events.
 #pragma once
+#include "addons/Bundlex/core/BasketModify.h"
 #include "addons/Bundlex/core/BasketSend.h"
 #include "addons/Bundlex/core/StockList.h"
 #include "platform/automation/Records.h"
@@ -10,7 +11,7 @@
 
 namespace tvl::bundlex {
 
-class ZariLink : public QObject, public QuoteRegistry, public BasketOrders {
+class ZariLink : public QObject, public QuoteRegistry, public BasketOrders, public OrderCancels {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -29,6 +30,7 @@ public:
 
 Q_SIGNALS:
     void OnTVLOrderUpdate(const tvl::automation::structTVLOrderUpdate& record);
+    void OnTVLOrderReject(const tvl::automation::structTVLOrderReject& record);
     void OnTVLQuoteSnap(const tvl::automation::structTVLQuoteSnap& record);
     void OnTVLQuoteUpdate(const tvl::automation::structTVLQuoteUpdate& record);
     // The workstation is shutting down, or its service left the bus.

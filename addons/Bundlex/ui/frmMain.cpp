@@ -63,6 +63,9 @@ frmMain::frmMain(std::unique_ptr<ZariLink> zari, QWidget* parent)
     BuildWindow();
     settings_ = std::make_unique<BasketSettingsFile>(*this, core_.Maps, messages_);
     connect(zari_.get(), &ZariLink::OnTVLShutdown, this, &frmMain::OnTVLShutdown);
+    modify_ = std::make_unique<BasketModify>(tracker_, *zari_, *zari_, *this);
+    connect(zari_.get(), &ZariLink::OnTVLOrderUpdate, this, &frmMain::ApplyOrderUpdate);
+    connect(zari_.get(), &ZariLink::OnTVLOrderReject, this, &frmMain::HandleOrderReject);
     connect(zari_.get(), &ZariLink::OnTVLQuoteSnap, this, [this](const automation::structTVLQuoteSnap& r) {
         QuoteSnapValues v;
         v.symbol = r.bstrSymbol;
@@ -115,8 +118,12 @@ void frmMain::Place(QWidget* w, double left, double top, double width, double he
 }
 
 void frmMain::BuildWindow() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuExit = file->addAction(QStringLiteral("E&xit"));
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFileNew = mnuFile->addAction(QStringLiteral("&New"));
+    mnuFileSave = mnuFile->addAction(QStringLiteral("&Save"));
+    mnuFileSaveAs = mnuFile->addAction(QStringLiteral("Save &As..."));
+    mnuFile->addSeparator();
+    mnuExit = mnuFile->addAction(QStringLiteral("E&xit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
     // Paste is offered only while the clipboard holds text that can be pasted.
     const auto clipboardText = [] { return Text(QApplication::clipboard()->text()); };
@@ -125,10 +132,21 @@ void frmMain::BuildWindow() {
     connect(mnuEdit, &QMenu::aboutToShow, this,
             [this, clipboardText] { mnuEditPaste->setEnabled(ProcessInputText(clipboardText()).has_value()); });
     connect(mnuEditPaste, &QAction::triggered, this, [this, clipboardText] { PasteText(clipboardText()); });
-    mnuStocks = new QMenu(this);
+    mnuStocks = new QMenu(QStringLiteral("Basket Details"), this);
+    mnuAddStock = mnuStocks->addAction(QStringLiteral("Add New Stock..."));
+    mnuEditSelected = mnuStocks->addAction(QStringLiteral("Edit Selected..."));
+    mnuRemoveSelected = mnuStocks->addAction(QStringLiteral("Remove Selected"));
+    mnuRemoveAll = mnuStocks->addAction(QStringLiteral("Remove All"));
+    mnuStocks->addSeparator();
     mnuPaste = mnuStocks->addAction(QStringLiteral("Paste"));
-    connect(mnuStocks, &QMenu::aboutToShow, this,
-            [this, clipboardText] { mnuPaste->setEnabled(ProcessInputText(clipboardText()).has_value()); });
+    connect(mnuStocks, &QMenu::aboutToShow, this, [this, clipboardText] {
+        mnuPaste->setEnabled(ProcessInputText(clipboardText()).has_value());
+        const bool lines = !list_.rows.empty();
+        mnuEditSelected->setEnabled(lines);
+        mnuRemoveAll->setEnabled(lines);
+        mnuRemoveSelected->setEnabled(lines);
+    });
+    BuildMenus();
     connect(mnuPaste, &QAction::triggered, this, [this, clipboardText] { PasteText(clipboardText()); });
 
     auto* client = new QWidget(this);
@@ -189,14 +207,10 @@ void frmMain::BuildWindow() {
         connect(cmdLoad[i], &QPushButton::clicked, this, [this, i] { LoadButton(i); });
     }
     lstBaskets = new QListWidget(client);
-    connect(lstBaskets, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const auto num = core_.m_DB.BasketNumOf(Text(item->text()));
-        if (!num)
-            return;
-        core_.g_strBasketName = Text(item->text());
-        core_.g_nBasketNum = *num;
-        ReadStocksFromFile(*num);
-    });
+    connect(lstBaskets, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ChooseBasket(Text(item->text())); });
+    lstBaskets->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(lstBaskets, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuRemoveBasket->popup(lstBaskets->viewport()->mapToGlobal(at)); });
     cmdSA = new QPushButton(QStringLiteral("Select All"), client);
     Place(cmdSA, 120, 7080, 1215, 375);
     cmdCA = new QPushButton(QStringLiteral("Deselect All"), client);
@@ -210,7 +224,8 @@ void frmMain::BuildWindow() {
     lvStocks = new QTreeWidget(client);
     lvStocks->setRootIsDecorated(false);
     lvStocks->setColumnCount(kStockColCount);
-    lvStocks->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    // A double click opens "Edit Stock"; a click on the selected line edits its symbol in place.
+    lvStocks->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     QStringList titles;
     for (const char* t : kStockTitles)
         titles << QString::fromUtf8(t);
@@ -230,7 +245,8 @@ void frmMain::BuildWindow() {
     lvStocks->viewport()->setAcceptDrops(true);
     lvStocks->viewport()->installEventFilter(this);
     connect(lvStocks, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
-        editOldSymbol_ = Text(item->text(0));
+        lvStocks->setCurrentItem(item);
+        EditSelected();
     });
     lvBaskets = new QTreeWidget(client);
     lvBaskets->setRootIsDecorated(false);
@@ -243,6 +259,7 @@ void frmMain::BuildWindow() {
     lvBaskets->header()->setStretchLastSection(false);
     for (int c = 0; c < 13; ++c)
         lvBaskets->setColumnWidth(c, qRound(Px(c == 12 ? 0 : 1000)));
+    BuildBasketOptions();
 
     QFont buttonFont = client->font();
     buttonFont.setBold(true);
@@ -354,7 +371,11 @@ bool frmMain::Startup() {
     SetStatus(2, "0.00");
     if (m_bShutdown)
         return false;
+    // 10. The sent baskets, none yet at a start.
+    UpdateBasketDisplay();
     timerId_ = startTimer(200);
+    timer1s_ = startTimer(1000);
+    timer2s_ = startTimer(2000);
     started_ = true;
     return true;
 }
@@ -365,9 +386,11 @@ void frmMain::closeEvent(QCloseEvent* e) {
         settings_->SaveAll();
         if (!m_bShutdown)
             ClearList();
-        if (timerId_)
-            killTimer(timerId_);
-        timerId_ = 0;
+        for (int* id : {&timerId_, &timer1s_, &timer2s_}) {
+            if (*id)
+                killTimer(*id);
+            *id = 0;
+        }
     }
     e->accept();
 }
@@ -673,6 +696,10 @@ void frmMain::ExecuteBasket(int index) {
 }
 
 void frmMain::timerEvent(QTimerEvent* e) {
+    if (e->timerId() == timer1s_)
+        return Timer1sec();
+    if (e->timerId() == timer2s_)
+        return Timer2sec();
     if (e->timerId() != timerId_)
         return QMainWindow::timerEvent(e);
     OnQuoteTick();

@@ -2,6 +2,9 @@
 // quick-load buttons, the stock list with live quotes, the send buttons, and its start and close.
 #pragma once
 #include "addons/Bundlex/core/BasketCalc.h"
+#include "addons/Bundlex/core/BasketModify.h"
+#include "addons/Bundlex/core/OrderTracking.h"
+#include "addons/Bundlex/core/SentBaskets.h"
 #include "addons/Bundlex/core/BasketSettings.h"
 #include "addons/Bundlex/core/BasketWindowParts.h"
 #include "addons/Bundlex/core/BundlexCore.h"
@@ -10,8 +13,10 @@
 #include "addons/Bundlex/core/WindowLayout.h"
 #include "addons/Bundlex/link/ZariLink.h"
 #include "addons/Bundlex/ui/BoxMessages.h"
+#include "addons/Bundlex/ui/LineDialogHost.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <memory>
@@ -31,7 +36,9 @@ class QTreeWidgetItem;
 
 namespace tvl::bundlex {
 
-class frmMain : public QMainWindow, public BasketWindowParts {
+class frmBasketDetails;
+
+class frmMain : public QMainWindow, public BasketWindowParts, public LineDialogHost, public ModifyQuestions {
     Q_OBJECT
 public:
     explicit frmMain(std::unique_ptr<ZariLink> zari, QWidget* parent = nullptr);
@@ -55,9 +62,59 @@ public:
     // Pasted or dropped text: false when it cannot be pasted (nothing changes then).
     bool PasteText(const std::string& text);
 
+    // Order tracking and the sent-baskets list (frmMainOrders.cpp).
+    void ApplyOrderUpdate(const automation::structTVLOrderUpdate& r);
+    void HandleOrderReject(const automation::structTVLOrderReject& r);
+    void CloseAllOrders();
+    // "Clear Trading Data": nothing tracked, the list rebuilt.
+    void ClearTradingData();
+    void UpdateBasketDisplay();
+    void Timer1sec();
+    void Timer2sec();
+    void ModifySelectedBasket();
+    void OnModifyBasketSend(double fChangeToMod, const std::string& strChangeToType);
+    void OnModifyOrderSend(double fChangeToMod, const std::string& strChangeToType, std::int32_t nBasketSeq,
+                           const std::string& strClOrderId, std::int32_t nRecId);
+    void CancelSelectedBasket();
+    void CancelAllBaskets();
+    void OnViewSelectedBasket();
+    const std::vector<QPointer<frmBasketDetails>>& SummaryWindows() const { return g_cSummaryWindows; }
+    OrderTracker& Tracker() { return tracker_; }
+    SentBaskets& Sent() { return sent_; }
+
+    // The File menu, the stock and basket lists' menus and the dialog menus (frmMainMenus.cpp).
+    void FileNew();
+    void FileSave();
+    void FileSaveAs();
+    void AddStock();
+    void EditSelected();
+    void RemoveSelected();
+    void RemoveAll();
+    void RemoveSelectedBasket();
+    void ChooseBasket(const std::string& name);
+    void OpenGeneralSettings();
+    void OpenDestinations();
+    // The basket dialogs open here: each slot is where its dialog is shown from.
+    void OpenAccountSetup();
+    void OpenBasketSetup();
+    void OpenUtilities();
+    void OpenAbout();
+
+    // LineDialogHost
+    StockList& Stocks() override { return list_; }
+    BasketDb& Database() override { return core_.m_DB; }
+    QuoteRegistry& Quotes() override { return *zari_; }
+    std::int32_t CurrentBasketNum() const override { return core_.g_nBasketNum; }
+    void SetCurrentBasket(std::int32_t num, const std::string& name) override;
+    void RefreshStockList() override;
+    void StocksChanged() override;
+    void SelectStockLine(int line) override;
+    // ModifyQuestions
+    bool AskYesNo(const std::string& text, const std::string& title) override;
+    void Warn(const std::string& text, const std::string& title) override;
+
     ZariLink& Zari() { return *zari_; }
     BundlexCore& Core() { return core_; }
-    StockList& Stocks() { return list_; }
     BasketSettingsFile& Settings() { return *settings_; }
     int PaintTicks() const { return ticks_; }
     std::string StatusValue(int panel) const; // panel 1 to 10
@@ -74,6 +131,14 @@ public:
     std::array<QPushButton*, 21> cmdExecuteBasket{};
     QAction *mnuExit = nullptr, *mnuEditPaste = nullptr, *mnuPaste = nullptr;
     QMenu *mnuEdit = nullptr, *mnuStocks = nullptr;
+    QMenu *mnuFile = nullptr, *mnuBskOpt = nullptr, *mnuRemoveBasket = nullptr;
+    QAction *mnuFileNew = nullptr, *mnuFileSave = nullptr, *mnuFileSaveAs = nullptr;
+    QAction *mnuAddStock = nullptr, *mnuEditSelected = nullptr, *mnuRemoveSelected = nullptr, *mnuRemoveAll = nullptr;
+    QAction* mnuRemoveSelectedBasket = nullptr;
+    QAction *mnuModifySelected = nullptr, *mnuCxlSel = nullptr, *mnuCxlAll = nullptr, *mnuViewSelected = nullptr,
+            *mnuChangeToMkt = nullptr;
+    QAction *mnuSetupMain = nullptr, *mnuSetup = nullptr, *mnuBasketSetup = nullptr, *mnuDestinations = nullptr,
+            *mnuUtils = nullptr, *mnuHelpAbout = nullptr;
 
     // BasketWindowParts
     double StockColumnWidth(int n) const override;
@@ -101,6 +166,11 @@ protected:
 
 private:
     void BuildWindow();
+    void BuildMenus();
+    void BuildBasketOptions();
+    void ShowBasketLines();
+    void PrepareModify();
+    int StockLineSelected() const;
     void Place(QWidget* w, double left, double top, double width, double height);
     void PlaceLayout();
     double Px(double twips) const;
@@ -115,6 +185,12 @@ private:
 
     std::unique_ptr<ZariLink> zari_;
     BundlexCore core_;
+    OrderTracker tracker_;
+    SentBaskets sent_;
+    std::unique_ptr<BasketModify> modify_;
+    std::vector<QPointer<frmBasketDetails>> g_cSummaryWindows;
+    int timer1s_ = 0, timer2s_ = 0;
+    bool rejectBoxOpen_ = false;
     BoxMessages messages_;
     std::unique_ptr<BasketSettingsFile> settings_;
     StockList list_;

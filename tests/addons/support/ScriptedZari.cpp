@@ -107,6 +107,11 @@ void ScriptedZari::SendOrderUpdate(const structTVLOrderUpdate& rec) {
         server_->EmitEvent(id, "OnTVLOrderUpdate", {QVariant::fromValue(rec)});
 }
 
+void ScriptedZari::SendOrderReject(const structTVLOrderReject& rec) {
+    for (ObjectId id : Objects("TVLEvents"))
+        server_->EmitEvent(id, "OnTVLOrderReject", {QVariant::fromValue(rec)});
+}
+
 void ScriptedZari::SendShutdown() {
     for (ObjectId id : Objects("TVLEvents"))
         server_->EmitEvent(id, "OnTVLShutdown", {});

@@ -32,6 +32,7 @@ public:
     std::vector<tvl::automation::ObjectId> Objects(const std::string& coclass) const;
     // Events to every events object (or quote object for the quote events).
     void SendOrderUpdate(const tvl::automation::structTVLOrderUpdate& rec);
+    void SendOrderReject(const tvl::automation::structTVLOrderReject& rec);
     void SendShutdown();
     // Leaves the bus, as a workstation that ends without a word.
     void Stop();
