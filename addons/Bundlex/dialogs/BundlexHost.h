@@ -33,10 +33,7 @@ public:
     virtual void MarkAllOrdersClosed() = 0;
 };
 
-// A main window W as the dialogs' host, over its public operations: Core(), Settings(),
-// ReadAccounts(), LoadButtonValues(), LoadBasketList(), ReadStocksFromFile(n), CalcBasketNow(), and,
-// when W has them, RefreshStockList(), UpdateBasketDisplay(), ClearTradingData() (the tracked orders
-// forgotten) and CloseAllOrders() (every leaves quantity 0). W is a BasketWindowParts.
+// A main window W as the dialogs' host, over its public operations. W is a BasketWindowParts.
 template <class W>
 class MainWindowHost : public BundlexHost {
 public:
@@ -47,36 +44,11 @@ public:
     void ReadAccounts() override { w_.ReadAccounts(); }
     void LoadButtonValues() override { w_.LoadButtonValues(); }
     void LoadBasketList() override { w_.LoadBasketList(); }
-    void RefreshStockList() override {
-        if constexpr (requires { w_.RefreshStockList(); }) {
-            w_.RefreshStockList();
-        } else {
-            // The stored basket shown, reloaded by its name; a working list stays as it is.
-            BundlexCore& core = w_.Core();
-            if (core.g_nBasketNum == -1)
-                return;
-            try {
-                if (const auto num = core.m_DB.BasketNumOf(core.g_strBasketName)) {
-                    core.g_nBasketNum = *num;
-                    w_.ReadStocksFromFile(*num);
-                }
-            } catch (...) {
-            }
-        }
-    }
+    void RefreshStockList() override { w_.RefreshStockList(); }
     void CalcBasket() override { w_.CalcBasketNow(); }
-    void UpdateBasketDisplay() override {
-        if constexpr (requires { w_.UpdateBasketDisplay(); })
-            w_.UpdateBasketDisplay();
-    }
-    void ClearTrackedOrders() override {
-        if constexpr (requires { w_.ClearTradingData(); })
-            w_.ClearTradingData();
-    }
-    void MarkAllOrdersClosed() override {
-        if constexpr (requires { w_.CloseAllOrders(); })
-            w_.CloseAllOrders();
-    }
+    void UpdateBasketDisplay() override { w_.UpdateBasketDisplay(); }
+    void ClearTrackedOrders() override { w_.ClearTradingData(); }
+    void MarkAllOrdersClosed() override { w_.CloseAllOrders(); }
 
 private:
     W& w_;

@@ -13,6 +13,7 @@
 #include "addons/Bundlex/core/WindowLayout.h"
 #include "addons/Bundlex/link/ZariLink.h"
 #include "addons/Bundlex/ui/BoxMessages.h"
+#include "addons/Bundlex/dialogs/BundlexHost.h"
 #include "addons/Bundlex/ui/LineDialogHost.h"
 
 #include <QMainWindow>
@@ -92,6 +93,8 @@ public:
     void RemoveAll();
     void RemoveSelectedBasket();
     void ChooseBasket(const std::string& name);
+    // The dialogs' host over this window, made at the first dialog.
+    BundlexHost& DialogHost();
     void OpenGeneralSettings();
     void OpenDestinations();
     // The basket dialogs open here: each slot is where its dialog is shown from.
@@ -165,6 +168,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    std::unique_ptr<BundlexHost> dialogHost_;
     void BuildWindow();
     void BuildMenus();
     void BuildBasketOptions();

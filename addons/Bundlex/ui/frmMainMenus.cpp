@@ -2,6 +2,8 @@
 // stored basket's lines change in the database at once, and a removal that deletes rows asks first.
 #include "addons/Bundlex/ui/frmMain.h"
 
+#include "addons/Bundlex/dialogs/BundlexDialogs.h"
+
 #include "addons/Bundlex/core/LineEdits.h"
 #include "addons/Bundlex/ui/SymbolBox.h"
 #include "addons/Bundlex/ui/frmAddStockMain.h"
@@ -9,7 +11,6 @@
 #include "addons/Bundlex/ui/frmSaveAs.h"
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
-#include "addons/shared/ui/frmDest.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
@@ -266,26 +267,19 @@ void frmMain::RefreshStockList() {
     }
 }
 
-void frmMain::OpenGeneralSettings() {
-    settings_->SaveColumnWidths();
-    settings_->SaveColumnPositions();
-    settings_->SaveButtonsDisplay();
-    settings_->UpdateColumnDiplayStrings();
-    // The general settings dialog is shown from here.
+// The basket dialogs, each placed beside the window without blocking it (General Settings saves
+// the columns and buttons first).
+BundlexHost& frmMain::DialogHost() {
+    if (!dialogHost_)
+        dialogHost_ = std::make_unique<MainWindowHost<frmMain>>(*this);
+    return *dialogHost_;
 }
 
-void frmMain::OpenDestinations() {
-    auto* dialog = new addons::frmDest(Q(core_.m_DB.ConnectionName()), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    PlaceBesideOwner(dialog, this);
-    dialog->show();
-    dialog->activateWindow();
-}
-
-// Each of these shows its dialog of the basket dialogs, placed beside the window, without blocking it.
-void frmMain::OpenAccountSetup() {}
-void frmMain::OpenBasketSetup() {}
-void frmMain::OpenUtilities() {}
-void frmMain::OpenAbout() {}
+void frmMain::OpenGeneralSettings() { bundlex::OpenGeneralSettings(this, DialogHost()); }
+void frmMain::OpenDestinations() { bundlex::OpenDestinations(this, DialogHost()); }
+void frmMain::OpenAccountSetup() { bundlex::OpenAccountSetup(this, DialogHost()); }
+void frmMain::OpenBasketSetup() { bundlex::OpenBasketSetup(this, DialogHost()); }
+void frmMain::OpenUtilities() { bundlex::OpenUtilities(this, DialogHost()); }
+void frmMain::OpenAbout() { bundlex::OpenAbout(this, DialogHost()); }
 
 } // namespace tvl::bundlex

@@ -1,7 +1,8 @@
 // Bundlex's dialogs from its own start-up against Zari and TvlTestServer started as programs: a
 // basket imported through the manager's File menu and the file dialog, ticked onto a quick-load
 // button, loaded and sent with its import prices to the server's order log; the general settings
-// leaving only BUY, SELL and SHORT stacked in the main window; an account added; the utilities.
+// leaving only BUY, SELL and SHORT stacked in the main window; an account added; the utilities;
+// each dialog opened from the main window's menus.
 #include "addons/Bundlex/dialogs/BundlexDialogs.h"
 #include "addons/Bundlex/dialogs/frmBasketFiles.h"
 #include "addons/Bundlex/dialogs/frmBaskets.h"
@@ -59,13 +60,13 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     auto w = StartBundlex();
     ASSERT_NE(w, nullptr) << answers.LastText();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-    MainWindowHost<frmMain> host(*w);
     const auto file = live.dir.write("Baskets/tech.txt", "IBM,100,,101.5\r\nMSFT,200,NYSE,55.25\r\n");
     answers.Clear();
 
     // View "&Baskets...", its File menu "&Import Basket...", the file chosen in the file dialog.
-    frmBaskets* m = OpenBasketSetup(w.get(), host);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(m));
+    w->mnuBasketSetup->trigger();
+    auto* m = OpenChild<frmBaskets>(w.get(), "frmBaskets");
+    ASSERT_NE(m, nullptr);
     m->mnuImport->trigger();
     auto* im = OpenChild<frmImportBasket>(m, "frmImportBasket");
     ASSERT_NE(im, nullptr);
@@ -103,7 +104,9 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     EXPECT_EQ(w->lstBaskets->item(0)->text(), "Tech Imports");
 
     // View "&Accounts...": an account added through its dialog becomes the default.
-    frmSetup* accounts = OpenAccountSetup(w.get(), host);
+    w->mnuSetup->trigger();
+    auto* accounts = OpenChild<frmSetup>(w.get(), "frmSetup");
+    ASSERT_NE(accounts, nullptr);
     QTest::mouseClick(accounts->cmdAdd, Qt::LeftButton);
     auto* add = OpenChild<frmAddAccount>(accounts, "frmAddAccount");
     ASSERT_NE(add, nullptr);
@@ -139,8 +142,9 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     EXPECT_EQ(CountWith(orders, "DEMO-MARGIN-"), 2);
 
     // View "General Settings...": only BUY, SELL and SHORT, stacked from the top of the column.
-    frmGeneralSettings* s = OpenGeneralSettings(w.get(), host);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(s));
+    w->mnuSetupMain->trigger();
+    auto* s = OpenChild<frmGeneralSettings>(w.get(), "frmGeneralSettings");
+    ASSERT_NE(s, nullptr);
     QTest::mouseClick(s->cmdButtonsCA, Qt::LeftButton);
     for (int n = 18; n < 21; ++n)
         s->lbButtons->item(n)->setCheckState(Qt::Checked);
@@ -160,7 +164,9 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     tvltest::SaveScreenshot(w.get(), "bundlex_live_after_settings");
 
     // Tools "&Utilities...": the database test on the program's connection; the sequence numbers.
-    frmUtils* u = OpenUtilities(w.get(), host);
+    w->mnuUtils->trigger();
+    auto* u = OpenChild<frmUtils>(w.get(), "frmUtils");
+    ASSERT_NE(u, nullptr);
     answers.Clear();
     QTest::mouseClick(u->cmdTestConnection, Qt::LeftButton);
     EXPECT_EQ(answers.LastText(), "Successfully connected to database.\nDatabase version 5010");
@@ -176,11 +182,14 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     EXPECT_TRUE(seq->isVisible()) << "the sequence window outlives the utilities";
     seq->close();
     // View "&Destinations...": the destination list over the program's connection.
-    auto* dest = qobject_cast<tvl::addons::frmDest*>(OpenDestinations(w.get(), host));
+    w->mnuDestinations->trigger();
+    auto* dest = OpenChild<tvl::addons::frmDest>(w.get(), "frmDest");
     ASSERT_NE(dest, nullptr);
     EXPECT_EQ(dest->lvDest->count(), 8);
     QTest::mouseClick(dest->cmdCancel, Qt::LeftButton);
-    QDialog* about = OpenAbout(w.get(), host);
+    w->mnuHelpAbout->trigger();
+    auto* about = OpenChild<QDialog>(w.get(), "frmAbout");
+    ASSERT_NE(about, nullptr);
     EXPECT_EQ(about->windowTitle(), "About Tarvelle Basket Add-on");
     about->close();
 
