@@ -54,3 +54,8 @@ target_compile_definitions(tvl_uno INTERFACE LINUX UNX CPPU_ENV=gcc3
 target_link_libraries(tvl_uno INTERFACE ${TVL_UNO_CPPUHELPER} ${TVL_UNO_CPPU} ${TVL_UNO_SAL})
 target_link_options(tvl_uno INTERFACE "LINKER:-rpath,${TVL_UNO_ROOT}/program"
   "LINKER:-rpath-link,${TVL_UNO_ROOT}/program")
+# The bridge's proxies carry vtables it builds at run time, which the sanitizer's type check cannot
+# know: code that calls them is built without that one check.
+if(TVL_SANITIZE)
+  target_compile_options(tvl_uno INTERFACE -fno-sanitize=vptr)
+endif()

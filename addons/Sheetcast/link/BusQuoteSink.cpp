@@ -54,11 +54,12 @@ bool BusQuoteSink::Create(SinkFault* fault) {
 }
 
 void BusQuoteSink::Release() {
-    if (!quote_)
+    // Taken first: the call below runs the event loop, and whatever runs meanwhile finds no object.
+    std::unique_ptr<automation::TVLQuote> quote = std::move(quote_);
+    if (!quote)
         return;
     // The object goes in the workstation too; one already gone there needs nothing more.
-    quote_->Destroy();
-    quote_.reset();
+    quote->Destroy();
 }
 
 QString BusQuoteSink::Path() const { return quote_ ? quote_->Path() : QString(); }

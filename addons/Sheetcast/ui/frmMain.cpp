@@ -176,6 +176,8 @@ void frmMain::AskExit() {
 }
 
 void frmMain::Shutdown() {
+    if (pump_->ShutDown())
+        return;
     TimerUpdate->stop();
     timerConnect->stop();
     pump_->Shutdown();
