@@ -106,6 +106,14 @@ bool HeadlessCalc::Start(std::string* why) {
                            QStringLiteral("-env:UserInstallation=file://") + QString::fromStdString((folder_ / "profile").string()),
                            QStringLiteral("--accept=pipe,name=%1;urp;").arg(QString::fromStdString(pipe_))});
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    // Nothing of the office's lands in the user's own folders.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString home = QString::fromStdString(folder_.string());
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    process_.setProcessEnvironment(env);
     std::string error;
     if (!tvl::sheetcast::StartUnoRuntime(&error)) {
         *why = error;
