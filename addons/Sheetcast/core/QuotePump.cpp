@@ -51,25 +51,25 @@ bool QuotePump::Startup(const ShcSettings& settings) {
     running_ = connected_ = false;
     settings_ = settings;
     checkpoint_ = 2;
+    // The bus calls wait with the event loop running, so a busy workstation freezes nothing.
     checkpoint_ = 3;
     SinkFault fault;
-    if (!running_) {
-        running_ = true;
-        if (!sink_.Create(&fault)) {
-            running_ = false;
-            const int number = fault.number ? fault.number : kErrCannotCreate;
-            std::string message = "Error loading frmMain";
-            if (number == kErrNotFound)
-                message = "Could not find 'Tarvelle' worksheet in the active workbook";
-            else if (number == kErrNoObject || number == kErrCannotCreate)
-                message = "Could not establish a connection to Excel";
-            ErrMsg(message, number, fault.description, "Form_Load (frmMain)", checkpoint_);
-            excelLight_ = quotesLight_ = Light::Red;
-            running_ = connected_ = false;
-            return false;
-        }
-        quotesLight_ = Light::Green;
+    if (!sink_.Create(&fault)) {
+        // The start-up's table: what the failure's number says, both indicators red, and the
+        // attach left to its timer.
+        const int number = fault.number ? fault.number : kErrCannotCreate;
+        std::string message = "Error loading frmMain";
+        if (number == kErrNotFound)
+            message = "Could not find 'Tarvelle' worksheet in the active workbook";
+        else if (number == kErrNoObject || number == kErrCannotCreate)
+            message = "Could not establish a connection to Excel";
+        ErrMsg(message, number, fault.description, "Form_Load (frmMain)", checkpoint_);
+        excelLight_ = quotesLight_ = Light::Red;
+        running_ = connected_ = false;
+        return false;
     }
+    running_ = true;
+    quotesLight_ = Light::Green;
     checkpoint_ = 8;
     ConnectToExcel();
     return true;

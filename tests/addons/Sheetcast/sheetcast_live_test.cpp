@@ -100,6 +100,12 @@ TEST(SheetcastLive, CellsReachZarisQuotesAndANewCalcIsAttachedAgain) {
     EXPECT_EQ(LightOf(w.shpQuotes), Light::Green) << ListText(w.lbMsg);
     EXPECT_EQ(LightOf(w.shpExcel), Light::Green) << ListText(w.lbMsg);
     EXPECT_EQ(w.lblWB->text(), "quotes.fods");
+    // A second start finds the lock held and ends.
+    {
+        RunningSheetcast second = StartSheetcast();
+        EXPECT_FALSE(second.window);
+        EXPECT_EQ(answers.LastText(), "Sheetcast is already running.");
+    }
     // The row goes once at the first poll; a typed bid follows.
     ASSERT_TRUE(PumpUntil([&] { return sawBid(12.34); }, 15000)) << "the sheet's row did not reach Zari\n" << ListText(w.lbMsg);
     ASSERT_TRUE(calc.SetNumber("Quotes", "C2", 12.5));
