@@ -19,6 +19,7 @@
 #include <cppuhelper/bootstrap.hxx>
 
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 
 namespace tvltest {
@@ -94,6 +95,14 @@ HeadlessCalc::HeadlessCalc(std::filesystem::path folder, std::string pipe)
     : folder_(std::move(folder)), pipe_(std::move(pipe)) {}
 
 HeadlessCalc::~HeadlessCalc() {
+    // Ended as a user closes it, so it leaves no pipes behind; killed only when it does not end.
+    if (link_ && Running()) {
+        try {
+            link_->desktop->terminate();
+        } catch (const uno::Exception&) {
+        }
+        process_.waitForFinished(15000);
+    }
     link_.reset();
     Kill();
 }
@@ -205,6 +214,9 @@ void HeadlessCalc::Kill() {
         return;
     process_.kill();
     process_.waitForFinished(10000);
+    // The dead office's pipe file; a new office on the same name makes its own.
+    std::error_code ignored;
+    std::filesystem::remove("/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe_, ignored);
     // Its proxies now point into a dead office; they let go locally.
     try {
         link_.reset();
