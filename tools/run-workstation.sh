@@ -15,8 +15,9 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Tools of the tests, the fuzzing and the benchmarks only: a run does not need them.
-not_for_running='^(libgtest-dev|libgmock-dev|libbenchmark-dev|libquickfix-dev|clang|libclang-rt-[0-9]+-dev|locales)$'
+# Tools of the tests, the fuzzing and the benchmarks only: a run does not need them (the trader's own
+# Calc, with its window, is what Sheetcast attaches to; the headless one is the tests').
+not_for_running='^(libgtest-dev|libgmock-dev|libbenchmark-dev|libquickfix-dev|clang|libclang-rt-[0-9]+-dev|locales|libreoffice-calc-nogui)$'
 
 run_packages() {
     local pkg

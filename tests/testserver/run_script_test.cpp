@@ -153,9 +153,9 @@ TEST_F(RunScriptTest, OnlyThePackagesOfTheProgramsAreInstalled) {
     std::set<std::string> pk;
     for (std::string l; std::getline(lines, l);)
         pk.insert(l);
-    for (const char* need : {"cmake", "g++", "qt6-base-dev", "libssl-dev"})
+    for (const char* need : {"cmake", "g++", "qt6-base-dev", "libssl-dev", "libreoffice-dev"})
         EXPECT_EQ(pk.count(need), 1u) << need;
-    for (const char* tool : {"libgtest-dev", "libgmock-dev", "libbenchmark-dev", "clang"})
+    for (const char* tool : {"libgtest-dev", "libgmock-dev", "libbenchmark-dev", "clang", "libreoffice-calc-nogui"})
         EXPECT_EQ(pk.count(tool), 0u) << tool;
 }
 

@@ -16,7 +16,8 @@ namespace {
 
 class ScriptedObject : public IObject {
 public:
-    ScriptedObject(std::string coclass, std::vector<std::string>& calls) : coclass_(std::move(coclass)), calls_(calls) {}
+    ScriptedObject(std::string coclass, std::vector<std::string>& calls, const int& quoteResult)
+        : coclass_(std::move(coclass)), calls_(calls), quoteResult_(quoteResult) {}
 
     std::vector<Method> Methods() override {
         std::vector<Method> out;
@@ -35,12 +36,32 @@ public:
         } else if (coclass_ == "TVLQuote") {
             method("RegisterQuote", "ss");
             method("DeregisterAllQuotes", "");
+            method("Destroy", "");
+            out.push_back({QStringLiteral("SendQuote"), QStringLiteral("s"), [this](Call& c) {
+                               calls_.push_back("TVLQuote.SendQuote " + c.Arg(0).toString().toStdString());
+                               c.Reply(quoteResult_ < 0 ? 1 : 0, {quoteResult_});
+                           }});
         } else if (coclass_ == "TVLOrderMaint") {
             method("CancelOrder", "siss");
         }
         return out;
     }
     std::vector<Property> Properties() override {
+        if (coclass_ == "TVLQuote") {
+            // The pending quote's fields, each put recorded as "TVLQuote.Sym XYZ".
+            std::vector<Property> out;
+            const std::pair<const char*, const char*> fields[] = {
+                {"Sym", "s"},       {"Exch", "s"},      {"BidPrice", "d"},   {"AskPrice", "d"},    {"LastPrice", "d"},
+                {"BidSize", "i"},   {"AskSize", "i"},   {"DefaultQty", "i"}, {"DefaultAcct", "s"}, {"DefaultDest", "s"},
+            };
+            for (const auto& [name, sig] : fields) {
+                const std::string field = name;
+                out.push_back({QLatin1String(name), QLatin1String(sig), {}, [this, field](const QVariant& v) {
+                                   calls_.push_back("TVLQuote." + field + " " + v.toString().toStdString());
+                               }});
+            }
+            return out;
+        }
         if (coclass_ != "TVLEvents")
             return {};
         return {{QStringLiteral("UseStructs"), QStringLiteral("b"), {}, [this](const QVariant& v) {
@@ -51,6 +72,7 @@ public:
 private:
     std::string coclass_;
     std::vector<std::string>& calls_;
+    const int& quoteResult_;
 };
 
 QString Xml(const std::string& coclass) {
@@ -81,7 +103,7 @@ bool ScriptedZari::Start(std::string* error) {
         c.Interface = "I" + name;
         c.EventsInterface = "_I" + name + "Events";
         c.IntrospectionXml = Xml(name);
-        c.Create = [this, name](ObjectId) { return std::make_unique<ScriptedObject>(name, calls); };
+        c.Create = [this, name](ObjectId) { return std::make_unique<ScriptedObject>(name, calls, sendQuoteResult); };
         server_->AddCoclass(std::move(c));
     }
     return server_->Register(error);
@@ -110,6 +132,11 @@ void ScriptedZari::SendOrderUpdate(const structTVLOrderUpdate& rec) {
 void ScriptedZari::SendOrderReject(const structTVLOrderReject& rec) {
     for (ObjectId id : Objects("TVLEvents"))
         server_->EmitEvent(id, "OnTVLOrderReject", {QVariant::fromValue(rec)});
+}
+
+void ScriptedZari::SendQuoteShutdown() {
+    for (ObjectId id : Objects("TVLQuote"))
+        server_->EmitEvent(id, "OnTVLShutdown", {});
 }
 
 void ScriptedZari::SendShutdown() {

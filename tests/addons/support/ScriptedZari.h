@@ -34,6 +34,10 @@ public:
     void SendOrderUpdate(const tvl::automation::structTVLOrderUpdate& rec);
     void SendOrderReject(const tvl::automation::structTVLOrderReject& rec);
     void SendShutdown();
+    // The shutdown event of every quote object.
+    void SendQuoteShutdown();
+    // What the quote objects' SendQuote answers (0 sent, -1 a wrong key ...).
+    int sendQuoteResult = 0;
     // Leaves the bus, as a workstation that ends without a word.
     void Stop();
 

@@ -57,7 +57,7 @@ const std::vector<MainCommand> kCommands = {
     {33109, R::Ready, P::AlgoHotkeys, L::None, true},
     {33134, R::Always, P::None, L::None, true},
     {33135, R::TradeMaint, P::None, L::None, true},
-    {33140, R::Always, P::None, L::None, false},
+    {33140, R::Always, P::None, L::None, true},
     {33141, R::TradeMaint, P::None, L::None, true},
     {33167, R::Ready, P::Options, L::First, true},
     {33169, R::Ready, P::Options, L::First, true},

@@ -1,0 +1,28 @@
+// One Sheetcast at a time: a second start finds the lock held, says so and ends.
+#include "addons/Sheetcast/ui/SheetcastStart.h"
+
+#include "addons/Sheetcast/calc/CalcSheetSource.h"
+#include "addons/Sheetcast/link/BusQuoteSink.h"
+#include "platform/ui/MessageBox.h"
+
+namespace tvl::sheetcast {
+
+RunningSheetcast StartSheetcast() {
+    SetMessageBoxDefaultCaption("Sheetcast");
+    RunningSheetcast run;
+    run.lock = std::make_unique<NamedMutex>(kSheetcastLockName);
+    std::string why;
+    if (!run.lock->TryLock(&why)) {
+        XMessageBox(nullptr, run.lock->Busy() ? "Sheetcast is already running." : "Sheetcast could not take its lock: " + why,
+                    "", MB_OK);
+        run.lock.reset();
+        return run;
+    }
+    const ShcSettings settings = ReadSettingsFromIni(SettingsPath(), nullptr);
+    run.window = std::make_unique<frmMain>(std::make_unique<CalcSheetSource>(settings.pipe), std::make_unique<BusQuoteSink>());
+    run.window->show();
+    run.window->Startup();
+    return run;
+}
+
+} // namespace tvl::sheetcast
