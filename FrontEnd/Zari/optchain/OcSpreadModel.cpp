@@ -108,6 +108,20 @@ void COcSpreadModel::AddLeg(int spread, int legIndex, const LegArgs& a)
     RebuildLegIndex();
 }
 
+void COcSpreadModel::RemoveSpread(int spread)
+{
+    if (spread < 0 || spread >= Count())
+        return;
+    m_Spreads.erase(m_Spreads.begin() + spread);
+    RebuildLegIndex();
+}
+
+void COcSpreadModel::Clear()
+{
+    m_Spreads.clear();
+    RebuildLegIndex();
+}
+
 bool COcSpreadModel::CanAddLeg(int spread, bool stock) const
 {
     int options = 0, stocks = 0;
@@ -238,7 +252,7 @@ void COcSpreadModel::RebuildLegIndex()
     m_LegIndex.clear();
     for (int i = 0; i < Count(); ++i)
         for (const COcLeg& l : m_Spreads[static_cast<std::size_t>(i)].Legs)
-            if (l.Record) {
+            if (l.Record && !l.Record->SymbolKey.empty()) {
                 m_LegIndex[l.Record->SymbolKey] = i;
                 m_LegIndex[l.Record->Symbol] = i;
             }

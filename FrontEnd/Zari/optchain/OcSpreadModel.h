@@ -81,6 +81,9 @@ public:
         std::string Account;
     };
     void AddLeg(int spread, int leg, const LegArgs& a);
+    // Takes a spread with its legs out (the later spreads move up), or every spread.
+    void RemoveSpread(int spread);
+    void Clear();
     bool CanAddLeg(int spread, bool stock) const;
     void ColorLegSide(COcLeg& leg) const;
     int GetDefaultOpenClose(int spread, int leg, const std::string& acct);

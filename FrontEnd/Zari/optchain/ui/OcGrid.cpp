@@ -197,6 +197,14 @@ void COcGrid::mousePressEvent(QMouseEvent* e)
         emit cellClicked(row, col);
 }
 
+void COcGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const int row = RowAt(pos.y()), col = ColumnAt(pos.x());
+    if (e->button() == Qt::RightButton && row >= 0 && col >= 0)
+        emit cellRightClicked(row, col, e->globalPosition().toPoint());
+}
+
 void COcGrid::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();

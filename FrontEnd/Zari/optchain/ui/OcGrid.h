@@ -40,12 +40,15 @@ public:
 signals:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
+    // The right button released over a cell (row 0 is the heading), at a global point.
+    void cellRightClicked(int row, int column, const QPoint& global);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:

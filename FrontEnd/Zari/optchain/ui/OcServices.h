@@ -28,6 +28,8 @@ public:
     virtual bool RunSheet(QDialog& sheet) = 0;
     // A message box with the window's caption; the answer is not needed.
     virtual void Warn(const std::string& caption, const std::string& text) = 0;
+    // A Yes/No question with a question icon; true for Yes.
+    virtual bool Ask(const std::string& caption, const std::string& text) { (void)caption, (void)text; return false; }
     virtual std::vector<std::string> Accounts() const { return {}; }
     virtual OcFormatOptions FormatOptions() const { return {}; }
     // Symbols first in the caption ("[ABC] name") or last ("name [ABC]").

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optchain/OcCellText.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadEdits.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -65,8 +67,11 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
     m_pFilter->setChecked(settings.FilterBySym);
     m_pSend = new QPushButton(QString::fromStdString(services.ResText(62959, "Send")), this);
     SetCtrlId(m_pSend, IDC_SEND);
+    m_pSave = new QPushButton(QString::fromStdString(services.ResText(63908, "Save List...")), this);
+    SetCtrlId(m_pSave, IDC_SECOND);
     bar->addWidget(m_pFilter);
     bar->addStretch(1);
+    bar->addWidget(m_pSave);
     bar->addWidget(m_pSend);
     lay->addLayout(bar);
     m_pGrid = new QTableWidget(0, 14, this);
@@ -90,6 +95,20 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
     });
     connect(m_pGrid, &QTableWidget::cellClicked, this, &COcSpreadView::OnCellClicked);
     connect(m_pSend, &QPushButton::clicked, this, &COcSpreadView::sendClicked);
+    connect(m_pSave, &QPushButton::clicked, this, &COcSpreadView::saveClicked);
+    m_pGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    connect(m_pGrid, &QTableWidget::itemChanged, this, &COcSpreadView::OnItemChanged);
+    m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        // Below the last spread the menu still comes, for the commands that need no spread.
+        const int row = m_pGrid->rowAt(p.y());
+        const int spread = row < 0 || row / 2 >= m_Model.Count() ? -1 : row / 2;
+        if (spread >= 0)
+            FocusSpread(spread);
+        else
+            m_pGrid->setCurrentCell(-1, -1);
+        emit contextMenuAt(spread, -1, m_pGrid->viewport()->mapToGlobal(p));
+    });
     // The viewport's own scroll moves its children after this signal: place them once it has.
     auto later = [this] { QTimer::singleShot(0, this, [this] { PlaceLegGrids(); }); };
     connect(m_pGrid->verticalScrollBar(), &QScrollBar::valueChanged, this, later);
@@ -123,33 +142,42 @@ std::vector<int> COcSpreadView::SelectedSpreads() const
 
 void COcSpreadView::FillSpreadRow(int i)
 {
+    auto editable = [this, i](int column, QTableWidgetItem* item) {
+        if (spreads::SpreadColumnEditable(m_Model.Spreads()[static_cast<std::size_t>(i)], column))
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+        return item;
+    };
     const COcSpread& s = m_Model.Spreads()[static_cast<std::size_t>(i)];
     const int row = 2 * i; // the table's rows start below its own heading
     const char letter = COcSpreadModel::GetSpreadTypeLetter(s.Type);
     m_pGrid->setItem(row, 0, Item(s.HasLegs ? (s.Expanded ? "-" : "+") : "", Rgb(230, 230, 230),
                                   s.Complete() ? Rgb(60, 60, 60) : Rgb(255, 128, 0)));
-    m_pGrid->setItem(row, 1, Item(s.Name.empty() ? QString("%1 %2").arg(QChar(letter)).arg(s.Legs.size())
-                                                 : QString::fromStdString(s.Name)));
+    m_pGrid->setItem(row, 1, editable(1, Item(s.Name.empty() ? QString("%1 %2").arg(QChar(letter)).arg(s.Legs.size())
+                                                 : QString::fromStdString(s.Name))));
     m_pGrid->setItem(row, 2, Item(QString::fromStdString(s.Underlying)));
     m_pGrid->setItem(row, 3, Item(QString::fromStdString(m_Services.ResText(s.Side, SideEnglish(s.Side))),
                                   s.Side == kBuyText ? Rgb(88, 184, 254) : Rgb(255, 72, 72)));
-    m_pGrid->setItem(row, 4, Item(QString::number(s.Qty)));
-    m_pGrid->setItem(row, 5, Item(QString::fromStdString(s.Price)));
+    m_pGrid->setItem(row, 4, editable(4, Item(QString::number(s.Qty))));
+    m_pGrid->setItem(row, 5, editable(5, Item(QString::fromStdString(s.Price))));
     auto* qual = Item(QString::fromStdString(s.Qualifier));
     if (!s.QualifierEnabled)
         qual->setFlags(Qt::NoItemFlags);
+    else
+        editable(6, qual);
     m_pGrid->setItem(row, 6, qual);
     auto* stop = Item(QString::fromStdString(s.StopPrice));
     if (!s.StopEnabled)
         stop->setFlags(Qt::NoItemFlags);
+    else
+        editable(7, stop);
     m_pGrid->setItem(row, 7, stop);
     // The net bid/ask and mid of the legs' quotes in contract units.
     const spreads::SpreadMarket market = spreads::UpdateSpreadMarket(s);
     m_pGrid->setItem(row, 8, Item(QString::fromStdString(market.BidAskText)));
     m_pGrid->setItem(row, 9, Item(QString::fromStdString(market.MidText)));
-    m_pGrid->setItem(row, 10, Item(QString::fromStdString(s.Dest)));
-    m_pGrid->setItem(row, 11, Item(QString::fromStdString(s.Account)));
-    m_pGrid->setItem(row, 12, Item(QString::fromStdString(s.Tif)));
+    m_pGrid->setItem(row, 10, editable(10, Item(QString::fromStdString(s.Dest))));
+    m_pGrid->setItem(row, 11, editable(11, Item(QString::fromStdString(s.Account))));
+    m_pGrid->setItem(row, 12, editable(12, Item(QString::fromStdString(s.Tif))));
     m_pGrid->setItem(row, 13, Item(QString()));
     auto* flip = new QPushButton("Flip", m_pGrid);
     connect(flip, &QPushButton::clicked, this, [this, i] {
@@ -174,7 +202,10 @@ void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)
         const Colour markText = l.Unresolved && !l.Stock ? Rgb(0, 0, 0) : text;
         legs->setItem(r, 0, Item(QString::fromStdString(m_Services.ResText(l.Side, SideEnglish(l.Side))), l.SideColour));
         legs->setItem(r, 1, Item(l.OpenClose ? QString::fromStdString(m_Services.ResText(l.OpenClose, l.OpenClose == kOpenText ? "Open" : "Close")) : QString(), text));
-        legs->setItem(r, 2, Item(QString::number(l.Ratio), text));
+        auto* ratio = Item(QString::number(l.Ratio), text);
+        if (spreads::LegColumnEditable(l, spreads::kLegColRatio))
+            ratio->setFlags(ratio->flags() | Qt::ItemIsEditable);
+        legs->setItem(r, 2, ratio);
         legs->setItem(r, 3, Item(QString::fromStdString(l.Expiry), markText, mark));
         legs->setItem(r, 4, Item(QString::fromStdString(l.Strike), markText, mark));
         legs->setItem(r, 5, Item(l.CallPut ? QString::fromStdString(m_Services.ResText(l.CallPut, l.CallPut == kCallText ? "Call" : "Put")) : QString(), markText, mark));
@@ -188,6 +219,8 @@ void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)
 
 void COcSpreadView::Refresh()
 {
+    const bool wasFilling = m_bFilling;
+    m_bFilling = true;
     m_pGrid->setRowCount(2 * m_Model.Count());
     const std::vector<int> heights = m_Model.RowHeights(m_nRowHeight);
     while (static_cast<int>(m_LegGrids.size()) < m_Model.Count()) {
@@ -197,7 +230,22 @@ void COcSpreadView::Refresh()
         DarkGrid(legs);
         legs->setSelectionMode(QAbstractItemView::NoSelection);
         legs->setAutoScroll(false);
-        legs->setFocusPolicy(Qt::NoFocus);
+        legs->setFocusPolicy(Qt::ClickFocus);
+        legs->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        connect(legs, &QTableWidget::itemChanged, this, [this, legs](QTableWidgetItem* it) { OnLegItemChanged(legs, it); });
+        connect(legs, &QTableWidget::cellClicked, this, [this, legs](int r, int c) {
+            const int spread = SpreadOfLegsGrid(legs);
+            if (c == spreads::kLegColSide && spreads::CycleLegSide(m_Model, spread, r))
+                QTimer::singleShot(0, this, [this] { Refresh(); });
+        });
+        legs->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(legs, &QWidget::customContextMenuRequested, this, [this, legs](const QPoint& p) {
+            const int spread = SpreadOfLegsGrid(legs);
+            if (spread < 0)
+                return;
+            FocusSpread(spread);
+            emit contextMenuAt(spread, legs->rowAt(p.y()), legs->viewport()->mapToGlobal(p));
+        });
         legs->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         legs->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QStringList heads;
@@ -219,6 +267,7 @@ void COcSpreadView::Refresh()
         m_pGrid->setRowHeight(2 * i + 1, heights[static_cast<std::size_t>(2 * i + 2)]);
         FillLegsGrid(i, m_LegGrids[static_cast<std::size_t>(i)]);
     }
+    m_bFilling = wasFilling;
     PlaceLegGrids();
     // The table settles its rows' places after the heights changed: place the grids again then.
     QTimer::singleShot(0, this, [this] { PlaceLegGrids(); });
@@ -242,6 +291,75 @@ void COcSpreadView::PlaceLegGrids()
         if (!legs->isVisible())
             legs->show();
     }
+}
+
+int COcSpreadView::SpreadOfLegsGrid(const QTableWidget* legs) const
+{
+    for (int i = 0; i < static_cast<int>(m_LegGrids.size()) && i < m_Model.Count(); ++i)
+        if (m_LegGrids[static_cast<std::size_t>(i)] == legs)
+            return i;
+    return -1;
+}
+
+// An edit is taken by the spread's rules; the grid then shows the model again (the old value when
+// the text was refused), once the editor has closed.
+void COcSpreadView::OnItemChanged(QTableWidgetItem* item)
+{
+    if (m_bFilling || !item || item->row() % 2 != 0)
+        return;
+    spreads::ApplySpreadEdit(m_Model, item->row() / 2, item->column(), item->text().toStdString(), m_Services.ListSeparator());
+    QTimer::singleShot(0, this, [this] { Refresh(); });
+}
+
+void COcSpreadView::OnLegItemChanged(QTableWidget* legs, QTableWidgetItem* item)
+{
+    if (m_bFilling || !item)
+        return;
+    spreads::ApplyLegEdit(m_Model, SpreadOfLegsGrid(legs), item->row(), item->column(), item->text().toStdString());
+    QTimer::singleShot(0, this, [this] { Refresh(); });
+}
+
+int COcSpreadView::FocusedSpread() const
+{
+    const int row = m_pGrid->currentRow();
+    return row < 0 || row / 2 >= m_Model.Count() ? -1 : row / 2;
+}
+
+void COcSpreadView::FocusSpread(int spread)
+{
+    if (spread < 0 || spread >= m_Model.Count())
+        return;
+    m_pGrid->clearSelection();
+    m_pGrid->setCurrentCell(2 * spread, 1, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void COcSpreadView::SelectAllSpreads()
+{
+    m_pGrid->clearSelection();
+    for (int i = 0; i < m_Model.Count(); ++i) {
+        const COcSpread& s = m_Model.Spreads()[static_cast<std::size_t>(i)];
+        if (s.Shown && s.HasLegs)
+            m_pGrid->selectionModel()->select(m_pGrid->model()->index(2 * i, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+}
+
+void COcSpreadView::ResetColumnWidths(bool pnlShown)
+{
+    static const int kMain[14] = {17, 160, 60, 40, 60, 84, 84, 84, 120, 80, 80, 80, 60, 120};
+    static const int kLegs[9] = {80, 80, 60, 100, 60, 80, 60, 80, 80};
+    for (int c = 0; c < 14; ++c)
+        m_pGrid->setColumnWidth(c, c == 13 && !pnlShown ? 0 : kMain[c]);
+    for (QTableWidget* legs : m_LegGrids)
+        for (int c = 0; c < 8; ++c)
+            legs->setColumnWidth(c, kLegs[c]);
+    PlaceLegGrids();
+}
+
+void COcSpreadView::ShowPnlColumn(bool shown)
+{
+    m_pGrid->setColumnWidth(13, shown ? 120 : 0);
+    PlaceLegGrids();
 }
 
 void COcSpreadView::ApplySymbolFilter(const std::string& chainSymbol)

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace tvl::optchain {
 
@@ -31,9 +32,20 @@ public:
     void ApplySymbolFilter(const std::string& chainSymbol);
     // The spreads whose rows are selected, from the top.
     std::vector<int> SelectedSpreads() const;
+    // The spread of the grid's focus row (its legs row counts as the spread), -1 when none.
+    int FocusedSpread() const;
+    // Makes a spread the focus and the whole selection; every shown spread the selection.
+    void FocusSpread(int spread);
+    void SelectAllSpreads();
+    // The default widths of both grids; the P/L graph column shown (120) or hidden (0).
+    void ResetColumnWidths(bool pnlShown);
+    void ShowPnlColumn(bool shown);
 
 signals:
     void sendClicked();
+    void saveClicked();
+    // A right-click on a spread (leg -1) or on a leg of its legs grid.
+    void contextMenuAt(int spread, int leg, const QPoint& global);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -42,6 +54,9 @@ private:
     void FillSpreadRow(int spread);
     void FillLegsGrid(int spread, QTableWidget* legs);
     void OnCellClicked(int row, int column);
+    void OnItemChanged(QTableWidgetItem* item);
+    void OnLegItemChanged(QTableWidget* legs, QTableWidgetItem* item);
+    int SpreadOfLegsGrid(const QTableWidget* legs) const;
 
     COcSpreadModel& m_Model;
     COcSettings& m_Settings;
@@ -49,6 +64,8 @@ private:
     QTableWidget* m_pGrid = nullptr;
     QCheckBox* m_pFilter = nullptr;
     QPushButton* m_pSend = nullptr;
+    QPushButton* m_pSave = nullptr;
+    bool m_bFilling = false; // items set by Refresh are no edits
     std::vector<QTableWidget*> m_LegGrids;
     std::string m_strChainSymbol;
     int m_nRowHeight = 20;

@@ -6,9 +6,12 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/spreads/OcCustomSpreadRules.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadCommands.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
+#include "FrontEnd/Zari/optchain/ui/OcCustomSpreadDlg.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
@@ -104,6 +107,17 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
             spreadMenu->addSeparator();
     }
     connect(m_pSpreadView, &COcSpreadView::sendClicked, this, [this] { OnSendSpreads(); });
+    connect(m_pSpreadView, &COcSpreadView::saveClicked, this, [this] { RunSpreadCommand(spreads::ID_SPREAD_SAVE); });
+    connect(m_pSpreadView, &COcSpreadView::contextMenuAt, this,
+            [this](int spread, int leg, const QPoint& at) { PopUp(BuildSpreadMenu(spread, leg), at); });
+    connect(m_pView->ChainGrid(), &COcGrid::cellRightClicked, this, [this](int row, int, const QPoint& at) {
+        if (row >= 1)
+            PopUp(BuildChainMenu(), at);
+    });
+    m_pView->Tabs()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pView->Tabs(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopUp(BuildTabMenu(m_pView->Tabs()->tabAt(p)), m_pView->Tabs()->mapToGlobal(p));
+    });
 
     m_pModel->onUnderlyingLoaded = [this] {
         const COcRow& u = m_pModel->Underlying();
@@ -128,14 +142,16 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     else
         RequestSize(366 + 400, 540);
     m_pView->LoadSymbolTabs();
+    m_bPnlShown = m_Settings.PnlGraph;
     if (!IsDefaultsSection(m_strSection) && !m_Settings.SpreadList.empty()) {
+        bool overflow = false;
         spreads::LoadSpreadList(*m_pSpreads, m_Settings.SpreadList, m_Services.ListSeparator(),
-                                [this](const std::string& s) { return m_Services.FindQuote(s); });
-        for (const COcSpread& sp : m_pSpreads->Spreads())
-            for (const COcLeg& l : sp.Legs)
-                if (l.Record && !l.Record->SymbolKey.empty())
-                    m_Services.RequestLegQuote(l.Record->SymbolKey, l.Stock ? "*" : "O");
+                                [this](const std::string& s) { return m_Services.FindQuote(s); }, &overflow);
+        RequestListQuotes();
         m_pSpreadView->Refresh();
+        if (overflow)
+            m_Services.Warn(m_Services.ResText(416, "Warning"),
+                            m_Services.ResText(63921, "Unable to load entire spread list.  Number of spreads in list exceeds maximum allowable."));
     }
     ApplyControlBars();
     for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
@@ -245,6 +261,27 @@ bool COptionsChainFrame::RunCommand(unsigned id)
         m_pView->Relayout();
         m_pView->RedrawLevel1();
         return true;
+    case ID_OPEN_OPTION_ORDER:
+        if (const COcRow* o = m_pView->GetFocusedOption(); o && o->Quote && !o->SymbolKey.empty())
+            m_Services.OpenOptionOrder(o->SymbolKey);
+        return true;
+    case ID_EXPAND_EXPIRIES:
+    case ID_COLLAPSE_EXPIRIES:
+        m_pModel->SetAllExpanded(id == ID_EXPAND_EXPIRIES, 999, false);
+        m_pView->Relayout();
+        return true;
+    case ID_ALL_STRIKES:
+    case ID_NEAR_STRIKES: {
+        int header = m_pView->FocusedRow();
+        while (header >= 1 && !m_pModel->Rows()[static_cast<std::size_t>(header)].Header)
+            --header;
+        if (header < 1)
+            return true;
+        m_pModel->CollapseExpiry(header);
+        m_pModel->ExpandExpiry(header, id == ID_ALL_STRIKES, false);
+        m_pView->Relayout();
+        return true;
+    }
     default:
         if (!spreads::SpreadTypeName(static_cast<int>(id)).empty())
             return BuildSpreadFromChain(static_cast<int>(id));
@@ -260,6 +297,19 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
                         m_Services.ResText(63509, "Please select an option in the chain first."));
         return false;
     }
+    if (m_pSpreads->Count() >= spreads::kMaxMonitoredSpreads) {
+        m_Services.Warn(m_Services.ResText(416, "Warning"),
+                        m_Services.ResText(63904, "The maximum number of spreads are already being monitored."));
+        return false;
+    }
+    // The spread's name, and for a custom spread its legs, from the trader.
+    const spreads::LegCount legs = spreads::LegsOfType(type);
+    COcCustomSpreadDlg dlg(spreads::SpreadTypeName(type), legs.Legs, legs.Stock, COcSpreadModel::IsCustomSpread(type),
+                           m_Services.ListSeparator(),
+                           [this](int id, const char* english) { return m_Services.ResText(id, english); },
+                           [this](const std::string& text) { m_Services.Warn(m_Services.TraderId(), text); }, this);
+    if (!m_Services.RunSheet(dlg))
+        return false;
     const COcRow& under = m_pModel->Underlying();
     const std::string symbol = under.Quote ? under.Quote->Sym : under.Symbol;
     spreads::COcChainLookup lookup(*m_pModel);
@@ -272,7 +322,10 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
         d.Account = m_pModel->AccountFilter();
     if (const std::vector<std::string> accounts = m_Services.Accounts(); d.Account.empty() && !accounts.empty())
         d.Account = accounts.front();
-    const int s = spreads::BuildSpreadFromSelection(*m_pSpreads, lookup, type, sel, spreads::SpreadTypeName(type), symbol, d);
+    const bool custom = COcSpreadModel::IsCustomSpread(type);
+    const int s = spreads::BuildSpreadFromSelection(*m_pSpreads, lookup, type, sel, dlg.Name(), symbol, d,
+                                                    custom ? dlg.OptionLegs() : 0,
+                                                    custom && dlg.StockLeg());
     if (s < 0)
         return false;
     m_pSpreadView->Refresh();

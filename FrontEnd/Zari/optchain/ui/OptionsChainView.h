@@ -57,6 +57,7 @@ public:
     // The option under the focused cell: the call left of the strike column, the put right of it;
     // none on a heading row, on the strike column or before a cell was focused.
     const COcRow* GetFocusedOption() const;
+    int FocusedRow() const { return m_nSelectedRow; }
 
 signals:
     void symbolChosen(const QString& symbol);

@@ -265,6 +265,10 @@ public:
     {
         XMessageBox(m_pFrame, text, caption, MB_OK | MB_ICONWARNING);
     }
+    bool Ask(const std::string& caption, const std::string& text) override
+    {
+        return XMessageBox(m_pFrame, text, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
     std::vector<std::string> Accounts() const override
     {
         std::vector<std::string> out;

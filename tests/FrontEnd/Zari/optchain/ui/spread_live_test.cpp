@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
+#include "FrontEnd/Zari/optchain/ui/OcCustomSpreadDlg.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
@@ -15,7 +16,12 @@
 #include "platform/core/Profile.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -52,6 +58,57 @@ QAction* SpreadCommand(QMainWindow& w, int id)
                 if (a->data().toInt() == id)
                     return a;
     return nullptr;
+}
+
+// Drives the new spread's dialog once it is up: `fill` sets its fields, then OK is pressed.
+void WhenSpreadDialog(std::function<void(tvl::optchain::COcCustomSpreadDlg&)> fill)
+{
+    tvltest::WhenUp([] { return qobject_cast<tvl::optchain::COcCustomSpreadDlg*>(QApplication::activeModalWidget()); },
+                    [fill](QWidget* w) {
+                        auto* dlg = static_cast<tvl::optchain::COcCustomSpreadDlg*>(w);
+                        fill(*dlg);
+                        dlg->accept();
+                    });
+}
+
+// The open popup menu of that name (the window's context menus are popups, not modal).
+QMenu* OpenMenu(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible() && m->objectName() == name)
+            return m;
+    return nullptr;
+}
+
+QAction* MenuAction(QMenu* menu, unsigned id)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->menu())
+            if (QAction* in = MenuAction(a->menu(), id))
+                return in;
+        if (!a->isSeparator() && a->data().toUInt() == id)
+            return a;
+    }
+    return nullptr;
+}
+
+// A right-click as the window system delivers it: the button, then the context-menu event.
+void RightClick(QWidget* w, const QPoint& at)
+{
+    QTest::mouseClick(w, Qt::RightButton, {}, at);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QApplication::sendEvent(w, &e);
+}
+
+// Answers the next file dialog with a path.
+void WhenFileDialog(const std::string& path)
+{
+    tvltest::WhenUp([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
+                    [path](QWidget* w) {
+                        auto* d = static_cast<QFileDialog*>(w);
+                        d->selectFile(QString::fromStdString(path));
+                        static_cast<QDialog*>(d)->accept();
+                    });
 }
 
 struct SpreadLive : tvltest::LiveZariTest {
@@ -121,6 +178,10 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     ASSERT_EQ(oc->View()->GetFocusedOption(), m.Rows()[static_cast<std::size_t>(row)].Call);
     QAction* vertical = SpreadCommand(*oc, 40913);
     ASSERT_NE(vertical, nullptr) << "no buy vertical in the window's menus";
+    WhenSpreadDialog([](tvl::optchain::COcCustomSpreadDlg& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "VERTICAL SPREAD");
+        EXPECT_EQ(d.OptionLegs(), 2);
+    });
     vertical->trigger();
     auto& spreads = oc->Spreads();
     ASSERT_EQ(spreads.Count(), 1);
@@ -214,4 +275,121 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     const std::string list = GetPrivateProfileString("OptionsChain-1", "SpreadList", "", global.Windows().Layouts().m_strSettingsFile.c_str());
     EXPECT_EQ(list.rfind("40913,VERTICAL,IBM,1,DEMO-MARGIN,", 0), 0u) << list;
 
+}
+
+// A custom spread made from the chain cell's own menu, saved to a spread list file from the spread
+// pane's menu, the pane emptied, and the file loaded back with its legs.
+TEST_F(SpreadLive, CustomSpreadFromTheCellMenuIsSavedToAFileAndLoadedBack)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33167)) << "no options chain command in the menus";
+    auto* oc = tvltest::OpenFrameOf<COptionsChainFrame>(global);
+    ASSERT_NE(oc, nullptr);
+    oc->resize(1100, 680);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oc));
+    QLineEdit* edit = oc->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    COcChainModel& m = oc->Model();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return m.UnderlyingLoaded() && m.RowCount() > 1; }, 15000)) << "no chain";
+    int row = -1;
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        for (int r = 1; r < m.RowCount(); ++r) {
+            const auto& a = m.Rows()[static_cast<std::size_t>(r)];
+            if (!a.Header && a.Visible && a.Call && a.Call->Quote && a.Call->Quote->AskPrice > 0) {
+                row = r;
+                return true;
+            }
+        }
+        return false;
+    }, 20000)) << "no quoted call in the chain";
+    if (oc->Splitter()->sizes().value(1) < 100)
+        QTest::mouseClick(oc->View()->SpreadPaneButton(), Qt::LeftButton);
+
+    // The trader right-clicks the call: the cell's menu offers the spreads; the custom buy is chosen.
+    tvl::optchain::COcGrid* grid = oc->View()->ChainGrid();
+    grid->EnsureVisible(row);
+    QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->CellRect(row, 0).center());
+    ASSERT_TRUE(tvltest::PumpLive([] { return OpenMenu("OcChainContextMenu") != nullptr; }, 3000)) << "no cell menu";
+    QMenu* cellMenu = OpenMenu("OcChainContextMenu");
+    QAction* customBuy = MenuAction(cellMenu, 40936);
+    ASSERT_NE(customBuy, nullptr);
+    ASSERT_TRUE(customBuy->isEnabled()) << "a focused option and the complex-options entitlement enable it";
+    // The dialog first refuses an empty name, then takes three option legs and a stock leg.
+    answers.Clear();
+    WhenSpreadDialog([&](tvl::optchain::COcCustomSpreadDlg& d) {
+        EXPECT_EQ(d.windowTitle().toStdString(), "CUSTOM SPREAD");
+        auto* name = FindCtrlAs<QLineEdit>(&d, tvl::optchain::COcCustomSpreadDlg::IDC_NAME);
+        auto* legs = FindCtrlAs<QSpinBox>(&d, tvl::optchain::COcCustomSpreadDlg::IDC_LEGS);
+        auto* stock = FindCtrlAs<QCheckBox>(&d, tvl::optchain::COcCustomSpreadDlg::IDC_STOCK);
+        ASSERT_TRUE(name && legs && stock);
+        EXPECT_TRUE(legs->isEnabled());
+        name->clear();
+        d.accept();
+        EXPECT_TRUE(d.isVisible()) << "an empty name keeps the dialog open";
+        EXPECT_EQ(answers.LastText(), "Please enter spread name.");
+        QTest::keyClicks(name, "MY CUSTOM");
+        legs->setValue(3);
+        stock->setChecked(true);
+    });
+    customBuy->trigger();
+    cellMenu->close();
+    auto& spreads = oc->Spreads();
+    ASSERT_EQ(spreads.Count(), 1);
+    ASSERT_EQ(spreads.Spread(0).Legs.size(), 4u);
+    EXPECT_EQ(spreads.Spread(0).Name, "MY CUSTOM");
+    EXPECT_TRUE(spreads.Spread(0).Legs[3].Stock);
+    QTableWidget* table = oc->SpreadView()->Grid();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return table->item(0, 1) && table->item(0, 1)->text() == "MY CUSTOM"; }, 3000));
+
+    // The pane's menu saves the list to a file.
+    const std::string path = (dir.path() / "spreads.txt").string();
+    auto paneMenu = [&] {
+        RightClick(table->viewport(), table->visualItemRect(table->item(0, 2)).center());
+        EXPECT_TRUE(tvltest::PumpLive([] { return OpenMenu("OcSpreadContextMenu") != nullptr; }, 3000)) << "no pane menu";
+        return OpenMenu("OcSpreadContextMenu");
+    };
+    QMenu* menu = paneMenu();
+    ASSERT_NE(menu, nullptr);
+    QAction* save = MenuAction(menu, 1647);
+    ASSERT_TRUE(save && save->isEnabled());
+    EXPECT_FALSE(MenuAction(menu, 40931)->isEnabled()) << "the spread has its stock leg";
+    EXPECT_TRUE(MenuAction(menu, 40929)->isEnabled()) << "a CUSTOM spread takes more option legs";
+    tvltest::SaveScreenshot(menu, "spread_pane_menu");
+    WhenFileDialog(path);
+    save->trigger();
+    menu->close();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return std::filesystem::exists(path); }, 5000)) << "no file written";
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_GE(bytes.size(), 2u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
+    EXPECT_NE(bytes.find(std::string("M\0Y\0 \0C\0", 8)), std::string::npos) << "the name in UTF-16";
+
+    // Delete all (answered Yes), then load the file back from the menu.
+    answers.Queue(IDYES);
+    menu = paneMenu();
+    ASSERT_NE(menu, nullptr);
+    MenuAction(menu, 40927)->trigger();
+    menu->close();
+    ASSERT_EQ(spreads.Count(), 0);
+    EXPECT_EQ(answers.LastText(), "Delete all entries?");
+    // On the empty pane the menu still offers the load.
+    RightClick(table->viewport(), QPoint(40, 10));
+    ASSERT_TRUE(tvltest::PumpLive([] { return OpenMenu("OcSpreadContextMenu") != nullptr; }, 3000)) << "no menu on the empty pane";
+    menu = OpenMenu("OcSpreadContextMenu");
+    QAction* load = MenuAction(menu, 1645);
+    ASSERT_TRUE(load && load->isEnabled());
+    EXPECT_FALSE(MenuAction(menu, 40925)->isEnabled()) << "no spread to delete";
+    WhenFileDialog(path);
+    load->trigger();
+    menu->close();
+    ASSERT_EQ(spreads.Count(), 1) << answers.LastText();
+    EXPECT_EQ(spreads.Spread(0).Name, "MY CUSTOM");
+    ASSERT_EQ(spreads.Spread(0).Legs.size(), 4u);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return spreads.Spread(0).Legs[0].Record->Quote != nullptr; }, 5000))
+        << "the loaded option leg finds its quote";
+    EXPECT_EQ(oc->SpreadView()->SelectedSpreads(), std::vector<int>{0}) << "a loaded list is selected";
+    tvltest::PumpLive([] { return false; }, 400);
+    EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_list_loaded").empty());
 }

@@ -1,0 +1,24 @@
+// What an edited cell of the spread pane does to its spread: the spread row's name, quantity,
+// prices and order fields, and a leg's side and ratio; a text the field cannot take is refused.
+#pragma once
+#include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+
+#include <string>
+
+namespace tvl::optchain::spreads {
+
+// Main grid columns and legs grid columns that take typed text.
+enum SpreadColumn : int { kColName = 1, kColQty = 4, kColPrice = 5, kColQualifier = 6, kColStop = 7,
+                          kColDest = 10, kColAccount = 11, kColTif = 12 };
+enum LegColumn : int { kLegColSide = 0, kLegColRatio = 2 };
+
+bool SpreadColumnEditable(const COcSpread& s, int column);
+bool LegColumnEditable(const COcLeg& l, int column);
+// False when the text was refused (the cell shows the old value again).
+bool ApplySpreadEdit(COcSpreadModel& model, int spread, int column, const std::string& text, char separator);
+bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const std::string& text);
+// A click on a leg's side: an option leg flips between buy and sell, a stock leg goes buy, sell,
+// short; a locked leg keeps its side.
+bool CycleLegSide(COcSpreadModel& model, int spread, int leg);
+
+} // namespace tvl::optchain::spreads
