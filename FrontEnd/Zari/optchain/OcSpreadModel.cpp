@@ -208,7 +208,7 @@ void COcSpreadModel::SetQualifier(int spread, std::string qualifier, int qualifi
     if (!s.QualifierEnabled)
         return;
     s.Qualifier = std::move(qualifier);
-    m_nQualifierStopLimit = qualifierId == kStopLimitText ? kStopLimitText : 0;
+    s.QualifierId = s.Qualifier.empty() ? 0 : qualifierId;
     OnQualifierChanged(spread);
 }
 
@@ -218,7 +218,7 @@ void COcSpreadModel::OnPriceChanged(int spread)
     s.QualifierEnabled = s.Price.find_first_of("().0123456789") != std::string::npos;
     if (!s.QualifierEnabled) {
         s.Qualifier.clear();
-        m_nQualifierStopLimit = 0;
+        s.QualifierId = 0;
     }
     OnQualifierChanged(spread);
 }
@@ -226,7 +226,7 @@ void COcSpreadModel::OnPriceChanged(int spread)
 void COcSpreadModel::OnQualifierChanged(int spread)
 {
     COcSpread& s = Spread(spread);
-    s.StopEnabled = s.QualifierEnabled && !s.Qualifier.empty() && m_nQualifierStopLimit == kStopLimitText;
+    s.StopEnabled = s.QualifierEnabled && !s.Qualifier.empty() && s.QualifierId == kStopLimitText;
     if (!s.StopEnabled)
         s.StopPrice.clear();
 }

@@ -41,6 +41,7 @@ struct COcSpread {
     std::string Underlying;
     int Qty = 1;
     std::string Price, Qualifier, StopPrice;
+    int QualifierId = 0; // the qualifier's text id (2823 stop, 2712 stop limit, 3064 on close), 0 none
     bool QualifierEnabled = false, StopEnabled = false;
     bool HasLegs = false;
     bool Expanded = false;
@@ -117,7 +118,6 @@ private:
     IOcSpreadHost& m_Host;
     std::vector<COcSpread> m_Spreads;
     std::unordered_map<std::string, int> m_LegIndex;
-    int m_nQualifierStopLimit = kStopLimitText;
 };
 
 } // namespace tvl::optchain

@@ -51,7 +51,23 @@ bool SpreadColumnEditable(const COcSpread& s, int column)
 
 bool LegColumnEditable(const COcLeg& l, int column)
 {
-    return column == kLegColRatio && !l.Locked;
+    switch (column) {
+    case kLegColSide:
+    case kLegColRatio:
+        return !l.Locked;
+    case kLegColOpenClose:
+        return !l.Stock && l.OpenCloseEditable;
+    default:
+        return false;
+    }
+}
+
+bool ApplyQualifierEdit(COcSpreadModel& model, int spread, const std::string& text, int id)
+{
+    if (spread < 0 || spread >= model.Count() || !model.Spread(spread).QualifierEnabled)
+        return false;
+    model.SetQualifier(spread, id ? text : std::string(), id);
+    return true;
 }
 
 bool ApplySpreadEdit(COcSpreadModel& model, int spread, int column, const std::string& given, char separator)
@@ -73,10 +89,6 @@ bool ApplySpreadEdit(COcSpreadModel& model, int spread, int column, const std::s
     case kColPrice:
         model.SetPrice(spread, text);
         return true;
-    case kColQualifier:
-        s.Qualifier = text;
-        model.OnQualifierChanged(spread);
-        return true;
     case kColStop:
         s.StopPrice = text;
         return true;
@@ -94,7 +106,7 @@ bool ApplySpreadEdit(COcSpreadModel& model, int spread, int column, const std::s
     }
 }
 
-bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const std::string& text)
+bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const std::string& text, int id)
 {
     if (spread < 0 || spread >= model.Count())
         return false;
@@ -104,28 +116,23 @@ bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const 
     COcLeg& l = s.Legs[static_cast<std::size_t>(leg)];
     if (!LegColumnEditable(l, column))
         return false;
+    if (column == kLegColSide) {
+        if (id != kBuyText && id != kSellText && !(l.Stock && id == kShortText))
+            return false;
+        l.Side = id;
+        model.ColorLegSide(l);
+        return true;
+    }
+    if (column == kLegColOpenClose) {
+        if (id != kOpenText && id != kCloseText)
+            return false;
+        l.OpenClose = id;
+        return true;
+    }
     int ratio = 0;
     if (!PositiveInt(text, ratio))
         return false;
     l.Ratio = ratio;
-    return true;
-}
-
-bool CycleLegSide(COcSpreadModel& model, int spread, int leg)
-{
-    if (spread < 0 || spread >= model.Count())
-        return false;
-    COcSpread& s = model.Spread(spread);
-    if (leg < 0 || leg >= static_cast<int>(s.Legs.size()))
-        return false;
-    COcLeg& l = s.Legs[static_cast<std::size_t>(leg)];
-    if (l.Locked)
-        return false;
-    if (l.Stock)
-        l.Side = l.Side == kBuyText ? kSellText : l.Side == kSellText ? kShortText : kBuyText;
-    else
-        l.Side = l.Side == kBuyText ? kSellText : kBuyText;
-    model.ColorLegSide(l);
     return true;
 }
 

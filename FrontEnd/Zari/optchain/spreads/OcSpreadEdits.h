@@ -10,15 +10,15 @@ namespace tvl::optchain::spreads {
 // Main grid columns and legs grid columns that take typed text.
 enum SpreadColumn : int { kColName = 1, kColQty = 4, kColPrice = 5, kColQualifier = 6, kColStop = 7,
                           kColDest = 10, kColAccount = 11, kColTif = 12 };
-enum LegColumn : int { kLegColSide = 0, kLegColRatio = 2 };
+enum LegColumn : int { kLegColSide = 0, kLegColOpenClose = 1, kLegColRatio = 2, kLegColCallPut = 5 };
 
 bool SpreadColumnEditable(const COcSpread& s, int column);
 bool LegColumnEditable(const COcLeg& l, int column);
 // False when the text was refused (the cell shows the old value again).
 bool ApplySpreadEdit(COcSpreadModel& model, int spread, int column, const std::string& text, char separator);
-bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const std::string& text);
-// A click on a leg's side: an option leg flips between buy and sell, a stock leg goes buy, sell,
-// short; a locked leg keeps its side.
-bool CycleLegSide(COcSpreadModel& model, int spread, int leg);
+// A qualifier chosen from the list by its text id (0: "None", which clears it).
+bool ApplyQualifierEdit(COcSpreadModel& model, int spread, const std::string& text, int id);
+// `id` is the text id of a side, open/close or call/put chosen from a list.
+bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const std::string& text, int id = 0);
 
 } // namespace tvl::optchain::spreads

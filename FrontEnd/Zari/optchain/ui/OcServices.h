@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/optchain/OcCellText.h"
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadBuilders.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadChoices.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadSend.h"
 
 #include <string>
@@ -43,6 +44,8 @@ public:
     virtual spreads::ISpreadSendHost* SpreadSender() { return nullptr; }
     // The separator of saved lists: the first character of [General] Delimiter, ',' without one.
     virtual char ListSeparator() const { return ','; }
+    // The choice lists of the spread rows' cells, by what the trader is permitted.
+    virtual spreads::SpreadChoices SpreadCellChoices() const { return spreads::BuildSpreadChoices({}); }
 };
 
 } // namespace tvl::optchain

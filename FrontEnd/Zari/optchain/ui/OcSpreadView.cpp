@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/optchain/OcCellText.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadEdits.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
+#include "FrontEnd/Zari/optchain/ui/OcChoiceDelegate.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "platform/ui/CtrlId.h"
@@ -97,6 +98,9 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
     connect(m_pSend, &QPushButton::clicked, this, &COcSpreadView::sendClicked);
     connect(m_pSave, &QPushButton::clicked, this, &COcSpreadView::saveClicked);
     m_pGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_pGrid->setItemDelegate(new COcChoiceDelegate([this](const QModelIndex& index, bool& typed) {
+        return SpreadChoicesAt(index.column(), typed);
+    }, m_pGrid));
     connect(m_pGrid, &QTableWidget::itemChanged, this, &COcSpreadView::OnItemChanged);
     m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -200,8 +204,13 @@ void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)
         const Colour text = l.Locked ? grey : Rgb(230, 230, 230);
         const Colour mark = l.Unresolved && !l.Stock ? Rgb(255, 128, 0) : Rgb(24, 24, 24);
         const Colour markText = l.Unresolved && !l.Stock ? Rgb(0, 0, 0) : text;
-        legs->setItem(r, 0, Item(QString::fromStdString(m_Services.ResText(l.Side, SideEnglish(l.Side))), l.SideColour));
-        legs->setItem(r, 1, Item(l.OpenClose ? QString::fromStdString(m_Services.ResText(l.OpenClose, l.OpenClose == kOpenText ? "Open" : "Close")) : QString(), text));
+        auto editable = [&l](int column, QTableWidgetItem* item) {
+            if (spreads::LegColumnEditable(l, column))
+                item->setFlags(item->flags() | Qt::ItemIsEditable);
+            return item;
+        };
+        legs->setItem(r, 0, editable(0, Item(QString::fromStdString(m_Services.ResText(l.Side, SideEnglish(l.Side))), l.SideColour)));
+        legs->setItem(r, 1, editable(1, Item(l.OpenClose ? QString::fromStdString(m_Services.ResText(l.OpenClose, l.OpenClose == kOpenText ? "Open" : "Close")) : QString(), text)));
         auto* ratio = Item(QString::number(l.Ratio), text);
         if (spreads::LegColumnEditable(l, spreads::kLegColRatio))
             ratio->setFlags(ratio->flags() | Qt::ItemIsEditable);
@@ -232,12 +241,10 @@ void COcSpreadView::Refresh()
         legs->setAutoScroll(false);
         legs->setFocusPolicy(Qt::ClickFocus);
         legs->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+        legs->setItemDelegate(new COcChoiceDelegate([this, legs](const QModelIndex& index, bool& typed) {
+            return LegChoicesAt(SpreadOfLegsGrid(legs), index.row(), index.column(), typed);
+        }, legs));
         connect(legs, &QTableWidget::itemChanged, this, [this, legs](QTableWidgetItem* it) { OnLegItemChanged(legs, it); });
-        connect(legs, &QTableWidget::cellClicked, this, [this, legs](int r, int c) {
-            const int spread = SpreadOfLegsGrid(legs);
-            if (c == spreads::kLegColSide && spreads::CycleLegSide(m_Model, spread, r))
-                QTimer::singleShot(0, this, [this] { Refresh(); });
-        });
         legs->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(legs, &QWidget::customContextMenuRequested, this, [this, legs](const QPoint& p) {
             const int spread = SpreadOfLegsGrid(legs);
@@ -303,11 +310,58 @@ int COcSpreadView::SpreadOfLegsGrid(const QTableWidget* legs) const
 
 // An edit is taken by the spread's rules; the grid then shows the model again (the old value when
 // the text was refused), once the editor has closed.
+std::vector<spreads::Choice> COcSpreadView::SpreadChoicesAt(int column, bool& typed)
+{
+    typed = false;
+    m_Choices = m_Services.SpreadCellChoices();
+    auto plain = [](const std::vector<std::string>& texts) {
+        std::vector<spreads::Choice> out;
+        for (const std::string& t : texts)
+            out.push_back({0, t});
+        return out;
+    };
+    switch (column) {
+    case spreads::kColPrice:
+        typed = true; // a number or a keyword with an offset
+        return m_Choices.Prices;
+    case spreads::kColQualifier: return m_Choices.Qualifiers;
+    case spreads::kColDest: return plain(m_Choices.Dests);
+    case spreads::kColAccount: return plain(m_Choices.Accounts);
+    case spreads::kColTif: return plain(m_Choices.Tifs);
+    default: return {};
+    }
+}
+
+std::vector<spreads::Choice> COcSpreadView::LegChoicesAt(int spread, int leg, int column, bool& typed) const
+{
+    typed = false;
+    if (spread < 0 || spread >= m_Model.Count())
+        return {};
+    const COcSpread& s = m_Model.Spreads()[static_cast<std::size_t>(spread)];
+    if (leg < 0 || leg >= static_cast<int>(s.Legs.size()))
+        return {};
+    const COcLeg& l = s.Legs[static_cast<std::size_t>(leg)];
+    auto text = [this](int id, const char* english) { return spreads::Choice{id, m_Services.ResText(id, english)}; };
+    switch (column) {
+    case spreads::kLegColSide:
+        if (l.Stock)
+            return {text(kBuyText, "Buy"), text(kSellText, "Sell"), text(kShortText, "Short")};
+        return {text(kBuyText, "Buy"), text(kSellText, "Sell")};
+    case spreads::kLegColOpenClose:
+        return {text(kOpenText, "Open"), text(kCloseText, "Close")};
+    default:
+        return {};
+    }
+}
+
 void COcSpreadView::OnItemChanged(QTableWidgetItem* item)
 {
     if (m_bFilling || !item || item->row() % 2 != 0)
         return;
-    spreads::ApplySpreadEdit(m_Model, item->row() / 2, item->column(), item->text().toStdString(), m_Services.ListSeparator());
+    if (item->column() == spreads::kColQualifier)
+        spreads::ApplyQualifierEdit(m_Model, item->row() / 2, item->text().toStdString(), item->data(Qt::UserRole).toInt());
+    else
+        spreads::ApplySpreadEdit(m_Model, item->row() / 2, item->column(), item->text().toStdString(), m_Services.ListSeparator());
     QTimer::singleShot(0, this, [this] { Refresh(); });
 }
 
@@ -315,7 +369,8 @@ void COcSpreadView::OnLegItemChanged(QTableWidget* legs, QTableWidgetItem* item)
 {
     if (m_bFilling || !item)
         return;
-    spreads::ApplyLegEdit(m_Model, SpreadOfLegsGrid(legs), item->row(), item->column(), item->text().toStdString());
+    spreads::ApplyLegEdit(m_Model, SpreadOfLegsGrid(legs), item->row(), item->column(), item->text().toStdString(),
+                          item->data(Qt::UserRole).toInt());
     QTimer::singleShot(0, this, [this] { Refresh(); });
 }
 

@@ -2,6 +2,7 @@
 // and each spread's legs grid, a child grid laid over its legs row and placed again on scroll.
 #pragma once
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadChoices.h"
 
 #include <QWidget>
 #include <vector>
@@ -57,6 +58,8 @@ private:
     void OnItemChanged(QTableWidgetItem* item);
     void OnLegItemChanged(QTableWidget* legs, QTableWidgetItem* item);
     int SpreadOfLegsGrid(const QTableWidget* legs) const;
+    std::vector<spreads::Choice> SpreadChoicesAt(int column, bool& typed);
+    std::vector<spreads::Choice> LegChoicesAt(int spread, int leg, int column, bool& typed) const;
 
     COcSpreadModel& m_Model;
     COcSettings& m_Settings;
@@ -66,6 +69,7 @@ private:
     QPushButton* m_pSend = nullptr;
     QPushButton* m_pSave = nullptr;
     bool m_bFilling = false; // items set by Refresh are no edits
+    spreads::SpreadChoices m_Choices;
     std::vector<QTableWidget*> m_LegGrids;
     std::string m_strChainSymbol;
     int m_nRowHeight = 20;

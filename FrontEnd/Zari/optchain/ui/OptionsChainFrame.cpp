@@ -147,6 +147,7 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
         bool overflow = false;
         spreads::LoadSpreadList(*m_pSpreads, m_Settings.SpreadList, m_Services.ListSeparator(),
                                 [this](const std::string& s) { return m_Services.FindQuote(s); }, &overflow);
+        spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
         RequestListQuotes();
         m_pSpreadView->Refresh();
         if (overflow)

@@ -133,6 +133,7 @@ bool COptionsChainFrame::LoadSpreadFile(const std::string& path)
     }
     const spreads::ListLoad load = spreads::LoadSpreadFileLines(
         *m_pSpreads, lines, m_Services.ListSeparator(), [this](const std::string& s) { return m_Services.FindQuote(s); });
+    spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
     const COcRow& under = m_pModel->Underlying();
     m_pSpreads->ApplySymbolFilter(under.Quote ? under.Quote->Sym : std::string(), m_Settings.FilterBySym);
     RequestListQuotes();

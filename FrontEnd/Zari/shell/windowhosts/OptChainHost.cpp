@@ -24,6 +24,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <QObject>
 #include <cstdio>
 #include <ctime>
@@ -317,6 +318,25 @@ public:
         return d;
     }
     tvl::optchain::spreads::ISpreadSendHost* SpreadSender() override { return &m_Sender; }
+    tvl::optchain::spreads::SpreadChoices SpreadCellChoices() const override
+    {
+        tvl::optchain::spreads::SpreadPermits p;
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        auto in = [](const CGlobalSettings::StringList* list) {
+            return [list](const std::string& t) { return list && std::find(list->begin(), list->end(), t) != list->end(); };
+        };
+        p.MarketCode = m_Global.GetLiteMode();
+        p.PriceListed = in(g ? &g->m_lstPrices : nullptr);
+        p.StopListed = in(g ? &g->m_lstPriceTypes : nullptr);
+        p.TifListed = in(g ? &g->m_lstTifs : nullptr);
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'O' && Trimmed(d->Dest) != "*" && d->Type != 'A')
+                    p.Dests.push_back(Trimmed(d->Dest));
+        p.Accounts = Accounts();
+        p.Text = [this](int id, const char* english) { return ResText(id, english); };
+        return tvl::optchain::spreads::BuildSpreadChoices(p);
+    }
     char ListSeparator() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -2,6 +2,7 @@
 // added legs, deleting a leg of a CUSTOM spread, locking a stock leg, the new-spread dialog's
 // checks and the cell edits.
 #include "FrontEnd/Zari/optchain/spreads/OcCustomSpreadRules.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadChoices.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadCommands.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadEdits.h"
 #include "tests/FrontEnd/Zari/optchain/spreads/SpreadLegs.h"
@@ -126,24 +127,63 @@ TEST_F(SpreadCommands, EditsTakeWhatTheFieldCanHold)
     // A price enables the qualifier; clearing it empties the qualifier again.
     EXPECT_TRUE(ApplySpreadEdit(model, covered, kColPrice, "1.25", ','));
     EXPECT_TRUE(model.Spread(covered).QualifierEnabled);
-    EXPECT_TRUE(ApplySpreadEdit(model, covered, kColQualifier, "LMT", ','));
-    EXPECT_TRUE(ApplySpreadEdit(model, covered, kColPrice, "", ','));
+    EXPECT_FALSE(ApplySpreadEdit(model, covered, kColQualifier, "STOP LMT", ',')) << "qualifiers come from the list";
+    EXPECT_TRUE(ApplyQualifierEdit(model, covered, "STOP LMT", kStopLimitText));
+    EXPECT_TRUE(model.Spread(covered).StopEnabled) << "the stop limit's id, not its text, enables the stop";
+    EXPECT_TRUE(ApplyQualifierEdit(model, covered, "None", 0));
     EXPECT_TRUE(model.Spread(covered).Qualifier.empty());
-    EXPECT_FALSE(ApplySpreadEdit(model, covered, kColQualifier, "LMT", ','));
+    EXPECT_FALSE(model.Spread(covered).StopEnabled);
+    EXPECT_TRUE(ApplySpreadEdit(model, covered, kColPrice, "", ','));
+    EXPECT_FALSE(ApplyQualifierEdit(model, covered, "STOP", 2823)) << "no qualifier without a price";
 
+    EXPECT_TRUE(ApplyLegEdit(model, covered, 1, kLegColSide, "Short", kShortText));
+    EXPECT_FALSE(ApplyLegEdit(model, covered, 0, kLegColSide, "Short", kShortText)) << "short sales are for stock";
+    EXPECT_FALSE(ApplyLegEdit(model, covered, 0, kLegColOpenClose, "Close", kCloseText)) << "the account does not choose";
+    model.Spread(covered).Legs[1].Side = kBuyText;
     EXPECT_TRUE(ApplyLegEdit(model, covered, 1, kLegColRatio, "100"));
     EXPECT_EQ(model.Spread(covered).Legs[1].Ratio, 100);
     EXPECT_FALSE(ApplyLegEdit(model, covered, 1, kLegColRatio, "0"));
-    // Sides: an option leg flips, a stock leg goes buy, sell, short; a locked leg keeps its own.
-    ASSERT_TRUE(CycleLegSide(model, covered, 0));
-    EXPECT_EQ(model.Spread(covered).Legs[0].Side, kSellText);
-    for (int want : {kSellText, kShortText, kBuyText}) {
-        ASSERT_TRUE(CycleLegSide(model, covered, 1));
-        EXPECT_EQ(model.Spread(covered).Legs[1].Side, want);
-    }
     model.Spread(covered).Legs[1].Locked = true;
-    EXPECT_FALSE(CycleLegSide(model, covered, 1));
+    EXPECT_FALSE(ApplyLegEdit(model, covered, 1, kLegColSide, "Sell", kSellText)) << "a locked leg keeps its side";
     EXPECT_FALSE(ApplyLegEdit(model, covered, 1, kLegColRatio, "5"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(SpreadChoicesTest, ListsFollowThePermitsAndKeepTheirIds)
+{
+    using namespace tvl::optchain::spreads;
+    SpreadPermits p;
+    p.PriceListed = [](const std::string& t) { return t != "MOC"; };
+    p.StopListed = [](const std::string& t) { return t != "STOP"; };
+    p.TifListed = [](const std::string& t) { return t == "DAY" || t == "IOC" || t == "GTC"; };
+    p.Accounts = {"B2", "", "A1", "B2"};
+    SpreadChoices c = BuildSpreadChoices(p);
+    ASSERT_EQ(c.Prices.size(), 3u);
+    EXPECT_EQ(c.Prices[2].Id, 2879);
+    ASSERT_EQ(c.Qualifiers.size(), 3u);
+    EXPECT_EQ(c.Qualifiers[0].Id, tvl::optchain::kStopLimitText);
+    EXPECT_EQ(c.Qualifiers.back().Text, "None");
+    EXPECT_EQ(c.Tifs, (std::vector<std::string>{"DAY", "GTC", "IOC"}));
+    EXPECT_EQ(c.Accounts, (std::vector<std::string>{"A1", "B2"}));
+    p.MarketCode = 'L';
+    c = BuildSpreadChoices(p);
+    EXPECT_TRUE(c.Qualifiers.empty());
+    EXPECT_EQ(c.Tifs, std::vector<std::string>{"DAY"});
+
+    // A saved list's qualifier text finds its id again, so its stop price stays enabled.
+    CmdNoPositions host;
+    tvl::optchain::COcSpreadModel model(host);
+    const int s = model.AddSpreadRow(40913);
+    model.SetPrice(s, "1.40");
+    model.Spread(s).Qualifier = "STOP LMT";
+    model.Spread(s).StopPrice = "1.45";
+    ResolveQualifierIds(model, BuildSpreadChoices(SpreadPermits{}));
+    EXPECT_EQ(model.Spread(s).QualifierId, tvl::optchain::kStopLimitText);
+    EXPECT_TRUE(model.Spread(s).StopEnabled);
+    EXPECT_EQ(model.Spread(s).StopPrice, "1.45");
 }
 
 } // namespace

@@ -217,6 +217,19 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     }, 2000)) << "the leg's bid cell " << legBid() << " is not its quote's " << want;
     EXPECT_EQ(sp.Account, "DEMO-MARGIN");
 
+    // The trader types a quantity of 2 into the spread's quantity cell.
+    const QRect qtyCell = table->visualItemRect(table->item(0, 4));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, qtyCell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, qtyCell.center());
+    ASSERT_TRUE(tvltest::PumpLive([&] { return table->focusWidget() && qobject_cast<QLineEdit*>(table->focusWidget()); }, 2000))
+        << "no editor on the quantity cell";
+    QLineEdit* qtyEdit = qobject_cast<QLineEdit*>(table->focusWidget());
+    qtyEdit->selectAll();
+    QTest::keyClicks(qtyEdit, "2");
+    QTest::keyClick(qtyEdit, Qt::Key_Return);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return sp.Qty == 2 && table->item(0, 4) && table->item(0, 4)->text() == "2"; }, 2000))
+        << "the quantity edit did not reach the spread";
+
     // Selected and sent from the pane.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 2)).center());
     answers.Clear();
@@ -248,6 +261,7 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     EXPECT_NE(wire.find("~661=IBM_K_"), std::string::npos) << wire;
     EXPECT_NE(wire.find("~25=37~"), std::string::npos) << "the legs list: " << wire;
     EXPECT_NE(wire.find("~654="), std::string::npos) << "legs carry their TempIds: " << wire;
+    EXPECT_NE(wire.find("~60=2~"), std::string::npos) << "the edited quantity: " << wire;
 
     // Both legs fill: the cache's records of the check orders' TempIds reach Filled.
     CBaseCache* cache = global.ClientCache();
@@ -273,7 +287,7 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     // Saving the window keeps the spread for the next run.
     oc->SaveSettings(1);
     const std::string list = GetPrivateProfileString("OptionsChain-1", "SpreadList", "", global.Windows().Layouts().m_strSettingsFile.c_str());
-    EXPECT_EQ(list.rfind("40913,VERTICAL,IBM,1,DEMO-MARGIN,", 0), 0u) << list;
+    EXPECT_EQ(list.rfind("40913,VERTICAL,IBM,2,DEMO-MARGIN,", 0), 0u) << list;
 
 }
 
