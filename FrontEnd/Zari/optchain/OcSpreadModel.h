@@ -30,6 +30,7 @@ struct COcLeg {
     bool OpenCloseEditable = false;
     int Ratio = 1;
     std::string Expiry, Strike, BidText, AskText;
+    std::vector<std::string> ExpiryChoices, StrikeChoices; // from the underlying's cached chain
     int CallPut = 0;
     bool Unresolved = true;        // expiry, strike and call/put still marked orange
     Colour SideColour = Rgb(230, 230, 230);

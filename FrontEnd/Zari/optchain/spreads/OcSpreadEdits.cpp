@@ -2,6 +2,7 @@
 // list separator or '~' (no saved list or wire field could carry them).
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadEdits.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -57,6 +58,10 @@ bool LegColumnEditable(const COcLeg& l, int column)
         return !l.Locked;
     case kLegColOpenClose:
         return !l.Stock && l.OpenCloseEditable;
+    case kLegColExpiry:
+    case kLegColStrike:
+    case kLegColCallPut:
+        return !l.Stock && !l.Locked;
     default:
         return false;
     }
@@ -127,6 +132,28 @@ bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const 
         if (id != kOpenText && id != kCloseText)
             return false;
         l.OpenClose = id;
+        return true;
+    }
+    // Expiry and strike come from the leg's choices (any text while it has none yet).
+    auto offered = [&text](const std::vector<std::string>& choices) {
+        return choices.empty() || std::find(choices.begin(), choices.end(), text) != choices.end();
+    };
+    if (column == kLegColExpiry) {
+        if (!offered(l.ExpiryChoices))
+            return false;
+        l.Expiry = text;
+        return true;
+    }
+    if (column == kLegColStrike) {
+        if (!offered(l.StrikeChoices))
+            return false;
+        l.Strike = text;
+        return true;
+    }
+    if (column == kLegColCallPut) {
+        if (id != kCallText && id != kPutText)
+            return false;
+        l.CallPut = id;
         return true;
     }
     int ratio = 0;

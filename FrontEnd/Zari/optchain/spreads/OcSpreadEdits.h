@@ -10,7 +10,13 @@ namespace tvl::optchain::spreads {
 // Main grid columns and legs grid columns that take typed text.
 enum SpreadColumn : int { kColName = 1, kColQty = 4, kColPrice = 5, kColQualifier = 6, kColStop = 7,
                           kColDest = 10, kColAccount = 11, kColTif = 12 };
-enum LegColumn : int { kLegColSide = 0, kLegColOpenClose = 1, kLegColRatio = 2, kLegColCallPut = 5 };
+enum LegColumn : int { kLegColSide = 0, kLegColOpenClose = 1, kLegColRatio = 2, kLegColExpiry = 3, kLegColStrike = 4,
+                       kLegColCallPut = 5 };
+// An edit of these makes the leg another series, to be resolved again.
+inline bool LegColumnResolves(int column)
+{
+    return column == kLegColExpiry || column == kLegColStrike || column == kLegColCallPut;
+}
 
 bool SpreadColumnEditable(const COcSpread& s, int column);
 bool LegColumnEditable(const COcLeg& l, int column);

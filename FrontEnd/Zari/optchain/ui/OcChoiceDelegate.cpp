@@ -12,6 +12,7 @@ QWidget* COcChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionView
 {
     bool typed = false;
     const std::vector<spreads::Choice> choices = m_Choices ? m_Choices(index, typed) : std::vector<spreads::Choice>{};
+    ++m_nOpen;
     if (choices.empty())
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto* box = new QComboBox(parent);
@@ -21,6 +22,13 @@ QWidget* COcChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionView
     for (const spreads::Choice& c : choices)
         box->addItem(QString::fromStdString(c.Text), c.Id);
     return box;
+}
+
+void COcChoiceDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    if (m_nOpen > 0)
+        --m_nOpen;
+    QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 void COcChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

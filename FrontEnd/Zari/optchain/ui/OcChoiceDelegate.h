@@ -19,9 +19,13 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    // True while one of its editors is open.
+    bool Open() const { return m_nOpen > 0; }
 
 private:
     ChoicesFn m_Choices;
+    mutable int m_nOpen = 0;
 };
 
 } // namespace tvl::optchain

@@ -98,9 +98,11 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
     connect(m_pSend, &QPushButton::clicked, this, &COcSpreadView::sendClicked);
     connect(m_pSave, &QPushButton::clicked, this, &COcSpreadView::saveClicked);
     m_pGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-    m_pGrid->setItemDelegate(new COcChoiceDelegate([this](const QModelIndex& index, bool& typed) {
+    auto* delegate = new COcChoiceDelegate([this](const QModelIndex& index, bool& typed) {
         return SpreadChoicesAt(index.column(), typed);
-    }, m_pGrid));
+    }, m_pGrid);
+    m_pGrid->setItemDelegate(delegate);
+    connect(delegate, &QAbstractItemDelegate::closeEditor, this, &COcSpreadView::RefreshWhenPending, Qt::QueuedConnection);
     connect(m_pGrid, &QTableWidget::itemChanged, this, &COcSpreadView::OnItemChanged);
     m_pGrid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
@@ -215,9 +217,9 @@ void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)
         if (spreads::LegColumnEditable(l, spreads::kLegColRatio))
             ratio->setFlags(ratio->flags() | Qt::ItemIsEditable);
         legs->setItem(r, 2, ratio);
-        legs->setItem(r, 3, Item(QString::fromStdString(l.Expiry), markText, mark));
-        legs->setItem(r, 4, Item(QString::fromStdString(l.Strike), markText, mark));
-        legs->setItem(r, 5, Item(l.CallPut ? QString::fromStdString(m_Services.ResText(l.CallPut, l.CallPut == kCallText ? "Call" : "Put")) : QString(), markText, mark));
+        legs->setItem(r, 3, editable(3, Item(QString::fromStdString(l.Expiry), markText, mark)));
+        legs->setItem(r, 4, editable(4, Item(QString::fromStdString(l.Strike), markText, mark)));
+        legs->setItem(r, 5, editable(5, Item(l.CallPut ? QString::fromStdString(m_Services.ResText(l.CallPut, l.CallPut == kCallText ? "Call" : "Put")) : QString(), markText, mark)));
         legs->setItem(r, 6, Item(QString::fromStdString(l.BidText), text));
         legs->setItem(r, 7, Item(QString::fromStdString(l.AskText), text));
         legs->setItem(r, 8, Item(QString(), text));
@@ -226,8 +228,23 @@ void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)
     legs->verticalScrollBar()->setValue(0);
 }
 
+bool COcSpreadView::Editing() const
+{
+    for (const QTableWidget* g : m_LegGrids)
+        if (auto* d = qobject_cast<const COcChoiceDelegate*>(g->itemDelegate()); d && d->Open())
+            return true;
+    auto* d = qobject_cast<const COcChoiceDelegate*>(m_pGrid->itemDelegate());
+    return d && d->Open();
+}
+
 void COcSpreadView::Refresh()
 {
+    // Filling the grids would close the trader's open editor: the refresh waits for it to close.
+    if (Editing()) {
+        m_bRefreshPending = true;
+        return;
+    }
+    m_bRefreshPending = false;
     const bool wasFilling = m_bFilling;
     m_bFilling = true;
     m_pGrid->setRowCount(2 * m_Model.Count());
@@ -241,9 +258,11 @@ void COcSpreadView::Refresh()
         legs->setAutoScroll(false);
         legs->setFocusPolicy(Qt::ClickFocus);
         legs->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
-        legs->setItemDelegate(new COcChoiceDelegate([this, legs](const QModelIndex& index, bool& typed) {
+        auto* legDelegate = new COcChoiceDelegate([this, legs](const QModelIndex& index, bool& typed) {
             return LegChoicesAt(SpreadOfLegsGrid(legs), index.row(), index.column(), typed);
-        }, legs));
+        }, legs);
+        legs->setItemDelegate(legDelegate);
+        connect(legDelegate, &QAbstractItemDelegate::closeEditor, this, &COcSpreadView::RefreshWhenPending, Qt::QueuedConnection);
         connect(legs, &QTableWidget::itemChanged, this, [this, legs](QTableWidgetItem* it) { OnLegItemChanged(legs, it); });
         legs->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(legs, &QWidget::customContextMenuRequested, this, [this, legs](const QPoint& p) {
@@ -300,6 +319,12 @@ void COcSpreadView::PlaceLegGrids()
     }
 }
 
+void COcSpreadView::RefreshWhenPending()
+{
+    if (m_bRefreshPending)
+        Refresh();
+}
+
 int COcSpreadView::SpreadOfLegsGrid(const QTableWidget* legs) const
 {
     for (int i = 0; i < static_cast<int>(m_LegGrids.size()) && i < m_Model.Count(); ++i)
@@ -349,6 +374,15 @@ std::vector<spreads::Choice> COcSpreadView::LegChoicesAt(int spread, int leg, in
         return {text(kBuyText, "Buy"), text(kSellText, "Sell")};
     case spreads::kLegColOpenClose:
         return {text(kOpenText, "Open"), text(kCloseText, "Close")};
+    case spreads::kLegColCallPut:
+        return {text(kCallText, "Call"), text(kPutText, "Put")};
+    case spreads::kLegColExpiry:
+    case spreads::kLegColStrike: {
+        std::vector<spreads::Choice> out;
+        for (const std::string& t : column == spreads::kLegColExpiry ? l.ExpiryChoices : l.StrikeChoices)
+            out.push_back({0, t});
+        return out;
+    }
     default:
         return {};
     }
@@ -369,8 +403,10 @@ void COcSpreadView::OnLegItemChanged(QTableWidget* legs, QTableWidgetItem* item)
 {
     if (m_bFilling || !item)
         return;
-    spreads::ApplyLegEdit(m_Model, SpreadOfLegsGrid(legs), item->row(), item->column(), item->text().toStdString(),
-                          item->data(Qt::UserRole).toInt());
+    const int spread = SpreadOfLegsGrid(legs), leg = item->row(), column = item->column();
+    if (spreads::ApplyLegEdit(m_Model, spread, leg, column, item->text().toStdString(), item->data(Qt::UserRole).toInt()) &&
+        spreads::LegColumnResolves(column))
+        QTimer::singleShot(0, this, [this, spread, leg, column] { emit legEdited(spread, leg, column); });
     QTimer::singleShot(0, this, [this] { Refresh(); });
 }
 

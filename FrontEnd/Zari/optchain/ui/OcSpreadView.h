@@ -28,6 +28,8 @@ public:
     QCheckBox* FilterBox() const { return m_pFilter; }
     // Rebuilds the rows from the model (spreads added, flipped, toggled, filtered).
     void Refresh();
+    // True while the trader edits a cell; a refresh meanwhile waits for the editor to close.
+    bool Editing() const;
     // Puts every legs grid over its legs row again.
     void PlaceLegGrids();
     void ApplySymbolFilter(const std::string& chainSymbol);
@@ -47,6 +49,8 @@ signals:
     void saveClicked();
     // A right-click on a spread (leg -1) or on a leg of its legs grid.
     void contextMenuAt(int spread, int leg, const QPoint& global);
+    // A leg's expiry, strike or call/put was changed: it is to be resolved again.
+    void legEdited(int spread, int leg, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -56,6 +60,7 @@ private:
     void FillLegsGrid(int spread, QTableWidget* legs);
     void OnCellClicked(int row, int column);
     void OnItemChanged(QTableWidgetItem* item);
+    void RefreshWhenPending();
     void OnLegItemChanged(QTableWidget* legs, QTableWidgetItem* item);
     int SpreadOfLegsGrid(const QTableWidget* legs) const;
     std::vector<spreads::Choice> SpreadChoicesAt(int column, bool& typed);
@@ -69,6 +74,7 @@ private:
     QPushButton* m_pSend = nullptr;
     QPushButton* m_pSave = nullptr;
     bool m_bFilling = false; // items set by Refresh are no edits
+    bool m_bRefreshPending = false;
     spreads::SpreadChoices m_Choices;
     std::vector<QTableWidget*> m_LegGrids;
     std::string m_strChainSymbol;

@@ -57,6 +57,10 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     m_nLinkGroup = m_Settings.LinkGroup;
     m_pModel = std::make_unique<COcChainModel>(services, m_Settings);
     m_pSpreads = std::make_unique<COcSpreadModel>(services);
+    spreads::ChainCacheHost cacheHost;
+    cacheHost.JoinSymbol = [this](const std::string& root, char cls) { return m_Services.JoinSymbol(root, cls); };
+    cacheHost.OptionRoot = [this](const std::string& symbol) { return m_Services.OptionRoot(symbol); };
+    m_pChainCache = std::make_unique<spreads::COcChainCache>(std::move(cacheHost));
     m_pModel->SetSpreadSymbols(m_pSpreads.get());
     m_pModel->SetInvalidDateText(services.ResText(3535, "Invalid date"));
 
@@ -108,6 +112,7 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     }
     connect(m_pSpreadView, &COcSpreadView::sendClicked, this, [this] { OnSendSpreads(); });
     connect(m_pSpreadView, &COcSpreadView::saveClicked, this, [this] { RunSpreadCommand(spreads::ID_SPREAD_SAVE); });
+    connect(m_pSpreadView, &COcSpreadView::legEdited, this, [this](int spread, int leg, int column) { OnLegEdited(spread, leg, column); });
     connect(m_pSpreadView, &COcSpreadView::contextMenuAt, this,
             [this](int spread, int leg, const QPoint& at) { PopUp(BuildSpreadMenu(spread, leg), at); });
     connect(m_pView->ChainGrid(), &COcGrid::cellRightClicked, this, [this](int row, int, const QPoint& at) {
@@ -149,6 +154,7 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
                                 [this](const std::string& s) { return m_Services.FindQuote(s); }, &overflow);
         spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
         RequestListQuotes();
+        FillSpreadChoices(-1);
         m_pSpreadView->Refresh();
         if (overflow)
             m_Services.Warn(m_Services.ResText(416, "Warning"),
@@ -329,6 +335,7 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
                                                     custom && dlg.StockLeg());
     if (s < 0)
         return false;
+    FillSpreadChoices(s);
     m_pSpreadView->Refresh();
     return true;
 }
@@ -410,6 +417,10 @@ void COptionsChainFrame::OnReply(CBaseMsg* msg)
     if (!reply)
         return;
     m_bReplySeen = true;
+    if (reply->RqstId == spreads::kSpreadRqstId) {
+        OnSpreadReply(*reply);
+        return;
+    }
     const int before = m_pModel->RowCount();
     m_pModel->OnChainReply(*reply);
     if (m_pModel->RowCount() != before || reply->Underlying.empty())
@@ -444,7 +455,14 @@ void COptionsChainFrame::OnSlowTick()
     }
 }
 
-void COptionsChainFrame::OnTimer1s() { m_pModel->TickHilites(); }
+void COptionsChainFrame::OnTimer1s()
+{
+    m_pModel->TickHilites();
+    // A spread whose chain never came asks again once the retry time has passed.
+    for (int i = 0; i < m_pSpreads->Count(); ++i)
+        if (m_pSpreads->Spread(i).HasLegs && !m_pChainCache->Find(m_pSpreads->Spread(i).Underlying))
+            FillSpreadChoices(i);
+}
 
 void COptionsChainFrame::OnCacheRefresh() { m_pModel->RefreshPositions(); }
 

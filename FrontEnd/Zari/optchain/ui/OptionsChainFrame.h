@@ -6,9 +6,11 @@
 #include "FrontEnd/Zari/optchain/OcChainModel.h"
 #include "FrontEnd/Zari/optchain/OcSettings.h"
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+#include "FrontEnd/Zari/optchain/spreads/OcChainCache.h"
 
 #include <memory>
 
+class CQuoteRplyMsg;
 class QMenu;
 class QSplitter;
 
@@ -61,6 +63,10 @@ public:
     QMenu* BuildSpreadMenu(int spread, int leg);
     QMenu* BuildChainMenu();
     QMenu* BuildTabMenu(int tab);
+    // The expiry and strike choices of a spread's legs (-1: every spread) from the spread pane's
+    // chain cache, whose chain is asked for when it is missing.
+    void FillSpreadChoices(int spread);
+    spreads::COcChainCache& ChainCache() { return *m_pChainCache; }
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -95,6 +101,8 @@ private:
     void PopUp(QMenu* menu, const QPoint& global);
     bool RunFileDialog(bool save, std::string& path);
     void RequestListQuotes();
+    void OnLegEdited(int spread, int leg, int column);
+    void OnSpreadReply(CQuoteRplyMsg& reply);
 
     IOcServices& m_Services;
     COcSettings m_Settings;
@@ -110,6 +118,7 @@ private:
     int m_nClickSpread = -1, m_nClickLeg = -1; // the spread pane's last right-click
     bool m_bPnlShown = false;
     std::string m_strListPath;
+    std::unique_ptr<spreads::COcChainCache> m_pChainCache;
 };
 
 } // namespace tvl::optchain

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadCommands.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadEdits.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadFile.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
@@ -14,7 +16,11 @@
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+
 #include <QFileDialog>
+#include <chrono>
 #include <QMenu>
 #include <QTabBar>
 #include <QTableWidget>
@@ -137,6 +143,7 @@ bool COptionsChainFrame::LoadSpreadFile(const std::string& path)
     const COcRow& under = m_pModel->Underlying();
     m_pSpreads->ApplySymbolFilter(under.Quote ? under.Quote->Sym : std::string(), m_Settings.FilterBySym);
     RequestListQuotes();
+    FillSpreadChoices(-1);
     m_pSpreadView->Refresh();
     m_pSpreadView->SelectAllSpreads();
     if (load.Overflow)
@@ -196,6 +203,7 @@ bool COptionsChainFrame::RunSpreadCommand(unsigned id)
         break;
     case spreads::ID_ADD_OPTION_LEG:
         spreads::AddOptionLeg(*m_pSpreads, m_nClickSpread);
+        FillSpreadChoices(m_nClickSpread);
         break;
     case spreads::ID_ADD_STOCK_LEG: {
         const COcRow& under = m_pModel->Underlying();
@@ -225,6 +233,57 @@ bool COptionsChainFrame::RunSpreadCommand(unsigned id)
     }
     m_pSpreadView->Refresh();
     return true;
+}
+
+void COptionsChainFrame::FillSpreadChoices(int spread)
+{
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    for (int i = spread < 0 ? 0 : spread; i < m_pSpreads->Count() && (spread < 0 || i == spread); ++i) {
+        if (spreads::FillLegChoices(*m_pSpreads, i, -1, *m_pChainCache))
+            continue;
+        const std::string& under = m_pSpreads->Spread(i).Underlying;
+        if (!m_pChainCache->TakeRequest(under, now))
+            continue;
+        CQuoteRqstMsg rqst;
+        spreads::FillChainRequest(rqst, under);
+        m_Services.RequestQuote(rqst, false);
+    }
+}
+
+void COptionsChainFrame::OnSpreadReply(CQuoteRplyMsg& reply)
+{
+    if (!reply.Underlying.empty()) {
+        if (!m_pChainCache->Store(reply))
+            return;
+        for (int i = 0; i < m_pSpreads->Count(); ++i)
+            if (m_pSpreads->Spread(i).Underlying == reply.Underlying)
+                spreads::FillLegChoices(*m_pSpreads, i, -1, *m_pChainCache);
+        m_pSpreadView->Refresh();
+        return;
+    }
+    if (spreads::ResolveLegQuotes(*m_pSpreads, [this](const std::string& s) { return m_Services.FindQuote(s); },
+                                  m_Services.Today(), *m_pChainCache)) {
+        FillSpreadChoices(-1);
+        m_bSpreadsDirty = true;
+    }
+}
+
+void COptionsChainFrame::OnLegEdited(int spread, int leg, int column)
+{
+    if (column == spreads::kLegColExpiry)
+        spreads::FillLegChoices(*m_pSpreads, spread, leg, *m_pChainCache);
+    const std::string symbol = spreads::ResolveEditedLeg(*m_pSpreads, spread, leg, *m_pChainCache);
+    m_pSpreads->RebuildLegIndex();
+    if (!symbol.empty()) {
+        if (CQuoteInfo* q = m_Services.FindQuote(symbol)) {
+            // The cache knows the series already: the leg is whole again at once.
+            spreads::ResolveLegQuotes(*m_pSpreads, [q, symbol](const std::string& s) { return s == symbol ? q : nullptr; },
+                                      m_Services.Today(), *m_pChainCache);
+            spreads::FlushLegQuotes(*m_pSpreads, m_Services.FormatOptions().Decimals);
+        }
+        m_Services.RequestLegQuote(symbol, "O");
+    }
+    m_pSpreadView->Refresh();
 }
 
 QMenu* COptionsChainFrame::BuildChainMenu()

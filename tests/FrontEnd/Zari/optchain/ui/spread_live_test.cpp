@@ -33,7 +33,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 namespace {
 
@@ -356,6 +358,60 @@ TEST_F(SpreadLive, CustomSpreadFromTheCellMenuIsSavedToAFileAndLoadedBack)
     QTableWidget* table = oc->SpreadView()->Grid();
     ASSERT_TRUE(tvltest::PumpLive([&] { return table->item(0, 1) && table->item(0, 1)->text() == "MY CUSTOM"; }, 3000));
 
+    // The second leg is chosen in its cells: the first leg's expiry, another strike, a call. The
+    // choices come from the pane's own chain request.
+    QTableWidget* legs = oc->SpreadView()->LegsGrid(0);
+    ASSERT_NE(legs, nullptr);
+    auto& leg1 = spreads.Spread(0).Legs[1];
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !leg1.ExpiryChoices.empty(); }, 10000)) << "no expiry choices came";
+    auto choose = [&](int column, const QString& want) {
+        const QRect cell = legs->visualItemRect(legs->item(1, column));
+        QTest::mouseClick(legs->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(legs->viewport(), Qt::LeftButton, {}, cell.center());
+        QComboBox* box = nullptr;
+        EXPECT_TRUE(tvltest::PumpLive([&] {
+            box = legs->findChild<QComboBox*>("OcCellChoices");
+            return box && box->isVisible();
+        }, 2000)) << "no choices in leg column " << column << " cell " << cell.x() << "," << cell.y() << " " << cell.width() << "x"
+                   << cell.height() << " grid " << legs->isVisible() << " " << legs->width() << "x" << legs->height()
+                   << " flags " << int(legs->item(1, column)->flags()) << " triggers " << int(legs->editTriggers())
+                   << " focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "none");
+        if (!box)
+            return;
+        const int at = want.isEmpty() ? (box->count() > 1 ? 1 : 0) : box->findText(want);
+        EXPECT_GE(at, 0) << want.toStdString();
+        box->setCurrentIndex(at);
+        QTest::keyClick(box, Qt::Key_Return);
+        tvltest::PumpLive([] { return false; }, 100);
+    };
+    // The expiry of the pane's cached chain with the most strikes.
+    const auto* chain = oc->ChainCache().Find(spreads.Spread(0).Underlying);
+    ASSERT_NE(chain, nullptr);
+    std::map<std::string, int> perExpiry;
+    for (const auto& series : *chain)
+        ++perExpiry[series.ExpiryText];
+    const QString expiry = QString::fromStdString(
+        std::max_element(perExpiry.begin(), perExpiry.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    choose(3, expiry);
+    ASSERT_EQ(leg1.Expiry, expiry.toStdString());
+    ASSERT_TRUE(tvltest::PumpLive([&] { return leg1.StrikeChoices.size() > 1; }, 3000)) << [&] {
+        std::string t = "strikes " + std::to_string(leg1.StrikeChoices.size()) + " expiries:";
+        for (const auto& e : leg1.ExpiryChoices)
+            t += " [" + e + "]";
+        const auto* chain = oc->ChainCache().Find(spreads.Spread(0).Underlying);
+        t += " chain " + std::to_string(chain ? chain->size() : 0);
+        if (chain && !chain->empty())
+            t += " first [" + chain->front().ExpiryText + "] " + chain->front().StrikeText;
+        return t;
+    }();
+    choose(4, QString::fromStdString(leg1.StrikeChoices[1]));
+    choose(5, "Call");
+    ASSERT_TRUE(tvltest::PumpLive([&] { return leg1.Record && leg1.Record->Quote && !leg1.Unresolved; }, 10000))
+        << "the chosen series did not resolve: " << leg1.Expiry << " " << leg1.Strike << " " << leg1.CallPut;
+    EXPECT_NE(leg1.Record->SymbolKey, spreads.Spread(0).Legs[0].Record->SymbolKey);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return legs->item(1, 6) && !legs->item(1, 6)->text().isEmpty(); }, 3000))
+        << "the resolved leg shows no bid";
+
     // The pane's menu saves the list to a file.
     const std::string path = (dir.path() / "spreads.txt").string();
     auto paneMenu = [&] {
@@ -401,8 +457,9 @@ TEST_F(SpreadLive, CustomSpreadFromTheCellMenuIsSavedToAFileAndLoadedBack)
     ASSERT_EQ(spreads.Count(), 1) << answers.LastText();
     EXPECT_EQ(spreads.Spread(0).Name, "MY CUSTOM");
     ASSERT_EQ(spreads.Spread(0).Legs.size(), 4u);
-    EXPECT_TRUE(tvltest::PumpLive([&] { return spreads.Spread(0).Legs[0].Record->Quote != nullptr; }, 5000))
-        << "the loaded option leg finds its quote";
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        return spreads.Spread(0).Legs[0].Record->Quote != nullptr && spreads.Spread(0).Legs[1].Record->Quote != nullptr;
+    }, 5000)) << "the loaded option legs find their quotes";
     EXPECT_EQ(oc->SpreadView()->SelectedSpreads(), std::vector<int>{0}) << "a loaded list is selected";
     tvltest::PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_list_loaded").empty());
