@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/optchain/OcCellText.h"
 #include "FrontEnd/Zari/optchain/OcDates.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -193,6 +194,18 @@ std::string SetLegSymbol(COcSpreadModel& model, int spread, int leg, const std::
             return Adopt(*l, s, cache);
         }
     return {};
+}
+
+std::string DropOnLeg(COcSpreadModel& model, int spread, int leg, const std::string& dragText, const COcChainCache& cache)
+{
+    CDragAndDropInfo info;
+    info.DecodeFixString(dragText);
+    const std::string symbol = info.m_lstFirst.empty() ? std::string() : info.m_lstFirst.front();
+    const std::string second = info.m_lstSecond.empty() ? std::string() : info.m_lstSecond.front();
+    COcLeg* l = LegAt(model, spread, leg);
+    if (!l || l->Stock || symbol.empty() || model.Spread(spread).Underlying != second)
+        return {};
+    return SetLegSymbol(model, spread, leg, symbol.substr(0, symbol.find('.')), second, cache);
 }
 
 void FillChainRequest(CQuoteRqstMsg& rqst, const std::string& underlying)

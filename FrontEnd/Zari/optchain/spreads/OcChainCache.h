@@ -78,6 +78,10 @@ std::string ResolveEditedLeg(COcSpreadModel& model, int spread, int leg, const C
 std::string SetLegSymbol(COcSpreadModel& model, int spread, int leg, const std::string& option,
                          const std::string& underlying, const COcChainCache& cache);
 
+// A drag text dropped on a leg: an option symbol of the spread's underlying (the second text)
+// becomes the leg, cut at its first "."; the full symbol to request, or empty when nothing changed.
+std::string DropOnLeg(COcSpreadModel& model, int spread, int leg, const std::string& dragText, const COcChainCache& cache);
+
 // The chain request of the spread pane: the underlying with type "$", a snapshot without updates.
 void FillChainRequest(CQuoteRqstMsg& rqst, const std::string& underlying);
 // Legs without a quote find theirs in the cache by full symbol; an option that expired before

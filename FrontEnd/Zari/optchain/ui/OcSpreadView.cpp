@@ -15,7 +15,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QItemSelectionModel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -121,6 +124,39 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
     connect(m_pGrid->horizontalScrollBar(), &QScrollBar::valueChanged, this, later);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceLegGrids(); });
     m_pGrid->viewport()->installEventFilter(this);
+    setAcceptDrops(true);
+}
+
+void COcSpreadView::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void COcSpreadView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
+}
+
+// A drop on a legs row goes to the leg under the cursor; on a spread row to no leg.
+void COcSpreadView::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText())
+        return;
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    const QPoint at = m_pGrid->viewport()->mapFrom(this, e->position().toPoint());
+    const int row = m_pGrid->rowAt(at.y());
+    if (row < 0 || row / 2 >= m_Model.Count())
+        return;
+    int leg = -1;
+    if (row % 2 == 1)
+        if (QTableWidget* legs = LegsGrid(row / 2))
+            leg = legs->rowAt(legs->viewport()->mapFrom(m_pGrid->viewport(), at).y());
+    emit legDropped(row / 2, leg, e->mimeData()->text());
 }
 
 // The table lays its rows out late (and scrolls its viewport's children itself): before each paint

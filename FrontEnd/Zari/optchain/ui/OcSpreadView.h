@@ -51,9 +51,14 @@ signals:
     void contextMenuAt(int spread, int leg, const QPoint& global);
     // A leg's expiry, strike or call/put was changed: it is to be resolved again.
     void legEdited(int spread, int leg, int column);
+    // A drag text dropped on a spread (leg -1) or on a leg.
+    void legDropped(int spread, int leg, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void FillSpreadRow(int spread);

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/OcChainLinks.h"
 #include "FrontEnd/Zari/optchain/spreads/OcCustomSpreadRules.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadCommands.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
@@ -137,6 +138,19 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     };
     connect(m_pView, &COptionsChainView::symbolChosen, this,
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
+    connect(m_pView, &COptionsChainView::commandRequested, this, [this](unsigned id) { RunCommand(id); });
+    connect(m_pView, &COptionsChainView::symbolDropped, this, [this](const QString& symbol, const QString&, const QString&) {
+        ChangeSymbol(symbol.toStdString(), false, true);
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    });
+    connect(m_pSpreadView, &COcSpreadView::legDropped, this, [this](int spread, int leg, const QString& text) {
+        AdoptLegSymbol(spreads::DropOnLeg(*m_pSpreads, spread, leg, text.toStdString(), *m_pChainCache));
+        m_pSpreadView->Refresh();
+        m_pSpreadView->FocusSpread(spread);
+    });
     connect(m_pView, &COptionsChainView::toggleSpreadPane, this, [this] { ToggleSpreadPane(); });
     connect(m_pView->Tabs(), &QTabBar::tabBarClicked, this, [this](int i) { m_nRightClickedTab = i; });
 
@@ -268,6 +282,22 @@ bool COptionsChainFrame::RunCommand(unsigned id)
         m_pView->Relayout();
         m_pView->RedrawLevel1();
         return true;
+    case ID_LINK_SYMBOL: {
+        const COcRow* o = m_pView->GetFocusedOption();
+        if (auto* list = tvl::frames::GetFrameList())
+            list->NotifyLinkGroup(nullptr, this, o ? o->Symbol : std::string());
+        return true;
+    }
+    case ID_LINK_PRICE: {
+        const COcRow* o = m_pView->GetFocusedOption();
+        if (m_nLinkGroup < 1 || !o || !o->Quote || o->Symbol.empty())
+            return true;
+        const OcClickedPrice p = ClickedPrice(*o->Quote, m_pView->FocusedColumnId());
+        if (auto* list = tvl::frames::GetFrameList())
+            list->BroadcastLinkedSymbol(o->Symbol, o->Quote->Description, m_nLinkGroup, nullptr, this, p.BidSide ? 1 : 0,
+                                        p.Price, static_cast<unsigned char>(p.Exch));
+        return true;
+    }
     case ID_OPEN_OPTION_ORDER:
         if (const COcRow* o = m_pView->GetFocusedOption(); o && o->Quote && !o->SymbolKey.empty())
             m_Services.OpenOptionOrder(o->SymbolKey);

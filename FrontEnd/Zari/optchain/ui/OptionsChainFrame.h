@@ -26,7 +26,7 @@ public:
     static constexpr int kWindowKind = 139;
     enum : unsigned { ID_SHOW_MENU = 32804, ID_SETTINGS = 33172, ID_REMOVE_TAB = 33174, ID_REMOVE_ALL_TABS = 33176,
                       ID_EXPAND_EXPIRIES = 33179, ID_COLLAPSE_EXPIRIES = 33180, ID_OPEN_OPTION_ORDER = 33181,
-                      ID_ALL_STRIKES = 33185, ID_NEAR_STRIKES = 33186 };
+                      ID_ALL_STRIKES = 33185, ID_NEAR_STRIKES = 33186, ID_LINK_SYMBOL = 32853, ID_LINK_PRICE = 32904 };
     COptionsChainFrame(IOcServices& services, int number, bool firstOfKind, QWidget* parent = nullptr);
     ~COptionsChainFrame() override;
 
@@ -102,6 +102,8 @@ private:
     bool RunFileDialog(bool save, std::string& path);
     void RequestListQuotes();
     void OnLegEdited(int spread, int leg, int column);
+    // A leg that now names a series takes its cached quote at once and asks for updates.
+    void AdoptLegSymbol(const std::string& fullSymbol);
     void OnSpreadReply(CQuoteRplyMsg& reply);
 
     IOcServices& m_Services;

@@ -272,18 +272,22 @@ void COptionsChainFrame::OnLegEdited(int spread, int leg, int column)
 {
     if (column == spreads::kLegColExpiry)
         spreads::FillLegChoices(*m_pSpreads, spread, leg, *m_pChainCache);
-    const std::string symbol = spreads::ResolveEditedLeg(*m_pSpreads, spread, leg, *m_pChainCache);
-    m_pSpreads->RebuildLegIndex();
-    if (!symbol.empty()) {
-        if (CQuoteInfo* q = m_Services.FindQuote(symbol)) {
-            // The cache knows the series already: the leg is whole again at once.
-            spreads::ResolveLegQuotes(*m_pSpreads, [q, symbol](const std::string& s) { return s == symbol ? q : nullptr; },
-                                      m_Services.Today(), *m_pChainCache);
-            spreads::FlushLegQuotes(*m_pSpreads, m_Services.FormatOptions().Decimals);
-        }
-        m_Services.RequestLegQuote(symbol, "O");
-    }
+    AdoptLegSymbol(spreads::ResolveEditedLeg(*m_pSpreads, spread, leg, *m_pChainCache));
     m_pSpreadView->Refresh();
+}
+
+void COptionsChainFrame::AdoptLegSymbol(const std::string& symbol)
+{
+    m_pSpreads->RebuildLegIndex();
+    if (symbol.empty())
+        return;
+    if (CQuoteInfo* q = m_Services.FindQuote(symbol)) {
+        // The cache knows the series already: the leg is whole again at once.
+        spreads::ResolveLegQuotes(*m_pSpreads, [q, symbol](const std::string& s) { return s == symbol ? q : nullptr; },
+                                  m_Services.Today(), *m_pChainCache);
+        spreads::FlushLegQuotes(*m_pSpreads, m_Services.FormatOptions().Decimals);
+    }
+    m_Services.RequestLegQuote(symbol, "O");
 }
 
 QMenu* COptionsChainFrame::BuildChainMenu()

@@ -19,6 +19,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QMenu>
 #include <QSpinBox>
@@ -461,6 +464,32 @@ TEST_F(SpreadLive, CustomSpreadFromTheCellMenuIsSavedToAFileAndLoadedBack)
         return spreads.Spread(0).Legs[0].Record->Quote != nullptr && spreads.Spread(0).Legs[1].Record->Quote != nullptr;
     }, 5000)) << "the loaded option legs find their quotes";
     EXPECT_EQ(oc->SpreadView()->SelectedSpreads(), std::vector<int>{0}) << "a loaded list is selected";
+
+    // An option of the spread's underlying dropped on the empty third leg becomes that leg.
+    const auto* cached = oc->ChainCache().Find("IBM");
+    ASSERT_NE(cached, nullptr);
+    const auto& series = cached->back();
+    auto drop = [](QWidget* w, const QPoint& at, const std::string& text) {
+        QMimeData data;
+        data.setText(QString::fromStdString(text));
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &dropped);
+        return dropped.isAccepted();
+    };
+    QTableWidget* loadedLegs = oc->SpreadView()->LegsGrid(0);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return loadedLegs->isVisible() && loadedLegs->item(2, 3); }, 3000));
+    const QPoint legAt = loadedLegs->viewport()->mapTo(oc->SpreadView(), loadedLegs->visualItemRect(loadedLegs->item(2, 3)).center());
+    EXPECT_TRUE(drop(oc->SpreadView(), legAt, "1=" + series.Symbol + ".O~2=IBM~"));
+    auto& leg2 = spreads.Spread(0).Legs[2];
+    EXPECT_TRUE(tvltest::PumpLive([&] { return leg2.Record && leg2.Record->Quote && leg2.Record->Quote->Sym == series.Symbol; }, 5000))
+        << "the dropped series did not become the leg: " << (leg2.Record ? leg2.Record->SymbolKey : "");
+    EXPECT_EQ(leg2.Strike, series.StrikeText);
+
+    // A symbol dropped on the chain loads it.
+    EXPECT_TRUE(drop(oc->View(), QPoint(200, 200), "1=MSFT~"));
+    EXPECT_TRUE(tvltest::PumpLive([&] { return m.Underlying().Symbol == "MSFT"; }, 5000)) << m.Underlying().Symbol;
     tvltest::PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_list_loaded").empty());
 }
