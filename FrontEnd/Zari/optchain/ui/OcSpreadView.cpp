@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadEdits.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/ui/OcChoiceDelegate.h"
+#include "gui/grid/GridCellDrawn.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "platform/ui/CtrlId.h"
@@ -19,6 +20,7 @@
 #include <QDropEvent>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -28,6 +30,37 @@
 namespace tvl::optchain {
 
 namespace {
+// The P/L graph of a spread's legs row: the shared grid cell's schematic shape for its type and
+// side, painted over the widget.
+class COcPnlGraph : public QWidget {
+public:
+    COcPnlGraph(int type, bool put, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName("OcPnlGraph");
+        m_Cell.m_nSpreadType = type;
+        m_Cell.m_bPut = put;
+    }
+    int Type() const { return m_Cell.m_nSpreadType; }
+    void Set(int type, bool put)
+    {
+        if (type == m_Cell.m_nSpreadType && put == m_Cell.m_bPut)
+            return;
+        m_Cell.m_nSpreadType = type;
+        m_Cell.m_bPut = put;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_Cell.Draw(&p, 0, 0, rect());
+    }
+
+private:
+    CGridCellPnlGraph m_Cell;
+};
+
 const char* const kMainHeads[14] = {"", "Name", "Under", "Side", "Qty", "Price", "Qualifier",
                                     "Stop", "Bid/Ask", "Mid", "Dest", "Account", "TIF", "P/L Graph"};
 const int kMainRes[14] = {0, 2792, 0, 2723, 2724, 2781, 2782, 4993, 7406, 6065, 2728, 2729, 2739, 0};
@@ -230,6 +263,15 @@ void COcSpreadView::FillSpreadRow(int i)
     flip->setText(QString::fromStdString(m_Services.ResText(s.Side, SideEnglish(s.Side))));
     for (int c = 0; c < 14; ++c)
         m_pGrid->setItem(row + 1, c, Item(QString()));
+    // The legs row's P/L graph: the shape of the type, from the first leg's call or put.
+    const bool put = !s.Legs.empty() && s.Legs.front().Record && s.Legs.front().Record->Quote
+                         ? s.Legs.front().Record->Quote->PutCall == 'P'
+                         : !s.Legs.empty() && s.Legs.front().CallPut == kPutText;
+    // Kept from one refresh to the next: a new widget each time would flicker in its first place.
+    if (auto* graph = dynamic_cast<COcPnlGraph*>(m_pGrid->cellWidget(row + 1, 13)))
+        graph->Set(s.Type, put);
+    else
+        m_pGrid->setCellWidget(row + 1, 13, new COcPnlGraph(s.Type, put, m_pGrid->viewport()));
 }
 
 void COcSpreadView::FillLegsGrid(int i, QTableWidget* legs)

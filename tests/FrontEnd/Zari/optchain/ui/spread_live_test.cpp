@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
@@ -286,6 +287,12 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
                     all += std::string("\n") + cls + " " + item->Sym + " status " + std::to_string(item->Status) + " temp " + item->TempId + " rec " + std::to_string(item->RecordId);
         return all;
     }();
+    // The legs row shows the vertical's P/L shape once the column is shown from the pane's menu.
+    EXPECT_NE(table->cellWidget(1, 13), nullptr) << "no P/L graph in the legs row";
+    if (table->columnWidth(13) == 0)
+        oc->RunSpreadCommand(40949);
+    EXPECT_EQ(table->columnWidth(13), 120);
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
     tvltest::PumpLive([] { return false; }, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_live").empty());
 
