@@ -111,6 +111,20 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
         if (buy)
             spreadMenu->addSeparator();
     }
+    // The spread commands need a focused option and the trader's complex-options entitlement (a
+    // covered call: a focused call and either entitlement bit).
+    connect(spreadMenu, &QMenu::aboutToShow, this, [this, spreadMenu] {
+        spreads::ISpreadSendHost* host = m_Services.SpreadSender();
+        const std::uint32_t ent = host ? host->Entitlement1() : 0;
+        const COcRow* sel = m_pView->GetFocusedOption();
+        const bool onCall = sel && sel->Quote && sel->Quote->PutCall == 'C';
+        for (QAction* a : spreadMenu->actions()) {
+            const int id = a->data().toInt();
+            if (id == 0)
+                continue;
+            a->setEnabled(sel && (COcSpreadModel::IsCoveredCall(id) ? onCall && (ent & 0x18000) != 0 : (ent & 0x8000) != 0));
+        }
+    });
     connect(m_pSpreadView, &COcSpreadView::sendClicked, this, [this] { OnSendSpreads(); });
     connect(m_pSpreadView, &COcSpreadView::saveClicked, this, [this] { RunSpreadCommand(spreads::ID_SPREAD_SAVE); });
     connect(m_pSpreadView, &COcSpreadView::legEdited, this, [this](int spread, int leg, int column) { OnLegEdited(spread, leg, column); });

@@ -302,6 +302,8 @@ QMenu* COptionsChainFrame::BuildChainMenu()
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
     };
     add(menu, ID_OPEN_OPTION_ORDER, 63922, "Open Option Order", focused);
+    add(menu, ID_LINK_SYMBOL, 63923, "Link Symbol", true);
+    add(menu, ID_LINK_PRICE, 63924, "Link Symbol and Price", focused && m_nLinkGroup > 0);
     menu->addSeparator();
     // A spread of each type around the focused option, by the trader's entitlements.
     spreads::ISpreadSendHost* host = m_Services.SpreadSender();
