@@ -130,9 +130,11 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     connect(m_pSpreadView, &COcSpreadView::legEdited, this, [this](int spread, int leg, int column) { OnLegEdited(spread, leg, column); });
     connect(m_pSpreadView, &COcSpreadView::contextMenuAt, this,
             [this](int spread, int leg, const QPoint& at) { PopUp(BuildSpreadMenu(spread, leg), at); });
-    connect(m_pView->ChainGrid(), &COcGrid::cellRightClicked, this, [this](int row, int, const QPoint& at) {
+    connect(m_pView->ChainGrid(), &COcGrid::cellRightClicked, this, [this](int row, int column, const QPoint& at) {
         if (row >= 1)
             PopUp(BuildChainMenu(), at);
+        else if (row == 0)
+            PopUp(BuildHeadingMenu(m_pView->GetChainColumnId(column) == kDescColumnId), at);
     });
     m_pView->Tabs()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pView->Tabs(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {

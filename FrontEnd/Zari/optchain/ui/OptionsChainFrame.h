@@ -63,6 +63,9 @@ public:
     QMenu* BuildSpreadMenu(int spread, int leg);
     QMenu* BuildChainMenu();
     QMenu* BuildTabMenu(int tab);
+    // The chain's heading row menu: expand and collapse on the strike column, the window's own
+    // commands, the window commands and close.
+    QMenu* BuildHeadingMenu(bool onStrikes);
     // The expiry and strike choices of a spread's legs (-1: every spread) from the spread pane's
     // chain cache, whose chain is asked for when it is missing.
     void FillSpreadChoices(int spread);

@@ -333,6 +333,47 @@ QMenu* COptionsChainFrame::BuildChainMenu()
     return menu;
 }
 
+QMenu* COptionsChainFrame::BuildHeadingMenu(bool onStrikes)
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName("OcHeadingMenu");
+    auto add = [&](QMenu* into, unsigned id, int text, const char* english, bool frame) {
+        QAction* a = into->addAction(QString::fromStdString(m_Services.ResText(text, english)));
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id, frame] {
+            if (frame)
+                OnFrameCommand(id);
+            else
+                RunCommand(id);
+        });
+        return a;
+    };
+    if (onStrikes) {
+        add(menu, ID_EXPAND_EXPIRIES, 3694, "Expand All", false);
+        add(menu, ID_COLLAPSE_EXPIRIES, 3695, "Collapse All", false);
+        menu->addSeparator();
+    }
+    // The window's own commands, as its menu bar holds them.
+    QMenu* own = menu->addMenu(QString::fromStdString(m_Services.ResText(2614, "Settings")));
+    add(own, ID_SETTINGS, 33172, "Properties...", false);
+    add(own, ID_START_LINKING, ID_START_LINKING, "Start Linking", false);
+    add(own, ID_REMOVE_ALL_TABS, ID_REMOVE_ALL_TABS, "Remove All Tabs", false);
+    add(own, ID_SHOW_MENU, ID_SHOW_MENU, "Menu Bar", false);
+    menu->addSeparator();
+    QMenu* win = menu->addMenu(QString::fromStdString(m_Services.ResText(2615, "Window")));
+    const bool minimised = isMinimized(), maximised = isMaximized();
+    add(win, SC_RESTORE, 2607, "Restore", true)->setEnabled(minimised || maximised);
+    add(win, SC_MOVE, 2608, "Move", true)->setEnabled(!minimised && !maximised);
+    add(win, SC_SIZE, 2609, "Size", true)->setEnabled(!minimised && !maximised);
+    add(win, SC_MINIMIZE, 2610, "Minimize", true)->setEnabled(!minimised);
+    add(win, SC_MAXIMIZE, 2611, "Maximize", true)->setEnabled(!maximised);
+    win->addSeparator();
+    add(win, SC_CLOSE, 2612, "Close", true);
+    menu->addSeparator();
+    add(menu, ID_CLOSE_WINDOW, 2616, "Close Window", true);
+    return menu;
+}
+
 QMenu* COptionsChainFrame::BuildTabMenu(int tab)
 {
     m_nRightClickedTab = tab;

@@ -332,6 +332,24 @@ TEST_F(SpreadLive, CustomSpreadFromTheCellMenuIsSavedToAFileAndLoadedBack)
     if (oc->Splitter()->sizes().value(1) < 100)
         QTest::mouseClick(oc->View()->SpreadPaneButton(), Qt::LeftButton);
 
+    // The heading row's menu over the strike column expands every expiry.
+    tvl::optchain::COcGrid* heading = oc->View()->ChainGrid();
+    const int strikes = oc->View()->GetChainColumnIndex(tvl::optchain::kDescColumnId);
+    QTest::mouseClick(heading->viewport(), Qt::RightButton, {}, QPoint(heading->CellRect(1, strikes).center().x(), 5));
+    ASSERT_TRUE(tvltest::PumpLive([] { return OpenMenu("OcHeadingMenu") != nullptr; }, 3000)) << "no heading menu";
+    QMenu* headingMenu = OpenMenu("OcHeadingMenu");
+    QAction* expandAll = MenuAction(headingMenu, 33179);
+    ASSERT_NE(expandAll, nullptr);
+    EXPECT_NE(MenuAction(headingMenu, 61536), nullptr) << "the window commands";
+    expandAll->trigger();
+    headingMenu->close();
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        for (int r = 1; r < m.RowCount(); ++r)
+            if (m.Rows()[static_cast<std::size_t>(r)].Header && !m.Rows()[static_cast<std::size_t>(r)].Expanded)
+                return false;
+        return true;
+    }, 3000)) << "an expiry stayed collapsed";
+
     // The trader right-clicks the call: the cell's menu offers the spreads; the custom buy is chosen.
     tvl::optchain::COcGrid* grid = oc->View()->ChainGrid();
     grid->EnsureVisible(row);
