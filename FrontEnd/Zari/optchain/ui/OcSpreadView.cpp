@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "platform/ui/CtrlId.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -342,6 +343,9 @@ void COcSpreadView::Refresh()
         legs->setItemDelegate(legDelegate);
         connect(legDelegate, &QAbstractItemDelegate::closeEditor, this, &COcSpreadView::RefreshWhenPending, Qt::QueuedConnection);
         connect(legs, &QTableWidget::itemChanged, this, [this, legs](QTableWidgetItem* it) { OnLegItemChanged(legs, it); });
+        // A click on a spread's legs selects the spread: Ctrl toggles it, Shift takes the spreads
+        // from the last plain click's to it.
+        connect(legs, &QTableWidget::cellClicked, this, [this, legs](int, int) { SelectFromLegs(SpreadOfLegsGrid(legs)); });
         legs->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(legs, &QWidget::customContextMenuRequested, this, [this, legs](const QPoint& p) {
             const int spread = SpreadOfLegsGrid(legs);
@@ -502,6 +506,32 @@ void COcSpreadView::FocusSpread(int spread)
     m_pGrid->setCurrentCell(2 * spread, 1, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+void COcSpreadView::SelectFromLegs(int spread)
+{
+    if (spread < 0 || spread >= m_Model.Count())
+        return;
+    const Qt::KeyboardModifiers mods = QApplication::keyboardModifiers();
+    QItemSelectionModel* sel = m_pGrid->selectionModel();
+    const QModelIndex index = m_pGrid->model()->index(2 * spread, 0);
+    if (mods & Qt::ControlModifier) {
+        sel->select(index, QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+        return;
+    }
+    if (mods & Qt::ShiftModifier) {
+        if (m_nAnchor < 0 || m_nAnchor >= m_Model.Count())
+            m_nAnchor = spread;
+        sel->clearSelection();
+        for (int i = std::min(m_nAnchor, spread); i <= std::max(m_nAnchor, spread); ++i) {
+            const COcSpread& s = m_Model.Spreads()[static_cast<std::size_t>(i)];
+            if (s.Shown && s.HasLegs)
+                sel->select(m_pGrid->model()->index(2 * i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        return;
+    }
+    m_nAnchor = spread;
+    FocusSpread(spread);
+}
+
 void COcSpreadView::SelectAllSpreads()
 {
     m_pGrid->clearSelection();
@@ -540,6 +570,8 @@ void COcSpreadView::ApplySymbolFilter(const std::string& chainSymbol)
 
 void COcSpreadView::OnCellClicked(int row, int column)
 {
+    if (row % 2 == 0 && !(QApplication::keyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier)))
+        m_nAnchor = row / 2; // the anchor of a later Shift+click
     const int spread = row / 2;
     if (column == 0 && row % 2 == 0 && spread < m_Model.Count()) {
         m_Model.ToggleLegs(spread);

@@ -40,6 +40,8 @@ public:
     // Makes a spread the focus and the whole selection; every shown spread the selection.
     void FocusSpread(int spread);
     void SelectAllSpreads();
+    // A click on a spread's legs grid, with the keyboard's modifiers.
+    void SelectFromLegs(int spread);
     // The default widths of both grids; the P/L graph column shown (120) or hidden (0).
     void ResetColumnWidths(bool pnlShown);
     void ShowPnlColumn(bool shown);
@@ -80,6 +82,7 @@ private:
     QPushButton* m_pSave = nullptr;
     bool m_bFilling = false; // items set by Refresh are no edits
     bool m_bRefreshPending = false;
+    int m_nAnchor = -1; // the spread of the last plain click
     spreads::SpreadChoices m_Choices;
     std::vector<QTableWidget*> m_LegGrids;
     std::string m_strChainSymbol;
