@@ -108,6 +108,20 @@ void COcSpreadModel::AddLeg(int spread, int legIndex, const LegArgs& a)
     RebuildLegIndex();
 }
 
+void COcSpreadModel::RemoveSpread(int spread)
+{
+    if (spread < 0 || spread >= Count())
+        return;
+    m_Spreads.erase(m_Spreads.begin() + spread);
+    RebuildLegIndex();
+}
+
+void COcSpreadModel::Clear()
+{
+    m_Spreads.clear();
+    RebuildLegIndex();
+}
+
 bool COcSpreadModel::CanAddLeg(int spread, bool stock) const
 {
     int options = 0, stocks = 0;
@@ -194,7 +208,7 @@ void COcSpreadModel::SetQualifier(int spread, std::string qualifier, int qualifi
     if (!s.QualifierEnabled)
         return;
     s.Qualifier = std::move(qualifier);
-    m_nQualifierStopLimit = qualifierId == kStopLimitText ? kStopLimitText : 0;
+    s.QualifierId = s.Qualifier.empty() ? 0 : qualifierId;
     OnQualifierChanged(spread);
 }
 
@@ -204,7 +218,7 @@ void COcSpreadModel::OnPriceChanged(int spread)
     s.QualifierEnabled = s.Price.find_first_of("().0123456789") != std::string::npos;
     if (!s.QualifierEnabled) {
         s.Qualifier.clear();
-        m_nQualifierStopLimit = 0;
+        s.QualifierId = 0;
     }
     OnQualifierChanged(spread);
 }
@@ -212,7 +226,7 @@ void COcSpreadModel::OnPriceChanged(int spread)
 void COcSpreadModel::OnQualifierChanged(int spread)
 {
     COcSpread& s = Spread(spread);
-    s.StopEnabled = s.QualifierEnabled && !s.Qualifier.empty() && m_nQualifierStopLimit == kStopLimitText;
+    s.StopEnabled = s.QualifierEnabled && !s.Qualifier.empty() && s.QualifierId == kStopLimitText;
     if (!s.StopEnabled)
         s.StopPrice.clear();
 }
@@ -238,7 +252,7 @@ void COcSpreadModel::RebuildLegIndex()
     m_LegIndex.clear();
     for (int i = 0; i < Count(); ++i)
         for (const COcLeg& l : m_Spreads[static_cast<std::size_t>(i)].Legs)
-            if (l.Record) {
+            if (l.Record && !l.Record->SymbolKey.empty()) {
                 m_LegIndex[l.Record->SymbolKey] = i;
                 m_LegIndex[l.Record->Symbol] = i;
             }

@@ -30,6 +30,7 @@ struct COcLeg {
     bool OpenCloseEditable = false;
     int Ratio = 1;
     std::string Expiry, Strike, BidText, AskText;
+    std::vector<std::string> ExpiryChoices, StrikeChoices; // from the underlying's cached chain
     int CallPut = 0;
     bool Unresolved = true;        // expiry, strike and call/put still marked orange
     Colour SideColour = Rgb(230, 230, 230);
@@ -41,6 +42,7 @@ struct COcSpread {
     std::string Underlying;
     int Qty = 1;
     std::string Price, Qualifier, StopPrice;
+    int QualifierId = 0; // the qualifier's text id (2823 stop, 2712 stop limit, 3064 on close), 0 none
     bool QualifierEnabled = false, StopEnabled = false;
     bool HasLegs = false;
     bool Expanded = false;
@@ -81,6 +83,9 @@ public:
         std::string Account;
     };
     void AddLeg(int spread, int leg, const LegArgs& a);
+    // Takes a spread with its legs out (the later spreads move up), or every spread.
+    void RemoveSpread(int spread);
+    void Clear();
     bool CanAddLeg(int spread, bool stock) const;
     void ColorLegSide(COcLeg& leg) const;
     int GetDefaultOpenClose(int spread, int leg, const std::string& acct);
@@ -114,7 +119,6 @@ private:
     IOcSpreadHost& m_Host;
     std::vector<COcSpread> m_Spreads;
     std::unordered_map<std::string, int> m_LegIndex;
-    int m_nQualifierStopLimit = kStopLimitText;
 };
 
 } // namespace tvl::optchain

@@ -131,6 +131,7 @@ void CWindowRequests::AnswerFromKeptOptionList(CQuoteRqstMsg& rqst, CBaseFrame* 
     if (!cache->AnswerFromOptionList(reply, rqst))
         return;
     reply.Level = 1;
+    reply.RqstId = rqst.RqstId; // a window tells its own requests' replies by it, as the server echoes it
     reply.SpecialInst = rqst.SpecialInst;
     reply.Object = rqst.Object;
     reply.DestThreadId = rqst.SourceThreadId;

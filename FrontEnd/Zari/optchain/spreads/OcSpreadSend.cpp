@@ -62,6 +62,53 @@ bool PriceCheck(const COrderMsg& o, ISpreadSendHost& host)
 }
 } // namespace
 
+bool ApplySpreadPrice(const COcSpread& s, const SpreadMarket& m, COrderMsg& order, const ISpreadSendHost& host)
+{
+    order.LmtPrice = 0;
+    order.StpPrice = 0;
+    std::string text = s.Price;
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (text == host.Text(2879, "MKT")) {
+        order.PriceType = static_cast<int>(PriceTypes::Mkt);
+        return true;
+    }
+    if (text == host.Text(3063, "MOC")) {
+        order.PriceType = static_cast<int>(PriceTypes::MktClo);
+        return true;
+    }
+    double price = 0.0;
+    bool numeric = false;
+    const bool relative = ResolvePrice(text, m.Bid, m.Ask, host.Text(2836, "Bid"), host.Text(2837, "Ask"), price, numeric);
+    if ((relative && !m.Priced) || (!relative && !numeric))
+        return false;
+    switch (s.QualifierEnabled ? s.QualifierId : 0) {
+    case 2823: // stop: the price is the trigger
+        order.PriceType = static_cast<int>(PriceTypes::LmtStp);
+        order.StpPrice = price;
+        return true;
+    case kStopLimitText: { // stop limit: the price triggers, the stop column holds the limit
+        double limit = 0.0;
+        bool limitNumeric = false;
+        ResolvePrice(s.StopPrice, m.Bid, m.Ask, host.Text(2836, "Bid"), host.Text(2837, "Ask"), limit, limitNumeric);
+        if (!limitNumeric)
+            return false;
+        order.PriceType = static_cast<int>(PriceTypes::LmtStpLmt);
+        order.StpPrice = price;
+        order.LmtPrice = limit;
+        return true;
+    }
+    case 3064: // on close
+        order.PriceType = static_cast<int>(PriceTypes::LmtClo);
+        order.LmtPrice = price;
+        return true;
+    default:
+        order.PriceType = static_cast<int>(PriceTypes::Lmt);
+        order.LmtPrice = price;
+        return true;
+    }
+}
+
 bool ResolvePrice(const std::string& text, double bid, double ask, const std::string& bidWord,
                   const std::string& askWord, double& price, bool& numeric)
 {
@@ -149,13 +196,8 @@ SendResult SendSpread(COcSpreadModel& model, int index, ISpreadSendHost& host)
     order->BidPrice = m.Bid;
     order->AskPrice = m.Ask;
     // The limit comes from the spread's prices, never from their display text.
-    double price = 0.0;
-    bool numeric = false;
-    const bool relative = ResolvePrice(s.Price, m.Bid, m.Ask, host.Text(2836, "Bid"), host.Text(2837, "Ask"), price, numeric);
-    if ((relative && !m.Priced) || (!relative && !numeric))
+    if (!ApplySpreadPrice(s, m, *order, host))
         return fail(63504, "The spread has no valid price.");
-    order->PriceType = static_cast<int>(PriceTypes::Lmt);
-    order->LmtPrice = price;
 
     const bool chooseOc = (host.AccountFlags2(s.Account) & 0x200) != 0;
     std::vector<std::unique_ptr<COrderLegItem>> legs;

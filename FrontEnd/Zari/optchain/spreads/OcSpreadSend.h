@@ -2,6 +2,7 @@
 // each leg; every unlocked leg passes the order gate check-only, then one order carries them all.
 #pragma once
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 
 #include <cstdint>
 #include <string>
@@ -55,6 +56,10 @@ SendResult SendSpread(COcSpreadModel& model, int spread, ISpreadSendHost& host);
 
 // The order fields without the legs and prices (exposed for the wire checks of the tests).
 void FillSpreadOrder(const COcSpread& s, COrderMsg& order, const ISpreadSendHost& host);
+// The order's price type and prices from the spread's price, qualifier and stop columns: a market
+// keyword sends no price, a stop triggers at the price, a stop limit takes its limit from the stop
+// column; false when a needed price is missing.
+bool ApplySpreadPrice(const COcSpread& s, const SpreadMarket& m, COrderMsg& order, const ISpreadSendHost& host);
 // A relative price ("Ask-0.05", "Bid +0.10") against the spread's bid and ask; false when the text
 // names neither, and `price` then keeps the text's own number when it has one.
 bool ResolvePrice(const std::string& text, double bid, double ask, const std::string& bidWord,

@@ -2,6 +2,8 @@
 // the clicks that the view turns into calls on its rules.
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 
+#include <QApplication>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -193,8 +195,29 @@ void COcGrid::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     const int row = RowAt(pos.y()), col = ColumnAt(pos.x());
+    m_PressAt = e->button() == Qt::LeftButton ? pos : QPoint(-1, -1);
     if (row >= 0 && col >= 0)
         emit cellClicked(row, col);
+}
+
+void COcGrid::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    if (!(e->buttons() & Qt::LeftButton) || m_PressAt.x() < 0 ||
+        (pos - m_PressAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    const int row = RowAt(m_PressAt.y()), col = ColumnAt(m_PressAt.x());
+    m_PressAt = QPoint(-1, -1);
+    if (row >= 1 && col >= 0)
+        emit dragStarted(row, col);
+}
+
+void COcGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    const QPoint pos = e->position().toPoint();
+    const int row = RowAt(pos.y()), col = ColumnAt(pos.x());
+    if (e->button() == Qt::RightButton && row >= 0 && col >= 0)
+        emit cellRightClicked(row, col, e->globalPosition().toPoint());
 }
 
 void COcGrid::mouseDoubleClickEvent(QMouseEvent* e)

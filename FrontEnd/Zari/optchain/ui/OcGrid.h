@@ -40,12 +40,18 @@ public:
 signals:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
+    // The right button released over a cell (row 0 is the heading), at a global point.
+    void cellRightClicked(int row, int column, const QPoint& global);
+    // The left button moved far enough from its press on a cell to start a drag.
+    void dragStarted(int row, int column);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
@@ -61,6 +67,7 @@ private:
     Colour m_Back = Rgb(24, 24, 24), m_Lines = Rgb(45, 45, 45), m_HeadBack = Rgb(48, 48, 48),
            m_HeadText = Rgb(230, 230, 230);
     bool m_bLines = true;
+    QPoint m_PressAt{-1, -1};
 };
 
 QColor ToQColor(Colour c);

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/optchain/OcCellText.h"
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadBuilders.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadChoices.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadSend.h"
 
 #include <string>
@@ -28,6 +29,8 @@ public:
     virtual bool RunSheet(QDialog& sheet) = 0;
     // A message box with the window's caption; the answer is not needed.
     virtual void Warn(const std::string& caption, const std::string& text) = 0;
+    // A Yes/No question with a question icon; true for Yes.
+    virtual bool Ask(const std::string& caption, const std::string& text) { (void)caption, (void)text; return false; }
     virtual std::vector<std::string> Accounts() const { return {}; }
     virtual OcFormatOptions FormatOptions() const { return {}; }
     // Symbols first in the caption ("[ABC] name") or last ("name [ABC]").
@@ -41,6 +44,8 @@ public:
     virtual spreads::ISpreadSendHost* SpreadSender() { return nullptr; }
     // The separator of saved lists: the first character of [General] Delimiter, ',' without one.
     virtual char ListSeparator() const { return ','; }
+    // The choice lists of the spread rows' cells, by what the trader is permitted.
+    virtual spreads::SpreadChoices SpreadCellChoices() const { return spreads::BuildSpreadChoices({}); }
 };
 
 } // namespace tvl::optchain

@@ -2,6 +2,7 @@
 // and each spread's legs grid, a child grid laid over its legs row and placed again on scroll.
 #pragma once
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadChoices.h"
 
 #include <QWidget>
 #include <vector>
@@ -9,6 +10,7 @@
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 namespace tvl::optchain {
 
@@ -26,22 +28,50 @@ public:
     QCheckBox* FilterBox() const { return m_pFilter; }
     // Rebuilds the rows from the model (spreads added, flipped, toggled, filtered).
     void Refresh();
+    // True while the trader edits a cell; a refresh meanwhile waits for the editor to close.
+    bool Editing() const;
     // Puts every legs grid over its legs row again.
     void PlaceLegGrids();
     void ApplySymbolFilter(const std::string& chainSymbol);
     // The spreads whose rows are selected, from the top.
     std::vector<int> SelectedSpreads() const;
+    // The spread of the grid's focus row (its legs row counts as the spread), -1 when none.
+    int FocusedSpread() const;
+    // Makes a spread the focus and the whole selection; every shown spread the selection.
+    void FocusSpread(int spread);
+    void SelectAllSpreads();
+    // A click on a spread's legs grid, with the keyboard's modifiers.
+    void SelectFromLegs(int spread);
+    // The default widths of both grids; the P/L graph column shown (120) or hidden (0).
+    void ResetColumnWidths(bool pnlShown);
+    void ShowPnlColumn(bool shown);
 
 signals:
     void sendClicked();
+    void saveClicked();
+    // A right-click on a spread (leg -1) or on a leg of its legs grid.
+    void contextMenuAt(int spread, int leg, const QPoint& global);
+    // A leg's expiry, strike or call/put was changed: it is to be resolved again.
+    void legEdited(int spread, int leg, int column);
+    // A drag text dropped on a spread (leg -1) or on a leg.
+    void legDropped(int spread, int leg, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void FillSpreadRow(int spread);
     void FillLegsGrid(int spread, QTableWidget* legs);
     void OnCellClicked(int row, int column);
+    void OnItemChanged(QTableWidgetItem* item);
+    void RefreshWhenPending();
+    void OnLegItemChanged(QTableWidget* legs, QTableWidgetItem* item);
+    int SpreadOfLegsGrid(const QTableWidget* legs) const;
+    std::vector<spreads::Choice> SpreadChoicesAt(int column, bool& typed);
+    std::vector<spreads::Choice> LegChoicesAt(int spread, int leg, int column, bool& typed) const;
 
     COcSpreadModel& m_Model;
     COcSettings& m_Settings;
@@ -49,6 +79,11 @@ private:
     QTableWidget* m_pGrid = nullptr;
     QCheckBox* m_pFilter = nullptr;
     QPushButton* m_pSend = nullptr;
+    QPushButton* m_pSave = nullptr;
+    bool m_bFilling = false; // items set by Refresh are no edits
+    bool m_bRefreshPending = false;
+    int m_nAnchor = -1; // the spread of the last plain click
+    spreads::SpreadChoices m_Choices;
     std::vector<QTableWidget*> m_LegGrids;
     std::string m_strChainSymbol;
     int m_nRowHeight = 20;

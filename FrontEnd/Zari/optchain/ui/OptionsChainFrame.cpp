@@ -6,9 +6,13 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/optchain/OcChainLinks.h"
+#include "FrontEnd/Zari/optchain/spreads/OcCustomSpreadRules.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadCommands.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadPricing.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
+#include "FrontEnd/Zari/optchain/ui/OcCustomSpreadDlg.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
@@ -54,6 +58,10 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     m_nLinkGroup = m_Settings.LinkGroup;
     m_pModel = std::make_unique<COcChainModel>(services, m_Settings);
     m_pSpreads = std::make_unique<COcSpreadModel>(services);
+    spreads::ChainCacheHost cacheHost;
+    cacheHost.JoinSymbol = [this](const std::string& root, char cls) { return m_Services.JoinSymbol(root, cls); };
+    cacheHost.OptionRoot = [this](const std::string& symbol) { return m_Services.OptionRoot(symbol); };
+    m_pChainCache = std::make_unique<spreads::COcChainCache>(std::move(cacheHost));
     m_pModel->SetSpreadSymbols(m_pSpreads.get());
     m_pModel->SetInvalidDateText(services.ResText(3535, "Invalid date"));
 
@@ -103,7 +111,35 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
         if (buy)
             spreadMenu->addSeparator();
     }
+    // The spread commands need a focused option and the trader's complex-options entitlement (a
+    // covered call: a focused call and either entitlement bit).
+    connect(spreadMenu, &QMenu::aboutToShow, this, [this, spreadMenu] {
+        spreads::ISpreadSendHost* host = m_Services.SpreadSender();
+        const std::uint32_t ent = host ? host->Entitlement1() : 0;
+        const COcRow* sel = m_pView->GetFocusedOption();
+        const bool onCall = sel && sel->Quote && sel->Quote->PutCall == 'C';
+        for (QAction* a : spreadMenu->actions()) {
+            const int id = a->data().toInt();
+            if (id == 0)
+                continue;
+            a->setEnabled(sel && (COcSpreadModel::IsCoveredCall(id) ? onCall && (ent & 0x18000) != 0 : (ent & 0x8000) != 0));
+        }
+    });
     connect(m_pSpreadView, &COcSpreadView::sendClicked, this, [this] { OnSendSpreads(); });
+    connect(m_pSpreadView, &COcSpreadView::saveClicked, this, [this] { RunSpreadCommand(spreads::ID_SPREAD_SAVE); });
+    connect(m_pSpreadView, &COcSpreadView::legEdited, this, [this](int spread, int leg, int column) { OnLegEdited(spread, leg, column); });
+    connect(m_pSpreadView, &COcSpreadView::contextMenuAt, this,
+            [this](int spread, int leg, const QPoint& at) { PopUp(BuildSpreadMenu(spread, leg), at); });
+    connect(m_pView->ChainGrid(), &COcGrid::cellRightClicked, this, [this](int row, int column, const QPoint& at) {
+        if (row >= 1)
+            PopUp(BuildChainMenu(), at);
+        else if (row == 0)
+            PopUp(BuildHeadingMenu(m_pView->GetChainColumnId(column) == kDescColumnId), at);
+    });
+    m_pView->Tabs()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pView->Tabs(), &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        PopUp(BuildTabMenu(m_pView->Tabs()->tabAt(p)), m_pView->Tabs()->mapToGlobal(p));
+    });
 
     m_pModel->onUnderlyingLoaded = [this] {
         const COcRow& u = m_pModel->Underlying();
@@ -118,6 +154,19 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     };
     connect(m_pView, &COptionsChainView::symbolChosen, this,
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
+    connect(m_pView, &COptionsChainView::commandRequested, this, [this](unsigned id) { RunCommand(id); });
+    connect(m_pView, &COptionsChainView::symbolDropped, this, [this](const QString& symbol, const QString&, const QString&) {
+        ChangeSymbol(symbol.toStdString(), false, true);
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+    });
+    connect(m_pSpreadView, &COcSpreadView::legDropped, this, [this](int spread, int leg, const QString& text) {
+        AdoptLegSymbol(spreads::DropOnLeg(*m_pSpreads, spread, leg, text.toStdString(), *m_pChainCache));
+        m_pSpreadView->Refresh();
+        m_pSpreadView->FocusSpread(spread);
+    });
     connect(m_pView, &COptionsChainView::toggleSpreadPane, this, [this] { ToggleSpreadPane(); });
     connect(m_pView->Tabs(), &QTabBar::tabBarClicked, this, [this](int i) { m_nRightClickedTab = i; });
 
@@ -128,14 +177,18 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     else
         RequestSize(366 + 400, 540);
     m_pView->LoadSymbolTabs();
+    m_bPnlShown = m_Settings.PnlGraph;
     if (!IsDefaultsSection(m_strSection) && !m_Settings.SpreadList.empty()) {
+        bool overflow = false;
         spreads::LoadSpreadList(*m_pSpreads, m_Settings.SpreadList, m_Services.ListSeparator(),
-                                [this](const std::string& s) { return m_Services.FindQuote(s); });
-        for (const COcSpread& sp : m_pSpreads->Spreads())
-            for (const COcLeg& l : sp.Legs)
-                if (l.Record && !l.Record->SymbolKey.empty())
-                    m_Services.RequestLegQuote(l.Record->SymbolKey, l.Stock ? "*" : "O");
+                                [this](const std::string& s) { return m_Services.FindQuote(s); }, &overflow);
+        spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
+        RequestListQuotes();
+        FillSpreadChoices(-1);
         m_pSpreadView->Refresh();
+        if (overflow)
+            m_Services.Warn(m_Services.ResText(416, "Warning"),
+                            m_Services.ResText(63921, "Unable to load entire spread list.  Number of spreads in list exceeds maximum allowable."));
     }
     ApplyControlBars();
     for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
@@ -245,6 +298,43 @@ bool COptionsChainFrame::RunCommand(unsigned id)
         m_pView->Relayout();
         m_pView->RedrawLevel1();
         return true;
+    case ID_LINK_SYMBOL: {
+        const COcRow* o = m_pView->GetFocusedOption();
+        if (auto* list = tvl::frames::GetFrameList())
+            list->NotifyLinkGroup(nullptr, this, o ? o->Symbol : std::string());
+        return true;
+    }
+    case ID_LINK_PRICE: {
+        const COcRow* o = m_pView->GetFocusedOption();
+        if (m_nLinkGroup < 1 || !o || !o->Quote || o->Symbol.empty())
+            return true;
+        const OcClickedPrice p = ClickedPrice(*o->Quote, m_pView->FocusedColumnId());
+        if (auto* list = tvl::frames::GetFrameList())
+            list->BroadcastLinkedSymbol(o->Symbol, o->Quote->Description, m_nLinkGroup, nullptr, this, p.BidSide ? 1 : 0,
+                                        p.Price, static_cast<unsigned char>(p.Exch));
+        return true;
+    }
+    case ID_OPEN_OPTION_ORDER:
+        if (const COcRow* o = m_pView->GetFocusedOption(); o && o->Quote && !o->SymbolKey.empty())
+            m_Services.OpenOptionOrder(o->SymbolKey);
+        return true;
+    case ID_EXPAND_EXPIRIES:
+    case ID_COLLAPSE_EXPIRIES:
+        m_pModel->SetAllExpanded(id == ID_EXPAND_EXPIRIES, 999, false);
+        m_pView->Relayout();
+        return true;
+    case ID_ALL_STRIKES:
+    case ID_NEAR_STRIKES: {
+        int header = m_pView->FocusedRow();
+        while (header >= 1 && !m_pModel->Rows()[static_cast<std::size_t>(header)].Header)
+            --header;
+        if (header < 1)
+            return true;
+        m_pModel->CollapseExpiry(header);
+        m_pModel->ExpandExpiry(header, id == ID_ALL_STRIKES, false);
+        m_pView->Relayout();
+        return true;
+    }
     default:
         if (!spreads::SpreadTypeName(static_cast<int>(id)).empty())
             return BuildSpreadFromChain(static_cast<int>(id));
@@ -260,6 +350,19 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
                         m_Services.ResText(63509, "Please select an option in the chain first."));
         return false;
     }
+    if (m_pSpreads->Count() >= spreads::kMaxMonitoredSpreads) {
+        m_Services.Warn(m_Services.ResText(416, "Warning"),
+                        m_Services.ResText(63904, "The maximum number of spreads are already being monitored."));
+        return false;
+    }
+    // The spread's name, and for a custom spread its legs, from the trader.
+    const spreads::LegCount legs = spreads::LegsOfType(type);
+    COcCustomSpreadDlg dlg(spreads::SpreadTypeName(type), legs.Legs, legs.Stock, COcSpreadModel::IsCustomSpread(type),
+                           m_Services.ListSeparator(),
+                           [this](int id, const char* english) { return m_Services.ResText(id, english); },
+                           [this](const std::string& text) { m_Services.Warn(m_Services.TraderId(), text); }, this);
+    if (!m_Services.RunSheet(dlg))
+        return false;
     const COcRow& under = m_pModel->Underlying();
     const std::string symbol = under.Quote ? under.Quote->Sym : under.Symbol;
     spreads::COcChainLookup lookup(*m_pModel);
@@ -272,9 +375,13 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
         d.Account = m_pModel->AccountFilter();
     if (const std::vector<std::string> accounts = m_Services.Accounts(); d.Account.empty() && !accounts.empty())
         d.Account = accounts.front();
-    const int s = spreads::BuildSpreadFromSelection(*m_pSpreads, lookup, type, sel, spreads::SpreadTypeName(type), symbol, d);
+    const bool custom = COcSpreadModel::IsCustomSpread(type);
+    const int s = spreads::BuildSpreadFromSelection(*m_pSpreads, lookup, type, sel, dlg.Name(), symbol, d,
+                                                    custom ? dlg.OptionLegs() : 0,
+                                                    custom && dlg.StockLeg());
     if (s < 0)
         return false;
+    FillSpreadChoices(s);
     m_pSpreadView->Refresh();
     return true;
 }
@@ -356,6 +463,10 @@ void COptionsChainFrame::OnReply(CBaseMsg* msg)
     if (!reply)
         return;
     m_bReplySeen = true;
+    if (reply->RqstId == spreads::kSpreadRqstId) {
+        OnSpreadReply(*reply);
+        return;
+    }
     const int before = m_pModel->RowCount();
     m_pModel->OnChainReply(*reply);
     if (m_pModel->RowCount() != before || reply->Underlying.empty())
@@ -390,7 +501,14 @@ void COptionsChainFrame::OnSlowTick()
     }
 }
 
-void COptionsChainFrame::OnTimer1s() { m_pModel->TickHilites(); }
+void COptionsChainFrame::OnTimer1s()
+{
+    m_pModel->TickHilites();
+    // A spread whose chain never came asks again once the retry time has passed.
+    for (int i = 0; i < m_pSpreads->Count(); ++i)
+        if (m_pSpreads->Spread(i).HasLegs && !m_pChainCache->Find(m_pSpreads->Spread(i).Underlying))
+            FillSpreadChoices(i);
+}
 
 void COptionsChainFrame::OnCacheRefresh() { m_pModel->RefreshPositions(); }
 

@@ -6,9 +6,12 @@
 #include "FrontEnd/Zari/optchain/OcChainModel.h"
 #include "FrontEnd/Zari/optchain/OcSettings.h"
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+#include "FrontEnd/Zari/optchain/spreads/OcChainCache.h"
 
 #include <memory>
 
+class CQuoteRplyMsg;
+class QMenu;
 class QSplitter;
 
 namespace tvl::optchain {
@@ -21,7 +24,9 @@ class COptionsChainFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 139;
-    enum : unsigned { ID_SHOW_MENU = 32804, ID_SETTINGS = 33172, ID_REMOVE_TAB = 33174, ID_REMOVE_ALL_TABS = 33176 };
+    enum : unsigned { ID_SHOW_MENU = 32804, ID_SETTINGS = 33172, ID_REMOVE_TAB = 33174, ID_REMOVE_ALL_TABS = 33176,
+                      ID_EXPAND_EXPIRIES = 33179, ID_COLLAPSE_EXPIRIES = 33180, ID_OPEN_OPTION_ORDER = 33181,
+                      ID_ALL_STRIKES = 33185, ID_NEAR_STRIKES = 33186, ID_LINK_SYMBOL = 32853, ID_LINK_PRICE = 32904 };
     COptionsChainFrame(IOcServices& services, int number, bool firstOfKind, QWidget* parent = nullptr);
     ~COptionsChainFrame() override;
 
@@ -46,6 +51,25 @@ public:
     bool BuildSpreadFromChain(int type);
     // Sends every selected spread that is complete (the Send button).
     void OnSendSpreads();
+    // The spread pane's commands (menu 11101, its buttons); false for an id that is not one.
+    bool RunSpreadCommand(unsigned id);
+    bool SpreadCommandEnabled(unsigned id) const;
+    // The spread list file: replaces the spreads with the file's, or writes them; false on failure
+    // (the trader has been told).
+    bool LoadSpreadFile(const std::string& path);
+    bool SaveSpreadFile(const std::string& path);
+    const std::string& SpreadFilePath() const { return m_strListPath; }
+    // The context menus: the spread pane's (11101), the chain cells' (644), the symbol tabs' (645).
+    QMenu* BuildSpreadMenu(int spread, int leg);
+    QMenu* BuildChainMenu();
+    QMenu* BuildTabMenu(int tab);
+    // The chain's heading row menu: expand and collapse on the strike column, the window's own
+    // commands, the window commands and close.
+    QMenu* BuildHeadingMenu(bool onStrikes);
+    // The expiry and strike choices of a spread's legs (-1: every spread) from the spread pane's
+    // chain cache, whose chain is asked for when it is missing.
+    void FillSpreadChoices(int spread);
+    spreads::COcChainCache& ChainCache() { return *m_pChainCache; }
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -77,6 +101,13 @@ private:
     void SaveBoth(int number);
     void LoadSavedSymbol();
     void ApplyControlBars();
+    void PopUp(QMenu* menu, const QPoint& global);
+    bool RunFileDialog(bool save, std::string& path);
+    void RequestListQuotes();
+    void OnLegEdited(int spread, int leg, int column);
+    // A leg that now names a series takes its cached quote at once and asks for updates.
+    void AdoptLegSymbol(const std::string& fullSymbol);
+    void OnSpreadReply(CQuoteRplyMsg& reply);
 
     IOcServices& m_Services;
     COcSettings m_Settings;
@@ -89,6 +120,10 @@ private:
     bool m_bReplySeen = false;
     bool m_bSpreadsDirty = false;
     int m_nRightClickedTab = -1;
+    int m_nClickSpread = -1, m_nClickLeg = -1; // the spread pane's last right-click
+    bool m_bPnlShown = false;
+    std::string m_strListPath;
+    std::unique_ptr<spreads::COcChainCache> m_pChainCache;
 };
 
 } // namespace tvl::optchain

@@ -2,6 +2,7 @@
 // colours and font, and the clicks that expand and collapse expiries.
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 
+#include "FrontEnd/Zari/optchain/OcChainLinks.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSettingsPages.h"
@@ -9,6 +10,10 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -60,9 +65,13 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     SetCtrlId(m_pSymbol, IDC_SYMBOL);
     m_pAccount = new QComboBox(this);
     SetCtrlId(m_pAccount, IDC_ACCOUNT);
-    m_pAccount->addItem(QString());
+    // Every account, then the entry that shows all of them (its data marks it, whatever its text).
     for (const std::string& a : m_Services.Accounts())
         m_pAccount->addItem(QString::fromStdString(a));
+    m_pAccount->addItem(QString::fromStdString(m_Services.ResText(6265, "All Accounts")), QStringLiteral("*all"));
+    m_pAccount->setCurrentIndex(0);
+    if (m_pAccount->count() > 1)
+        m_Model.SetAccountFilter(m_pAccount->itemText(0).toStdString());
     m_pSpreadButton = new QToolButton(this);
     m_pSpreadButton->setText(QString::fromStdString(m_Services.ResText(62950, "Spreads")));
     SetCtrlId(m_pSpreadButton, IDC_SPREAD_PANE);
@@ -100,8 +109,9 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
         if (i >= 0)
             emit symbolChosen(m_pTabs->tabText(i));
     });
-    connect(m_pAccount, &QComboBox::currentTextChanged, this, [this](const QString& a) {
-        m_Model.SetAccountFilter(a.toStdString());
+    connect(m_pAccount, &QComboBox::currentIndexChanged, this, [this](int i) {
+        const bool all = m_pAccount->itemData(i).toString() == QStringLiteral("*all");
+        m_Model.SetAccountFilter(all || i < 0 ? std::string() : m_pAccount->itemText(i).toStdString());
         m_Model.ForgetPositions();
         m_Model.RefreshPositions();
         m_pChain->viewport()->update();
@@ -109,13 +119,14 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     });
     connect(m_pSpreadButton, &QToolButton::clicked, this, [this] { emit toggleSpreadPane(); });
     connect(m_pChain, &COcGrid::cellClicked, this, &COptionsChainView::OnChainClicked);
-    connect(m_pChain, &COcGrid::cellDoubleClicked, this, [this](int row, int column) {
-        const int id = GetChainColumnId(column);
-        const COcChainRow& r = m_Model.Rows()[static_cast<std::size_t>(row)];
-        const COcRow* option = id < 0 || id == kDescColumnId ? nullptr : id < kPutIdBase ? r.Call : r.Put;
-        if (option && m_Settings.DoubleClkAct == 3)
-            m_Services.OpenOptionOrder(option->SymbolKey);
+    // The double-click action: 1 links the clicked price, 2 the symbol, 3 opens order entry.
+    connect(m_pChain, &COcGrid::cellDoubleClicked, this, [this](int, int) {
+        const unsigned ids[] = {0, 32904, 32853, 33181};
+        if (m_Settings.DoubleClkAct >= 1 && m_Settings.DoubleClkAct <= 3)
+            emit commandRequested(ids[m_Settings.DoubleClkAct]);
     });
+    connect(m_pChain, &COcGrid::dragStarted, this, &COptionsChainView::StartDrag);
+    setAcceptDrops(true);
     BuildColumns();
 }
 
@@ -231,6 +242,50 @@ void COptionsChainView::DrawL1Cell(QPainter& p, const QRect& r, int column)
     OcDrawContext c = Context();
     c.Font = font();
     m_L1Cells[static_cast<std::size_t>(column)].Draw(p, r, c);
+}
+
+void COptionsChainView::StartDrag(int row, int column)
+{
+    if (row < 1 || row >= m_Model.RowCount())
+        return;
+    const COcChainRow& r = m_Model.Rows()[static_cast<std::size_t>(row)];
+    const int id = GetChainColumnId(column);
+    if (r.Header || id < 0 || id == kDescColumnId)
+        return;
+    const std::string text = BuildDragText(id < kPutIdBase ? r.Call : r.Put);
+    if (text.empty())
+        return;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(text));
+    auto* drag = new QDrag(m_pChain);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+}
+
+void COptionsChainView::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void COptionsChainView::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText()) {
+        e->setDropAction(Qt::CopyAction);
+        e->accept();
+    }
+}
+
+void COptionsChainView::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText())
+        return;
+    std::string first, second;
+    const std::string symbol = DroppedSymbol(e->mimeData()->text().toStdString(), &first, &second);
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+    if (!symbol.empty())
+        emit symbolDropped(QString::fromStdString(symbol), QString::fromStdString(first), QString::fromStdString(second));
 }
 
 const COcRow* COptionsChainView::GetFocusedOption() const

@@ -57,13 +57,25 @@ public:
     // The option under the focused cell: the call left of the strike column, the put right of it;
     // none on a heading row, on the strike column or before a cell was focused.
     const COcRow* GetFocusedOption() const;
+    int FocusedRow() const { return m_nSelectedRow; }
+    int FocusedColumnId() const { return GetChainColumnId(m_nSelectedColumn); }
 
 signals:
     void symbolChosen(const QString& symbol);
+    // A drag text dropped on the view: the symbol to load and the payload's first two values.
+    void symbolDropped(const QString& symbol, const QString& first, const QString& second);
+    // A command the view's double-click action asks the frame for.
+    void commandRequested(unsigned id);
     void toggleSpreadPane();
     void layoutChanged();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
 private:
+    void StartDrag(int row, int column);
     void DrawChainCell(QPainter& p, const QRect& r, int row, int column);
     void DrawL1Cell(QPainter& p, const QRect& r, int column);
     void OnChainClicked(int row, int column);

@@ -24,6 +24,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QDialog>
+#include <algorithm>
 #include <QObject>
 #include <cstdio>
 #include <ctime>
@@ -265,6 +266,10 @@ public:
     {
         XMessageBox(m_pFrame, text, caption, MB_OK | MB_ICONWARNING);
     }
+    bool Ask(const std::string& caption, const std::string& text) override
+    {
+        return XMessageBox(m_pFrame, text, caption, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
     std::vector<std::string> Accounts() const override
     {
         std::vector<std::string> out;
@@ -313,6 +318,25 @@ public:
         return d;
     }
     tvl::optchain::spreads::ISpreadSendHost* SpreadSender() override { return &m_Sender; }
+    tvl::optchain::spreads::SpreadChoices SpreadCellChoices() const override
+    {
+        tvl::optchain::spreads::SpreadPermits p;
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        auto in = [](const CGlobalSettings::StringList* list) {
+            return [list](const std::string& t) { return list && std::find(list->begin(), list->end(), t) != list->end(); };
+        };
+        p.MarketCode = m_Global.GetLiteMode();
+        p.PriceListed = in(g ? &g->m_lstPrices : nullptr);
+        p.StopListed = in(g ? &g->m_lstPriceTypes : nullptr);
+        p.TifListed = in(g ? &g->m_lstTifs : nullptr);
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'O' && Trimmed(d->Dest) != "*" && d->Type != 'A')
+                    p.Dests.push_back(Trimmed(d->Dest));
+        p.Accounts = Accounts();
+        p.Text = [this](int id, const char* english) { return ResText(id, english); };
+        return tvl::optchain::spreads::BuildSpreadChoices(p);
+    }
     char ListSeparator() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -222,3 +222,47 @@ TEST(SpreadPriceText, RelativeAndPlainPrices)
 }
 
 } // namespace
+
+namespace {
+
+// The price, qualifier and stop columns make the order's price type and prices on the wire.
+TEST_F(SpreadSend, QualifiersAndMarketKeywordsMakeThePriceType)
+{
+    struct Case {
+        const char* price;
+        int qualifier;
+        const char* stop;
+        int type;
+        double lmt, stp;
+    } cases[] = {
+        {"1.25", 0, "", 5, 1.25, 0},
+        {"MKT", 0, "", 1, 0, 0},
+        {"MOC", 0, "", 2, 0, 0},
+        {"1.40", 2823, "", 7, 0, 1.40},
+        {"1.40", kStopLimitText, "1.45", 8, 1.45, 1.40},
+        {"Ask-0.05", kStopLimitText, "1.45", 8, 1.45, 1.30},
+        {"1.10", 3064, "", 6, 1.10, 0},
+    };
+    for (const Case& c : cases) {
+        gate.sent.reset();
+        const int s = Vertical(c.price);
+        model.SetPrice(s, c.price);
+        model.SetQualifier(s, c.qualifier ? "Q" : "", c.qualifier);
+        model.Spread(s).StopPrice = c.stop;
+        ASSERT_EQ(spreads::SendSpread(model, s, gate), spreads::SendResult::Sent) << c.price << " " << c.qualifier;
+        ASSERT_TRUE(gate.sent);
+        EXPECT_EQ(gate.sent->PriceType, c.type) << c.price << " " << c.qualifier;
+        EXPECT_NEAR(gate.sent->LmtPrice, c.lmt, 1e-9) << c.price << " " << c.qualifier;
+        EXPECT_NEAR(gate.sent->StpPrice, c.stp, 1e-9) << c.price << " " << c.qualifier;
+    }
+    // A stop limit without its limit is not sent.
+    const int s = Vertical("1.40");
+    model.SetPrice(s, "1.40");
+    model.SetQualifier(s, "Q", kStopLimitText);
+    gate.sent.reset();
+    EXPECT_EQ(spreads::SendSpread(model, s, gate), spreads::SendResult::NotSent);
+    EXPECT_FALSE(gate.sent);
+    EXPECT_EQ(gate.warnings.back(), "The spread has no valid price.");
+}
+
+} // namespace

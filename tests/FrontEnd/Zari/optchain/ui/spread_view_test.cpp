@@ -94,6 +94,26 @@ TEST(OcSpreadPane, LegsGridsFollowTheirRowsFlipAndCollapse)
     QApplication::processEvents();
     EXPECT_EQ(view.LegsGrid(1)->geometry().top(), grid->rowViewportPosition(3)) << "after collapsing the first";
     EXPECT_FALSE(tvltest::SaveScreenshot(&view, "optchain_spread_pane").empty());
+
+    // Clicks on legs select their spreads: plain, then Ctrl adds one, then Shift takes a range.
+    model.ToggleLegs(0);
+    view.Refresh();
+    QApplication::processEvents();
+    auto clickLegs = [&](int s, Qt::KeyboardModifiers mods) {
+        QTableWidget* legs = view.LegsGrid(s);
+        grid->scrollToItem(grid->item(2 * s + 1, 1));
+        QApplication::processEvents();
+        view.PlaceLegGrids();
+        QTest::mouseClick(legs->viewport(), Qt::LeftButton, mods, legs->visualItemRect(legs->item(0, 4)).center());
+    };
+    clickLegs(1, {});
+    EXPECT_EQ(view.SelectedSpreads(), std::vector<int>{1});
+    clickLegs(0, Qt::ControlModifier);
+    EXPECT_EQ(view.SelectedSpreads(), (std::vector<int>{0, 1}));
+    clickLegs(0, Qt::ControlModifier);
+    EXPECT_EQ(view.SelectedSpreads(), std::vector<int>{1}) << "Ctrl toggles";
+    clickLegs(2, Qt::ShiftModifier);
+    EXPECT_EQ(view.SelectedSpreads(), (std::vector<int>{1, 2})) << "Shift takes the spreads from the last plain click's";
 }
 
 } // namespace
