@@ -11,6 +11,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -636,9 +637,17 @@ TEST_F(AlgoFrameUi, ASymbolDroppedFromAGridBecomesTheWindowsSymbolAndBackspaceSt
     EXPECT_EQ(w.View()->Symbol(), "IBM");
     ASSERT_FALSE(quotes.empty());
     EXPECT_EQ(quotes.back(), "+IBM") << "the dropped symbol's quote is asked for";
-    // A desk order's text is not a symbol.
+    // A desk order's text is not a symbol; one the cache does not hold is refused with a box.
+    std::vector<std::string> boxes;
+    const MessageBoxHook before = SetMessageBoxHook([&boxes](const MessageBoxRequest& r) {
+        boxes.push_back(r.text);
+        return IDOK;
+    });
     w.View()->DropText("_TVL~BUY~MSFT~10~100~A1~7~0~DAY~ITG~");
+    SetMessageBoxHook(before);
     EXPECT_EQ(w.View()->Symbol(), "IBM");
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot find desk order record."});
+    EXPECT_FALSE(w.DeskLink());
 
     QLineEdit* edit = w.View()->SymbolBox()->lineEdit();
     edit->setFocus();
