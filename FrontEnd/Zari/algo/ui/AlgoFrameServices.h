@@ -77,6 +77,8 @@ struct CAlgoFrameServices {
     // The trader may send several orders from one hotkey (a permission); [OES-Misc] HkRepeatBox asks first.
     std::function<bool()> MultipleHotkeyOrders;
     bool HkRepeatBox = false;
+    bool RoundLots = false;  // [OES-Misc] RoundUp: half and quarter positions in round lots
+    std::function<std::string(const std::string& dest)> DestDefaultTif;  // the settings' TIF of a destination
     bool MultiCxlConfirm = false;     // [OES-Misc] MultiCxlConfirm
     char OrderMode = 0;               // 'L': DAY orders only
     bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field

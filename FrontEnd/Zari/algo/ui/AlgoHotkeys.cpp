@@ -50,6 +50,8 @@ AlgoHotkeyWindow CAlgoFrame::HotkeyWindow() const
     w.KeepLabel = Keep();
     w.DefaultLabel = Default();
     w.CloLabel = GuiResText(3064, "CLO");
+    w.RoundLots = m_Services.RoundLots;
+    w.DestDefaultTif = m_Services.DestDefaultTif;
     return w;
 }
 

@@ -152,6 +152,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         return cache ? cache->GetChildOrderQty(recordId, 'E') : 0;
     };
     a.DefaultDestForQuote = [s](const CQuoteInfo* quote) { return s->DefaultDestForQuote(quote); };
+    a.DestDefaultTif = [&g](const std::string& dest) { return g.GetDestinationDefaultTif(dest, 'E'); };
     a.WatchAccount = [s](const std::string& acct) { s->RegisterAccount(acct); };
     a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };
     a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };
@@ -175,6 +176,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         a.MultiCxlConfirm = gs->MultiCxlConfirm;
         a.HkRepeatBox = gs->HkRepeatBox;
         a.DeskQtySetting = gs->DragQty;
+        a.RoundLots = gs->RoundUp;
         a.Keypad.NumPadQty = gs->NumPadQty;
         a.Keypad.QuickOeQty = gs->QuickOeQty;
         a.Keypad.ExactQty = gs->ExactQty;
