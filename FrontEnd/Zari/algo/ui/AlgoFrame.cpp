@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 
@@ -64,6 +65,7 @@ int PadDigit(const QKeyEvent* e, bool& shifted)
 CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CBaseFrame(parent), m_Services(services)
 {
     SetWindowKind(kWindowKind);
+    SetIconId(kWindowIcon);
     m_nTimerFlags |= 0x1 | 0x2;
     m_Settings.Section = AlgoSectionName(m_Services.WindowNumber);
     m_strSection = m_Settings.Section;
@@ -121,6 +123,7 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
     m_pDeskBar->Picked = [this](CAlgoDeskList::Outcome o) { OnDeskOutcome(o); };
 
     m_pView->InitControls();
+    SetSymbolCompletion(m_pView->SymbolBox(), !m_Services.SymAutoComplete || m_Services.SymAutoComplete());
     m_pView->SymbolTaken = [this](const std::string& s) {
         // A symbol started by a letter in quantity or price hands the focus back there.
         QWidget* back = m_pNextFocus;
@@ -637,6 +640,7 @@ void CAlgoFrame::OnSettingsChanged(int, int)
     m_pView->FillPriceTypes("");
     m_pView->FillTifs("");
     UpdateSideColours();
+    SetSymbolCompletion(m_pView->SymbolBox(), !m_Services.SymAutoComplete || m_Services.SymAutoComplete());
     BuildHkButtons();
     if (!m_strRowSymbol.empty()) {
         RequestSymbolQuote(m_strRowSymbol, false);

@@ -40,6 +40,7 @@ class CAlgoFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 163;
+    static constexpr int kWindowIcon = 1883;  // the window's own icon, in place of its kind's
 
     explicit CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent = nullptr);
     ~CAlgoFrame() override;

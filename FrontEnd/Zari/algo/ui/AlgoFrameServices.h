@@ -77,6 +77,7 @@ struct CAlgoFrameServices {
     // The trader may send several orders from one hotkey (a permission); [OES-Misc] HkRepeatBox asks first.
     std::function<bool()> MultipleHotkeyOrders;
     bool HkRepeatBox = false;
+    std::function<bool()> SymAutoComplete;  // [General] SymAutoComplete: the symbol field completes what is typed
     bool RoundLots = false;  // [OES-Misc] RoundUp: half and quarter positions in round lots
     std::function<std::string(const std::string& dest)> DestDefaultTif;  // the settings' TIF of a destination
     bool MultiCxlConfirm = false;     // [OES-Misc] MultiCxlConfirm

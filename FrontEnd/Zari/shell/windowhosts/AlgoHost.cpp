@@ -152,6 +152,10 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         return cache ? cache->GetChildOrderQty(recordId, 'E') : 0;
     };
     a.DefaultDestForQuote = [s](const CQuoteInfo* quote) { return s->DefaultDestForQuote(quote); };
+    a.SymAutoComplete = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return !gs || gs->SymAutoComplete;
+    };
     a.DestDefaultTif = [&g](const std::string& dest) { return g.GetDestinationDefaultTif(dest, 'E'); };
     a.WatchAccount = [s](const std::string& acct) { s->RegisterAccount(acct); };
     a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/frames/FrameIcons.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "msg/orders/OrderMsg.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -245,6 +247,18 @@ TEST_F(AlgoBarsUi, HotkeyButtonsComeFromTheSectionFillTheirRowsRunTheirHotkeysAn
     EXPECT_EQ(back, hkSlots);
     EXPECT_EQ(GetPrivateProfileString("AlgoOE-3", "ControlBars", "", file.c_str()), "1,1,0,0,0");
     EXPECT_EQ(GetPrivateProfileString("AlgoOE-0", "HkButtons", "", file.c_str()), "") << "not the template's";
+}
+
+TEST_F(AlgoBarsUi, TheWindowTakesItsOwnIconAndCompletesSymbolsAsTheSettingSays)
+{
+    bool complete = false;
+    services.SymAutoComplete = [&complete] { return complete; };
+    CAlgoFrame w(services);
+    EXPECT_EQ(w.windowIcon().cacheKey(), tvl::frames::LoadResIcon(CAlgoFrame::kWindowIcon).cacheKey());
+    EXPECT_EQ(w.View()->SymbolBox()->completer(), nullptr);
+    complete = true;
+    w.OnSettingsChanged(0, 0);
+    EXPECT_NE(w.View()->SymbolBox()->completer(), nullptr);
 }
 
 } // namespace
