@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoBars.h"
 #include "FrontEnd/Zari/algo/ui/AlgoSettingsDlg.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/window/AlgoEntrySteps.h"
 #include "FrontEnd/Zari/algo/window/AlgoSettingsRules.h"
 #include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
@@ -939,6 +940,27 @@ bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
         sym->setEditText(e->text().toUpper());
         sym->lineEdit()->setCursorPosition(sym->lineEdit()->text().size());
         return true;
+    }
+    // The arrows step quantity and price by the order-entry options (the keypad's are quantity keys).
+    const bool upDown = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    const bool leftRight = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    if ((upDown || leftRight) && (inQty || inPrice) && !ctrl && !(e->modifiers() & Qt::KeypadModifier)) {
+        const AlgoEntrySteps steps = m_Services.EntrySteps ? m_Services.EntrySteps() : AlgoEntrySteps{};
+        const int direction = e->key() == Qt::Key_Up || e->key() == Qt::Key_Right ? 1 : -1;
+        if (inQty && upDown) {
+            qty->setText(QString::fromStdString(AlgoStepQty(qty->text().toStdString(), direction, steps.QtyInc)));
+            qty->selectAll();
+            return true;
+        }
+        if (inPrice) {
+            const std::optional<std::string> next = AlgoStepPrice(price->text().toStdString(), upDown, direction,
+                                                                  e->modifiers() & Qt::ShiftModifier, steps);
+            if (next) {
+                price->setText(QString::fromStdString(*next));
+                return true;
+            }
+        }
+        return false;
     }
     if (e->key() == Qt::Key_Control) {
         if (!e->isAutoRepeat())

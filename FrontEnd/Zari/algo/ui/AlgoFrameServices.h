@@ -2,6 +2,7 @@
 // accounts and destinations, the order-entry switches, and the shell's window moves.
 #pragma once
 #include "FrontEnd/Zari/algo/window/AlgoDeskOrders.h"
+#include "FrontEnd/Zari/algo/window/AlgoEntrySteps.h"
 #include "FrontEnd/Zari/algo/window/AlgoKeypad.h"
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 
@@ -77,6 +78,7 @@ struct CAlgoFrameServices {
     // The trader may send several orders from one hotkey (a permission); [OES-Misc] HkRepeatBox asks first.
     std::function<bool()> MultipleHotkeyOrders;
     bool HkRepeatBox = false;
+    std::function<AlgoEntrySteps()> EntrySteps;  // [OES-General] QtyInc and the four price steps
     std::function<bool()> SymAutoComplete;  // [General] SymAutoComplete: the symbol field completes what is typed
     bool RoundLots = false;  // [OES-Misc] RoundUp: half and quarter positions in round lots
     std::function<std::string(const std::string& dest)> DestDefaultTif;  // the settings' TIF of a destination

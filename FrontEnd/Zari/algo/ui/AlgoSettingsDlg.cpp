@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -45,7 +46,7 @@ void AlgoDlgSelect(QComboBox* c, const std::string& text)
 
 CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std::vector<std::string>& headers,
                                    const std::vector<bool>& shown, const CAlgoDefaults& defaults, QWidget* parent)
-    : QDialog(parent), m_Defaults(defaults)
+    : QDialog(parent), m_Defaults(defaults), m_Steps(services.EntrySteps ? services.EntrySteps() : AlgoEntrySteps{})
 {
     setWindowTitle(AlgoDlgText(62800, "Algo Window Settings"));
     m_pColumns = new QListWidget(this);
@@ -92,12 +93,15 @@ CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std
     AlgoDlgSelect(m_pStrategy, defaults.Strategy);
 
     connect(m_pDest, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { FillStrategies(); });
+    m_pQty->installEventFilter(this);
+    m_pPrice->lineEdit()->installEventFilter(this);
     // The spin sits in the middle of its range so that each step up or down moves the quantity.
     connect(m_pSpin, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
         const int delta = v - m_nSpinAt;
         m_nSpinAt = v;
-        const int qty = std::max(0, AlgoSettingsQty(m_pQty->text().toStdString()).value_or(0) + delta);
-        m_pQty->setText(QString::number(qty));
+        // Each spin step is one quantity step of the entry options, as the arrow keys take.
+        m_pQty->setText(QString::fromStdString(
+            AlgoStepQty(m_pQty->text().toStdString(), delta, m_Steps.QtyInc)));
         if (v <= 0 || v >= 32767) {
             const QSignalBlocker quiet(m_pSpin);
             m_pSpin->setValue(m_nSpinAt = 16383);
@@ -159,4 +163,30 @@ void CAlgoSettingsDlg::accept()
     for (int c = 0; c < CAlgoWindowSettings::kStored; ++c)
         m_Ticks[static_cast<std::size_t>(c)] = m_pColumns->item(c)->checkState() == Qt::Checked;
     QDialog::accept();
+}
+
+bool CAlgoSettingsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != m_pQty && watched != m_pPrice->lineEdit()))
+        return QDialog::eventFilter(watched, event);
+    const auto* e = static_cast<QKeyEvent*>(event);
+    const bool upDown = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    const bool leftRight = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    if (!(upDown || leftRight) || (e->modifiers() & (Qt::ControlModifier | Qt::KeypadModifier)))
+        return false;
+    const AlgoEntrySteps& steps = m_Steps;
+    const int direction = e->key() == Qt::Key_Up || e->key() == Qt::Key_Right ? 1 : -1;
+    if (watched == m_pQty) {
+        if (!upDown)
+            return false;
+        m_pQty->setText(QString::fromStdString(AlgoStepQty(m_pQty->text().toStdString(), direction, steps.QtyInc)));
+        m_pQty->selectAll();
+        return true;
+    }
+    const std::optional<std::string> next = AlgoStepPrice(m_pPrice->currentText().toStdString(), upDown, direction,
+                                                          e->modifiers() & Qt::ShiftModifier, steps);
+    if (!next)
+        return false;
+    m_pPrice->setEditText(QString::fromStdString(*next));
+    return true;
 }

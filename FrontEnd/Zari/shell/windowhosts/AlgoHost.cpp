@@ -152,6 +152,17 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         return cache ? cache->GetChildOrderQty(recordId, 'E') : 0;
     };
     a.DefaultDestForQuote = [s](const CQuoteInfo* quote) { return s->DefaultDestForQuote(quote); };
+    a.EntrySteps = [&g] {
+        AlgoEntrySteps steps;
+        if (const CGlobalSettings* gs = g.GlobalSettings()) {
+            steps.QtyInc = gs->QtyInc;
+            steps.PriceInc = gs->PriceInc;
+            steps.PriceIncLR = gs->PriceIncLR;
+            steps.PriceIncShift = gs->PriceIncShift;
+            steps.PriceIncLRShift = gs->PriceIncLRShift;
+        }
+        return steps;
+    };
     a.SymAutoComplete = [&g] {
         const CGlobalSettings* gs = g.GlobalSettings();
         return !gs || gs->SymAutoComplete;

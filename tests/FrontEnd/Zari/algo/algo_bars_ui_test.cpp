@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCompleter>
 #include <QMenuBar>
 #include <QPushButton>
@@ -259,6 +260,36 @@ TEST_F(AlgoBarsUi, TheWindowTakesItsOwnIconAndCompletesSymbolsAsTheSettingSays)
     complete = true;
     w.OnSettingsChanged(0, 0);
     EXPECT_NE(w.View()->SymbolBox()->completer(), nullptr);
+}
+
+TEST_F(AlgoBarsUi, ArrowsStepTheQuantityAndPriceFieldsByTheEntryOptions)
+{
+    services.EntrySteps = [] {
+        AlgoEntrySteps s;
+        s.QtyInc = 50;
+        s.PriceInc = 0.05;
+        s.PriceIncShift = 1;
+        return s;
+    };
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    QLineEdit* qty = w.View()->QtyEdit();
+    qty->setText("100");
+    QTest::keyClick(qty, Qt::Key_Up);
+    EXPECT_EQ(qty->text().toStdString(), "150");
+    QTest::keyClick(qty, Qt::Key_Down);
+    QTest::keyClick(qty, Qt::Key_Down);
+    EXPECT_EQ(qty->text().toStdString(), "50");
+    QLineEdit* price = w.View()->PriceBox()->lineEdit();
+    w.View()->SetPrice("10.00");
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(w.View()->Price(), "10.05");
+    QTest::keyClick(price, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(w.View()->Price(), "9.05");
+    w.View()->SetPrice("MKT");
+    QTest::keyClick(price, Qt::Key_Up);
+    EXPECT_EQ(w.View()->Price(), "MKT") << "a price-type label is not stepped";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // bar's list through fills, the preset quantity and destination, the desk checks of a send, and the
 // hotkey-button text, layout and route.
 #include "FrontEnd/Zari/algo/window/AlgoDeskOrders.h"
+#include "FrontEnd/Zari/algo/window/AlgoEntrySteps.h"
 #include "FrontEnd/Zari/algo/window/AlgoHkButtons.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -212,6 +213,23 @@ TEST(AlgoHkButtons, APressTakesTheHotkeysPathAndALostHotkeyNone)
     EXPECT_EQ(RouteAlgoHkButton(11000, table), (AlgoHkRun{AlgoHkRun::kSend, 11000})) << "mode 1 sends unset kinds";
     EXPECT_EQ(RouteAlgoHkButton(11002, table), (AlgoHkRun{AlgoHkRun::kStage, 11002}));
     EXPECT_EQ(RouteAlgoHkButton(0, table).Path, AlgoHkRun::kNone);
+}
+
+TEST(AlgoEntrySteps, ArrowsStepTheQuantityAndThePriceByTheEntryOptions)
+{
+    EXPECT_EQ(AlgoStepQty("300", 1, 100), "400");
+    EXPECT_EQ(AlgoStepQty("50", -1, 100), "0") << "never below 0";
+    EXPECT_EQ(AlgoStepQty("", 1, 0), "100") << "no step stored: 100";
+    AlgoEntrySteps s;
+    s.PriceInc = 0.05;
+    s.PriceIncShift = 0.5;
+    s.PriceIncLR = 0.001;
+    EXPECT_EQ(AlgoStepPrice("10.00", true, 1, false, s), "10.05");
+    EXPECT_EQ(AlgoStepPrice("10.00", true, -1, true, s), "9.50");
+    EXPECT_EQ(AlgoStepPrice("10.00", false, 1, false, s), "10.001") << "the step's own decimals";
+    EXPECT_EQ(AlgoStepPrice("10.00", false, 1, true, s), std::nullopt) << "no Shift+Left/Right step: the cursor moves";
+    EXPECT_EQ(AlgoStepPrice("MKT", true, 1, false, s), std::nullopt);
+    EXPECT_EQ(AlgoStepPrice("0.02", true, -1, false, s), "0.00");
 }
 
 } // namespace

@@ -253,10 +253,15 @@ TEST_F(AlgoFrameUi, SettingsDialogFromTheMenuAppliesDefaultsAndColumnsAndSavesBo
         d.QtyEdit()->setText("250");
         auto* spin = d.findChild<QSpinBox*>();
         spin->stepUp();
-        EXPECT_EQ(d.QtyEdit()->text(), "251");
+        EXPECT_EQ(d.QtyEdit()->text(), "350") << "a spin step is a quantity step";
         spin->stepDown();
         spin->stepDown();
-        EXPECT_EQ(d.QtyEdit()->text(), "249") << "the spin steps the quantity both ways";
+        EXPECT_EQ(d.QtyEdit()->text(), "150") << "the spin steps the quantity both ways";
+        QTest::keyClick(d.QtyEdit(), Qt::Key_Up);
+        EXPECT_EQ(d.QtyEdit()->text(), "250") << "Up steps it too";
+        d.PriceBox()->setEditText("10.00");
+        QTest::keyClick(d.PriceBox()->lineEdit(), Qt::Key_Down);
+        EXPECT_EQ(d.PriceBox()->currentText(), "9.99") << "Down steps the price";
         d.QtyEdit()->setText("250");
         d.accept();
     });
