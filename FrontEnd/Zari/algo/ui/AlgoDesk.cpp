@@ -79,6 +79,9 @@ void CAlgoFrame::OnDeskOutcome(int outcome)
 
 void CAlgoFrame::OnDeskOrderUpdate(int recordId, int leaves)
 {
+    // Most updates are of other orders: the list (and an open drop-down) is left alone for them.
+    if (!m_pDeskBar->List().Lists(recordId))
+        return;
     const CAlgoDeskList::Outcome o = m_pDeskBar->List().OnUpdate(recordId, leaves);
     m_pDeskBar->Refresh();
     OnDeskOutcome(o);

@@ -66,6 +66,7 @@ public:
         int RecordId = 0;
     };
     const std::vector<Entry>& Entries() const { return m_Entries; }
+    bool Lists(int recordId) const { return IndexOf(recordId) >= 0; }
     int Selection() const { return m_nSel; }
     int ChosenRecordId() const { return m_nChosen; }
 
