@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/algo/ui/AlgoFrameServices.h"
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 #include "FrontEnd/Zari/algo/window/AlgoSettingsRules.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
@@ -63,7 +65,17 @@ CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std
     m_pStrategy = AlgoDlgCombo(this, 1163, false);
     m_pAcct = AlgoDlgCombo(this, 1160, true);
     m_pTif = AlgoDlgCombo(this, 1217, false);
-    m_pPrice = AlgoDlgCombo(this, 1178, true);
+    // The price box: an editable list of price-type labels with a spin beside it, stepping the price.
+    auto* priceBox = new CPriceSpinCombo(this);
+    SetCtrlId(priceBox, 1178);
+    m_pPrice = priceBox->GetCombo();
+    m_pPrice->setInsertPolicy(QComboBox::NoInsert);
+    CPriceEdit* priceEdit = static_cast<CPriceCombo*>(m_pPrice)->GetEdit();
+    priceEdit->SetDecimal(true);
+    priceEdit->SetIncAmt(m_Steps.PriceInc > 0 ? m_Steps.PriceInc : 0.01);
+    priceEdit->SetIncAmtLR(m_Steps.PriceIncLR);
+    priceEdit->SetShiftIncAmt(m_Steps.PriceIncShift);
+    priceEdit->SetShiftIncAmtLR(m_Steps.PriceIncLRShift);
     m_pQty = new QLineEdit(this);
     SetCtrlId(m_pQty, 1307);
     m_pSpin = new QSpinBox(this);
@@ -117,7 +129,7 @@ CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std
     qtyRow->addWidget(m_pQty);
     qtyRow->addWidget(m_pSpin);
     form->addRow(AlgoDlgText(62805, "Quantity"), qtyRow);
-    form->addRow(AlgoDlgText(62806, "Price"), m_pPrice);
+    form->addRow(AlgoDlgText(62806, "Price"), priceBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CAlgoSettingsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -12,6 +12,8 @@
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/CtrlId.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -262,6 +264,10 @@ TEST_F(AlgoFrameUi, SettingsDialogFromTheMenuAppliesDefaultsAndColumnsAndSavesBo
         d.PriceBox()->setEditText("10.00");
         QTest::keyClick(d.PriceBox()->lineEdit(), Qt::Key_Down);
         EXPECT_EQ(d.PriceBox()->currentText(), "9.99") << "Down steps the price";
+        auto* priceSpin = FindCtrlAs<CPriceSpinCombo>(&d, 1178);
+        ASSERT_NE(priceSpin, nullptr);
+        priceSpin->OnSpinDelta(1);
+        EXPECT_EQ(d.PriceBox()->currentText(), "10") << "the price box's spin steps the price (the shared control drops zero decimals)";
         d.QtyEdit()->setText("250");
         d.accept();
     });
