@@ -165,6 +165,45 @@ TEST_F(AlgoBarsUi, ADroppedDeskOrderLinksTheWindowAndItsSendsGoAsItsChildren)
     EXPECT_FALSE(w.IsEnabled(33170));
 }
 
+TEST_F(AlgoBarsUi, ASendingHotkeyUnderTheDeskLinkMustMatchTheDeskOrderToo)
+{
+    CHotKeyRow sell;
+    sell.CommandId = 11000;
+    sell.VirtualKey = 0x78;
+    sell.Kind = hk::kKindOrder;
+    sell.IsAlgo = true;
+    sell.Route = 1;
+    sell.Action = 2;
+    sell.Quantity = 100;
+    sell.Destination = "LIME";
+    sell.Strategy = "VWAP";
+    sell.Account = "Current";
+    sell.Tif = "DAY";
+    sell.LimitBase = "10.25";
+    sell.Symbol = "Current";
+    CHotKeyRow buy = sell;
+    buy.CommandId = 11001;
+    buy.VirtualKey = 0x79;
+    buy.Action = 1;
+    CHotKeyTable table;
+    table.LoadLines({sell.Format(), buy.Format()});
+    table.BuildFromRows();
+    services.HotKeys = &table;
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    BarsBoxes boxes;
+    w.View()->DropText("_TVL~BUY~MSFT~10.25~1000~ALICE-1~42~0~DAY~LIME~|");
+    ASSERT_EQ(w.ChosenDeskOrder(), 42);
+    w.ExecuteHotkey(11000, true);
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{"Side does not match currently selected desk order."});
+    EXPECT_TRUE(sent.empty());
+    w.ExecuteHotkey(11001, true);
+    ASSERT_EQ(sent.size(), 1u) << boxes.texts.back();
+    EXPECT_EQ(sent[0].ParentRecordId, 42);
+    EXPECT_EQ(sent[0].OrderFlags & 0x1000100, 0x1000000) << "no no-forward mark in this drop";
+}
+
 TEST_F(AlgoBarsUi, HotkeyButtonsComeFromTheSectionFillTheirRowsRunTheirHotkeysAndAreSavedWhole)
 {
     CHotKeyRow stage;
