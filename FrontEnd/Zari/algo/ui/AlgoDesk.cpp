@@ -42,7 +42,12 @@ void CAlgoFrame::OnDeskDrop(const std::string& text)
         DeskWarning(this, "Desk order is not an equity order.");
         return;
     }
-    m_DeskRecords[drop->RecordId] = AlgoDeskRecordOf(*drop);  // a second drop replaces the first
+    // The desk order's own account and destination win over the dropped text's, which any
+    // program can write; the desk's TIF, price and no-forward mark are taken as dropped.
+    AlgoDeskRecord record = AlgoDeskRecordOf(*drop);
+    record.Acct = order->Acct;
+    record.Dest = order->Dest;
+    m_DeskRecords[drop->RecordId] = record;  // a second drop replaces the first
     if (m_Services.WatchAccount)
         m_Services.WatchAccount(order->Acct);
     if (!m_bDeskLink) {
@@ -105,12 +110,17 @@ void CAlgoFrame::LoadDeskOrder()
     v.SetQty(std::to_string(AlgoDeskQuantity(m_Services.DeskQtySetting, *o, child, m_Settings.Defaults.Qty)));
     const std::string appDest = m_Services.DefaultDestForQuote ? m_Services.DefaultDestForQuote(Quote()) : std::string();
     const std::string dest = AlgoDeskDestination(r, m_Settings.Defaults.Dest, appDest);
-    const QString want = QString::fromStdString(dest);
-    for (int i = 0; i < v.DestBox()->count(); ++i)
-        if (!dest.empty() && v.DestBox()->itemText(i).startsWith(want, Qt::CaseInsensitive)) {
-            v.DestBox()->setCurrentIndex(i);
-            break;
-        }
+    // A desk venue is no broker: the window's default destination stands in for it.
+    auto select = [&v](const std::string& text) {
+        for (int i = 0; i < v.DestBox()->count(); ++i)
+            if (!text.empty() && v.DestBox()->itemText(i).startsWith(QString::fromStdString(text), Qt::CaseInsensitive)) {
+                v.DestBox()->setCurrentIndex(i);
+                return true;
+            }
+        return false;
+    };
+    if (!select(dest))
+        select(m_Settings.Defaults.Dest == "*" ? appDest : m_Settings.Defaults.Dest);
     v.SelectSide(o->Side);
     UpdateSideColours();
 }

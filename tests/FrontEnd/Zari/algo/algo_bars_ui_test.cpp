@@ -101,7 +101,8 @@ TEST_F(AlgoBarsUi, ADroppedDeskOrderLinksTheWindowAndItsSendsGoAsItsChildren)
     EXPECT_FALSE(w.DeskLink());
     EXPECT_FALSE(w.DeskBar()->isVisible());
 
-    w.View()->DropText("_TVL~BUY~MSFT~10.25~1000~ALICE-1~42~1~DAY~<Use Global Default>~|");
+    // The dropped text names another account and destination: the desk order's own win.
+    w.View()->DropText("_TVL~BUY~MSFT~10.25~1000~OTHER-9~42~1~DAY~CITADEL~|");
     ASSERT_TRUE(w.DeskLink());
     EXPECT_TRUE(w.DeskBar()->isVisible());
     EXPECT_FALSE(w.View()->SymbolBox()->isEnabled());
@@ -115,7 +116,7 @@ TEST_F(AlgoBarsUi, ADroppedDeskOrderLinksTheWindowAndItsSendsGoAsItsChildren)
     EXPECT_EQ(v->Account(), "ALICE-1");
     EXPECT_EQ(v->Qty(), "200") << "1,000 less 800 in child orders";
     EXPECT_EQ(v->Price(), "10.25");
-    EXPECT_EQ(v->Destination(), "LIME") << "no desk destination: the window's default";
+    EXPECT_EQ(v->Destination(), "LIME") << "the desk venue is no broker: the window's default";
     EXPECT_EQ(v->SideCode(), 'B');
     // The same order dropped again is selected, not listed twice; a second one is added and chosen.
     w.View()->DropText("_TVL~SELL~IBM~MKT~500~ALICE-1~43~0~DAY~ITG~|");
