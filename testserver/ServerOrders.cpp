@@ -573,7 +573,8 @@ void TestServer::Impl::OnCancel(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::NotFound, "Order not found.");
         return;
     }
-    const bool held = waiting.erase(o->RecordId) != 0 || (o->Strategy && o->LvsQty > 0);
+    // Orders the engine never saw (held, worked in slices, or resting at the desk) are cancelled here.
+    const bool held = waiting.erase(o->RecordId) != 0 || ((o->Strategy || o->Dest == kDeskVenue) && o->LvsQty > 0);
     if (!held && !engine.Cancel(o->RecordId)) {
         Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::OrderClosed, "Order is closed.");
         return;

@@ -116,3 +116,41 @@ TEST_F(TradeMaintTest, ADeskOrderRestsIsTakenAndQuickFilled)
 }
 
 } // namespace
+
+namespace {
+
+// The client cancels its order resting at the desk: it is cancelled there (the engine never held it).
+TEST_F(TradeMaintTest, AClientCancelsItsDeskOrder)
+{
+    TestClient cs;
+    LogInCs(cs);
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Acct = "ACC1";
+    o.Sym = "IBM";
+    o.Side = 'B';
+    o.Qty = 300;
+    o.PriceType = 2;
+    o.LmtPrice = 100.0;
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D2";
+    ASSERT_TRUE(cs.Send(o));
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(added);
+    COrderMsg cancel;
+    cancel.SetRequestKind(MsgReasons::Cancel);
+    cancel.Acct = "ACC1";
+    cancel.Sym = "IBM";
+    cancel.Side = 'B';
+    cancel.RecordId = added->RecordId;
+    cancel.TempId = "D2";
+    ASSERT_TRUE(cs.Send(cancel));
+    bool cancelled = false;
+    for (int i = 0; i < 6 && !cancelled; ++i)
+        if (auto u = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg)))
+            cancelled = u->RecordId == added->RecordId && u->LvsQty == 0;
+    EXPECT_TRUE(cancelled) << "the desk order's cancel was refused";
+}
+
+} // namespace

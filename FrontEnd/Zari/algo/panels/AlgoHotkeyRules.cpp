@@ -1,7 +1,9 @@
 // Row values by label and code, as both hotkey kinds read them, and the pending hotkey's clock.
 #include "FrontEnd/Zari/algo/panels/AlgoHotkeyRules.h"
 
+#include "FrontEnd/Zari/core/GlobalCore.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "gui/format/NumberFormat.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,13 +17,6 @@ std::string Trim(const std::string& s)
     return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-// Half and quarter positions in whole lots of 100 when the position has lots.
-int Part(int position, int divisor)
-{
-    const int v = std::abs(position) / divisor;
-    return v >= 100 ? v / 100 * 100 : v;
-}
-
 bool IsNumber(const std::string& t, double& v)
 {
     if (t.empty())
@@ -31,18 +26,29 @@ bool IsNumber(const std::string& t, double& v)
     return end && *end == 0;
 }
 
+// A row's price text with its offset: a number moved by it, a quote label carrying it ("(BID) + .05").
 std::string WithOffset(const std::string& base, double offset)
 {
     double v = 0;
-    char buffer[64];
     if (IsNumber(base, v)) {
+        char buffer[64];
         std::snprintf(buffer, sizeof buffer, "%.2f", v + offset);
         return buffer;
     }
-    if (offset == 0 || base.empty())
+    if (base.empty())
         return base;
-    std::snprintf(buffer, sizeof buffer, "%+g", offset);
-    return base + buffer;
+    return PriceAndIncToStr(base, offset);
+}
+
+// The price field's text with a row's offset added: a label's own offset and the row's summed.
+std::string FieldWithOffset(const std::string& field, double offset)
+{
+    if (field.find('(') == std::string::npos)
+        return WithOffset(field, offset);
+    std::string base;
+    double own = 0;
+    ParsePriceStr(field, base, own);
+    return PriceAndIncToStr(base, own + offset);
 }
 } // namespace
 
@@ -82,9 +88,9 @@ AlgoHotkeyValues ResolveAlgoHotkey(const CHotKeyRow& row, const AlgoHotkeyWindow
     if (action == 7 || code == -1)
         v.Qty = std::abs(w.Position);
     else if (action == 8 || code == -4)
-        v.Qty = Part(w.Position, 2);
+        v.Qty = CGlobalCore::HalveQuantity(w.Position, w.RoundLots);
     else if (action == 64 || code == -5)
-        v.Qty = Part(w.Position, 4);
+        v.Qty = CGlobalCore::QuarterQuantity(w.Position, w.RoundLots);
     else if (code == -2)
         v.Qty = w.DefQty;
     else if (code == -3)
@@ -92,7 +98,9 @@ AlgoHotkeyValues ResolveAlgoHotkey(const CHotKeyRow& row, const AlgoHotkeyWindow
     else
         v.Qty = code;
 
-    v.Tif = row.Tif == keep ? w.Tif : row.Tif == def ? w.DefTif : row.Tif;
+    // The default label sends the destination's own default TIF; staged it shows the window's.
+    const std::string defTif = sending && w.DestDefaultTif ? w.DestDefaultTif(v.Dest) : w.DefTif;
+    v.Tif = row.Tif == keep ? w.Tif : row.Tif == def ? defTif : row.Tif;
     if (row.OrderType == 10 && (sending || row.Tif != keep))
         v.Tif = w.CloLabel;
 
@@ -102,7 +110,7 @@ AlgoHotkeyValues ResolveAlgoHotkey(const CHotKeyRow& row, const AlgoHotkeyWindow
     else if (base == def)
         v.Price = w.DefPrice;
     else if (base.find("(Current)") != std::string::npos)
-        v.Price = WithOffset(Trim(w.Price), row.LimitOffset);
+        v.Price = FieldWithOffset(Trim(w.Price), row.LimitOffset);
     else
         v.Price = WithOffset(base, row.LimitOffset);
     return v;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/algo/panels/AlgoPanelModel.h"
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 class CHotKeyRow;
@@ -17,6 +18,8 @@ struct AlgoHotkeyWindow {
     std::string DefDest, DefAcct, DefTif, DefPrice;
     int DefQty = 0;
     std::string KeepLabel = "Current", DefaultLabel = "Default", CloLabel = "CLO";
+    bool RoundLots = false;  // half and quarter positions rounded up to round lots
+    std::function<std::string(const std::string& dest)> DestDefaultTif;  // the application's TIF of a destination
 };
 
 struct AlgoHotkeyValues {

@@ -2,8 +2,10 @@
 // borrow flag, the bars, the menus, and the keys and mouse moves that reach the order line.
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 
+#include "FrontEnd/Zari/algo/ui/AlgoBars.h"
 #include "FrontEnd/Zari/algo/ui/AlgoSettingsDlg.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/window/AlgoEntrySteps.h"
 #include "FrontEnd/Zari/algo/window/AlgoSettingsRules.h"
 #include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
@@ -12,6 +14,7 @@
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "platform/ui/VirtualKeys.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 
@@ -63,6 +66,7 @@ int PadDigit(const QKeyEvent* e, bool& shifted)
 CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CBaseFrame(parent), m_Services(services)
 {
     SetWindowKind(kWindowKind);
+    SetIconId(kWindowIcon);
     m_nTimerFlags |= 0x1 | 0x2;
     m_Settings.Section = AlgoSectionName(m_Services.WindowNumber);
     m_strSection = m_Settings.Section;
@@ -97,7 +101,12 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
     m_pQuoteBar = new CAlgoQuoteBar(body);
     m_pView = new CAlgoView(m_Services, body);
     m_pStatus = new CAlgoStatusBar(body);
+    m_pHkBar = new CAlgoHkButtonBar(body);
+    m_pDeskBar = new CAlgoDeskBar(
+        [this](int id) { return m_Services.FindDeskOrder ? m_Services.FindDeskOrder(id) : std::nullopt; }, body);
     column->addWidget(m_pQuoteBar);
+    column->addWidget(m_pDeskBar);
+    column->addWidget(m_pHkBar);
     column->addWidget(m_pView, 1);
     column->addWidget(m_pStatus);
     setCentralWidget(body);
@@ -106,8 +115,16 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
     FillMenus(menuBar());
     ApplyBars();
     m_pQuoteBar->setVisible(m_Settings.ShowQuote);
+    // A window always starts without its desk link; its hotkey buttons are its own section's.
+    m_pDeskBar->hide();
+    if (!m_Services.SettingsFile.empty())
+        m_pHkBar->LoadButtons(m_Settings.Section, m_Services.SettingsFile);
+    m_pHkBar->setVisible(m_Settings.Bars.HotkeyBar);
+    m_pHkBar->Pressed = [this](int id) { RunHkButton(id); };
+    m_pDeskBar->Picked = [this](CAlgoDeskList::Outcome o) { OnDeskOutcome(o); };
 
     m_pView->InitControls();
+    SetSymbolCompletion(m_pView->SymbolBox(), !m_Services.SymAutoComplete || m_Services.SymAutoComplete());
     m_pView->SymbolTaken = [this](const std::string& s) {
         // A symbol started by a letter in quantity or price hands the focus back there.
         QWidget* back = m_pNextFocus;
@@ -125,6 +142,10 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
         activateWindow();
     };
     m_pView->ChangingOrder = [this] { return ChangeOrderMode(); };
+    m_pView->DeskDropped = [this](const std::string& text) {
+        if (!ChangeOrderMode())
+            OnDeskDrop(text);
+    };
     m_pView->ChangedOrderParams = [this](CAlgoStrat& out) {
         return m_Services.ChangedOrderParams && m_Services.ChangedOrderParams(m_Changed.RecordId, out);
     };
@@ -207,6 +228,9 @@ void CAlgoFrame::FillMenus(QWidget* target)
     add(settings, 32877, "Title Bar", true);
     add(settings, 33101, "Quote Bar", true);
     add(settings, 33104, "Status Bar", true);
+    add(settings, 33170, "Desk Bar", true);
+    add(settings, 33220, "Hotkey Button Bar", true);
+    add(settings, 33218, "Hotkey Buttons...", false);
     settings->addSeparator();
     settings->addAction(Text(62809, "Window Settings..."), this, [this] { OnCommand(33113); })->setData(33113);
     settings->addSeparator();
@@ -214,9 +238,11 @@ void CAlgoFrame::FillMenus(QWidget* target)
     settings->addAction(Text(63306, "Reload Strategy Defaults"), this, [this] { OnCommand(1793); })->setData(1793);
     for (QMenu* m : {commands, settings})
         connect(m, &QMenu::aboutToShow, this, [this, m] {
-            for (QAction* a : m->actions())
+            for (QAction* a : m->actions()) {
                 if (a->isCheckable())
                     a->setChecked(IsChecked(a->data().toInt()));
+                a->setEnabled(IsEnabled(a->data().toInt()));
+            }
         });
 }
 
@@ -227,7 +253,18 @@ bool CAlgoFrame::IsChecked(int id) const
     case 32877: return !(windowFlags() & Qt::FramelessWindowHint);
     case 33101: return m_pQuoteBar->isVisible();
     case 33104: return m_pStatus->isVisible();
+    case 33170: return m_pDeskBar->isVisible();
+    case 33220: return m_pHkBar->isVisible();
     default: return false;
+    }
+}
+
+bool CAlgoFrame::IsEnabled(int id) const
+{
+    switch (id) {
+    case 33170: return false;  // the desk bar's state is shown; a desk drop switches it on
+    case 33218: return m_Services.HotKeys != nullptr;
+    default: return true;
     }
 }
 
@@ -238,6 +275,10 @@ void CAlgoFrame::OnCommand(int id)
         // The second range is the same rows pressed with the sending modifier.
         const bool sending = t->InCommandRange2(static_cast<unsigned>(id));
         ExecuteHotkey(static_cast<unsigned>(sending ? id - hk::kSecondRangeOffset : id), sending);
+        return;
+    }
+    if (AlgoHkSlotOf(id) >= 0) {
+        RunHkButton(id);
         return;
     }
     switch (id) {
@@ -259,6 +300,9 @@ void CAlgoFrame::OnCommand(int id)
         break;
     case 33102: m_pQuoteBar->BuildColumns(true, false, m_Settings.Order, m_Settings.Widths); break;
     case 33104: m_pStatus->setVisible(!m_pStatus->isVisible()); break;
+    case 33170: ToggleDeskBar(); break;
+    case 33220: ToggleHotkeyBar(); break;
+    case 33218: EditHotkeyBar(); break;
     case 32886: OnFrameCommand(ID_START_LINKING); break;
     case 33113: OnWindowSettings(); break;
     case 1596: SaveStrategyDefaults(); break;
@@ -300,7 +344,8 @@ void CAlgoFrame::OnWindowSettings()
             list->setColumnWidth(c, w);
     }
     RepaintQuote();
-    m_pView->ApplyDefaults(m_Settings.Defaults);
+    if (!ChosenDeskOrder())
+        m_pView->ApplyDefaults(m_Settings.Defaults);
     WriteSettings(false, false);
     WriteSettings(false, true);
 }
@@ -310,7 +355,9 @@ void CAlgoFrame::StartUp()
     m_bHasQuote = false;
     // The default widths share the strip's width as the window shows it.
     m_pQuoteBar->BuildColumns(false, WidthsSaved(), m_Settings.Order, m_Settings.Widths);
+    BuildHkButtons();
     if (ChangeOrderMode()) {
+        m_pHkBar->hide();
         menuBar()->setVisible(false);
         char label[64];
         std::snprintf(label, sizeof label, "Changing order #%d", m_Changed.RecordId);
@@ -594,6 +641,8 @@ void CAlgoFrame::OnSettingsChanged(int, int)
     m_pView->FillPriceTypes("");
     m_pView->FillTifs("");
     UpdateSideColours();
+    SetSymbolCompletion(m_pView->SymbolBox(), !m_Services.SymAutoComplete || m_Services.SymAutoComplete());
+    BuildHkButtons();
     if (!m_strRowSymbol.empty()) {
         RequestSymbolQuote(m_strRowSymbol, false);
         m_nPosition = 0;
@@ -664,8 +713,11 @@ void CAlgoFrame::WriteSettings(bool unsubscribe, bool toTemplate)
         m_Services.RequestQuote(m_strRowSymbol, false);
         m_bHasQuote = false;
     }
+    m_Settings.Bars.HotkeyBar = m_pHkBar->isVisible();
     m_pQuoteBar->SaveColumnWidths(m_Settings.Order, m_Settings.Widths);
-    WriteAlgoSettings(m_Settings, target, m_Services.SettingsFile.c_str(), false);
+    WriteAlgoSettings(m_Settings, target, m_Services.SettingsFile.c_str(), m_pDeskBar->isVisible());
+    // The buttons always go to the window's own section, a template save included.
+    m_pHkBar->SaveButtons(m_Settings.Section, m_Services.SettingsFile);
     if (!isMinimized() && !isMaximized())
         SaveWindowPos();
 }
@@ -888,6 +940,27 @@ bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
         sym->setEditText(e->text().toUpper());
         sym->lineEdit()->setCursorPosition(sym->lineEdit()->text().size());
         return true;
+    }
+    // The arrows step quantity and price by the order-entry options (the keypad's are quantity keys).
+    const bool upDown = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    const bool leftRight = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    if ((upDown || leftRight) && (inQty || inPrice) && !ctrl && !(e->modifiers() & Qt::KeypadModifier)) {
+        const AlgoEntrySteps steps = m_Services.EntrySteps ? m_Services.EntrySteps() : AlgoEntrySteps{};
+        const int direction = e->key() == Qt::Key_Up || e->key() == Qt::Key_Right ? 1 : -1;
+        if (inQty && upDown) {
+            qty->setText(QString::fromStdString(AlgoStepQty(qty->text().toStdString(), direction, steps.QtyInc)));
+            qty->selectAll();
+            return true;
+        }
+        if (inPrice) {
+            const std::optional<std::string> next = AlgoStepPrice(price->text().toStdString(), upDown, direction,
+                                                                  e->modifiers() & Qt::ShiftModifier, steps);
+            if (next) {
+                price->setText(QString::fromStdString(*next));
+                return true;
+            }
+        }
+        return false;
     }
     if (e->key() == Qt::Key_Control) {
         if (!e->isAutoRepeat())

@@ -13,13 +13,17 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <map>
 #include <string>
 
 struct AlgoCheck;
+class CAlgoDeskBar;
+class CAlgoHkButtonBar;
 class CAlgoView;
 class CAlgoSettingsDlg;
 class CAlgoStatusBar;
 class CHotKeyRow;
+class COrderMsg;
 class QKeyEvent;
 class QMenu;
 
@@ -36,6 +40,7 @@ class CAlgoFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 163;
+    static constexpr int kWindowIcon = 1883;  // the window's own icon, in place of its kind's
 
     explicit CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent = nullptr);
     ~CAlgoFrame() override;
@@ -101,6 +106,22 @@ public:
     // A hotkey row's window action (its action code).
     void RunWindowAction(const CHotKeyRow& row);
     bool IsChecked(int id) const;
+    bool IsEnabled(int id) const;
+
+    // A desk order dropped on the window ("_TVL~..."): linked and chosen when the cache holds it as
+    // a desk order; the window then works for it (the desk link).
+    void OnDeskDrop(const std::string& text);
+    // Every order update, before its message line: the desk bar follows its desk orders' leaves.
+    void OnDeskOrderUpdate(int recordId, int leaves);
+    // The fields preset from the chosen desk order and the record its drop left.
+    void LoadDeskOrder();
+    bool DeskLink() const { return m_bDeskLink; }
+    int ChosenDeskOrder() const;
+    const std::map<int, AlgoDeskRecord>& DeskRecords() const { return m_DeskRecords; }
+    CAlgoDeskBar* DeskBar() const { return m_pDeskBar; }
+    CAlgoHkButtonBar* HotkeyBar() const { return m_pHkBar; }
+    // The hotkey buttons laid out again across the window (after a load, an edit or a resize).
+    void BuildHkButtons();
 
     CAlgoView* View() const { return m_pView; }
     CAlgoQuoteBar* QuoteBar() const { return m_pQuoteBar; }
@@ -142,6 +163,15 @@ private:
     void ShowPopup(const QPoint& at);
     // Runs the settings dialog; OK takes the defaults and column ticks, applies and saves them.
     void OnWindowSettings();
+    void ToggleDeskBar();
+    void ToggleHotkeyBar();
+    void EditHotkeyBar();
+    void RunHkButton(int commandId);
+    void OnDeskOutcome(int outcome);
+    // Under the desk link: false (with the desk message, the desk list focused) when the order does
+    // not match the chosen desk order; else the order becomes its child.
+    bool ApplyDeskLink(COrderMsg& order);
+    void ArrangeBars();
 
     CAlgoFrameServices m_Services;
     CAlgoWindowSettings m_Settings;
@@ -149,6 +179,10 @@ private:
     CAlgoView* m_pView = nullptr;
     CAlgoQuoteBar* m_pQuoteBar = nullptr;
     CAlgoStatusBar* m_pStatus = nullptr;
+    CAlgoDeskBar* m_pDeskBar = nullptr;
+    CAlgoHkButtonBar* m_pHkBar = nullptr;
+    std::map<int, AlgoDeskRecord> m_DeskRecords;  // by desk-order record id, from the drops
+    bool m_bDeskLink = false;
     CAlgoHilite m_Hilite;
     CAlgoKeypad m_Keypad;
     CQuoteInfo m_Quote;

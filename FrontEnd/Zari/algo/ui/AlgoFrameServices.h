@@ -1,10 +1,13 @@
 // What the algo order window asks of the application: quotes, the borrow question, positions,
 // accounts and destinations, the order-entry switches, and the shell's window moves.
 #pragma once
+#include "FrontEnd/Zari/algo/window/AlgoDeskOrders.h"
+#include "FrontEnd/Zari/algo/window/AlgoEntrySteps.h"
 #include "FrontEnd/Zari/algo/window/AlgoKeypad.h"
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +66,22 @@ struct CAlgoFrameServices {
     // The algorithm parameters of the order being changed (by record id); false when the cache lost it.
     std::function<bool(int recordId, CAlgoStrat& out)> ChangedOrderParams;
     std::function<bool(COrderMsg& order, const CQuoteInfo* quote)> SendOrder;
+    // The cache's desk order of a record id (none: not a desk order the trader sees), the summed
+    // quantity of its child orders, the desk quantity setting ([OES-Desk] DragQty: 0, 1 or 2), and
+    // the application's equity destination for a quote (a default destination of "*").
+    std::function<std::optional<AlgoDeskFacts>(int recordId)> FindDeskOrder;
+    std::function<int(int recordId)> ChildOrderQty;
+    int DeskQtySetting = 0;
+    // The updates of an account's orders reach the window (a desk order's client account).
+    std::function<void(const std::string& acct)> WatchAccount;
+    std::function<std::string(const CQuoteInfo* quote)> DefaultDestForQuote;
     // The trader may send several orders from one hotkey (a permission); [OES-Misc] HkRepeatBox asks first.
     std::function<bool()> MultipleHotkeyOrders;
     bool HkRepeatBox = false;
+    std::function<AlgoEntrySteps()> EntrySteps;  // [OES-General] QtyInc and the four price steps
+    std::function<bool()> SymAutoComplete;  // [General] SymAutoComplete: the symbol field completes what is typed
+    bool RoundLots = false;  // [OES-Misc] RoundUp: half and quarter positions in round lots
+    std::function<std::string(const std::string& dest)> DestDefaultTif;  // the settings' TIF of a destination
     bool MultiCxlConfirm = false;     // [OES-Misc] MultiCxlConfirm
     char OrderMode = 0;               // 'L': DAY orders only
     bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field

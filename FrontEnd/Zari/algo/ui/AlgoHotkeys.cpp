@@ -50,6 +50,8 @@ AlgoHotkeyWindow CAlgoFrame::HotkeyWindow() const
     w.KeepLabel = Keep();
     w.DefaultLabel = Default();
     w.CloLabel = GuiResText(3064, "CLO");
+    w.RoundLots = m_Services.RoundLots;
+    w.DestDefaultTif = m_Services.DestDefaultTif;
     return w;
 }
 
@@ -179,6 +181,8 @@ void CAlgoFrame::SendHotkeyOrders(const CHotKeyRow& row)
         if (m_Services.AlgoStrat)
             if (const CAlgoStrat* d = m_Services.AlgoStrat(order.Dest, order.Strategy))
                 ApplyAlgoStrat(*d, order);
+        if (!ApplyDeskLink(order))
+            return;
         AlgoHotkeyOrderFacts facts{order.Side, order.Qty, order.Sym, order.Acct, order.Dest, order.Strategy,
                                    order.PriceType, order.LmtPrice, order.StpPrice, order.Tif,
                                    !m_Services.AccountKnown || m_Services.AccountKnown(order.Acct)};

@@ -97,6 +97,8 @@ void CAlgoFrame::SendAlgoOrder()
         ApplyAlgoPanel(panel->Model(), order, AlgoToday());
         panel->Show();
     }
+    if (!ApplyDeskLink(order))
+        return;
     if (m_Services.OrderConfirmOn && m_Services.OrderConfirmOn() && m_Services.ConfirmOrder &&
         !m_Services.ConfirmOrder(order))
         return;

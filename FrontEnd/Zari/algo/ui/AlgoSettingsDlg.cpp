@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/algo/ui/AlgoFrameServices.h"
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 #include "FrontEnd/Zari/algo/window/AlgoSettingsRules.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <QKeyEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -45,7 +48,7 @@ void AlgoDlgSelect(QComboBox* c, const std::string& text)
 
 CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std::vector<std::string>& headers,
                                    const std::vector<bool>& shown, const CAlgoDefaults& defaults, QWidget* parent)
-    : QDialog(parent), m_Defaults(defaults)
+    : QDialog(parent), m_Defaults(defaults), m_Steps(services.EntrySteps ? services.EntrySteps() : AlgoEntrySteps{})
 {
     setWindowTitle(AlgoDlgText(62800, "Algo Window Settings"));
     m_pColumns = new QListWidget(this);
@@ -62,7 +65,17 @@ CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std
     m_pStrategy = AlgoDlgCombo(this, 1163, false);
     m_pAcct = AlgoDlgCombo(this, 1160, true);
     m_pTif = AlgoDlgCombo(this, 1217, false);
-    m_pPrice = AlgoDlgCombo(this, 1178, true);
+    // The price box: an editable list of price-type labels with a spin beside it, stepping the price.
+    auto* priceBox = new CPriceSpinCombo(this);
+    SetCtrlId(priceBox, 1178);
+    m_pPrice = priceBox->GetCombo();
+    m_pPrice->setInsertPolicy(QComboBox::NoInsert);
+    CPriceEdit* priceEdit = static_cast<CPriceCombo*>(m_pPrice)->GetEdit();
+    priceEdit->SetDecimal(true);
+    priceEdit->SetIncAmt(m_Steps.PriceInc > 0 ? m_Steps.PriceInc : 0.01);
+    priceEdit->SetIncAmtLR(m_Steps.PriceIncLR);
+    priceEdit->SetShiftIncAmt(m_Steps.PriceIncShift);
+    priceEdit->SetShiftIncAmtLR(m_Steps.PriceIncLRShift);
     m_pQty = new QLineEdit(this);
     SetCtrlId(m_pQty, 1307);
     m_pSpin = new QSpinBox(this);
@@ -92,12 +105,15 @@ CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std
     AlgoDlgSelect(m_pStrategy, defaults.Strategy);
 
     connect(m_pDest, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int) { FillStrategies(); });
+    m_pQty->installEventFilter(this);
+    m_pPrice->lineEdit()->installEventFilter(this);
     // The spin sits in the middle of its range so that each step up or down moves the quantity.
     connect(m_pSpin, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
         const int delta = v - m_nSpinAt;
         m_nSpinAt = v;
-        const int qty = std::max(0, AlgoSettingsQty(m_pQty->text().toStdString()).value_or(0) + delta);
-        m_pQty->setText(QString::number(qty));
+        // Each spin step is one quantity step of the entry options, as the arrow keys take.
+        m_pQty->setText(QString::fromStdString(
+            AlgoStepQty(m_pQty->text().toStdString(), delta, m_Steps.QtyInc)));
         if (v <= 0 || v >= 32767) {
             const QSignalBlocker quiet(m_pSpin);
             m_pSpin->setValue(m_nSpinAt = 16383);
@@ -113,7 +129,7 @@ CAlgoSettingsDlg::CAlgoSettingsDlg(const CAlgoFrameServices& services, const std
     qtyRow->addWidget(m_pQty);
     qtyRow->addWidget(m_pSpin);
     form->addRow(AlgoDlgText(62805, "Quantity"), qtyRow);
-    form->addRow(AlgoDlgText(62806, "Price"), m_pPrice);
+    form->addRow(AlgoDlgText(62806, "Price"), priceBox);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CAlgoSettingsDlg::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -159,4 +175,30 @@ void CAlgoSettingsDlg::accept()
     for (int c = 0; c < CAlgoWindowSettings::kStored; ++c)
         m_Ticks[static_cast<std::size_t>(c)] = m_pColumns->item(c)->checkState() == Qt::Checked;
     QDialog::accept();
+}
+
+bool CAlgoSettingsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || (watched != m_pQty && watched != m_pPrice->lineEdit()))
+        return QDialog::eventFilter(watched, event);
+    const auto* e = static_cast<QKeyEvent*>(event);
+    const bool upDown = e->key() == Qt::Key_Up || e->key() == Qt::Key_Down;
+    const bool leftRight = e->key() == Qt::Key_Left || e->key() == Qt::Key_Right;
+    if (!(upDown || leftRight) || (e->modifiers() & (Qt::ControlModifier | Qt::KeypadModifier)))
+        return false;
+    const AlgoEntrySteps& steps = m_Steps;
+    const int direction = e->key() == Qt::Key_Up || e->key() == Qt::Key_Right ? 1 : -1;
+    if (watched == m_pQty) {
+        if (!upDown)
+            return false;
+        m_pQty->setText(QString::fromStdString(AlgoStepQty(m_pQty->text().toStdString(), direction, steps.QtyInc)));
+        m_pQty->selectAll();
+        return true;
+    }
+    const std::optional<std::string> next = AlgoStepPrice(m_pPrice->currentText().toStdString(), upDown, direction,
+                                                          e->modifiers() & Qt::ShiftModifier, steps);
+    if (!next)
+        return false;
+    m_pPrice->setEditText(QString::fromStdString(*next));
+    return true;
 }

@@ -1,6 +1,7 @@
 // The algo window's settings dialog: the order defaults a new order line starts from and the
 // quote columns shown. It only edits; the window applies and saves what OK gives back.
 #pragma once
+#include "FrontEnd/Zari/algo/window/AlgoEntrySteps.h"
 #include "FrontEnd/Zari/algo/window/AlgoWindowSettings.h"
 
 #include <QDialog>
@@ -33,6 +34,10 @@ public:
     QComboBox* PriceBox() const { return m_pPrice; }
     QLineEdit* QtyEdit() const { return m_pQty; }
 
+protected:
+    // The arrows step the quantity and the price by the order-entry options.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void FillStrategies();
 
@@ -43,4 +48,5 @@ private:
     QLineEdit* m_pQty;
     QSpinBox* m_pSpin;
     int m_nSpinAt = 16383;
+    AlgoEntrySteps m_Steps;  // the order-entry options' steps when the dialog opened
 };

@@ -365,9 +365,11 @@ void CAlgoView::dropEvent(QDropEvent* e)
 
 void CAlgoView::DropText(const std::string& text)
 {
-    // Desk orders ("_TVL~...") are worked through the desk bar, which this window does not show yet.
-    if (text.rfind("_TVL~", 0) == 0)
+    if (text.rfind("_TVL~", 0) == 0) {
+        if (DeskDropped)
+            DeskDropped(text);
         return;
+    }
     CDragAndDropInfo info;
     info.DecodeFixString(text);
     const std::string symbol = !info.m_lstSecond.empty() && !info.m_lstSecond.front().empty() ? info.m_lstSecond.front()

@@ -80,6 +80,7 @@ public:
     // The parameters of the order being changed, which its panel starts from (false: none).
     std::function<bool(CAlgoStrat& out)> ChangedOrderParams;
     std::function<void(const std::string& symbol)> SymbolDropped;
+    std::function<void(const std::string& text)> DeskDropped;  // a "_TVL~" desk-order text
     // The text of a drop on the window: a grid's symbol becomes the window's.
     void DropText(const std::string& text);  // a symbol dragged in from a grid
 

@@ -137,6 +137,38 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         return true;
     };
     a.SendOrder = [s](COrderMsg& order, const CQuoteInfo* quote) { return s->SendOrder(order, quote); };
+    // A desk order is an order of the cache routed to a destination whose real destination is the desk.
+    a.FindDeskOrder = [&g](int recordId) -> std::optional<AlgoDeskFacts> {
+        CBaseCache* cache = g.ClientCache();
+        const COrderUpdateItem* o = cache && recordId > 0 ? cache->FindOrderByRecordId(recordId) : nullptr;
+        const CPropDestItemEx* d = o ? g.FindDestination(o->Dest, o->Instrument) : nullptr;
+        if (!o || !d || d->RealDest != "DESK")
+            return std::nullopt;
+        return AlgoDeskFacts{o->RecordId, o->Side,   o->Instrument, o->Qty, o->LvsQty, o->Sym, g.OrderItemPriceText(*o, 0),
+                             o->Dest,     o->Acct};
+    };
+    a.ChildOrderQty = [&g](int recordId) {
+        CBaseCache* cache = g.ClientCache();
+        return cache ? cache->GetChildOrderQty(recordId, 'E') : 0;
+    };
+    a.DefaultDestForQuote = [s](const CQuoteInfo* quote) { return s->DefaultDestForQuote(quote); };
+    a.EntrySteps = [&g] {
+        AlgoEntrySteps steps;
+        if (const CGlobalSettings* gs = g.GlobalSettings()) {
+            steps.QtyInc = gs->QtyInc;
+            steps.PriceInc = gs->PriceInc;
+            steps.PriceIncLR = gs->PriceIncLR;
+            steps.PriceIncShift = gs->PriceIncShift;
+            steps.PriceIncLRShift = gs->PriceIncLRShift;
+        }
+        return steps;
+    };
+    a.SymAutoComplete = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return !gs || gs->SymAutoComplete;
+    };
+    a.DestDefaultTif = [&g](const std::string& dest) { return g.GetDestinationDefaultTif(dest, 'E'); };
+    a.WatchAccount = [s](const std::string& acct) { s->RegisterAccount(acct); };
     a.MainCommand = [&g](unsigned command) { g.Windows().PostMainCommand(command); };
     a.CancelOrders = [s](const std::string& symbol, int category) { s->Keys().CancelOrders(symbol, category, 'E'); };
     a.CancelMostAggressive = [s](const std::string& symbol, int mode) {
@@ -158,6 +190,8 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         a.TickSign = gs->ShowLastTick;
         a.MultiCxlConfirm = gs->MultiCxlConfirm;
         a.HkRepeatBox = gs->HkRepeatBox;
+        a.DeskQtySetting = gs->DragQty;
+        a.RoundLots = gs->RoundUp;
         a.Keypad.NumPadQty = gs->NumPadQty;
         a.Keypad.QuickOeQty = gs->QuickOeQty;
         a.Keypad.ExactQty = gs->ExactQty;
@@ -215,8 +249,13 @@ void CLiveAlgoFrame::OnSubscribedData(CBaseMsg* msg, void*)
         }
         break;
     case MsgTypes::OrderUpdateMsg:
-        if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg))
+        if (auto* o = dynamic_cast<COrderUpdateMsg*>(msg)) {
+            // The desk bar follows its desk orders first, by the cache's leaves.
+            CBaseCache* cache = g ? g->ClientCache() : nullptr;
+            const COrderUpdateItem* item = cache ? cache->FindOrderByRecordId(o->RecordId) : nullptr;
+            OnDeskOrderUpdate(o->RecordId, item ? item->LvsQty : o->LvsQty);
             OnOrderLine(o->Sym, o->LogMsg, o->Action);
+        }
         break;
     case MsgTypes::TradeUpdateMsg:
         if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg))

@@ -11,6 +11,9 @@
 #include "msg/orders/OrderMsg.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/CtrlId.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -252,10 +255,19 @@ TEST_F(AlgoFrameUi, SettingsDialogFromTheMenuAppliesDefaultsAndColumnsAndSavesBo
         d.QtyEdit()->setText("250");
         auto* spin = d.findChild<QSpinBox*>();
         spin->stepUp();
-        EXPECT_EQ(d.QtyEdit()->text(), "251");
+        EXPECT_EQ(d.QtyEdit()->text(), "350") << "a spin step is a quantity step";
         spin->stepDown();
         spin->stepDown();
-        EXPECT_EQ(d.QtyEdit()->text(), "249") << "the spin steps the quantity both ways";
+        EXPECT_EQ(d.QtyEdit()->text(), "150") << "the spin steps the quantity both ways";
+        QTest::keyClick(d.QtyEdit(), Qt::Key_Up);
+        EXPECT_EQ(d.QtyEdit()->text(), "250") << "Up steps it too";
+        d.PriceBox()->setEditText("10.00");
+        QTest::keyClick(d.PriceBox()->lineEdit(), Qt::Key_Down);
+        EXPECT_EQ(d.PriceBox()->currentText(), "9.99") << "Down steps the price";
+        auto* priceSpin = FindCtrlAs<CPriceSpinCombo>(&d, 1178);
+        ASSERT_NE(priceSpin, nullptr);
+        priceSpin->OnSpinDelta(1);
+        EXPECT_EQ(d.PriceBox()->currentText(), "10") << "the price box's spin steps the price (the shared control drops zero decimals)";
         d.QtyEdit()->setText("250");
         d.accept();
     });
@@ -636,9 +648,17 @@ TEST_F(AlgoFrameUi, ASymbolDroppedFromAGridBecomesTheWindowsSymbolAndBackspaceSt
     EXPECT_EQ(w.View()->Symbol(), "IBM");
     ASSERT_FALSE(quotes.empty());
     EXPECT_EQ(quotes.back(), "+IBM") << "the dropped symbol's quote is asked for";
-    // A desk order's text is not a symbol.
+    // A desk order's text is not a symbol; one the cache does not hold is refused with a box.
+    std::vector<std::string> boxes;
+    const MessageBoxHook before = SetMessageBoxHook([&boxes](const MessageBoxRequest& r) {
+        boxes.push_back(r.text);
+        return IDOK;
+    });
     w.View()->DropText("_TVL~BUY~MSFT~10~100~A1~7~0~DAY~ITG~");
+    SetMessageBoxHook(before);
     EXPECT_EQ(w.View()->Symbol(), "IBM");
+    EXPECT_EQ(boxes, std::vector<std::string>{"Cannot find desk order record."});
+    EXPECT_FALSE(w.DeskLink());
 
     QLineEdit* edit = w.View()->SymbolBox()->lineEdit();
     edit->setFocus();

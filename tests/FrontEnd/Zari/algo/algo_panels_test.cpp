@@ -414,8 +414,11 @@ TEST(AlgoHotkeys, RowValuesFollowTheLabelsTheCodesAndThePosition)
     EXPECT_FALSE(cover.DestChanged);
     EXPECT_EQ(cover.Acct, "A1");
     EXPECT_EQ(cover.Price, "10.50");
-    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(8, 0), w, false).Qty, 200) << "half in lots";
-    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(64, 0), w, false).Qty, 100);
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(8, 0), w, false).Qty, 250);
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(64, 0), w, false).Qty, 125);
+    w.RoundLots = true;
+    EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(8, 0), w, false).Qty, 300) << "half rounded up to a round lot";
+    w.RoundLots = false;
     EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(1, -3), w, false).Qty, 300);
     EXPECT_EQ(ResolveAlgoHotkey(AlgoRowOf(1, -2), w, false).Qty, 100);
     // An unknown side code keeps the field when staging and gives none when sending.
@@ -432,6 +435,21 @@ TEST(AlgoHotkeys, RowValuesFollowTheLabelsTheCodesAndThePosition)
     EXPECT_EQ(sell.Side, 'S');
     EXPECT_EQ(sell.Price, "10.45");
     EXPECT_EQ(sell.Tif, "CLO");
+
+    // The default TIF: the window's when staged, the destination's own when sent.
+    w.DefTif = "DAY";
+    w.DestDefaultTif = [](const std::string& dest) { return dest == "LIME" ? std::string("IOC") : std::string(); };
+    row.OrderType = 0;
+    row.Tif = "Default";
+    EXPECT_EQ(ResolveAlgoHotkey(row, w, false).Tif, "DAY");
+    EXPECT_EQ(ResolveAlgoHotkey(row, w, true).Tif, "IOC");
+    // Offsets on quote labels are summed into the label, not appended as text.
+    w.Price = "(BID) + .05";
+    row.LimitOffset = 0.02;
+    EXPECT_EQ(ResolveAlgoHotkey(row, w, true).Price, "(BID) + .07");
+    row.LimitBase = "(ASK)";
+    row.LimitOffset = -0.1;
+    EXPECT_EQ(ResolveAlgoHotkey(row, w, true).Price, "(ASK) - .1");
 }
 
 TEST(AlgoHotkeys, SentOrdersAreCheckedInOrder)
