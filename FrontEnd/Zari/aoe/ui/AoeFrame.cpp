@@ -2,10 +2,14 @@
 // quotes of staged symbols, the settings sheet and the keys that move between windows.
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeChildColumns.h"
+#include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "msg/base/BaseMsg.h"
+#include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,11 +35,9 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     m_pSplitter->setObjectName("aoeSplitter");
     m_pStagedView = new CAoeStagedView(*this, m_pSplitter);
     // The child order pane: the orders sent from this window are followed there.
-    m_pOrderPane = new QWidget(m_pSplitter);
-    m_pOrderPane->setObjectName("aoeOrderPane");
-    m_pOrderPane->setStyleSheet("QWidget#aoeOrderPane { background: rgb(24,24,24); }");
+    m_pOrderView = new CAoeOrderView(*this, m_pSplitter);
     m_pSplitter->addWidget(m_pStagedView);
-    m_pSplitter->addWidget(m_pOrderPane);
+    m_pSplitter->addWidget(m_pOrderView);
     m_pSplitter->setSizes({m_settings.SliceHeight, m_settings.StageHeight});
     setCentralWidget(m_pSplitter);
 
@@ -90,6 +92,8 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     m_pStagedView->TemplatePath = m_settings.Template;
     m_pStagedView->ApplyColumns(m_settings.SliceColumns);
     m_pStagedView->LoadList();
+    m_pOrderView->SetFilter(m_settings.Open != 0, m_settings.Closed != 0);
+    m_pOrderView->ApplyColumns(ParseChildColumns(m_settings.StageCols, m_settings.StageWidths));
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -103,6 +107,8 @@ CAoeFrame::~CAoeFrame()
 }
 
 bool CAoeFrame::HasMenu() const { return menuBar()->isVisible(); }
+
+QWidget* CAoeFrame::OrderPane() const { return m_pOrderView; }
 
 void CAoeFrame::StartUp()
 {
@@ -216,8 +222,20 @@ bool CAoeFrame::OpenSettingsSheet()
 void CAoeFrame::OnSubscribedData(CBaseMsg* msg, void*)
 {
     // Order updates and order ids feed the child order pane; nothing of the staged pane needs them.
-    (void)msg;
+    if (!msg)
+        return;
+    if (msg->MsgType == static_cast<int>(MsgTypes::OrderUpdateMsg)) {
+        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg))
+            m_pOrderView->OnOrderUpdate(*u);
+    } else if (msg->MsgType == static_cast<int>(MsgTypes::OrderIdMsg)) {
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+            m_pOrderView->OnOrderId(*id);
+    }
 }
+
+void CAoeFrame::OnOrderListReply(void*) { m_pOrderView->Refresh(); }
+// A rebuilt cache has new order records; the rows are found again.
+void CAoeFrame::OnCacheRefresh() { m_pOrderView->Refresh(); }
 
 void CAoeFrame::OnReply(CBaseMsg* msg)
 {
@@ -226,13 +244,18 @@ void CAoeFrame::OnReply(CBaseMsg* msg)
             m_pStagedView->OnOrderReply(*o);
 }
 
-void CAoeFrame::OnSettingsChanged(int, int) { m_pStagedView->RefillDestinations(); }
+void CAoeFrame::OnSettingsChanged(int, int)
+{
+    m_pStagedView->RefillDestinations();
+    m_pOrderView->Refresh();
+}
 void CAoeFrame::OnPropDestList() { m_pStagedView->RefillDestinations(); }
 
 void CAoeFrame::OnLoggedIn()
 {
     if (m_services->RegisterForUpdates)
         m_services->RegisterForUpdates(this, true);
+    m_pOrderView->Refresh();
 }
 
 void CAoeFrame::WriteSettings()
@@ -244,7 +267,7 @@ void CAoeFrame::WriteSettings()
         FrameRectInto(pos);
         m_settings.WindowPos = {pos[0], pos[1], pos[2], pos[3]};
         m_settings.SliceHeight = m_pStagedView->height();
-        m_settings.StageHeight = m_pOrderPane->height();
+        m_settings.StageHeight = m_pOrderView->height();
     }
     m_settings.Tabstop = m_bTabStop ? 1 : 0;
     m_settings.Topmost = m_bTopmost ? 1 : 0;
@@ -255,6 +278,9 @@ void CAoeFrame::WriteSettings()
     m_settings.SaveStage = m_pStagedView->KeepAcrossDays ? 1 : 0;
     m_settings.Template = m_pStagedView->TemplatePath;
     m_settings.SliceColumns = m_pStagedView->GetColumns();
+    std::tie(m_settings.StageCols, m_settings.StageWidths) = ChildColumnsText(m_pOrderView->GetColumns());
+    m_settings.Open = m_pOrderView->List().ShowOpen ? 1 : 0;
+    m_settings.Closed = m_pOrderView->List().ShowClosed ? 1 : 0;
     WriteAoeSettings(m_services->SettingsFile, m_settings);
     m_pStagedView->SaveList(m_services->ListFile, 0);
 }
@@ -308,3 +334,6 @@ bool CAoeFrame::eventFilter(QObject* watched, QEvent* event)
     }
     return CBaseFrame::eventFilter(watched, event);
 }
+
+int CAoeFrame::EditRow(CAoeRow&, bool) { return 0; }
+bool CAoeFrame::HasEditTemplate(const CAoeRow&) const { return false; }
