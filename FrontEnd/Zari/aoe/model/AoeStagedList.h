@@ -62,6 +62,14 @@ public:
     // strategies do not take. Added rows take the drop defaults.
     CAoeDrop Drop(const std::string& text, const CAoeDefaults& defaults);
 
+    // The rows of the create dialog: count rows of the side and symbol sharing total (the remainder
+    // on the first), each with the defaults, its rules run; the first added row's index.
+    int AddNewRows(const std::string& side, const std::string& sym, int total, int count, const CAoeDefaults& defaults);
+    // One row of an imported line: side, symbol, quantity and the line's price, destination and
+    // strategy (each the options' where the line's is empty), the rest from the import options.
+    int AddImportedRow(const std::string& side, const std::string& sym, int qty, const std::string& price,
+                       const std::string& dest, const std::string& strategy, const CAoeDefaults& options);
+
     // Sums the quantities by side code: buy sides to the buy total, every other to the sell total.
     CAoeTotals Totals() const;
     void Sort(int col, bool ascending);
