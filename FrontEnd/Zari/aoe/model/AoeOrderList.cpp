@@ -144,6 +144,10 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     };
     for (const auto& [c, v] : dbls)
         t[static_cast<std::size_t>(c)] = Format("%.4f", v);
+    // An order without a target volume carries -1 for "none": the cell stays empty, so the edit
+    // dialog's range check does not refuse a value the trader never gave.
+    if (o.TargetPctVolume < 0)
+        t[ColTargetVol].clear();
     t[ColAgg] = AggressionText(o.ExecAggression, ctx);
     const char peg = PegLetterOf(o.ExecInst);
     t[ColPeg] = PegText(peg, ctx);

@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeChildColumns.h"
+#include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
+#include "FrontEnd/Zari/aoe/ui/AoeEditOrderDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
@@ -44,7 +46,8 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     auto text = [this](unsigned id) { return QString::fromStdString(m_services->Row.T(id)); };
     QMenu* commands = m_pCommands = menuBar()->addMenu(text(2613));
     const std::pair<unsigned, unsigned> rowCommands[] = {
-        {CAoeStagedView::ID_SEND, 63204},      {CAoeStagedView::ID_DELETE_CHECKED, 63205},
+        {CAoeStagedView::ID_CREATE, 63201},    {CAoeStagedView::ID_IMPORT, 63202},
+        {CAoeStagedView::ID_EDIT_SEND, 63203}, {CAoeStagedView::ID_SEND, 63204},      {CAoeStagedView::ID_DELETE_CHECKED, 63205},
         {CAoeStagedView::ID_DELETE_ALL, 63206}, {CAoeStagedView::ID_CHECK_ALL, 63207},
         {CAoeStagedView::ID_UNCHECK_ALL, 63208}, {CAoeStagedView::ID_SAVE_LIST, 63209},
     };
@@ -335,5 +338,40 @@ bool CAoeFrame::eventFilter(QObject* watched, QEvent* event)
     return CBaseFrame::eventFilter(watched, event);
 }
 
-int CAoeFrame::EditRow(CAoeRow&, bool) { return 0; }
-bool CAoeFrame::HasEditTemplate(const CAoeRow&) const { return false; }
+CAoeDialogContext CAoeFrame::DialogContext() const
+{
+    CAoeDialogContext ctx;
+    ctx.Row = m_services->Row;
+    ctx.Warn = m_services->Warn;
+    ctx.QtyInc = m_services->QtyIncrement ? m_services->QtyIncrement() : 100;
+    return ctx;
+}
+
+bool CAoeFrame::HasEditTemplate(const CAoeRow& row) const
+{
+    const std::string key = m_services->Row.RealDest ? m_services->Row.RealDest(row.Text[ColDest]) : std::string();
+    return EditTemplateOf(row.Text[ColStrategy], key) != 0;
+}
+
+int CAoeFrame::EditRow(CAoeRow& row, bool live)
+{
+    const std::string key = m_services->Row.RealDest ? m_services->Row.RealDest(row.Text[ColDest]) : std::string();
+    const int id = EditTemplateOf(row.Text[ColStrategy], key);
+    if (id == 0)
+        return 0;
+    std::vector<std::string> prices;
+    for (const std::string& w : m_services->PriceWords)
+        if (!w.empty())
+            prices.push_back(w);
+    // On the heap and watched: the window may close while the dialog is up, and takes it along.
+    QPointer<CAoeEditOrderDlg> dlg = new CAoeEditOrderDlg(
+        id, DialogContext(), row, live, m_services->Accounts ? m_services->Accounts() : std::vector<std::string>{}, prices,
+        m_settings.Defaults.LocateBroker, this);
+    const int result = dlg->exec();
+    if (!dlg)
+        return 0;
+    if (result == CAoeEditOrderDlg::kKeep || result == CAoeEditOrderDlg::kSend)
+        dlg->WriteBack(row);
+    delete dlg.data();
+    return result == QDialog::Rejected ? 0 : result;
+}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 
+struct CAoeDialogContext;
 class CAoeOrderView;
 class CAoeStagedView;
 class QMenu;
@@ -36,10 +37,12 @@ public:
     void RunCommand(unsigned id);
     // The edit dialog of a row (staged, or a child row with live set): the row's cells in, the
     // dialog's values written back on keep (1691) or send (96); its result, or 0 when no
-    // template fits the row's strategy and destination.
+    // template fits the row's strategy and destination or the window closed meanwhile. The row
+    // is the caller's own copy: the lists may change while the dialog is up.
     static constexpr int kEditKeep = 1691, kEditSend = 96;
     int EditRow(tvl::aoe::CAoeRow& row, bool live);
     bool HasEditTemplate(const tvl::aoe::CAoeRow& row) const;
+    CAoeDialogContext DialogContext() const;
     void RequestQuotes(bool subscribe, const std::set<std::string>& symbols);
     // Opens the settings sheet; true when it ended with OK.
     bool OpenSettingsSheet();

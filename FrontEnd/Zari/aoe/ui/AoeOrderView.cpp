@@ -2,6 +2,7 @@
 // checked rows through the order gate, the filter buttons, the row menu and the order history.
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "gui/format/NumberFormat.h"
@@ -390,7 +391,7 @@ bool CAoeOrderView::IsCommandEnabled(unsigned id) const
         const CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
         const CAoeServices& s = m_frame.Services();
         return row.Open && !row.Row.Text[ColStrategy].empty() && s.Row.RealDest &&
-               !s.Row.RealDest(row.Row.Text[ColDest]).empty() && m_frame.HasEditTemplate(row.Row);
+               !s.Row.RealDest(row.Row.Text[ColDest]).empty();
     }
     case ID_UNCHECK_ALL:
     case ID_CHECK_ALL: return !m_list.Rows().empty();
@@ -535,17 +536,26 @@ void CAoeOrderView::EditFocusedRow()
     if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || !m_list.Rows()[static_cast<std::size_t>(r)].Open)
         return;
     const int recordId = m_list.Rows()[static_cast<std::size_t>(r)].RecordId;
+    // Updates may refill or remove rows while the dialog is up: it edits a copy, and the row is
+    // found again by its order afterwards.
+    CAoeRow copy = m_list.Rows()[static_cast<std::size_t>(r)].Row;
     QPointer<CAoeOrderView> alive(this);
-    const int result = m_frame.EditRow(m_list.Rows()[static_cast<std::size_t>(r)].Row, true);
-    if (!alive)
+    const int result = m_frame.EditRow(copy, true);
+    if (!alive || (result != CAoeFrame::kEditKeep && result != CAoeFrame::kEditSend))
         return;
     const int at = m_list.RowOf(recordId);
     if (at < 0)
         return;
     // The dialog's values count as the trader's edits: each changed cell is marked.
     CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(at)];
-    for (int c = 1; c < kAoeColumns; ++c)
-        row.Modified[static_cast<std::size_t>(c)] = row.Row.Text[static_cast<std::size_t>(c)] != row.Shown[static_cast<std::size_t>(c)];
+    for (const AoeEditControl& c : EditControls()) {
+        const auto col = static_cast<std::size_t>(c.Column);
+        row.Row.Text[col] = copy.Text[col];
+        row.Modified[col] = row.Row.Text[col] != row.Shown[col];
+        if (row.Modified[col])
+            row.Row.Checked = true;
+    }
+    ApplySlicingRules(row.Row);
     ShowRow(at);
     if (result != CAoeFrame::kEditSend)
         return;

@@ -47,6 +47,7 @@ struct CAoeServices {
     std::function<bool()> MayChangeOrders;                                 // the order-change right
     std::function<void(int recordId)> OpenOrderHistory;
     int PriceDecimals = 2;
+    std::function<int()> QtyIncrement;                                     // the order-entry quantity step
     std::string Trader;
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
+#include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
@@ -391,10 +392,15 @@ bool CAoeStagedView::IsCommandEnabled(unsigned id) const
     case ID_UNCHECK_ALL:
     case ID_CHECK_ALL:
     case ID_SAVE_LIST: return any;
-    // The create, import and edit dialogs are not part of this window yet: their commands stay
-    // off rather than send a row the trader has not seen in the edit dialog.
-    case ID_EDIT_SEND:
-    case ID_CREATE:
+    case ID_CREATE: return true;
+    case ID_EDIT_SEND: {
+        const int r = m_pGrid->currentRow();
+        if (r < 0 || r >= static_cast<int>(m_list.Rows().size()))
+            return false;
+        const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+        const CAoeRowContext& ctx = m_frame.Services().Row;
+        return !row.Text[ColStrategy].empty() && ctx.RealDest && !ctx.RealDest(row.Text[ColDest]).empty();
+    }
     case ID_IMPORT: return false;
     default: return false;
     }
@@ -435,10 +441,23 @@ void CAoeStagedView::RunCommand(unsigned id)
             TemplatePath = file;
         return;
     }
+    case ID_CREATE: CreateRows(); return;
     case ID_EDIT_SEND: {
-        m_error.clear();
-        const int r = m_pGrid->currentRow();
+        int r = m_pGrid->currentRow();
+        // A reject staged again while the dialog is up appends a row: the dialog edits a copy.
+        CAoeRow copy = m_list.Rows()[static_cast<std::size_t>(r)];
         QPointer<CAoeStagedView> alive(this);
+        const int result = m_frame.EditRow(copy, false);
+        if (!alive || r >= static_cast<int>(m_list.Rows().size()))
+            return;
+        if (result == CAoeFrame::kEditKeep || result == CAoeFrame::kEditSend)
+            m_list.Rows()[static_cast<std::size_t>(r)] = copy;
+        ShowRow(r);
+        UpdateTotals();
+        if (result != CAoeFrame::kEditSend)
+            return;
+        m_pGrid->setCurrentCell(m_pGrid->currentRow(), m_pGrid->currentColumn());
+        m_error.clear();
         const bool sent = SendRow(r);
         if (!alive)
             return;
@@ -451,6 +470,41 @@ void CAoeStagedView::RunCommand(unsigned id)
     }
     default: return;
     }
+}
+
+void CAoeStagedView::CreateRows()
+{
+    QPointer<CAoeStagedView> alive(this);
+    QPointer<CAoeCreateOrderDlg> dlg = new CAoeCreateOrderDlg(m_frame.DialogContext(), m_frame.Settings().SplitType,
+                                                              TemplatePath, &m_frame);
+    const int result = dlg->exec();
+    if (!alive || !dlg)
+        return;
+    const CAoeCreateValues v = dlg->Values();
+    delete dlg.data();
+    if (result != QDialog::Accepted)
+        return;
+    m_frame.Settings().SplitType = v.SplitType;
+    TemplatePath = v.TemplatePath;
+    m_pGrid->setCurrentCell(m_pGrid->currentRow(), m_pGrid->currentColumn());
+    if (v.SplitType == 1) {
+        // The template's rows take the dialog's side, symbol and share of its total; their price,
+        // destination and strategy stay empty.
+        CStageOverride ov;
+        ov.SideText = v.SideText;
+        ov.Sym = v.Symbol;
+        ov.TotalQty = v.TotalQty;
+        const CAoeLoad load = m_list.LoadList(TemplatePath, &ov, true, DateNow());
+        if (!load.Opened && m_frame.Services().Warn)
+            m_frame.Services().Warn(tvl::FormatResText(T(4788), {TemplatePath}), 2923);
+    } else {
+        m_list.AddNewRows(v.SideText, v.Symbol, v.TotalQty, v.OrderCount, Defaults);
+    }
+    if (m_nSortColumn >= 0)
+        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Refresh();
+    SaveList(m_frame.Services().ListFile, 0);
+    m_frame.RequestQuotes(true, {v.Symbol});
 }
 
 bool CAoeStagedView::SendRow(int r)
@@ -540,12 +594,9 @@ bool CAoeStagedView::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::ContextMenu: {
             auto* e = static_cast<QContextMenuEvent*>(event);
-            const int row = m_pGrid->rowAt(e->pos().y());
-            if (row >= 0) {
-                ShowRowMenu(row, e->globalPos());
-                return true;
-            }
-            break;
+            // Below the rows too, so an empty list still offers create and import.
+            ShowRowMenu(m_pGrid->rowAt(e->pos().y()), e->globalPos());
+            return true;
         }
         default: break;
         }

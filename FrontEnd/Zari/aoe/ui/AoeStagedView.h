@@ -62,6 +62,7 @@ protected:
 
 private:
     bool SendRow(int row);
+    void CreateRows();
     void ShowRow(int r);
     void UpdateTotals();
     void OnItemChanged(QTableWidgetItem* item);

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/core/TextServices.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -163,6 +164,10 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
     s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
     s->MayChangeOrders = [&g] { return (g.m_TraderEntitlement[1] & 0x40000000u) != 0; };
     s->OpenOrderHistory = [&g](int rid) { g.Windows().Opener().OpenOrderHistory(rid, 0, 'E'); };
+    s->QtyIncrement = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs && gs->QtyInc > 0 ? gs->QtyInc : 100;
+    };
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     s->ListFile = tvl::MapPath(tvl::aoe::kAoeListFile);

@@ -82,6 +82,7 @@ TEST(AoeOrderList, FinishedRowsAreClosedAndEditsMarkTheirCell)
     done.CumExecQty = 1000;
     list.Load({&open, &done});
     const CAoeChildRow& closed = list.Rows()[static_cast<std::size_t>(list.RowOf(2))];
+    EXPECT_EQ(closed.Row.Text[ColTargetVol], "") << "an order without a target volume shows one";
     EXPECT_EQ(std::count(closed.Row.Editable.begin(), closed.Row.Editable.end(), true), 0);
     EXPECT_EQ(closed.Filled, "1000");
     list.SetAllChecked(true);
