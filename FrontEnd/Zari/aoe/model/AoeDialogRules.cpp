@@ -146,6 +146,32 @@ CAoeDialogFailure CheckEditOrder(const CAoeEditValues& v)
     return {};
 }
 
+CAoeDialogFailure CheckImportDialog(const CAoeImportValues& v)
+{
+    if (v.TemplateMode)
+        return {};
+    const long long display = LeadingInt(v.Display), slices = LeadingInt(v.Slices), duration = LeadingInt(v.Duration);
+    const long long minVol = LeadingInt(v.MinVol), maxVol = LeadingInt(v.MaxVol);
+    const double target = LeadingDouble(v.TargetPctVol), ratio = LeadingDouble(v.Ratio);
+    if (display < 0)
+        return {3538, 1208};
+    if (slices < 0)
+        return {4820, 1114};
+    if (duration < 0 || duration > 1000)
+        return {4810, 1112};
+    if (target < 0.0 || target > 100.0)
+        return {4811, 1209};
+    if (ratio < 0.0)
+        return {4821, 1400};
+    if (minVol < 0 || minVol > 100)
+        return {4812, 1174};
+    if (maxVol < 0 || maxVol > 100)
+        return {4813, 1176};
+    if (minVol >= 1 && maxVol >= 1 && maxVol < minVol)
+        return {4814, 1174};
+    return {};
+}
+
 int StepIntEdit(const std::string& text, int step, int max)
 {
     std::size_t i = 0;

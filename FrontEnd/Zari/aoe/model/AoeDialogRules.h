@@ -46,6 +46,14 @@ struct CAoeEditValues {
 };
 CAoeDialogFailure CheckEditOrder(const CAoeEditValues& v);
 
+// The import dialog's checks (the general page's, but slices only refused below 0); none run in
+// template mode. Values as typed: display, slices, duration, target volume, ratio, min, max.
+struct CAoeImportValues {
+    std::string Display, Slices, Duration, TargetPctVol, Ratio, MinVol, MaxVol;
+    bool TemplateMode = false;
+};
+CAoeDialogFailure CheckImportDialog(const CAoeImportValues& v);
+
 // One up-down step of a whole-number edit: the text's leading number (blanks trimmed, 0 when none)
 // one down for a step of 0 or less, else one up, held to 0 .. max.
 int StepIntEdit(const std::string& text, int step, int max);
