@@ -2,6 +2,8 @@
 // template browse, the enabling of the split controls and the checks on OK.
 #include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
 
+#include "FrontEnd/Zari/aoe/ui/AoeFileFilter.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -85,7 +87,7 @@ CAoeCreateOrderDlg::CAoeCreateOrderDlg(CAoeDialogContext ctx, int splitType, std
     form->addRow(file);
     connect(m_pBrowse, &QPushButton::clicked, this, [this] {
         const QString path = QFileDialog::getOpenFileName(this, QString(), QString::fromStdString(m_values.TemplatePath),
-                                                          QString::fromStdString(T(2754)), nullptr,
+                                                          AoeDialogFilter(T(2754)), nullptr,
                                                           QFileDialog::DontUseNativeDialog);
         if (path.isEmpty())
             return;

@@ -5,12 +5,16 @@
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
+#include "FrontEnd/Zari/aoe/model/AoeImport.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
+#include "FrontEnd/Zari/aoe/ui/AoeImportDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/ResFormat.h"
 #include "utility/convert/DateTimeText.h"
+
+#include "FrontEnd/Zari/aoe/ui/AoeFileFilter.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -401,7 +405,7 @@ bool CAoeStagedView::IsCommandEnabled(unsigned id) const
         const CAoeRowContext& ctx = m_frame.Services().Row;
         return !row.Text[ColStrategy].empty() && ctx.RealDest && !ctx.RealDest(row.Text[ColDest]).empty();
     }
-    case ID_IMPORT: return false;
+    case ID_IMPORT: return true;
     default: return false;
     }
 }
@@ -425,7 +429,7 @@ void CAoeStagedView::RunCommand(unsigned id)
     case ID_CHECK_ALL: m_list.SetAllChecked(true); Refresh(); return;
     case ID_SAVE_LIST: {
         const QString path = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(TemplatePath),
-                                                          QString::fromStdString(T(2754)), nullptr,
+                                                          AoeDialogFilter(T(2754)), nullptr,
                                                           QFileDialog::DontUseNativeDialog);
         if (path.isEmpty())
             return;
@@ -442,6 +446,7 @@ void CAoeStagedView::RunCommand(unsigned id)
         return;
     }
     case ID_CREATE: CreateRows(); return;
+    case ID_IMPORT: Import(); return;
     case ID_EDIT_SEND: {
         int r = m_pGrid->currentRow();
         // A reject staged again while the dialog is up appends a row: the dialog edits a copy.
@@ -505,6 +510,80 @@ void CAoeStagedView::CreateRows()
     Refresh();
     SaveList(m_frame.Services().ListFile, 0);
     m_frame.RequestQuotes(true, {v.Symbol});
+}
+
+void CAoeStagedView::Import()
+{
+    CAoeSettings& set = m_frame.Settings();
+    CAoeServices& s = m_frame.Services();
+    CAoeImportOptions options;
+    // The dialog always opens with the defaults, not with the last import's values.
+    options.Params = Defaults;
+    options.ImportPath = set.ImpFile;
+    options.Extended = set.StrUser != 0;
+    options.TemplateMode = set.SplitType == 1;
+    options.TemplatePath = TemplatePath;
+    std::vector<std::string> prices;
+    for (const std::string& w : s.PriceWords)
+        if (!w.empty())
+            prices.push_back(w);
+    QPointer<CAoeStagedView> alive(this);
+    QPointer<CAoeImportDlg> dlg = new CAoeImportDlg(m_frame.DialogContext(), options,
+                                                    s.Destinations ? s.Destinations() : std::vector<std::string>{},
+                                                    s.Accounts ? s.Accounts() : std::vector<std::string>{}, prices, &m_frame);
+    const int result = dlg->exec();
+    if (!alive || !dlg)
+        return;
+    const CAoeImportOptions o = dlg->Options();
+    delete dlg.data();
+    if (result != QDialog::Accepted)
+        return;
+    LastImport = o.Params;
+    set.ImpFile = o.ImportPath;
+    set.StrUser = o.Extended ? 1 : 0;
+    set.SplitType = o.TemplateMode ? 1 : 0;
+    TemplatePath = o.TemplatePath;
+    ImportFile(o.TemplateMode);
+}
+
+bool CAoeStagedView::ImportFile(bool templateMode)
+{
+    CAoeServices& s = m_frame.Services();
+    const CAoeSettings& set = m_frame.Settings();
+    const CAoeImportRead read = ReadImportFile(set.ImpFile, set.StrUser != 0, s.Row);
+    if (!read.Opened) {
+        if (s.Warn)
+            s.Warn(tvl::FormatResText(T(4788), {set.ImpFile}), 2923);
+        return false;
+    }
+    std::set<std::string> symbols;
+    for (const CAoeImportLine& line : read.Lines) {
+        if (templateMode) {
+            CStageOverride ov;
+            ov.SideText = line.Side;
+            ov.Sym = line.Sym;
+            ov.PriceText = line.Price;
+            ov.Dest = line.Dest;
+            ov.Strategy = line.Strategy;
+            ov.TotalQty = line.Qty;
+            m_list.LoadList(TemplatePath, &ov, true, DateNow());
+        } else {
+            m_list.AddImportedRow(line.Side, line.Sym, line.Qty, line.Price, line.Dest, line.Strategy, LastImport);
+        }
+        symbols.insert(line.Sym);
+    }
+    if (read.Error) {
+        // The rows of the lines before the failing one stay, unsorted.
+        Refresh();
+        if (s.Warn)
+            s.Warn(tvl::FormatResText(T(read.Error), {std::to_string(read.ErrorLine)}), 2923);
+        return false;
+    }
+    if (m_nSortColumn >= 0)
+        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Refresh();
+    m_frame.RequestQuotes(true, symbols);
+    return true;
 }
 
 bool CAoeStagedView::SendRow(int r)

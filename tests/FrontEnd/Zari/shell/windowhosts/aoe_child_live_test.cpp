@@ -5,10 +5,12 @@
 #include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeEditOrderDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeImportDlg.h"
 #include "FrontEnd/Zari/aoe/model/AoeSettings.h"
 #include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ResFormat.h"
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -33,6 +35,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -303,4 +306,62 @@ TEST_F(AoeChildLive, CreatedOrdersFillInTheLowerPaneAndAreChangedAndCancelledThe
     EXPECT_EQ(std::atoi(CellOfOrder(second, 25).c_str()), filledAtCancel) << "a slice after the cancel";
     tvltest::SaveScreenshot(aoe, "aoe_child_changed_and_cancelled");
     EXPECT_TRUE(modals.empty()) << "unexpected dialog " << modals.front();
+}
+
+TEST_F(AoeChildLive, AnImportFileBecomesStagedRowsUpToItsBadLine)
+{
+    // A file as a spreadsheet saves it: UTF-16LE without a mark; its third line has no quantity.
+    std::string bytes;
+    for (char c : std::string("B,IBM,300\r\nS,MSFT,200\r\nB,AAPL,lots\r\nB,ORCL,100\r\n")) {
+        bytes += c;
+        bytes += '\0';
+    }
+    const std::string path = (dir.path() / "orders.csv").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    ASSERT_TRUE(ClickMenuCommand(frame, 63215));
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(1100, 560);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+
+    bool done = false;
+    std::function<void()> fill = [&] {
+        auto* dlg = qobject_cast<CAoeImportDlg*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, fill);
+            return;
+        }
+        EXPECT_EQ(dlg->Combo(1162)->currentText(), "KESTREL") << "the dialog does not start from the defaults";
+        dlg->Field(1269)->setText(QString::fromStdString(path));
+        dlg->Field(1176)->setText("15");
+        tvltest::SaveScreenshot(dlg, "aoe_import_dialog");
+        dlg->accept();
+        done = !dlg->isVisible();
+    };
+    QTimer::singleShot(0, fill);
+    QAction* import = FrameCommand(CAoeStagedView::ID_IMPORT);
+    ASSERT_TRUE(import && import->isEnabled());
+    answers.Clear();
+    import->trigger();
+    ASSERT_TRUE(PumpLive([&] { return done; }, 10000));
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return staged->rowCount() == 2; }, 3000)) << staged->rowCount();
+    EXPECT_EQ(answers.LastText(), tvl::FormatResText(::LoadResString(4747), {"3"}));
+    const auto& v = *aoe->StagedView();
+    EXPECT_EQ(staged->item(0, v.GridColumnOf(ColSym))->text(), "IBM");
+    EXPECT_EQ(staged->item(0, v.GridColumnOf(ColSide))->text().toStdString(), ::LoadResString(2709));
+    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColSide))->text().toStdString(), ::LoadResString(2710));
+    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColQty))->text(), "200");
+    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColDest))->text(), "KESTREL");
+    EXPECT_EQ(staged->item(1, v.GridColumnOf(ColStrategy))->text(), "VWAP");
+    EXPECT_EQ(aoe->StagedView()->List().Rows()[1].Text[ColMaxVol], "15") << "the import's own volume was not taken";
+    EXPECT_EQ(aoe->StagedView()->Defaults.MaxVol, "10") << "the import changed the defaults";
+    tvltest::SaveScreenshot(aoe, "aoe_imported_rows");
+    // The choices are kept for the next import.
+    aoe->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAoeFrame>(global) == nullptr; }, 5000));
+    EXPECT_EQ(GetPrivateProfileString(kAoeSection, "ImpFile", "", global.Windows().Layouts().m_strSettingsFile.c_str()),
+              path);
 }
