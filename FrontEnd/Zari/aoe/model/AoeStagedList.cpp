@@ -62,6 +62,10 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     };
     for (const auto& [c, v] : dbls)
         t[static_cast<std::size_t>(c)] = Format("%.4f", v);
+    // -1 is the message's "no target volume": the row shows none rather than a value the edit
+    // dialog's range check refuses.
+    if (o.TargetPctVolume < 0)
+        t[ColTargetVol].clear();
     t[ColAgg] = AggressionText(o.ExecAggression, m_ctx);
     t[ColPeg] = o.ExecInst.empty() ? std::string() : PegTypeToString(o.ExecInst[0]);
     t[ColRisk] = riskText;
