@@ -1,6 +1,7 @@
 // The staged rows: list files, templates, drops, re-staged rejects, totals and sorting.
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeImport.h"
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskOrderFill.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
@@ -272,6 +273,29 @@ int CAoeStagedList::AddImportedRow(const std::string& side, const std::string& s
     ApplyAllRules(row, m_ctx);
     m_rows.push_back(std::move(row));
     return static_cast<int>(m_rows.size()) - 1;
+}
+
+std::set<std::string> CAoeStagedList::ImportLines(const std::vector<CAoeImportLine>& lines, bool templateMode,
+                                                  const std::string& templatePath, const CAoeDefaults& options,
+                                                  const std::string& today)
+{
+    std::set<std::string> symbols;
+    for (const CAoeImportLine& line : lines) {
+        if (templateMode) {
+            CStageOverride ov;
+            ov.SideText = line.Side;
+            ov.Sym = line.Sym;
+            ov.PriceText = line.Price;
+            ov.Dest = line.Dest;
+            ov.Strategy = line.Strategy;
+            ov.TotalQty = line.Qty;
+            LoadList(templatePath, &ov, true, today);
+        } else {
+            AddImportedRow(line.Side, line.Sym, line.Qty, line.Price, line.Dest, line.Strategy, options);
+        }
+        symbols.insert(line.Sym);
+    }
+    return symbols;
 }
 
 int CAoeStagedList::AddNewRows(const std::string& side, const std::string& sym, int total, int count,

@@ -556,22 +556,8 @@ bool CAoeStagedView::ImportFile(bool templateMode)
             s.Warn(tvl::FormatResText(T(4788), {set.ImpFile}), 2923);
         return false;
     }
-    std::set<std::string> symbols;
-    for (const CAoeImportLine& line : read.Lines) {
-        if (templateMode) {
-            CStageOverride ov;
-            ov.SideText = line.Side;
-            ov.Sym = line.Sym;
-            ov.PriceText = line.Price;
-            ov.Dest = line.Dest;
-            ov.Strategy = line.Strategy;
-            ov.TotalQty = line.Qty;
-            m_list.LoadList(TemplatePath, &ov, true, DateNow());
-        } else {
-            m_list.AddImportedRow(line.Side, line.Sym, line.Qty, line.Price, line.Dest, line.Strategy, LastImport);
-        }
-        symbols.insert(line.Sym);
-    }
+    const std::set<std::string> symbols =
+        m_list.ImportLines(read.Lines, templateMode, TemplatePath, LastImport, DateNow());
     if (read.Error) {
         // The rows of the lines before the failing one stay, unsorted.
         Refresh();
