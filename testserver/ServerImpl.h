@@ -622,6 +622,9 @@ struct TestServer::Impl {
     std::string StrategyRefusal(const COrderMsg& rq) const;
     void AddStrategyDests(CPropDestListRplyMsg& reply) const;
     void StepStrategyOrders();
+    // The replace of a working strategy order: new quantity, limit and parameters; its slices go on
+    // from there.
+    void ReplaceStrategyOrder(Conn& c, const COrderMsg& rq, OrderRecord& o);
     void RefuseAtVenue(OrderRecord& o, const SyntheticQuote* q);
 
     // A log line of the order for the sessions that registered its account for log records.

@@ -604,6 +604,10 @@ void TestServer::Impl::OnReplace(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotFound, "Order not found.");
         return;
     }
+    if (o->Strategy) {
+        ReplaceStrategyOrder(c, rq, *o);
+        return;
+    }
     if (auto w = waiting.find(o->RecordId); w != waiting.end()) {
         if (w->second.kind != Hold::Stop) {
             Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::NotSupported, "A waiting close order cannot be replaced.");

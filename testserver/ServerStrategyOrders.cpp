@@ -78,4 +78,43 @@ void TestServer::Impl::StepStrategyOrders() {
     }
 }
 
+void TestServer::Impl::ReplaceStrategyOrder(Conn& c, const COrderMsg& rq, OrderRecord& o) {
+    if (o.LvsQty <= 0) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::OrderClosed, "Order is closed.");
+        return;
+    }
+    const int qty = rq.Qty > 0 ? rq.Qty : o.Qty;
+    if (qty <= o.CumExecQty) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::InvalidQty, "Quantity below what is filled.");
+        return;
+    }
+    // The change is judged as the strategy order it would become.
+    COrderMsg probe;
+    static_cast<tvl::msg::orders::OrderAlgoData&>(probe) = rq;
+    probe.Dest = o.Dest;
+    if (rq.Strategy.empty())
+        probe.Strategy = o.Algo.Strategy;
+    if (const std::string bad = StrategyRefusal(probe); !bad.empty()) {
+        Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::InvalidDest, bad.c_str());
+        return;
+    }
+    o.Qty = qty;
+    o.LvsQty = qty - o.CumExecQty;
+    if (rq.PriceType != 0) {
+        o.PriceType = rq.PriceType;
+        o.LmtPrice = rq.PriceType == 1 ? 0.0 : rq.LmtPrice;
+    }
+    KeepAlgoTerms(o, rq);
+    if (rq.Strategy.empty())
+        o.Algo.Strategy = probe.Strategy;
+    if (!rq.ClOrdId.empty())
+        o.ClOrdId = rq.ClOrdId;
+    const SyntheticQuote* q = feed.Find(o.Sym);
+    o.Status = static_cast<int>(OrderStatus::PendingReplace);
+    SendUpdate(o, 'C', q);
+    o.Status = static_cast<int>(OrderStatus::Replaced);
+    SendUpdate(o, 'C', q);
+    SendLog(o, ReplacedText(o));
+}
+
 } // namespace tvl::testserver

@@ -9,6 +9,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "tests/testserver/ServerFixture.h"
+#include "utility/enums/OrderStatus.h"
 
 using tvltest::ServerTest;
 using tvltest::TestClient;
@@ -107,6 +108,66 @@ TEST_F(StrategyOrderTest, BadStrategiesAndParametersAreRefused)
         EXPECT_EQ(refused->Strategy, c.strategy); // a refused strategy order keeps its parameters
         EXPECT_EQ(refused->MaxPctVolume, c.maxVol);
     }
+}
+
+TEST_F(StrategyOrderTest, AReplaceResizesTheSlicesAndACancelStopsThem)
+{
+    TestClient cs;
+    LogInCs(cs);
+    COrderMsg o;
+    StrategyOrder(o, "BAML", "VWAP");
+    o.MaxPctVolume = 25;
+    ASSERT_TRUE(cs.Send(o));
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg));
+    ASSERT_TRUE(added);
+    const int rid = added->RecordId;
+
+    // Twice the quantity at half the volume: slices of 400 now.
+    COrderMsg change;
+    StrategyOrder(change, "BAML", "VWAP");
+    change.SetRequestKind(MsgReasons::Replace);
+    change.RecordId = rid;
+    change.Qty = 800;
+    change.OldQty = 400;
+    change.LvsQty = 800;
+    change.MaxPctVolume = 50;
+    ASSERT_TRUE(cs.Send(change));
+    std::unique_ptr<COrderUpdateMsg> replaced;
+    for (int i = 0; i < 10 && !replaced; ++i)
+        if (auto u = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg)))
+            if (u->RecordId == rid && u->Status == static_cast<int>(OrderStatus::Replaced))
+                replaced = std::move(u);
+    ASSERT_TRUE(replaced) << "no replaced update";
+    EXPECT_EQ(replaced->Qty, 800);
+    EXPECT_EQ(replaced->MaxPctVolume, 50);
+    EXPECT_TRUE(replaced->OrderFlags & 0x4000);
+    std::vector<int> leaves;
+    for (int i = 0; i < 20 && leaves.empty(); ++i)
+        if (auto u = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg, std::chrono::milliseconds(500))))
+            if (u->RecordId == rid && u->CumExecQty > 0)
+                leaves.push_back(u->LvsQty);
+    ASSERT_EQ(leaves, std::vector<int>{400});
+
+    // Below what is filled the server refuses; the cancel ends the order and its slices.
+    change.Qty = 300;
+    ASSERT_TRUE(cs.Send(change));
+    auto refused = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
+    ASSERT_TRUE(refused && refused->IsReject());
+    EXPECT_EQ(refused->Text, "Quantity below what is filled.");
+    COrderMsg cancel;
+    cancel.SetRequestKind(MsgReasons::Cancel);
+    cancel.RecordId = rid;
+    cancel.Acct = "ACC1";
+    ASSERT_TRUE(cs.Send(cancel));
+    std::unique_ptr<COrderUpdateMsg> cancelled;
+    for (int i = 0; i < 10 && !cancelled; ++i)
+        if (auto u = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OrderUpdateMsg)))
+            if (u->RecordId == rid && u->Status == static_cast<int>(OrderStatus::Canceled))
+                cancelled = std::move(u);
+    ASSERT_TRUE(cancelled) << "no cancelled update";
+    EXPECT_EQ(cancelled->LvsQty, 0);
+    EXPECT_EQ(cancelled->CumExecQty, 400);
+    EXPECT_FALSE(cs.ReceiveType(MsgTypes::OrderUpdateMsg, std::chrono::milliseconds(1500))) << "a slice after the cancel";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The staged rows: list files, templates, drops, re-staged rejects, totals and sorting.
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeImport.h"
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskOrderFill.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
@@ -62,6 +63,10 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     };
     for (const auto& [c, v] : dbls)
         t[static_cast<std::size_t>(c)] = Format("%.4f", v);
+    // -1 is the message's "no target volume": the row shows none rather than a value the edit
+    // dialog's range check refuses.
+    if (o.TargetPctVolume < 0)
+        t[ColTargetVol].clear();
     t[ColAgg] = AggressionText(o.ExecAggression, m_ctx);
     t[ColPeg] = o.ExecInst.empty() ? std::string() : PegTypeToString(o.ExecInst[0]);
     t[ColRisk] = riskText;
@@ -230,6 +235,79 @@ CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d)
             out.Symbols.insert(o.Sym);
     }
     return out;
+}
+
+int CAoeStagedList::AddImportedRow(const std::string& side, const std::string& sym, int qty, const std::string& price,
+                                   const std::string& dest, const std::string& strategy, const CAoeDefaults& d)
+{
+    CAoeRow row;
+    auto& t = row.Text;
+    t[ColSide] = side;
+    t[ColSym] = sym;
+    t[ColQty] = std::to_string(qty);
+    t[ColPrice] = price.empty() ? d.Price : price;
+    t[ColDest] = dest.empty() ? d.Dest : dest;
+    t[ColStrategy] = strategy.empty() ? d.Strategy : strategy;
+    t[ColAgg] = d.Agg;
+    t[ColPctSlice] = d.Slices;
+    t[ColMinVol] = d.MinVol;
+    t[ColMaxVol] = d.MaxVol;
+    t[ColAcct] = d.Acct;
+    t[ColDisplay] = d.Display;
+    t[ColTargetVol] = d.TargetPctVol;
+    t[ColMktStruct] = d.MktStruct;
+    t[ColRatio] = d.Ratio;
+    t[ColPairId] = d.PairID;
+    t[ColLocateBroker] = d.LocateBroker;
+    t[ColDuration] = d.Duration;
+    t[ColStart] = TimeCellText(ToTimeCTime(d.Start));
+    t[ColEnd] = TimeCellText(ToTimeCTime(d.End));
+    t[ColRcvdTime] = TimeCellText(CTime());
+    t[ColLocateTime] = TimeCellText(ToTimeCTime(DateTimeNow().substr(8)));
+    for (int c : {ColRefresh, ColPing, ColPremium, ColCash, ColLocateQty, ColMinQty})
+        t[static_cast<std::size_t>(c)] = "0";
+    t[ColTif] = "DAY";
+    std::string& destText = t[ColDest];
+    std::transform(destText.begin(), destText.end(), destText.begin(), [](unsigned char ch) { return std::toupper(ch); });
+    row.SideColour = static_cast<int>(SideColourOf(side, m_ctx));
+    ApplyAllRules(row, m_ctx);
+    m_rows.push_back(std::move(row));
+    return static_cast<int>(m_rows.size()) - 1;
+}
+
+std::set<std::string> CAoeStagedList::ImportLines(const std::vector<CAoeImportLine>& lines, bool templateMode,
+                                                  const std::string& templatePath, const CAoeDefaults& options,
+                                                  const std::string& today)
+{
+    std::set<std::string> symbols;
+    for (const CAoeImportLine& line : lines) {
+        if (templateMode) {
+            CStageOverride ov;
+            ov.SideText = line.Side;
+            ov.Sym = line.Sym;
+            ov.PriceText = line.Price;
+            ov.Dest = line.Dest;
+            ov.Strategy = line.Strategy;
+            ov.TotalQty = line.Qty;
+            LoadList(templatePath, &ov, true, today);
+        } else {
+            AddImportedRow(line.Side, line.Sym, line.Qty, line.Price, line.Dest, line.Strategy, options);
+        }
+        symbols.insert(line.Sym);
+    }
+    return symbols;
+}
+
+int CAoeStagedList::AddNewRows(const std::string& side, const std::string& sym, int total, int count,
+                               const CAoeDefaults& d)
+{
+    if (count < 1)
+        return -1;
+    const int first = static_cast<int>(m_rows.size());
+    for (int i = 0; i < count; ++i)
+        AddImportedRow(side, sym, total / count + (i == 0 ? total % count : 0), std::string(), std::string(),
+                       std::string(), d);
+    return first;
 }
 
 CAoeTotals CAoeStagedList::Totals() const

@@ -12,6 +12,8 @@ class COrderMsg;
 
 namespace tvl::aoe {
 
+struct CAoeImportLine;
+
 // The staged view's defaults for new rows (the frame's Def* keys; times "HHMMSS").
 struct CAoeDefaults {
     std::string Dest, Strategy, Price, Acct, Agg, Display, Slices, MaxVol, MinVol, Start = "000000", End = "000000",
@@ -61,6 +63,21 @@ public:
     // The desk's staged orders, one tagged line each; refused whole when one has a price type the
     // strategies do not take. Added rows take the drop defaults.
     CAoeDrop Drop(const std::string& text, const CAoeDefaults& defaults);
+
+    // The rows of the create dialog: count rows of the side and symbol sharing total (the remainder
+    // on the first), each with the defaults, its rules run; the first added row's index.
+    int AddNewRows(const std::string& side, const std::string& sym, int total, int count, const CAoeDefaults& defaults);
+    // One row of an imported line: side, symbol, quantity and the line's price, destination and
+    // strategy (each the options' where the line's is empty), the rest from the import options.
+    int AddImportedRow(const std::string& side, const std::string& sym, int qty, const std::string& price,
+                       const std::string& dest, const std::string& strategy, const CAoeDefaults& options);
+
+    // The rows of an import's lines: each line one row with the options, or in template mode the
+    // template's rows spread over the line's quantity with its side, symbol, price, destination
+    // and strategy. The symbols of the lines.
+    std::set<std::string> ImportLines(const std::vector<CAoeImportLine>& lines, bool templateMode,
+                                      const std::string& templatePath, const CAoeDefaults& options,
+                                      const std::string& today);
 
     // Sums the quantities by side code: buy sides to the buy total, every other to the sell total.
     CAoeTotals Totals() const;

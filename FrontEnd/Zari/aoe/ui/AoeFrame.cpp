@@ -2,10 +2,16 @@
 // quotes of staged symbols, the settings sheet and the keys that move between windows.
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeChildColumns.h"
+#include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
+#include "FrontEnd/Zari/aoe/ui/AoeEditOrderDlg.h"
+#include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "msg/base/BaseMsg.h"
+#include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -31,18 +37,17 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     m_pSplitter->setObjectName("aoeSplitter");
     m_pStagedView = new CAoeStagedView(*this, m_pSplitter);
     // The child order pane: the orders sent from this window are followed there.
-    m_pOrderPane = new QWidget(m_pSplitter);
-    m_pOrderPane->setObjectName("aoeOrderPane");
-    m_pOrderPane->setStyleSheet("QWidget#aoeOrderPane { background: rgb(24,24,24); }");
+    m_pOrderView = new CAoeOrderView(*this, m_pSplitter);
     m_pSplitter->addWidget(m_pStagedView);
-    m_pSplitter->addWidget(m_pOrderPane);
+    m_pSplitter->addWidget(m_pOrderView);
     m_pSplitter->setSizes({m_settings.SliceHeight, m_settings.StageHeight});
     setCentralWidget(m_pSplitter);
 
     auto text = [this](unsigned id) { return QString::fromStdString(m_services->Row.T(id)); };
     QMenu* commands = m_pCommands = menuBar()->addMenu(text(2613));
     const std::pair<unsigned, unsigned> rowCommands[] = {
-        {CAoeStagedView::ID_SEND, 63204},      {CAoeStagedView::ID_DELETE_CHECKED, 63205},
+        {CAoeStagedView::ID_CREATE, 63201},    {CAoeStagedView::ID_IMPORT, 63202},
+        {CAoeStagedView::ID_EDIT_SEND, 63203}, {CAoeStagedView::ID_SEND, 63204},      {CAoeStagedView::ID_DELETE_CHECKED, 63205},
         {CAoeStagedView::ID_DELETE_ALL, 63206}, {CAoeStagedView::ID_CHECK_ALL, 63207},
         {CAoeStagedView::ID_UNCHECK_ALL, 63208}, {CAoeStagedView::ID_SAVE_LIST, 63209},
     };
@@ -90,6 +95,8 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     m_pStagedView->TemplatePath = m_settings.Template;
     m_pStagedView->ApplyColumns(m_settings.SliceColumns);
     m_pStagedView->LoadList();
+    m_pOrderView->SetFilter(m_settings.Open != 0, m_settings.Closed != 0);
+    m_pOrderView->ApplyColumns(ParseChildColumns(m_settings.StageCols, m_settings.StageWidths));
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -103,6 +110,8 @@ CAoeFrame::~CAoeFrame()
 }
 
 bool CAoeFrame::HasMenu() const { return menuBar()->isVisible(); }
+
+QWidget* CAoeFrame::OrderPane() const { return m_pOrderView; }
 
 void CAoeFrame::StartUp()
 {
@@ -216,8 +225,20 @@ bool CAoeFrame::OpenSettingsSheet()
 void CAoeFrame::OnSubscribedData(CBaseMsg* msg, void*)
 {
     // Order updates and order ids feed the child order pane; nothing of the staged pane needs them.
-    (void)msg;
+    if (!msg)
+        return;
+    if (msg->MsgType == static_cast<int>(MsgTypes::OrderUpdateMsg)) {
+        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg))
+            m_pOrderView->OnOrderUpdate(*u);
+    } else if (msg->MsgType == static_cast<int>(MsgTypes::OrderIdMsg)) {
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg))
+            m_pOrderView->OnOrderId(*id);
+    }
 }
+
+void CAoeFrame::OnOrderListReply(void*) { m_pOrderView->Refresh(); }
+// A rebuilt cache has new order records; the rows are found again.
+void CAoeFrame::OnCacheRefresh() { m_pOrderView->Refresh(); }
 
 void CAoeFrame::OnReply(CBaseMsg* msg)
 {
@@ -226,13 +247,18 @@ void CAoeFrame::OnReply(CBaseMsg* msg)
             m_pStagedView->OnOrderReply(*o);
 }
 
-void CAoeFrame::OnSettingsChanged(int, int) { m_pStagedView->RefillDestinations(); }
+void CAoeFrame::OnSettingsChanged(int, int)
+{
+    m_pStagedView->RefillDestinations();
+    m_pOrderView->Refresh();
+}
 void CAoeFrame::OnPropDestList() { m_pStagedView->RefillDestinations(); }
 
 void CAoeFrame::OnLoggedIn()
 {
     if (m_services->RegisterForUpdates)
         m_services->RegisterForUpdates(this, true);
+    m_pOrderView->Refresh();
 }
 
 void CAoeFrame::WriteSettings()
@@ -244,7 +270,7 @@ void CAoeFrame::WriteSettings()
         FrameRectInto(pos);
         m_settings.WindowPos = {pos[0], pos[1], pos[2], pos[3]};
         m_settings.SliceHeight = m_pStagedView->height();
-        m_settings.StageHeight = m_pOrderPane->height();
+        m_settings.StageHeight = m_pOrderView->height();
     }
     m_settings.Tabstop = m_bTabStop ? 1 : 0;
     m_settings.Topmost = m_bTopmost ? 1 : 0;
@@ -255,6 +281,9 @@ void CAoeFrame::WriteSettings()
     m_settings.SaveStage = m_pStagedView->KeepAcrossDays ? 1 : 0;
     m_settings.Template = m_pStagedView->TemplatePath;
     m_settings.SliceColumns = m_pStagedView->GetColumns();
+    std::tie(m_settings.StageCols, m_settings.StageWidths) = ChildColumnsText(m_pOrderView->GetColumns());
+    m_settings.Open = m_pOrderView->List().ShowOpen ? 1 : 0;
+    m_settings.Closed = m_pOrderView->List().ShowClosed ? 1 : 0;
     WriteAoeSettings(m_services->SettingsFile, m_settings);
     m_pStagedView->SaveList(m_services->ListFile, 0);
 }
@@ -307,4 +336,42 @@ bool CAoeFrame::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return CBaseFrame::eventFilter(watched, event);
+}
+
+CAoeDialogContext CAoeFrame::DialogContext() const
+{
+    CAoeDialogContext ctx;
+    ctx.Row = m_services->Row;
+    ctx.Warn = m_services->Warn;
+    ctx.QtyInc = m_services->QtyIncrement ? m_services->QtyIncrement() : 100;
+    return ctx;
+}
+
+bool CAoeFrame::HasEditTemplate(const CAoeRow& row) const
+{
+    const std::string key = m_services->Row.RealDest ? m_services->Row.RealDest(row.Text[ColDest]) : std::string();
+    return EditTemplateOf(row.Text[ColStrategy], key) != 0;
+}
+
+int CAoeFrame::EditRow(CAoeRow& row, bool live)
+{
+    const std::string key = m_services->Row.RealDest ? m_services->Row.RealDest(row.Text[ColDest]) : std::string();
+    const int id = EditTemplateOf(row.Text[ColStrategy], key);
+    if (id == 0)
+        return 0;
+    std::vector<std::string> prices;
+    for (const std::string& w : m_services->PriceWords)
+        if (!w.empty())
+            prices.push_back(w);
+    // On the heap and watched: the window may close while the dialog is up, and takes it along.
+    QPointer<CAoeEditOrderDlg> dlg = new CAoeEditOrderDlg(
+        id, DialogContext(), row, live, m_services->Accounts ? m_services->Accounts() : std::vector<std::string>{}, prices,
+        m_settings.Defaults.LocateBroker, this);
+    const int result = dlg->exec();
+    if (!dlg)
+        return 0;
+    if (result == CAoeEditOrderDlg::kKeep || result == CAoeEditOrderDlg::kSend)
+        dlg->WriteBack(row);
+    delete dlg.data();
+    return result == QDialog::Rejected ? 0 : result;
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 
+struct CAoeDialogContext;
+class CAoeOrderView;
 class CAoeStagedView;
 class QMenu;
 class QSplitter;
@@ -27,11 +29,20 @@ public:
     ~CAoeFrame() override;
 
     CAoeStagedView* StagedView() const { return m_pStagedView; }
-    QWidget* OrderPane() const { return m_pOrderPane; }
+    QWidget* OrderPane() const;
+    CAoeOrderView* OrderView() const { return m_pOrderView; }
     QSplitter* Splitter() const { return m_pSplitter; }
     CAoeServices& Services() { return *m_services; }
     tvl::aoe::CAoeSettings& Settings() { return m_settings; }
     void RunCommand(unsigned id);
+    // The edit dialog of a row (staged, or a child row with live set): the row's cells in, the
+    // dialog's values written back on keep (1691) or send (96); its result, or 0 when no
+    // template fits the row's strategy and destination or the window closed meanwhile. The row
+    // is the caller's own copy: the lists may change while the dialog is up.
+    static constexpr int kEditKeep = 1691, kEditSend = 96;
+    int EditRow(tvl::aoe::CAoeRow& row, bool live);
+    bool HasEditTemplate(const tvl::aoe::CAoeRow& row) const;
+    CAoeDialogContext DialogContext() const;
     void RequestQuotes(bool subscribe, const std::set<std::string>& symbols);
     // Opens the settings sheet; true when it ended with OK.
     bool OpenSettingsSheet();
@@ -50,6 +61,8 @@ public:
     void OnSettingsChanged(int a, int b) override;
     void OnPropDestList() override;
     void OnLoggedIn() override;
+    void OnOrderListReply(void* value) override;
+    void OnCacheRefresh() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -61,7 +74,7 @@ private:
     tvl::aoe::CAoeSettings m_settings;
     QSplitter* m_pSplitter = nullptr;
     CAoeStagedView* m_pStagedView = nullptr;
-    QWidget* m_pOrderPane = nullptr;
+    CAoeOrderView* m_pOrderView = nullptr;
     bool m_bSaveOnClose = true;
     bool m_bSaving = false;
     std::set<std::string> m_quoted;

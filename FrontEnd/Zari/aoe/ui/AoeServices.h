@@ -10,6 +10,7 @@
 
 class CBaseFrame;
 class COrderMsg;
+class COrderUpdateItem;
 
 struct CAoeServices {
     tvl::aoe::CAoeRowContext Row;          // texts, real destinations, the locate option
@@ -35,6 +36,18 @@ struct CAoeServices {
     std::function<bool(std::uint32_t deskWindow, const std::vector<int>& stageIds)> DeleteDeskStageOrders;
     std::function<void(unsigned)> RunMainCommand;
     std::function<void(CBaseFrame*, bool previous)> ActivateNextWindow;
+    // The child orders: the cache's equity orders (in the map's order), one by record id, whether
+    // the equity order list has arrived, and how an order's status and price read.
+    std::function<std::vector<const COrderUpdateItem*>()> EquityOrders;
+    std::function<const COrderUpdateItem*(int recordId)> FindOrder;
+    std::function<bool()> OrderListArrived;
+    std::function<std::string(const COrderUpdateItem&)> StatusText;
+    std::function<std::uint32_t(const COrderUpdateItem&)> StatusColour;   // 0xRRGGBB
+    std::function<std::string(const COrderUpdateItem&)> PriceText;
+    std::function<bool()> MayChangeOrders;                                 // the order-change right
+    std::function<void(int recordId)> OpenOrderHistory;
+    int PriceDecimals = 2;
+    std::function<int()> QtyIncrement;                                     // the order-entry quantity step
     std::string Trader;
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window

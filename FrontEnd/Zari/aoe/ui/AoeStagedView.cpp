@@ -4,11 +4,17 @@
 
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
+#include "FrontEnd/Zari/aoe/model/AoeImport.h"
+#include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
+#include "FrontEnd/Zari/aoe/ui/AoeImportDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/ResFormat.h"
 #include "utility/convert/DateTimeText.h"
+
+#include "FrontEnd/Zari/aoe/ui/AoeFileFilter.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -30,50 +36,6 @@ using namespace tvl::aoe;
 namespace {
 
 QColor Rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
-// In-place editors: a drop list where the cell has choices, a line edit elsewhere.
-class CAoeCellDelegate : public QStyledItemDelegate {
-public:
-    using Choices = std::function<std::vector<std::string>(int row, int gridColumn, bool& free)>;
-    CAoeCellDelegate(Choices choices, QObject* parent) : QStyledItemDelegate(parent), m_choices(std::move(choices)) {}
-
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        bool free = false;
-        const std::vector<std::string> list = m_choices(index.row(), index.column(), free);
-        if (list.empty() && !free)
-            return QStyledItemDelegate::createEditor(parent, option, index);
-        auto* combo = new QComboBox(parent);
-        combo->setEditable(free);
-        for (const std::string& s : list)
-            combo->addItem(QString::fromStdString(s));
-        return combo;
-    }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override
-    {
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            const QString t = index.data().toString();
-            const int at = combo->findText(t);
-            if (at >= 0)
-                combo->setCurrentIndex(at);
-            else if (combo->isEditable())
-                combo->setEditText(t);
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
-    {
-        if (auto* combo = qobject_cast<QComboBox*>(editor)) {
-            model->setData(index, combo->currentText());
-            return;
-        }
-        QStyledItemDelegate::setModelData(editor, model, index);
-    }
-
-private:
-    Choices m_choices;
-};
 
 // The grid takes drops of text: the staged desk orders the desk's stage pane drags.
 class CAoeDropGrid : public QTableWidget {
@@ -434,11 +396,16 @@ bool CAoeStagedView::IsCommandEnabled(unsigned id) const
     case ID_UNCHECK_ALL:
     case ID_CHECK_ALL:
     case ID_SAVE_LIST: return any;
-    // The create, import and edit dialogs are not part of this window yet: their commands stay
-    // off rather than send a row the trader has not seen in the edit dialog.
-    case ID_EDIT_SEND:
-    case ID_CREATE:
-    case ID_IMPORT: return false;
+    case ID_CREATE: return true;
+    case ID_EDIT_SEND: {
+        const int r = m_pGrid->currentRow();
+        if (r < 0 || r >= static_cast<int>(m_list.Rows().size()))
+            return false;
+        const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+        const CAoeRowContext& ctx = m_frame.Services().Row;
+        return !row.Text[ColStrategy].empty() && ctx.RealDest && !ctx.RealDest(row.Text[ColDest]).empty();
+    }
+    case ID_IMPORT: return true;
     default: return false;
     }
 }
@@ -462,7 +429,7 @@ void CAoeStagedView::RunCommand(unsigned id)
     case ID_CHECK_ALL: m_list.SetAllChecked(true); Refresh(); return;
     case ID_SAVE_LIST: {
         const QString path = QFileDialog::getSaveFileName(this, QString(), QString::fromStdString(TemplatePath),
-                                                          QString::fromStdString(T(2754)), nullptr,
+                                                          AoeDialogFilter(T(2754)), nullptr,
                                                           QFileDialog::DontUseNativeDialog);
         if (path.isEmpty())
             return;
@@ -478,10 +445,24 @@ void CAoeStagedView::RunCommand(unsigned id)
             TemplatePath = file;
         return;
     }
+    case ID_CREATE: CreateRows(); return;
+    case ID_IMPORT: Import(); return;
     case ID_EDIT_SEND: {
-        m_error.clear();
-        const int r = m_pGrid->currentRow();
+        int r = m_pGrid->currentRow();
+        // A reject staged again while the dialog is up appends a row: the dialog edits a copy.
+        CAoeRow copy = m_list.Rows()[static_cast<std::size_t>(r)];
         QPointer<CAoeStagedView> alive(this);
+        const int result = m_frame.EditRow(copy, false);
+        if (!alive || r >= static_cast<int>(m_list.Rows().size()))
+            return;
+        if (result == CAoeFrame::kEditKeep || result == CAoeFrame::kEditSend)
+            m_list.Rows()[static_cast<std::size_t>(r)] = copy;
+        ShowRow(r);
+        UpdateTotals();
+        if (result != CAoeFrame::kEditSend)
+            return;
+        m_pGrid->setCurrentCell(m_pGrid->currentRow(), m_pGrid->currentColumn());
+        m_error.clear();
         const bool sent = SendRow(r);
         if (!alive)
             return;
@@ -494,6 +475,101 @@ void CAoeStagedView::RunCommand(unsigned id)
     }
     default: return;
     }
+}
+
+void CAoeStagedView::CreateRows()
+{
+    QPointer<CAoeStagedView> alive(this);
+    QPointer<CAoeCreateOrderDlg> dlg = new CAoeCreateOrderDlg(m_frame.DialogContext(), m_frame.Settings().SplitType,
+                                                              TemplatePath, &m_frame);
+    const int result = dlg->exec();
+    if (!alive || !dlg)
+        return;
+    const CAoeCreateValues v = dlg->Values();
+    delete dlg.data();
+    if (result != QDialog::Accepted)
+        return;
+    m_frame.Settings().SplitType = v.SplitType;
+    TemplatePath = v.TemplatePath;
+    m_pGrid->setCurrentCell(m_pGrid->currentRow(), m_pGrid->currentColumn());
+    if (v.SplitType == 1) {
+        // The template's rows take the dialog's side, symbol and share of its total; their price,
+        // destination and strategy stay empty.
+        CStageOverride ov;
+        ov.SideText = v.SideText;
+        ov.Sym = v.Symbol;
+        ov.TotalQty = v.TotalQty;
+        const CAoeLoad load = m_list.LoadList(TemplatePath, &ov, true, DateNow());
+        if (!load.Opened && m_frame.Services().Warn)
+            m_frame.Services().Warn(tvl::FormatResText(T(4788), {TemplatePath}), 2923);
+    } else {
+        m_list.AddNewRows(v.SideText, v.Symbol, v.TotalQty, v.OrderCount, Defaults);
+    }
+    if (m_nSortColumn >= 0)
+        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Refresh();
+    SaveList(m_frame.Services().ListFile, 0);
+    m_frame.RequestQuotes(true, {v.Symbol});
+}
+
+void CAoeStagedView::Import()
+{
+    CAoeSettings& set = m_frame.Settings();
+    CAoeServices& s = m_frame.Services();
+    CAoeImportOptions options;
+    // The dialog always opens with the defaults, not with the last import's values.
+    options.Params = Defaults;
+    options.ImportPath = set.ImpFile;
+    options.Extended = set.StrUser != 0;
+    options.TemplateMode = set.SplitType == 1;
+    options.TemplatePath = TemplatePath;
+    std::vector<std::string> prices;
+    for (const std::string& w : s.PriceWords)
+        if (!w.empty())
+            prices.push_back(w);
+    QPointer<CAoeStagedView> alive(this);
+    QPointer<CAoeImportDlg> dlg = new CAoeImportDlg(m_frame.DialogContext(), options,
+                                                    s.Destinations ? s.Destinations() : std::vector<std::string>{},
+                                                    s.Accounts ? s.Accounts() : std::vector<std::string>{}, prices, &m_frame);
+    const int result = dlg->exec();
+    if (!alive || !dlg)
+        return;
+    const CAoeImportOptions o = dlg->Options();
+    delete dlg.data();
+    if (result != QDialog::Accepted)
+        return;
+    LastImport = o.Params;
+    set.ImpFile = o.ImportPath;
+    set.StrUser = o.Extended ? 1 : 0;
+    set.SplitType = o.TemplateMode ? 1 : 0;
+    TemplatePath = o.TemplatePath;
+    ImportFile(o.TemplateMode);
+}
+
+bool CAoeStagedView::ImportFile(bool templateMode)
+{
+    CAoeServices& s = m_frame.Services();
+    const CAoeSettings& set = m_frame.Settings();
+    const CAoeImportRead read = ReadImportFile(set.ImpFile, set.StrUser != 0, s.Row);
+    if (!read.Opened) {
+        if (s.Warn)
+            s.Warn(tvl::FormatResText(T(4788), {set.ImpFile}), 2923);
+        return false;
+    }
+    const std::set<std::string> symbols =
+        m_list.ImportLines(read.Lines, templateMode, TemplatePath, LastImport, DateNow());
+    if (read.Error) {
+        // The rows of the lines before the failing one stay, unsorted.
+        Refresh();
+        if (s.Warn)
+            s.Warn(tvl::FormatResText(T(read.Error), {std::to_string(read.ErrorLine)}), 2923);
+        return false;
+    }
+    if (m_nSortColumn >= 0)
+        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Refresh();
+    m_frame.RequestQuotes(true, symbols);
+    return true;
 }
 
 bool CAoeStagedView::SendRow(int r)
@@ -583,12 +659,9 @@ bool CAoeStagedView::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::ContextMenu: {
             auto* e = static_cast<QContextMenuEvent*>(event);
-            const int row = m_pGrid->rowAt(e->pos().y());
-            if (row >= 0) {
-                ShowRowMenu(row, e->globalPos());
-                return true;
-            }
-            break;
+            // Below the rows too, so an empty list still offers create and import.
+            ShowRowMenu(m_pGrid->rowAt(e->pos().y()), e->globalPos());
+            return true;
         }
         default: break;
         }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,10 @@ public:
     tvl::aoe::CAoeDefaults Defaults;
     bool KeepAcrossDays = false;
     std::string TemplatePath;
+    tvl::aoe::CAoeDefaults LastImport;    // the parameters of the last import, not the defaults
+    // Reads the import file of the settings into rows (template mode: each line spread over the
+    // template); false when it could not be opened or a line failed (the earlier rows stay).
+    bool ImportFile(bool templateMode);
 
     // The grid's columns in display order with their widths (0: hidden); rows are kept.
     void ApplyColumns(const std::vector<std::pair<int, int>>& layout);
@@ -62,6 +67,8 @@ protected:
 
 private:
     bool SendRow(int row);
+    void CreateRows();
+    void Import();
     void ShowRow(int r);
     void UpdateTotals();
     void OnItemChanged(QTableWidgetItem* item);

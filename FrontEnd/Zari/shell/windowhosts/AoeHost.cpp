@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/core/TextServices.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -19,6 +20,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -134,6 +136,37 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
             g.Frames().ActivatePrevWindow(nullptr, from);
         else
             g.Frames().ActivateNextWindow(nullptr, from, 0, false);
+    };
+    s->EquityOrders = [&g] {
+        std::vector<const COrderUpdateItem*> out;
+        CBaseCache* cache = g.ClientCache();
+        if (tvl::cache::OrderMap* map = cache ? cache->GetOrderMap('E') : nullptr)
+            for (const auto& [key, o] : *map)
+                if (o)
+                    out.push_back(o.get());
+        return out;
+    };
+    s->FindOrder = [&g](int rid) -> const COrderUpdateItem* {
+        CBaseCache* cache = g.ClientCache();
+        const COrderUpdateItem* o = cache ? cache->FindOrderByRecordId(rid) : nullptr;
+        return o && o->Instrument == 'E' ? o : nullptr;
+    };
+    s->OrderListArrived = [&g] {
+        CBaseCache* cache = g.ClientCache();
+        const CBaseCache::ListState* list = cache ? cache->OrderListState('E') : nullptr;
+        return list && list->Complete;
+    };
+    s->StatusText = [&g](const COrderUpdateItem& o) { return g.OrderStatusText(o.Status, o.OrderFlags, o.OrderFlags2); };
+    s->StatusColour = [&g](const COrderUpdateItem& o) {
+        const std::uint32_t c = g.OrderStatusColour(&o, 100);
+        return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    };
+    s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
+    s->MayChangeOrders = [&g] { return (g.m_TraderEntitlement[1] & 0x40000000u) != 0; };
+    s->OpenOrderHistory = [&g](int rid) { g.Windows().Opener().OpenOrderHistory(rid, 0, 'E'); };
+    s->QtyIncrement = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs && gs->QtyInc > 0 ? gs->QtyInc : 100;
     };
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;

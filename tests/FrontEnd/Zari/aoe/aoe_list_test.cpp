@@ -166,6 +166,7 @@ TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
     EXPECT_EQ(row.Text[ColMaxVol], "15");
     EXPECT_EQ(row.Text[ColStart], "09:30:00");
     EXPECT_EQ(row.Text[ColPrice], "MKT");
+    EXPECT_EQ(row.Text[ColTargetVol], "") << "the message's -1 for no target volume was shown";
     EXPECT_TRUE(row.Editable[ColMaxVol]);
     const CAoeTotals t = list.Totals();
     EXPECT_EQ(t.Buy, 400);

@@ -1,0 +1,607 @@
+// The child order pane: rows shown from the order list, edits marked, the change and cancel of
+// checked rows through the order gate, the filter buttons, the row menu and the order history.
+#include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
+
+#include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
+#include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
+#include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/ResFormat.h"
+
+#include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace tvl::aoe;
+
+namespace {
+
+QColor OrderRgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+} // namespace
+
+CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
+    : QWidget(parent), m_frame(frame), m_list(MakeContext())
+{
+    setObjectName("aoeOrderPane");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* bar = new QHBoxLayout;
+    auto* group = new QButtonGroup(this);
+    const std::pair<unsigned, unsigned> radios[] = {{ID_SHOW_ALL, 63554}, {ID_SHOW_OPEN, 63555}, {ID_SHOW_CLOSED, 63556}};
+    for (int i = 0; i < 3; ++i) {
+        m_pRadio[i] = new QRadioButton(QString::fromStdString(T(radios[i].second)), this);
+        m_pRadio[i]->setProperty("ctrlId", radios[i].first);
+        m_pRadio[i]->setStyleSheet("QRadioButton { color: rgb(230,230,230); }");
+        group->addButton(m_pRadio[i]);
+        bar->addWidget(m_pRadio[i]);
+        connect(m_pRadio[i], &QRadioButton::clicked, this, [this, id = radios[i].first] { RunCommand(id); });
+    }
+    m_pRadio[0]->setChecked(true);
+    bar->addStretch(1);
+    const std::pair<unsigned, unsigned> buttons[] = {
+        {ID_SEND_CHANGES, 63551}, {ID_CANCEL, 63552}, {ID_EDIT_SEND, 63203}, {ID_HISTORY, 63553}};
+    for (const auto& [id, text] : buttons) {
+        auto* b = new QPushButton(QString::fromStdString(T(text)), this);
+        b->setProperty("ctrlId", id);
+        b->setObjectName(QString("aoeOrderButton%1").arg(id));
+        bar->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, id = id] { RunCommand(id); });
+    }
+    layout->addLayout(bar);
+    m_pGrid = new QTableWidget(0, 0, this);
+    m_pGrid->setObjectName("aoeOrderGrid");
+    m_pGrid->setProperty("ctrlId", 1174);
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
+    m_pGrid->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); "
+                           "gridline-color: rgb(45,45,45); }");
+    m_pGrid->setItemDelegate(new CAoeCellDelegate(
+        [this](int row, int gridColumn, bool& free) -> std::vector<std::string> {
+            const int col = ChildColumnOf(TypeOf(gridColumn)).Staged;
+            if (row < 0 || row >= static_cast<int>(m_list.Rows().size()) || col < 0)
+                return {};
+            const CAoeRow& r = m_list.Rows()[static_cast<std::size_t>(row)].Row;
+            auto texts = [this](std::initializer_list<unsigned> ids) {
+                std::vector<std::string> out;
+                for (unsigned id : ids)
+                    out.push_back(T(id));
+                return out;
+            };
+            CAoeServices& s = m_frame.Services();
+            switch (col) {
+            case ColStrategy:
+            case ColAgg:
+            case ColRisk: return r.Options[static_cast<std::size_t>(col)];
+            case ColPeg: return texts({6538, 6539, 6540});
+            case ColPrice: {
+                free = true;
+                std::vector<std::string> out;
+                for (const std::string& w : s.PriceWords)
+                    if (!w.empty())
+                        out.push_back(w);
+                return out;
+            }
+            case ColMoo:
+            case ColMoc:
+            case ColOpportunistic:
+            case ColTakeLiq: return texts({4689, 4690});
+            case ColMktStruct:
+            case ColAuction: return {"0", "1", "2", "3"};
+            case ColOrderCompl: return {"0", "1"};
+            case ColEspPriceType: return texts({4684, 4685, 4686});
+            case ColSor: return texts({4687, 4688});
+            case ColLocateBroker: free = true; return {m_frame.Settings().Defaults.LocateBroker};
+            default: return {};
+            }
+        },
+        m_pGrid));
+    layout->addWidget(m_pGrid, 1);
+    auto* totals = new QHBoxLayout;
+    m_pBuy = new QLabel(this);
+    m_pBuy->setObjectName("aoeOrderBuyTotal");
+    m_pBuy->setProperty("ctrlId", 1188);
+    m_pBuy->setStyleSheet("QLabel { color: rgb(88,184,254); border: 1px inset gray; padding: 1px 4px; }");
+    m_pSell = new QLabel(this);
+    m_pSell->setObjectName("aoeOrderSellTotal");
+    m_pSell->setProperty("ctrlId", 1189);
+    m_pSell->setStyleSheet("QLabel { color: rgb(255,72,72); border: 1px inset gray; padding: 1px 4px; }");
+    m_pBuy->setMinimumWidth(80);
+    m_pSell->setMinimumWidth(80);
+    totals->addWidget(m_pBuy);
+    totals->addWidget(m_pSell);
+    totals->addStretch(1);
+    layout->addLayout(totals);
+    setStyleSheet("QWidget#aoeOrderPane { background: rgb(24,24,24); }");
+    setAttribute(Qt::WA_StyledBackground, true);
+    m_pGrid->viewport()->installEventFilter(this);
+    connect(m_pGrid, &QTableWidget::itemChanged, this, &CAoeOrderView::OnItemChanged);
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAoeOrderView::SortBy);
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int, int) {
+        std::vector<std::pair<int, int>> layout;
+        QHeaderView* h = m_pGrid->horizontalHeader();
+        for (int v = 0; v < h->count(); ++v) {
+            const int g = h->logicalIndex(v);
+            layout.emplace_back(TypeOf(g), m_pGrid->isColumnHidden(g) ? 0 : m_pGrid->columnWidth(g));
+        }
+        QMetaObject::invokeMethod(this, [this, layout] { ApplyColumns(layout); }, Qt::QueuedConnection);
+    });
+    UpdateTotals();
+}
+
+CAoeOrderContext CAoeOrderView::MakeContext() const
+{
+    CAoeServices& s = m_frame.Services();
+    CAoeOrderContext ctx;
+    ctx.Row = s.Row;
+    ctx.StatusText = s.StatusText;
+    ctx.StatusColour = s.StatusColour;
+    ctx.PriceText = s.PriceText;
+    ctx.RiskText = s.RiskText;
+    ctx.PriceDecimals = s.PriceDecimals;
+    return ctx;
+}
+
+std::string CAoeOrderView::T(unsigned id) const { return m_frame.Services().Row.T(id); }
+
+int CAoeOrderView::GridColumnOf(int type) const
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i] == type)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CAoeOrderView::TypeOf(int gridColumn) const
+{
+    return gridColumn >= 0 && gridColumn < static_cast<int>(m_columns.size()) ? m_columns[static_cast<std::size_t>(gridColumn)]
+                                                                             : -1;
+}
+
+int CAoeOrderView::GridColumnOfField(int stagedCol) const { return GridColumnOf(ChildTypeOfStaged(stagedCol)); }
+
+void CAoeOrderView::ApplyColumns(const std::vector<std::pair<int, int>>& layout)
+{
+    const int sortType = TypeOf(m_nSortColumn);
+    m_columns.clear();
+    for (const auto& [id, width] : layout)
+        if (id >= 0 && id < kAoeChildTypes && GridColumnOf(id) < 0)
+            m_columns.push_back(id);
+    m_bFilling = true;
+    m_pGrid->clear();
+    QHeaderView* h = m_pGrid->horizontalHeader();
+    h->setSectionsMovable(false);
+    m_pGrid->setRowCount(0);
+    m_pGrid->setColumnCount(static_cast<int>(m_columns.size()));
+    for (int v = 0; v < h->count(); ++v)
+        if (h->logicalIndex(v) != v)
+            h->moveSection(h->visualIndex(v), v);
+    for (std::size_t g = 0; g < m_columns.size(); ++g) {
+        const AoeChildColumn& c = ChildColumnOf(m_columns[g]);
+        auto* head = new QTableWidgetItem(QString::fromStdString(T(c.Title)));
+        head->setTextAlignment((c.Align == 'R' ? Qt::AlignRight : c.Align == 'C' && m_columns[g] == CtSel ? Qt::AlignHCenter
+                                                                                                        : Qt::AlignLeft) |
+                               Qt::AlignVCenter);
+        m_pGrid->setHorizontalHeaderItem(static_cast<int>(g), head);
+    }
+    for (const auto& [id, width] : layout) {
+        const int g = GridColumnOf(id);
+        if (g < 0)
+            continue;
+        m_pGrid->setColumnHidden(g, width <= 0);
+        if (width > 0)
+            m_pGrid->setColumnWidth(g, width);
+    }
+    h->setSectionsMovable(true);
+    m_bFilling = false;
+    m_nSortColumn = GridColumnOf(sortType);
+    Refresh();
+}
+
+std::vector<std::pair<int, int>> CAoeOrderView::GetColumns() const
+{
+    std::vector<std::pair<int, int>> out;
+    for (std::size_t g = 0; g < m_columns.size(); ++g)
+        out.emplace_back(m_columns[g], m_pGrid->isColumnHidden(static_cast<int>(g)) ? 0
+                                                                                    : m_pGrid->columnWidth(static_cast<int>(g)));
+    return out;
+}
+
+void CAoeOrderView::SetFilter(bool open, bool closed)
+{
+    m_list.ShowOpen = open;
+    m_list.ShowClosed = closed;
+    m_pRadio[open && closed ? 0 : open ? 1 : 2]->setChecked(true);
+}
+
+void CAoeOrderView::EndEdit()
+{
+    // Moving the current cell commits an open in-place editor.
+    if (QWidget* editor = m_pGrid->indexWidget(m_pGrid->currentIndex()))
+        (void)editor;
+    m_pGrid->setCurrentCell(m_pGrid->currentRow(), m_pGrid->currentColumn());
+}
+
+void CAoeOrderView::Refresh()
+{
+    CAoeServices& s = m_frame.Services();
+    if (s.OrderListArrived && !s.OrderListArrived()) {
+        m_list.Rows().clear();
+        ShowRows();
+        return;
+    }
+    EndEdit();
+    if (s.RegisterForUpdates)
+        s.RegisterForUpdates(&m_frame, true);
+    m_list.Load(s.EquityOrders ? s.EquityOrders() : std::vector<const COrderUpdateItem*>{});
+    if (m_nSortColumn >= 0)
+        m_list.Sort(TypeOf(m_nSortColumn), m_bSortAscending);
+    ShowRows();
+}
+
+void CAoeOrderView::ShowRows()
+{
+    m_bFilling = true;
+    m_pGrid->setRowCount(static_cast<int>(m_list.Rows().size()));
+    for (int r = 0; r < static_cast<int>(m_list.Rows().size()); ++r)
+        ShowRow(r);
+    m_bFilling = false;
+    UpdateTotals();
+}
+
+void CAoeOrderView::ShowRow(int r)
+{
+    const bool was = m_bFilling;
+    m_bFilling = true;
+    const CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+    const QColor back = (r + 1) % 2 ? QColor(24, 24, 24) : QColor(12, 12, 12);
+    for (std::size_t g = 0; g < m_columns.size(); ++g) {
+        const int type = m_columns[g];
+        const AoeChildColumn& c = ChildColumnOf(type);
+        const int col = c.Staged;
+        auto* it = new QTableWidgetItem;
+        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        bool modified = false;
+        std::uint32_t colour = kEditableColour;
+        if (type == CtSel) {
+            if (row.Open)
+                f |= Qt::ItemIsUserCheckable;
+            it->setCheckState(row.Row.Checked ? Qt::Checked : Qt::Unchecked);
+        } else {
+            it->setText(QString::fromStdString(row.TextOf(type)));
+            if (type == CtStatus) {
+                colour = row.StatusColour;
+            } else if (col == ColSide) {
+                colour = static_cast<std::uint32_t>(row.Row.SideColour);
+            } else if (col > 0) {
+                if (row.Row.Editable[static_cast<std::size_t>(col)])
+                    f |= Qt::ItemIsEditable;
+                else
+                    colour = kReadOnlyColour;
+                modified = row.Modified[static_cast<std::size_t>(col)];
+            } else {
+                colour = kReadOnlyColour;
+            }
+        }
+        it->setFlags(f);
+        it->setTextAlignment((c.Align == 'R' ? Qt::AlignRight : c.Align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) |
+                             Qt::AlignVCenter);
+        it->setBackground(modified ? OrderRgb(kModifiedColour) : back);
+        it->setForeground(OrderRgb(colour));
+        m_pGrid->setItem(r, static_cast<int>(g), it);
+    }
+    m_bFilling = was;
+}
+
+void CAoeOrderView::UpdateTotals()
+{
+    m_pBuy->setText(QString::fromStdString(FormatQty(static_cast<int>(m_list.BuyTotal()), true, false)));
+    m_pSell->setText(QString::fromStdString(FormatQty(static_cast<int>(m_list.SellTotal()), true, false)));
+}
+
+void CAoeOrderView::OnItemChanged(QTableWidgetItem* item)
+{
+    if (m_bFilling || !item)
+        return;
+    const int r = item->row();
+    const int type = TypeOf(item->column());
+    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || type < 0)
+        return;
+    CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+    if (type == CtSel) {
+        row.Row.Checked = row.Open && item->checkState() == Qt::Checked;
+        return;
+    }
+    const int col = ChildColumnOf(type).Staged;
+    if (col <= 0)
+        return;
+    m_list.EditCell(r, col, item->text().toStdString());
+    // The rules may have opened or closed other cells; the row is shown again once the edit ends.
+    QMetaObject::invokeMethod(
+        this,
+        [this, r] {
+            if (r < static_cast<int>(m_list.Rows().size()))
+                ShowRow(r);
+            UpdateTotals();
+        },
+        Qt::QueuedConnection);
+}
+
+void CAoeOrderView::SortBy(int gridColumn)
+{
+    const int type = TypeOf(gridColumn);
+    if (type < 0)
+        return;
+    m_bSortAscending = gridColumn == m_nSortColumn ? !m_bSortAscending : true;
+    m_nSortColumn = gridColumn;
+    m_list.Sort(type, m_bSortAscending);
+    ShowRows();
+}
+
+void CAoeOrderView::OnOrderUpdate(const COrderUpdateMsg& msg)
+{
+    CAoeServices& s = m_frame.Services();
+    const COrderUpdateItem* order = s.FindOrder ? s.FindOrder(msg.RecordId) : nullptr;
+    const int before = m_list.RowOf(msg.RecordId);
+    if (!m_list.OnUpdate(msg.Action, msg.OrderFlags, msg.RecordId, order))
+        return;
+    const int at = m_list.RowOf(msg.RecordId);
+    if (at >= 0 && before >= 0) {
+        ShowRow(at);
+        UpdateTotals();
+    } else {
+        ShowRows();
+    }
+}
+
+void CAoeOrderView::OnOrderId(const COrderIdMsg& msg)
+{
+    CAoeServices& s = m_frame.Services();
+    const COrderUpdateItem* order = s.FindOrder ? s.FindOrder(msg.RecordId) : nullptr;
+    if (order && m_list.OnOrderId(msg.RecordId, *order))
+        ShowRow(m_list.RowOf(msg.RecordId));
+}
+
+bool CAoeOrderView::IsCommandEnabled(unsigned id) const
+{
+    const int r = m_pGrid->currentRow();
+    const bool dataRow = r >= 0 && r < static_cast<int>(m_list.Rows().size());
+    switch (id) {
+    case ID_SEND_CHANGES:
+    case ID_CANCEL: return m_list.CountChecked() > 0;
+    case ID_HISTORY: return dataRow;
+    case ID_EDIT_SEND: {
+        if (!dataRow)
+            return false;
+        const CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+        const CAoeServices& s = m_frame.Services();
+        return row.Open && !row.Row.Text[ColStrategy].empty() && s.Row.RealDest &&
+               !s.Row.RealDest(row.Row.Text[ColDest]).empty();
+    }
+    case ID_UNCHECK_ALL:
+    case ID_CHECK_ALL: return !m_list.Rows().empty();
+    case ID_SHOW_ALL:
+    case ID_SHOW_OPEN:
+    case ID_SHOW_CLOSED: return true;
+    default: return false;
+    }
+}
+
+void CAoeOrderView::RunCommand(unsigned id)
+{
+    switch (id) {
+    case ID_SHOW_ALL: SetFilter(true, true); Refresh(); return;
+    case ID_SHOW_OPEN: SetFilter(true, false); Refresh(); return;
+    case ID_SHOW_CLOSED: SetFilter(false, true); Refresh(); return;
+    case ID_SEND_CHANGES: SendChecked(); return;
+    case ID_CANCEL: CancelChecked(); return;
+    default: break;
+    }
+    if (!IsCommandEnabled(id))
+        return;
+    switch (id) {
+    case ID_HISTORY: {
+        const int r = m_pGrid->currentRow();
+        if (CAoeServices& s = m_frame.Services(); s.OpenOrderHistory)
+            s.OpenOrderHistory(m_list.Rows()[static_cast<std::size_t>(r)].RecordId);
+        return;
+    }
+    case ID_EDIT_SEND: EditFocusedRow(); return;
+    case ID_CHECK_ALL: m_list.SetAllChecked(true); ShowRows(); return;
+    case ID_UNCHECK_ALL: m_list.SetAllChecked(false); ShowRows(); return;
+    default: return;
+    }
+}
+
+bool CAoeOrderView::SendRowChange(int r)
+{
+    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()))
+        return false;
+    CAoeServices& s = m_frame.Services();
+    if (s.MayChangeOrders && !s.MayChangeOrders())
+        return false;
+    const CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
+    const COrderUpdateItem* order = s.FindOrder ? s.FindOrder(row.RecordId) : nullptr;
+    if (!order || order->LvsQty <= 0)
+        return false;
+    CAoeSendContext ctx;
+    ctx.Row = s.Row;
+    ctx.ListingExch = s.ListingExch ? s.ListingExch(row.Row.Text[ColSym]) : 0;
+    ctx.RiskValue = s.RiskValue;
+    ctx.ApplyPriceType = s.ApplyPriceType;
+    COrderMsg change;
+    bool keepMin = false;
+    if (!BuildChangeOrder(row, *order, ctx, change, keepMin, m_error))
+        return false;
+    if (!CheckOrder(change, s.Row, m_error))
+        return false;
+    return s.SendOrder && s.SendOrder(change, &m_frame, keepMin);
+}
+
+bool CAoeOrderView::CancelRow(int r)
+{
+    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()))
+        return false;
+    CAoeServices& s = m_frame.Services();
+    const COrderUpdateItem* order = s.FindOrder ? s.FindOrder(m_list.Rows()[static_cast<std::size_t>(r)].RecordId) : nullptr;
+    if (!order || order->LvsQty < 1)
+        return false;
+    COrderMsg cancel;
+    BuildCancelOrder(*order, cancel);
+    return s.SendOrder && s.SendOrder(cancel, &m_frame, false);
+}
+
+void CAoeOrderView::SendChecked()
+{
+    EndEdit();
+    m_error.clear();
+    CAoeServices& s = m_frame.Services();
+    const int checked = m_list.CountChecked();
+    if (checked == 0) {
+        if (s.Warn)
+            s.Warn(T(4691), 0);
+        return;
+    }
+    if (s.Ask && !s.Ask(tvl::FormatResText(T(4692), {std::to_string(checked)}), 4693))
+        return;
+    // The gate may show a modal box, while which the window may close: the loop ends then.
+    QPointer<CAoeOrderView> alive(this);
+    std::vector<int> ids;
+    for (const CAoeChildRow& row : m_list.Rows())
+        ids.push_back(row.Row.Checked ? row.RecordId : 0);
+    int failed = 0;
+    for (int i = static_cast<int>(ids.size()) - 1; i >= 0; --i) {
+        if (!ids[static_cast<std::size_t>(i)])
+            continue;
+        // Updates that come in meanwhile may move rows: each is found again by its order.
+        if (!SendRowChange(m_list.RowOf(ids[static_cast<std::size_t>(i)])))
+            ++failed;
+        if (!alive)
+            return;
+    }
+    ShowRows();
+    if (failed > 0 && s.Warn)
+        s.Warn(tvl::FormatResText(T(4694), {std::to_string(failed), m_error}), 4695);
+}
+
+void CAoeOrderView::CancelChecked()
+{
+    EndEdit();
+    m_error.clear();
+    CAoeServices& s = m_frame.Services();
+    const int checked = m_list.CountChecked();
+    if (checked == 0) {
+        if (s.Warn)
+            s.Warn(T(4691), 0);
+        return;
+    }
+    if (s.Ask && !s.Ask(tvl::FormatResText(T(4741), {std::to_string(checked)}), 4742))
+        return;
+    QPointer<CAoeOrderView> alive(this);
+    std::vector<int> ids;
+    for (const CAoeChildRow& row : m_list.Rows())
+        ids.push_back(row.Row.Checked ? row.RecordId : 0);
+    int failed = 0;
+    for (int i = static_cast<int>(ids.size()) - 1; i >= 0; --i) {
+        if (!ids[static_cast<std::size_t>(i)])
+            continue;
+        if (!CancelRow(m_list.RowOf(ids[static_cast<std::size_t>(i)])))
+            ++failed;
+        if (!alive)
+            return;
+    }
+    ShowRows();
+    if (failed > 0 && s.Warn)
+        s.Warn(tvl::FormatResText(T(4743), {std::to_string(failed)}), 4787);
+}
+
+void CAoeOrderView::EditFocusedRow()
+{
+    const int r = m_pGrid->currentRow();
+    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || !m_list.Rows()[static_cast<std::size_t>(r)].Open)
+        return;
+    const int recordId = m_list.Rows()[static_cast<std::size_t>(r)].RecordId;
+    // Updates may refill or remove rows while the dialog is up: it edits a copy, and the row is
+    // found again by its order afterwards.
+    CAoeRow copy = m_list.Rows()[static_cast<std::size_t>(r)].Row;
+    QPointer<CAoeOrderView> alive(this);
+    const int result = m_frame.EditRow(copy, true);
+    if (!alive || (result != CAoeFrame::kEditKeep && result != CAoeFrame::kEditSend))
+        return;
+    const int at = m_list.RowOf(recordId);
+    if (at < 0)
+        return;
+    // The dialog's values count as the trader's edits: each changed cell is marked.
+    CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(at)];
+    for (const AoeEditControl& c : EditControls()) {
+        const auto col = static_cast<std::size_t>(c.Column);
+        row.Row.Text[col] = copy.Text[col];
+        row.Modified[col] = row.Row.Text[col] != row.Shown[col];
+        if (row.Modified[col])
+            row.Row.Checked = true;
+    }
+    ApplySlicingRules(row.Row);
+    ShowRow(at);
+    if (result != CAoeFrame::kEditSend)
+        return;
+    EndEdit();
+    m_error.clear();
+    const bool sent = SendRowChange(at);
+    if (!alive)
+        return;
+    ShowRows();
+    if (!sent && m_frame.Services().Warn)
+        m_frame.Services().Warn(tvl::FormatResText(T(4824), {m_error}), 4695);
+}
+
+void CAoeOrderView::ShowRowMenu(int row, const QPoint& global)
+{
+    if (m_pRowMenu)
+        m_pRowMenu->deleteLater();
+    m_pRowMenu = new QMenu(this);
+    if (row >= 0)
+        m_pGrid->setCurrentCell(row, std::max(0, m_pGrid->currentColumn()));
+    // The row menu of the child orders: no create, import or edit-and-send here.
+    const std::pair<unsigned, unsigned> items[] = {
+        {ID_SEND_CHANGES, 63551}, {ID_CANCEL, 63552}, {0, 0},     {ID_CHECK_ALL, 63207}, {ID_UNCHECK_ALL, 63208},
+        {0, 0},                   {ID_HISTORY, 63553}, {0, 0},     {ID_SHOW_ALL, 63554},  {ID_SHOW_OPEN, 63555},
+        {ID_SHOW_CLOSED, 63556},
+    };
+    for (const auto& [id, text] : items) {
+        if (id == 0) {
+            m_pRowMenu->addSeparator();
+            continue;
+        }
+        QAction* a = m_pRowMenu->addAction(QString::fromStdString(T(text)));
+        a->setData(id);
+        a->setEnabled(IsCommandEnabled(id));
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
+    m_pRowMenu->popup(global);
+}
+
+bool CAoeOrderView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pGrid->viewport() && event->type() == QEvent::ContextMenu) {
+        auto* e = static_cast<QContextMenuEvent*>(event);
+        // On a data row or below the rows.
+        ShowRowMenu(m_pGrid->rowAt(e->pos().y()), e->globalPos());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
