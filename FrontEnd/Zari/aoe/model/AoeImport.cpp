@@ -2,6 +2,8 @@
 // with fixed widths, so no line or field can run past its bound.
 #include "FrontEnd/Zari/aoe/model/AoeImport.h"
 
+#include "platform/core/Utf16.h"
+
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -10,25 +12,6 @@
 namespace tvl::aoe {
 
 namespace {
-
-void AppendUtf8(std::string& out, unsigned cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 // One line's fields, as the comma forms read them: each field at least one character.
 class CFieldReader {
@@ -101,23 +84,7 @@ std::string DecodeImportBytes(const std::string& b)
     if (b.size() >= 2 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xFE)
         i = 2;
     // Without a mark the text is UTF-16LE; a lone surrogate becomes U+FFFD.
-    std::string out;
-    for (; i + 1 < b.size(); i += 2) {
-        unsigned u = static_cast<unsigned char>(b[i]) | (static_cast<unsigned char>(b[i + 1]) << 8);
-        if (u >= 0xD800 && u <= 0xDBFF && i + 3 < b.size()) {
-            const unsigned lo = static_cast<unsigned char>(b[i + 2]) | (static_cast<unsigned char>(b[i + 3]) << 8);
-            if (lo >= 0xDC00 && lo <= 0xDFFF) {
-                u = 0x10000 + ((u - 0xD800) << 10) + (lo - 0xDC00);
-                i += 2;
-            } else {
-                u = 0xFFFD;
-            }
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            u = 0xFFFD;
-        }
-        AppendUtf8(out, u);
-    }
-    return out;
+    return tvl::Utf16LeToUtf8(std::string_view(b).substr(i));
 }
 
 std::string MapImportSide(const std::string& side, const CAoeRowContext& ctx)

@@ -59,6 +59,51 @@ int AggressionOfRisk(const std::string& risk, const CAoeRowContext& ctx)
     return 0;
 }
 
+void ApplyStrategyCells(const CAoeRow& row, const CAoeRowContext& rowCtx, COrderMsg& o)
+{
+    const auto& t = row.Text;
+    auto on = [&](int c) { return row.Editable[static_cast<std::size_t>(c)]; };
+    auto num = [&](int c) { return tvl::Atoi(t[static_cast<std::size_t>(c)]); };
+    auto dbl = [&](int c) { return tvl::Atof(t[static_cast<std::size_t>(c)]); };
+    if (on(ColDuration)) o.Duration = num(ColDuration);
+    if (on(ColMaxVol)) o.MaxPctVolume = num(ColMaxVol);
+    if (on(ColMinVol)) o.MinPctVolume = num(ColMinVol);
+    if (on(ColAgg)) o.ExecAggression = AggressionOfText(t[ColAgg], rowCtx);
+    if (on(ColRefresh)) o.RefreshInterval = num(ColRefresh);
+    if (on(ColPing)) o.PingInterval = num(ColPing);
+    if (on(ColPremium)) o.Premium = dbl(ColPremium);
+    if (on(ColRatio)) o.Ratio = dbl(ColRatio);
+    if (on(ColCash)) o.CashComponent = dbl(ColCash);
+    if (on(ColPriceTol)) o.PriceTolerance = num(ColPriceTol);
+    if (on(ColIgnSize)) o.IgnorePrintsSize = num(ColIgnSize);
+    if (on(ColIgnPct)) o.IgnorePrintsPct = num(ColIgnPct);
+    if (on(ColTilt)) o.Tilt = dbl(ColTilt);
+    if (on(ColQtyTolSize)) o.QtyToleranceSize = num(ColQtyTolSize);
+    if (on(ColMktStruct)) o.MarketStructure = num(ColMktStruct);
+    if (on(ColOrderCompl)) o.OrderCompletion = num(ColOrderCompl);
+    if (on(ColAuction)) o.Auction = num(ColAuction);
+    if (on(ColTargetVol)) o.TargetPctVolume = dbl(ColTargetVol);
+    if (on(ColTargetPrice)) o.TargetPrice = dbl(ColTargetPrice);
+    if (on(ColEspPriceType)) o.EspAoePriceType = t[ColEspPriceType];
+    if (on(ColReactPrice)) o.ReactPrice = dbl(ColReactPrice);
+    if (on(ColQtyTolPct)) o.QtyTolerancePct = num(ColQtyTolPct);
+    if (on(ColSor)) o.SorPreference = t[ColSor];
+    if (on(ColMaxHighDev)) o.MaxHighPctDeviation = dbl(ColMaxHighDev);
+    if (on(ColMaxLowDev)) o.MaxLowPctDeviation = dbl(ColMaxLowDev);
+    if (on(ColExecPriceLmt)) o.ExecPriceLmt = dbl(ColExecPriceLmt);
+    if (on(ColAvgPriceLmt)) o.AvgPriceLmt = dbl(ColAvgPriceLmt);
+    if (on(ColPegDiff)) o.PegDiff = dbl(ColPegDiff);
+    if (on(ColDiscretion)) o.Discretion = dbl(ColDiscretion);
+    const std::string yes = rowCtx.T(4689);
+    if (on(ColMoo)) o.Moo = !yes.empty() && t[ColMoo] == yes;
+    if (on(ColMoc)) o.Moc = !yes.empty() && t[ColMoc] == yes;
+    if (on(ColOpportunistic)) o.OpportunisticTrade = !yes.empty() && t[ColOpportunistic] == yes;
+    if (on(ColTakeLiq)) o.TakeLiquidity = !yes.empty() && t[ColTakeLiq] == yes;
+    if (on(ColSizeLow)) o.SizeLow = num(ColSizeLow);
+    if (on(ColSizeMax)) o.SizeMax = num(ColSizeMax);
+    if (on(ColLocateBroker)) o.LocateBroker = t[ColLocateBroker];
+}
+
 void BuildRowOrder(const CAoeRow& row, const CAoeSendContext& ctx, COrderMsg& o, bool& keepMinQty)
 {
     const auto& t = row.Text;
@@ -88,43 +133,7 @@ void BuildRowOrder(const CAoeRow& row, const CAoeSendContext& ctx, COrderMsg& o,
     if (on(ColLocateTime))
         o.LocateTime = WireDateTime(t[ColLocateTime]);
     if (on(ColDisplay)) o.Display = num(ColDisplay);
-    if (on(ColDuration)) o.Duration = num(ColDuration);
-    if (on(ColMaxVol)) o.MaxPctVolume = num(ColMaxVol);
-    if (on(ColMinVol)) o.MinPctVolume = num(ColMinVol);
-    if (on(ColAgg)) o.ExecAggression = AggressionOfText(t[ColAgg], ctx.Row);
-    if (on(ColRefresh)) o.RefreshInterval = num(ColRefresh);
-    if (on(ColPing)) o.PingInterval = num(ColPing);
-    if (on(ColPremium)) o.Premium = dbl(ColPremium);
-    if (on(ColRatio)) o.Ratio = dbl(ColRatio);
-    if (on(ColCash)) o.CashComponent = dbl(ColCash);
-    if (on(ColPriceTol)) o.PriceTolerance = num(ColPriceTol);
-    if (on(ColIgnSize)) o.IgnorePrintsSize = num(ColIgnSize);
-    if (on(ColIgnPct)) o.IgnorePrintsPct = num(ColIgnPct);
-    if (on(ColTilt)) o.Tilt = dbl(ColTilt);
-    if (on(ColQtyTolSize)) o.QtyToleranceSize = num(ColQtyTolSize);
-    if (on(ColMktStruct)) o.MarketStructure = num(ColMktStruct);
-    if (on(ColOrderCompl)) o.OrderCompletion = num(ColOrderCompl);
-    if (on(ColAuction)) o.Auction = num(ColAuction);
-    if (on(ColTargetVol)) o.TargetPctVolume = dbl(ColTargetVol);
-    if (on(ColTargetPrice)) o.TargetPrice = dbl(ColTargetPrice);
-    if (on(ColEspPriceType)) o.EspAoePriceType = t[ColEspPriceType];
-    if (on(ColReactPrice)) o.ReactPrice = dbl(ColReactPrice);
-    if (on(ColQtyTolPct)) o.QtyTolerancePct = num(ColQtyTolPct);
-    if (on(ColSor)) o.SorPreference = t[ColSor];
-    if (on(ColMaxHighDev)) o.MaxHighPctDeviation = dbl(ColMaxHighDev);
-    if (on(ColMaxLowDev)) o.MaxLowPctDeviation = dbl(ColMaxLowDev);
-    if (on(ColExecPriceLmt)) o.ExecPriceLmt = dbl(ColExecPriceLmt);
-    if (on(ColAvgPriceLmt)) o.AvgPriceLmt = dbl(ColAvgPriceLmt);
-    if (on(ColPegDiff)) o.PegDiff = dbl(ColPegDiff);
-    if (on(ColDiscretion)) o.Discretion = dbl(ColDiscretion);
-    const std::string yes = ctx.Row.T(4689);
-    if (on(ColMoo)) o.Moo = !yes.empty() && t[ColMoo] == yes;
-    if (on(ColMoc)) o.Moc = !yes.empty() && t[ColMoc] == yes;
-    if (on(ColOpportunistic)) o.OpportunisticTrade = !yes.empty() && t[ColOpportunistic] == yes;
-    if (on(ColTakeLiq)) o.TakeLiquidity = !yes.empty() && t[ColTakeLiq] == yes;
-    if (on(ColSizeLow)) o.SizeLow = num(ColSizeLow);
-    if (on(ColSizeMax)) o.SizeMax = num(ColSizeMax);
-    if (on(ColLocateBroker)) o.LocateBroker = t[ColLocateBroker];
+    ApplyStrategyCells(row, ctx.Row, o);
     if (on(ColLocateQty)) o.LocateQty = num(ColLocateQty);
     keepMinQty = on(ColMinQty);
     if (keepMinQty)

@@ -28,6 +28,8 @@ std::string AggressionText(int code, const CAoeRowContext& ctx);
 // The aggression a risk text stands for: low 1, medium 5, high and the fourth 10, others 0.
 int AggressionOfRisk(const std::string& risk, const CAoeRowContext& ctx);
 
+// The strategy parameters of the row's editable cells onto an order, new or changed.
+void ApplyStrategyCells(const CAoeRow& row, const CAoeRowContext& rowCtx, COrderMsg& order);
 // The order of a row. keepMinQty tells whether the row's minimum quantity is the order's own, so
 // the gate must not apply its default.
 void BuildRowOrder(const CAoeRow& row, const CAoeSendContext& ctx, COrderMsg& order, bool& keepMinQty);

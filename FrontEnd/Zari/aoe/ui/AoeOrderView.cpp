@@ -466,7 +466,7 @@ bool CAoeOrderView::CancelRow(int r)
     return s.SendOrder && s.SendOrder(cancel, &m_frame, false);
 }
 
-void CAoeOrderView::SendChecked()
+int CAoeOrderView::ForEachChecked(unsigned question, unsigned caption, const std::function<bool(int)>& act)
 {
     EndEdit();
     m_error.clear();
@@ -475,10 +475,10 @@ void CAoeOrderView::SendChecked()
     if (checked == 0) {
         if (s.Warn)
             s.Warn(T(4691), 0);
-        return;
+        return -1;
     }
-    if (s.Ask && !s.Ask(tvl::FormatResText(T(4692), {std::to_string(checked)}), 4693))
-        return;
+    if (s.Ask && !s.Ask(tvl::FormatResText(T(question), {std::to_string(checked)}), caption))
+        return -1;
     // The gate may show a modal box, while which the window may close: the loop ends then.
     QPointer<CAoeOrderView> alive(this);
     std::vector<int> ids;
@@ -489,44 +489,32 @@ void CAoeOrderView::SendChecked()
         if (!ids[static_cast<std::size_t>(i)])
             continue;
         // Updates that come in meanwhile may move rows: each is found again by its order.
-        if (!SendRowChange(m_list.RowOf(ids[static_cast<std::size_t>(i)])))
+        if (!act(m_list.RowOf(ids[static_cast<std::size_t>(i)])))
             ++failed;
         if (!alive)
-            return;
+            return -2;
     }
     ShowRows();
-    if (failed > 0 && s.Warn)
+    return failed;
+}
+
+void CAoeOrderView::SendChecked()
+{
+    const int failed = ForEachChecked(4692, 4693, [this](int row) { return SendRowChange(row); });
+    if (failed <= 0)  // none failed, nothing ran, or the window is gone
+        return;
+    CAoeServices& s = m_frame.Services();
+    if (s.Warn)
         s.Warn(tvl::FormatResText(T(4694), {std::to_string(failed), m_error}), 4695);
 }
 
 void CAoeOrderView::CancelChecked()
 {
-    EndEdit();
-    m_error.clear();
+    const int failed = ForEachChecked(4741, 4742, [this](int row) { return CancelRow(row); });
+    if (failed <= 0)
+        return;
     CAoeServices& s = m_frame.Services();
-    const int checked = m_list.CountChecked();
-    if (checked == 0) {
-        if (s.Warn)
-            s.Warn(T(4691), 0);
-        return;
-    }
-    if (s.Ask && !s.Ask(tvl::FormatResText(T(4741), {std::to_string(checked)}), 4742))
-        return;
-    QPointer<CAoeOrderView> alive(this);
-    std::vector<int> ids;
-    for (const CAoeChildRow& row : m_list.Rows())
-        ids.push_back(row.Row.Checked ? row.RecordId : 0);
-    int failed = 0;
-    for (int i = static_cast<int>(ids.size()) - 1; i >= 0; --i) {
-        if (!ids[static_cast<std::size_t>(i)])
-            continue;
-        if (!CancelRow(m_list.RowOf(ids[static_cast<std::size_t>(i)])))
-            ++failed;
-        if (!alive)
-            return;
-    }
-    ShowRows();
-    if (failed > 0 && s.Warn)
+    if (s.Warn)
         s.Warn(tvl::FormatResText(T(4743), {std::to_string(failed)}), 4787);
 }
 

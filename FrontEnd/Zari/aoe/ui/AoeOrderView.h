@@ -1,6 +1,7 @@
 // CAoeOrderView: the lower pane: the orders sent from the window (flag 0x4000) followed through
 // their updates, their cells edited and sent as changes, cancels, the filter and the order history.
 #pragma once
+#include <functional>
 #include "FrontEnd/Zari/aoe/model/AoeOrderList.h"
 
 #include <QWidget>
@@ -64,6 +65,9 @@ private:
     void UpdateTotals();
     void OnItemChanged(QTableWidgetItem* item);
     void SortBy(int gridColumn);
+    // The checked rows, last first, each through act after the question (text id and caption):
+    // the failures, or -1 when nothing ran and -2 when the window went meanwhile.
+    int ForEachChecked(unsigned question, unsigned caption, const std::function<bool(int)>& act);
     void SendChecked();
     void CancelChecked();
     void EditFocusedRow();
