@@ -323,8 +323,10 @@ OoeHotkeyFill COoeHotkeys::FillFrom(CHotKeyRow r) const
     }
     if ((r.OrderType == 3 || r.OrderType == 4 || r.OrderType == 5) && r.StopBase != keep)
         f.Stop = plainOrKept(PriceAndIncToStr(r.StopBase, r.StopOffset));
-    if (r.SecondQty == -2)
-        f.Display = std::to_string(m_Host.DefaultDisplay(dest));
+    if (r.SecondQty == -2) {
+        const int d = m_Host.DefaultDisplay(dest);
+        f.Display = d < 0 ? m_Host.Text(3537) : std::to_string(d);
+    }
     else if (r.SecondQty == -1)
         f.Display = m_Host.Text(3537);
     else if (r.SecondQty >= 0)

@@ -64,6 +64,7 @@ public:
     virtual std::string DefaultTif(const std::string& dest) const = 0;
     virtual std::string DefaultCurrency(const std::string& dest) const = 0;
     virtual int DefaultQuantity() const = 0;
+    // The destination's default display quantity; below 0 for text 3537.
     virtual int DefaultDisplay(const std::string& dest) const = 0;
     // A text that names no price source.
     virtual bool IsPlainPrice(const std::string& text) const = 0;

@@ -4,7 +4,9 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
@@ -73,11 +75,16 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     status->setVisible(m_bShowStatus);
     SetMenuShown(m_bMenu);
 
+    // Order hotkeys fill or send the window's orders; action hotkeys act on its series.
     new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        if (m_pView->Orders()->Hotkeys().OnCommand(id))
+            return;
         const CHotKeyTable* table = m_Shell.HotKeys();
         if (const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr)
             m_Shell.RunGlobalHotkeyAction(*this, *row);
     });
+    connect(this, &COptionsOeFrame::transmitRequested, this, [this] { m_pView->Orders()->SendOnHighlightedSide(); });
+    setAcceptDrops(true);
     installEventFilter(this);
     for (QWidget* w : m_pView->findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -419,7 +426,7 @@ void COptionsOeFrame::CheckHotkey()
         XMessageBox(this, LoadResString(6297), LoadResString(448), MB_OK | MB_ICONWARNING);
         return;
     }
-    // The order fields send on the highlighted side; until they do, the check only guards them.
+    // The order fields send on the highlighted side.
     emit transmitRequested();
 }
 
@@ -519,7 +526,7 @@ void COptionsOeFrame::OnFastTick()
     if (const bool linking = m_Shell.LinkingMode(); linking != m_bLinkCursor) {
         m_bLinkCursor = linking;
         if (linking)
-            setCursor(Qt::PointingHandCursor);
+            setCursor(tvl::frames::LinkingCursor());
         else
             unsetCursor();
     }

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeQuotePanel.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
@@ -20,7 +21,8 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
-#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 #include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,6 +166,8 @@ void COptionsOeView::BuildControls()
 
     m_pOrderBar = new COptionsOeOrderBar(this);
     layout->addWidget(m_pOrderBar);
+    m_pOrders = new COptionsOeOrders(m_Frame, *this, m_Shell);
+    m_pOrderBar->ShowHighlight(false, false);
 
     m_pHotkeyBar = new QWidget(this);
     m_pHotkeyBar->setProperty("ctrlId", 1019);
@@ -198,7 +202,22 @@ void COptionsOeView::BuildControls()
     });
     connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
     connect(m_pPutCall, &QComboBox::activated, this, [this](int) { SelectSeries(); });
-    connect(m_pOrderBar, &COptionsOeOrderBar::sideChosen, this, [this](int) { m_pOrderBar->Price()->setFocus(); });
+    // The Buy and Sell buttons send on their side; the side box chooses the side to send with.
+    connect(m_pOrderBar, &COptionsOeOrderBar::sideChosen, this,
+            [this](int sideId) { m_pOrders->SendOrderToDestinations(ResStd(sideId)); });
+    connect(m_pOrderBar->Side(), &QComboBox::activated, this,
+            [this](int i) { m_pOrders->SetSide(m_pOrderBar->Side()->itemText(i).toStdString()); });
+    connect(m_pOrderBar->ClearButton(), &QPushButton::clicked, this, [this] { m_pOrders->Clear(); });
+    connect(this, &COptionsOeView::hotkeyButtonPressed, this,
+            [this](int cmd) { m_pOrders->Hotkeys().OnHotkeyButton(static_cast<unsigned>(cmd)); });
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        connect(grid, &COptionsOeBookGrid::rowClicked, this, [this, grid](int row, int columnId) {
+            OnGridClick(*grid, row, columnId);
+        });
+    // A send hotkey waiting for its series gives up after a while (checked every second).
+    auto* second = new QTimer(this);
+    connect(second, &QTimer::timeout, this, [this] { m_pOrders->OnSecond(); });
+    second->start(1000);
 }
 
 QLabel* COptionsOeView::GreekField(int code) const
@@ -261,9 +280,27 @@ void COptionsOeView::SaveSettings(const std::string& section, const std::string&
     m_Settings.Save(profile, templateSection);
 }
 
+void COptionsOeView::OnGridClick(COptionsOeBookGrid& grid, int row, int columnId)
+{
+    const auto& ids = grid.DisplayRows();
+    const Row* r = row >= 0 && row < static_cast<int>(ids.size()) ? m_Book.Find(ids[static_cast<std::size_t>(row)]) : nullptr;
+    if (r == nullptr)
+        return;
+    if (grid.Kind() == GridKind::Exchange) {
+        // Bid price and quantity columns (1, 3) count as the bid side, the ask ones (2, 4) as the ask.
+        const bool bid = columnId == 1 || columnId == 3;
+        if (columnId >= 1 && columnId <= 4)
+            m_pOrders->OnBookRowClick(*r, bid, columnId <= 2, columnId >= 3);
+        return;
+    }
+    m_pOrders->OnBookRowClick(*r, grid.Kind() == GridKind::Bid, columnId == 1, columnId == 2);
+}
+
 void COptionsOeView::RecalcLayout()
 {
     const auto& b = m_Settings.Bars;
+    m_pOrderBar->ExtraRow()->setVisible(b[3]);
+    m_pOrderBar->DeskRow()->setVisible(b[8]);
     m_pSeriesBar->setVisible(b[0]);
     m_pUnderPanel->setVisible(b[1]);
     m_pOrderBar->setVisible(b[2]);
@@ -345,6 +382,8 @@ void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcas
     m_Frame.m_strCurrentSeries.clear();
     m_Frame.m_CurrentTexts = {};
     m_Frame.m_nCurrentExpiry = 0;
+    if (symbol != m_strUnderlying)
+        m_pOrders->Hotkeys().OnSeriesChanged("");
     m_strUnderlying = symbol;
     m_Frame.m_bDefaultsAllowed = true;
     m_Frame.m_bSeriesRestore = false;
@@ -605,6 +644,8 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
                 ApplyDefaultPrice();
             ShowOptionQuote();
             ShowGreeks(false);
+            // A hotkey that named this series runs now.
+            m_pOrders->Hotkeys().OnSeriesQuote(first->Sym);
         }
         return;
     }
@@ -762,6 +803,7 @@ void COptionsOeView::ApplySeries()
     m_Frame.m_nPosition = m_Shell.PositionQty(m_Frame.m_strCurrentSeries,
                                               m_pOrderBar->Account()->currentText().toStdString());
     m_Frame.ShowPosition();
+    m_pOrders->Hotkeys().OnSeriesChanged(m_Frame.m_strCurrentSeries);
     LoadOwnOrders();
     RefreshSelectionColours();
     m_Frame.UpdateCaption("");

@@ -30,6 +30,7 @@ namespace tvl::optoe {
 
 class COptionsOeFrame;
 class COptionsOeOrderBar;
+class COptionsOeOrders;
 class COptionsOeQuotePanel;
 class IOptionsOeShell;
 
@@ -52,6 +53,8 @@ public:
     QComboBox* PutCallBox() const { return m_pPutCall; }
     QLineEdit* OptionSymbolEdit() const { return m_pOptionSym; }
     COptionsOeOrderBar* OrderBar() const { return m_pOrderBar; }
+    // The window's order sending, hotkeys and desk orders.
+    COptionsOeOrders* Orders() const { return m_pOrders; }
     COptionsOeBookGrid* BidGrid() const { return m_pBidGrid; }
     COptionsOeBookGrid* AskGrid() const { return m_pAskGrid; }
     COptionsOeBookGrid* ExchangeGrid() const { return m_pExchGrid; }
@@ -109,6 +112,7 @@ protected:
 
 private:
     void BuildControls();
+    void OnGridClick(COptionsOeBookGrid& grid, int row, int columnId);
     void FillSeriesBoxes(const SeriesEntry& e);
     int SelectedExpiry() const;
     PanelFormats Formats() const;
@@ -141,6 +145,7 @@ private:
     QWidget* m_pHotkeyBar = nullptr;
     std::array<QLabel*, 9> m_Greeks{};
     COptionsOeOrderBar* m_pOrderBar = nullptr;
+    COptionsOeOrders* m_pOrders = nullptr;
     QWidget* m_pSideGrids = nullptr;
     COptionsOeBookGrid* m_pBidGrid = nullptr;
     COptionsOeBookGrid* m_pAskGrid = nullptr;

@@ -2,6 +2,10 @@
 // an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
 // filled and moving, in both book layouts.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/frames/LinkCursor.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -16,6 +20,8 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
+#include <QImage>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -218,15 +224,20 @@ TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
     EXPECT_EQ(answers.LastText(), LoadResString(6297));
     EXPECT_FALSE(sent);
 
-    // Link Windows from the window's menu: the linking cursor stands until Escape ends it.
+    // Link Windows from the window's menu: the linking cursor every window shows stands until
+    // Escape ends it.
     for (QAction* a : ooe->findChildren<QAction*>())
         if (a->data().toUInt() == COptionsOeFrame::ID_LINK)
             a->trigger();
-    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode && ooe->cursor().shape() == Qt::PointingHandCursor; }, 3000))
-        << "no linking with its cursor";
+    const QImage linking = tvl::frames::LinkingCursor().pixmap().toImage();
+    auto showsLinkCursor = [&] {
+        return ooe->cursor().shape() == Qt::BitmapCursor && ooe->cursor().pixmap().toImage() == linking;
+    };
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode && showsLinkCursor(); }, 3000))
+        << "no linking with the shared linking cursor";
     EXPECT_EQ(global.Frames().m_strLinkText1, global.JoinSymbol(ooe->m_strCurrentSeries, 'O', false));
     QTest::keyClick(view->StrikeBox(), Qt::Key_Escape);
-    EXPECT_TRUE(PumpLive([&] { return !global.Frames().m_bLinkingMode && ooe->cursor().shape() != Qt::PointingHandCursor; }, 3000));
+    EXPECT_TRUE(PumpLive([&] { return !global.Frames().m_bLinkingMode && !showsLinkCursor(); }, 3000));
     ooe->close();
     QTest::qWait(300);
 }
@@ -374,6 +385,113 @@ TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
     EXPECT_EQ(second->View()->UnderlyingSymbol(), "IBM");
     first->close();
     second->close();
+    QTest::qWait(300);
+}
+
+} // namespace
+
+namespace {
+
+// A send button (mode 1): a buy of 2 on the series shown at the ask and fifty cents, to the
+// destination and account in the boxes.
+constexpr const char* kOptionHotKeys =
+    "* option hotkeys\n"
+    "24=1~25=0~1=11001~2=113~3=0~4=1~5=2~13=4~14=1~9=0~8=0.5000~22=1~6=Current~7=(Ask)~11=Current~12=Current~"
+    "10=Current~21=Buy 2 over~\n";
+
+struct OptionsOeSendLive : OptionsOeLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kOptionHotKeys));
+        OptionsOeLive::SetUp();
+    }
+
+    // The cache's option order of the series with the side and quantity the server reported.
+    const COrderUpdateItem* OrderOf(const std::string& series, char side, int qty)
+    {
+        tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
+        if (map == nullptr)
+            return nullptr;
+        for (const auto& [key, o] : *map)
+            if (o && o->Sym == series && o->Side == side && o->Qty == qty)
+                return o.get();
+        return nullptr;
+    }
+};
+
+TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButtonsOrderFills)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
+    ASSERT_GT(bar->Account()->count(), 0);
+    ASSERT_GT(bar->Destination()->count(), 0) << "no option destinations offered";
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+
+    // The trader picks BUY in the side box (the Buy button lights up), types 3 at 0.05 and sends
+    // with Ctrl+Enter from the price box.
+    bar->Side()->setFocus();
+    QTest::keyClick(bar->Side(), Qt::Key_Down);
+    ASSERT_EQ(bar->Side()->currentText().toStdString(), LoadResString(2709));
+    EXPECT_EQ(view->Orders()->HighlightedSide(), LoadResString(2709));
+    // A quantity of 0 is refused with its warning; nothing goes and the fields stay.
+    bar->Quantity()->setFocus();
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), "0");
+    tvltest::TypeInto(bar->Price(), "0.05");
+    answers.Clear();
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), LoadResString(2893));
+    EXPECT_TRUE(bar->Quantity()->hasFocus()) << "the quantity box did not take the focus";
+    EXPECT_EQ(bar->Price()->currentText(), "0.05") << "the refused order's fields changed";
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), "3");
+    answers.Clear();
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    const std::string acct = bar->Account()->currentText().toStdString();
+    const std::string dest = bar->Destination()->currentText().toStdString();
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 3) != nullptr; })) << "the typed buy never reached the server";
+    const COrderUpdateItem* resting = OrderOf(series, 'B', 3);
+    EXPECT_DOUBLE_EQ(resting->LmtPrice, 0.05);
+    EXPECT_EQ(resting->PriceType, 5);
+    EXPECT_EQ(resting->Acct, acct);
+    EXPECT_EQ(resting->Dest, dest);
+    EXPECT_EQ(resting->OpenClose, 'O') << "a buy while flat opens";
+    EXPECT_EQ(resting->CoverUncover, 'U');
+    EXPECT_EQ(resting->PutCall, 'C');
+    EXPECT_GT(resting->StrikePrice, 0.0);
+    EXPECT_GT(resting->LvsQty, 0) << "a buy at 0.05 rests";
+
+    // The hotkey button buys 2 well over the ask: it fills.
+    QPushButton* button = nullptr;
+    for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
+        if (b->property("ctrlId").toInt() == 1868)
+            button = b;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), "Buy 2 over");
+    answers.Clear();
+    answers.SetDefault(IDYES);  // the gate asks about a price over the ask
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 2) != nullptr; }))
+        << "the button's order never reached the server; last box: " << answers.LastText();
+    const COrderUpdateItem* buy = OrderOf(series, 'B', 2);
+    EXPECT_EQ(buy->OpenClose, 'O');
+    EXPECT_EQ(buy->Dest, dest);
+    EXPECT_GT(buy->LmtPrice, 0.0);
+    EXPECT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 2)->LvsQty == 0; })) << "the buy over the ask did not fill: status " << OrderOf(series, 'B', 2)->Status << ", limit "
+        << OrderOf(series, 'B', 2)->LmtPrice << ", type " << OrderOf(series, 'B', 2)->PriceType << ", ask "
+        << (global.ClientCache()->FindStreamedQuote(series, 'O') ? global.ClientCache()->FindStreamedQuote(series, 'O')->AskPrice : -1);
+    EXPECT_TRUE(PumpLive([&] { return ooe->m_nPosition == 2; })) << "the fill's position is not shown";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_sent");
+    ooe->close();
     QTest::qWait(300);
 }
 
