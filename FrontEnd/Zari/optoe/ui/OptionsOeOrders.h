@@ -47,6 +47,8 @@ public:
     // A "_TVL~" desk-order text dropped on the window; false when the text is no desk text.
     bool DropDeskText(const std::string& text);
     bool DeskMode() const;
+    // Desk-order mode switched off: the selected desk order is forgotten.
+    void ForgetDeskOrder() { m_DeskOrder.reset(); }
     // The pending hotkey's wait is checked once a second.
     void OnSecond();
     // Warning with caption 448, then the control takes the focus; false.

@@ -4,6 +4,10 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeHistory.h"
+#include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
@@ -23,6 +27,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTimer>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -201,6 +206,10 @@ void COptionsOeView::BuildControls()
         RefreshSelectionColours();
     });
     connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
+    connect(m_pHistory, &QToolButton::clicked, this, [this] {
+        if (!m_Settings.Bars[8])  // not while desk orders are entered
+            OpenHistory();
+    });
     connect(m_pPutCall, &QComboBox::activated, this, [this](int) { SelectSeries(); });
     // The Buy and Sell buttons send on their side; the side box chooses the side to send with.
     connect(m_pOrderBar, &COptionsOeOrderBar::sideChosen, this,
@@ -296,6 +305,71 @@ void COptionsOeView::OnGridClick(COptionsOeBookGrid& grid, int row, int columnId
     m_pOrders->OnBookRowClick(*r, grid.Kind() == GridKind::Bid, columnId == 1, columnId == 2);
 }
 
+void COptionsOeView::OpenHistory()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_pHistoryDlg != nullptr || now - m_HistoryClosed < std::chrono::milliseconds(251))
+        return;
+    m_pHistoryDlg = new COoeHistoryDlg(m_Recent, m_Frame.m_strCurrentSeries, m_pHistory);
+    connect(m_pHistoryDlg, &COoeHistoryDlg::chosen, this, [this](const std::string& series) {
+        if (!series.empty() && series != m_Frame.m_strCurrentSeries)
+            SetOptionSymbol(series);
+    });
+    connect(m_pHistoryDlg, &COoeHistoryDlg::closed, this, [this](bool byTrader) {
+        m_HistoryClosed = std::chrono::steady_clock::now();
+        if (byTrader)
+            m_Frame.activateWindow();
+    });
+    m_pHistoryDlg->Open();
+}
+
+void COptionsOeView::RunGreeksDialog()
+{
+    COoeGreekBarDlg dlg(m_Settings.Greeks, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    ArrangeGreekFields();
+    ShowGreeks(false);
+}
+
+void COptionsOeView::ApplyHeaders()
+{
+    m_Look.ShowHeader = m_Settings.ShowHeader;
+    RedrawGrids();
+}
+
+void COptionsOeView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::RightButton) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    m_bRightCapture = true;
+    m_RightPress = e->globalPosition().toPoint();
+    m_RightOffset = m_RightPress - m_Frame.pos();
+    grabMouse();
+}
+
+void COptionsOeView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_bRightCapture && (e->buttons() & Qt::RightButton) != 0)
+        m_Frame.move(e->globalPosition().toPoint() - m_RightOffset);
+    QWidget::mouseMoveEvent(e);
+}
+
+void COptionsOeView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::RightButton || !m_bRightCapture) {
+        QWidget::mouseReleaseEvent(e);
+        return;
+    }
+    m_bRightCapture = false;
+    releaseMouse();
+    const QPoint at = e->globalPosition().toPoint();
+    if (IsRightClick(m_RightPress.x(), m_RightPress.y(), at.x(), at.y()))
+        m_Frame.OpenContextMenu(at);
+}
+
 void COptionsOeView::RecalcLayout()
 {
     const auto& b = m_Settings.Bars;
@@ -384,6 +458,8 @@ void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcas
     m_Frame.m_nCurrentExpiry = 0;
     if (symbol != m_strUnderlying)
         m_pOrders->Hotkeys().OnSeriesChanged("");
+    // The series is left with its underlying: a quote of it still on the way shows nothing.
+    m_Frame.m_strRequestedSeries.clear();
     m_strUnderlying = symbol;
     m_Frame.m_bDefaultsAllowed = true;
     m_Frame.m_bSeriesRestore = false;
@@ -803,6 +879,7 @@ void COptionsOeView::ApplySeries()
     m_Frame.m_nPosition = m_Shell.PositionQty(m_Frame.m_strCurrentSeries,
                                               m_pOrderBar->Account()->currentText().toStdString());
     m_Frame.ShowPosition();
+    PushRecentSeries(m_Recent, m_Frame.m_strCurrentSeries);
     m_pOrders->Hotkeys().OnSeriesChanged(m_Frame.m_strCurrentSeries);
     LoadOwnOrders();
     RefreshSelectionColours();

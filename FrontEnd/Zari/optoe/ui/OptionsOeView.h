@@ -6,13 +6,17 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSeries.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSettings.h"
+#include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 
 #include <QWidget>
 
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
 
+#include <QPointer>
+
 #include <array>
+#include <chrono>
 #include <set>
 
 class CQuoteInfo;
@@ -98,6 +102,14 @@ public:
     QWidget* HotkeyBar() const { return m_pHotkeyBar; }
     // Lays the bars out by the bar switches and the frame's book mode.
     void RecalcLayout();
+    // The series history drop-down under its button (not again within 250 ms of its closing).
+    void OpenHistory();
+    COoeHistoryDlg* History() const { return m_pHistoryDlg; }
+    const std::vector<std::string>& RecentSeries() const { return m_Recent; }
+    // The greeks bar dialog; on OK the bar shows the chosen greeks.
+    void RunGreeksDialog();
+    // The grids' header rows by the headers switch.
+    void ApplyHeaders();
     // The display name of an exchange code by the window's exchange flags and the series' market.
     std::string ExchangeCodeToName(char code) const;
     // The selection colours: highlighted while the boxes name a series not yet in use.
@@ -109,6 +121,10 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The right button moves the window; a click within 3 pixels opens the context menu.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void BuildControls();
@@ -151,6 +167,11 @@ private:
     COptionsOeBookGrid* m_pAskGrid = nullptr;
     COptionsOeBookGrid* m_pExchGrid = nullptr;
     bool m_bSelectionHilited = false;
+    bool m_bRightCapture = false;
+    std::vector<std::string> m_Recent;  // recently used series, newest first
+    QPointer<COoeHistoryDlg> m_pHistoryDlg;
+    std::chrono::steady_clock::time_point m_HistoryClosed{};
+    QPoint m_RightPress, m_RightOffset;
     std::set<int> m_OwnShown;  // record ids of the own orders that have a book row
 };
 

@@ -1,6 +1,8 @@
 // The options window's order rules without a widget: the field checks in their order, the order
 // they build, desk-order ties and drops, and the layout arithmetic.
 #include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeGreekBar.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeHistory.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
 #include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
 #include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
@@ -213,6 +215,43 @@ TEST(OptoeLayout, ClickRuleColumnMovesAndButtonRows)
     ASSERT_EQ(places.size(), 7u);
     EXPECT_EQ(places[3].Row, 0);
     EXPECT_EQ(places[4].Row, 1) << "seven buttons on two rows stand four and three";
+}
+
+TEST(OptoeHistory, RecentSeriesNewestFirstAndTheDropDownKeepsOnScreen)
+{
+    std::vector<std::string> recent;
+    for (const char* s : {"A", "B", "A", "C"})
+        PushRecentSeries(recent, s);
+    EXPECT_EQ(recent, (std::vector<std::string>{"C", "A", "B"}));
+    EXPECT_EQ(HistoryHeight(180, 20, 3), 62);
+    EXPECT_EQ(HistoryHeight(180, 20, 12), 180) << "more entries than fit keep the dialog's height";
+    EXPECT_EQ(HistoryHeight(180, 20, 0), 180);
+    const HistoryRect below = PlaceHistory(100, 50, 70, 200, 62, 1920, 1080);
+    EXPECT_EQ(below.X, 100);
+    EXPECT_EQ(below.Y, 70);
+    const HistoryRect above = PlaceHistory(1800, 1050, 1070, 200, 62, 1920, 1080);
+    EXPECT_EQ(above.X, 1720) << "moved left to end at the screen's edge";
+    EXPECT_EQ(above.Y, 1050 - 62) << "near the bottom it opens above the button";
+}
+
+TEST(OptoeGreekBar, TheDialogListsSlotsAddsUpToSevenAndRefusesAnEmptyBar)
+{
+    std::array<int, 7> slots{1, 2, 3, 4, 5, 0, 0};
+    COoeGreekBarModel m(slots);
+    EXPECT_EQ(m.Hidden(), (std::vector<int>{6, 7, 8, 9}));
+    EXPECT_EQ(m.Shown(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(m.Add(0));
+    EXPECT_TRUE(m.Add(0));
+    EXPECT_FALSE(m.CanAdd(0)) << "an eighth greek";
+    // A drag puts the last greek first; OK stores that order.
+    m.SetShownOrder({7, 1, 2, 3, 4, 5, 6});
+    ASSERT_TRUE(m.Apply(slots));
+    EXPECT_EQ(slots, (std::array<int, 7>{7, 1, 2, 3, 4, 5, 6}));
+    // Removing every shown greek: OK is refused and the slots stay.
+    while (!m.Shown().empty())
+        m.Remove(0);
+    EXPECT_FALSE(m.Apply(slots));
+    EXPECT_EQ(slots[0], 7);
 }
 
 } // namespace

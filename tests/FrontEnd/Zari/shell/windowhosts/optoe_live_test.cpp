@@ -4,6 +4,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
@@ -20,7 +22,12 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
 #include <QSpinBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -491,6 +498,120 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
     EXPECT_TRUE(PumpLive([&] { return ooe->m_nPosition == 2; })) << "the fill's position is not shown";
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_sent");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+
+    // A right press and release 2 pixels apart opens the context menu; 4 pixels apart moves the
+    // window by them and opens none.
+    const QPoint at(view->width() - 20, view->height() - 10);
+    QTest::mousePress(view, Qt::RightButton, {}, at);
+    QTest::mouseRelease(view, Qt::RightButton, {}, at + QPoint(2, 0));
+    ASSERT_TRUE(ooe->ContextMenu() != nullptr && ooe->ContextMenu()->isVisible()) << "no context menu";
+    ooe->ContextMenu()->close();
+    const QPoint before = ooe->pos();
+    QTest::mousePress(view, Qt::RightButton, {}, at);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at + QPoint(4, 0)), QPointF(view->mapToGlobal(at + QPoint(4, 0))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drag);
+    QTest::mouseRelease(view, Qt::RightButton, {}, at + QPoint(4, 0));
+    EXPECT_EQ(ooe->pos(), before + QPoint(4, 0)) << "the right drag did not move the window";
+    EXPECT_TRUE(ooe->ContextMenu() == nullptr || !ooe->ContextMenu()->isVisible());
+
+    // The settings menu switches the extra order fields on.
+    EXPECT_FALSE(view->OrderBar()->ExtraRow()->isVisible());
+    bool clicked = false;
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (!clicked && a->data().toUInt() == COptionsOeFrame::ID_EXTRA_FIELDS && a->isEnabled()) {
+            a->trigger();
+            clicked = true;
+        }
+    ASSERT_TRUE(clicked) << "no extra order fields entry in the window's menus";
+    EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible());
+
+    // The greeks bar dialog from the commands menu: theoretical value added at the end.
+    bool driven = false;
+    QTimer::singleShot(300, [&] {
+        auto* dlg = qobject_cast<tvl::optoe::COoeGreekBarDlg*>(QApplication::activeModalWidget());
+        if (dlg == nullptr)
+            return;
+        driven = true;
+        EXPECT_EQ(dlg->ShownList()->count(), 5);
+        dlg->HiddenList()->setCurrentRow(0);
+        for (auto* b : dlg->findChildren<QPushButton*>())
+            if (b->property("ctrlId").toInt() == 1090)
+                QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(dlg->ShownList()->count(), 6);
+        tvltest::SaveScreenshot(dlg, "optoe_greeks_dialog");
+        dlg->accept();
+    });
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (!driven && a->data().toUInt() == COptionsOeFrame::ID_GREEKS_DIALOG)
+            a->trigger();
+    ASSERT_TRUE(driven) << "the greeks bar dialog did not open";
+    EXPECT_EQ(view->Settings().Greeks[5], 6);
+    EXPECT_TRUE(view->GreekField(6)->isVisible()) << "the theoretical value is not on the bar";
+
+    // A desk-order text whose record id names no desk order of the cache is refused, whatever the
+    // dragging program wrote; a symbol payload sets the underlying.
+    answers.Clear();
+    ooe->DropText("_TVL~BUY~" + series + "~0.05~5~ACCT~999999~0~CBOE~x~|");
+    EXPECT_EQ(answers.LastText(), "Cannot find desk order record.");
+    EXPECT_FALSE(view->Settings().Bars[8]) << "desk-order mode came on for a forged text";
+    ooe->DropText("1=MSFT~2=~");
+    EXPECT_EQ(view->UnderlyingSymbol(), "MSFT");
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_menus");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheHistoryDropDownGoesBackToAnEarlierSeries)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string first = ChooseFirstCall(ooe);
+    ASSERT_FALSE(first.empty());
+    COptionsOeView* view = ooe->View();
+    // The put of the same strike becomes the series in use.
+    PickNext(view->PutCallBox());
+    ASSERT_TRUE(PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && ooe->m_strCurrentSeries != first; }))
+        << "the put did not become the series";
+    const std::string second = ooe->m_strCurrentSeries;
+    ASSERT_EQ(view->RecentSeries(), (std::vector<std::string>{second, first}));
+
+    QToolButton* history = nullptr;
+    for (auto* b : view->findChildren<QToolButton*>())
+        if (b->property("ctrlId").toInt() == 1013)
+            history = b;
+    ASSERT_NE(history, nullptr);
+    QTest::mouseClick(history, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return view->History() != nullptr && view->History()->isVisible(); }, 2000))
+        << "the history drop-down did not open";
+    tvl::optoe::COoeHistoryDlg* dlg = view->History();
+    ASSERT_EQ(dlg->List()->count(), 2);
+    EXPECT_EQ(dlg->List()->currentRow(), 0) << "the series in use is not selected";
+    EXPECT_GE(dlg->geometry().top(), history->mapToGlobal(QPoint(0, history->height())).y() - 1);
+    tvltest::SaveScreenshot(dlg, "optoe_history");
+    // A click on the earlier series closes the drop-down and moves the window back to it.
+    QTest::mouseClick(dlg->List()->viewport(), Qt::LeftButton, {}, dlg->List()->visualItemRect(dlg->List()->item(1)).center());
+    EXPECT_TRUE(PumpLive([&] { return view->History() == nullptr; }, 2000)) << "the drop-down stayed";
+    EXPECT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == first; })) << "the window did not go back";
+    // Within 250 ms of its closing the button does not open it again.
+    QTest::mouseClick(history, Qt::LeftButton);
+    EXPECT_EQ(view->History(), nullptr);
     ooe->close();
     QTest::qWait(300);
 }
