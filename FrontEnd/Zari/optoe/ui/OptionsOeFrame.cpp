@@ -478,6 +478,10 @@ void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
         return a;
     };
+    QAction* sheet = settings.addAction(QString::fromStdString(LoadResString(32860)));
+    sheet->setData(unsigned(ID_SETTINGS_SHEET));
+    connect(sheet, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS_SHEET); });
+    settings.addSeparator();
     add(ID_MENU_BAR, ID_MENU_BAR);
     add(ID_STATUS_BAR, 33093);
     add(ID_TITLE, ID_TITLE);
@@ -567,6 +571,9 @@ bool COptionsOeFrame::RunCommand(unsigned id)
         return true;
     case ID_GREEKS_DIALOG:
         m_pView->RunGreeksDialog();
+        return true;
+    case ID_SETTINGS_SHEET:
+        m_pView->RunSettingsSheet();
         return true;
     case ID_HEADERS:
         m_pView->Settings().ShowHeader = !m_pView->Settings().ShowHeader;

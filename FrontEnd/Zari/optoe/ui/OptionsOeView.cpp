@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeHistory.h"
 #include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeSettingsSheet.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
@@ -321,6 +322,24 @@ void COptionsOeView::OpenHistory()
             m_Frame.activateWindow();
     });
     m_pHistoryDlg->Open();
+}
+
+void COptionsOeView::RunSettingsSheet()
+{
+    const std::string defaultText = ResStd(3485);
+    COoeSettingsSheet sheet(GeneralFrom(m_Settings, defaultText), BookFrom(m_Settings), m_Shell.Accounts(),
+                            m_Shell.OptionDestinations(), GridFont{}, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    ApplyPages(sheet.General(), sheet.Book(), defaultText, m_Shell.Globals().GlobalPrecision, m_Settings);
+    m_Book.SpecialExchanges = m_Settings.SpecEcns;
+    ApplyLook();
+    RecalcLayout();
+    // The series loads again, so its book shows the exchanges and decimals chosen.
+    const std::string series = m_Frame.m_strCurrentSeries;
+    if (!series.empty())
+        SetOptionSymbol(series);
+    RedrawGrids();
 }
 
 void COptionsOeView::RunGreeksDialog()

@@ -106,6 +106,8 @@ public:
     void OpenHistory();
     COoeHistoryDlg* History() const { return m_pHistoryDlg; }
     const std::vector<std::string>& RecentSeries() const { return m_Recent; }
+    // The settings sheet; on OK its values apply and the series loads again with them.
+    void RunSettingsSheet();
     // The greeks bar dialog; on OK the bar shows the chosen greeks.
     void RunGreeksDialog();
     // The grids' header rows by the headers switch.

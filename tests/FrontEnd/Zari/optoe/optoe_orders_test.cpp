@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreekBar.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeHistory.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeSettingsPages.h"
 #include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
 #include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
 #include "msg/orders/OrderMsg.h"
@@ -232,6 +233,44 @@ TEST(OptoeHistory, RecentSeriesNewestFirstAndTheDropDownKeepsOnScreen)
     const HistoryRect above = PlaceHistory(1800, 1050, 1070, 200, 62, 1920, 1080);
     EXPECT_EQ(above.X, 1720) << "moved left to end at the screen's edge";
     EXPECT_EQ(above.Y, 1050 - 62) << "near the bottom it opens above the button";
+}
+
+TEST(OptoeSettingsPages, ThemesDecimalsAndDefaultsReachTheSettings)
+{
+    EXPECT_EQ(ThemeOfEntry(3490), 2);
+    EXPECT_EQ(ThemeOfEntry(2692), 0);
+    EXPECT_EQ(ThemeOfEntry(1), 4) << "an unknown entry";
+    EXPECT_EQ(EntryOfTheme(10), 2685);
+    EXPECT_EQ(EntryOfTheme(42), 3489);
+    EXPECT_EQ(DecimalsChoice("9", "Default"), "Default");
+    EXPECT_EQ(DecimalsChoice("4", "Default"), "4");
+
+    COptionsOeSettings s;
+    GeneralPageValues g = GeneralFrom(s, "Default");
+    BookPageValues b = BookFrom(s);
+    g.ThemeText = 3492;
+    g.Decimals = "3";
+    g.DefAcct = "ACC1";
+    b.ShowSeconds = true;
+    b.Exchanges[2] = false;
+    ApplyPages(g, b, "Default", 2, s);
+    EXPECT_EQ(s.Theme, 6);
+    EXPECT_EQ(s.Decimals, 3);
+    EXPECT_DOUBLE_EQ(s.PriceFactor, 1000);
+    EXPECT_EQ(s.DefAcct, "ACC1");
+    EXPECT_TRUE(s.ShowSeconds);
+    EXPECT_FALSE(s.Exchanges[2]);
+    // Defaults: Soft, the application's decimals (here 4), every exchange, blue and white.
+    GeneralDefaults(g, "Default", GridFont{});
+    BookDefaults(b);
+    ApplyPages(g, b, "Default", 4, s);
+    EXPECT_EQ(s.Theme, 4);
+    EXPECT_EQ(s.Decimals, 4);
+    EXPECT_EQ(s.DefAcct, "*");
+    EXPECT_EQ(s.Hilite, (std::array<bool, 7>{true, true, true, false, false, true, false}));
+    EXPECT_TRUE(s.Exchanges[2]);
+    EXPECT_EQ(s.SpecEcnBk, 0xFF0000u);
+    EXPECT_EQ(s.AutosizeCols, 1);
 }
 
 TEST(OptoeGreekBar, TheDialogListsSlotsAddsUpToSevenAndRefusesAnEmptyBar)

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeSettingsSheet.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
@@ -26,6 +27,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QSpinBox>
@@ -612,6 +614,50 @@ TEST_F(OptionsOeLive, TheHistoryDropDownGoesBackToAnEarlierSeries)
     // Within 250 ms of its closing the button does not open it again.
     QTest::mouseClick(history, Qt::LeftButton);
     EXPECT_EQ(view->History(), nullptr);
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheSettingsSheetFromTheMenuShowsTheBookWithThreeDecimals)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+    ASSERT_TRUE(PumpLive([&] { return view->BidGrid()->CellText(0, 1) != ""; }, 3000));
+
+    bool driven = false;
+    QTimer::singleShot(300, [&] {
+        auto* sheet = qobject_cast<tvl::optoe::COoeSettingsSheet*>(QApplication::activeModalWidget());
+        if (sheet == nullptr)
+            return;
+        driven = true;
+        for (auto* box : sheet->findChildren<QComboBox*>())
+            if (box->property("ctrlId").toInt() == 1995)
+                box->setCurrentIndex(box->findText("3"));
+        tvltest::SaveScreenshot(sheet, "optoe_settings_general");
+        sheet->findChild<QTabWidget*>()->setCurrentIndex(1);
+        tvltest::SaveScreenshot(sheet, "optoe_settings_book");
+        sheet->accept();
+    });
+    bool clicked = false;
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (!clicked && a->data().toUInt() == COptionsOeFrame::ID_SETTINGS_SHEET) {
+            clicked = true;
+            a->trigger();
+        }
+    ASSERT_TRUE(driven) << "the settings sheet did not open from the window's menu";
+    EXPECT_EQ(view->Settings().Decimals, 3);
+    // The series loads again and its book shows three decimals.
+    ASSERT_TRUE(PumpLive([&] {
+        const std::string p = view->BidGrid()->CellText(0, 1);
+        return ooe->m_strCurrentSeries == series && p.size() > 4 && p[p.size() - 4] == '.';
+    }, 8000)) << "the bid shows " << view->BidGrid()->CellText(0, 1);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_three_decimals");
     ooe->close();
     QTest::qWait(300);
 }
