@@ -497,6 +497,7 @@ void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
     // Desk-order mode comes on with a dropped desk order; the menu only shows it.
     add(ID_DESK_MODE, 33170)->setEnabled(false);
     add(ID_HEADERS, 32917);
+    add(ID_TOOLTIPS, 32837);
 }
 
 void COptionsOeFrame::SetMenuShown(bool shown)
@@ -534,6 +535,7 @@ bool COptionsOeFrame::IsCommandChecked(unsigned id) const
     case ID_STATUS_BAR: return m_bShowStatus;
     case ID_TITLE: return m_bShowTitle;
     case ID_HEADERS: return m_pView->Settings().ShowHeader;
+    case ID_TOOLTIPS: return m_pView->Settings().ToolTips;
     default: return false;
     }
 }
@@ -574,6 +576,11 @@ bool COptionsOeFrame::RunCommand(unsigned id)
         return true;
     case ID_SETTINGS_SHEET:
         m_pView->RunSettingsSheet();
+        return true;
+    case ID_TOOLTIPS:
+        m_pView->Settings().ToolTips = !m_pView->Settings().ToolTips;
+        m_pView->ApplyToolTips();
+        SetMenuShown(m_bMenu);
         return true;
     case ID_HEADERS:
         m_pView->Settings().ShowHeader = !m_pView->Settings().ShowHeader;

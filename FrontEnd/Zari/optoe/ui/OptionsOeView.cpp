@@ -29,6 +29,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QMouseEvent>
+#include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -207,6 +208,16 @@ void COptionsOeView::BuildControls()
         RefreshSelectionColours();
     });
     connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
+    for (QComboBox* box : {m_pOrderBar->Account(), m_pOrderBar->Destination()})
+        connect(box, &QComboBox::currentTextChanged, this, [this] { ApplyToolTips(); });
+    // "~" ends a field on the wire: it is never taken into an entry field.
+    auto* noTilde = new QRegularExpressionValidator(QRegularExpression("[^~]*"), this);
+    for (QComboBox* box : findChildren<QComboBox*>())
+        if (box->isEditable())
+            box->setValidator(noTilde);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (qobject_cast<QComboBox*>(edit->parentWidget()) == nullptr && edit->validator() == nullptr)
+            edit->setValidator(noTilde);
     connect(m_pHistory, &QToolButton::clicked, this, [this] {
         if (!m_Settings.Bars[8])  // not while desk orders are entered
             OpenHistory();
@@ -251,6 +262,7 @@ void COptionsOeView::InitialUpdate(const std::string& section, const std::string
     m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
     ApplyLook();
     RecalcLayout();
+    ApplyToolTips();
 }
 
 void COptionsOeView::ApplyLook()
@@ -349,6 +361,27 @@ void COptionsOeView::RunGreeksDialog()
         return;
     ArrangeGreekFields();
     ShowGreeks(false);
+}
+
+void COptionsOeView::ApplyToolTips()
+{
+    static const std::pair<int, int> kTips[] = {
+        {1134, 2783}, {1139, 2782}, {1140, 2913}, {1217, 3554}, {1307, 3557}, {1530, 3561},
+        {1718, 3832}, {1720, 3833}, {1837, 4604}, {2099, 3519}, {1699, 2796}, {1700, 6270},
+        {1652, 6271}, {1703, 6272}, {1694, 6273}, {1697, 6290}, {1651, 6291}, {1704, 3524},
+    };
+    const bool on = m_Settings.ToolTips;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const int id = w->property("ctrlId").toInt();
+        for (const auto& [ctrl, text] : kTips)
+            if (id == ctrl)
+                w->setToolTip(on ? Res(static_cast<unsigned>(text)) : QString());
+    }
+    auto named = [](QComboBox* box, unsigned empty) {
+        return box->currentText().isEmpty() ? Res(empty) : box->currentText();
+    };
+    m_pOrderBar->Account()->setToolTip(on ? named(m_pOrderBar->Account(), 3552) : QString());
+    m_pOrderBar->Destination()->setToolTip(on ? named(m_pOrderBar->Destination(), 2631) : QString());
 }
 
 void COptionsOeView::ApplyHeaders()

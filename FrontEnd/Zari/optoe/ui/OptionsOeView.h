@@ -112,6 +112,8 @@ public:
     void RunGreeksDialog();
     // The grids' header rows by the headers switch.
     void ApplyHeaders();
+    // The controls' tooltips by the tooltips switch (the account and destination name their choice).
+    void ApplyToolTips();
     // The display name of an exchange code by the window's exchange flags and the series' market.
     std::string ExchangeCodeToName(char code) const;
     // The selection colours: highlighted while the boxes name a series not yet in use.

@@ -453,6 +453,8 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
     bar->Quantity()->selectAll();
     QTest::keyClicks(bar->Quantity(), "0");
     tvltest::TypeInto(bar->Price(), "0.05");
+    QTest::keyClicks(bar->Price(), "~");
+    EXPECT_EQ(bar->Price()->currentText(), "0.05") << "'~' was taken as typed";
     answers.Clear();
     QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
     ASSERT_EQ(answers.Count(), 1u);
