@@ -127,6 +127,9 @@ public:
     virtual void CancelOrders(const std::string& series, int filter) = 0;
     virtual void CancelLeastAggressive(const std::string& series) = 0;
     virtual void CancelOneOrder(CBaseFrame& window, const std::string& series, bool newest) = 0;
+    // Cancels the trader's open option order shown in the book (asking first when confirm is on);
+    // false when it has nothing left to cancel or the trader said no.
+    virtual bool CancelOwnOrder(CBaseFrame& window, int recordId, bool confirm) = 0;
     // The cache's option desk order of a record id.
     virtual std::optional<OoeCachedDeskOrder> FindDeskOrder(int recordId) const = 0;
 };

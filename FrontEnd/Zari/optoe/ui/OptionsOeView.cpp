@@ -308,6 +308,11 @@ void COptionsOeView::OnGridClick(COptionsOeBookGrid& grid, int row, int columnId
     const Row* r = row >= 0 && row < static_cast<int>(ids.size()) ? m_Book.Find(ids[static_cast<std::size_t>(row)]) : nullptr;
     if (r == nullptr)
         return;
+    // A click in the exchange column of the trader's own order cancels it.
+    if (r->Keyed && columnId == 0 && grid.Kind() != GridKind::Exchange) {
+        m_Shell.CancelOwnOrder(m_Frame, r->Key, m_Shell.Globals().CxlConfirm);
+        return;
+    }
     if (grid.Kind() == GridKind::Exchange) {
         // Bid price and quantity columns (1, 3) count as the bid side, the ask ones (2, 4) as the ask.
         const bool bid = columnId == 1 || columnId == 3;

@@ -26,6 +26,8 @@
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Format.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "utility/convert/OrderCodes.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
@@ -392,6 +394,26 @@ public:
     {
         if (CBaseCache* cache = m_Global.ClientCache(); cache && !series.empty())
             cache->ConfirmAndCancelOrder(series, 'O', &window, newest);
+    }
+    bool CancelOwnOrder(CBaseFrame& window, int recordId, bool confirm) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const COrderUpdateItem* o = cache && recordId > 0 ? cache->FindOpenOrderByRecordId(recordId) : nullptr;
+        if (o == nullptr || o->Instrument != 'O' || o->LvsQty <= 0 || o->Status == 1)
+            return false;
+        if (confirm) {
+            const std::string series = Format(" (%s %s %s %s) ", o->Underlying.c_str(), o->Maturity.c_str(),
+                                              DoubleToString(o->StrikePrice, false).c_str(),
+                                              ::LoadResString(o->PutCall == 'C' ? 2940 : 2941).c_str());
+            const std::string question =
+                Format(::LoadResString(2942).c_str(), TvlGuiOrderSideCodeToString(o->Side).c_str(),
+                       std::to_string(o->Qty).c_str(), o->Sym.c_str(), series.c_str(),
+                       m_Global.OrderItemPriceText(*o, 1).c_str(), o->Dest.c_str(), o->ExecBroker.c_str());
+            if (XMessageBox(&window, question, ::LoadResString(2752), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return false;
+        }
+        cache->SendCancel(*o, 'O');
+        return true;
     }
     // A desk order is an order whose destination the desk works (its real destination "DESK");
     // the window then sends to the destination its defaults give.

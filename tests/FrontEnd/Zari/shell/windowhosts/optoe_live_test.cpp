@@ -502,6 +502,30 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
     EXPECT_TRUE(PumpLive([&] { return ooe->m_nPosition == 2; })) << "the fill's position is not shown";
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_sent");
+
+    // With the trader's orders in the book, a click in the resting buy's exchange column cancels it.
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 3)->RecordId > 0; })) << "the resting buy has no record id";
+    const int restingId = OrderOf(series, 'B', 3)->RecordId;
+    global.GlobalSettings()->IncludeOrders = true;
+    ooe->resize(620, 720);  // the lowest bid in sight
+    QTest::qWait(100);
+    view->LoadOwnOrders();
+    view->RedrawGrids();
+    int ownRow = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        const auto& ids = view->BidGrid()->DisplayRows();
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (const auto* r = view->Book().Find(ids[i]); r != nullptr && r->Keyed && r->Key == restingId)
+                ownRow = static_cast<int>(i);
+        return ownRow >= 0;
+    }, 3000)) << "the resting buy has no row in the bid grid";
+    const int h = view->BidGrid()->RowHeight();
+    const int top = view->Settings().ShowHeader ? h : 0;
+    QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(4, top + ownRow * h + h / 2));
+    EXPECT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = global.ClientCache()->FindOrderByRecordId(restingId);
+        return o != nullptr && o->LvsQty == 0;
+    })) << "the click did not cancel the trader's resting buy";
     ooe->close();
     QTest::qWait(300);
 }
