@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -181,13 +182,10 @@ void COptionsOeView::BuildControls()
     layout->addWidget(m_pHotkeyBar);
 
     m_pSideGrids = new QWidget(this);
-    auto* sides = new QHBoxLayout(m_pSideGrids);
-    sides->setContentsMargins(0, 0, 0, 0);
-    sides->setSpacing(2);
     m_pBidGrid = new COptionsOeBookGrid(GridKind::Bid, m_Book, m_Look, m_pSideGrids);
     m_pAskGrid = new COptionsOeBookGrid(GridKind::Ask, m_Book, m_Look, m_pSideGrids);
-    sides->addWidget(m_pBidGrid, 1);
-    sides->addWidget(m_pAskGrid, 1);
+    // The two side grids share the width as the layout rule gives it (LayoutGrids).
+    m_pSideGrids->installEventFilter(this);
     m_pExchGrid = new COptionsOeBookGrid(GridKind::Exchange, m_Book, m_Look, this);
     layout->addWidget(m_pSideGrids, 1);
     layout->addWidget(m_pExchGrid, 1);
@@ -425,6 +423,22 @@ void COptionsOeView::mouseReleaseEvent(QMouseEvent* e)
     const QPoint at = e->globalPosition().toPoint();
     if (IsRightClick(m_RightPress.x(), m_RightPress.y(), at.x(), at.y()))
         m_Frame.OpenContextMenu(at);
+}
+
+bool COptionsOeView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pSideGrids && e->type() == QEvent::Resize)
+        LayoutGrids();
+    return QWidget::eventFilter(watched, e);
+}
+
+void COptionsOeView::LayoutGrids()
+{
+    const int half = m_Settings.ShowScroll ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2 : 0;
+    const auto places = SideGrids(m_pSideGrids->width(), half);
+    const int h = m_pSideGrids->height();
+    m_pBidGrid->setGeometry(places[0].X, 0, std::max(0, places[0].Width), h);
+    m_pAskGrid->setGeometry(places[1].X, 0, std::max(0, places[1].Width), h);
 }
 
 void COptionsOeView::RecalcLayout()

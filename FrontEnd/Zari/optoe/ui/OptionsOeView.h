@@ -127,12 +127,16 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // The right button moves the window; a click within 3 pixels opens the context menu.
     void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void BuildControls();
     void OnGridClick(COptionsOeBookGrid& grid, int row, int columnId);
+    // The bid grid at x 0 and W/2 - s - 1 wide, the ask grid from W/2 - s + 1 (s: half a scroll bar
+    // while the scroll bars show).
+    void LayoutGrids();
     void FillSeriesBoxes(const SeriesEntry& e);
     int SelectedExpiry() const;
     PanelFormats Formats() const;

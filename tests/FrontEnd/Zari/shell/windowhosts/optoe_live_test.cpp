@@ -166,6 +166,11 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
         return ids == view->BidGrid()->DisplayRows();
     };
     EXPECT_TRUE(PumpLive(shownInOrder, 3000)) << "the bid grid does not follow the book";
+    // The side grids share the width: the bid grid from 0 to W/2 - 1, the ask grid from W/2 + 1.
+    const int sides = view->BidGrid()->parentWidget()->width();
+    EXPECT_EQ(view->BidGrid()->geometry(), QRect(0, 0, sides / 2 - 1, view->BidGrid()->height()));
+    EXPECT_EQ(view->AskGrid()->x(), sides / 2 + 1);
+    EXPECT_EQ(view->AskGrid()->width(), sides / 2 - 1);
     // The hotkey buttons of the template stand side by side under the order fields.
     std::vector<QPushButton*> buttons;
     for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
