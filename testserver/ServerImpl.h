@@ -503,6 +503,10 @@ struct TestServer::Impl {
     };
     static bool ParseSeries(const std::string& sym, SeriesTerms& out);
     SyntheticQuote PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms);
+    // The quote an order trades against: a named series' own prices (those its quotes show),
+    // kept per symbol; the walk itself for every other symbol (ServerOptionOrders.cpp).
+    const SyntheticQuote* TradingQuote(const SyntheticQuote* walk);
+    std::map<std::string, SyntheticQuote> seriesTradingQuotes;
     // The one-letter code of an option exchange's name (0 for another name).
     static char OptionExchangeCode(const std::string& name);
     // A series' quote for its book by exchange: priced from the underlying when the symbol names a

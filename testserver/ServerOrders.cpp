@@ -431,7 +431,7 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
         waiting[stored.RecordId] = {hold, stored.StpPrice, terms};
         return;
     }
-    Enter(stored, terms, q);
+    Enter(stored, terms, TradingQuote(q));
 }
 
 void TestServer::Impl::RefuseAtVenue(OrderRecord& o, const SyntheticQuote* q) {

@@ -633,7 +633,7 @@ void TestServer::Impl::Tick() {
         if (c->role == Role::Qcs && !c->books.empty())
             SendBookUpdates(*c);
     for (const std::string& sym : feed.Symbols())
-        if (const SyntheticQuote* q = feed.Find(sym)) {
+        if (const SyntheticQuote* q = TradingQuote(feed.Find(sym))) {
             ApplyFills(engine.OnQuote(*q), q);
             if (!waiting.empty())
                 TriggerStops(*q);

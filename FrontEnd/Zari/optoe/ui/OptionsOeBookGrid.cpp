@@ -5,6 +5,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -142,6 +143,27 @@ std::vector<int> COptionsOeBookGrid::Widths() const
     if (last >= 0)
         w[static_cast<std::size_t>(last)] = std::max(0, w[static_cast<std::size_t>(last)] + this->width() - sum);
     return w;
+}
+
+void COptionsOeBookGrid::mousePressEvent(QMouseEvent* e)
+{
+    // The right button moves the window or opens its menu: the view handles it.
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    const int h = RowHeight();
+    const int y = e->position().toPoint().y() - (m_Look.ShowHeader ? h : 0);
+    if (y < 0 || h <= 0)
+        return;
+    const auto widths = Widths();
+    int x = 0, column = -1;
+    for (std::size_t i = 0; i < m_Columns.size(); ++i) {
+        if (widths[i] > 0 && e->position().x() >= x && e->position().x() < x + widths[i])
+            column = m_Columns[i].Id;
+        x += std::max(0, widths[i]);
+    }
+    emit rowClicked(y / h, column);
 }
 
 void COptionsOeBookGrid::paintEvent(QPaintEvent*)

@@ -44,8 +44,13 @@ public:
     GridKind Kind() const { return m_Kind; }
     QSize sizeHint() const override { return {200, 120}; }
 
+signals:
+    // A left click on a grid row (0 the first data row) in a column (its id; -1 outside them).
+    void rowClicked(int row, int columnId);
+
 protected:
     void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     std::vector<int> Widths() const;

@@ -4,7 +4,9 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
@@ -13,6 +15,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -30,8 +33,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,7 +71,8 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     m_pView = new COptionsOeView(*this, shell, this);
     setCentralWidget(m_pView);
     auto* status = new CTvlStatusBar(this);
-    status->SetPanes({-1, 15});
+    status->SetPanes({-1, 90});
+    status->installEventFilter(this);
     AttachStatusBar(status);
     setStatusBar(status);
     ReadWindowKeys(m_strReadSection, readFile);
@@ -73,11 +81,16 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     status->setVisible(m_bShowStatus);
     SetMenuShown(m_bMenu);
 
+    // Order hotkeys fill or send the window's orders; action hotkeys act on its series.
     new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        if (m_pView->Orders()->Hotkeys().OnCommand(id))
+            return;
         const CHotKeyTable* table = m_Shell.HotKeys();
         if (const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr)
             m_Shell.RunGlobalHotkeyAction(*this, *row);
     });
+    connect(this, &COptionsOeFrame::transmitRequested, this, [this] { m_pView->Orders()->SendOnHighlightedSide(); });
+    setAcceptDrops(true);
     installEventFilter(this);
     for (QWidget* w : m_pView->findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -419,8 +432,72 @@ void COptionsOeFrame::CheckHotkey()
         XMessageBox(this, LoadResString(6297), LoadResString(448), MB_OK | MB_ICONWARNING);
         return;
     }
-    // The order fields send on the highlighted side; until they do, the check only guards them.
+    // The order fields send on the highlighted side.
     emit transmitRequested();
+}
+
+int COptionsOeFrame::BarOfCommand(unsigned id)
+{
+    switch (id) {
+    case ID_SERIES_BAR: return 0;
+    case ID_UNDER_PANEL: return 1;
+    case ID_ORDER_BAR: return 2;
+    case ID_EXTRA_FIELDS: return 3;
+    case ID_BOOK_GRIDS: return 4;
+    case ID_HOTKEY_BAR: return 5;
+    case ID_GREEKS_BAR: return 6;
+    case ID_OPTION_PANEL: return 7;
+    case ID_DESK_MODE: return 8;
+    default: return -1;
+    }
+}
+
+void COptionsOeFrame::FillCommandsMenu(QMenu& commands)
+{
+    auto add = [&](unsigned id, unsigned text) {
+        QAction* a = commands.addAction(QString::fromStdString(LoadResString(text)));
+        a->setData(id);
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        return a;
+    };
+    add(ID_CLEAR, 1592);
+    add(ID_GREEKS_DIALOG, 63606);
+    commands.addSeparator();
+    add(ID_LINK, ID_LINK);
+    add(ID_SAVE_DEFAULT, ID_SAVE_DEFAULT);
+}
+
+void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
+{
+    const bool manager = m_Shell.Globals().ManagerMode;
+    auto add = [&](unsigned id, unsigned text) {
+        QAction* a = settings.addAction(QString::fromStdString(LoadResString(text)));
+        a->setData(id);
+        a->setCheckable(true);
+        a->setChecked(IsCommandChecked(id));
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        return a;
+    };
+    QAction* sheet = settings.addAction(QString::fromStdString(LoadResString(32860)));
+    sheet->setData(unsigned(ID_SETTINGS_SHEET));
+    connect(sheet, &QAction::triggered, this, [this] { RunCommand(ID_SETTINGS_SHEET); });
+    settings.addSeparator();
+    add(ID_MENU_BAR, ID_MENU_BAR);
+    add(ID_STATUS_BAR, 33093);
+    add(ID_TITLE, ID_TITLE);
+    settings.addSeparator();
+    add(ID_SERIES_BAR, 63601);
+    add(ID_OPTION_PANEL, 63602);
+    add(ID_UNDER_PANEL, 33146);
+    add(ID_GREEKS_BAR, 63605);
+    add(ID_ORDER_BAR, 63603);
+    add(ID_EXTRA_FIELDS, 63604);
+    add(ID_BOOK_GRIDS, 33158);
+    add(ID_HOTKEY_BAR, 33220)->setEnabled(!manager);
+    // Desk-order mode comes on with a dropped desk order; the menu only shows it.
+    add(ID_DESK_MODE, 33170)->setEnabled(false);
+    add(ID_HEADERS, 32917);
+    add(ID_TOOLTIPS, 32837);
 }
 
 void COptionsOeFrame::SetMenuShown(bool shown)
@@ -429,30 +506,36 @@ void COptionsOeFrame::SetMenuShown(bool shown)
     QMenuBar* bar = menuBar();
     bar->clear();
     if (shown) {
-        QMenu* commands = bar->addMenu(QString::fromStdString(LoadResString(2613)));
-        for (unsigned id : {unsigned(ID_LINK), unsigned(ID_SAVE_DEFAULT)}) {
-            QAction* a = commands->addAction(QString::fromStdString(LoadResString(id)));
-            a->setData(id);
-            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
-        }
-        QMenu* settings = bar->addMenu(QString::fromStdString(LoadResString(2614)));
-        for (unsigned id : {unsigned(ID_MENU_BAR), unsigned(ID_STATUS_BAR), unsigned(ID_TITLE)}) {
-            QAction* a = settings->addAction(QString::fromStdString(LoadResString(id == ID_STATUS_BAR ? 33093 : id)));
-            a->setData(id);
-            a->setCheckable(true);
-            a->setChecked(IsCommandChecked(id));
-            connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
-        }
+        FillCommandsMenu(*bar->addMenu(QString::fromStdString(LoadResString(2613))));
+        FillSettingsMenu(*bar->addMenu(QString::fromStdString(LoadResString(2614))));
     }
     bar->setVisible(shown);
 }
 
+void COptionsOeFrame::OpenContextMenu(const QPoint& globalPos)
+{
+    delete m_pContextMenu;
+    m_pContextMenu = new QMenu(this);
+    m_pContextMenu->setAttribute(Qt::WA_DeleteOnClose);
+    FillCommandsMenu(*m_pContextMenu->addMenu(QString::fromStdString(LoadResString(2613))));
+    m_pContextMenu->addSeparator();
+    FillSettingsMenu(*m_pContextMenu->addMenu(QString::fromStdString(LoadResString(2614))));
+    m_pContextMenu->addSeparator();
+    QAction* close = m_pContextMenu->addAction(QString::fromStdString(LoadResString(2616)));
+    connect(close, &QAction::triggered, this, [this] { this->close(); });
+    m_pContextMenu->popup(globalPos);
+}
+
 bool COptionsOeFrame::IsCommandChecked(unsigned id) const
 {
+    if (const int bar = BarOfCommand(id); bar >= 0)
+        return m_pView->Settings().Bars[static_cast<std::size_t>(bar)];
     switch (id) {
     case ID_MENU_BAR: return m_bMenu;
     case ID_STATUS_BAR: return m_bShowStatus;
     case ID_TITLE: return m_bShowTitle;
+    case ID_HEADERS: return m_pView->Settings().ShowHeader;
+    case ID_TOOLTIPS: return m_pView->Settings().ToolTips;
     default: return false;
     }
 }
@@ -485,7 +568,37 @@ bool COptionsOeFrame::RunCommand(unsigned id)
     case ID_SAVE_DEFAULT:
         SaveAsDefault();
         return true;
+    case ID_CLEAR:
+        m_pView->Orders()->Clear();
+        return true;
+    case ID_GREEKS_DIALOG:
+        m_pView->RunGreeksDialog();
+        return true;
+    case ID_SETTINGS_SHEET:
+        m_pView->RunSettingsSheet();
+        return true;
+    case ID_TOOLTIPS:
+        m_pView->Settings().ToolTips = !m_pView->Settings().ToolTips;
+        m_pView->ApplyToolTips();
+        SetMenuShown(m_bMenu);
+        return true;
+    case ID_HEADERS:
+        m_pView->Settings().ShowHeader = !m_pView->Settings().ShowHeader;
+        m_pView->ApplyHeaders();
+        SetMenuShown(m_bMenu);
+        return true;
     default:
+        if (const int bar = BarOfCommand(id); bar >= 0) {
+            if (id == ID_HOTKEY_BAR && m_Shell.Globals().ManagerMode)
+                return true;
+            auto& shown = m_pView->Settings().Bars[static_cast<std::size_t>(bar)];
+            shown = !shown;
+            if (id == ID_DESK_MODE && !shown)
+                m_pView->Orders()->ForgetDeskOrder();
+            m_pView->RecalcLayout();
+            SetMenuShown(m_bMenu);
+            return true;
+        }
         return OnFrameCommand(id);
     }
 }
@@ -500,9 +613,61 @@ void COptionsOeFrame::SaveAsDefault()
 
 void COptionsOeFrame::ShowPosition()
 {
-    if (CTvlStatusBar* bar = GetStatusBar())
-        bar->SetPaneText(1, m_strCurrentSeries.empty() ? QString() : QString::number(m_nPosition));
+    // Long on navy, short on maroon (both white), flat in the bar's own colours.
+    if (CTvlStatusBar* bar = GetStatusBar()) {
+        const int p = m_nPosition;
+        const std::string text = p >= 1 ? Format(LoadResString(2856).c_str(), p)
+                                 : p < 0 ? Format(LoadResString(2857).c_str(), -p)
+                                         : LoadResString(2858);
+        bar->SetPaneText(1, QString::fromStdString(text));
+        bar->SetBkgrndColor(1, p >= 1 ? 0x800000u : p < 0 ? 0x000080u : 0x2D2D2Du);
+        bar->SetTextColor(1, p != 0 ? 0xFFFFFFu : 0xE6E6E6u);
+    }
     m_pView->ShowGreeks(true);
+}
+
+void COptionsOeFrame::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void COptionsOeFrame::dragMoveEvent(QDragMoveEvent* e)
+{
+    if (e->mimeData()->hasText())
+        e->acceptProposedAction();
+}
+
+void COptionsOeFrame::dropEvent(QDropEvent* e)
+{
+    if (!e->mimeData()->hasText())
+        return;
+    DropText(e->mimeData()->text().toStdString());
+    e->acceptProposedAction();
+}
+
+void COptionsOeFrame::DropText(const std::string& text)
+{
+    if (m_pView->Orders()->DropDeskText(text))
+        return;
+    CDragAndDropInfo info;
+    info.DecodeFixString(text);
+    std::string symbol = info.m_lstFirst.empty() ? std::string() : info.m_lstFirst[0];
+    if (symbol.empty() && !info.m_lstSecond.empty())
+        symbol = info.m_lstSecond[0];
+    if (symbol.empty())
+        return;
+    if (symbol.find(".O") != std::string::npos) {
+        std::string root, cls;
+        m_Shell.SplitSymbol(symbol, root, cls);
+        if (root != m_strCurrentSeries)
+            m_pView->SetOptionSymbol(root);
+    } else if (symbol != m_pView->UnderlyingSymbol()) {
+        m_pView->SymbolBox()->setEditText(QString::fromStdString(symbol));
+        m_pView->SetUnderlying("", false, true, true);
+    }
+    raise();
+    activateWindow();
 }
 
 void COptionsOeFrame::ShowStatusLine(const std::string& text, std::uint32_t colour)
@@ -519,7 +684,7 @@ void COptionsOeFrame::OnFastTick()
     if (const bool linking = m_Shell.LinkingMode(); linking != m_bLinkCursor) {
         m_bLinkCursor = linking;
         if (linking)
-            setCursor(Qt::PointingHandCursor);
+            setCursor(tvl::frames::LinkingCursor());
         else
             unsetCursor();
     }
@@ -693,6 +858,15 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
 
 bool COptionsOeFrame::eventFilter(QObject* watched, QEvent* e)
 {
+    // A click on the position pane puts the position's size into the quantity box.
+    if (e->type() == QEvent::MouseButtonPress && watched == GetStatusBar() &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+        GetStatusBar()->GetItemRect(1).contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+        QSpinBox* qty = m_pView->OrderBar()->Quantity();
+        qty->setValue(std::abs(m_nPosition));
+        if (qty->hasFocus())
+            qty->selectAll();
+    }
     if (e->type() == QEvent::KeyPress && HandleKey(static_cast<QKeyEvent*>(e), watched))
         return true;
     return CBaseFrame::eventFilter(watched, e);

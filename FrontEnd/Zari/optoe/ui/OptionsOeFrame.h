@@ -4,6 +4,9 @@
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
+#include <QMenu>
+#include <QPointer>
+
 #include <array>
 #include <string>
 
@@ -28,7 +31,13 @@ public:
     static constexpr int kWindowKind = 141;
     enum : unsigned {
         ID_MENU_BAR = 32804, ID_STATUS_BAR = 59393, ID_LINK = 32886, ID_TITLE = 32877, ID_SAVE_DEFAULT = 32862,
+        ID_CLEAR = 1127, ID_GREEKS_DIALOG = 33265, ID_SETTINGS_SHEET = 59148, ID_TOOLTIPS = 32837, ID_HEADERS = 32917, ID_CLOSE = 32893,
+        // The bar switches, each showing or hiding one bar of the view.
+        ID_SERIES_BAR = 32803, ID_UNDER_PANEL = 33146, ID_ORDER_BAR = 59149, ID_EXTRA_FIELDS = 32789,
+        ID_BOOK_GRIDS = 33158, ID_HOTKEY_BAR = 33220, ID_GREEKS_BAR = 33263, ID_OPTION_PANEL = 40102, ID_DESK_MODE = 33170,
     };
+    // The view's bar switch a command toggles ("OptionalBars" index), or -1.
+    static int BarOfCommand(unsigned id);
 
     COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, OptionsOeOpening opening);
     ~COptionsOeFrame() override;
@@ -78,6 +87,14 @@ public:
     bool RunCommand(unsigned id);
     bool IsCommandChecked(unsigned id) const;
     void SetMenuShown(bool shown);
+    // The window's two menus (commands and settings), as the menu bar and the context menu show them.
+    void FillCommandsMenu(QMenu& menu);
+    void FillSettingsMenu(QMenu& menu);
+    // The context menu at a screen point (a right click of the view or a grid).
+    void OpenContextMenu(const QPoint& globalPos);
+    QMenu* ContextMenu() const { return m_pContextMenu; }
+    // A text dropped on the window: a desk order, or a symbol payload (a series or an underlying).
+    void DropText(const std::string& text);
     // Writes the window's settings as the defaults of new windows ("OptionsOe-0" in $TvlDef.ini).
     void SaveAsDefault();
 
@@ -103,6 +120,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragMoveEvent(QDragMoveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -117,6 +137,7 @@ private:
     bool m_bShowTitle = true, m_bMenu = true, m_bShowStatus = true;
     bool m_bSaved = false;
     bool m_bLinkCursor = false;
+    QPointer<QMenu> m_pContextMenu;
 };
 
 } // namespace tvl::optoe

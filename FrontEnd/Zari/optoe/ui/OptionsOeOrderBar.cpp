@@ -3,7 +3,10 @@
 
 #include "platform/ui/ResourceText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,7 +28,12 @@ W* WithId(W* w, int id)
 COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
 {
     setProperty("ctrlId", 63040);
-    m_pLayout = new QHBoxLayout(this);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(1);
+    auto* main = new QWidget(this);
+    rows->addWidget(main);
+    m_pLayout = new QHBoxLayout(main);
     m_pLayout->setContentsMargins(2, 1, 2, 1);
     m_pLayout->setSpacing(3);
     m_pBuy = WithId(new QPushButton(Res(2709), this), 1219);
@@ -50,7 +58,17 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     for (unsigned id : {4466u, 2879u, 2823u, 2824u})
         m_pType->addItem(Res(id));
     m_pTif = WithId(new QComboBox(this), 1217);
-    m_pTif->addItem(Res(6325));
+    for (const char* tif : {"DAY", "OPG", "IOC", "GTC", "FOK"})
+        m_pTif->addItem(tif);
+    m_pSide = WithId(new QComboBox(this), 1719);
+    m_pSide->addItem(Res(2709));
+    m_pSide->addItem(Res(2710));
+    m_pSide->setCurrentIndex(-1);
+    m_pDisplay = WithId(new QComboBox(this), 1530);
+    m_pDisplay->setEditable(true);
+    m_pDisplay->addItem(Res(3537));
+    m_pDisplay->setMinimumContentsLength(4);
+    m_pClear = WithId(new QPushButton(Res(1592), this), 1127);
     m_pAcct = WithId(new QComboBox(this), 1160);
     m_pDest = WithId(new QComboBox(this), 1162);
     m_pOpenClose = WithId(new QComboBox(this), 1720);
@@ -65,8 +83,47 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pLayout->addWidget(m_pOpenClose);
     m_pLayout->addWidget(m_pAcct, 1);
     m_pLayout->addWidget(m_pDest, 1);
+    m_pLayout->addWidget(m_pSide);
+    m_pLayout->addWidget(m_pDisplay);
+    m_pLayout->addWidget(m_pClear);
+
+    m_pExtra = new QWidget(this);
+    m_pExtra->setProperty("ctrlId", 63042);
+    auto* extra = new QHBoxLayout(m_pExtra);
+    extra->setContentsMargins(2, 1, 2, 1);
+    extra->setSpacing(3);
+    m_pStop = WithId(new QLineEdit(m_pExtra), 1134);
+    m_pStop->setPlaceholderText(Res(2783));
+    m_pCurrency = WithId(new QComboBox(m_pExtra), 1161);
+    m_pCurrency->setEditable(true);
+    m_pCovered = WithId(new QCheckBox(Res(4604), m_pExtra), 1837);
+    m_pFlag = WithId(new QCheckBox(Res(2913), m_pExtra), 1140);
+    extra->addWidget(m_pStop, 1);
+    extra->addWidget(m_pCurrency, 1);
+    extra->addWidget(m_pCovered);
+    extra->addWidget(m_pFlag);
+    rows->addWidget(m_pExtra);
+    m_pExtra->hide();
+
+    m_pDeskRow = new QWidget(this);
+    m_pDeskRow->setProperty("ctrlId", 63043);
+    auto* desk = new QHBoxLayout(m_pDeskRow);
+    desk->setContentsMargins(2, 1, 2, 1);
+    m_pDesk = WithId(new QComboBox(m_pDeskRow), 1015);
+    desk->addWidget(m_pDesk, 1);
+    rows->addWidget(m_pDeskRow);
+    m_pDeskRow->hide();
     connect(m_pBuy, &QPushButton::clicked, this, [this] { emit sideChosen(2709); });
     connect(m_pSell, &QPushButton::clicked, this, [this] { emit sideChosen(2710); });
+}
+
+void COptionsOeOrderBar::ShowHighlight(bool buy, bool sell)
+{
+    // Chosen: blue or red with white text; otherwise the skin's button colours.
+    m_pBuy->setStyleSheet(buy ? "QPushButton { background: #0000ff; color: white; font-weight: bold; padding: 1px 4px; }"
+                              : "QPushButton { padding: 1px 4px; }");
+    m_pSell->setStyleSheet(sell ? "QPushButton { background: #ff0000; color: white; font-weight: bold; padding: 1px 4px; }"
+                                : "QPushButton { padding: 1px 4px; }");
 }
 
 void COptionsOeOrderBar::SetSellOnLeft(bool on)

@@ -1,14 +1,16 @@
 // The order fields of the options window laid out as its order bar shows them: side buttons, the
-// quantity, price, time in force, account, destination and open/close boxes. Sending is the
-// order-entry layer's: the bar only holds and shows the fields.
+// quantity, price, time in force, account, destination and open/close boxes, the extra fields and
+// the desk orders. The bar holds and shows the fields; the window's orders send from them.
 #pragma once
 #include <QWidget>
 
 #include <string>
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QLineEdit;
 class QPushButton;
 class QSpinBox;
 
@@ -30,6 +32,20 @@ public:
     QComboBox* Account() const { return m_pAcct; }
     QComboBox* Destination() const { return m_pDest; }
     QComboBox* OpenClose() const { return m_pOpenClose; }
+    QComboBox* Side() const { return m_pSide; }
+    QComboBox* Display() const { return m_pDisplay; }
+    QPushButton* ClearButton() const { return m_pClear; }
+    // The extra order fields (a row of their own): stop price, currency, covered and order flag.
+    QWidget* ExtraRow() const { return m_pExtra; }
+    QLineEdit* Stop() const { return m_pStop; }
+    QComboBox* Currency() const { return m_pCurrency; }
+    QCheckBox* Covered() const { return m_pCovered; }
+    QCheckBox* OrderFlag() const { return m_pFlag; }
+    // The desk orders brought into the window (desk-order mode).
+    QWidget* DeskRow() const { return m_pDeskRow; }
+    QComboBox* DeskOrders() const { return m_pDesk; }
+    // The Buy or Sell button drawn as the chosen side (blue or red, white text), or neither.
+    void ShowHighlight(bool buy, bool sell);
     // With "SellOnLeft" the two side buttons change places.
     void SetSellOnLeft(bool on);
     void SetAccounts(const std::vector<std::string>& accounts, const std::string& preferred);
@@ -51,6 +67,16 @@ private:
     QComboBox* m_pAcct = nullptr;
     QComboBox* m_pDest = nullptr;
     QComboBox* m_pOpenClose = nullptr;
+    QComboBox* m_pSide = nullptr;
+    QComboBox* m_pDisplay = nullptr;
+    QPushButton* m_pClear = nullptr;
+    QWidget* m_pExtra = nullptr;
+    QLineEdit* m_pStop = nullptr;
+    QComboBox* m_pCurrency = nullptr;
+    QCheckBox* m_pCovered = nullptr;
+    QCheckBox* m_pFlag = nullptr;
+    QWidget* m_pDeskRow = nullptr;
+    QComboBox* m_pDesk = nullptr;
     QHBoxLayout* m_pLayout = nullptr;
 };
 

@@ -2,12 +2,17 @@
 // the quote cache, requests to the quote servers, accounts, destinations, positions and links.
 #pragma once
 #include "FrontEnd/Zari/optoe/core/OptionsOeBook.h"
+#include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
+
+#include <cstdint>
+#include <optional>
 
 #include <string>
 #include <vector>
 
 class CBaseFrame;
 class CBookRqstMsg;
+class COrderMsg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CQuoteInfo;
@@ -33,6 +38,17 @@ struct OoeGlobals {
     double BuyInc = 0, SellInc = 0;
     int BuyStp = 0, SellStp = 0;
     bool ManagerMode = false;
+    // Sending ([OES-Ooe], [OES-Misc], [OES-LevelTwo]) and the station's entitlements.
+    int AfterAction = 2, AfterFocus = 0, ClearAction = 1, ButtonHilite = 3, DefQty = 1, RouteType = 0;
+    bool UsePosAsDefQty = false, PrefillOpenClose = true, ClickUseDest = false, ClickUsePrice = true,
+         ClickUseQty = false, ClickUseQtyClicked = false;
+    std::string Covered, JoinTake;
+    bool OrderConfirm = false, CxlConfirm = false, MultiCxlConfirm = true, HkRepeatBox = false, RoundUp = false,
+         CxlSeqLifo = true, AutoTstp = false;
+    double TrailAmt = 0, TrailInc = 0;
+    int HkButtonSetting = 0;
+    bool SwipePermitted = false, FourDestLimit = false, RepeatPermitted = false, CurrencyPermitted = false,
+         TrailPermitted = false;
 };
 
 // One open option order of the trader, as the book shows it.
@@ -81,6 +97,41 @@ public:
     virtual std::vector<OwnOrder> OpenOrdersOf(const std::string& series) const = 0;
     virtual const CHotKeyTable* HotKeys() const = 0;
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
+
+    // ---- sending ----
+    // The order's option terms (underlying, expiry, strike, put or call) from the series' quote;
+    // false without a quote record of the series.
+    virtual bool FillOptionTerms(COrderMsg& order) const = 0;
+    // The order sender's price types from the price text, the price-type label and a stop price.
+    virtual void ApplyPriceType(COrderMsg& order, const std::string& price, const std::string& typeLabel,
+                                double stop) const = 0;
+    virtual bool IsValidPrice(const std::string& text) const = 0;
+    virtual bool IsPlainPrice(const std::string& text) const = 0;
+    // A price text's value against the series' quote.
+    virtual double PriceValue(const std::string& text, const std::string& series) const = 0;
+    virtual std::string PriceTypeLabel(int code) const = 0;
+    // The account's flag word; none for an account the cache does not know.
+    virtual std::optional<std::uint32_t> AccountFlags(const std::string& account) const = 0;
+    virtual std::string GlobalDefaultDestination() const = 0;
+    virtual std::string GlobalDefaultAccount(const std::string& symbol, const std::string& dest) const = 0;
+    virtual std::string DefaultTif(const std::string& dest) const = 0;
+    virtual std::string DefaultCurrency(const std::string& dest) const = 0;
+    // The option swipe list a destination names (empty: none).
+    virtual std::vector<std::string> SwipeList(const std::string& dest) const = 0;
+    // The order confirmation; true only for OK.
+    virtual bool ConfirmOrder(CBaseFrame& window, COrderMsg& order) = 0;
+    // The order gate: true when it sent the order (a refusal was shown by the gate).
+    virtual bool SendOrder(CBaseFrame& window, COrderMsg& order) = 0;
+    // Quick cancels of a series: mode 54-56 the most aggressive, filter 59-61 every open order.
+    virtual void CancelMostAggressive(const std::string& series, int mode) = 0;
+    virtual void CancelOrders(const std::string& series, int filter) = 0;
+    virtual void CancelLeastAggressive(const std::string& series) = 0;
+    virtual void CancelOneOrder(CBaseFrame& window, const std::string& series, bool newest) = 0;
+    // Cancels the trader's open option order shown in the book (asking first when confirm is on);
+    // false when it has nothing left to cancel or the trader said no.
+    virtual bool CancelOwnOrder(CBaseFrame& window, int recordId, bool confirm) = 0;
+    // The cache's option desk order of a record id.
+    virtual std::optional<OoeCachedDeskOrder> FindDeskOrder(int recordId) const = 0;
 };
 
 } // namespace tvl::optoe

@@ -4,6 +4,11 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeHistory.h"
+#include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeSettingsSheet.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
@@ -11,6 +16,7 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeQuotePanel.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
@@ -20,7 +26,11 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
-#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+#include <QStyle>
 #include <QResizeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,19 +174,18 @@ void COptionsOeView::BuildControls()
 
     m_pOrderBar = new COptionsOeOrderBar(this);
     layout->addWidget(m_pOrderBar);
+    m_pOrders = new COptionsOeOrders(m_Frame, *this, m_Shell);
+    m_pOrderBar->ShowHighlight(false, false);
 
     m_pHotkeyBar = new QWidget(this);
     m_pHotkeyBar->setProperty("ctrlId", 1019);
     layout->addWidget(m_pHotkeyBar);
 
     m_pSideGrids = new QWidget(this);
-    auto* sides = new QHBoxLayout(m_pSideGrids);
-    sides->setContentsMargins(0, 0, 0, 0);
-    sides->setSpacing(2);
     m_pBidGrid = new COptionsOeBookGrid(GridKind::Bid, m_Book, m_Look, m_pSideGrids);
     m_pAskGrid = new COptionsOeBookGrid(GridKind::Ask, m_Book, m_Look, m_pSideGrids);
-    sides->addWidget(m_pBidGrid, 1);
-    sides->addWidget(m_pAskGrid, 1);
+    // The two side grids share the width as the layout rule gives it (LayoutGrids).
+    m_pSideGrids->installEventFilter(this);
     m_pExchGrid = new COptionsOeBookGrid(GridKind::Exchange, m_Book, m_Look, this);
     layout->addWidget(m_pSideGrids, 1);
     layout->addWidget(m_pExchGrid, 1);
@@ -197,8 +206,37 @@ void COptionsOeView::BuildControls()
         RefreshSelectionColours();
     });
     connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
+    for (QComboBox* box : {m_pOrderBar->Account(), m_pOrderBar->Destination()})
+        connect(box, &QComboBox::currentTextChanged, this, [this] { ApplyToolTips(); });
+    // "~" ends a field on the wire: it is never taken into an entry field.
+    auto* noTilde = new QRegularExpressionValidator(QRegularExpression("[^~]*"), this);
+    for (QComboBox* box : findChildren<QComboBox*>())
+        if (box->isEditable())
+            box->setValidator(noTilde);
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (qobject_cast<QComboBox*>(edit->parentWidget()) == nullptr && edit->validator() == nullptr)
+            edit->setValidator(noTilde);
+    connect(m_pHistory, &QToolButton::clicked, this, [this] {
+        if (!m_Settings.Bars[8])  // not while desk orders are entered
+            OpenHistory();
+    });
     connect(m_pPutCall, &QComboBox::activated, this, [this](int) { SelectSeries(); });
-    connect(m_pOrderBar, &COptionsOeOrderBar::sideChosen, this, [this](int) { m_pOrderBar->Price()->setFocus(); });
+    // The Buy and Sell buttons send on their side; the side box chooses the side to send with.
+    connect(m_pOrderBar, &COptionsOeOrderBar::sideChosen, this,
+            [this](int sideId) { m_pOrders->SendOrderToDestinations(ResStd(sideId)); });
+    connect(m_pOrderBar->Side(), &QComboBox::activated, this,
+            [this](int i) { m_pOrders->SetSide(m_pOrderBar->Side()->itemText(i).toStdString()); });
+    connect(m_pOrderBar->ClearButton(), &QPushButton::clicked, this, [this] { m_pOrders->Clear(); });
+    connect(this, &COptionsOeView::hotkeyButtonPressed, this,
+            [this](int cmd) { m_pOrders->Hotkeys().OnHotkeyButton(static_cast<unsigned>(cmd)); });
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        connect(grid, &COptionsOeBookGrid::rowClicked, this, [this, grid](int row, int columnId) {
+            OnGridClick(*grid, row, columnId);
+        });
+    // A send hotkey waiting for its series gives up after a while (checked every second).
+    auto* second = new QTimer(this);
+    connect(second, &QTimer::timeout, this, [this] { m_pOrders->OnSecond(); });
+    second->start(1000);
 }
 
 QLabel* COptionsOeView::GreekField(int code) const
@@ -222,6 +260,7 @@ void COptionsOeView::InitialUpdate(const std::string& section, const std::string
     m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
     ApplyLook();
     RecalcLayout();
+    ApplyToolTips();
 }
 
 void COptionsOeView::ApplyLook()
@@ -261,9 +300,152 @@ void COptionsOeView::SaveSettings(const std::string& section, const std::string&
     m_Settings.Save(profile, templateSection);
 }
 
+void COptionsOeView::OnGridClick(COptionsOeBookGrid& grid, int row, int columnId)
+{
+    const auto& ids = grid.DisplayRows();
+    const Row* r = row >= 0 && row < static_cast<int>(ids.size()) ? m_Book.Find(ids[static_cast<std::size_t>(row)]) : nullptr;
+    if (r == nullptr)
+        return;
+    // A click in the exchange column of the trader's own order cancels it.
+    if (r->Keyed && columnId == 0 && grid.Kind() != GridKind::Exchange) {
+        m_Shell.CancelOwnOrder(m_Frame, r->Key, m_Shell.Globals().CxlConfirm);
+        return;
+    }
+    if (grid.Kind() == GridKind::Exchange) {
+        // Bid price and quantity columns (1, 3) count as the bid side, the ask ones (2, 4) as the ask.
+        const bool bid = columnId == 1 || columnId == 3;
+        if (columnId >= 1 && columnId <= 4)
+            m_pOrders->OnBookRowClick(*r, bid, columnId <= 2, columnId >= 3);
+        return;
+    }
+    m_pOrders->OnBookRowClick(*r, grid.Kind() == GridKind::Bid, columnId == 1, columnId == 2);
+}
+
+void COptionsOeView::OpenHistory()
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (m_pHistoryDlg != nullptr || now - m_HistoryClosed < std::chrono::milliseconds(251))
+        return;
+    m_pHistoryDlg = new COoeHistoryDlg(m_Recent, m_Frame.m_strCurrentSeries, m_pHistory);
+    connect(m_pHistoryDlg, &COoeHistoryDlg::chosen, this, [this](const std::string& series) {
+        if (!series.empty() && series != m_Frame.m_strCurrentSeries)
+            SetOptionSymbol(series);
+    });
+    connect(m_pHistoryDlg, &COoeHistoryDlg::closed, this, [this](bool byTrader) {
+        m_HistoryClosed = std::chrono::steady_clock::now();
+        if (byTrader)
+            m_Frame.activateWindow();
+    });
+    m_pHistoryDlg->Open();
+}
+
+void COptionsOeView::RunSettingsSheet()
+{
+    const std::string defaultText = ResStd(3485);
+    COoeSettingsSheet sheet(GeneralFrom(m_Settings, defaultText), BookFrom(m_Settings), m_Shell.Accounts(),
+                            m_Shell.OptionDestinations(), GridFont{}, this);
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    ApplyPages(sheet.General(), sheet.Book(), defaultText, m_Shell.Globals().GlobalPrecision, m_Settings);
+    m_Book.SpecialExchanges = m_Settings.SpecEcns;
+    ApplyLook();
+    RecalcLayout();
+    // The series loads again, so its book shows the exchanges and decimals chosen.
+    const std::string series = m_Frame.m_strCurrentSeries;
+    if (!series.empty())
+        SetOptionSymbol(series);
+    RedrawGrids();
+}
+
+void COptionsOeView::RunGreeksDialog()
+{
+    COoeGreekBarDlg dlg(m_Settings.Greeks, this);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    ArrangeGreekFields();
+    ShowGreeks(false);
+}
+
+void COptionsOeView::ApplyToolTips()
+{
+    static const std::pair<int, int> kTips[] = {
+        {1134, 2783}, {1139, 2782}, {1140, 2913}, {1217, 3554}, {1307, 3557}, {1530, 3561},
+        {1718, 3832}, {1720, 3833}, {1837, 4604}, {2099, 3519}, {1699, 2796}, {1700, 6270},
+        {1652, 6271}, {1703, 6272}, {1694, 6273}, {1697, 6290}, {1651, 6291}, {1704, 3524},
+    };
+    const bool on = m_Settings.ToolTips;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const int id = w->property("ctrlId").toInt();
+        for (const auto& [ctrl, text] : kTips)
+            if (id == ctrl)
+                w->setToolTip(on ? Res(static_cast<unsigned>(text)) : QString());
+    }
+    auto named = [](QComboBox* box, unsigned empty) {
+        return box->currentText().isEmpty() ? Res(empty) : box->currentText();
+    };
+    m_pOrderBar->Account()->setToolTip(on ? named(m_pOrderBar->Account(), 3552) : QString());
+    m_pOrderBar->Destination()->setToolTip(on ? named(m_pOrderBar->Destination(), 2631) : QString());
+}
+
+void COptionsOeView::ApplyHeaders()
+{
+    m_Look.ShowHeader = m_Settings.ShowHeader;
+    RedrawGrids();
+}
+
+void COptionsOeView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::RightButton) {
+        QWidget::mousePressEvent(e);
+        return;
+    }
+    m_bRightCapture = true;
+    m_RightPress = e->globalPosition().toPoint();
+    m_RightOffset = m_RightPress - m_Frame.pos();
+    grabMouse();
+}
+
+void COptionsOeView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_bRightCapture && (e->buttons() & Qt::RightButton) != 0)
+        m_Frame.move(e->globalPosition().toPoint() - m_RightOffset);
+    QWidget::mouseMoveEvent(e);
+}
+
+void COptionsOeView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::RightButton || !m_bRightCapture) {
+        QWidget::mouseReleaseEvent(e);
+        return;
+    }
+    m_bRightCapture = false;
+    releaseMouse();
+    const QPoint at = e->globalPosition().toPoint();
+    if (IsRightClick(m_RightPress.x(), m_RightPress.y(), at.x(), at.y()))
+        m_Frame.OpenContextMenu(at);
+}
+
+bool COptionsOeView::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_pSideGrids && e->type() == QEvent::Resize)
+        LayoutGrids();
+    return QWidget::eventFilter(watched, e);
+}
+
+void COptionsOeView::LayoutGrids()
+{
+    const int half = m_Settings.ShowScroll ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) / 2 : 0;
+    const auto places = SideGrids(m_pSideGrids->width(), half);
+    const int h = m_pSideGrids->height();
+    m_pBidGrid->setGeometry(places[0].X, 0, std::max(0, places[0].Width), h);
+    m_pAskGrid->setGeometry(places[1].X, 0, std::max(0, places[1].Width), h);
+}
+
 void COptionsOeView::RecalcLayout()
 {
     const auto& b = m_Settings.Bars;
+    m_pOrderBar->ExtraRow()->setVisible(b[3]);
+    m_pOrderBar->DeskRow()->setVisible(b[8]);
     m_pSeriesBar->setVisible(b[0]);
     m_pUnderPanel->setVisible(b[1]);
     m_pOrderBar->setVisible(b[2]);
@@ -345,6 +527,10 @@ void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcas
     m_Frame.m_strCurrentSeries.clear();
     m_Frame.m_CurrentTexts = {};
     m_Frame.m_nCurrentExpiry = 0;
+    if (symbol != m_strUnderlying)
+        m_pOrders->Hotkeys().OnSeriesChanged("");
+    // The series is left with its underlying: a quote of it still on the way shows nothing.
+    m_Frame.m_strRequestedSeries.clear();
     m_strUnderlying = symbol;
     m_Frame.m_bDefaultsAllowed = true;
     m_Frame.m_bSeriesRestore = false;
@@ -605,6 +791,8 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
                 ApplyDefaultPrice();
             ShowOptionQuote();
             ShowGreeks(false);
+            // A hotkey that named this series runs now.
+            m_pOrders->Hotkeys().OnSeriesQuote(first->Sym);
         }
         return;
     }
@@ -762,6 +950,8 @@ void COptionsOeView::ApplySeries()
     m_Frame.m_nPosition = m_Shell.PositionQty(m_Frame.m_strCurrentSeries,
                                               m_pOrderBar->Account()->currentText().toStdString());
     m_Frame.ShowPosition();
+    PushRecentSeries(m_Recent, m_Frame.m_strCurrentSeries);
+    m_pOrders->Hotkeys().OnSeriesChanged(m_Frame.m_strCurrentSeries);
     LoadOwnOrders();
     RefreshSelectionColours();
     m_Frame.UpdateCaption("");

@@ -6,13 +6,17 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSeries.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSettings.h"
+#include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 
 #include <QWidget>
 
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
 
+#include <QPointer>
+
 #include <array>
+#include <chrono>
 #include <set>
 
 class CQuoteInfo;
@@ -30,6 +34,7 @@ namespace tvl::optoe {
 
 class COptionsOeFrame;
 class COptionsOeOrderBar;
+class COptionsOeOrders;
 class COptionsOeQuotePanel;
 class IOptionsOeShell;
 
@@ -52,6 +57,8 @@ public:
     QComboBox* PutCallBox() const { return m_pPutCall; }
     QLineEdit* OptionSymbolEdit() const { return m_pOptionSym; }
     COptionsOeOrderBar* OrderBar() const { return m_pOrderBar; }
+    // The window's order sending, hotkeys and desk orders.
+    COptionsOeOrders* Orders() const { return m_pOrders; }
     COptionsOeBookGrid* BidGrid() const { return m_pBidGrid; }
     COptionsOeBookGrid* AskGrid() const { return m_pAskGrid; }
     COptionsOeBookGrid* ExchangeGrid() const { return m_pExchGrid; }
@@ -95,6 +102,18 @@ public:
     QWidget* HotkeyBar() const { return m_pHotkeyBar; }
     // Lays the bars out by the bar switches and the frame's book mode.
     void RecalcLayout();
+    // The series history drop-down under its button (not again within 250 ms of its closing).
+    void OpenHistory();
+    COoeHistoryDlg* History() const { return m_pHistoryDlg; }
+    const std::vector<std::string>& RecentSeries() const { return m_Recent; }
+    // The settings sheet; on OK its values apply and the series loads again with them.
+    void RunSettingsSheet();
+    // The greeks bar dialog; on OK the bar shows the chosen greeks.
+    void RunGreeksDialog();
+    // The grids' header rows by the headers switch.
+    void ApplyHeaders();
+    // The controls' tooltips by the tooltips switch (the account and destination name their choice).
+    void ApplyToolTips();
     // The display name of an exchange code by the window's exchange flags and the series' market.
     std::string ExchangeCodeToName(char code) const;
     // The selection colours: highlighted while the boxes name a series not yet in use.
@@ -106,9 +125,18 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The right button moves the window; a click within 3 pixels opens the context menu.
+    void mousePressEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void BuildControls();
+    void OnGridClick(COptionsOeBookGrid& grid, int row, int columnId);
+    // The bid grid at x 0 and W/2 - s - 1 wide, the ask grid from W/2 - s + 1 (s: half a scroll bar
+    // while the scroll bars show).
+    void LayoutGrids();
     void FillSeriesBoxes(const SeriesEntry& e);
     int SelectedExpiry() const;
     PanelFormats Formats() const;
@@ -141,11 +169,17 @@ private:
     QWidget* m_pHotkeyBar = nullptr;
     std::array<QLabel*, 9> m_Greeks{};
     COptionsOeOrderBar* m_pOrderBar = nullptr;
+    COptionsOeOrders* m_pOrders = nullptr;
     QWidget* m_pSideGrids = nullptr;
     COptionsOeBookGrid* m_pBidGrid = nullptr;
     COptionsOeBookGrid* m_pAskGrid = nullptr;
     COptionsOeBookGrid* m_pExchGrid = nullptr;
     bool m_bSelectionHilited = false;
+    bool m_bRightCapture = false;
+    std::vector<std::string> m_Recent;  // recently used series, newest first
+    QPointer<COoeHistoryDlg> m_pHistoryDlg;
+    std::chrono::steady_clock::time_point m_HistoryClosed{};
+    QPoint m_RightPress, m_RightOffset;
     std::set<int> m_OwnShown;  // record ids of the own orders that have a book row
 };
 

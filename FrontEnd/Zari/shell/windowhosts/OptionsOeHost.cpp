@@ -15,6 +15,21 @@
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderConfirm.h"
+#include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
+#include "gui/format/CodeText.h"
+#include "gui/format/NumberFormat.h"
+#include "msg/account/AcctItem.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Format.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
+#include "utility/convert/OrderCodes.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
@@ -75,7 +90,41 @@ public:
             o.SellInc = g->OoeSellInc;
             o.BuyStp = g->OoeBuyStp;
             o.SellStp = g->OoeSellStp;
+            o.AfterAction = g->OoeAfterAction;
+            o.AfterFocus = g->OoeAfterFocus;
+            o.ClearAction = g->OoeClearAction;
+            o.ButtonHilite = g->ButtonHilite;
+            o.DefQty = g->OoeDefQty;
+            o.RouteType = g->OoeRouteType;
+            o.UsePosAsDefQty = g->UsePosAsDefQty;
+            o.PrefillOpenClose = g->PrefillOpenClose;
+            o.ClickUseDest = g->ClickUseDest;
+            o.ClickUsePrice = g->ClickUsePrice;
+            o.ClickUseQty = g->ClickUseQty;
+            o.ClickUseQtyClicked = g->ClickUseQtyClicked;
+            o.Covered = g->Covered;
+            o.JoinTake = g->JoinTake;
+            o.OrderConfirm = g->OrderConfirm;
+            o.CxlConfirm = g->CxlConfirm;
+            o.MultiCxlConfirm = g->MultiCxlConfirm;
+            o.HkRepeatBox = g->HkRepeatBox;
+            o.RoundUp = g->RoundUp;
+            o.CxlSeqLifo = g->CxlSeqLifo;
+            o.AutoTstp = g->AutoTstp;
+            o.TrailAmt = g->TrailAmt;
+            o.TrailInc = g->TrailInc;
         }
+        // The station's entitlements: repeats and trailing stops (word 1), currencies and swipe
+        // lists (word 2), the four-destination limit (word 5).
+        const auto& f = m_Global.m_StationCfg.Features;
+        o.RepeatPermitted = (f[0] & 0x2000000u) != 0;
+        o.TrailPermitted = (f[0] & 0x10000u) != 0;
+        o.CurrencyPermitted = (f[1] & 0x8000u) != 0;
+        o.SwipePermitted = (f[1] & 0x1u) != 0;
+        o.FourDestLimit = (f[4] & 0x10u) != 0;
+        // A hotkey button of neither fill nor send mode follows the hotkeys' mode.
+        if (const CHotKeyTable* t = HotKeys())
+            o.HkButtonSetting = t->GetMode() == 1 ? 1 : 0;
         return o;
     }
     bool AcceptsSource(int) const override { return true; }
@@ -210,6 +259,184 @@ public:
     void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
     {
         tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);
+    }
+
+    // ---- sending ----
+    const CQuoteInfo* SeriesQuote(const std::string& series) const { return FindQuote(JoinSymbol(series, 'O')); }
+    bool FillOptionTerms(COrderMsg& order) const override
+    {
+        const CQuoteInfo* q = SeriesQuote(order.Sym);
+        if (q == nullptr)
+            return false;
+        order.Underlying = q->Underlying();
+        order.Maturity = q->Maturity;
+        order.StrikePrice = q->StrikePrice;
+        order.PutCall = q->PutCall;
+        order.ListingExch = q->ListingExch.empty() ? 0 : q->ListingExch[0];
+        return true;
+    }
+    // The window's price-type box offers the limit, market, stop and stop-limit labels; a quote
+    // keyword with an offset ("(Bid) + .05") is valued from the series' quote.
+    void ApplyPriceType(COrderMsg& order, const std::string& price, const std::string& typeLabel,
+                        double stop) const override
+    {
+        auto labelOf = [](const std::string& text, std::initializer_list<int> ids) {
+            for (int id : ids)
+                if (text == ::LoadResString(static_cast<unsigned>(id)))
+                    return tvl::ordersend::PriceLabel{id, text};
+            return tvl::ordersend::PriceLabel{0, text};
+        };
+        std::string p = price, type = typeLabel;
+        if (type == ::LoadResString(2879)) {
+            p = type;
+            type.clear();
+        } else if (type == ::LoadResString(4466) || type == ::LoadResString(2681)) {
+            type.clear();
+        }
+        const CQuoteInfo* q = SeriesQuote(order.Sym);
+        if (type.empty() && p.find('(') != std::string::npos) {
+            ApplyOrderPriceText(order, p, q);
+        } else {
+            tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+            tvl::ordersend::ApplyPriceType(gate, order, labelOf(p, {2879, 3063, 3064, 2880, 3065, 2817}),
+                                           labelOf(type, {2824, 2823, 2713, 2712, 2714, 3064}), 0.0, q);
+        }
+        if (stop > 0) {
+            order.StpPrice = stop;
+            if (order.PriceType == 5)
+                order.PriceType = 7;
+        }
+    }
+    bool IsValidPrice(const std::string& text) const override
+    {
+        return ::IsValidPrice(text, false) || (text.find('(') != std::string::npos) ||
+               text == ::LoadResString(2879);
+    }
+    bool IsPlainPrice(const std::string& text) const override { return m_Global.IsPlainPriceText(text); }
+    double PriceValue(const std::string& text, const std::string& series) const override
+    {
+        if (m_Global.IsPlainPriceText(text))
+            return StringToDouble(text);
+        std::string base;
+        double inc = 0;
+        ParsePriceStr(text, base, inc);
+        return m_Global.ParsePriceText(base, inc, SeriesQuote(series));
+    }
+    std::string PriceTypeLabel(int code) const override { return PriceTypeToString(code); }
+    std::optional<std::uint32_t> AccountFlags(const std::string& account) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        if (cache == nullptr)
+            return std::nullopt;
+        for (const auto& [key, item] : cache->m_mapAccounts)
+            if (item && item->Acct == account)
+                return static_cast<std::uint32_t>(item->Flags);
+        return std::nullopt;
+    }
+    std::string GlobalDefaultDestination() const override
+    {
+        const CListExchInfo* info = m_Global.FindListExchInfo("*", 'O');
+        std::string d = info ? tvlgui::Trim(info->Dest) : std::string();
+        if (d.empty())
+            if (const auto list = OptionDestinations(); !list.empty())
+                d = list.front();
+        return d;
+    }
+    std::string GlobalDefaultAccount(const std::string&, const std::string& dest) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(dest, 'O');
+        if (d && d->DefAcct != "*" && !tvlgui::Trim(d->DefAcct).empty())
+            return d->DefAcct;
+        const auto accounts = Accounts();
+        return accounts.empty() ? std::string() : accounts.front();
+    }
+    std::string DefaultTif(const std::string& dest) const override
+    {
+        const std::string t = tvlgui::Trim(m_Global.GetDestinationDefaultTif(dest, 'O'));
+        if (t.empty() || t == "*")
+            return "DAY";
+        return t.size() == 1 ? std::string(TifCodeToString(t[0], 0, 0)) : t;
+    }
+    std::string DefaultCurrency(const std::string& dest) const override
+    {
+        return m_Global.GetOrderCurrency(dest, 'O', nullptr);
+    }
+    std::vector<std::string> SwipeList(const std::string& dest) const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        const auto* list = g ? g->m_mapOptMultiLists.Find(dest) : nullptr;
+        return list ? *list : std::vector<std::string>{};
+    }
+    bool ConfirmOrder(CBaseFrame& window, COrderMsg& order) override
+    {
+        return RunOrderConfirm(m_Global, order, &window);
+    }
+    bool SendOrder(CBaseFrame& window, COrderMsg& order) override
+    {
+        return !m_Global.SendOrder(order, &window, const_cast<CQuoteInfo*>(SeriesQuote(order.Sym)), 1).empty();
+    }
+    void CancelMostAggressive(const std::string& series, int mode) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache(); cache && !series.empty())
+            cache->CancelMostAggressive(series, 'O', mode);
+    }
+    void CancelOrders(const std::string& series, int filter) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache(); cache && !series.empty())
+            cache->CancelOrders(series, filter, "", 'O', nullptr, nullptr);
+    }
+    void CancelLeastAggressive(const std::string& series) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache(); cache && !series.empty())
+            cache->CancelLeastAggressive(series, 'O');
+    }
+    void CancelOneOrder(CBaseFrame& window, const std::string& series, bool newest) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache(); cache && !series.empty())
+            cache->ConfirmAndCancelOrder(series, 'O', &window, newest);
+    }
+    bool CancelOwnOrder(CBaseFrame& window, int recordId, bool confirm) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const COrderUpdateItem* o = cache && recordId > 0 ? cache->FindOpenOrderByRecordId(recordId) : nullptr;
+        if (o == nullptr || o->Instrument != 'O' || o->LvsQty <= 0 || o->Status == 1)
+            return false;
+        if (confirm) {
+            const std::string series = Format(" (%s %s %s %s) ", o->Underlying.c_str(), o->Maturity.c_str(),
+                                              DoubleToString(o->StrikePrice, false).c_str(),
+                                              ::LoadResString(o->PutCall == 'C' ? 2940 : 2941).c_str());
+            const std::string question =
+                Format(::LoadResString(2942).c_str(), TvlGuiOrderSideCodeToString(o->Side).c_str(),
+                       std::to_string(o->Qty).c_str(), o->Sym.c_str(), series.c_str(),
+                       m_Global.OrderItemPriceText(*o, 1).c_str(), o->Dest.c_str(), o->ExecBroker.c_str());
+            if (XMessageBox(&window, question, ::LoadResString(2752), MB_YESNO | MB_ICONQUESTION) != IDYES)
+                return false;
+        }
+        cache->SendCancel(*o, 'O');
+        return true;
+    }
+    // A desk order is an order whose destination the desk works (its real destination "DESK");
+    // the window then sends to the destination its defaults give.
+    std::optional<tvl::optoe::OoeCachedDeskOrder> FindDeskOrder(int recordId) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const COrderUpdateItem* o = cache && recordId > 0 ? cache->FindOrderByRecordId(recordId) : nullptr;
+        if (o == nullptr)
+            return std::nullopt;
+        const CPropDestItemEx* d = m_Global.FindDestination(o->Dest, o->Instrument);
+        if (!(d && d->RealDest == "DESK") && o->Dest != "DESK")
+            return std::nullopt;
+        tvl::optoe::OoeCachedDeskOrder c;
+        c.RecordId = o->RecordId;
+        c.Instrument = o->Instrument;
+        c.Symbol = o->Sym;
+        c.Account = o->Acct;
+        c.Tif = TifCodeToString(o->Tif, 0, 0);
+        c.PriceText = m_Global.OrderItemPriceText(*o, 1);
+        c.Side = o->Side;
+        c.Qty = o->Qty;
+        c.Leaves = o->LvsQty;
+        return c;
     }
 
     bool m_bOther = false;

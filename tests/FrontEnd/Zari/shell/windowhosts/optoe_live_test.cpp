@@ -2,6 +2,13 @@
 // an underlying typed, expiry, strike and call picked with the keys, the series' book by exchange
 // filled and moving, in both book layouts.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/frames/LinkCursor.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/optoe/ui/OoeGreekBarDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
+#include "FrontEnd/Zari/optoe/ui/OoeSettingsSheet.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -16,6 +23,14 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -151,6 +166,11 @@ TEST_F(OptionsOeLive, TypedUnderlyingKeyPickedCallShowsItsBookByExchangeInBothLa
         return ids == view->BidGrid()->DisplayRows();
     };
     EXPECT_TRUE(PumpLive(shownInOrder, 3000)) << "the bid grid does not follow the book";
+    // The side grids share the width: the bid grid from 0 to W/2 - 1, the ask grid from W/2 + 1.
+    const int sides = view->BidGrid()->parentWidget()->width();
+    EXPECT_EQ(view->BidGrid()->geometry(), QRect(0, 0, sides / 2 - 1, view->BidGrid()->height()));
+    EXPECT_EQ(view->AskGrid()->x(), sides / 2 + 1);
+    EXPECT_EQ(view->AskGrid()->width(), sides / 2 - 1);
     // The hotkey buttons of the template stand side by side under the order fields.
     std::vector<QPushButton*> buttons;
     for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
@@ -218,15 +238,20 @@ TEST_F(OptionsOeLive, TheTransmitKeysRefuseASeriesThatIsNotLoaded)
     EXPECT_EQ(answers.LastText(), LoadResString(6297));
     EXPECT_FALSE(sent);
 
-    // Link Windows from the window's menu: the linking cursor stands until Escape ends it.
+    // Link Windows from the window's menu: the linking cursor every window shows stands until
+    // Escape ends it.
     for (QAction* a : ooe->findChildren<QAction*>())
         if (a->data().toUInt() == COptionsOeFrame::ID_LINK)
             a->trigger();
-    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode && ooe->cursor().shape() == Qt::PointingHandCursor; }, 3000))
-        << "no linking with its cursor";
+    const QImage linking = tvl::frames::LinkingCursor().pixmap().toImage();
+    auto showsLinkCursor = [&] {
+        return ooe->cursor().shape() == Qt::BitmapCursor && ooe->cursor().pixmap().toImage() == linking;
+    };
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode && showsLinkCursor(); }, 3000))
+        << "no linking with the shared linking cursor";
     EXPECT_EQ(global.Frames().m_strLinkText1, global.JoinSymbol(ooe->m_strCurrentSeries, 'O', false));
     QTest::keyClick(view->StrikeBox(), Qt::Key_Escape);
-    EXPECT_TRUE(PumpLive([&] { return !global.Frames().m_bLinkingMode && ooe->cursor().shape() != Qt::PointingHandCursor; }, 3000));
+    EXPECT_TRUE(PumpLive([&] { return !global.Frames().m_bLinkingMode && !showsLinkCursor(); }, 3000));
     ooe->close();
     QTest::qWait(300);
 }
@@ -374,6 +399,297 @@ TEST_F(OptionsOeLive, WindowsOfOneLinkGroupFollowTheUnderlyingAndALinkedSeries)
     EXPECT_EQ(second->View()->UnderlyingSymbol(), "IBM");
     first->close();
     second->close();
+    QTest::qWait(300);
+}
+
+} // namespace
+
+namespace {
+
+// A send button (mode 1): a buy of 2 on the series shown at the ask and fifty cents, to the
+// destination and account in the boxes.
+constexpr const char* kOptionHotKeys =
+    "* option hotkeys\n"
+    "24=1~25=0~1=11001~2=113~3=0~4=1~5=2~13=4~14=1~9=0~8=0.5000~22=1~6=Current~7=(Ask)~11=Current~12=Current~"
+    "10=Current~21=Buy 2 over~\n";
+
+struct OptionsOeSendLive : OptionsOeLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kOptionHotKeys));
+        OptionsOeLive::SetUp();
+    }
+
+    // The cache's option order of the series with the side and quantity the server reported.
+    const COrderUpdateItem* OrderOf(const std::string& series, char side, int qty)
+    {
+        tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
+        if (map == nullptr)
+            return nullptr;
+        for (const auto& [key, o] : *map)
+            if (o && o->Sym == series && o->Side == side && o->Qty == qty)
+                return o.get();
+        return nullptr;
+    }
+};
+
+TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButtonsOrderFills)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
+    ASSERT_GT(bar->Account()->count(), 0);
+    ASSERT_GT(bar->Destination()->count(), 0) << "no option destinations offered";
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+
+    // The trader picks BUY in the side box (the Buy button lights up), types 3 at 0.05 and sends
+    // with Ctrl+Enter from the price box.
+    bar->Side()->setFocus();
+    QTest::keyClick(bar->Side(), Qt::Key_Down);
+    ASSERT_EQ(bar->Side()->currentText().toStdString(), LoadResString(2709));
+    EXPECT_EQ(view->Orders()->HighlightedSide(), LoadResString(2709));
+    // A quantity of 0 is refused with its warning; nothing goes and the fields stay.
+    bar->Quantity()->setFocus();
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), "0");
+    tvltest::TypeInto(bar->Price(), "0.05");
+    QTest::keyClicks(bar->Price(), "~");
+    EXPECT_EQ(bar->Price()->currentText(), "0.05") << "'~' was taken as typed";
+    answers.Clear();
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_EQ(answers.Count(), 1u);
+    EXPECT_EQ(answers.LastText(), LoadResString(2893));
+    EXPECT_TRUE(bar->Quantity()->hasFocus()) << "the quantity box did not take the focus";
+    EXPECT_EQ(bar->Price()->currentText(), "0.05") << "the refused order's fields changed";
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), "3");
+    answers.Clear();
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    const std::string acct = bar->Account()->currentText().toStdString();
+    const std::string dest = bar->Destination()->currentText().toStdString();
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 3) != nullptr; })) << "the typed buy never reached the server";
+    const COrderUpdateItem* resting = OrderOf(series, 'B', 3);
+    EXPECT_DOUBLE_EQ(resting->LmtPrice, 0.05);
+    EXPECT_EQ(resting->PriceType, 5);
+    EXPECT_EQ(resting->Acct, acct);
+    EXPECT_EQ(resting->Dest, dest);
+    EXPECT_EQ(resting->OpenClose, 'O') << "a buy while flat opens";
+    EXPECT_EQ(resting->CoverUncover, 'U');
+    EXPECT_EQ(resting->PutCall, 'C');
+    EXPECT_GT(resting->StrikePrice, 0.0);
+    EXPECT_GT(resting->LvsQty, 0) << "a buy at 0.05 rests";
+
+    // The hotkey button buys 2 well over the ask: it fills.
+    QPushButton* button = nullptr;
+    for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
+        if (b->property("ctrlId").toInt() == 1868)
+            button = b;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text().toStdString(), "Buy 2 over");
+    answers.Clear();
+    answers.SetDefault(IDYES);  // the gate asks about a price over the ask
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 2) != nullptr; }))
+        << "the button's order never reached the server; last box: " << answers.LastText();
+    const COrderUpdateItem* buy = OrderOf(series, 'B', 2);
+    EXPECT_EQ(buy->OpenClose, 'O');
+    EXPECT_EQ(buy->Dest, dest);
+    EXPECT_GT(buy->LmtPrice, 0.0);
+    EXPECT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 2)->LvsQty == 0; })) << "the buy over the ask did not fill: status " << OrderOf(series, 'B', 2)->Status << ", limit "
+        << OrderOf(series, 'B', 2)->LmtPrice << ", type " << OrderOf(series, 'B', 2)->PriceType << ", ask "
+        << (global.ClientCache()->FindStreamedQuote(series, 'O') ? global.ClientCache()->FindStreamedQuote(series, 'O')->AskPrice : -1);
+    EXPECT_TRUE(PumpLive([&] { return ooe->m_nPosition == 2; })) << "the fill's position is not shown";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_sent");
+
+    // With the trader's orders in the book, a click in the resting buy's exchange column cancels it.
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 3)->RecordId > 0; })) << "the resting buy has no record id";
+    const int restingId = OrderOf(series, 'B', 3)->RecordId;
+    global.GlobalSettings()->IncludeOrders = true;
+    ooe->resize(620, 720);  // the lowest bid in sight
+    QTest::qWait(100);
+    view->LoadOwnOrders();
+    view->RedrawGrids();
+    int ownRow = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        const auto& ids = view->BidGrid()->DisplayRows();
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (const auto* r = view->Book().Find(ids[i]); r != nullptr && r->Keyed && r->Key == restingId)
+                ownRow = static_cast<int>(i);
+        return ownRow >= 0;
+    }, 3000)) << "the resting buy has no row in the bid grid";
+    const int h = view->BidGrid()->RowHeight();
+    const int top = view->Settings().ShowHeader ? h : 0;
+    QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(4, top + ownRow * h + h / 2));
+    EXPECT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* o = global.ClientCache()->FindOrderByRecordId(restingId);
+        return o != nullptr && o->LvsQty == 0;
+    })) << "the click did not cancel the trader's resting buy";
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+
+    // A right press and release 2 pixels apart opens the context menu; 4 pixels apart moves the
+    // window by them and opens none.
+    const QPoint at(view->width() - 20, view->height() - 10);
+    QTest::mousePress(view, Qt::RightButton, {}, at);
+    QTest::mouseRelease(view, Qt::RightButton, {}, at + QPoint(2, 0));
+    ASSERT_TRUE(ooe->ContextMenu() != nullptr && ooe->ContextMenu()->isVisible()) << "no context menu";
+    ooe->ContextMenu()->close();
+    const QPoint before = ooe->pos();
+    QTest::mousePress(view, Qt::RightButton, {}, at);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(at + QPoint(4, 0)), QPointF(view->mapToGlobal(at + QPoint(4, 0))),
+                     Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &drag);
+    QTest::mouseRelease(view, Qt::RightButton, {}, at + QPoint(4, 0));
+    EXPECT_EQ(ooe->pos(), before + QPoint(4, 0)) << "the right drag did not move the window";
+    EXPECT_TRUE(ooe->ContextMenu() == nullptr || !ooe->ContextMenu()->isVisible());
+
+    // The settings menu switches the extra order fields on.
+    EXPECT_FALSE(view->OrderBar()->ExtraRow()->isVisible());
+    bool clicked = false;
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (!clicked && a->data().toUInt() == COptionsOeFrame::ID_EXTRA_FIELDS && a->isEnabled()) {
+            a->trigger();
+            clicked = true;
+        }
+    ASSERT_TRUE(clicked) << "no extra order fields entry in the window's menus";
+    EXPECT_TRUE(view->OrderBar()->ExtraRow()->isVisible());
+
+    // The greeks bar dialog from the commands menu: theoretical value added at the end.
+    bool driven = false;
+    QTimer::singleShot(300, [&] {
+        auto* dlg = qobject_cast<tvl::optoe::COoeGreekBarDlg*>(QApplication::activeModalWidget());
+        if (dlg == nullptr)
+            return;
+        driven = true;
+        EXPECT_EQ(dlg->ShownList()->count(), 5);
+        dlg->HiddenList()->setCurrentRow(0);
+        for (auto* b : dlg->findChildren<QPushButton*>())
+            if (b->property("ctrlId").toInt() == 1090)
+                QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(dlg->ShownList()->count(), 6);
+        tvltest::SaveScreenshot(dlg, "optoe_greeks_dialog");
+        dlg->accept();
+    });
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (!driven && a->data().toUInt() == COptionsOeFrame::ID_GREEKS_DIALOG)
+            a->trigger();
+    ASSERT_TRUE(driven) << "the greeks bar dialog did not open";
+    EXPECT_EQ(view->Settings().Greeks[5], 6);
+    EXPECT_TRUE(view->GreekField(6)->isVisible()) << "the theoretical value is not on the bar";
+
+    // A desk-order text whose record id names no desk order of the cache is refused, whatever the
+    // dragging program wrote; a symbol payload sets the underlying.
+    answers.Clear();
+    ooe->DropText("_TVL~BUY~" + series + "~0.05~5~ACCT~999999~0~CBOE~x~|");
+    EXPECT_EQ(answers.LastText(), "Cannot find desk order record.");
+    EXPECT_FALSE(view->Settings().Bars[8]) << "desk-order mode came on for a forged text";
+    ooe->DropText("1=MSFT~2=~");
+    EXPECT_EQ(view->UnderlyingSymbol(), "MSFT");
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_menus");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheHistoryDropDownGoesBackToAnEarlierSeries)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string first = ChooseFirstCall(ooe);
+    ASSERT_FALSE(first.empty());
+    COptionsOeView* view = ooe->View();
+    // The put of the same strike becomes the series in use.
+    PickNext(view->PutCallBox());
+    ASSERT_TRUE(PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && ooe->m_strCurrentSeries != first; }))
+        << "the put did not become the series";
+    const std::string second = ooe->m_strCurrentSeries;
+    ASSERT_EQ(view->RecentSeries(), (std::vector<std::string>{second, first}));
+
+    QToolButton* history = nullptr;
+    for (auto* b : view->findChildren<QToolButton*>())
+        if (b->property("ctrlId").toInt() == 1013)
+            history = b;
+    ASSERT_NE(history, nullptr);
+    QTest::mouseClick(history, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return view->History() != nullptr && view->History()->isVisible(); }, 2000))
+        << "the history drop-down did not open";
+    tvl::optoe::COoeHistoryDlg* dlg = view->History();
+    ASSERT_EQ(dlg->List()->count(), 2);
+    EXPECT_EQ(dlg->List()->currentRow(), 0) << "the series in use is not selected";
+    EXPECT_GE(dlg->geometry().top(), history->mapToGlobal(QPoint(0, history->height())).y() - 1);
+    tvltest::SaveScreenshot(dlg, "optoe_history");
+    // A click on the earlier series closes the drop-down and moves the window back to it.
+    QTest::mouseClick(dlg->List()->viewport(), Qt::LeftButton, {}, dlg->List()->visualItemRect(dlg->List()->item(1)).center());
+    EXPECT_TRUE(PumpLive([&] { return view->History() == nullptr; }, 2000)) << "the drop-down stayed";
+    EXPECT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == first; })) << "the window did not go back";
+    // Within 250 ms of its closing the button does not open it again.
+    QTest::mouseClick(history, Qt::LeftButton);
+    EXPECT_EQ(view->History(), nullptr);
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeLive, TheSettingsSheetFromTheMenuShowsTheBookWithThreeDecimals)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = ChooseFirstCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+    ASSERT_TRUE(PumpLive([&] { return view->BidGrid()->CellText(0, 1) != ""; }, 3000));
+
+    bool driven = false;
+    QTimer::singleShot(300, [&] {
+        auto* sheet = qobject_cast<tvl::optoe::COoeSettingsSheet*>(QApplication::activeModalWidget());
+        if (sheet == nullptr)
+            return;
+        driven = true;
+        for (auto* box : sheet->findChildren<QComboBox*>())
+            if (box->property("ctrlId").toInt() == 1995)
+                box->setCurrentIndex(box->findText("3"));
+        tvltest::SaveScreenshot(sheet, "optoe_settings_general");
+        sheet->findChild<QTabWidget*>()->setCurrentIndex(1);
+        tvltest::SaveScreenshot(sheet, "optoe_settings_book");
+        sheet->accept();
+    });
+    bool clicked = false;
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (!clicked && a->data().toUInt() == COptionsOeFrame::ID_SETTINGS_SHEET) {
+            clicked = true;
+            a->trigger();
+        }
+    ASSERT_TRUE(driven) << "the settings sheet did not open from the window's menu";
+    EXPECT_EQ(view->Settings().Decimals, 3);
+    // The series loads again and its book shows three decimals.
+    ASSERT_TRUE(PumpLive([&] {
+        const std::string p = view->BidGrid()->CellText(0, 1);
+        return ooe->m_strCurrentSeries == series && p.size() > 4 && p[p.size() - 4] == '.';
+    }, 8000)) << "the bid shows " << view->BidGrid()->CellText(0, 1);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_three_decimals");
+    ooe->close();
     QTest::qWait(300);
 }
 

@@ -1,0 +1,51 @@
+// The window's settings sheet (caption 448): the general page (1713: theme, decimals, highlights,
+// NoChain, default account and destination, book font) and the book page (1714: seconds, column
+// sizing, special exchanges' colours, the fifteen exchanges), each with its Defaults.
+#pragma once
+#include "FrontEnd/Zari/optoe/core/OptionsOeSettingsPages.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace tvl::optoe {
+
+class COoeSettingsSheet : public QDialog {
+    Q_OBJECT
+public:
+    COoeSettingsSheet(const GeneralPageValues& general, const BookPageValues& book,
+                      const std::vector<std::string>& accounts, const std::vector<std::string>& dests,
+                      const GridFont& appFont, QWidget* parent);
+
+    // The pages' values as the trader left them (read after OK).
+    GeneralPageValues General() const;
+    BookPageValues Book() const;
+
+private:
+    void Show(const GeneralPageValues& g, const BookPageValues& b);
+    void ShowFont();
+    void EnableSpecial();
+
+    GridFont m_Font, m_AppFont;
+    std::uint32_t m_SpecBack = 0, m_SpecText = 0;
+    QComboBox* m_pTheme = nullptr;
+    QComboBox* m_pDecimals = nullptr;
+    std::array<QCheckBox*, 7> m_Hilite{};
+    QCheckBox* m_pNoChain = nullptr;
+    QComboBox* m_pAcct = nullptr;
+    QComboBox* m_pDest = nullptr;
+    QLabel* m_pFontLabel = nullptr;
+    QCheckBox* m_pSeconds = nullptr;
+    QCheckBox* m_pAutosize = nullptr;
+    QCheckBox* m_pSpecial = nullptr;
+    QPushButton* m_pSpecBack = nullptr;
+    QPushButton* m_pSpecText = nullptr;
+    std::array<QCheckBox*, kExchangeCount> m_Exchanges{};
+};
+
+} // namespace tvl::optoe
