@@ -92,6 +92,7 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     u.RecordId = o.RecordId;
     u.TempId = o.TempId;
     u.BatchId = o.BatchId;
+    u.ParentRecordId = o.ParentRecordId;
     u.BasketRecordId = o.BasketRecordId;
     u.OrderFlags = o.OrderFlags;
     u.SenderPid = o.User;
@@ -375,6 +376,7 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.ExchOrderId = "X" + std::to_string(o.RecordId);
     o.TempId = rq.TempId;
     o.BatchId = rq.BatchId;
+    o.ParentRecordId = rq.ParentRecordId;
     if (!rq.BasketId.empty())
         for (const BasketRecord& b : basketsByStation[Lower(c.user)])
             if (b.basketId == rq.BasketId)

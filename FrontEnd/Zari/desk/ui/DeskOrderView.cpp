@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kDefaultWidths[tvl::desk::kOrderColumns] = {40, 60, 60, 60, 70, 70, 75, 95, 95, 60, 80, 70, 0,
-                                                          0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
-
 QColor FromBgr(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // The grid drags the selected desk orders out as the desk drag text.
@@ -81,12 +78,9 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
         auto* h = new QTableWidgetItem(QString::fromStdString(
             tvl::desk::CDeskOrderList::Heading(id, [&s](unsigned t) { return s.Text ? s.Text(t) : std::string(); })));
         m_pGrid->setHorizontalHeaderItem(id, h);
-        if (kDefaultWidths[id] == 0)
-            m_pGrid->hideColumn(id);
-        else
-            m_pGrid->setColumnWidth(id, kDefaultWidths[id]);
     }
     m_pGrid->horizontalHeader()->setSectionsMovable(true);
+    ApplyColumns(tvl::desk::DefaultOrderLayout());
     layout->addWidget(m_pGrid);
     m_pGrid->viewport()->installEventFilter(this);
     connect(m_pView, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -212,6 +206,43 @@ void CDeskOrderView::RefreshDirtyRows()
 }
 
 void CDeskOrderView::RefreshStagedQty() { Redraw(); }
+
+void CDeskOrderView::RefreshWorkingQty(int recordId)
+{
+    const int row = m_list.RowOf(recordId);
+    const COrderUpdateItem* o = m_list.OrderAt(row);
+    if (!o)
+        return;
+    if (QTableWidgetItem* it = m_pGrid->item(row, 15))
+        it->setText(QString::fromStdString(tvl::desk::CDeskOrderList::CellText(*o, 15, Context())));
+}
+
+tvl::desk::DeskLayout CDeskOrderView::GetColumns() const
+{
+    tvl::desk::DeskLayout l;
+    const QHeaderView* h = m_pGrid->horizontalHeader();
+    for (int visual = 0; visual < tvl::desk::kOrderColumns; ++visual) {
+        const int id = h->logicalIndex(visual);
+        l.push_back({id, m_pGrid->isColumnHidden(id) ? 0 : m_pGrid->columnWidth(id)});
+    }
+    return l;
+}
+
+// Columns keep their id as the grid's logical column: a layout only moves and sizes them.
+void CDeskOrderView::ApplyColumns(const tvl::desk::DeskLayout& layout)
+{
+    QHeaderView* h = m_pGrid->horizontalHeader();
+    const tvl::desk::DeskLayout full = tvl::desk::ReadLayout(tvl::desk::LayoutIds(layout), tvl::desk::LayoutWidths(layout),
+                                                             tvl::desk::DefaultOrderLayout());
+    const QSignalBlocker block(h);
+    for (int visual = 0; visual < static_cast<int>(full.size()); ++visual) {
+        const int id = full[visual].Id;
+        h->moveSection(h->visualIndex(id), visual);
+        m_pGrid->setColumnHidden(id, full[visual].Width <= 0);
+        if (full[visual].Width > 0)
+            m_pGrid->setColumnWidth(id, full[visual].Width);
+    }
+}
 
 void CDeskOrderView::Redraw()
 {
@@ -354,6 +385,9 @@ void CDeskOrderView::StageOrders()
     if (!focused)
         return;
     CDeskSplitDlg dlg(s, this);
+    dlg.BatchInUse = [this, &s](const std::string& batch) {
+        return m_frame.StageView()->BatchIdInUse(batch) || (s.BatchIdInUse && s.BatchIdInUse(batch));
+    };
     dlg.Splits = Splits;
     dlg.QtyPct = QtyPct;
     dlg.UsePct = UsePct;
@@ -375,19 +409,17 @@ void CDeskOrderView::StageOrders()
             chosen.emplace_back(m_list.Rows()[row].RecordId, m_list.Rows()[row].Instrument);
     if (chosen.empty())
         chosen.emplace_back(focused->RecordId, focused->Instrument);
-    const std::string now = s.ServerNow ? s.ServerNow() : std::string();
-    const std::string locateTime = now.size() >= 14 ? now.substr(8, 6) : std::string();
+    CDeskStageView* stage = m_frame.StageView();
     for (const auto& [rid, cls] : chosen) {
         const COrderUpdateItem* o = m_list.Find(rid, cls);
         if (!o)
             continue;
-        for (int q : tvl::desk::SplitQuantities(o->Qty, o->LvsQty, pieces, percent, RoundUp))
-            if (s.AddStaged)
-                s.AddStaged(tvl::desk::MakeStagedOrder(*o, q, dlg.Name, locateTime, true));
-        Take(*o);
+        stage->StageClientOrder(*o, pieces, percent, RoundUp, dlg.Name);
+        if ((o = m_list.Find(rid, cls)) != nullptr)
+            Take(*o);
     }
-    if (CDeskStageView* stage = m_frame.StageView())
-        stage->Reload();
+    stage->Sort();
+    stage->UpdateTotals();
     Redraw();
 }
 

@@ -2,6 +2,7 @@
 // and working quantities and live quotes; from a row the trader stages, takes and quick-fills.
 #pragma once
 #include "FrontEnd/Zari/desk/model/DeskDragText.h"
+#include "FrontEnd/Zari/desk/model/DeskLayout.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderFilter.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
 
@@ -46,6 +47,10 @@ public:
     void OnQuote(const std::string& sym);
     void RefreshDirtyRows();
     void RefreshStagedQty();
+    // The working quantity of the client order the stage's orders came from.
+    void RefreshWorkingQty(int recordId);
+    tvl::desk::DeskLayout GetColumns() const;
+    void ApplyColumns(const tvl::desk::DeskLayout& layout);
     bool IsCommandEnabled(unsigned id) const;
     void RunCommand(unsigned id);
     const COrderUpdateItem* FocusedOrder() const;

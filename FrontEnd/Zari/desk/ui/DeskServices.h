@@ -55,6 +55,27 @@ struct CDeskServices {
     std::function<void(unsigned)> RunMainCommand;
     // Starts the dollar-amount add-on for a desk order; a start that fails says so in the status bar.
     std::function<void(const COrderUpdateItem&)> StartDollarOrder;
+    // The stage pane: the shell's price description of an order and its price rules for a send.
+    std::function<void(const COrderUpdateItem&, std::string& price, double& number, std::string& kind)> PriceDescription;
+    std::function<void(COrderMsg&, const std::string& price, const std::string& type, double second)> ApplyPriceType;
+    std::function<bool()> MayChangeOrders;      // the order-change entitlement
+    bool LocateOption = false;                  // the trader may enter short-sale locates
+    std::function<std::string(const std::string& sym, char instrument)> DefaultDestination;
+    std::function<int(const std::string& dest, char instrument)> DestDisplay;   // -1: none
+    std::function<bool(const std::string& dest, char instrument)> IsDeskDestination;
+    std::function<std::vector<std::string>()> Accounts;
+    // A Yes/No question; true for Yes.
+    std::function<bool(const std::string& text, unsigned caption, bool defaultNo)> Ask;
+    std::function<bool(const std::string& batch)> BatchIdInUse;   // an order of the cache carries it
+    std::function<bool()> CancelConfirm;        // [OES-Misc] MultiCxlConfirm
+    std::function<bool(const std::string& station)> IsTraderOrder;
+    // The five [OES-Desk] switches the display dialog edits; Store writes them and tells every window.
+    struct DeskChecks {
+        bool EnforceQty = false, EnforcePrice = false, ShowOrders = true, L2ShowOrders = true;
+        int DragQty = 0;
+    };
+    std::function<DeskChecks()> LoadDeskChecks;
+    std::function<void(const DeskChecks&)> StoreDeskChecks;
     std::string Trader;
     std::string SettingsFile;
 };

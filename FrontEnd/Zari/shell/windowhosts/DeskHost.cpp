@@ -8,6 +8,10 @@
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -43,6 +47,15 @@ const CQuoteInfo* DeskQuoteOf(CGlobal& g, const COrderUpdateItem& o)
         return nullptr;
     const auto* q = cache->m_mapQuotes.Find(cache->GetCacheSymbol(o.Sym, o.Instrument));
     return q ? q->get() : nullptr;
+}
+
+// A price or type label as the shell's price rules take it: a keyword by its resource id.
+tvl::ordersend::PriceLabel DeskLabelOf(const std::string& text, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (text == ::LoadResString(static_cast<unsigned>(id)))
+            return {id, text};
+    return {0, text};
 }
 
 std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
@@ -201,6 +214,73 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
                 text.replace(at, 2, "Notionix");
             g.SetStatusPane(0, text);
         }
+    };
+    s->PriceDescription = [&g](const COrderUpdateItem& o, std::string& price, double& number, std::string& kind) {
+        g.ItemPriceDescription(o, price, number, kind);
+    };
+    s->ApplyPriceType = [&g](COrderMsg& o, const std::string& price, const std::string& type, double second) {
+        CBaseCache* cache = g.ClientCache();
+        const CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, o.Instrument) : nullptr;
+        tvl::shell::hosts::CGlobalGateHost gate(g);
+        tvl::ordersend::ApplyPriceType(gate, o, DeskLabelOf(price, {2879, 3063, 3064, 2880, 3065, 2817}),
+                                       DeskLabelOf(type, {2823, 2712, 3064, 2701}), second, q);
+    };
+    s->MayChangeOrders = [&g] { return (g.m_TraderEntitlement[1] & 0x40000000u) != 0; };
+    s->LocateOption = (g.m_StationCfg.Features[1] & 0x40) != 0;
+    s->DefaultDestination = [&g](const std::string& sym, char cls) {
+        CBaseCache* cache = g.ClientCache();
+        CQuoteInfo* q = cache ? cache->FindQuoteInfo(sym, cls) : nullptr;
+        const std::string exch = q ? g.GetListingExchange(q, false) : std::string();
+        if (const CListExchInfo* info = g.FindListExchInfo(exch.empty() ? "*" : exch, cls))
+            return info->Dest;
+        const CListExchInfo* info = g.FindListExchInfo("*", cls);
+        return info ? info->Dest : std::string();
+    };
+    s->DestDisplay = [&g](const std::string& dest, char cls) {
+        COrderMsg o;
+        o.Dest = dest;
+        o.Instrument = cls;
+        return g.GetDestinationDisplay(o);
+    };
+    s->IsDeskDestination = [&g](const std::string& dest, char cls) {
+        const CPropDestItemEx* d = g.FindDestination(dest, cls);
+        return d && d->RealDest == "DESK";
+    };
+    s->Accounts = [&g] { return DeskAccountsOf(g); };
+    s->Ask = [&g](const std::string& text, unsigned caption, bool defaultNo) {
+        return XMessageBox(nullptr, text, caption ? ::LoadResString(caption) : g.m_strAppTitle,
+                           MB_YESNO | MB_ICONQUESTION | (defaultNo ? MB_DEFBUTTON2 : 0)) == IDYES;
+    };
+    s->CancelConfirm = [&g] { return g.GlobalSettings() && g.GlobalSettings()->MultiCxlConfirm; };
+    s->IsTraderOrder = [&g](const std::string& station) {
+        return station.empty() || station == g.m_strTraderId || (g.m_bAltStation && station == g.m_strAltStation);
+    };
+    s->BatchIdInUse = [&g](const std::string& batch) {
+        CBaseCache* cache = g.ClientCache();
+        return cache && !batch.empty() && cache->IsBatchIdInUse(batch);
+    };
+    s->LoadDeskChecks = [&g] {
+        CDeskServices::DeskChecks c;
+        if (CGlobalSettings* gs = g.GlobalSettings()) {
+            c.EnforceQty = gs->EnforceQty;
+            c.EnforcePrice = gs->EnforcePrice;
+            c.ShowOrders = gs->ShowOrders;
+            c.L2ShowOrders = gs->L2ShowOrders;
+            c.DragQty = gs->DragQty;
+        }
+        return c;
+    };
+    s->StoreDeskChecks = [&g](const CDeskServices::DeskChecks& c) {
+        if (CGlobalSettings* gs = g.GlobalSettings()) {
+            gs->EnforceQty = c.EnforceQty;
+            gs->EnforcePrice = c.EnforcePrice;
+            gs->ShowOrders = c.ShowOrders;
+            gs->L2ShowOrders = c.L2ShowOrders;
+            gs->DragQty = c.DragQty;
+            for (const char* key : {"EnforceQty", "EnforcePrice", "ShowOrders", "L2ShowOrders", "DragQty"})
+                gs->SaveSetting("OES-Desk", key);
+        }
+        g.Frames().BroadcastSettingsChanged(0, 0);
     };
     s->FilterHost = std::make_shared<tvl::shell::hosts::CGlobalCacheHost>(g);
     s->Trader = g.m_strTraderId;

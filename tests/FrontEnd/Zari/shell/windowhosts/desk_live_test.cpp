@@ -12,16 +12,21 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -164,9 +169,10 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 3; }, 5000)) << stage->rowCount();
     std::vector<std::string> pieces;
     for (int r = 0; r < 3; ++r)
-        pieces.push_back(stage->item(r, 1)->text().toStdString());
-    EXPECT_EQ(pieces, (std::vector<std::string>{"334", "333", "333"}));
-    EXPECT_EQ(stage->item(0, 5)->text(), "") << "a piece of a desk order leaves without the desk as destination";
+        pieces.push_back(stage->item(r, 2)->text().toStdString());
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, (std::vector<std::string>{"333", "333", "334"}));
+    EXPECT_NE(stage->item(0, 6)->text(), "HARBOR") << "a piece of a desk order never keeps the desk as destination";
     // The take reached the server: alice's order comes back marked, and so does its row.
     ASSERT_TRUE(PumpLive([&] { const auto* o = CachedOrder(); return o && (o->OrderFlags & 0x400) != 0; }, 5000))
         << "the order was not taken";
@@ -321,4 +327,178 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
                                 QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
                             });
     ASSERT_TRUE(PumpLive([&] { return shown() == std::vector<std::string>{"MSFT"}; }, 3000)) << "the filter file did not load";
+}
+
+namespace {
+
+// The stage grid's cell of a column id, typed as a trader types: F2, the text, Enter. The rows
+// selected before stay selected, so the text reaches each of them.
+void TypeInStageCell(CDeskFrame* desk, int row, int id, const QString& text)
+{
+    QTableWidget* grid = desk->StageView()->Grid();
+    const QModelIndex at = grid->model()->index(row, id);
+    grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    auto openEditor = [grid]() -> QLineEdit* {
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    QTest::keyClick(grid, Qt::Key_F2);
+    if (!openEditor())
+        grid->edit(at);
+    QLineEdit* editor = openEditor();
+    ASSERT_NE(editor, nullptr) << "no editor on stage column " << id;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return openEditor() == nullptr; }, 2000)) << "the editor stayed open";
+}
+
+// The stage pane's row menu from a right click on a row, then one of its items.
+void RunStageCommand(CDeskFrame* desk, int row, unsigned command)
+{
+    QTableWidget* grid = desk->StageView()->Grid();
+    const QRect cell = grid->visualRect(grid->model()->index(row, 3));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &e);
+    QMenu* menu = desk->StageView()->ShownRowMenu();
+    ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000)) << "no stage row menu";
+    QAction* item = nullptr;
+    std::function<void(QMenu*)> find = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                find(a->menu());
+            else if (a->data().toUInt() == command)
+                item = a;
+        }
+    };
+    find(menu);
+    ASSERT_TRUE(item && item->isEnabled()) << "stage command " << command;
+    menu->close();
+    item->trigger();
+}
+
+} // namespace
+
+// The desk trader splits a client order in three, gives the pieces a destination and an account in
+// one edit, sends them from the stage, watches two fill and replaces and cancels the third.
+TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(3);
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 3; }, 5000)) << stage->rowCount();
+    EXPECT_EQ(stageView->BuyTotal()->text(), "1,000");
+    EXPECT_EQ(stageView->SellTotal()->text(), "0");
+    EXPECT_EQ(stage->item(0, 13)->text().toStdString(), ::LoadResString(4989)) << "a staged row's status";
+
+    // One edit with the three rows selected gives each the destination and the account.
+    stage->selectAll();
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(stage->item(r, 6)->text(), "NSDQ") << "row " << r;
+        EXPECT_EQ(stage->item(r, 5)->text(), "BOSS-1") << "row " << r << " " << stage->item(r, 5)->text().toStdString() << " box " << answers.LastText();
+        EXPECT_EQ(stage->item(r, 6)->background().color(), QColor(64, 64, 0)) << "an edited cell is marked";
+        EXPECT_NE(stage->item(r, 2)->background().color(), QColor(64, 64, 0)) << "an untouched cell is not";
+    }
+    // "~" would end the field in the desk file: refused as typed.
+    TypeInStageCell(desk, 0, 10, "GS~X");
+    EXPECT_EQ(stage->item(0, 10)->text(), "");
+    // The first row's piece is bid far below the market, so it rests.
+    stage->clearSelection();
+    stage->selectRow(0);
+    TypeInStageCell(desk, 0, 4, "5");
+    const int restingQty = stage->item(0, 2)->text().toInt();
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_stage_edited");
+
+    // Send the three: each leaves the stage once the gate sent it and comes back as a live row.
+    stage->selectAll();
+    answers.Clear();
+    answers.SetDefault(IDYES);   // the send's question and the gate's price checks
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    auto stageOrders = [&] {
+        std::vector<const COrderUpdateItem*> out;
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && (o->OrderFlags & 0x1000000) != 0)
+                out.push_back(o.get());
+        return out;
+    };
+    ASSERT_TRUE(PumpLive([&] { return stageOrders().size() == 3; }, 8000)) << "the stage's orders did not reach the server: " << [&] {
+        std::string all;
+        for (const auto& b : answers.Boxes())
+            all += b.text + " | ";
+        return all;
+    }();
+    for (const COrderUpdateItem* o : stageOrders()) {
+        EXPECT_EQ(o->Dest, "NSDQ");
+        EXPECT_EQ(o->Acct, "BOSS-1");
+        EXPECT_EQ(o->ParentRecordId, aliceOrder) << "the piece names the client order it came from";
+    }
+    ASSERT_TRUE(PumpLive([&] {
+        int done = 0;
+        for (const COrderUpdateItem* o : stageOrders())
+            done += o->LvsQty == 0 ? 1 : 0;
+        return done == 2;
+    }, 10000)) << "the two marketable pieces did not fill";
+    answers.SetDefault(IDOK);
+    ASSERT_TRUE(PumpLive([&] { return stageView->StagedAt(0) == nullptr && stage->rowCount() == 3; }, 3000));
+    const COrderUpdateItem* resting = nullptr;
+    for (const COrderUpdateItem* o : stageOrders())
+        if (o->LvsQty > 0)
+            resting = o;
+    ASSERT_NE(resting, nullptr);
+    EXPECT_EQ(resting->LvsQty, restingQty);
+    const int restingId = resting->RecordId;
+    // The desk order shows what works for it.
+    QTableWidget* orders = desk->OrderView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return orders->item(DeskRow(), 15)->text() == QString::number(restingQty); }, 3000))
+        << orders->item(DeskRow(), 15)->text().toStdString();
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(desk, "desk_stage_sent");
+
+    // Done rows leave the view with their check box.
+    stageView->ShowBox(CDeskStageView::ID_SHOW_DONE)->click();
+    int shown = 0;
+    for (int r = 0; r < stage->rowCount(); ++r)
+        shown += stage->isRowHidden(r) ? 0 : 1;
+    EXPECT_EQ(shown, 1);
+
+    // The resting piece is replaced to 200 shares from its quantity cell, then cancelled.
+    const int row = stageView->RowOfLive(restingId);
+    ASSERT_GE(row, 0);
+    stage->clearSelection();
+    stage->selectRow(row);
+    TypeInStageCell(desk, row, 2, "200");
+    EXPECT_EQ(stage->item(row, 2)->background().color(), QColor(64, 64, 0)) << "the change a send replaces";
+    answers.Clear();
+    answers.Queue(IDYES);
+    RunStageCommand(desk, row, CDeskStageView::ID_SEND);
+    auto order = [&] {
+        for (const COrderUpdateItem* o : stageOrders())
+            if (o->RecordId == restingId)
+                return o;
+        return static_cast<const COrderUpdateItem*>(nullptr);
+    };
+    ASSERT_TRUE(PumpLive([&] { return order() && order()->Qty == 200 && order()->LvsQty == 200; }, 8000))
+        << "the replace did not reach the server";
+    // The gate takes one change of an order a second.
+    PumpLive([] { return false; }, 1100);
+    answers.Clear();
+    answers.Queue(IDYES);
+    RunStageCommand(desk, stageView->RowOfLive(restingId), CDeskStageView::ID_CANCEL_SELECTED);
+    ASSERT_TRUE(PumpLive([&] { return order() && order()->LvsQty == 0; }, 8000)) << "the cancel did not reach the server";
+    stageView->ShowBox(CDeskStageView::ID_SHOW_DONE)->click();
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(desk, "desk_stage_replaced_cancelled");
 }
