@@ -21,12 +21,20 @@
 
 #include <cstdio>
 
+namespace {
+constexpr const char* kTemplateSection = "Desk-0";
+} // namespace
+
 CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWidget* parent)
     : CBaseFrame(parent), m_services(std::move(services))
 {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x1;
     m_strSection = "Desk-" + std::to_string(number);
+    // A window without a section of its own starts from the template, which the last desk closed
+    // by hand left.
+    if (number > 0 && GetPrivateProfileKeys(m_strSection.c_str(), FileOf(m_strSection).c_str()).empty())
+        m_strSection = kTemplateSection;
     m_pSplitter = new QSplitter(Qt::Vertical, this);
     m_pOrderView = new CDeskOrderView(*this, m_pSplitter);
     m_pStageView = new CDeskStageView(*this, m_pSplitter);
@@ -56,9 +64,15 @@ CDeskFrame::~CDeskFrame()
         m_services->RegisterForUpdates(this, false);
 }
 
+std::string CDeskFrame::FileOf(const std::string& section) const
+{
+    return section == kTemplateSection && !m_services->TemplateFile.empty() ? m_services->TemplateFile
+                                                                            : m_services->SettingsFile;
+}
+
 void CDeskFrame::LoadSettings()
 {
-    const std::string file = m_services->SettingsFile;
+    const std::string file = FileOf(m_strSection);
     const char* sec = m_strSection.c_str();
     int r[4];
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "50 50 670 630", file.c_str());
@@ -97,7 +111,7 @@ void CDeskFrame::LoadSettings()
 
 void CDeskFrame::WriteSettings()
 {
-    const std::string file = m_services->SettingsFile;
+    const std::string file = FileOf(m_strSection);
     const char* sec = m_strSection.c_str();
     int pos[4];
     FrameRectInto(pos);
@@ -317,6 +331,8 @@ void CDeskFrame::SaveSettings(int number)
 void CDeskFrame::closeEvent(QCloseEvent* e)
 {
     if (m_bSaveOnClose) {
+        // The trader's close makes this window's look the template of the next new desk.
+        m_strSection = kTemplateSection;
         // Unsaved filter changes are offered for saving; the window closes either way.
         m_pOrderView->Filter().AskSave(false, true);
         m_pStageView->Filter().AskSave(false, true);

@@ -46,6 +46,8 @@ protected:
 private:
     void LoadSettings();
     void ApplyDragDefaults();
+    // The settings file of a section: the template's own file for "Desk-0".
+    std::string FileOf(const std::string& section) const;
     std::string Text(unsigned id) const;
     void WriteSettings();
     std::shared_ptr<CDeskServices> m_services;

@@ -78,4 +78,6 @@ struct CDeskServices {
     std::function<void(const DeskChecks&)> StoreDeskChecks;
     std::string Trader;
     std::string SettingsFile;
+    // The file of the template section "Desk-0", the defaults of new desk windows.
+    std::string TemplateFile;
 };

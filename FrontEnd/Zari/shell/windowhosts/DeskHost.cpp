@@ -285,6 +285,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->FilterHost = std::make_shared<tvl::shell::hosts::CGlobalCacheHost>(g);
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
+    s->TemplateFile = tvl::settings::kDefIni;
     return s;
 }
 

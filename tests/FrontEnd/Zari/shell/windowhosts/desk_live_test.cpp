@@ -3,6 +3,7 @@
 // the menu, shows the order, splits it into three staged pieces and takes it, and a quick fill
 // books the whole order.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
@@ -27,6 +28,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -501,4 +504,67 @@ TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
     stageView->ShowBox(CDeskStageView::ID_SHOW_DONE)->click();
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(desk, "desk_stage_replaced_cancelled");
+}
+
+// The display dialog from the desk's Settings menu shows the stage's status and progress columns,
+// hides the order pane's average price and makes the trader's account the staging default; the
+// next desk opens as this one was closed.
+TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    QAction* display = nullptr;
+    for (QAction* menu : desk->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->property("command").toUInt() == CDeskFrame::ID_DISPLAY)
+                    display = a;
+    ASSERT_NE(display, nullptr) << "no Display Settings in the desk's menus";
+    WithDialog<CDeskDisplayDlg>([&] { display->trigger(); }, [&](CDeskDisplayDlg& d) {
+        auto tick = [](QListWidget* list, int id, bool on) {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(Qt::UserRole).toInt() == id)
+                    list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        };
+        EXPECT_EQ(d.StageList()->count(), 21) << "the stage's hidden mark column is not offered";
+        for (int id : {13, 14, 15})
+            tick(d.StageList(), id, true);
+        tick(d.OrderList(), 8, false);
+        for (QComboBox* c : d.findChildren<QComboBox*>())
+            if (c->property("ctrlId").toInt() == 1160)
+                c->setCurrentText("BOSS-1");
+        tvltest::SaveScreenshot(&d, "desk_display_dialog");
+        d.accept();
+    });
+    QTableWidget* stage = desk->StageView()->Grid();
+    QTableWidget* orders = desk->OrderView()->Grid();
+    EXPECT_FALSE(stage->isColumnHidden(13));
+    EXPECT_FALSE(stage->isColumnHidden(15));
+    EXPECT_TRUE(orders->isColumnHidden(8));
+
+    // The pieces of a split take the default account.
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(2);
+        d.accept();
+    });
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 2; }, 5000));
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(stage->item(r, 5)->text(), "BOSS-1");
+        EXPECT_EQ(stage->item(r, 13)->text().toStdString(), ::LoadResString(4989));
+    }
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_display_applied");
+
+    // Closed by hand, the desk is the template of the next one.
+    answers.Clear();
+    desk->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    EXPECT_FALSE(desk->StageView()->Grid()->isColumnHidden(13));
+    EXPECT_TRUE(desk->OrderView()->Grid()->isColumnHidden(8));
+    EXPECT_EQ(desk->StageView()->DefaultAcct, "BOSS-1");
 }
