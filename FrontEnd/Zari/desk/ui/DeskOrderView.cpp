@@ -15,6 +15,8 @@
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 
+#include "utility/convert/OrderCodes.h"
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -89,11 +91,7 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
         Reload();
     });
     connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
-        switch (m_frame.DoubleClickAction()) {
-        case 1: RunCommand(ID_STAGE); break;
-        case 2: RunCommand(ID_QUICK_FILL); break;
-        default: break;
-        }
+        RunDoubleClick(m_frame.DoubleClickAction());
     });
     m_list.IsDeskOrder = [&s](const COrderUpdateItem& o) { return s.IsDeskOrder && s.IsDeskOrder(o); };
     m_list.Find = [&s](int rid, char cls) { return s.FindOrder ? s.FindOrder(rid, cls) : nullptr; };
@@ -293,6 +291,10 @@ bool CDeskOrderView::IsCommandEnabled(unsigned id) const
     case ID_FILTER_CELL: return m_list.OrderAt(m_clickedRow) != nullptr && m_clickedCol >= 0 && m_clickedCol < tvl::desk::kOrderColumns;
     case ID_STAGE:
     case ID_QUICK_FILL: return o && o->LvsQty > 0;
+    // The option order window does not take a desk order yet: option orders open none.
+    case ID_LEVEL1:
+    case ID_LEVEL2: return o && o->LvsQty > 0 && o->Instrument != 'O' && m_frame.Services().OpenOrderWindow != nullptr;
+    case ID_LINK: return o && !o->Sym.empty() && m_frame.GetLinkGroup() > 0 && m_frame.Services().LinkSymbol != nullptr;
     case ID_HISTORY: return o != nullptr && m_frame.Services().OpenOrderHistory != nullptr;
     case ID_DOLLAR: return o && tvl::desk::IsDollarOrder(*o) && m_frame.Services().StartDollarOrder != nullptr;
     default: return false;
@@ -306,6 +308,9 @@ void CDeskOrderView::RunCommand(unsigned id)
     switch (id) {
     case ID_STAGE: StageOrders(); break;
     case ID_QUICK_FILL: QuickFill(); break;
+    case ID_LEVEL1: OpenOrderWindow(true); break;
+    case ID_LEVEL2: OpenOrderWindow(false); break;
+    case ID_LINK: SetLinkSymbol(); break;
     case ID_HISTORY:
         if (const COrderUpdateItem* o = FocusedOrder())
             m_frame.Services().OpenOrderHistory(o->RecordId, o->Instrument);
@@ -354,7 +359,8 @@ void CDeskOrderView::ShowRowMenu(const QPoint& global)
     auto text = [&s](unsigned id) { return QString::fromStdString(s.Text ? s.Text(id) : std::string()); };
     delete m_pRowMenu;
     m_pRowMenu = new QMenu(this);
-    const std::pair<unsigned, unsigned> items[] = {{62600, ID_STAGE}, {62601, ID_QUICK_FILL}, {0, 0},
+    const std::pair<unsigned, unsigned> items[] = {{62600, ID_STAGE}, {62601, ID_QUICK_FILL}, {6490, ID_LEVEL1},
+                                                   {6491, ID_LEVEL2}, {0, 0},
                                                    {62602, ID_DOLLAR}, {0, 0},              {2750, ID_HISTORY},
                                                    {0, 0},             {7436, ID_FILTER_CELL}};
     for (const auto& [t, id] : items) {
@@ -367,7 +373,69 @@ void CDeskOrderView::ShowRowMenu(const QPoint& global)
         a->setEnabled(IsCommandEnabled(id));
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
+    QAction* link = m_pRowMenu->addAction("Set Link Symbol");
+    link->setData(static_cast<unsigned>(ID_LINK));
+    link->setEnabled(IsCommandEnabled(ID_LINK));
+    connect(link, &QAction::triggered, this, [this] { RunCommand(ID_LINK); });
     m_pRowMenu->popup(global);
+}
+
+void CDeskOrderView::OpenOrderWindow(bool levelOne)
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = FocusedOrder();
+    if (!o || o->LvsQty <= 0 || !s.OpenOrderWindow)
+        return;
+    // The stage pane's defaults stand in for the order's own values where they are set.
+    CDeskServices::OrderWindowTexts t;
+    t.Sym = o->Sym;
+    t.Side = tvl::desk::CDeskOrderList::CellText(*o, 0, {});
+    t.Acct = DragDefaults.Acct.empty() ? o->Acct : DragDefaults.Acct;
+    t.Tif = DragDefaults.Tif.empty() ? TifCodeToString(o->Tif, 0, 0) : DragDefaults.Tif;
+    t.Price = DragDefaults.Price.empty() ? (s.DragPriceText ? s.DragPriceText(*o) : std::string()) : DragDefaults.Price;
+    t.Dest = DragDefaults.Dest == "<Use Global Default>" ? std::string() : DragDefaults.Dest;
+    t.Qty = o->LvsQty;
+    t.NoForward = DragDefaults.NoForward;
+    const int rid = o->RecordId;
+    const char cls = o->Instrument;
+    s.OpenOrderWindow(levelOne, t);
+    // The desk takes the order it opened a window for.
+    if (const COrderUpdateItem* again = m_list.Find(rid, cls))
+        Take(*again);
+}
+
+void CDeskOrderView::SetLinkSymbol()
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = FocusedOrder();
+    if (!o || o->Sym.empty() || !s.LinkSymbol)
+        return;
+    s.LinkSymbol(&m_frame, o->Instrument == 'O' ? o->Sym + ".O" : o->Sym, o->Underlying);
+}
+
+void CDeskOrderView::RunDoubleClick(int action)
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = FocusedOrder();
+    if (!o)
+        return;
+    switch (action) {
+    case 1: RunCommand(ID_STAGE); break;
+    case 2: RunCommand(ID_QUICK_FILL); break;
+    case 3: SetLinkSymbol(); break;
+    case 4:
+        if (s.SendEmptyLinkSymbol)
+            s.SendEmptyLinkSymbol(&m_frame);
+        break;
+    case 5: RunCommand(ID_LEVEL1); break;
+    case 6: RunCommand(ID_LEVEL2); break;
+    case 7:
+    case 8:
+        if (s.OpenStockChart)
+            s.OpenStockChart(o->Instrument == 'O' ? o->Underlying : o->Sym);
+        break;
+    default: break;
+    }
 }
 
 void CDeskOrderView::Take(const COrderUpdateItem& o)

@@ -54,6 +54,11 @@ public:
     bool IsCommandEnabled(unsigned id) const;
     void RunCommand(unsigned id);
     const COrderUpdateItem* FocusedOrder() const;
+    // A Level 1 or Level 2 window for the focused desk order, which the desk then takes.
+    void OpenOrderWindow(bool levelOne);
+    void SetLinkSymbol();
+    // The frame's double-click action (1 to 8) on the focused desk order.
+    void RunDoubleClick(int action);
     // The desk drag text of the selected shown orders, from the top.
     std::string DragText() const;
     // The stage pane's order defaults the dragged records carry.

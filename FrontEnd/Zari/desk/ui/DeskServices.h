@@ -76,6 +76,17 @@ struct CDeskServices {
     };
     std::function<DeskChecks()> LoadDeskChecks;
     std::function<void(const DeskChecks&)> StoreDeskChecks;
+    // An order window for a desk order, filled with the texts the desk hands on.
+    struct OrderWindowTexts {
+        std::string Sym, Side, Acct, Tif, Price, Dest;
+        int Qty = 0;
+        bool NoForward = false;
+    };
+    std::function<void(bool levelOne, const OrderWindowTexts&)> OpenOrderWindow;
+    // The window link: a symbol to the frame's link group, an empty one to it.
+    std::function<void(CBaseFrame*, const std::string& sym, const std::string& underlying)> LinkSymbol;
+    std::function<void(CBaseFrame*)> SendEmptyLinkSymbol;
+    std::function<void(const std::string& sym)> OpenStockChart;
     std::string Trader;
     std::string SettingsFile;
     // The file of the template section "Desk-0", the defaults of new desk windows.

@@ -15,6 +15,7 @@
 #include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeMaintMsgs.h"
@@ -282,6 +283,18 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         }
         g.Frames().BroadcastSettingsChanged(0, 0);
     };
+    s->OpenOrderWindow = [&g](bool levelOne, const CDeskServices::OrderWindowTexts& t) {
+        if (levelOne)
+            g.Windows().Opener().OpenLevelOne(false, t.Sym, t.Side, t.Qty, 0, t.Acct, t.Qty, 0, 0, 0, t.NoForward, t.Tif,
+                                              t.Price, nullptr, 0, 1, t.Dest, false);
+        else
+            g.Windows().Opener().OpenLevelTwo(false, t.Sym, t.Acct, nullptr, 0, t.Tif, t.Price, t.Dest);
+    };
+    s->LinkSymbol = [&g](CBaseFrame* frame, const std::string& sym, const std::string& underlying) {
+        g.Frames().BroadcastLinkedSymbol(sym, underlying, frame->GetLinkGroup(), nullptr, frame, 0, 0.0, 0);
+    };
+    s->SendEmptyLinkSymbol = [&g](CBaseFrame* frame) { g.Frames().NotifyLinkGroup(nullptr, frame, ""); };
+    s->OpenStockChart = [&g](const std::string& sym) { g.Windows().Opener().OpenStockChart(false, sym); };
     s->FilterHost = std::make_shared<tvl::shell::hosts::CGlobalCacheHost>(g);
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;

@@ -4,6 +4,7 @@
 // books the whole order.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
@@ -567,4 +568,22 @@ TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
     EXPECT_FALSE(desk->StageView()->Grid()->isColumnHidden(13));
     EXPECT_TRUE(desk->OrderView()->Grid()->isColumnHidden(8));
     EXPECT_EQ(desk->StageView()->DefaultAcct, "BOSS-1");
+}
+
+// "Open Level 1" on a desk order opens the order window on its symbol, and the desk takes the order.
+TEST_F(DeskLive, ALevelOneWindowOpensForADeskOrderWhichTheDeskTakes)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    RunRowCommand(CDeskOrderView::ID_LEVEL1);
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000))
+        << "no Level 1 window opened";
+    EXPECT_EQ(l1->LinkSymbol(), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { const auto* o = CachedOrder(); return o && (o->OrderFlags & 0x400) != 0; }, 5000))
+        << "the desk did not take the order";
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(l1, "desk_level1_opened");
 }
