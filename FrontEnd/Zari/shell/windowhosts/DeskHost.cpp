@@ -195,19 +195,21 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->OpenOrderHistory = [&g](int rid, char cls) { g.Windows().Opener().OpenOrderHistory(rid, 0, cls); };
     s->RunMainCommand = [&g](unsigned id) { g.Windows().PostMainCommand(id); };
     s->StartDollarOrder = [&g](const COrderUpdateItem& o) {
-        tvl::desk::DollarCommission c;
-        c.Name = o.CommName;
         CBaseCache* cache = g.ClientCache();
-        const CAcctItem* acct = cache && c.Name.empty() ? cache->IsKnownAccount(o.Acct) : nullptr;
-        if (acct) {
+        std::optional<tvl::desk::CommValues> account;
+        if (const CAcctItem* a = cache ? cache->IsKnownAccount(o.Acct) : nullptr) {
             const bool option = o.Instrument == 'O';
-            c.Name = option ? acct->OptionsCommName : acct->CommName;
-            if (c.Name.empty()) {
-                c.Min = option ? acct->OptionsMin : acct->Min;
-                if ((option ? acct->OptionsUnit : acct->Unit) == 'C')
-                    c.Rate = option ? acct->OptionsRate : acct->Rate;
-            }
+            account = tvl::desk::CommValues{option ? a->OptionsCommName : a->CommName, option ? a->OptionsRate : a->Rate,
+                                            option ? a->OptionsMin : a->Min, option ? a->OptionsUnit : a->Unit};
         }
+        // A named commission is looked up among the cache's schedules.
+        const tvl::desk::DollarCommission c = tvl::desk::ResolveDollarCommission(
+            o.CommName, account, [cache](const std::string& name) -> std::optional<tvl::desk::CommValues> {
+                const auto* item = cache ? cache->m_mapCommItems.Find(name) : nullptr;
+                if (!item || !*item)
+                    return std::nullopt;
+                return tvl::desk::CommValues{name, (*item)->Rate, (*item)->Min, (*item)->Unit};
+            });
         if (!g.Peers().StartApp(tvl::shell::AppStart{"Notionix", tvl::desk::DollarOrderArgs(o, c), {}}))
         {
             std::string text = ::LoadResString(62614);

@@ -258,3 +258,34 @@ TEST(DeskDollarOrder, OnlyForADollarAmountAndItsArguments)
     EXPECT_EQ(args, (std::vector<std::string>{"/Side:B", "/Symbol:MSFT", "/Amount:2500.5000", "/Acct:ALICE-1",
                                               "/RecID:77", "/CommName:STD", "/Rate:0.005000", "/MinAmt:1.000000"}));
 }
+
+TEST(DeskDollarOrder, TheCommissionComesFromTheOrderTheAccountOrItsNamedSchedule)
+{
+    const auto schedules = [](const std::string& name) -> std::optional<CommValues> {
+        if (name == "RETAIL")
+            return CommValues{"RETAIL", 0.005, 1.0, 'C'};
+        if (name == "FLAT")
+            return CommValues{"FLAT", 9.0, 4.95, 'F'};
+        return std::nullopt;
+    };
+    struct Case {
+        std::string order;
+        std::optional<CommValues> account;
+        std::string name;
+        double rate, min;
+    };
+    const Case cases[] = {
+        {"RETAIL", CommValues{"FLAT", 0, 0, 0}, "RETAIL", 0.005, 1.0},   // the order's name first
+        {"", CommValues{"RETAIL", 0.9, 9, 'C'}, "RETAIL", 0.005, 1.0},   // the account's name, its schedule's values
+        {"", CommValues{"FLAT", 0.9, 9, 'C'}, "FLAT", 0.0, 4.95},        // a schedule not by cents keeps no rate
+        {"", CommValues{"", 0.002, 2.5, 'C'}, "", 0.002, 2.5},           // an account's own values
+        {"", CommValues{"", 0.002, 2.5, 'F'}, "", 0.0, 2.5},
+        {"UNKNOWN", std::nullopt, "UNKNOWN", 0.0, 0.0},
+    };
+    for (const Case& k : cases) {
+        const DollarCommission c = ResolveDollarCommission(k.order, k.account, schedules);
+        EXPECT_EQ(c.Name, k.name) << k.order;
+        EXPECT_DOUBLE_EQ(c.Rate, k.rate) << k.name;
+        EXPECT_DOUBLE_EQ(c.Min, k.min) << k.name;
+    }
+}
