@@ -32,6 +32,15 @@ void TestServer::Impl::Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, Msg
         m.User = rq.User;
         m.ParentRecordId = rq.ParentRecordId;
     }
+    // A refused order of a desk's stage comes back with its ties to the desk, so it can be staged again.
+    if ((rq.OrderFlags & 0x1000000) != 0) {
+        m.OrderFlags = rq.OrderFlags;
+        m.ParentRecordId = rq.ParentRecordId;
+        m.Instrument = rq.Instrument;
+        m.ExecBroker = rq.ExecBroker;
+        m.Display = rq.Display;
+        m.LocateBroker = rq.LocateBroker;
+    }
     Send(c, m);
 }
 
@@ -345,7 +354,8 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
             Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidDest, bad.c_str());
             return;
         }
-    if (TestSymbolRefusal(rq, why, refusal)) {
+    // The test symbols' exchange rules refuse at the market; a desk venue takes the order by hand.
+    if (rq.Dest != kDeskVenue && TestSymbolRefusal(rq, why, refusal)) {
         Reject(c, rq, MsgReasons::Create, why, refusal);
         return;
     }

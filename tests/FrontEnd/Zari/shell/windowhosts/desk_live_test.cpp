@@ -587,3 +587,58 @@ TEST_F(DeskLive, ALevelOneWindowOpensForADeskOrderWhichTheDeskTakes)
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(l1, "desk_level1_opened");
 }
+
+// A piece the market refuses comes back to the desk and is staged again, ready to be corrected.
+TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
+{
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Acct = "ALICE-1";
+    o.Sym = "NX10";   // refused at the market by its ten-second rule, taken by the desk
+    o.Side = 'B';
+    o.Qty = 300;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 20.0;
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D3";
+    ASSERT_TRUE(alice.Send(o));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    QTableWidget* orders = desk->OrderView()->Grid();
+    int row = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        for (int r = 0; r < orders->rowCount(); ++r)
+            if (orders->item(r, 3) && orders->item(r, 3)->text() == "NX10")
+                row = r;
+        return row >= 0;
+    }, 10000)) << "the NX10 desk order is not on the desk";
+    orders->clearSelection();
+    orders->selectRow(row);
+    WithDialog<CDeskSplitDlg>([&] { desk->OrderView()->RunCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(1);
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 1; }, 5000));
+    const std::string batch = stage->item(0, 12)->text().toStdString();
+    stage->selectAll();
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    answers.SetDefault(IDOK);
+    // The refusal comes back as a staged row with the piece's terms and batch.
+    ASSERT_TRUE(PumpLive([&] { return stageView->StagedAt(0) != nullptr; }, 8000)) << "the refused piece was not staged again";
+    EXPECT_EQ(stage->item(0, 2)->text(), "300");
+    EXPECT_EQ(stage->item(0, 3)->text(), "NX10");
+    EXPECT_EQ(stage->item(0, 6)->text(), "NSDQ");
+    EXPECT_EQ(stage->item(0, 5)->text(), "BOSS-1");
+    EXPECT_EQ(stage->item(0, 12)->text().toStdString(), batch);
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(desk, "desk_refused_piece_staged_again");
+}
