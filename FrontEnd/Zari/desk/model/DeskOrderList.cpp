@@ -13,10 +13,11 @@ void CDeskOrderList::Reload(const std::vector<const COrderUpdateItem*>& orders) 
     rows_.clear();
     for (const COrderUpdateItem* o : orders)
         if (o && IsDeskOrder && IsDeskOrder(*o)) {
-            DeskOrderRow r{o->RecordId, o->Instrument, false};
+            DeskOrderRow r{o->RecordId, o->Instrument, false, o->Sym};
             Evaluate(r, *o);
             rows_.insert(rows_.begin(), r);
         }
+    RebuildSymbolIndex();
 }
 
 bool CDeskOrderList::Update(const COrderUpdateItem& o) {
@@ -26,9 +27,10 @@ bool CDeskOrderList::Update(const COrderUpdateItem& o) {
     }
     if (!IsDeskOrder || !IsDeskOrder(o))
         return false;
-    DeskOrderRow r{o.RecordId, o.Instrument, false};
+    DeskOrderRow r{o.RecordId, o.Instrument, false, o.Sym};
     Evaluate(r, o);
     rows_.insert(rows_.begin(), r);
+    RebuildSymbolIndex();
     return true;
 }
 
@@ -37,7 +39,35 @@ bool CDeskOrderList::Remove(int recordId) {
     if (at < 0)
         return false;
     rows_.erase(rows_.begin() + at);
+    RebuildSymbolIndex();
     return true;
+}
+
+void CDeskOrderList::RebuildSymbolIndex() {
+    bySymbol_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        bySymbol_[rows_[i].Sym].push_back(static_cast<int>(i));
+    dirty_.assign(rows_.size(), 0);
+    dirtyRows_.clear();
+}
+
+void CDeskOrderList::MarkSymbol(const std::string& sym) {
+    const auto it = bySymbol_.find(sym);
+    if (it == bySymbol_.end())
+        return;
+    for (int row : it->second)
+        if (!dirty_[row]) {
+            dirty_[row] = 1;
+            dirtyRows_.push_back(row);
+        }
+}
+
+std::vector<int> CDeskOrderList::TakeDirtyRows() {
+    std::vector<int> out;
+    out.swap(dirtyRows_);
+    for (int row : out)
+        dirty_[row] = 0;
+    return out;
 }
 
 int CDeskOrderList::RowOf(int recordId) const {

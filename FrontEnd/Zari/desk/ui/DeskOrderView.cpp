@@ -181,16 +181,17 @@ void CDeskOrderView::OnOrderUpdate(int recordId, char instrument)
     Redraw();
 }
 
-void CDeskOrderView::OnQuote(const std::string& sym) { m_dirtySymbols.insert(sym); }
+void CDeskOrderView::OnQuote(const std::string& sym) { m_list.MarkSymbol(sym); }
 
 void CDeskOrderView::RefreshDirtyRows()
 {
-    if (m_dirtySymbols.empty())
+    const std::vector<int> rows = m_list.TakeDirtyRows();
+    if (rows.empty())
         return;
     const tvl::desk::DeskCellContext ctx = Context();
-    for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row) {
+    for (int row : rows) {
         const COrderUpdateItem* o = m_list.OrderAt(row);
-        if (!o || !m_dirtySymbols.count(o->Sym))
+        if (!o)
             continue;
         for (int id = 20; id < tvl::desk::kOrderColumns; ++id)
             if (QTableWidgetItem* it = m_pGrid->item(row, id)) {
@@ -200,7 +201,6 @@ void CDeskOrderView::RefreshDirtyRows()
                     it->setForeground(FromBgr(c));
             }
     }
-    m_dirtySymbols.clear();
 }
 
 void CDeskOrderView::RefreshStagedQty() { Redraw(); }

@@ -94,6 +94,5 @@ private:
     CDeskHeaderMenu* m_pHeaderMenu = nullptr;
     // The data cell of the last right-click (filter on cell), -1 for none.
     int m_clickedRow = -1, m_clickedCol = -1;
-    std::set<std::string> m_dirtySymbols;
     std::set<std::string> m_requested;
 };

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/desk/model/DeskStageSend.h"
 #include "FrontEnd/Zari/desk/model/DeskStaging.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -288,4 +289,28 @@ TEST(DeskDollarOrder, TheCommissionComesFromTheOrderTheAccountOrItsNamedSchedule
         EXPECT_DOUBLE_EQ(c.Rate, k.rate) << k.name;
         EXPECT_DOUBLE_EQ(c.Min, k.min) << k.name;
     }
+}
+
+TEST(DeskOrderRows, QuotesMarkTheirSymbolsRowsOnceUntilTheTickTakesThem)
+{
+    std::map<int, std::unique_ptr<COrderUpdateItem>> cache;
+    cache[1] = DeskOrderOf(1, "HARBOR", 100);
+    cache[2] = DeskOrderOf(2, "HARBOR", 100);
+    cache[3] = DeskOrderOf(3, "HARBOR", 100);
+    cache[3]->Sym = "IBM";
+    CDeskOrderList list;
+    list.IsDeskOrder = [](const COrderUpdateItem&) { return true; };
+    list.Find = [&](int rid, char) { return cache.count(rid) ? cache[rid].get() : nullptr; };
+    list.Reload({cache[1].get(), cache[2].get(), cache[3].get()});
+    list.MarkSymbol("MSFT");
+    list.MarkSymbol("MSFT");
+    list.MarkSymbol("AAPL");
+    std::vector<int> rows = list.TakeDirtyRows();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<int>{list.RowOf(2), list.RowOf(1)}));
+    EXPECT_TRUE(list.TakeDirtyRows().empty()) << "a tick without quotes redraws nothing";
+    // A removed row moves the others up: the index follows.
+    list.Remove(2);
+    list.MarkSymbol("IBM");
+    EXPECT_EQ(list.TakeDirtyRows(), (std::vector<int>{list.RowOf(3)}));
 }
