@@ -360,10 +360,10 @@ void TypeInStageCell(CDeskFrame* desk, int row, int id, const QString& text)
 }
 
 // The stage pane's row menu from a right click on a row, then one of its items.
-void RunStageCommand(CDeskFrame* desk, int row, unsigned command)
+void RunStageCommand(CDeskFrame* desk, int row, unsigned command, int column = 3)
 {
     QTableWidget* grid = desk->StageView()->Grid();
-    const QRect cell = grid->visualRect(grid->model()->index(row, 3));
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
     QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
     QApplication::sendEvent(grid->viewport(), &e);
     QMenu* menu = desk->StageView()->ShownRowMenu();
@@ -641,4 +641,72 @@ TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
     EXPECT_EQ(stage->item(0, 12)->text().toStdString(), batch);
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(desk, "desk_refused_piece_staged_again");
+}
+
+// Two splits of one desk order under one batch id (the second asked about), the stage filtered on a
+// quantity cell with the totals of the shown rows, then pieces deleted one and all.
+TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    std::string batch;
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(2);
+        batch = d.findChild<QLineEdit*>()->text().toStdString();
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 2; }, 5000));
+    bool asked = false;
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(4);
+        d.findChild<QLineEdit*>()->setText(QString::fromStdString(batch));
+        answers.Clear();
+        d.accept();   // the question is not answered Yes: the dialog stays
+        asked = d.isVisible() && answers.LastText() == ::LoadResString(4983);
+        answers.Queue(IDYES);
+        d.accept();
+    });
+    EXPECT_TRUE(asked) << "a batch id in use was taken without a question";
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 6; }, 5000));
+    EXPECT_EQ(stageView->BuyTotal()->text(), "2,000");
+
+    // Filter on the quantity cell of a 250-share piece: only those stay, and so does their total.
+    int row250 = -1;
+    for (int r = 0; r < stage->rowCount(); ++r)
+        if (stage->item(r, 2)->text() == "250")
+            row250 = r;
+    ASSERT_GE(row250, 0);
+    RunStageCommand(desk, row250, CDeskStageView::ID_FILTER_CELL, 2);
+    auto shown = [&] {
+        int n = 0;
+        for (int r = 0; r < stage->rowCount(); ++r)
+            n += stage->isRowHidden(r) ? 0 : 1;
+        return n;
+    };
+    ASSERT_TRUE(PumpLive([&] { return shown() == 4; }, 3000)) << shown();
+    EXPECT_EQ(stageView->BuyTotal()->text(), "1,000");
+    EXPECT_TRUE(stage->horizontalHeaderItem(2)->text().contains("(")) << "the heading shows its condition";
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_stage_filtered");
+    answers.Clear();
+    answers.Queue(IDNO);   // the unsaved filter is not kept
+    stageView->RunCommand(CDeskStageView::ID_FILTER_CLEAR);
+    ASSERT_TRUE(PumpLive([&] { return shown() == 6; }, 3000));
+
+    // Delete one selected piece, then all of them after the question.
+    stage->clearSelection();
+    stage->selectRow(0);
+    RunStageCommand(desk, 0, CDeskStageView::ID_DELETE);
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 5; }, 3000));
+    answers.Clear();
+    answers.Queue(IDYES);
+    RunStageCommand(desk, 0, CDeskStageView::ID_DELETE_ALL);
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 0; }, 3000));
+    EXPECT_TRUE(global.ClientCache()->m_mapDeskStageOrders.empty());
+    EXPECT_EQ(stageView->BuyTotal()->text(), "0");
 }
