@@ -51,6 +51,11 @@ public:
     int RowOf(int recordId) const;
     const COrderUpdateItem* OrderAt(int row) const;
 
+    // Sorts the rows by a column as the pane shows it: numbers as numbers, the order date and time
+    // by the order's own time with the record id deciding ties, other columns by character code.
+    void Sort(int id, bool descending, const DeskCellContext& ctx);
+    static int Compare(const COrderUpdateItem& a, const COrderUpdateItem& b, int id, const DeskCellContext& ctx);
+
     // Quote traffic only marks the rows of its symbol; the window's 1-second tick takes the marked
     // rows once each (the index follows every change of the rows).
     void MarkSymbol(const std::string& sym);

@@ -83,6 +83,15 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
     }
     m_pGrid->horizontalHeader()->setSectionsMovable(true);
     ApplyColumns(tvl::desk::DefaultOrderLayout());
+    // A click on a heading sorts by it, a second click the other way.
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int id) {
+        QHeaderView* h = m_pGrid->horizontalHeader();
+        const bool again = h->isSortIndicatorShown() && h->sortIndicatorSection() == id &&
+                           h->sortIndicatorOrder() == Qt::AscendingOrder;
+        h->setSortIndicator(id, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+        h->setSortIndicatorShown(true);
+        Sort();
+    });
     layout->addWidget(m_pGrid);
     m_pGrid->viewport()->installEventFilter(this);
     connect(m_pView, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -161,6 +170,9 @@ void CDeskOrderView::Reload()
     CDeskServices& s = m_frame.Services();
     m_list.ViewAllDesk = ViewAllDesk;
     m_list.Reload(s.Orders ? s.Orders() : std::vector<const COrderUpdateItem*>{});
+    if (m_pGrid->horizontalHeader()->isSortIndicatorShown())
+        m_list.Sort(m_pGrid->horizontalHeader()->sortIndicatorSection(),
+                    m_pGrid->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder, Context());
     for (const auto& r : m_list.Rows())
         if (const COrderUpdateItem* o = m_list.Find(r.RecordId, r.Instrument); o && m_requested.insert(o->Sym).second &&
                                                                           s.RequestQuote)
@@ -178,6 +190,15 @@ void CDeskOrderView::OnOrderUpdate(int recordId, char instrument)
         return;
     if (m_requested.insert(o->Sym).second && s.RequestQuote)
         s.RequestQuote(&m_frame, o->Sym, o->Instrument, true);
+    Redraw();
+}
+
+void CDeskOrderView::Sort()
+{
+    const QHeaderView* h = m_pGrid->horizontalHeader();
+    if (!h->isSortIndicatorShown())
+        return;
+    m_list.Sort(h->sortIndicatorSection(), h->sortIndicatorOrder() == Qt::DescendingOrder, Context());
     Redraw();
 }
 

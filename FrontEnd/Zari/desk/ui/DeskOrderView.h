@@ -46,6 +46,8 @@ public:
     void OnOrderUpdate(int recordId, char instrument);
     void OnQuote(const std::string& sym);
     void RefreshDirtyRows();
+    // Sorts by the heading the trader clicked last (nothing before a click).
+    void Sort();
     void RefreshStagedQty();
     // The working quantity of the client order the stage's orders came from.
     void RefreshWorkingQty(int recordId);

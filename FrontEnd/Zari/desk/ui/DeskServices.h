@@ -26,6 +26,8 @@ struct CDeskServices {
     // The order's destination has the real destination "DESK".
     std::function<bool(const COrderUpdateItem&)> IsDeskOrder;
     std::function<std::string(const COrderUpdateItem&)> PriceText, StatusText;
+    // The shell's order-status colour (0x00BBGGRR) of the stage's live rows, scheme 100.
+    std::function<unsigned(const COrderUpdateItem&)> StatusColour;
     // The order's price as the windows that take a drop read it.
     std::function<std::string(const COrderUpdateItem&)> DragPriceText;
     std::function<int(const COrderUpdateItem&)> StagedQty, WorkingQty;

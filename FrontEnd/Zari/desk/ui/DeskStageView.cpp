@@ -325,13 +325,8 @@ void CDeskStageView::FillLiveRow(int row, const COrderUpdateItem& o)
     if (working)
         ApplyPriceRule(row, true);
     m_pGrid->item(row, 1)->setForeground(SideColour(o.Side));
-    if (m_frame.Services().StatusText) {
-        // The shell's status colours of the monitors.
-        const int st = o.Status;
-        const unsigned colour = st == 12 ? 0x4848FF : o.CumExecQty > 0 ? 0x40FF40 : 0;
-        if (colour)
-            m_pGrid->item(row, 13)->setForeground(FromBgr(colour));
-    }
+    if (m_frame.Services().StatusColour)
+        m_pGrid->item(row, 13)->setForeground(FromBgr(m_frame.Services().StatusColour(o)));
 }
 
 bool CDeskStageView::ShouldShow(int row) const

@@ -91,6 +91,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 0); };
     s->DragPriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
     s->StatusText = [&g](const COrderUpdateItem& o) { return g.OrderStatusText(o.Status, o.OrderFlags, o.OrderFlags2); };
+    s->StatusColour = [&g](const COrderUpdateItem& o) { return static_cast<unsigned>(g.OrderStatusColour(&o, 100)); };
     s->StagedQty = [&g](const COrderUpdateItem& o) {
         CBaseCache* cache = g.ClientCache();
         return cache ? cache->GetStagedQty(std::to_string(o.RecordId)) : 0;

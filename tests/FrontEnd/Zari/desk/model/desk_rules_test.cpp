@@ -314,3 +314,29 @@ TEST(DeskOrderRows, QuotesMarkTheirSymbolsRowsOnceUntilTheTickTakesThem)
     list.MarkSymbol("IBM");
     EXPECT_EQ(list.TakeDirtyRows(), (std::vector<int>{list.RowOf(3)}));
 }
+
+TEST(DeskOrderRows, SortsQuantitiesAsNumbersAndEqualDatesByRecordId)
+{
+    std::map<int, std::unique_ptr<COrderUpdateItem>> cache;
+    cache[5] = DeskOrderOf(5, "HARBOR", 10);
+    cache[3] = DeskOrderOf(3, "HARBOR", 9);
+    cache[4] = DeskOrderOf(4, "HARBOR", 100);
+    CDeskOrderList list;
+    list.IsDeskOrder = [](const COrderUpdateItem&) { return true; };
+    list.Find = [&](int rid, char) { return cache.count(rid) ? cache[rid].get() : nullptr; };
+    list.Reload({cache[5].get(), cache[3].get(), cache[4].get()});
+    auto ids = [&] {
+        std::vector<int> out;
+        for (const DeskOrderRow& r : list.Rows())
+            out.push_back(r.RecordId);
+        return out;
+    };
+    list.Sort(2, false, {});   // leaves: 9 before 10 before 100
+    EXPECT_EQ(ids(), (std::vector<int>{3, 5, 4}));
+    list.Sort(16, false, {});  // one order date: by record id
+    EXPECT_EQ(ids(), (std::vector<int>{3, 4, 5}));
+    list.Sort(16, true, {});
+    EXPECT_EQ(ids(), (std::vector<int>{5, 4, 3}));
+    list.MarkSymbol("MSFT");
+    EXPECT_EQ(list.TakeDirtyRows().size(), 3u) << "the symbol index follows the sort";
+}
