@@ -4,6 +4,8 @@
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/orders/OrderIdMsg.h"
@@ -56,6 +58,25 @@ CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWid
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
     LoadSettings();
+    // The trader's window-action hotkeys: the link symbol of the focused desk order (27), an empty
+    // link symbol (30), the shell's actions otherwise.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_services->HotKeys ? m_services->HotKeys() : nullptr; }),
+                      [this](unsigned id) { OnHotkeyAction(id); });
+}
+
+void CDeskFrame::OnHotkeyAction(unsigned id)
+{
+    const CHotKeyTable* table = m_services->HotKeys ? m_services->HotKeys() : nullptr;
+    const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+    if (!row)
+        return;
+    if (row->Action == 27)
+        m_pOrderView->SetLinkSymbol();
+    else if (row->Action == 30) {
+        if (m_services->SendEmptyLinkSymbol)
+            m_services->SendEmptyLinkSymbol(this);
+    } else if (m_services->RunGlobalHotkeyAction)
+        m_services->RunGlobalHotkeyAction(this, *row);
 }
 
 CDeskFrame::~CDeskFrame()

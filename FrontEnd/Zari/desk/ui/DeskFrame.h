@@ -39,6 +39,8 @@ public:
     void OnPropDestList() override;
     // The display dialog (command 32943): columns, staging defaults, the desk's order checks.
     void RunDisplaySettings();
+    // A hotkey command of either range: the window actions of the trader's table.
+    void OnHotkeyAction(unsigned id);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

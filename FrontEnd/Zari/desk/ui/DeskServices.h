@@ -14,6 +14,8 @@ class ICacheHost;
 }
 
 class CBaseFrame;
+class CHotKeyRow;
+class CHotKeyTable;
 class CBaseMsg;
 class CDeskStageOrder;
 class COrderMsg;
@@ -89,6 +91,9 @@ struct CDeskServices {
     std::function<void(CBaseFrame*, const std::string& sym, const std::string& underlying)> LinkSymbol;
     std::function<void(CBaseFrame*)> SendEmptyLinkSymbol;
     std::function<void(const std::string& sym)> OpenStockChart;
+    // The hotkey table in force (null while hotkeys are off) and the shell's window-wide actions.
+    std::function<const CHotKeyTable*()> HotKeys;
+    std::function<void(CBaseFrame*, const CHotKeyRow&)> RunGlobalHotkeyAction;
     std::string Trader;
     std::string SettingsFile;
     // The file of the template section "Desk-0", the defaults of new desk windows.

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -298,6 +299,10 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     };
     s->SendEmptyLinkSymbol = [&g](CBaseFrame* frame) { g.Frames().NotifyLinkGroup(nullptr, frame, ""); };
     s->OpenStockChart = [&g](const std::string& sym) { g.Windows().Opener().OpenStockChart(false, sym); };
+    s->HotKeys = [&g] { return tvl::shell::hosts::EnabledHotKeys(g); };
+    s->RunGlobalHotkeyAction = [&g](CBaseFrame* frame, const CHotKeyRow& row) {
+        tvl::shell::hosts::RunGlobalHotkeyAction(g, row, frame);
+    };
     s->FilterHost = std::make_shared<tvl::shell::hosts::CGlobalCacheHost>(g);
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
