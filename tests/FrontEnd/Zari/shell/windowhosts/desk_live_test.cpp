@@ -559,6 +559,12 @@ TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
     PumpLive([] { return false; }, 200);
     tvltest::SaveScreenshot(desk, "desk_display_applied");
 
+    // The symbol heading dragged in front of the quantity.
+    QHeaderView* heads = stage->horizontalHeader();
+    const int quantityAt = heads->visualIndex(2);
+    heads->moveSection(heads->visualIndex(3), quantityAt);
+    ASSERT_EQ(heads->logicalIndex(quantityAt), 3);
+
     // Closed by hand, the desk is the template of the next one.
     answers.Clear();
     desk->close();
@@ -568,6 +574,8 @@ TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
     EXPECT_FALSE(desk->StageView()->Grid()->isColumnHidden(13));
     EXPECT_TRUE(desk->OrderView()->Grid()->isColumnHidden(8));
     EXPECT_EQ(desk->StageView()->DefaultAcct, "BOSS-1");
+    EXPECT_EQ(desk->StageView()->Grid()->horizontalHeader()->logicalIndex(quantityAt), 3)
+        << "the moved column came back elsewhere";
 }
 
 // "Open Level 1" on a desk order opens the order window on its symbol, and the desk takes the order.
