@@ -247,6 +247,7 @@ struct OrderRecord {
     std::string ExchOrderId;
     std::string TempId;
     std::string BatchId;
+    int ParentRecordId = 0;   // the client order a desk's order was cut from
     int BasketRecordId = 0;  // the station's announced basket whose BasketId the order carried
     int OrderFlags = 0;  // the order's own flags, echoed in its updates (a swipe slice's mark)
     std::string Dest;

@@ -32,6 +32,15 @@ void TestServer::Impl::Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, Msg
         m.User = rq.User;
         m.ParentRecordId = rq.ParentRecordId;
     }
+    // A refused order of a desk's stage comes back with its ties to the desk, so it can be staged again.
+    if ((rq.OrderFlags & 0x1000000) != 0) {
+        m.OrderFlags = rq.OrderFlags;
+        m.ParentRecordId = rq.ParentRecordId;
+        m.Instrument = rq.Instrument;
+        m.ExecBroker = rq.ExecBroker;
+        m.Display = rq.Display;
+        m.LocateBroker = rq.LocateBroker;
+    }
     Send(c, m);
 }
 
@@ -92,6 +101,7 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     u.RecordId = o.RecordId;
     u.TempId = o.TempId;
     u.BatchId = o.BatchId;
+    u.ParentRecordId = o.ParentRecordId;
     u.BasketRecordId = o.BasketRecordId;
     u.OrderFlags = o.OrderFlags;
     u.SenderPid = o.User;
@@ -344,7 +354,8 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
             Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidDest, bad.c_str());
             return;
         }
-    if (TestSymbolRefusal(rq, why, refusal)) {
+    // The test symbols' exchange rules refuse at the market; a desk venue takes the order by hand.
+    if (rq.Dest != kDeskVenue && TestSymbolRefusal(rq, why, refusal)) {
         Reject(c, rq, MsgReasons::Create, why, refusal);
         return;
     }
@@ -375,6 +386,7 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.ExchOrderId = "X" + std::to_string(o.RecordId);
     o.TempId = rq.TempId;
     o.BatchId = rq.BatchId;
+    o.ParentRecordId = rq.ParentRecordId;
     if (!rq.BasketId.empty())
         for (const BasketRecord& b : basketsByStation[Lower(c.user)])
             if (b.basketId == rq.BasketId)

@@ -2,6 +2,7 @@
 // the stage pane's drag text; the record keeps the order's fields by wire tag and the desk's own.
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 
 class CDeskStageOrder {
@@ -35,6 +36,26 @@ public:
 
     // Whether a record keeps an order tag it reads.
     static bool IsKeptTag(int tag);
+
+    // The desk's own fields, never written in the line: the price description the stage pane shows
+    // and edits, and the no-forward flag (bit 0x100 of the order's flags when it is sent).
+    // DeskFieldsSet is false for a record read from a line until the desk fills them.
+    bool DeskFieldsSet = false;
+    bool NoForward = false;
+    double SecondPrice = 0.0;
+    std::string PriceText, PriceTypeText;
+
+    // The record as it was made or read in this run; the stage pane marks every cell edited since.
+    struct Values {
+        std::map<int, std::string> Fields;
+        std::string Sym;
+        int Qty = 0;
+        bool NoForward = false;
+        double SecondPrice = 0.0;
+        std::string PriceText, PriceTypeText;
+    };
+    std::optional<Values> Snapshot;
+    void TakeSnapshot() { Snapshot = Values{other_, Sym, Qty, NoForward, SecondPrice, PriceText, PriceTypeText}; }
 
 private:
     std::map<int, std::string> other_;

@@ -13,10 +13,11 @@ void CDeskOrderList::Reload(const std::vector<const COrderUpdateItem*>& orders) 
     rows_.clear();
     for (const COrderUpdateItem* o : orders)
         if (o && IsDeskOrder && IsDeskOrder(*o)) {
-            DeskOrderRow r{o->RecordId, o->Instrument, false};
+            DeskOrderRow r{o->RecordId, o->Instrument, false, o->Sym};
             Evaluate(r, *o);
             rows_.insert(rows_.begin(), r);
         }
+    RebuildSymbolIndex();
 }
 
 bool CDeskOrderList::Update(const COrderUpdateItem& o) {
@@ -26,9 +27,10 @@ bool CDeskOrderList::Update(const COrderUpdateItem& o) {
     }
     if (!IsDeskOrder || !IsDeskOrder(o))
         return false;
-    DeskOrderRow r{o.RecordId, o.Instrument, false};
+    DeskOrderRow r{o.RecordId, o.Instrument, false, o.Sym};
     Evaluate(r, o);
     rows_.insert(rows_.begin(), r);
+    RebuildSymbolIndex();
     return true;
 }
 
@@ -37,7 +39,69 @@ bool CDeskOrderList::Remove(int recordId) {
     if (at < 0)
         return false;
     rows_.erase(rows_.begin() + at);
+    RebuildSymbolIndex();
     return true;
+}
+
+int CDeskOrderList::Compare(const COrderUpdateItem& a, const COrderUpdateItem& b, int id, const DeskCellContext& ctx) {
+    auto sign = [](auto x, auto y) { return x < y ? -1 : x > y ? 1 : 0; };
+    switch (id) {
+    case 1: case 2: case 7: case 14: case 15: case 18: case 23:
+        return sign(std::atol(CellText(a, id, ctx).c_str()), std::atol(CellText(b, id, ctx).c_str()));
+    case 8: case 20: case 21: case 22: case 24: case 25:
+        return sign(std::atof(CellText(a, id, ctx).c_str()), std::atof(CellText(b, id, ctx).c_str()));
+    case 16: case 17: {
+        const std::string ka = id == 16 ? a.OrderTime.substr(0, 8) : a.OrderTime.size() > 8 ? a.OrderTime.substr(8) : "";
+        const std::string kb = id == 16 ? b.OrderTime.substr(0, 8) : b.OrderTime.size() > 8 ? b.OrderTime.substr(8) : "";
+        const int r = sign(ka, kb);
+        return r != 0 ? r : sign(a.RecordId, b.RecordId);
+    }
+    default:
+        if (id < 0 || id >= kOrderColumns)
+            return 0;
+        return sign(CellText(a, id, ctx), CellText(b, id, ctx));
+    }
+}
+
+void CDeskOrderList::Sort(int id, bool descending, const DeskCellContext& ctx) {
+    if (id < 0 || id >= kOrderColumns || !Find)
+        return;
+    std::stable_sort(rows_.begin(), rows_.end(), [&](const DeskOrderRow& x, const DeskOrderRow& y) {
+        const COrderUpdateItem* a = Find(x.RecordId, x.Instrument);
+        const COrderUpdateItem* b = Find(y.RecordId, y.Instrument);
+        if (!a || !b)
+            return false;
+        const int r = Compare(*a, *b, id, ctx);
+        return descending ? r > 0 : r < 0;
+    });
+    RebuildSymbolIndex();
+}
+
+void CDeskOrderList::RebuildSymbolIndex() {
+    bySymbol_.clear();
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        bySymbol_[rows_[i].Sym].push_back(static_cast<int>(i));
+    dirty_.assign(rows_.size(), 0);
+    dirtyRows_.clear();
+}
+
+void CDeskOrderList::MarkSymbol(const std::string& sym) {
+    const auto it = bySymbol_.find(sym);
+    if (it == bySymbol_.end())
+        return;
+    for (int row : it->second)
+        if (!dirty_[row]) {
+            dirty_[row] = 1;
+            dirtyRows_.push_back(row);
+        }
+}
+
+std::vector<int> CDeskOrderList::TakeDirtyRows() {
+    std::vector<int> out;
+    out.swap(dirtyRows_);
+    for (int row : out)
+        dirty_[row] = 0;
+    return out;
 }
 
 int CDeskOrderList::RowOf(int recordId) const {

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "msg/orders/OrderUpdateItem.h"
@@ -16,6 +17,7 @@ struct DeskOrderRow {
     int RecordId = 0;
     char Instrument = 'E';
     bool Hidden = false;
+    std::string Sym;
 };
 
 // What a cell needs beside the order.
@@ -49,6 +51,16 @@ public:
     int RowOf(int recordId) const;
     const COrderUpdateItem* OrderAt(int row) const;
 
+    // Sorts the rows by a column as the pane shows it: numbers as numbers, the order date and time
+    // by the order's own time with the record id deciding ties, other columns by character code.
+    void Sort(int id, bool descending, const DeskCellContext& ctx);
+    static int Compare(const COrderUpdateItem& a, const COrderUpdateItem& b, int id, const DeskCellContext& ctx);
+
+    // Quote traffic only marks the rows of its symbol; the window's 1-second tick takes the marked
+    // rows once each (the index follows every change of the rows).
+    void MarkSymbol(const std::string& sym);
+    std::vector<int> TakeDirtyRows();
+
     static std::string Heading(int id, const std::function<std::string(unsigned)>& text);
     static bool RightAligned(int id);
     static std::string CellText(const COrderUpdateItem& o, int id, const DeskCellContext& ctx);
@@ -58,7 +70,11 @@ public:
 
 private:
     void Evaluate(DeskOrderRow& row, const COrderUpdateItem& o) const { row.Hidden = !IsShown(o); }
+    void RebuildSymbolIndex();
     std::vector<DeskOrderRow> rows_;
+    std::unordered_map<std::string, std::vector<int>> bySymbol_;
+    std::vector<char> dirty_;
+    std::vector<int> dirtyRows_;
 };
 
 } // namespace tvl::desk

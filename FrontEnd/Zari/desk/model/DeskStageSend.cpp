@@ -22,7 +22,7 @@ bool IsOrderComplete(COrderMsg& o) {
     return !(o.PriceType == 5 && o.LmtPrice <= 0);
 }
 
-bool BuildStagedOrder(const CDeskStageOrder& s, COrderMsg& o) {
+bool BuildStagedOrder(const CDeskStageOrder& s, COrderMsg& o, const DeskPriceApplier& apply) {
     auto text = [&s](int tag) {
         const std::string* v = s.Field(tag);
         return v ? *v : std::string();
@@ -31,7 +31,7 @@ bool BuildStagedOrder(const CDeskStageOrder& s, COrderMsg& o) {
     auto price = [&](int tag) { return std::atof(text(tag).c_str()); };
     auto code = [&](int tag) {
         const std::string v = text(tag);
-        return v.empty() ? '\\0' : v[0];
+        return v.empty() ? '\0' : v[0];
     };
     o.Sym = s.Sym;
     o.Qty = o.LvsQty = s.Qty;
@@ -49,7 +49,14 @@ bool BuildStagedOrder(const CDeskStageOrder& s, COrderMsg& o) {
     o.LocateQty = number(567);
     o.LocateTime = text(568);
     o.ParentRecordId = std::atoi(s.Reference.c_str());
+    o.ExecBroker = text(122);
+    if (const std::string* d = s.Field(145))
+        o.Display = std::atoi(d->c_str());
     o.OrderFlags = number(323) | kFromStageFlag;
+    if (s.DeskFieldsSet)
+        o.OrderFlags = s.NoForward ? (o.OrderFlags | 0x100) : (o.OrderFlags & ~0x100);
+    if (apply && s.DeskFieldsSet && !s.PriceText.empty())
+        apply(o, s.PriceText, s.PriceTypeText, s.SecondPrice);
     o.ClOrdId.clear();
     o.SetRequestKind(MsgReasons::Create);
     return IsOrderComplete(o);

@@ -1,10 +1,15 @@
 // The order desk frame: its two panes, the routing of pushes and replies, its settings.
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 
+#include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "msg/orders/OrderIdMsg.h"
+#include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
 
@@ -14,7 +19,13 @@
 #include <QSplitter>
 #include <QTableWidget>
 
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
+
 #include <cstdio>
+
+namespace {
+constexpr const char* kTemplateSection = "Desk-0";
+} // namespace
 
 CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWidget* parent)
     : CBaseFrame(parent), m_services(std::move(services))
@@ -22,6 +33,10 @@ CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWid
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x1;
     m_strSection = "Desk-" + std::to_string(number);
+    // A window without a section of its own starts from the template, which the last desk closed
+    // by hand left.
+    if (number > 0 && GetPrivateProfileKeys(m_strSection.c_str(), FileOf(m_strSection).c_str()).empty())
+        m_strSection = kTemplateSection;
     m_pSplitter = new QSplitter(Qt::Vertical, this);
     m_pOrderView = new CDeskOrderView(*this, m_pSplitter);
     m_pStageView = new CDeskStageView(*this, m_pSplitter);
@@ -36,10 +51,32 @@ CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWid
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
     QMenu* settings = menuBar()->addMenu(text(2614));
-    QAction* menuBarItem = settings->addAction(text(2614));
-    menuBarItem->setProperty("command", static_cast<unsigned>(ID_TOGGLE_MENU));
-    connect(menuBarItem, &QAction::triggered, this, [this] { RunCommand(ID_TOGGLE_MENU); });
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{63809, ID_DISPLAY}, {2614, ID_TOGGLE_MENU}}) {
+        QAction* a = settings->addAction(text(t));
+        a->setProperty("command", id);
+        a->setProperty("cmdId", id);
+        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+    }
     LoadSettings();
+    // The trader's window-action hotkeys: the link symbol of the focused desk order (27), an empty
+    // link symbol (30), the shell's actions otherwise.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_services->HotKeys ? m_services->HotKeys() : nullptr; }),
+                      [this](unsigned id) { OnHotkeyAction(id); });
+}
+
+void CDeskFrame::OnHotkeyAction(unsigned id)
+{
+    const CHotKeyTable* table = m_services->HotKeys ? m_services->HotKeys() : nullptr;
+    const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+    if (!row)
+        return;
+    if (row->Action == 27)
+        m_pOrderView->SetLinkSymbol();
+    else if (row->Action == 30) {
+        if (m_services->SendEmptyLinkSymbol)
+            m_services->SendEmptyLinkSymbol(this);
+    } else if (m_services->RunGlobalHotkeyAction)
+        m_services->RunGlobalHotkeyAction(this, *row);
 }
 
 CDeskFrame::~CDeskFrame()
@@ -48,9 +85,15 @@ CDeskFrame::~CDeskFrame()
         m_services->RegisterForUpdates(this, false);
 }
 
+std::string CDeskFrame::FileOf(const std::string& section) const
+{
+    return section == kTemplateSection && !m_services->TemplateFile.empty() ? m_services->TemplateFile
+                                                                            : m_services->SettingsFile;
+}
+
 void CDeskFrame::LoadSettings()
 {
-    const std::string file = m_services->SettingsFile;
+    const std::string file = FileOf(m_strSection);
     const char* sec = m_strSection.c_str();
     int r[4];
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "50 50 670 630", file.c_str());
@@ -64,6 +107,23 @@ void CDeskFrame::LoadSettings()
     m_pOrderView->QtyPct = GetPrivateProfileInt(sec, "QtyPct", 100, file.c_str());
     m_pOrderView->UsePct = GetPrivateProfileInt(sec, "UsePct", 0, file.c_str()) != 0;
     m_pOrderView->RoundUp = GetPrivateProfileInt(sec, "RoundUp", 0, file.c_str()) != 0;
+    CDeskStageView& stage = *m_pStageView;
+    stage.DefaultAcct = GetPrivateProfileString(sec, "DefaultAcct", Text(4964).c_str(), file.c_str());
+    stage.DefaultDest = GetPrivateProfileString(sec, "DefaultDest", "<Use Global Default>", file.c_str());
+    stage.DefaultTif = GetPrivateProfileString(sec, "DefaultTif", Text(4965).c_str(), file.c_str());
+    stage.DefaultPrice = GetPrivateProfileString(sec, "DefaultPrice", Text(4966).c_str(), file.c_str());
+    stage.DefaultNoForward = GetPrivateProfileInt(sec, "DefaultNoForwardDesk", 0, file.c_str()) != 0;
+    ApplyDragDefaults();
+    int shown[3] = {0, 0, 0};
+    std::sscanf(GetPrivateProfileString(sec, "Filters", "1,1,1", file.c_str()).c_str(), "%d,%d,%d", &shown[0], &shown[1],
+                &shown[2]);
+    stage.SetShowStates(shown[0] != 0, shown[1] != 0, shown[2] != 0);
+    m_pOrderView->ApplyColumns(tvl::desk::ReadLayout(GetPrivateProfileString(sec, "OrderCols", "", file.c_str()),
+                                                     GetPrivateProfileString(sec, "OrderWidths", "", file.c_str()),
+                                                     tvl::desk::DefaultOrderLayout()));
+    stage.ApplyColumns(tvl::desk::ReadLayout(GetPrivateProfileString(sec, "StageCols", "", file.c_str()),
+                                             GetPrivateProfileString(sec, "StageWidths", "", file.c_str()),
+                                             tvl::desk::DefaultStageLayout()));
     int orderHeight = 300, stageHeight = 200, w = 0;
     std::sscanf(GetPrivateProfileString(sec, "OrderSize", "250 300", file.c_str()).c_str(), "%d %d", &w, &orderHeight);
     std::sscanf(GetPrivateProfileString(sec, "StageSize", "250 200", file.c_str()).c_str(), "%d %d", &w, &stageHeight);
@@ -72,7 +132,7 @@ void CDeskFrame::LoadSettings()
 
 void CDeskFrame::WriteSettings()
 {
-    const std::string file = m_services->SettingsFile;
+    const std::string file = FileOf(m_strSection);
     const char* sec = m_strSection.c_str();
     int pos[4];
     FrameRectInto(pos);
@@ -92,6 +152,67 @@ void CDeskFrame::WriteSettings()
                                                 {"RoundUp", m_pOrderView->RoundUp ? 1 : 0}};
     for (const auto& [key, v] : ints)
         WritePrivateProfileString(sec, key, std::to_string(v).c_str(), file.c_str());
+    const CDeskStageView& stage = *m_pStageView;
+    WritePrivateProfileString(sec, "DefaultAcct", stage.DefaultAcct.c_str(), file.c_str());
+    WritePrivateProfileString(sec, "DefaultDest", stage.DefaultDest.c_str(), file.c_str());
+    WritePrivateProfileString(sec, "DefaultTif", stage.DefaultTif.c_str(), file.c_str());
+    WritePrivateProfileString(sec, "DefaultPrice", stage.DefaultPrice.c_str(), file.c_str());
+    WritePrivateProfileString(sec, "DefaultNoForwardDesk", stage.DefaultNoForward ? "1" : "0", file.c_str());
+    bool shown[3];
+    stage.ShowStates(shown[0], shown[1], shown[2]);
+    std::snprintf(text, sizeof text, "%d,%d,%d", shown[0] ? 1 : 0, shown[1] ? 1 : 0, shown[2] ? 1 : 0);
+    WritePrivateProfileString(sec, "Filters", text, file.c_str());
+    const tvl::desk::DeskLayout orders = m_pOrderView->GetColumns(), staged = stage.GetColumns();
+    WritePrivateProfileString(sec, "OrderCols", tvl::desk::LayoutIds(orders).c_str(), file.c_str());
+    WritePrivateProfileString(sec, "OrderWidths", tvl::desk::LayoutWidths(orders).c_str(), file.c_str());
+    WritePrivateProfileString(sec, "StageCols", tvl::desk::LayoutIds(staged).c_str(), file.c_str());
+    WritePrivateProfileString(sec, "StageWidths", tvl::desk::LayoutWidths(staged).c_str(), file.c_str());
+}
+
+std::string CDeskFrame::Text(unsigned id) const { return m_services->Text ? m_services->Text(id) : std::string(); }
+
+// The dragged desk orders carry the stage pane's defaults; a "keep the order's own" text is empty.
+void CDeskFrame::ApplyDragDefaults()
+{
+    const CDeskStageView& stage = *m_pStageView;
+    const tvl::desk::DeskStagingDefaults d = tvl::desk::StagingDefaultsFrom(
+        stage.DefaultAcct, stage.DefaultDest, stage.DefaultTif, stage.DefaultPrice, stage.DefaultNoForward, stage.Context());
+    m_pOrderView->DragDefaults.Acct = d.Acct;
+    m_pOrderView->DragDefaults.Tif = d.Tif;
+    m_pOrderView->DragDefaults.Price = d.Price;
+    m_pOrderView->DragDefaults.Dest = stage.DefaultDest;
+    m_pOrderView->DragDefaults.NoForward = d.NoForward;
+}
+
+void CDeskFrame::RunDisplaySettings()
+{
+    CDeskDisplayDlg dlg(*this);
+    CDeskStageView& stage = *m_pStageView;
+    dlg.OrderCols = m_pOrderView->GetColumns();
+    dlg.StageCols = stage.GetColumns();
+    dlg.Acct = stage.DefaultAcct;
+    dlg.Dest = stage.DefaultDest;
+    dlg.Tif = stage.DefaultTif;
+    dlg.Price = stage.DefaultPrice;
+    dlg.NoForward = stage.DefaultNoForward;
+    dlg.Checks = m_services->LoadDeskChecks ? m_services->LoadDeskChecks() : CDeskServices::DeskChecks{};
+    dlg.DoubleClkAct = m_nDoubleClkAct;
+    dlg.ShowValues();
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    m_pOrderView->ApplyColumns(dlg.OrderCols);
+    stage.ApplyColumns(dlg.StageCols);
+    m_nDoubleClkAct = dlg.DoubleClkAct;
+    stage.DefaultAcct = dlg.Acct;
+    stage.DefaultDest = dlg.Dest;
+    stage.DefaultTif = dlg.Tif;
+    stage.DefaultPrice = dlg.Price;
+    stage.DefaultNoForward = dlg.NoForward;
+    ApplyDragDefaults();
+    if (m_services->StoreDeskChecks)
+        m_services->StoreDeskChecks(dlg.Checks);
+    m_pOrderView->Reload();
+    stage.Reload();
 }
 
 void CDeskFrame::StartUp()
@@ -108,6 +229,7 @@ void CDeskFrame::RunCommand(unsigned id)
 {
     switch (id) {
     case ID_TOGGLE_MENU: menuBar()->setVisible(!menuBar()->isVisible()); return;
+    case ID_DISPLAY: RunDisplaySettings(); return;
     case ID_CLOSE_WINDOW: close(); return;
     case ID_EXIT:
         if (m_services->RunMainCommand)
@@ -129,10 +251,27 @@ void CDeskFrame::OnSubscribedData(CBaseMsg* msg, void*)
     case MsgTypes::OrderUpdateMsg:
     case MsgTypes::OptionsOrderUpdateMsg:
         if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg)) {
-            m_pOrderView->OnOrderUpdate(u->RecordId, msg->MsgType == static_cast<int>(MsgTypes::OrderUpdateMsg) ? 'E' : 'O');
-            // The orders sent on from the stage show their progress there.
-            if ((u->OrderFlags & 0x1000000) != 0)
-                m_pStageView->Reload();
+            const char cls = msg->MsgType == static_cast<int>(MsgTypes::OrderUpdateMsg) ? 'E' : 'O';
+            // The orders sent on from the stage show their progress there alone.
+            if ((u->OrderFlags & 0x1000000) != 0) {
+                m_pStageView->OnLiveOrderUpdate(u->RecordId, cls, u->Action);
+                break;
+            }
+            const COrderUpdateItem* o = m_services->FindOrder ? m_services->FindOrder(u->RecordId, cls) : nullptr;
+            // A rejected desk order is put on the stage whole; its row keeps what it showed.
+            if (u->Action == 'C' && u->Status == 12 && o && m_services->IsDeskOrder && m_services->IsDeskOrder(*o)) {
+                m_pStageView->StageClientOrder(*o, 1, 0, false, {});
+                m_pStageView->Sort();
+                m_pStageView->UpdateTotals();
+                break;
+            }
+            m_pOrderView->OnOrderUpdate(u->RecordId, cls);
+        }
+        break;
+    case MsgTypes::OrderIdMsg:
+        if (auto* id = dynamic_cast<COrderIdMsg*>(msg)) {
+            m_pOrderView->OnOrderUpdate(id->RecordId, 'E');
+            m_pStageView->OnOrderId(id->RecordId);
         }
         break;
     default: break;
@@ -141,6 +280,11 @@ void CDeskFrame::OnSubscribedData(CBaseMsg* msg, void*)
 
 void CDeskFrame::OnReply(CBaseMsg* msg)
 {
+    // An order of the stage that came back refused is staged again.
+    if (auto* o = dynamic_cast<COrderMsg*>(msg)) {
+        m_pStageView->OnOrderReply(*o);
+        return;
+    }
     if (auto* r = dynamic_cast<CQuoteRplyMsg*>(msg))
         for (const auto& item : r->QuoteItemList)
             if (item)
@@ -162,11 +306,24 @@ void CDeskFrame::OnCacheRefresh()
     m_pStageView->Reload();
 }
 
-void CDeskFrame::OnStageOrderChanged(void*, char)
+void CDeskFrame::OnStageOrderChanged(void* order, char action)
 {
-    m_pStageView->Reload();
-    m_pOrderView->RefreshStagedQty();
+    auto* s = static_cast<CDeskStageOrder*>(order);
+    if (!s)
+        return;
+    switch (action) {
+    case 'A': m_pStageView->AddStageOrderRow(*s); break;
+    case 'C': m_pStageView->UpdateStageOrderRow(*s); break;
+    case 'D': m_pStageView->RemoveStageOrderRow(*s); break;
+    default: return;
+    }
+    m_pStageView->RestripeRows();
+    m_pStageView->UpdateTotals();
 }
+
+void CDeskFrame::OnSettingsChanged(int, int) { m_pStageView->Reload(); }
+
+void CDeskFrame::OnPropDestList() { m_pStageView->Reload(); }
 
 void CDeskFrame::CloseWindow()
 {
@@ -178,6 +335,7 @@ void CDeskFrame::SaveAndClose(int number)
 {
     m_strSection = "Desk-" + std::to_string(number);
     m_pOrderView->Filter().AskSave(false, true);
+    m_pStageView->Filter().AskSave(false, true);
     WriteSettings();
     m_bSaveOnClose = false;
     close();
@@ -187,14 +345,18 @@ void CDeskFrame::SaveSettings(int number)
 {
     m_strSection = "Desk-" + std::to_string(number);
     m_pOrderView->Filter().AskSave(false, false);
+    m_pStageView->Filter().AskSave(false, false);
     WriteSettings();
 }
 
 void CDeskFrame::closeEvent(QCloseEvent* e)
 {
     if (m_bSaveOnClose) {
+        // The trader's close makes this window's look the template of the next new desk.
+        m_strSection = kTemplateSection;
         // Unsaved filter changes are offered for saving; the window closes either way.
         m_pOrderView->Filter().AskSave(false, true);
+        m_pStageView->Filter().AskSave(false, true);
         WriteSettings();
     }
     CBaseFrame::closeEvent(e);

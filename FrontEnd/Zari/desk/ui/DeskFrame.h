@@ -14,7 +14,7 @@ class CDeskFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 134;
-    enum : unsigned { ID_TOGGLE_MENU = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665 };
+    enum : unsigned { ID_TOGGLE_MENU = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665, ID_DISPLAY = 32943 };
 
     CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWidget* parent = nullptr);
     ~CDeskFrame() override;
@@ -35,12 +35,22 @@ public:
     void OnOrderListReply(void* value) override;
     void OnCacheRefresh() override;
     void OnStageOrderChanged(void* order, char action) override;
+    void OnSettingsChanged(int a, int b) override;
+    void OnPropDestList() override;
+    // The display dialog (command 32943): columns, staging defaults, the desk's order checks.
+    void RunDisplaySettings();
+    // A hotkey command of either range: the window actions of the trader's table.
+    void OnHotkeyAction(unsigned id);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void LoadSettings();
+    void ApplyDragDefaults();
+    // The settings file of a section: the template's own file for "Desk-0".
+    std::string FileOf(const std::string& section) const;
+    std::string Text(unsigned id) const;
     void WriteSettings();
     std::shared_ptr<CDeskServices> m_services;
     QSplitter* m_pSplitter = nullptr;

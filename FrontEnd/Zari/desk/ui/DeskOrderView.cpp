@@ -15,6 +15,8 @@
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 
+#include "utility/convert/OrderCodes.h"
+
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -26,9 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kDefaultWidths[tvl::desk::kOrderColumns] = {40, 60, 60, 60, 70, 70, 75, 95, 95, 60, 80, 70, 0,
-                                                          0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
 
 QColor FromBgr(unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -81,12 +80,18 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
         auto* h = new QTableWidgetItem(QString::fromStdString(
             tvl::desk::CDeskOrderList::Heading(id, [&s](unsigned t) { return s.Text ? s.Text(t) : std::string(); })));
         m_pGrid->setHorizontalHeaderItem(id, h);
-        if (kDefaultWidths[id] == 0)
-            m_pGrid->hideColumn(id);
-        else
-            m_pGrid->setColumnWidth(id, kDefaultWidths[id]);
     }
     m_pGrid->horizontalHeader()->setSectionsMovable(true);
+    ApplyColumns(tvl::desk::DefaultOrderLayout());
+    // A click on a heading sorts by it, a second click the other way.
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int id) {
+        QHeaderView* h = m_pGrid->horizontalHeader();
+        const bool again = h->isSortIndicatorShown() && h->sortIndicatorSection() == id &&
+                           h->sortIndicatorOrder() == Qt::AscendingOrder;
+        h->setSortIndicator(id, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+        h->setSortIndicatorShown(true);
+        Sort();
+    });
     layout->addWidget(m_pGrid);
     m_pGrid->viewport()->installEventFilter(this);
     connect(m_pView, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -95,11 +100,7 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
         Reload();
     });
     connect(m_pGrid, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
-        switch (m_frame.DoubleClickAction()) {
-        case 1: RunCommand(ID_STAGE); break;
-        case 2: RunCommand(ID_QUICK_FILL); break;
-        default: break;
-        }
+        RunDoubleClick(m_frame.DoubleClickAction());
     });
     m_list.IsDeskOrder = [&s](const COrderUpdateItem& o) { return s.IsDeskOrder && s.IsDeskOrder(o); };
     m_list.Find = [&s](int rid, char cls) { return s.FindOrder ? s.FindOrder(rid, cls) : nullptr; };
@@ -169,6 +170,9 @@ void CDeskOrderView::Reload()
     CDeskServices& s = m_frame.Services();
     m_list.ViewAllDesk = ViewAllDesk;
     m_list.Reload(s.Orders ? s.Orders() : std::vector<const COrderUpdateItem*>{});
+    if (m_pGrid->horizontalHeader()->isSortIndicatorShown())
+        m_list.Sort(m_pGrid->horizontalHeader()->sortIndicatorSection(),
+                    m_pGrid->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder, Context());
     for (const auto& r : m_list.Rows())
         if (const COrderUpdateItem* o = m_list.Find(r.RecordId, r.Instrument); o && m_requested.insert(o->Sym).second &&
                                                                           s.RequestQuote)
@@ -189,16 +193,26 @@ void CDeskOrderView::OnOrderUpdate(int recordId, char instrument)
     Redraw();
 }
 
-void CDeskOrderView::OnQuote(const std::string& sym) { m_dirtySymbols.insert(sym); }
+void CDeskOrderView::Sort()
+{
+    const QHeaderView* h = m_pGrid->horizontalHeader();
+    if (!h->isSortIndicatorShown())
+        return;
+    m_list.Sort(h->sortIndicatorSection(), h->sortIndicatorOrder() == Qt::DescendingOrder, Context());
+    Redraw();
+}
+
+void CDeskOrderView::OnQuote(const std::string& sym) { m_list.MarkSymbol(sym); }
 
 void CDeskOrderView::RefreshDirtyRows()
 {
-    if (m_dirtySymbols.empty())
+    const std::vector<int> rows = m_list.TakeDirtyRows();
+    if (rows.empty())
         return;
     const tvl::desk::DeskCellContext ctx = Context();
-    for (int row = 0; row < static_cast<int>(m_list.Rows().size()); ++row) {
+    for (int row : rows) {
         const COrderUpdateItem* o = m_list.OrderAt(row);
-        if (!o || !m_dirtySymbols.count(o->Sym))
+        if (!o)
             continue;
         for (int id = 20; id < tvl::desk::kOrderColumns; ++id)
             if (QTableWidgetItem* it = m_pGrid->item(row, id)) {
@@ -208,10 +222,46 @@ void CDeskOrderView::RefreshDirtyRows()
                     it->setForeground(FromBgr(c));
             }
     }
-    m_dirtySymbols.clear();
 }
 
 void CDeskOrderView::RefreshStagedQty() { Redraw(); }
+
+void CDeskOrderView::RefreshWorkingQty(int recordId)
+{
+    const int row = m_list.RowOf(recordId);
+    const COrderUpdateItem* o = m_list.OrderAt(row);
+    if (!o)
+        return;
+    if (QTableWidgetItem* it = m_pGrid->item(row, 15))
+        it->setText(QString::fromStdString(tvl::desk::CDeskOrderList::CellText(*o, 15, Context())));
+}
+
+tvl::desk::DeskLayout CDeskOrderView::GetColumns() const
+{
+    tvl::desk::DeskLayout l;
+    const QHeaderView* h = m_pGrid->horizontalHeader();
+    for (int visual = 0; visual < tvl::desk::kOrderColumns; ++visual) {
+        const int id = h->logicalIndex(visual);
+        l.push_back({id, m_pGrid->isColumnHidden(id) ? 0 : m_pGrid->columnWidth(id)});
+    }
+    return l;
+}
+
+// Columns keep their id as the grid's logical column: a layout only moves and sizes them.
+void CDeskOrderView::ApplyColumns(const tvl::desk::DeskLayout& layout)
+{
+    QHeaderView* h = m_pGrid->horizontalHeader();
+    const tvl::desk::DeskLayout full = tvl::desk::ReadLayout(tvl::desk::LayoutIds(layout), tvl::desk::LayoutWidths(layout),
+                                                             tvl::desk::DefaultOrderLayout());
+    const QSignalBlocker block(h);
+    for (int visual = 0; visual < static_cast<int>(full.size()); ++visual) {
+        const int id = full[visual].Id;
+        h->moveSection(h->visualIndex(id), visual);
+        m_pGrid->setColumnHidden(id, full[visual].Width <= 0);
+        if (full[visual].Width > 0)
+            m_pGrid->setColumnWidth(id, full[visual].Width);
+    }
+}
 
 void CDeskOrderView::Redraw()
 {
@@ -262,6 +312,10 @@ bool CDeskOrderView::IsCommandEnabled(unsigned id) const
     case ID_FILTER_CELL: return m_list.OrderAt(m_clickedRow) != nullptr && m_clickedCol >= 0 && m_clickedCol < tvl::desk::kOrderColumns;
     case ID_STAGE:
     case ID_QUICK_FILL: return o && o->LvsQty > 0;
+    // The option order window does not take a desk order yet: option orders open none.
+    case ID_LEVEL1:
+    case ID_LEVEL2: return o && o->LvsQty > 0 && o->Instrument != 'O' && m_frame.Services().OpenOrderWindow != nullptr;
+    case ID_LINK: return o && !o->Sym.empty() && m_frame.GetLinkGroup() > 0 && m_frame.Services().LinkSymbol != nullptr;
     case ID_HISTORY: return o != nullptr && m_frame.Services().OpenOrderHistory != nullptr;
     case ID_DOLLAR: return o && tvl::desk::IsDollarOrder(*o) && m_frame.Services().StartDollarOrder != nullptr;
     default: return false;
@@ -275,6 +329,9 @@ void CDeskOrderView::RunCommand(unsigned id)
     switch (id) {
     case ID_STAGE: StageOrders(); break;
     case ID_QUICK_FILL: QuickFill(); break;
+    case ID_LEVEL1: OpenOrderWindow(true); break;
+    case ID_LEVEL2: OpenOrderWindow(false); break;
+    case ID_LINK: SetLinkSymbol(); break;
     case ID_HISTORY:
         if (const COrderUpdateItem* o = FocusedOrder())
             m_frame.Services().OpenOrderHistory(o->RecordId, o->Instrument);
@@ -323,7 +380,8 @@ void CDeskOrderView::ShowRowMenu(const QPoint& global)
     auto text = [&s](unsigned id) { return QString::fromStdString(s.Text ? s.Text(id) : std::string()); };
     delete m_pRowMenu;
     m_pRowMenu = new QMenu(this);
-    const std::pair<unsigned, unsigned> items[] = {{62600, ID_STAGE}, {62601, ID_QUICK_FILL}, {0, 0},
+    const std::pair<unsigned, unsigned> items[] = {{62600, ID_STAGE}, {62601, ID_QUICK_FILL}, {6490, ID_LEVEL1},
+                                                   {6491, ID_LEVEL2}, {0, 0},
                                                    {62602, ID_DOLLAR}, {0, 0},              {2750, ID_HISTORY},
                                                    {0, 0},             {7436, ID_FILTER_CELL}};
     for (const auto& [t, id] : items) {
@@ -336,7 +394,69 @@ void CDeskOrderView::ShowRowMenu(const QPoint& global)
         a->setEnabled(IsCommandEnabled(id));
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
+    QAction* link = m_pRowMenu->addAction("Set Link Symbol");
+    link->setData(static_cast<unsigned>(ID_LINK));
+    link->setEnabled(IsCommandEnabled(ID_LINK));
+    connect(link, &QAction::triggered, this, [this] { RunCommand(ID_LINK); });
     m_pRowMenu->popup(global);
+}
+
+void CDeskOrderView::OpenOrderWindow(bool levelOne)
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = FocusedOrder();
+    if (!o || o->LvsQty <= 0 || !s.OpenOrderWindow)
+        return;
+    // The stage pane's defaults stand in for the order's own values where they are set.
+    CDeskServices::OrderWindowTexts t;
+    t.Sym = o->Sym;
+    t.Side = tvl::desk::CDeskOrderList::CellText(*o, 0, {});
+    t.Acct = DragDefaults.Acct.empty() ? o->Acct : DragDefaults.Acct;
+    t.Tif = DragDefaults.Tif.empty() ? TifCodeToString(o->Tif, 0, 0) : DragDefaults.Tif;
+    t.Price = DragDefaults.Price.empty() ? (s.DragPriceText ? s.DragPriceText(*o) : std::string()) : DragDefaults.Price;
+    t.Dest = DragDefaults.Dest == "<Use Global Default>" ? std::string() : DragDefaults.Dest;
+    t.Qty = o->LvsQty;
+    t.NoForward = DragDefaults.NoForward;
+    const int rid = o->RecordId;
+    const char cls = o->Instrument;
+    s.OpenOrderWindow(levelOne, t);
+    // The desk takes the order it opened a window for.
+    if (const COrderUpdateItem* again = m_list.Find(rid, cls))
+        Take(*again);
+}
+
+void CDeskOrderView::SetLinkSymbol()
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = FocusedOrder();
+    if (!o || o->Sym.empty() || !s.LinkSymbol)
+        return;
+    s.LinkSymbol(&m_frame, o->Instrument == 'O' ? o->Sym + ".O" : o->Sym, o->Underlying);
+}
+
+void CDeskOrderView::RunDoubleClick(int action)
+{
+    CDeskServices& s = m_frame.Services();
+    const COrderUpdateItem* o = FocusedOrder();
+    if (!o)
+        return;
+    switch (action) {
+    case 1: RunCommand(ID_STAGE); break;
+    case 2: RunCommand(ID_QUICK_FILL); break;
+    case 3: SetLinkSymbol(); break;
+    case 4:
+        if (s.SendEmptyLinkSymbol)
+            s.SendEmptyLinkSymbol(&m_frame);
+        break;
+    case 5: RunCommand(ID_LEVEL1); break;
+    case 6: RunCommand(ID_LEVEL2); break;
+    case 7:
+    case 8:
+        if (s.OpenStockChart)
+            s.OpenStockChart(o->Instrument == 'O' ? o->Underlying : o->Sym);
+        break;
+    default: break;
+    }
 }
 
 void CDeskOrderView::Take(const COrderUpdateItem& o)
@@ -354,6 +474,9 @@ void CDeskOrderView::StageOrders()
     if (!focused)
         return;
     CDeskSplitDlg dlg(s, this);
+    dlg.BatchInUse = [this, &s](const std::string& batch) {
+        return m_frame.StageView()->BatchIdInUse(batch) || (s.BatchIdInUse && s.BatchIdInUse(batch));
+    };
     dlg.Splits = Splits;
     dlg.QtyPct = QtyPct;
     dlg.UsePct = UsePct;
@@ -375,19 +498,17 @@ void CDeskOrderView::StageOrders()
             chosen.emplace_back(m_list.Rows()[row].RecordId, m_list.Rows()[row].Instrument);
     if (chosen.empty())
         chosen.emplace_back(focused->RecordId, focused->Instrument);
-    const std::string now = s.ServerNow ? s.ServerNow() : std::string();
-    const std::string locateTime = now.size() >= 14 ? now.substr(8, 6) : std::string();
+    CDeskStageView* stage = m_frame.StageView();
     for (const auto& [rid, cls] : chosen) {
         const COrderUpdateItem* o = m_list.Find(rid, cls);
         if (!o)
             continue;
-        for (int q : tvl::desk::SplitQuantities(o->Qty, o->LvsQty, pieces, percent, RoundUp))
-            if (s.AddStaged)
-                s.AddStaged(tvl::desk::MakeStagedOrder(*o, q, dlg.Name, locateTime, true));
-        Take(*o);
+        stage->StageClientOrder(*o, pieces, percent, RoundUp, dlg.Name);
+        if ((o = m_list.Find(rid, cls)) != nullptr)
+            Take(*o);
     }
-    if (CDeskStageView* stage = m_frame.StageView())
-        stage->Reload();
+    stage->Sort();
+    stage->UpdateTotals();
     Redraw();
 }
 

@@ -2,6 +2,7 @@
 // and working quantities and live quotes; from a row the trader stages, takes and quick-fills.
 #pragma once
 #include "FrontEnd/Zari/desk/model/DeskDragText.h"
+#include "FrontEnd/Zari/desk/model/DeskLayout.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderFilter.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
 
@@ -45,10 +46,21 @@ public:
     void OnOrderUpdate(int recordId, char instrument);
     void OnQuote(const std::string& sym);
     void RefreshDirtyRows();
+    // Sorts by the heading the trader clicked last (nothing before a click).
+    void Sort();
     void RefreshStagedQty();
+    // The working quantity of the client order the stage's orders came from.
+    void RefreshWorkingQty(int recordId);
+    tvl::desk::DeskLayout GetColumns() const;
+    void ApplyColumns(const tvl::desk::DeskLayout& layout);
     bool IsCommandEnabled(unsigned id) const;
     void RunCommand(unsigned id);
     const COrderUpdateItem* FocusedOrder() const;
+    // A Level 1 or Level 2 window for the focused desk order, which the desk then takes.
+    void OpenOrderWindow(bool levelOne);
+    void SetLinkSymbol();
+    // The frame's double-click action (1 to 8) on the focused desk order.
+    void RunDoubleClick(int action);
     // The desk drag text of the selected shown orders, from the top.
     std::string DragText() const;
     // The stage pane's order defaults the dragged records carry.
@@ -84,6 +96,5 @@ private:
     CDeskHeaderMenu* m_pHeaderMenu = nullptr;
     // The data cell of the last right-click (filter on cell), -1 for none.
     int m_clickedRow = -1, m_clickedCol = -1;
-    std::set<std::string> m_dirtySymbols;
     std::set<std::string> m_requested;
 };

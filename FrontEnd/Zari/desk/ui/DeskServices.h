@@ -14,6 +14,8 @@ class ICacheHost;
 }
 
 class CBaseFrame;
+class CHotKeyRow;
+class CHotKeyTable;
 class CBaseMsg;
 class CDeskStageOrder;
 class COrderMsg;
@@ -26,6 +28,8 @@ struct CDeskServices {
     // The order's destination has the real destination "DESK".
     std::function<bool(const COrderUpdateItem&)> IsDeskOrder;
     std::function<std::string(const COrderUpdateItem&)> PriceText, StatusText;
+    // The shell's order-status colour (0x00BBGGRR) of the stage's live rows, scheme 100.
+    std::function<unsigned(const COrderUpdateItem&)> StatusColour;
     // The order's price as the windows that take a drop read it.
     std::function<std::string(const COrderUpdateItem&)> DragPriceText;
     std::function<int(const COrderUpdateItem&)> StagedQty, WorkingQty;
@@ -55,6 +59,43 @@ struct CDeskServices {
     std::function<void(unsigned)> RunMainCommand;
     // Starts the dollar-amount add-on for a desk order; a start that fails says so in the status bar.
     std::function<void(const COrderUpdateItem&)> StartDollarOrder;
+    // The stage pane: the shell's price description of an order and its price rules for a send.
+    std::function<void(const COrderUpdateItem&, std::string& price, double& number, std::string& kind)> PriceDescription;
+    std::function<void(COrderMsg&, const std::string& price, const std::string& type, double second)> ApplyPriceType;
+    std::function<bool()> MayChangeOrders;      // the order-change entitlement
+    bool LocateOption = false;                  // the trader may enter short-sale locates
+    std::function<std::string(const std::string& sym, char instrument)> DefaultDestination;
+    std::function<int(const std::string& dest, char instrument)> DestDisplay;   // -1: none
+    std::function<bool(const std::string& dest, char instrument)> IsDeskDestination;
+    std::function<std::vector<std::string>()> Accounts;
+    // A Yes/No question; true for Yes.
+    std::function<bool(const std::string& text, unsigned caption, bool defaultNo)> Ask;
+    std::function<bool(const std::string& batch)> BatchIdInUse;   // an order of the cache carries it
+    std::function<bool()> CancelConfirm;        // [OES-Misc] MultiCxlConfirm
+    std::function<bool(const std::string& station)> IsTraderOrder;
+    // The five [OES-Desk] switches the display dialog edits; Store writes them and tells every window.
+    struct DeskChecks {
+        bool EnforceQty = false, EnforcePrice = false, ShowOrders = true, L2ShowOrders = true;
+        int DragQty = 0;
+    };
+    std::function<DeskChecks()> LoadDeskChecks;
+    std::function<void(const DeskChecks&)> StoreDeskChecks;
+    // An order window for a desk order, filled with the texts the desk hands on.
+    struct OrderWindowTexts {
+        std::string Sym, Side, Acct, Tif, Price, Dest;
+        int Qty = 0;
+        bool NoForward = false;
+    };
+    std::function<void(bool levelOne, const OrderWindowTexts&)> OpenOrderWindow;
+    // The window link: a symbol to the frame's link group, an empty one to it.
+    std::function<void(CBaseFrame*, const std::string& sym, const std::string& underlying)> LinkSymbol;
+    std::function<void(CBaseFrame*)> SendEmptyLinkSymbol;
+    std::function<void(const std::string& sym)> OpenStockChart;
+    // The hotkey table in force (null while hotkeys are off) and the shell's window-wide actions.
+    std::function<const CHotKeyTable*()> HotKeys;
+    std::function<void(CBaseFrame*, const CHotKeyRow&)> RunGlobalHotkeyAction;
     std::string Trader;
     std::string SettingsFile;
+    // The file of the template section "Desk-0", the defaults of new desk windows.
+    std::string TemplateFile;
 };

@@ -6,6 +6,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 CDeskSplitDlg::CDeskSplitDlg(CDeskServices& services, QWidget* parent) : QDialog(parent), m_services(services)
@@ -26,6 +27,8 @@ CDeskSplitDlg::CDeskSplitDlg(CDeskServices& services, QWidget* parent) : QDialog
     form->addRow(m_pRound);
     m_pName = new QLineEdit(this);
     m_pName->setMaxLength(50);
+    // "~" and "|" would end the batch id's field in the desk file and the drag text.
+    m_pName->setValidator(new QRegularExpressionValidator(QRegularExpression("[^~|]*"), m_pName));
     form->addRow(text(62610), m_pName);
     auto enable = [this] {
         m_pPieces->setEnabled(m_pByPieces->isChecked());
@@ -64,6 +67,12 @@ void CDeskSplitDlg::accept()
         return refuse(4980, m_pPieces);
     if (pct < 1 || pct > 100)
         return refuse(4982, m_pPct);
+    const std::string name = m_pName->text().trimmed().toStdString();
+    if (BatchInUse && BatchInUse(name) &&
+        (!m_services.Ask || !m_services.Ask(m_services.Text ? m_services.Text(4983) : std::string(), 4981, true))) {
+        m_pName->setFocus();
+        return;
+    }
     Splits = splits;
     QtyPct = pct;
     UsePct = m_pByPct->isChecked();

@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 #include <string>
 
 class QCheckBox;
@@ -20,6 +22,8 @@ public:
     int Splits = 1, QtyPct = 100;
     bool UsePct = false, RoundUp = false;
     std::string Name;
+    // Whether a batch id is used already (by a stage row or a cached order); OK then asks.
+    std::function<bool(const std::string&)> BatchInUse;
 
     void ShowValues();
     QSpinBox* PiecesEdit() const { return m_pPieces; }

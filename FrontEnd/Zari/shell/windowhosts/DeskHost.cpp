@@ -8,9 +8,15 @@
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeMaintMsgs.h"
@@ -45,6 +51,15 @@ const CQuoteInfo* DeskQuoteOf(CGlobal& g, const COrderUpdateItem& o)
     return q ? q->get() : nullptr;
 }
 
+// A price or type label as the shell's price rules take it: a keyword by its resource id.
+tvl::ordersend::PriceLabel DeskLabelOf(const std::string& text, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (text == ::LoadResString(static_cast<unsigned>(id)))
+            return {id, text};
+    return {0, text};
+}
+
 std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
 {
     auto s = std::make_shared<CDeskServices>();
@@ -77,6 +92,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->PriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 0); };
     s->DragPriceText = [&g](const COrderUpdateItem& o) { return g.OrderItemPriceText(o, 1); };
     s->StatusText = [&g](const COrderUpdateItem& o) { return g.OrderStatusText(o.Status, o.OrderFlags, o.OrderFlags2); };
+    s->StatusColour = [&g](const COrderUpdateItem& o) { return static_cast<unsigned>(g.OrderStatusColour(&o, 100)); };
     s->StagedQty = [&g](const COrderUpdateItem& o) {
         CBaseCache* cache = g.ClientCache();
         return cache ? cache->GetStagedQty(std::to_string(o.RecordId)) : 0;
@@ -181,19 +197,21 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->OpenOrderHistory = [&g](int rid, char cls) { g.Windows().Opener().OpenOrderHistory(rid, 0, cls); };
     s->RunMainCommand = [&g](unsigned id) { g.Windows().PostMainCommand(id); };
     s->StartDollarOrder = [&g](const COrderUpdateItem& o) {
-        tvl::desk::DollarCommission c;
-        c.Name = o.CommName;
         CBaseCache* cache = g.ClientCache();
-        const CAcctItem* acct = cache && c.Name.empty() ? cache->IsKnownAccount(o.Acct) : nullptr;
-        if (acct) {
+        std::optional<tvl::desk::CommValues> account;
+        if (const CAcctItem* a = cache ? cache->IsKnownAccount(o.Acct) : nullptr) {
             const bool option = o.Instrument == 'O';
-            c.Name = option ? acct->OptionsCommName : acct->CommName;
-            if (c.Name.empty()) {
-                c.Min = option ? acct->OptionsMin : acct->Min;
-                if ((option ? acct->OptionsUnit : acct->Unit) == 'C')
-                    c.Rate = option ? acct->OptionsRate : acct->Rate;
-            }
+            account = tvl::desk::CommValues{option ? a->OptionsCommName : a->CommName, option ? a->OptionsRate : a->Rate,
+                                            option ? a->OptionsMin : a->Min, option ? a->OptionsUnit : a->Unit};
         }
+        // A named commission is looked up among the cache's schedules.
+        const tvl::desk::DollarCommission c = tvl::desk::ResolveDollarCommission(
+            o.CommName, account, [cache](const std::string& name) -> std::optional<tvl::desk::CommValues> {
+                const auto* item = cache ? cache->m_mapCommItems.Find(name) : nullptr;
+                if (!item || !*item)
+                    return std::nullopt;
+                return tvl::desk::CommValues{name, (*item)->Rate, (*item)->Min, (*item)->Unit};
+            });
         if (!g.Peers().StartApp(tvl::shell::AppStart{"Notionix", tvl::desk::DollarOrderArgs(o, c), {}}))
         {
             std::string text = ::LoadResString(62614);
@@ -202,9 +220,93 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
             g.SetStatusPane(0, text);
         }
     };
+    s->PriceDescription = [&g](const COrderUpdateItem& o, std::string& price, double& number, std::string& kind) {
+        g.ItemPriceDescription(o, price, number, kind);
+    };
+    s->ApplyPriceType = [&g](COrderMsg& o, const std::string& price, const std::string& type, double second) {
+        CBaseCache* cache = g.ClientCache();
+        const CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, o.Instrument) : nullptr;
+        tvl::shell::hosts::CGlobalGateHost gate(g);
+        tvl::ordersend::ApplyPriceType(gate, o, DeskLabelOf(price, {2879, 3063, 3064, 2880, 3065, 2817}),
+                                       DeskLabelOf(type, {2823, 2712, 3064, 2701}), second, q);
+    };
+    s->MayChangeOrders = [&g] { return (g.m_TraderEntitlement[1] & 0x40000000u) != 0; };
+    s->LocateOption = (g.m_StationCfg.Features[1] & 0x40) != 0;
+    s->DefaultDestination = [&g](const std::string& sym, char cls) {
+        CBaseCache* cache = g.ClientCache();
+        CQuoteInfo* q = cache ? cache->FindQuoteInfo(sym, cls) : nullptr;
+        const std::string exch = q ? g.GetListingExchange(q, false) : std::string();
+        if (const CListExchInfo* info = g.FindListExchInfo(exch.empty() ? "*" : exch, cls))
+            return info->Dest;
+        const CListExchInfo* info = g.FindListExchInfo("*", cls);
+        return info ? info->Dest : std::string();
+    };
+    s->DestDisplay = [&g](const std::string& dest, char cls) {
+        COrderMsg o;
+        o.Dest = dest;
+        o.Instrument = cls;
+        return g.GetDestinationDisplay(o);
+    };
+    s->IsDeskDestination = [&g](const std::string& dest, char cls) {
+        const CPropDestItemEx* d = g.FindDestination(dest, cls);
+        return d && d->RealDest == "DESK";
+    };
+    s->Accounts = [&g] { return DeskAccountsOf(g); };
+    s->Ask = [&g](const std::string& text, unsigned caption, bool defaultNo) {
+        return XMessageBox(nullptr, text, caption ? ::LoadResString(caption) : g.m_strAppTitle,
+                           MB_YESNO | MB_ICONQUESTION | (defaultNo ? MB_DEFBUTTON2 : 0)) == IDYES;
+    };
+    s->CancelConfirm = [&g] { return g.GlobalSettings() && g.GlobalSettings()->MultiCxlConfirm; };
+    s->IsTraderOrder = [&g](const std::string& station) {
+        return station.empty() || station == g.m_strTraderId || (g.m_bAltStation && station == g.m_strAltStation);
+    };
+    s->BatchIdInUse = [&g](const std::string& batch) {
+        CBaseCache* cache = g.ClientCache();
+        return cache && !batch.empty() && cache->IsBatchIdInUse(batch);
+    };
+    s->LoadDeskChecks = [&g] {
+        CDeskServices::DeskChecks c;
+        if (CGlobalSettings* gs = g.GlobalSettings()) {
+            c.EnforceQty = gs->EnforceQty;
+            c.EnforcePrice = gs->EnforcePrice;
+            c.ShowOrders = gs->ShowOrders;
+            c.L2ShowOrders = gs->L2ShowOrders;
+            c.DragQty = gs->DragQty;
+        }
+        return c;
+    };
+    s->StoreDeskChecks = [&g](const CDeskServices::DeskChecks& c) {
+        if (CGlobalSettings* gs = g.GlobalSettings()) {
+            gs->EnforceQty = c.EnforceQty;
+            gs->EnforcePrice = c.EnforcePrice;
+            gs->ShowOrders = c.ShowOrders;
+            gs->L2ShowOrders = c.L2ShowOrders;
+            gs->DragQty = c.DragQty;
+            for (const char* key : {"EnforceQty", "EnforcePrice", "ShowOrders", "L2ShowOrders", "DragQty"})
+                gs->SaveSetting("OES-Desk", key);
+        }
+        g.Frames().BroadcastSettingsChanged(0, 0);
+    };
+    s->OpenOrderWindow = [&g](bool levelOne, const CDeskServices::OrderWindowTexts& t) {
+        if (levelOne)
+            g.Windows().Opener().OpenLevelOne(false, t.Sym, t.Side, t.Qty, 0, t.Acct, t.Qty, 0, 0, 0, t.NoForward, t.Tif,
+                                              t.Price, nullptr, 0, 1, t.Dest, false);
+        else
+            g.Windows().Opener().OpenLevelTwo(false, t.Sym, t.Acct, nullptr, 0, t.Tif, t.Price, t.Dest);
+    };
+    s->LinkSymbol = [&g](CBaseFrame* frame, const std::string& sym, const std::string& underlying) {
+        g.Frames().BroadcastLinkedSymbol(sym, underlying, frame->GetLinkGroup(), nullptr, frame, 0, 0.0, 0);
+    };
+    s->SendEmptyLinkSymbol = [&g](CBaseFrame* frame) { g.Frames().NotifyLinkGroup(nullptr, frame, ""); };
+    s->OpenStockChart = [&g](const std::string& sym) { g.Windows().Opener().OpenStockChart(false, sym); };
+    s->HotKeys = [&g] { return tvl::shell::hosts::EnabledHotKeys(g); };
+    s->RunGlobalHotkeyAction = [&g](CBaseFrame* frame, const CHotKeyRow& row) {
+        tvl::shell::hosts::RunGlobalHotkeyAction(g, row, frame);
+    };
     s->FilterHost = std::make_shared<tvl::shell::hosts::CGlobalCacheHost>(g);
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
+    s->TemplateFile = tvl::settings::kDefIni;
     return s;
 }
 

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/desk/model/DeskStageSend.h"
 #include "FrontEnd/Zari/desk/model/DeskStaging.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -257,4 +258,85 @@ TEST(DeskDollarOrder, OnlyForADollarAmountAndItsArguments)
     const std::vector<std::string> args = DollarOrderArgs(*o, {"STD", 0.005, 1.0});
     EXPECT_EQ(args, (std::vector<std::string>{"/Side:B", "/Symbol:MSFT", "/Amount:2500.5000", "/Acct:ALICE-1",
                                               "/RecID:77", "/CommName:STD", "/Rate:0.005000", "/MinAmt:1.000000"}));
+}
+
+TEST(DeskDollarOrder, TheCommissionComesFromTheOrderTheAccountOrItsNamedSchedule)
+{
+    const auto schedules = [](const std::string& name) -> std::optional<CommValues> {
+        if (name == "RETAIL")
+            return CommValues{"RETAIL", 0.005, 1.0, 'C'};
+        if (name == "FLAT")
+            return CommValues{"FLAT", 9.0, 4.95, 'F'};
+        return std::nullopt;
+    };
+    struct Case {
+        std::string order;
+        std::optional<CommValues> account;
+        std::string name;
+        double rate, min;
+    };
+    const Case cases[] = {
+        {"RETAIL", CommValues{"FLAT", 0, 0, 0}, "RETAIL", 0.005, 1.0},   // the order's name first
+        {"", CommValues{"RETAIL", 0.9, 9, 'C'}, "RETAIL", 0.005, 1.0},   // the account's name, its schedule's values
+        {"", CommValues{"FLAT", 0.9, 9, 'C'}, "FLAT", 0.0, 4.95},        // a schedule not by cents keeps no rate
+        {"", CommValues{"", 0.002, 2.5, 'C'}, "", 0.002, 2.5},           // an account's own values
+        {"", CommValues{"", 0.002, 2.5, 'F'}, "", 0.0, 2.5},
+        {"UNKNOWN", std::nullopt, "UNKNOWN", 0.0, 0.0},
+    };
+    for (const Case& k : cases) {
+        const DollarCommission c = ResolveDollarCommission(k.order, k.account, schedules);
+        EXPECT_EQ(c.Name, k.name) << k.order;
+        EXPECT_DOUBLE_EQ(c.Rate, k.rate) << k.name;
+        EXPECT_DOUBLE_EQ(c.Min, k.min) << k.name;
+    }
+}
+
+TEST(DeskOrderRows, QuotesMarkTheirSymbolsRowsOnceUntilTheTickTakesThem)
+{
+    std::map<int, std::unique_ptr<COrderUpdateItem>> cache;
+    cache[1] = DeskOrderOf(1, "HARBOR", 100);
+    cache[2] = DeskOrderOf(2, "HARBOR", 100);
+    cache[3] = DeskOrderOf(3, "HARBOR", 100);
+    cache[3]->Sym = "IBM";
+    CDeskOrderList list;
+    list.IsDeskOrder = [](const COrderUpdateItem&) { return true; };
+    list.Find = [&](int rid, char) { return cache.count(rid) ? cache[rid].get() : nullptr; };
+    list.Reload({cache[1].get(), cache[2].get(), cache[3].get()});
+    list.MarkSymbol("MSFT");
+    list.MarkSymbol("MSFT");
+    list.MarkSymbol("AAPL");
+    std::vector<int> rows = list.TakeDirtyRows();
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<int>{list.RowOf(2), list.RowOf(1)}));
+    EXPECT_TRUE(list.TakeDirtyRows().empty()) << "a tick without quotes redraws nothing";
+    // A removed row moves the others up: the index follows.
+    list.Remove(2);
+    list.MarkSymbol("IBM");
+    EXPECT_EQ(list.TakeDirtyRows(), (std::vector<int>{list.RowOf(3)}));
+}
+
+TEST(DeskOrderRows, SortsQuantitiesAsNumbersAndEqualDatesByRecordId)
+{
+    std::map<int, std::unique_ptr<COrderUpdateItem>> cache;
+    cache[5] = DeskOrderOf(5, "HARBOR", 10);
+    cache[3] = DeskOrderOf(3, "HARBOR", 9);
+    cache[4] = DeskOrderOf(4, "HARBOR", 100);
+    CDeskOrderList list;
+    list.IsDeskOrder = [](const COrderUpdateItem&) { return true; };
+    list.Find = [&](int rid, char) { return cache.count(rid) ? cache[rid].get() : nullptr; };
+    list.Reload({cache[5].get(), cache[3].get(), cache[4].get()});
+    auto ids = [&] {
+        std::vector<int> out;
+        for (const DeskOrderRow& r : list.Rows())
+            out.push_back(r.RecordId);
+        return out;
+    };
+    list.Sort(2, false, {});   // leaves: 9 before 10 before 100
+    EXPECT_EQ(ids(), (std::vector<int>{3, 5, 4}));
+    list.Sort(16, false, {});  // one order date: by record id
+    EXPECT_EQ(ids(), (std::vector<int>{3, 4, 5}));
+    list.Sort(16, true, {});
+    EXPECT_EQ(ids(), (std::vector<int>{5, 4, 3}));
+    list.MarkSymbol("MSFT");
+    EXPECT_EQ(list.TakeDirtyRows().size(), 3u) << "the symbol index follows the sort";
 }

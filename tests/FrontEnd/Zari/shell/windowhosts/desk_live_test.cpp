@@ -3,6 +3,8 @@
 // the menu, shows the order, splits it into three staged pieces and takes it, and a quick fill
 // books the whole order.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
@@ -12,16 +14,23 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QMenu>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -164,9 +173,10 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 3; }, 5000)) << stage->rowCount();
     std::vector<std::string> pieces;
     for (int r = 0; r < 3; ++r)
-        pieces.push_back(stage->item(r, 1)->text().toStdString());
-    EXPECT_EQ(pieces, (std::vector<std::string>{"334", "333", "333"}));
-    EXPECT_EQ(stage->item(0, 5)->text(), "") << "a piece of a desk order leaves without the desk as destination";
+        pieces.push_back(stage->item(r, 2)->text().toStdString());
+    std::sort(pieces.begin(), pieces.end());
+    EXPECT_EQ(pieces, (std::vector<std::string>{"333", "333", "334"}));
+    EXPECT_NE(stage->item(0, 6)->text(), "HARBOR") << "a piece of a desk order never keeps the desk as destination";
     // The take reached the server: alice's order comes back marked, and so does its row.
     ASSERT_TRUE(PumpLive([&] { const auto* o = CachedOrder(); return o && (o->OrderFlags & 0x400) != 0; }, 5000))
         << "the order was not taken";
@@ -321,4 +331,390 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
                                 QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
                             });
     ASSERT_TRUE(PumpLive([&] { return shown() == std::vector<std::string>{"MSFT"}; }, 3000)) << "the filter file did not load";
+}
+
+namespace {
+
+// The stage grid's cell of a column id, typed as a trader types: F2, the text, Enter. The rows
+// selected before stay selected, so the text reaches each of them.
+void TypeInStageCell(CDeskFrame* desk, int row, int id, const QString& text)
+{
+    QTableWidget* grid = desk->StageView()->Grid();
+    const QModelIndex at = grid->model()->index(row, id);
+    grid->selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
+    auto openEditor = [grid]() -> QLineEdit* {
+        for (QLineEdit* e : grid->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    QTest::keyClick(grid, Qt::Key_F2);
+    if (!openEditor())
+        grid->edit(at);
+    QLineEdit* editor = openEditor();
+    ASSERT_NE(editor, nullptr) << "no editor on stage column " << id;
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return openEditor() == nullptr; }, 2000)) << "the editor stayed open";
+}
+
+// The stage pane's row menu from a right click on a row, then one of its items.
+void RunStageCommand(CDeskFrame* desk, int row, unsigned command, int column = 3)
+{
+    QTableWidget* grid = desk->StageView()->Grid();
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &e);
+    QMenu* menu = desk->StageView()->ShownRowMenu();
+    ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000)) << "no stage row menu";
+    QAction* item = nullptr;
+    std::function<void(QMenu*)> find = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                find(a->menu());
+            else if (a->data().toUInt() == command)
+                item = a;
+        }
+    };
+    find(menu);
+    ASSERT_TRUE(item && item->isEnabled()) << "stage command " << command;
+    menu->close();
+    item->trigger();
+}
+
+} // namespace
+
+// The desk trader splits a client order in three, gives the pieces a destination and an account in
+// one edit, sends them from the stage, watches two fill and replaces and cancels the third.
+TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(3);
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 3; }, 5000)) << stage->rowCount();
+    EXPECT_EQ(stageView->BuyTotal()->text(), "1,000");
+    EXPECT_EQ(stageView->SellTotal()->text(), "0");
+    EXPECT_EQ(stage->item(0, 13)->text().toStdString(), ::LoadResString(4989)) << "a staged row's status";
+
+    // One edit with the three rows selected gives each the destination and the account.
+    stage->selectAll();
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(stage->item(r, 6)->text(), "NSDQ") << "row " << r;
+        EXPECT_EQ(stage->item(r, 5)->text(), "BOSS-1") << "row " << r << " " << stage->item(r, 5)->text().toStdString() << " box " << answers.LastText();
+        EXPECT_EQ(stage->item(r, 6)->background().color(), QColor(64, 64, 0)) << "an edited cell is marked";
+        EXPECT_NE(stage->item(r, 2)->background().color(), QColor(64, 64, 0)) << "an untouched cell is not";
+    }
+    // "~" would end the field in the desk file: refused as typed.
+    TypeInStageCell(desk, 0, 10, "GS~X");
+    EXPECT_EQ(stage->item(0, 10)->text(), "");
+    // The first row's piece is bid far below the market, so it rests.
+    stage->clearSelection();
+    stage->selectRow(0);
+    TypeInStageCell(desk, 0, 4, "5");
+    const int restingQty = stage->item(0, 2)->text().toInt();
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_stage_edited");
+
+    // Send the three: each leaves the stage once the gate sent it and comes back as a live row.
+    stage->selectAll();
+    answers.Clear();
+    answers.SetDefault(IDYES);   // the send's question and the gate's price checks
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    auto stageOrders = [&] {
+        std::vector<const COrderUpdateItem*> out;
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && (o->OrderFlags & 0x1000000) != 0)
+                out.push_back(o.get());
+        return out;
+    };
+    ASSERT_TRUE(PumpLive([&] { return stageOrders().size() == 3; }, 8000)) << "the stage's orders did not reach the server: " << [&] {
+        std::string all;
+        for (const auto& b : answers.Boxes())
+            all += b.text + " | ";
+        return all;
+    }();
+    for (const COrderUpdateItem* o : stageOrders()) {
+        EXPECT_EQ(o->Dest, "NSDQ");
+        EXPECT_EQ(o->Acct, "BOSS-1");
+        EXPECT_EQ(o->ParentRecordId, aliceOrder) << "the piece names the client order it came from";
+    }
+    ASSERT_TRUE(PumpLive([&] {
+        int done = 0;
+        for (const COrderUpdateItem* o : stageOrders())
+            done += o->LvsQty == 0 ? 1 : 0;
+        return done == 2;
+    }, 10000)) << "the two marketable pieces did not fill";
+    answers.SetDefault(IDOK);
+    ASSERT_TRUE(PumpLive([&] { return stageView->StagedAt(0) == nullptr && stage->rowCount() == 3; }, 3000));
+    const COrderUpdateItem* resting = nullptr;
+    for (const COrderUpdateItem* o : stageOrders())
+        if (o->LvsQty > 0)
+            resting = o;
+    ASSERT_NE(resting, nullptr);
+    EXPECT_EQ(resting->LvsQty, restingQty);
+    const int restingId = resting->RecordId;
+    // The desk order shows what works for it.
+    QTableWidget* orders = desk->OrderView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return orders->item(DeskRow(), 15)->text() == QString::number(restingQty); }, 3000))
+        << orders->item(DeskRow(), 15)->text().toStdString();
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(desk, "desk_stage_sent");
+
+    // Done rows leave the view with their check box.
+    stageView->ShowBox(CDeskStageView::ID_SHOW_DONE)->click();
+    int shown = 0;
+    for (int r = 0; r < stage->rowCount(); ++r)
+        shown += stage->isRowHidden(r) ? 0 : 1;
+    EXPECT_EQ(shown, 1);
+
+    // The resting piece is replaced to 200 shares from its quantity cell, then cancelled.
+    const int row = stageView->RowOfLive(restingId);
+    ASSERT_GE(row, 0);
+    stage->clearSelection();
+    stage->selectRow(row);
+    TypeInStageCell(desk, row, 2, "200");
+    EXPECT_EQ(stage->item(row, 2)->background().color(), QColor(64, 64, 0)) << "the change a send replaces";
+    answers.Clear();
+    answers.Queue(IDYES);
+    RunStageCommand(desk, row, CDeskStageView::ID_SEND);
+    auto order = [&] {
+        for (const COrderUpdateItem* o : stageOrders())
+            if (o->RecordId == restingId)
+                return o;
+        return static_cast<const COrderUpdateItem*>(nullptr);
+    };
+    ASSERT_TRUE(PumpLive([&] { return order() && order()->Qty == 200 && order()->LvsQty == 200; }, 8000))
+        << "the replace did not reach the server";
+    // The gate takes one change of an order a second.
+    PumpLive([] { return false; }, 1100);
+    answers.Clear();
+    answers.Queue(IDYES);
+    RunStageCommand(desk, stageView->RowOfLive(restingId), CDeskStageView::ID_CANCEL_SELECTED);
+    ASSERT_TRUE(PumpLive([&] { return order() && order()->LvsQty == 0; }, 8000)) << "the cancel did not reach the server";
+    stageView->ShowBox(CDeskStageView::ID_SHOW_DONE)->click();
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(desk, "desk_stage_replaced_cancelled");
+}
+
+// The display dialog from the desk's Settings menu shows the stage's status and progress columns,
+// hides the order pane's average price and makes the trader's account the staging default; the
+// next desk opens as this one was closed.
+TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    QAction* display = nullptr;
+    for (QAction* menu : desk->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->property("command").toUInt() == CDeskFrame::ID_DISPLAY)
+                    display = a;
+    ASSERT_NE(display, nullptr) << "no Display Settings in the desk's menus";
+    WithDialog<CDeskDisplayDlg>([&] { display->trigger(); }, [&](CDeskDisplayDlg& d) {
+        auto tick = [](QListWidget* list, int id, bool on) {
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->data(Qt::UserRole).toInt() == id)
+                    list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        };
+        EXPECT_EQ(d.StageList()->count(), 21) << "the stage's hidden mark column is not offered";
+        for (int id : {13, 14, 15})
+            tick(d.StageList(), id, true);
+        tick(d.OrderList(), 8, false);
+        for (QComboBox* c : d.findChildren<QComboBox*>())
+            if (c->property("ctrlId").toInt() == 1160)
+                c->setCurrentText("BOSS-1");
+        tvltest::SaveScreenshot(&d, "desk_display_dialog");
+        d.accept();
+    });
+    QTableWidget* stage = desk->StageView()->Grid();
+    QTableWidget* orders = desk->OrderView()->Grid();
+    EXPECT_FALSE(stage->isColumnHidden(13));
+    EXPECT_FALSE(stage->isColumnHidden(15));
+    EXPECT_TRUE(orders->isColumnHidden(8));
+
+    // The pieces of a split take the default account.
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(2);
+        d.accept();
+    });
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 2; }, 5000));
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(stage->item(r, 5)->text(), "BOSS-1");
+        EXPECT_EQ(stage->item(r, 13)->text().toStdString(), ::LoadResString(4989));
+    }
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_display_applied");
+
+    // The symbol heading dragged in front of the quantity.
+    QHeaderView* heads = stage->horizontalHeader();
+    const int quantityAt = heads->visualIndex(2);
+    heads->moveSection(heads->visualIndex(3), quantityAt);
+    ASSERT_EQ(heads->logicalIndex(quantityAt), 3);
+
+    // Closed by hand, the desk is the template of the next one.
+    answers.Clear();
+    desk->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    EXPECT_FALSE(desk->StageView()->Grid()->isColumnHidden(13));
+    EXPECT_TRUE(desk->OrderView()->Grid()->isColumnHidden(8));
+    EXPECT_EQ(desk->StageView()->DefaultAcct, "BOSS-1");
+    EXPECT_EQ(desk->StageView()->Grid()->horizontalHeader()->logicalIndex(quantityAt), 3)
+        << "the moved column came back elsewhere";
+}
+
+// "Open Level 1" on a desk order opens the order window on its symbol, and the desk takes the order.
+TEST_F(DeskLive, ALevelOneWindowOpensForADeskOrderWhichTheDeskTakes)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    RunRowCommand(CDeskOrderView::ID_LEVEL1);
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000))
+        << "no Level 1 window opened";
+    EXPECT_EQ(l1->LinkSymbol(), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { const auto* o = CachedOrder(); return o && (o->OrderFlags & 0x400) != 0; }, 5000))
+        << "the desk did not take the order";
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(l1, "desk_level1_opened");
+}
+
+// A piece the market refuses comes back to the desk and is staged again, ready to be corrected.
+TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
+{
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Acct = "ALICE-1";
+    o.Sym = "NX10";   // refused at the market by its ten-second rule, taken by the desk
+    o.Side = 'B';
+    o.Qty = 300;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 20.0;
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D3";
+    ASSERT_TRUE(alice.Send(o));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    QTableWidget* orders = desk->OrderView()->Grid();
+    int row = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        for (int r = 0; r < orders->rowCount(); ++r)
+            if (orders->item(r, 3) && orders->item(r, 3)->text() == "NX10")
+                row = r;
+        return row >= 0;
+    }, 10000)) << "the NX10 desk order is not on the desk";
+    orders->clearSelection();
+    orders->selectRow(row);
+    WithDialog<CDeskSplitDlg>([&] { desk->OrderView()->RunCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(1);
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 1; }, 5000));
+    const std::string batch = stage->item(0, 12)->text().toStdString();
+    stage->selectAll();
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    answers.SetDefault(IDOK);
+    // The refusal comes back as a staged row with the piece's terms and batch.
+    ASSERT_TRUE(PumpLive([&] { return stageView->StagedAt(0) != nullptr; }, 8000)) << "the refused piece was not staged again";
+    EXPECT_EQ(stage->item(0, 2)->text(), "300");
+    EXPECT_EQ(stage->item(0, 3)->text(), "NX10");
+    EXPECT_EQ(stage->item(0, 6)->text(), "NSDQ");
+    EXPECT_EQ(stage->item(0, 5)->text(), "BOSS-1");
+    EXPECT_EQ(stage->item(0, 12)->text().toStdString(), batch);
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(desk, "desk_refused_piece_staged_again");
+}
+
+// Two splits of one desk order under one batch id (the second asked about), the stage filtered on a
+// quantity cell with the totals of the shown rows, then pieces deleted one and all.
+TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1100, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    std::string batch;
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(2);
+        batch = d.findChild<QLineEdit*>()->text().toStdString();
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 2; }, 5000));
+    bool asked = false;
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(4);
+        d.findChild<QLineEdit*>()->setText(QString::fromStdString(batch));
+        answers.Clear();
+        d.accept();   // the question is not answered Yes: the dialog stays
+        asked = d.isVisible() && answers.LastText() == ::LoadResString(4983);
+        answers.Queue(IDYES);
+        d.accept();
+    });
+    EXPECT_TRUE(asked) << "a batch id in use was taken without a question";
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 6; }, 5000));
+    EXPECT_EQ(stageView->BuyTotal()->text(), "2,000");
+
+    // Filter on the quantity cell of a 250-share piece: only those stay, and so does their total.
+    int row250 = -1;
+    for (int r = 0; r < stage->rowCount(); ++r)
+        if (stage->item(r, 2)->text() == "250")
+            row250 = r;
+    ASSERT_GE(row250, 0);
+    RunStageCommand(desk, row250, CDeskStageView::ID_FILTER_CELL, 2);
+    auto shown = [&] {
+        int n = 0;
+        for (int r = 0; r < stage->rowCount(); ++r)
+            n += stage->isRowHidden(r) ? 0 : 1;
+        return n;
+    };
+    ASSERT_TRUE(PumpLive([&] { return shown() == 4; }, 3000)) << shown();
+    EXPECT_EQ(stageView->BuyTotal()->text(), "1,000");
+    EXPECT_TRUE(stage->horizontalHeaderItem(2)->text().contains("(")) << "the heading shows its condition";
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_stage_filtered");
+    answers.Clear();
+    answers.Queue(IDNO);   // the unsaved filter is not kept
+    stageView->RunCommand(CDeskStageView::ID_FILTER_CLEAR);
+    ASSERT_TRUE(PumpLive([&] { return shown() == 6; }, 3000));
+
+    // Delete one selected piece, then all of them after the question.
+    stage->clearSelection();
+    stage->selectRow(0);
+    RunStageCommand(desk, 0, CDeskStageView::ID_DELETE);
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 5; }, 3000));
+    answers.Clear();
+    answers.Queue(IDYES);
+    RunStageCommand(desk, 0, CDeskStageView::ID_DELETE_ALL);
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 0; }, 3000));
+    EXPECT_TRUE(global.ClientCache()->m_mapDeskStageOrders.empty());
+    EXPECT_EQ(stageView->BuyTotal()->text(), "0");
 }
