@@ -200,6 +200,9 @@ CBOBFrame::CBOBFrame(IBobShell& shell, int sectionNumber) : m_Shell(shell)
     header->setSectionsMovable(true);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
+    // A heading click sorts; it does not select the column's cells.
+    disconnect(header, &QHeaderView::sectionPressed, m_pGrid, nullptr);
+    disconnect(header, &QHeaderView::sectionEntered, m_pGrid, nullptr);
     connect(header, &QHeaderView::sectionClicked, this, [this](int kind) {
         m_bAscending = kind == m_nSortKind ? !m_bAscending : true;
         m_nSortKind = kind;
