@@ -1,6 +1,7 @@
 // The book of brokers window over a fake program: the two requests and the print subscription,
 // prints before the reply or without the server's mark ignored, the mode-dependent columns and
 // their widths, the settings dialog's ticks, the selection text, a drop, and the two closes.
+#include "FrontEnd/Zari/dialogs/BrokerCodeRules.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobShell.h"
@@ -9,6 +10,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Profile.h"
+#include "tests/support/TempWorkDir.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QtTest>
 #include <gtest/gtest.h>
 
@@ -225,4 +228,33 @@ TEST(BobFrame, SelectionTextDropAndCloses)
         EXPECT_EQ(GetPrivateProfileString("BookOfBrokers-0", "Symbol", "", shell.TemplateFile().c_str()), "ITUB4.BR")
             << "the close box leaves the template";
     }
+}
+
+TEST(BobFrame, TheBrokerLookupPicksABrCodeIntoTheBrokerBox)
+{
+    tvltest::TempWorkDir cwd;
+    cwd.write("$TvlBrokerCodes.dat", tvl::dialogs::EncodeBrokerCodes({{"BR ", "5", "Not listed"},
+                                                                       {"BR", "10", "Zulu"},
+                                                                       {"TO", "1", "Other market"},
+                                                                       {"BR", "9", "Alpha"}}));
+    BobFakeShell shell;
+    CBOBFrame w(shell, 1);
+    int listed = -1;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto* list = d->findChild<QTreeWidget*>();
+        ASSERT_NE(list, nullptr);
+        listed = list->topLevelItemCount();
+        list->setCurrentItem(list->topLevelItem(0));
+        list->topLevelItem(0)->setSelected(true);
+        d->accept();
+    });
+    w.RunCommand(CBOBFrame::ID_LOOKUP);
+    EXPECT_EQ(listed, 2) << "only the \"BR\" market's codes";
+    EXPECT_EQ(w.BrokerBox()->text(), "9") << "sorted by name, Alpha first";
+    EXPECT_FALSE(w.Rows().SymbolMode);
+    ASSERT_FALSE(shell.requests.empty());
+    EXPECT_EQ(shell.requests.back().SpecialInst, 64);
+    EXPECT_EQ(shell.requests.back().Sym, "9");
 }
