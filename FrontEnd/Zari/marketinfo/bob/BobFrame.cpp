@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/marketinfo/bob/BobSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobShell.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
+#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
@@ -113,6 +114,8 @@ public:
             return {};
         if (role == Qt::DisplayRole)
             return BobHeading(section);
+        if (role == Qt::TextAlignmentRole)
+            return int((kBobColumns[section].left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         return {};
     }
     void Reset()
@@ -235,6 +238,14 @@ CBOBFrame::CBOBFrame(IBobShell& shell, int sectionNumber) : m_Shell(shell)
                     a->setChecked(!menuBar()->isHidden());
             }
     });
+    // A right-button drag on the heading row moves the window; a click there opens the window menu.
+    auto* drag = new CHeaderDrag(*this, *m_pGrid->horizontalHeader(), {}, [this](unsigned id) {
+        if (!RunCommand(id))
+            m_Shell.MainCommand(id);
+    });
+    drag->FillSections = [this](QMenu& menu) {
+        FillMenu(*menu.addMenu(MarketText(2613, "View")));
+    };
     m_pKeys = new CMarketKeys(*this, [this] { return m_Shell.HotKeys(); }, [this](const CHotKeyRow& row) {
         if (row.Action == 30)
             m_Shell.NotifyLinkGroup(*this, m_pSymbol->currentText().toStdString());
