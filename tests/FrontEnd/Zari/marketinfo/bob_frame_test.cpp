@@ -10,6 +10,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <QHeaderView>
@@ -22,6 +23,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -257,4 +261,28 @@ TEST(BobFrame, TheBrokerLookupPicksABrCodeIntoTheBrokerBox)
     ASSERT_FALSE(shell.requests.empty());
     EXPECT_EQ(shell.requests.back().SpecialInst, 64);
     EXPECT_EQ(shell.requests.back().Sym, "9");
+}
+
+TEST(BobFrame, AnExportThatCannotBeWrittenWarnsAndOneThatCanHasAByteOrderMarkAndNoClosingZero)
+{
+    BobFakeShell shell;
+    CBOBFrame w(shell, 1);
+    w.LoadSymbol("PETR4.BR");
+    BobReply(w, {{"PETR4.BR", "9"}});
+    w.Grid()->selectAll();
+    std::vector<unsigned> icons;
+    const MessageBoxHook before = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        icons.push_back(r.style & 0xF0u);
+        return IDOK;
+    });
+    EXPECT_FALSE(w.ExportToFile(shell.dir.filePath("missing/dir/bob.txt").toStdString()));
+    const std::string path = shell.dir.filePath("bob.txt").toStdString();
+    EXPECT_TRUE(w.ExportToFile(path));
+    SetMessageBoxHook(before);
+    EXPECT_EQ(icons, (std::vector<unsigned>{MB_ICONWARNING, MB_ICONINFORMATION}));
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\r\0\n\0", 4)) << "the last line ends, no zero after it";
 }
