@@ -127,7 +127,9 @@ inline const std::vector<std::string>& RegionObjects(int region) {
          // the price ladder's level 1 and depth services
          "-CMEFL1-", "-CMEFL2-",
          // the futures symbol lists
-         "-CMEFQUOTE-"},
+         "-CMEFQUOTE-",
+         // the Brazilian market's book of brokers and its prints (one server, so no print comes twice)
+         "-QUOTES.BR-", "-CHARTS.BR-"},
         {"-QUOTES.SA-", "-QUOTES.MX-", "-CHARTS.SA-", "-CHARTS.MX-"},
         {"-QUOTES.AX-", "-QUOTES.HK-", "-QUOTES.JP-", "-QUOTES.SH-", "-QUOTES.SZ-", "-CHARTS.HK-", "-CHARTS.JP-"},
         {"-QUOTES.LN-", "-QUOTES.GR-", "-QUOTES.SW-", "-QUOTES.IE-", "-QUOTES.VI-", "-CHARTS.LN-", "-CHARTS.GR-"},
@@ -784,6 +786,12 @@ struct TestServer::Impl {
     // 103: Registering 1 answers with the latest hits (104, back to the asking window) and sends the
     // link every later hit (186); 0 stops them.
     bool OnScannerRqst(Conn& c, CBaseMsg& base);
+    // The book of brokers (type 177, answered with 178) for a station with region bit 0x8.
+    bool OnBookOfBrokersRqst(Conn& c, CBaseMsg& base);
+    static bool IsBrokerSymbol(const std::string& sym);
+    // The buying and the selling broker of the print with this record id.
+    static std::pair<std::string, std::string> PrintBrokers(std::uint64_t seq);
+    bool SeesBrokers(const Conn& c) const;
     // The scanner names (105): the first few symbols of the feed.
     bool OnScannerList(Conn& c, CBaseMsg& base);
     // 121: a top-ten list by its key (">ACT", ">NCU", ">NCD", ">PCU", ">PCD", each also with "BR" or

@@ -31,6 +31,10 @@ bool TestServer::Impl::SplitKey(const std::string& entry, char market, std::stri
             return false;
         sym = entry.substr(0, at);
         source = entry[at + 1];
+        // An international key names its source before the market suffix as well ("PETR4.t.BR@t").
+        const std::string middle = std::string(".") + source + ".";
+        if (sym.size() > 5 && sym.compare(sym.size() - 5, 3, middle) == 0)
+            sym.erase(sym.size() - 5, 2);
     }
     return !sym.empty() && source != 0;
 }

@@ -398,6 +398,8 @@ bool TestServer::Impl::Handle(Conn& c, CBaseMsg& base) {
             return OnFuturesSymList(c, base);
         case MsgTypes::ScannerRqstMsg:
             return OnScannerRqst(c, base);
+        case MsgTypes::BookOfBrokersRqstMsg:
+            return OnBookOfBrokersRqst(c, base);
         case MsgTypes::ScannerListRqstMsg:
             return OnScannerList(c, base);
         case MsgTypes::TopTenRqstMsg:
@@ -601,6 +603,7 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     // the quotes a window or the client's alerts ask for, and the bars of a chart
     case MsgTypes::QuoteRqstMsg:
     case MsgTypes::ChartRqstMsg:
+    case MsgTypes::BookOfBrokersRqstMsg:
     // the books a window or an automation object asks for or gives up
     case MsgTypes::BookRqstMsg:
     // the lists a login asks for once the accounts are in, and its account registrations

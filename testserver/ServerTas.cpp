@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <tuple>
 
 namespace tvl::testserver {
 
@@ -167,12 +168,19 @@ void TestServer::Impl::StepTapes()
                     continue;
                 CQuoteMsg m;
                 FillPrint(m, sym, source, r);
-                std::string text;
+                std::string text, withBrokers;
                 if (!m.TvlEncode(text))
                     continue;
+                // A ".BR" print names its brokers to the stations that see the book of brokers.
+                if (r.Trade && IsBrokerSymbol(sym)) {
+                    std::tie(m.BidBrokerCode, m.AskBrokerCode) = PrintBrokers(r.Seq);
+                    m.TradeFlags = 1;
+                    if (!m.TvlEncode(withBrokers))
+                        withBrokers.clear();
+                }
                 for (int id : subs->second)
                     if (auto it = conns.find(id); it != conns.end())
-                        SendText(*it->second, text);
+                        SendText(*it->second, !withBrokers.empty() && SeesBrokers(*it->second) ? withBrokers : text);
             }
         }
     }

@@ -5,6 +5,9 @@
 #include <span>
 
 #include "msg/marketdata/quote/BinaryFields.h"
+#include "msg/base/BaseMsg.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -190,6 +193,8 @@ int CQuoteItem::Encode(std::string& out, bool wide) {
     ByteWriter w(out);
     std::uint32_t words[3] = {0, 0, 0};
     EncodeBinFields<C>(*this, kFields, w, wide, [&](int i) { words[i / 32] |= 1u << (i % 32); });
+    if (HasBrokerPart())
+        EncodeBrokerPart(out);
 
     const std::size_t total = out.size() - start;
     if (total > static_cast<std::size_t>(wide ? kMaxLongBlock : kMaxShortBlock)) {
@@ -220,9 +225,64 @@ int CQuoteItem::Decode(std::string_view bytes, bool wide) {
         words[k] = head.U32();
     ByteReader r(bytes.data() + headerLen, len - headerLen);
     bool ok = DecodeBinFields<C>(*this, kFields, r, wide, [&](int i) { return (words[i / 32] >> (i % 32)) & 1u; });
+    if (ok && r.remaining() > 0)
+        DecodeBrokerPart(std::string_view(reinterpret_cast<const char*>(r.pos()), r.remaining()));
     if (ListingExch.empty())
         ListingExch = Exch;
     return ok ? static_cast<int>(len) : -1;
+}
+
+namespace {
+bool BrokerTextCanTravel(const std::string& v) {
+    for (unsigned char ch : v)
+        if (ch == '~' || ch < 0x20)
+            return false;
+    return true;
+}
+} // namespace
+
+bool CQuoteItem::HasBrokerPart() const {
+    return !BidBrokerCode.empty() || !BidBrokerName.empty() || !AskBrokerCode.empty() || TicketsBot != 0 ||
+           TicketsSld != 0 || Flags != 0;
+}
+
+void CQuoteItem::EncodeBrokerPart(std::string& out) const {
+    const auto text = [&](MsgTags tag, const std::string& v) {
+        // A value with the field end could not be read back: it stays home.
+        if (!v.empty() && BrokerTextCanTravel(v))
+            out += std::to_string(static_cast<int>(tag)) + '=' + v + '~';
+    };
+    const auto num = [&](MsgTags tag, int v) {
+        if (v != 0)
+            out += std::to_string(static_cast<int>(tag)) + '=' + std::to_string(v) + '~';
+    };
+    text(MsgTags::BidBrokerCode, BidBrokerCode);
+    text(MsgTags::BidBrokerName, BidBrokerName);
+    text(MsgTags::AskBrokerCode, AskBrokerCode);
+    num(MsgTags::TicketsBot, TicketsBot);
+    num(MsgTags::TicketsSld, TicketsSld);
+    num(MsgTags::Flags, Flags);
+}
+
+void CQuoteItem::DecodeBrokerPart(std::string_view text) {
+    while (!text.empty()) {
+        int tag = 0;
+        std::string_view value;
+        const int n = CBaseMsg::TvlFieldParse(text, tag, value, CBaseMsg::kMaxValueLen);
+        if (n <= 0)
+            return;
+        const int number = std::atoi(std::string(value).c_str());
+        switch (static_cast<MsgTags>(tag)) {
+        case MsgTags::BidBrokerCode: BidBrokerCode.assign(value); break;
+        case MsgTags::BidBrokerName: BidBrokerName.assign(value); break;
+        case MsgTags::AskBrokerCode: AskBrokerCode.assign(value); break;
+        case MsgTags::TicketsBot: TicketsBot = number; break;
+        case MsgTags::TicketsSld: TicketsSld = number; break;
+        case MsgTags::Flags: Flags = number; break;
+        default: break;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
 }
 
 int CQuoteItem::TvlEncode(std::string& out) { return Encode(out, false); }

@@ -104,6 +104,18 @@ public:
     std::array<std::uint8_t, 3> PriceFlags{};
     std::uint16_t BetaPriceDisplay = 13;
     std::uint16_t TickFlags = 0;
+    // The brokers' fields (617 BidBrokerCode, 618 BidBrokerName, 619 AskBrokerCode, 154
+    // TicketsBot, 155 TicketsSld, 299 Flags). They travel as a tagged text behind the block's
+    // binary fields, only when one is set; a reader that does not know them stops at the fields it
+    // knows and the block's length still leads it to the next one. In a book-of-brokers reply the
+    // bid/ask code fields carry the money bought and sold as decimal texts, BidBrokerName the row's
+    // broker code, and bits 1 and 2 of Flags mark an item to show.
+    std::string BidBrokerCode;
+    std::string BidBrokerName;
+    std::string AskBrokerCode;
+    int TicketsBot = 0;
+    int TicketsSld = 0;
+    int Flags = 0;
 
     CQuoteItem() = default;
     CQuoteItem(const CQuoteItem&) = default;
@@ -150,6 +162,9 @@ public:
     void SetBoardLot(int n) { AuxInt8 = n; }
 
 private:
+    bool HasBrokerPart() const;
+    void EncodeBrokerPart(std::string& out) const;
+    void DecodeBrokerPart(std::string_view text);
     int Encode(std::string& out, bool wide);
     int Decode(std::string_view bytes, bool wide);
 };

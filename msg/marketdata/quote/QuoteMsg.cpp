@@ -5,6 +5,8 @@
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteMsgTables.h"
 
+#include <cstdlib>
+
 namespace {
 
 using namespace tvl::msg;
@@ -135,6 +137,9 @@ CQuoteMsg::CQuoteMsg(const CQuoteItem* item) : CBaseMsg(MsgTypes::QuoteMsg) {
     ExtraText7 = i.ExtraText[7];
     AuxInt6 = i.AuxInt6;
     AuxPrice1 = i.AuxPrice1;
+    BidBrokerCode = i.BidBrokerCode;
+    AskBrokerCode = i.AskBrokerCode;
+    TradeFlags = static_cast<std::uint16_t>(i.Flags);
 }
 
 void CQuoteMsg::FillKey() {
@@ -175,6 +180,8 @@ bool CQuoteMsg::TvlEncode(std::string& out) {
     std::string text;
     if (!CBaseMsg::TvlEncode(text))
         return false;
+    if (!AppendBrokerFields(text))
+        return false;
     const std::size_t head = text.size();
     text.append(9, '\0');
     ByteWriter w(text);
@@ -187,6 +194,37 @@ bool CQuoteMsg::TvlEncode(std::string& out) {
         return false;
     out = std::move(text);
     return true;
+}
+
+namespace {
+// A tagged value must not hold the field end or a control character: it would not read back.
+bool TextCanTravel(const std::string& v) {
+    for (unsigned char ch : v)
+        if (ch == '~' || ch < 0x20)
+            return false;
+    return true;
+}
+} // namespace
+
+bool CQuoteMsg::AppendBrokerFields(std::string& text) const {
+    if (!TextCanTravel(BidBrokerCode) || !TextCanTravel(AskBrokerCode))
+        return false;
+    if (!BidBrokerCode.empty())
+        text += std::to_string(static_cast<int>(MsgTags::BidBrokerCode)) + '=' + BidBrokerCode + '~';
+    if (!AskBrokerCode.empty())
+        text += std::to_string(static_cast<int>(MsgTags::AskBrokerCode)) + '=' + AskBrokerCode + '~';
+    if (TradeFlags != 0)
+        text += std::to_string(static_cast<int>(MsgTags::Flags)) + '=' + std::to_string(TradeFlags) + '~';
+    return true;
+}
+
+bool CQuoteMsg::TakeBrokerField(int tag, std::string_view value) {
+    switch (static_cast<MsgTags>(tag)) {
+    case MsgTags::BidBrokerCode: BidBrokerCode.assign(value); return true;
+    case MsgTags::AskBrokerCode: AskBrokerCode.assign(value); return true;
+    case MsgTags::Flags: TradeFlags = static_cast<std::uint16_t>(std::strtoul(std::string(value).c_str(), nullptr, 10)); return true;
+    default: return false;
+    }
 }
 
 bool CQuoteMsg::TvlDecode(const char*) {
@@ -210,7 +248,8 @@ bool CQuoteMsg::DecodeTextBody() {
         int n = CBaseMsg::TvlFieldParse(rest, tag, value, kMaxValueLen);
         if (n <= 0)
             return false;
-        TvlDecodeCommonInfo(tag, value);
+        if (!TakeBrokerField(tag, value))
+            TvlDecodeCommonInfo(tag, value);
         rest.remove_prefix(static_cast<std::size_t>(n));
     }
     ByteReader head(rest);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "msg/base/BaseMsg.h"
 
@@ -51,6 +52,8 @@ struct CQuoteMsgValues {
     char AuxChar5 = 0;
     std::uint16_t TickFlags = 0;
     std::array<std::uint8_t, 6> FieldBits{};
+    // Flags (299) of a print: bit 0 marks a trade that counts for the brokers' books.
+    std::uint16_t TradeFlags = 0;
 };
 
 struct CQuoteMsgTexts {
@@ -64,6 +67,9 @@ struct CQuoteMsgTexts {
     std::string ExtraText5;
     std::string ExtraText6;
     std::string ExtraText7;
+    // The buying and selling brokers of a print (617 BidBrokerCode, 619 AskBrokerCode).
+    std::string BidBrokerCode;
+    std::string AskBrokerCode;
 
     // Every text to its default, keeping its storage.
     void ClearTexts() {
@@ -78,6 +84,8 @@ struct CQuoteMsgTexts {
         ExtraText5.clear();
         ExtraText6.clear();
         ExtraText7.clear();
+        BidBrokerCode.clear();
+        AskBrokerCode.clear();
     }
 };
 
@@ -120,7 +128,8 @@ public:
         ClearTexts();
     }
 
-    // Text form: base part and binary quote body.
+    // Text form: base part, the tagged broker fields when set (617, 619, 299; readers that do not
+    // know them skip them as reasons), and the binary quote body.
     bool TvlEncode(std::string& out) override;
     // The compact form when the frame starts with '2', else the text form's quote body.
     bool TvlDecode(const char* text) override;
@@ -162,6 +171,8 @@ public:
 private:
     friend struct QuoteMsgTables;
     bool DecodeTextBody();
+    bool AppendBrokerFields(std::string& text) const;
+    bool TakeBrokerField(int tag, std::string_view value);
     void UpdateTickFlags();
     void TakeTickFlags(std::uint16_t flags);
 

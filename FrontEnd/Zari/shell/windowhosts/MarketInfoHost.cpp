@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LocateHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/BobHost.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/FilterItem.h"
@@ -320,6 +321,7 @@ void RegisterMarketInfoHost()
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CImbMonFrame::kWindowKind, &CreateLiveImbMon);
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CScannerFrame::kWindowKind, &CreateLiveScanner);
     RegisterLocateHost();
+    RegisterBobHost();
 }
 
 } // namespace tvl::windowhosts
