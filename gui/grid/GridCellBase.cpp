@@ -215,7 +215,7 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
         // one line that fits, its pixels (see below); elsewhere the text is measured and drawn.
         CGridTextCache& cache = CGridTextCache::Instance();
         CGridTextCache::Target target;
-        const bool cached = grid->IsPaintingCells() && CGridTextCache::TargetOf(pDC, &target);
+        const bool cached = grid->IsPaintingCells() && CGridTextCache::TargetOf(pDC, &target, grid->PaintDpi());
         const int fontId = cached ? cache.FontId(pDC->font(), target) : -1;
         const CGridTextCache::Entry* e =
             cached ? &cache.Get(fontId, text, pDC->pen().color().rgb(), ToQColor(under.value_or(backClr)).rgb(), target) : nullptr;

@@ -372,6 +372,8 @@ public:
     // While OnDraw paints its cells (after filling the cell area): cells may copy their texts'
     // pixels from the text cache until some text of this paint has spilled outside its cell.
     bool IsPaintingCells() const { return m_bPaintingCells; }
+    // The resolution of the device OnDraw paints into, read once at its start (invalid outside it).
+    QSize PaintDpi() const { return m_PaintDpi; }
     bool TextOverhangs() const { return m_bTextOverhangs; }
     void SetTextOverhangs() { m_bTextOverhangs = true; }
     // Every text drawn by shaping it again (the cache's result is then compared against it in tests).
@@ -511,6 +513,7 @@ private:
     static constexpr int kMaxPendingRects = 64;
     int m_nPendingRects = 0;
     bool m_bPaintingCells = false;
+    QSize m_PaintDpi;
     bool m_bTextOverhangs = false;
     bool m_bTextCache = true;
 

@@ -136,6 +136,7 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     SendCacheHint(vis);
     const QFont* lastFont = nullptr;
     m_bPaintingCells = m_bTextCache;
+    m_PaintDpi = pDC->device() ? QSize(pDC->device()->logicalDpiX(), pDC->device()->logicalDpiY()) : QSize();
     m_bTextOverhangs = false;
 
     // Corner.
@@ -210,6 +211,7 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     if (m_bPostDrawCells)
         cellsPass(true);
     m_bPaintingCells = false;
+    m_PaintDpi = QSize();
     SendCacheHint(CCellRange());
 }
 

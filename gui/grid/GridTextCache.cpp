@@ -13,7 +13,7 @@ CGridTextCache& CGridTextCache::Instance()
     return cache;
 }
 
-bool CGridTextCache::TargetOf(QPainter* p, Target* t)
+bool CGridTextCache::TargetOf(QPainter* p, Target* t, QSize dpi)
 {
     QPaintEngine* engine = p ? p->paintEngine() : nullptr;
     if (!engine || engine->type() != QPaintEngine::Raster || !p->device())
@@ -33,8 +33,8 @@ bool CGridTextCache::TargetOf(QPainter* p, Target* t)
     if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern || pen.color().alpha() != 255)
         return false;
     t->format = format;
-    t->dpiX = p->device()->logicalDpiX();
-    t->dpiY = p->device()->logicalDpiY();
+    t->dpiX = dpi.width() > 0 ? dpi.width() : p->device()->logicalDpiX();
+    t->dpiY = dpi.height() > 0 ? dpi.height() : p->device()->logicalDpiY();
     t->hints = p->renderHints();
     t->offset = QPoint(int(m.dx()), int(m.dy()));
     return true;

@@ -39,8 +39,10 @@ public:
     static CGridTextCache& Instance();
 
     // True when the painter draws straight into an opaque raster image with no scaling, no
-    // opacity and plain source-over blending: the only case in which copies are exact.
-    static bool TargetOf(QPainter* p, Target* target);
+    // opacity and plain source-over blending: the only case in which copies are exact. dpi, when
+    // valid, is the painter's device resolution already read for this paint (asking a widget for it
+    // looks its screen up).
+    static bool TargetOf(QPainter* p, Target* target, QSize dpi = {});
 
     // The painter's current font: metrics and the id that keys its entries (fonts compare by value).
     int FontId(const QFont& font, const Target& t);

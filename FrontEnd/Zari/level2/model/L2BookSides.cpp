@@ -3,18 +3,16 @@
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <limits>
+#include <string_view>
 
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "platform/core/Format.h"
 
 namespace tvl::level2 {
 namespace {
-
-std::string PriceKey(const std::string& maker, L2Price price) {
-    return Format("%s-%lld", maker.c_str(), static_cast<long long>(price));
-}
 
 std::string Rename(const std::string& maker) {
     if (maker == "ATB")
@@ -28,6 +26,18 @@ constexpr std::uint32_t kTheme3Back[6] = {0x003030, 0x003000, 0x303000, 0x000030
 constexpr std::uint32_t kTheme3Text[6] = {0x00FFFF, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF8000, 0xFF00FF};
 
 } // namespace
+
+// "MAKER-PRICE", the key of a maker's line at a price; built at every book change, so without a
+// format call (the maker up to a NUL, as "%s" takes it).
+std::string L2PriceKey(const std::string& maker, L2Price price) {
+    const std::string_view name(maker.c_str());
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(price)).ptr;
+    std::string key;
+    key.reserve(name.size() + 1 + static_cast<std::size_t>(end - digits));
+    key.append(name).append(1, '-').append(digits, end);
+    return key;
+}
 
 int TimeOfDay(const std::string& t) {
     if (t.size() < 6)
@@ -275,7 +285,7 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
     redraw_ = true;
     switch (e.m_nBookType) {
     case 0: {
-        const std::string key = PriceKey(e.m_strMaker, e.m_nLevel);
+        const std::string key = L2PriceKey(e.m_strMaker, e.m_nLevel);
         switch (e.m_chAction) {
         case u'A':
         case u'C':
@@ -525,7 +535,7 @@ void CL2BookSides::AddEntries(const CBookRplyMsg& msg, bool snapshot) {
         const L2Price scaled = grouped ? GroupedLevel(item->Price, s) : exact;
         std::string key;
         if (snapshot || msg.DisplayType == 0)
-            key = PriceKey(maker, scaled);
+            key = L2PriceKey(maker, scaled);
         else if (msg.DisplayType == 1)
             key = maker;
         if (!key.empty())
@@ -559,7 +569,7 @@ void CL2BookSides::RemoveBookRows(const std::string& defMaker) {
                 continue;
             }
             if (row->m_nBookType == 0)
-                side(s).keys.erase(PriceKey(row->m_strMaker, row->m_nPrice));
+                side(s).keys.erase(L2PriceKey(row->m_strMaker, row->m_nPrice));
             else if (row->m_nBookType == 1)
                 side(s).keys.erase(row->m_strMaker);
             if (row == selected_)

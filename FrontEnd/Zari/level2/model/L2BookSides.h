@@ -17,6 +17,9 @@ class CBookRplyMsg;
 
 namespace tvl::level2 {
 
+// The key of a maker's book line at a price: "MAKER-PRICE" (the maker up to a NUL).
+std::string L2PriceKey(const std::string& maker, L2Price price);
+
 // What the book needs of the window around it: texts, the trader's destinations, names.
 class IL2BookHost {
 public:

@@ -28,8 +28,35 @@ QString Css(std::uint32_t c) {
     return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+// A bar's label that keeps the colours of the style sheet it was last given: the windows set their
+// figures at every tick, and most ticks change a text but not its colours.
+class CBarLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::uint32_t back = 0, fore = 0;
+    QString style;  // the sheet set for back and fore; empty before the first
+};
+
+// The label of id among a bar's own labels (ids[i] is labels[i]'s id).
+template <std::size_t N>
+QLabel* LabelOf(const std::array<QLabel*, N>& labels, const int (&ids)[N], int id) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (ids[i] == id)
+            return labels[i];
+    return nullptr;
+}
+
+constexpr int kFigureIds[9] = {CLevelOneDlgBar::kLast,   CLevelOneDlgBar::kArrow, CLevelOneDlgBar::kChange,
+                               CLevelOneDlgBar::kPercent, CLevelOneDlgBar::kVolume, CLevelOneDlgBar::kHigh,
+                               CLevelOneDlgBar::kLow,    CLevelOneDlgBar::kOpen,  CLevelOneDlgBar::kClose};
+constexpr int kBboIds[5] = {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice,
+                            CBboDlgBar::kAskPrice, CBboDlgBar::kAskSize};
+constexpr int kStatusIds[7] = {CL2StatusDlgBar::kPosition, CL2StatusDlgBar::kMessage,    CL2StatusDlgBar::kListing,
+                               CL2StatusDlgBar::kNewMessage, CL2StatusDlgBar::kEtb, CL2StatusDlgBar::kSsr,
+                               CL2StatusDlgBar::kTpp};
+
 QLabel* MakeLabel(QWidget* parent, QHBoxLayout* lay, int id, int minWidth, Qt::Alignment align = Qt::AlignCenter) {
-    auto* l = new QLabel(parent);
+    auto* l = new CBarLabel(parent);
     SetCtrlId(l, id);
     l->setMinimumWidth(minWidth);
     l->setAlignment(align);
@@ -55,10 +82,20 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
         label->setText(shown);
     // A style sheet is parsed and the label polished again each time one is set: on every quote that
     // costs the UI thread time and the style's caches memory, so only a change of colours sets it.
+    // A bar's own label remembers its colours, so an unchanged pair is not even formatted again.
+    auto* kept = dynamic_cast<CBarLabel*>(label);
+    if (kept != nullptr && kept->back == back && kept->fore == textColor && !kept->style.isEmpty() &&
+        label->styleSheet() == kept->style)
+        return;
     const QString style =
         QStringLiteral("QLabel{background:%1;color:%2;padding:1px 3px;}").arg(Css(back), Css(textColor));
     if (label->styleSheet() != style)
         label->setStyleSheet(style);
+    if (kept != nullptr) {
+        kept->back = back;
+        kept->fore = textColor;
+        kept->style = style;
+    }
 }
 
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
@@ -71,7 +108,7 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     symbol_->setMinimumWidth(90);
     SetCtrlId(symbol_, kSymbolBox);
     lay->addWidget(symbol_);
-    const int ids[9] = {kLast, kArrow, kChange, kPercent, kVolume, kHigh, kLow, kOpen, kClose};
+    const int (&ids)[9] = kFigureIds;
     for (int i = 0; i < 9; ++i)
         figures_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, ids[i], ids[i] == kArrow ? 14 : 48);
     lay->addStretch(1);
@@ -94,7 +131,7 @@ std::string CLevelOneDlgBar::SymbolText() const { return symbol_->currentText().
 
 void CLevelOneDlgBar::SetSymbolText(const std::string& text) { symbol_->setEditText(QString::fromStdString(text)); }
 
-QLabel* CLevelOneDlgBar::Figure(int id) const { return qobject_cast<QLabel*>(FindCtrl(this, id)); }
+QLabel* CLevelOneDlgBar::Figure(int id) const { return LabelOf(figures_, kFigureIds, id); }
 
 void CLevelOneDlgBar::Reset() {
     for (QLabel* l : figures_)
@@ -140,12 +177,11 @@ CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(2, 0, 2, 2);
     lay->setSpacing(2);
-    const int ids[5] = {kBidPrice, kBidSize, kLastPrice, kAskPrice, kAskSize};
     for (int i = 0; i < 5; ++i)
-        labels_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, ids[i], 60);
+        labels_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, kBboIds[i], 60);
 }
 
-QLabel* CBboDlgBar::Control(int id) const { return qobject_cast<QLabel*>(FindCtrl(this, id)); }
+QLabel* CBboDlgBar::Control(int id) const { return LabelOf(labels_, kBboIds, id); }
 
 void CBboDlgBar::Reset() {
     for (QLabel* l : labels_)
@@ -195,7 +231,7 @@ CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QW
     Control(kNewMessage)->installEventFilter(this);
 }
 
-QLabel* CL2StatusDlgBar::Control(int id) const { return qobject_cast<QLabel*>(FindCtrl(this, id)); }
+QLabel* CL2StatusDlgBar::Control(int id) const { return LabelOf(labels_, kStatusIds, id); }
 
 void CL2StatusDlgBar::Reset() {
     SetMessage("", GetSkinColor(kColorMenuText));

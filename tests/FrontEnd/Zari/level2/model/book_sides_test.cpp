@@ -4,10 +4,23 @@
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
+#include "platform/core/Format.h"
+
+#include <climits>
 
 using namespace tvl::level2;
 
 namespace {
+
+TEST(L2PriceKeyText, IsTheMakerADashAndThePriceAsAFormatWouldWriteThem) {
+    const std::pair<std::string, L2Price> cases[] = {
+        {"ARCA", 1234500},  {"NSDQ", 0},   {"", 7},         {"X", -25},
+        {"EDGX", LLONG_MAX}, {"B", LLONG_MIN}, {std::string("AB\0CD", 5), 3},  // a NUL ends the maker
+    };
+    for (const auto& [maker, price] : cases)
+        EXPECT_EQ(L2PriceKey(maker, price), Format("%s-%lld", maker.c_str(), static_cast<long long>(price)))
+            << maker << " " << price;
+}
 
 struct Host : IL2BookHost {
     std::vector<std::string> destinations{"ARCA", "BATS"};

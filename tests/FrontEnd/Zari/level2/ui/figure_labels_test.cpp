@@ -1,0 +1,82 @@
+// The Level 2 window's Level 1 and best-bid-offer bars set at every tick: each label shows the last
+// text and colours it was given, whether the colours changed, came back or were set from outside.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+
+#include <array>
+#include <string>
+
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "platform/ui/CtrlId.h"
+
+using namespace tvl::level2;
+
+namespace {
+
+std::string SheetOf(QLabel* l) { return l->styleSheet().toStdString(); }
+std::string Sheet(const char* back, const char* fore) {
+    return std::string("QLabel{background:") + back + ";color:" + fore + ";padding:1px 3px;}";
+}
+
+TEST(L2FigureLabels, TheLastFigureFollowsEveryTickColourChangeAndEveryText) {
+    CLevelOneDlgBar bar;
+    struct Step {
+        double last;
+        char tick;
+        const char* text;
+        const char* back;
+        const char* fore;
+    };
+    const Step steps[] = {
+        {10.5, 'U', "10.50", "#008000", "#ffffff"},   // an up tick: green
+        {10.75, 'U', "10.75", "#008000", "#ffffff"},  // same colours, a new text
+        {10.25, 'D', "10.25", "#800000", "#ffffff"},  // down: red
+        {10.5, 'U', "10.50", "#008000", "#ffffff"},   // back to the colours it had before
+        {10.5, 0, "10.50", "#2d2d2d", "#e6e6e6"},     // no mark: the plain colours
+        {0, 0, "", "#2d2d2d", "#e6e6e6"},
+    };
+    for (const Step& s : steps) {
+        bar.SetFigures(s.last, 0.25, 11, 9, 10, 1200, s.tick, 2);
+        QLabel* last = bar.Figure(CLevelOneDlgBar::kLast);
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->text().toStdString(), s.text) << s.last;
+        EXPECT_EQ(SheetOf(last), Sheet(s.back, s.fore)) << s.last << " tick " << int(s.tick);
+    }
+}
+
+TEST(L2FigureLabels, ASheetSetFromOutsideIsPutBackByTheNextSameColours) {
+    CBboDlgBar bar;
+    const std::array<bool, 5> hilite{true, true, true, true, true};
+    bar.SetQuote("10.00", "300", "10.01", "10.02", "400", '+', '+', '-', hilite);
+    QLabel* bid = bar.Control(CBboDlgBar::kBidPrice);
+    ASSERT_NE(bid, nullptr);
+    ASSERT_EQ(SheetOf(bid), Sheet("#008000", "#ffffff"));
+    bid->setStyleSheet("QLabel{background:#123456;}");
+    bar.SetQuote("10.00", "300", "10.01", "10.02", "400", '+', '+', '-', hilite);
+    EXPECT_EQ(SheetOf(bid), Sheet("#008000", "#ffffff"));
+    EXPECT_EQ(SheetOf(bar.Control(CBboDlgBar::kAskPrice)), Sheet("#800000", "#ffffff"));
+    bar.SetBidSizeChange(-100, true);
+    EXPECT_EQ(SheetOf(bar.Control(CBboDlgBar::kBidSize)), Sheet("#800000", "#ffffff"));
+    EXPECT_EQ(bar.Control(CBboDlgBar::kBidSize)->text().toStdString(), "300");
+    bar.SetBidSizeChange(0, true);
+    EXPECT_EQ(SheetOf(bar.Control(CBboDlgBar::kBidSize)), Sheet("#2d2d2d", "#e6e6e6"));
+}
+
+TEST(L2FigureLabels, EachBarFindsItsLabelsByTheirControlIds) {
+    CLevelOneDlgBar l1;
+    for (int id : {CLevelOneDlgBar::kLast, CLevelOneDlgBar::kArrow, CLevelOneDlgBar::kChange, CLevelOneDlgBar::kPercent,
+                   CLevelOneDlgBar::kVolume, CLevelOneDlgBar::kHigh, CLevelOneDlgBar::kLow, CLevelOneDlgBar::kOpen,
+                   CLevelOneDlgBar::kClose}) {
+        ASSERT_NE(l1.Figure(id), nullptr) << id;
+        EXPECT_EQ(l1.Figure(id), FindCtrl(&l1, id)) << id;
+    }
+    EXPECT_EQ(l1.Figure(CLevelOneDlgBar::kSymbolBox), nullptr) << "the symbol box is no figure";
+    CBboDlgBar bbo;
+    for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice, CBboDlgBar::kAskPrice,
+                   CBboDlgBar::kAskSize})
+        EXPECT_EQ(bbo.Control(id), FindCtrl(&bbo, id)) << id;
+}
+
+}  // namespace
