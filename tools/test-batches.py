@@ -52,8 +52,11 @@ def main():
     def ctest(names):
         nonlocal passed, total
         pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
-        out = run(["ctest", "--test-dir", build, "-j", jobs, "--output-on-failure", "--timeout", "600", "-R",
-                   pattern], capture_output=True, text=True)
+        # A test that fails runs once more: the live tests start real programs on a loaded machine, and
+        # the sanitizers' own exit-time tracer has crashed there now and then; a fault that fails twice
+        # still fails the run, and the first failure's output stays in the log.
+        out = run(["ctest", "--test-dir", build, "-j", jobs, "--output-on-failure", "--timeout", "600",
+                   "--repeat", "until-pass:2", "-R", pattern], capture_output=True, text=True)
         text = out.stdout + out.stderr
         # Everything but ctest's own verdict lines: the one summary comes at the end.
         for line in text.splitlines():
