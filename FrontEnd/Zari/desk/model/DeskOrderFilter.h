@@ -1,6 +1,7 @@
 // The desk order pane's column filter: conditions keyed by the pane's 26 column ids, each row's
 // test values taken from its order record, the shell's texts and the symbol's quote record.
 #pragma once
+#include "FrontEnd/Zari/desk/model/DeskColumnFilter.h"
 #include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
 
 #include <functional>
@@ -30,9 +31,9 @@ struct DeskTestValue {
     double Number = 0;
 };
 
-class CDeskOrderFilter : public tvl::monitor::CColumnFilter {
+class CDeskOrderFilter : public CDeskColumnFilter {
 public:
-    explicit CDeskOrderFilter(tvl::monitor::IFilterOwner& owner) : CColumnFilter(owner, 47) {}
+    explicit CDeskOrderFilter(tvl::monitor::IFilterOwner& owner) : CDeskColumnFilter(owner, 47) {}
 
     int GetColumnType(int id) const override;
     int GetListKind(int id) const override;

@@ -6,9 +6,9 @@
 
 namespace tvl::desk {
 
-class CDeskStageFilter : public tvl::monitor::CColumnFilter {
+class CDeskStageFilter : public CDeskColumnFilter {
 public:
-    explicit CDeskStageFilter(tvl::monitor::IFilterOwner& owner) : CColumnFilter(owner, 47) {}
+    explicit CDeskStageFilter(tvl::monitor::IFilterOwner& owner) : CDeskColumnFilter(owner, 47) {}
 
     int GetColumnType(int id) const override;
     int GetListKind(int id) const override;

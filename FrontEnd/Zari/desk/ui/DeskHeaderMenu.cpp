@@ -1,7 +1,13 @@
 // The desk heading's window menu: Commands, the filter submenu, Settings, then the window items.
 #include "FrontEnd/Zari/desk/ui/DeskHeaderMenu.h"
 
+#include "FrontEnd/Zari/desk/ui/DeskFilterOwner.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+
 #include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
 
 CDeskHeaderMenu::CDeskHeaderMenu(CBaseFrame& frame, QHeaderView& header, std::function<std::vector<QMenu*>()> menus,
                                  std::function<bool(unsigned)> enabled, std::function<void(unsigned)> run)
@@ -31,4 +37,34 @@ void CDeskHeaderMenu::FillOwn(QMenu& menu)
         menu.addSeparator();
         menu.addMenu(own[1]);
     }
+}
+
+CDeskHeaderMenu* CDeskHeaderMenu::ForFilteredPane(CDeskFrame& frame, QHeaderView& header, CDeskFilterOwner& owner,
+                                                  std::function<bool(unsigned)> enabled,
+                                                  std::function<void(unsigned)> runFilter)
+{
+    constexpr unsigned kFirstFilter = 32846, kLastFilter = 33184;
+    auto self = std::make_shared<CDeskHeaderMenu*>(nullptr);
+    auto* menu = new CDeskHeaderMenu(
+        frame, header,
+        [&frame] {
+            std::vector<QMenu*> menus;
+            for (QAction* a : frame.menuBar()->actions())
+                if (a->menu())
+                    menus.push_back(a->menu());
+            return menus;
+        },
+        [self, &owner, enabled](unsigned id) {
+            owner.ClickedColumn = (*self)->PressedSection();
+            return enabled(id);
+        },
+        [self, &owner, &frame, runFilter](unsigned id) {
+            owner.ClickedColumn = (*self)->PressedSection();
+            if (id >= kFirstFilter && id <= kLastFilter)
+                runFilter(id);
+            else
+                frame.RunCommand(id);
+        });
+    *self = menu;
+    return menu;
 }

@@ -110,26 +110,9 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
     m_filterOwner->Rebuild = [this] { Redraw(); };
     m_filterOwner->Caption = [this, &s](const std::string& text) { m_frame.SetCaption(s.Trader + text); };
     m_filter = std::make_unique<tvl::desk::CDeskOrderFilter>(*m_filterOwner);
-    m_pHeaderMenu = new CDeskHeaderMenu(
-        m_frame, *m_pGrid->horizontalHeader(),
-        [this] {
-            std::vector<QMenu*> menus;
-            for (QAction* a : m_frame.menuBar()->actions())
-                if (a->menu())
-                    menus.push_back(a->menu());
-            return menus;
-        },
-        [this](unsigned id) {
-            m_filterOwner->ClickedColumn = m_pHeaderMenu->PressedSection();
-            return IsCommandEnabled(id);
-        },
-        [this](unsigned id) {
-            m_filterOwner->ClickedColumn = m_pHeaderMenu->PressedSection();
-            if (id >= ID_FILTER_EDIT && id <= ID_FILTER_SAVE_AS)
-                RunCommand(id);
-            else
-                m_frame.RunCommand(id);
-        });
+    m_pHeaderMenu = CDeskHeaderMenu::ForFilteredPane(
+        m_frame, *m_pGrid->horizontalHeader(), *m_filterOwner, [this](unsigned id) { return IsCommandEnabled(id); },
+        [this](unsigned id) { RunCommand(id); });
 }
 
 CDeskOrderView::~CDeskOrderView() = default;
