@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/windowhosts/BobHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShelledFrame.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
@@ -144,28 +145,12 @@ private:
     CGlobal& m_Global;
 };
 
-class CLiveBobFrame final : public tvl::marketinfo::CBOBFrame {
-public:
-    CLiveBobFrame(std::unique_ptr<CShellBobShell> shell, int number) : CBOBFrame(*shell, number), m_pShell(std::move(shell)) {}
-
-private:
-    std::unique_ptr<CShellBobShell> m_pShell;
-};
-
-CBaseFrame* CreateLiveBob(const tvl::windows::CWindowArgs& args)
-{
-    CGlobal* global = GetGlobal();
-    if (!global)
-        return nullptr;
-    auto shell = std::make_unique<CShellBobShell>(*global);
-    shell->m_bOther = global->CountOpenWindows(tvl::marketinfo::CBOBFrame::kWindowKind) > 0;
-    auto* frame = new CLiveBobFrame(std::move(shell), std::max(1, args.SectionNumber));
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    return frame;
-}
-
 } // namespace
 
-void RegisterBobHost() { tvl::windows::RegisterWindowFactory(tvl::marketinfo::CBOBFrame::kWindowKind, &CreateLiveBob); }
+void RegisterBobHost()
+{
+    tvl::windows::RegisterWindowFactory(tvl::marketinfo::CBOBFrame::kWindowKind,
+                                        &CreateShelledFrame<tvl::marketinfo::CBOBFrame, CShellBobShell>);
+}
 
 } // namespace tvl::windowhosts

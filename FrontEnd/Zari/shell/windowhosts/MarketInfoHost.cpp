@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/MarketInfoHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/LocateHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/BobHost.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShelledFrame.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/FilterItem.h"
@@ -290,36 +291,14 @@ private:
     CShellMdxShell m_Mdx;
 };
 
-class CLiveScannerFrame final : public tvl::marketinfo::CScannerFrame {
-public:
-    CLiveScannerFrame(std::unique_ptr<CShellScannerShell> shell, int number)
-        : CScannerFrame(*shell, number), m_pShell(std::move(shell))
-    {
-    }
-
-private:
-    std::unique_ptr<CShellScannerShell> m_pShell;
-};
-
-CBaseFrame* CreateLiveScanner(const tvl::windows::CWindowArgs& args)
-{
-    CGlobal* global = GetGlobal();
-    if (!global)
-        return nullptr;
-    auto shell = std::make_unique<CShellScannerShell>(*global);
-    shell->m_bOther = global->CountOpenWindows(tvl::marketinfo::CScannerFrame::kWindowKind) > 0;
-    auto* frame = new CLiveScannerFrame(std::move(shell), std::max(1, args.SectionNumber));
-    frame->setAttribute(Qt::WA_DeleteOnClose);
-    return frame;
-}
-
 } // namespace
 
 void RegisterMarketInfoHost()
 {
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CMdxFrame::kWindowKind, &CreateLiveMdx);
     tvl::windows::RegisterWindowFactory(tvl::marketinfo::CImbMonFrame::kWindowKind, &CreateLiveImbMon);
-    tvl::windows::RegisterWindowFactory(tvl::marketinfo::CScannerFrame::kWindowKind, &CreateLiveScanner);
+    tvl::windows::RegisterWindowFactory(tvl::marketinfo::CScannerFrame::kWindowKind,
+                                        &CreateShelledFrame<tvl::marketinfo::CScannerFrame, CShellScannerShell>);
     RegisterLocateHost();
     RegisterBobHost();
 }
