@@ -94,22 +94,30 @@ bool COoeHotkeys::NamesOtherSeries(const CHotKeyRow& row, std::string& root) con
     return root != m_Host.CurrentSeries();
 }
 
-void COoeHotkeys::ExecuteHotKey(unsigned cmd)
+const CHotKeyRow* COoeHotkeys::OrderRow(unsigned cmd)
 {
     m_nCommand = cmd;
     const CHotKeyRow* r = Row(cmd);
     if (r == nullptr)
-        return;
+        return nullptr;
     if (r->Kind == hk::kKindAction) {
         m_Host.RunAction(*r);
-        return;
+        return nullptr;
     }
     if (r->Kind != hk::kKindOrder)
-        return;
+        return nullptr;
     if (r->IsAlgo) {
         m_Host.WarnCaption("Algo hotkeys are not supported for options.", "Invalid Hotkey");
-        return;
+        return nullptr;
     }
+    return r;
+}
+
+void COoeHotkeys::ExecuteHotKey(unsigned cmd)
+{
+    const CHotKeyRow* r = OrderRow(cmd);
+    if (r == nullptr)
+        return;
     std::string root;
     if (NamesOtherSeries(*r, root)) {
         if (root.empty()) {
@@ -130,20 +138,9 @@ void COoeHotkeys::ExecuteSendHotKey(unsigned cmd, OoeClock::time_point now)
     // One send waits for its series at a time; a second press is not a second order.
     if (m_bSendPending)
         return;
-    m_nCommand = cmd;
-    const CHotKeyRow* r = Row(cmd);
+    const CHotKeyRow* r = OrderRow(cmd);
     if (r == nullptr)
         return;
-    if (r->Kind == hk::kKindAction) {
-        m_Host.RunAction(*r);
-        return;
-    }
-    if (r->Kind != hk::kKindOrder)
-        return;
-    if (r->IsAlgo) {
-        m_Host.WarnCaption("Algo hotkeys are not supported for options.", "Invalid Hotkey");
-        return;
-    }
     std::string root;
     if (NamesOtherSeries(*r, root) && !root.empty()) {
         m_bSendPending = true;

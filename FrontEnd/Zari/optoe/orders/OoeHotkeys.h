@@ -126,6 +126,9 @@ public:
 
 private:
     const CHotKeyRow* Row(unsigned cmd) const;
+    // The order row of a command: an action row is run and a row that cannot be an options order is
+    // refused (with a warning for algo rows), each giving null.
+    const CHotKeyRow* OrderRow(unsigned cmd);
     bool NamesOtherSeries(const CHotKeyRow& row, std::string& root) const;
     int QuantityOf(int action, int quantity, int fallback) const;
 
