@@ -778,6 +778,11 @@ TEST_F(RiskHotkeySession, F9OnAPositionRowBuysItsSymbolForItsAccount)
                 return order.get();
         return nullptr;
     };
+    // The hotkey prices from the symbol's quote: the trader presses it once the row shows one.
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* q = cache->m_mapQuotes.Find("IBM");
+        return q != nullptr && *q && (*q)->LastPrice > 0;
+    })) << "no IBM quote";
     answers.Clear();
     for (int i = 0; i < 4; ++i)
         answers.Queue(IDYES);

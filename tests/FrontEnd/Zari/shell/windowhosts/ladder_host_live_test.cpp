@@ -341,8 +341,9 @@ TEST_F(LadderHostLive, AClickOnTheAskBuysAndFillsADragReplacesAndTheCancelButton
     })) << "the replaced bid is not on the drop row";
 
     // The cancel-all button: Yes cancels the bid. The gate takes one change of an order a second,
-    // so the trader's click comes in the next one.
-    ASSERT_TRUE(PumpLive([&] { return std::time(nullptr) > dragged; }, 3000));
+    // so the trader's click comes a whole second after the replace (the clock's next second may be
+    // only a moment away).
+    ASSERT_TRUE(PumpLive([&] { return std::time(nullptr) > dragged + 1; }, 4000));
     answers.Clear();
     answers.Queue(IDYES);
     QTest::mouseClick(FindCtrlAs<QPushButton>(dome, 1193), Qt::LeftButton);
