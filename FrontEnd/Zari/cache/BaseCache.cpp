@@ -198,13 +198,8 @@ void CBaseCache::ExpireLastSendTimes() {
 }
 
 void CBaseCache::OnSecondTimer() {
-    m_nSecondTick = m_nSecondTick >= 300 ? 1 : m_nSecondTick + 1;
     RetrySwipeOrders();
     RecalcOptions(std::string(), false);
-    if (m_nSecondTick % 60 == 0)
-        ExpireLastSendTimes();
-    if (m_nSecondTick == 300)
-        SaveLocalAccts();
 }
 
 void CBaseCache::ClearOrders(char cls) {

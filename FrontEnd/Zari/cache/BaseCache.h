@@ -507,8 +507,8 @@ public:
     tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapAcctStations{127};
     // Removes the last-send times at least 5 seconds old.
     void ExpireLastSendTimes();
-    // The main window's 1-second timer: counts 1..300; every 60th the expiry, every 300th the local
-    // accounts.
+    // The main window's 1-second timer (its minute calls the expiry, its five-minute call the local
+    // accounts' save).
     void OnSecondTimer();
     void ClearOrders(char cls);
     void ClearTrades(char cls);
@@ -613,7 +613,6 @@ public:
     bool m_bSymInfoLoaded = false;
     double m_dTotalAbsValue = 0.0;
     int m_nLastPosRecordId = 0;
-    int m_nSecondTick = 0;
 
     // ---- swipe orders ----
     // Keeps an order sent as a swipe, subscribes its quote and books and tries its first slice.

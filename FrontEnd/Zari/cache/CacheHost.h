@@ -164,7 +164,7 @@ public:
     // The swipe list of the settings store by name; false when there is none.
     virtual bool GetSwipeList(const std::string& name, SwipeList& list) const { (void)name; (void)list; return false; }
     // Sends one slice of a swipe order through the order sender (no window, no connection).
-    virtual bool SendSwipeSlice(COrderMsg& slice) { return SendOrder(slice); }
+    virtual bool SendSwipeSlice(COrderMsg& slice) { return SendOrder(slice); }  // by design: the order sender
     // Shows a finished swipe's report to the window with the id, or to the main frame.
     virtual void ShowSwipeReport(int windowId, const std::string& text, const std::string& detail) {
         (void)windowId; (void)text; (void)detail;
@@ -193,7 +193,7 @@ public:
     }
     // Whether positions and accounts are converted into the account's currency (the pairs are then
     // subscribed).
-    virtual bool CurrencyConversion() const { return false; }
+    virtual bool CurrencyConversion() const { return false; }  // by design: nothing sets the flag
     // Subscribes a spread for the main window.
     virtual void SubscribeSpread(const std::string& name) { (void)name; }
     // The keys of the automation clients' quote registrations, and their registration again.

@@ -56,7 +56,7 @@ public:
     virtual ~IShellCache() = default;
     virtual void OneSecond() {}
     virtual void RefreshPositions() {}
-    virtual void FiveSeconds() {}
+    virtual void FiveSeconds() {}  // by design: the cache has no five-second work
     virtual void OneMinute() {}
     virtual void FiveMinutes() {}
     virtual void LoadSymInfo() {}

@@ -43,7 +43,7 @@ public:
 
     // Caption parts: the settings store's trader name, the test mode (code 90015) and the demo mode
     // (login reply).
-    virtual std::string TraderName() { return {}; }
+    virtual std::string TraderName() { return {}; }  // by design: no setting holds one
     virtual bool TestCaptionMode() { return false; }
     virtual bool DemoCaptionMode() { return false; }
 
@@ -52,7 +52,7 @@ public:
     virtual bool DisableSimLinking() { return false; }
     // Whether the saved windows have been reopened after login; the window shown meanwhile.
     virtual bool StartupRestored() { return true; }
-    virtual QWidget* StartupWindow() { return nullptr; }
+    virtual QWidget* StartupWindow() { return nullptr; }  // by design: none is shown
 
     // Brings a window to the front (restored when minimised).
     virtual void ActivateFrame(CBaseFrame* frame);

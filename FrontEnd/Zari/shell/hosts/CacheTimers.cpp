@@ -11,6 +11,10 @@ constexpr char kOrderClasses[] = {'E', 'F', 'O', 'X', 'B'};
 
 void CCacheTimers::OneSecond() { m_Cache.OnSecondTimer(); }
 
+void CCacheTimers::OneMinute() { m_Cache.ExpireLastSendTimes(); }
+
+void CCacheTimers::FiveMinutes() { m_Cache.SaveLocalAccts(); }
+
 void CCacheTimers::RefreshPositions() { m_Cache.RefreshTick(); }
 
 void CCacheTimers::LoadSymInfo() { m_Cache.LoadSymInfo(); }

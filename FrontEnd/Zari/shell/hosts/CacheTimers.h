@@ -12,6 +12,9 @@ public:
     explicit CCacheTimers(CBaseCache& cache) : m_Cache(cache) {}
 
     void OneSecond() override;
+    // The last-send times at least 5 seconds old go; the local accounts are written.
+    void OneMinute() override;
+    void FiveMinutes() override;
     void RefreshPositions() override;
     void LoadSymInfo() override;
     int CountOpenOrders() const override;

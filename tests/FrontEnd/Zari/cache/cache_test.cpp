@@ -65,25 +65,22 @@ TEST_F(CacheLifecycle, LastSendTimesExpireAfterFiveSeconds) {
     const std::time_t now = clock.WallTime();
     cache.m_mapLastSendTimes.Set("young", now - 4);
     cache.m_mapLastSendTimes.Set("old", now - 5);
-    for (int i = 0; i < 59; ++i)
-        cache.OnSecondTimer();
+    cache.OnSecondTimer();  // the second's work leaves them: the main window's minute expires them
     EXPECT_EQ(cache.m_mapLastSendTimes.size(), 2u);
-    cache.OnSecondTimer();  // the 60th second
+    cache.ExpireLastSendTimes();
     EXPECT_TRUE(cache.m_mapLastSendTimes.Contains("young"));
     EXPECT_FALSE(cache.m_mapLastSendTimes.Contains("old"));
 }
 
-TEST_F(CacheLifecycle, SecondTimerWritesTheLocalAccountsEveryFiveMinutes) {
+TEST_F(CacheLifecycle, TheLocalAccountsAreWrittenByTheFiveMinuteSaveOnly) {
     auto info = std::make_unique<CLocalAcctInfo>();
     info->Acct = "A1";
     cache.m_mapLocalAccts.Set("A1", std::move(info));
-    for (int i = 0; i < 299; ++i)
+    for (int i = 0; i < 300; ++i)
         cache.OnSecondTimer();
     EXPECT_TRUE(dir.read("$TvlLocal.dat").empty());
-    cache.OnSecondTimer();
+    cache.SaveLocalAccts();  // the main window's five-minute call
     EXPECT_FALSE(dir.read("$TvlLocal.dat").empty());
-    cache.OnSecondTimer();
-    EXPECT_EQ(cache.m_nSecondTick, 1);  // counts 1..300 and starts again
 }
 
 TEST_F(CacheLifecycle, QuoteSubscriptionsResetPerConnection) {

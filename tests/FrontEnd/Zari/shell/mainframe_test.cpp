@@ -75,8 +75,9 @@ struct FakeSession : ISessionControl {
 
 struct FakeCache : IShellCache {
     int Orders = 0, Positions = 0;
-    int Seconds = 0, FiveMinuteCalls = 0, SymInfoLoads = 0;
+    int Seconds = 0, MinuteCalls = 0, FiveMinuteCalls = 0, SymInfoLoads = 0;
     void OneSecond() override { ++Seconds; }
+    void OneMinute() override { ++MinuteCalls; }
     void FiveMinutes() override { ++FiveMinuteCalls; }
     void LoadSymInfo() override { ++SymInfoLoads; }
     int CountOpenOrders() const override { return Orders; }
@@ -298,6 +299,7 @@ TEST_F(MainFrameFixture, SecondTimerCallsCacheAndWindowsInOrder)
     for (int i = 0; i < 300; ++i)
         frame->OnTimer(kTimerSecond);
     EXPECT_EQ(cache.Seconds, 300);
+    EXPECT_EQ(cache.MinuteCalls, 5);
     EXPECT_EQ(cache.FiveMinuteCalls, 1);
     ASSERT_EQ(level2.Periods.size(), 301u);
     EXPECT_EQ(level2.Periods[299], 1);
