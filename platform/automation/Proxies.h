@@ -4,6 +4,8 @@
 #include "platform/automation/DBusRecords.h"
 #include "platform/automation/Names.h"
 
+#include <memory>
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QObject>
@@ -16,6 +18,20 @@ namespace tvl::automation {
 // Makes an object of the class on the workstation's service; its path, or empty with the reason.
 QString CreateObject(const QDBusConnection& bus, const QString& coclass, QString* error = nullptr,
                      QDBus::CallMode mode = QDBus::Block);
+
+// A proxy of the workstation's object; null, with the reason in `why`, when the object could not be
+// made. notOffered tells whether the reason is that the workstation offers no such class.
+template <class Proxy>
+std::unique_ptr<Proxy> MakeProxy(const QDBusConnection& bus, QDBus::CallMode mode, QString& why, bool* notOffered = nullptr)
+{
+    auto proxy = std::make_unique<Proxy>(bus, mode);
+    if (proxy->IsValid())
+        return proxy;
+    why = proxy->LastError();
+    if (notOffered)
+        *notOffered = why.startsWith(QLatin1String(kErrorUnknownCoclass));
+    return nullptr;
+}
 
 // A property of the object at `path` through the bus's property interface: 0, or -1 with `error`
 // set to the failed call's name and text (cleared on success).

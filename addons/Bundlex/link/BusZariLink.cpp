@@ -17,8 +17,17 @@ using namespace tvl::automation;
 
 namespace {
 
-ZariLink::Made Failure(const QString& why) {
-    return why.startsWith(QLatin1String(kErrorUnknownCoclass)) ? ZariLink::Made::NotOffered : ZariLink::Made::Failed;
+// The proxy into member, or the reason for the caller and whether the class is not offered.
+template <class Proxy>
+ZariLink::Made Make(std::unique_ptr<Proxy>& member, const QDBusConnection& bus, QString* error) {
+    QString why;
+    bool notOffered = false;
+    member = MakeProxy<Proxy>(bus, QDBus::BlockWithGui, why, &notOffered);
+    if (member)
+        return ZariLink::Made::Yes;
+    if (error)
+        *error = why;
+    return notOffered ? ZariLink::Made::NotOffered : ZariLink::Made::Failed;
 }
 
 // One order object of the workstation, its properties put by name.
@@ -74,14 +83,8 @@ BusZariLink::BusZariLink(QDBusConnection bus, QObject* parent) : ZariLink(parent
 BusZariLink::~BusZariLink() = default;
 
 ZariLink::Made BusZariLink::CreateEvents(QString* error) {
-    events_ = std::make_unique<TVLEvents>(bus_, QDBus::BlockWithGui);
-    if (!events_->IsValid()) {
-        const QString why = events_->LastError();
-        if (error)
-            *error = why;
-        events_.reset();
-        return Failure(why);
-    }
+    if (const Made made = Make(events_, bus_, error); made != Made::Yes)
+        return made;
     connect(events_.get(), &TVLEvents::OnTVLOrderUpdate, this, &ZariLink::OnTVLOrderUpdate);
     connect(events_.get(), &TVLEvents::OnTVLOrderReject, this, &ZariLink::OnTVLOrderReject);
     connect(events_.get(), &TVLEvents::OnTVLShutdown, this, &ZariLink::OnTVLShutdown);
@@ -91,25 +94,12 @@ ZariLink::Made BusZariLink::CreateEvents(QString* error) {
 QString BusZariLink::EventsPath() const { return events_ ? events_->Path() : QString(); }
 
 ZariLink::Made BusZariLink::CreateOrderMaint(QString* error) {
-    maint_ = std::make_unique<TVLOrderMaint>(bus_, QDBus::BlockWithGui);
-    if (maint_->IsValid())
-        return Made::Yes;
-    const QString why = maint_->LastError();
-    if (error)
-        *error = why;
-    maint_.reset();
-    return Failure(why);
+    return Make(maint_, bus_, error);
 }
 
 ZariLink::Made BusZariLink::CreateQuote(QString* error) {
-    quote_ = std::make_unique<TVLQuote>(bus_, QDBus::BlockWithGui);
-    if (!quote_->IsValid()) {
-        const QString why = quote_->LastError();
-        if (error)
-            *error = why;
-        quote_.reset();
-        return Failure(why);
-    }
+    if (const Made made = Make(quote_, bus_, error); made != Made::Yes)
+        return made;
     connect(quote_.get(), &TVLQuote::OnTVLQuoteSnap, this, &ZariLink::OnTVLQuoteSnap);
     connect(quote_.get(), &TVLQuote::OnTVLQuoteUpdate, this, &ZariLink::OnTVLQuoteUpdate);
     connect(quote_.get(), &TVLQuote::OnTVLShutdown, this, &ZariLink::OnTVLShutdown);

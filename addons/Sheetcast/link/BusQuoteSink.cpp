@@ -3,6 +3,7 @@
 #include "addons/Sheetcast/link/BusQuoteSink.h"
 
 #include "platform/automation/MarketProxies.h"
+#include "platform/automation/Proxies.h"
 #include "platform/automation/Names.h"
 #include "platform/core/Profile.h"
 
@@ -43,9 +44,10 @@ BusQuoteSink::~BusQuoteSink() { Release(); }
 
 bool BusQuoteSink::Create(SinkFault* fault) {
     Release();
-    auto quote = std::make_unique<TVLQuote>(bus_, QDBus::BlockWithGui);
-    if (!quote->IsValid()) {
-        *fault = {SinkFault::Kind::Gone, 0, kErrCannotCreate, quote->LastError().toStdString()};
+    QString why;
+    auto quote = automation::MakeProxy<TVLQuote>(bus_, QDBus::BlockWithGui, why);
+    if (!quote) {
+        *fault = {SinkFault::Kind::Gone, 0, kErrCannotCreate, why.toStdString()};
         return false;
     }
     connect(quote.get(), &TVLQuote::OnTVLShutdown, this, &BusQuoteSink::OnTVLShutdown);

@@ -28,20 +28,23 @@ BusZariObjects::BusZariObjects(QDBusConnection bus, QObject* parent) : ZariObjec
 BusZariObjects::~BusZariObjects() = default;
 
 namespace {
-ZariObjects::Made Failure(const QString& why) {
-    return why.startsWith(QLatin1String(kErrorUnknownCoclass)) ? ZariObjects::Made::NotOffered : ZariObjects::Made::Failed;
+// The proxy into member, or the reason for the caller and whether the class is not offered.
+template <class Proxy>
+ZariObjects::Made Make(std::unique_ptr<Proxy>& member, const QDBusConnection& bus, QString* error) {
+    QString why;
+    bool notOffered = false;
+    member = MakeProxy<Proxy>(bus, QDBus::BlockWithGui, why, &notOffered);
+    if (member)
+        return ZariObjects::Made::Yes;
+    if (error)
+        *error = why;
+    return notOffered ? ZariObjects::Made::NotOffered : ZariObjects::Made::Failed;
 }
 } // namespace
 
 ZariObjects::Made BusZariObjects::CreateEvents(QString* error) {
-    events_ = std::make_unique<TVLEvents>(bus_, QDBus::BlockWithGui);
-    if (!events_->IsValid()) {
-        const QString why = events_->LastError();
-        if (error)
-            *error = why;
-        events_.reset();
-        return Failure(why);
-    }
+    if (const Made made = Make(events_, bus_, error); made != Made::Yes)
+        return made;
     connect(events_.get(), &TVLEvents::OnTVLOrderUpdate, this, &ZariObjects::OnTVLOrderUpdate);
     connect(events_.get(), &TVLEvents::OnTVLOrderConfirm, this, &ZariObjects::OnTVLOrderConfirm);
     connect(events_.get(), &TVLEvents::OnTVLTradeUpdate, this, &ZariObjects::OnTVLTradeUpdate);
@@ -52,27 +55,14 @@ ZariObjects::Made BusZariObjects::CreateEvents(QString* error) {
 QString BusZariObjects::EventsPath() const { return events_ ? events_->Path() : QString(); }
 
 ZariObjects::Made BusZariObjects::CreateOrderMaint(QString* error) {
-    maint_ = std::make_unique<TVLOrderMaint>(bus_, QDBus::BlockWithGui);
-    if (maint_->IsValid())
-        return Made::Yes;
-    const QString why = maint_->LastError();
-    if (error)
-        *error = why;
-    maint_.reset();
-    return Failure(why);
+    return Make(maint_, bus_, error);
 }
 
 QString BusZariObjects::OrderMaintPath() const { return maint_ ? maint_->Path() : QString(); }
 
 ZariObjects::Made BusZariObjects::CreateQuote(QString* error) {
-    quote_ = std::make_unique<TVLQuote>(bus_, QDBus::BlockWithGui);
-    if (!quote_->IsValid()) {
-        const QString why = quote_->LastError();
-        if (error)
-            *error = why;
-        quote_.reset();
-        return Failure(why);
-    }
+    if (const Made made = Make(quote_, bus_, error); made != Made::Yes)
+        return made;
     connect(quote_.get(), &TVLQuote::OnTVLQuoteSnap, this, &ZariObjects::OnTVLQuoteSnap);
     connect(quote_.get(), &TVLQuote::OnTVLQuoteUpdate, this, &ZariObjects::OnTVLQuoteUpdate);
     connect(quote_.get(), &TVLQuote::OnTVLShutdown, this, &ZariObjects::OnTVLShutdown);
