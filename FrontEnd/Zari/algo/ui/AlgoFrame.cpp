@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoBars.h"
 #include "FrontEnd/Zari/algo/ui/AlgoSettingsDlg.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
+#include "FrontEnd/Zari/algo/window/AlgoEnterKey.h"
 #include "FrontEnd/Zari/algo/window/AlgoEntrySteps.h"
 #include "FrontEnd/Zari/algo/window/AlgoSettingsRules.h"
 #include "platform/ui/MessageBox.h"
@@ -155,7 +156,7 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
             w->installEventFilter(this);
     };
     connect(m_pView->SymbolBox(), &QComboBox::editTextChanged, this, [this] { UpdateSymbolColours(); });
-    m_pQuoteBar->Clicked = [this](int column) { OnQuoteClick(column); };
+    m_pQuoteBar->Clicked = [this](int column, int x) { OnQuoteClick(column, x); };
     m_pStatus->PositionClicked = [this] {
         m_pView->SetQty(std::to_string(std::abs(m_nPosition)));
         if (m_pView->QtyEdit()->hasFocus())
@@ -412,6 +413,8 @@ void CAlgoFrame::SetSymbol(const std::string& given, bool force, bool tellLinkGr
     m_bRepaint = true;
     m_bHasQuote = false;
     m_Counts = {};
+    m_Row.Clear();
+    m_Row.Symbol = symbol;
     m_strRowSymbol = symbol;
     m_strMessage.clear();
     m_pStatus->Clear();
@@ -443,8 +446,10 @@ void CAlgoFrame::RequestSymbolQuote(const std::string& raw, bool subscribe)
             m_strRowSymbol = symbol;
         if (m_Services.RequestQuote)
             m_Services.RequestQuote(symbol, subscribe);
-        if (!subscribe)
+        if (!subscribe) {
             m_bHasQuote = false;
+            m_Row.Quote = nullptr;
+        }
     }
     UpdateCaption("");
 }
@@ -458,6 +463,12 @@ void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Quote = *item;
     m_Quote.ComputeDerivedValues();
     m_bHasQuote = true;
+    m_Row.Quote = &m_Quote;
+    m_Row.Symbol = item->Sym;
+    m_Row.ClearHilite();
+    m_Row.News = item->NewsFlag();
+    if (m_Services.ApplyRecordMarks)
+        m_Services.ApplyRecordMarks(m_Quote, m_Row);
     m_pView->SetSymbol(item->Sym);
     // Still in the symbol field, the trader types the next symbol over this one.
     if (QComboBox* sym = m_pView->SymbolBox(); focusWidget() == sym || focusWidget() == sym->lineEdit())
@@ -472,23 +483,32 @@ void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
     OnHotkeyQuote(item->Sym);
 }
 
-void CAlgoFrame::OnQuotePush(const CQuoteInfo& updated, unsigned changed)
+void CAlgoFrame::OnQuotePush(const CQuoteInfo& updated, unsigned changed, unsigned sizes)
 {
     if (!m_bHasQuote || updated.Sym != m_Quote.Sym)
         return;
     m_Quote = updated;
+    const AlgoTickPush pushed = AlgoPushRowTicks(m_Row, m_Quote, changed, sizes);
     const bool timed = m_Hilite.HiliteType != 1 && m_Hilite.FiniteHilite;
     const int d = m_Hilite.HiliteDuration;
-    if ((changed & 0x01) && timed)
+    if (pushed.Last && timed)
         m_Counts.Last = d;
-    if ((changed & 0x02) && timed)
+    if (pushed.Bid && timed)
         m_Counts.Bid = d;
-    if ((changed & 0x04) && timed)
+    if (pushed.Ask && timed)
         m_Counts.Ask = d;
     if ((changed & 0x10) && timed)
         m_Counts.High = std::max(d, 5);
     if ((changed & 0x20) && timed)
         m_Counts.Low = std::max(d, 5);
+    m_bRepaint = true;
+}
+
+void CAlgoFrame::OnMarketAlert(const CAlert2Msg& alert)
+{
+    if (!m_bHasQuote)
+        return;
+    m_Row.ApplyAlertMsg(alert);
     m_bRepaint = true;
 }
 
@@ -562,10 +582,30 @@ void CAlgoFrame::UpdateCaption(const std::string& acct)
                                 m_Services.AcctInTitle, m_Services.SymOnLeft, m_nLinkGroup));
 }
 
-void CAlgoFrame::OnQuoteClick(int column)
+void CAlgoFrame::OnQuoteClick(int column, int x)
 {
     if (!m_bHasQuote)
         return;
+    if (column == 12) {
+        const std::string symbol = m_Quote.Sym;
+        switch (AlgoClickIcons(m_Row, x)) {
+        case AlgoIconAction::News:
+            if (m_Services.OpenNews)
+                m_Services.OpenNews(symbol);
+            break;
+        case AlgoIconAction::Alert:
+            if (m_Services.MainCommand)
+                m_Services.MainCommand(32842);
+            break;
+        case AlgoIconAction::Imbalances:
+            if (m_Services.OpenImbalances)
+                m_Services.OpenImbalances(symbol);
+            break;
+        case AlgoIconAction::None: return;
+        }
+        RepaintQuote();
+        return;
+    }
     const int decimals = m_Quote.PriceDisplay;
     auto price = [&](double v) {
         return m_Services.FormatPrice ? m_Services.FormatPrice(v, decimals) : std::to_string(v);
@@ -588,6 +628,7 @@ void CAlgoFrame::RepaintQuote()
     };
     f.TickSign = m_Services.TickSign;
     m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_Counts);
+    m_pQuoteBar->ShowRow(m_Row);
 }
 
 void CAlgoFrame::UpdateShortRestriction()
@@ -622,6 +663,7 @@ void CAlgoFrame::OnPriceAlertSymbol(const std::string& symbol)
 {
     if (symbol.empty() || symbol != CurrentQuoteSymbol())
         return;
+    m_Row.Alert = true;
     if (m_Hilite.HiliteAlerts)
         m_Counts.Alert = 5;
     m_bRepaint = true;
@@ -899,10 +941,36 @@ bool CAlgoFrame::OnKey(QObject* watched, QKeyEvent* e)
     // Backspace in the symbol field starts the symbol over.
     if (e->key() == Qt::Key_Backspace && !e->isAutoRepeat() && watched == m_pView->SymbolBox()->lineEdit())
         m_pView->SymbolBox()->lineEdit()->clear();
-    if (watched == static_cast<QObject*>(m_pView->SendButton()) && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) {
-        if (!e->isAutoRepeat())
-            SendAlgoOrder();
-        return true;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        QComboBox* sym = m_pView->SymbolBox();
+        const AlgoEnterTarget target = watched == static_cast<QObject*>(m_pView->SendButton()) ? AlgoEnterTarget::SendButton
+                                       : watched == sym || watched == sym->lineEdit()         ? AlgoEnterTarget::SymbolField
+                                                                                              : AlgoEnterTarget::Other;
+        AlgoEnterKey key;
+        key.AutoRepeat = e->isAutoRepeat();
+        key.Keypad = e->key() == Qt::Key_Enter || (e->modifiers() & Qt::KeypadModifier);
+        key.Ctrl = e->modifiers() & Qt::ControlModifier;
+        key.TransmitKey = m_Services.TransmitKey;
+        key.EnterXmit = m_Services.EnterXmit;
+        switch (AlgoEnterActionOf(key, target, m_pNextFocus != nullptr)) {
+        case AlgoEnterAction::Send: SendAlgoOrder(); return true;
+        case AlgoEnterAction::Swallow: return true;
+        case AlgoEnterAction::SymbolNext: {
+            sym->hidePopup();
+            QWidget* next = m_pNextFocus;
+            m_pNextFocus = nullptr;
+            TakeSymbolText(m_pView->Symbol());
+            next->setFocus();
+            if (auto* edit = qobject_cast<QLineEdit*>(next))
+                edit->selectAll();
+            return true;
+        }
+        case AlgoEnterAction::SymbolTake:
+            sym->hidePopup();
+            TakeSymbolText(m_pView->Symbol());
+            return true;
+        case AlgoEnterAction::PassOn: break;  // the hotkeys, then the control's own Enter
+        }
     }
     // Escape ends the linking the trader started.
     if (e->key() == Qt::Key_Escape)

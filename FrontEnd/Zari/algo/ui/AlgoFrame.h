@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/algo/window/AlgoWindowSettings.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
 
 #include <QPoint>
 #include <QRect>
@@ -17,6 +18,7 @@
 #include <string>
 
 struct AlgoCheck;
+class CAlert2Msg;
 class CAlgoDeskBar;
 class CAlgoHkButtonBar;
 class CAlgoView;
@@ -56,8 +58,11 @@ public:
     // The first item of a quote reply (null: none); counts only for the row's symbol.
     void OnQuoteReply(const CQuoteInfo* item);
     // A pushed quote merged into a copy of the row's quote; bits 0x01 last, 0x02 bid, 0x04 ask,
-    // 0x10 new high, 0x20 new low.
-    void OnQuotePush(const CQuoteInfo& updated, unsigned changed);
+    // 0x10 new high, 0x20 new low; `sizes` the sizes it carried (0x01 last, 0x02 bid, 0x04 ask).
+    void OnQuotePush(const CQuoteInfo& updated, unsigned changed, unsigned sizes = 0);
+    // A market alert of the window's quote (the caller matched symbol, market and permission).
+    void OnMarketAlert(const CAlert2Msg& alert);
+    const CSwRow& Row() const { return m_Row; }
     // A position message already summed; answers whether the shown position changed.
     bool OnPositionMessage(const std::string& root, const std::string& acct, int position);
     void OnBorrowInfoReply(const std::string& text);
@@ -66,8 +71,9 @@ public:
     void OnLogLine(const std::string& text, char subType, unsigned flags);
     void RefreshAccountState(const std::string& symbol, const std::string& acct);
     void UpdateCaption(const std::string& acct);
-    // A click on a quote column: last, bid or ask price the order; bid and ask also pick the side.
-    void OnQuoteClick(int column);
+    // A click on a quote column: last, bid or ask price the order; bid and ask also pick the side;
+    // the icons (x pixels into their column) open the news, the alerts or the imbalances.
+    void OnQuoteClick(int column, int x = -1);
 
     // A market alert may change the symbol's record: the line and its flags are redrawn.
     void MarkForRepaint() { m_bRepaint = true; }
@@ -186,6 +192,7 @@ private:
     CAlgoHilite m_Hilite;
     CAlgoKeypad m_Keypad;
     CQuoteInfo m_Quote;
+    CSwRow m_Row;  // the quote's row: tick histories, marks and notices (its Quote is m_Quote)
     bool m_bHasQuote = false, m_bQuoteReplied = false, m_bRepaint = false, m_bEtb = false;
     bool m_bSaveOnClose = true, m_bClosing = false;
     std::string m_strRowSymbol, m_strRoot, m_strAcct, m_strMessage;

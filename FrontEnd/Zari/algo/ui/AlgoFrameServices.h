@@ -17,6 +17,7 @@ class COrderMsg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CQuoteInfo;
+class CSwRow;
 
 struct CAlgoFrameServices {
     std::string SettingsFile;   // the window settings file; empty: nothing read or written
@@ -34,6 +35,13 @@ struct CAlgoFrameServices {
     std::function<void(bool previous)> ActivateNextWindow;
     // The symbol's market record restricts short sales (the status strip's "SSR").
     std::function<bool(const CQuoteInfo& quote)> ShortSaleRestricted;
+    // The cache's market record of a quote marks its row (side, day, tick-alert and opening marks).
+    std::function<void(const CQuoteInfo& quote, CSwRow& row)> ApplyRecordMarks;
+    // The news and the imbalances of a symbol open in their windows.
+    std::function<void(const std::string& symbol)> OpenNews, OpenImbalances;
+    // [OES-Misc] TransmitKey and EnterXmit: the keypad's Enter or any Enter transmits, so the order
+    // line leaves the key to the focused control.
+    bool TransmitKey = false, EnterXmit = false;
     std::function<bool()> SwipeEnabled;  // the station's configuration offers SWIPE (flag 0x20000)
     std::function<bool()> Connected;  // the order connection is up (the status bar's icon)
     std::function<void()> ExitApplication;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"
@@ -11,6 +12,9 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 using namespace tvl::algo;
@@ -21,8 +25,15 @@ class CAlgoQuoteList final : public QTableWidget {
 public:
     CAlgoQuoteList(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {}
     std::function<QString()> DragText;
+    std::function<void(int x)> Pressed;
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (Pressed)
+            Pressed(e->position().toPoint().x());
+        QTableWidget::mousePressEvent(e);
+    }
     void startDrag(Qt::DropActions) override
     {
         const QString text = DragText ? DragText() : QString();
@@ -35,14 +46,86 @@ protected:
         drag->exec(Qt::CopyAction);
     }
 };
+QColor FromBgr(std::uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+// A 13 by 13 state icon: a filled square in the mark's colour with its letter.
+void DrawAlgoIcon(QPainter& p, const QRect& r, const AlgoIcon& icon)
+{
+    QColor back(128, 128, 128);
+    char letter = '?';
+    switch (icon.Kind) {
+    case AlgoIconKind::News: back = QColor(255, 255, 255), letter = 'N'; break;
+    case AlgoIconKind::Alert: back = QColor(255, 104, 32), letter = 'A'; break;
+    case AlgoIconKind::Side:
+        letter = icon.Value == 1 ? 'B' : icon.Value == 2 ? 'S' : 'I';
+        back = icon.Value == 1 ? QColor(0, 128, 255) : icon.Value == 2 ? QColor(255, 0, 0) : QColor(128, 128, 128);
+        break;
+    case AlgoIconKind::Day:
+        letter = 'D';
+        back = icon.Value == 1 ? QColor(0, 0, 255) : icon.Value == 2 ? QColor(255, 0, 255) : QColor(128, 128, 128);
+        break;
+    case AlgoIconKind::TickAlert: back = icon.Value == 7 ? QColor(96, 96, 96) : QColor(0, 160, 160), letter = 'T'; break;
+    case AlgoIconKind::Opening: back = icon.Value == 1 ? QColor(255, 255, 0) : QColor(160, 160, 0), letter = 'O'; break;
+    }
+    p.fillRect(r, back);
+    p.setPen(back.lightness() > 140 ? Qt::black : Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(10);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(r, Qt::AlignCenter, QString(QChar(letter)));
+}
 } // namespace
+
+// Paints the icon column and the two tick-history columns over the cells' own text.
+class CAlgoQuoteDelegate final : public QStyledItemDelegate {
+public:
+    explicit CAlgoQuoteDelegate(CAlgoQuoteBar* bar) : QStyledItemDelegate(bar), m_bar(bar) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int column = index.column();
+        const QRect r = option.rect;
+        const QColor back = index.data(Qt::BackgroundRole).value<QBrush>().color();
+        if (column == 12 && !m_bar->m_Icons.empty()) {
+            p->fillRect(r, back);
+            int x = r.left() + 1;
+            for (const AlgoIcon& icon : m_bar->m_Icons) {
+                if (x + 13 > r.right() + 1)
+                    break;
+                DrawAlgoIcon(*p, QRect(x, r.top() + (r.height() - 13) / 2, 13, 13), icon);
+                x += kAlgoIconPitch;
+            }
+            return;
+        }
+        if ((column == 14 || column == 15) && m_bar->m_bRowSymbol) {
+            p->fillRect(r, QColor(24, 24, 24));
+            const int bands = column == 14 ? 1 : 2;
+            const int h = r.height() / bands;
+            for (int band = 0; band < bands; ++band)
+                for (int i = 0; i < 10; ++i) {
+                    const std::uint32_t c = m_bar->BoxColour(column, band, i);
+                    if (!c)
+                        continue;
+                    const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
+                    p->fillRect(QRect(x0 + 1, r.top() + band * h + 1, x1 - x0 - 1, h - 2), FromBgr(c));
+                }
+            return;
+        }
+        QStyledItemDelegate::paint(p, option, index);
+    }
+
+private:
+    CAlgoQuoteBar* m_bar;
+};
 
 CAlgoQuoteBar::CAlgoQuoteBar(QWidget* parent) : QWidget(parent)
 {
     SetCtrlId(this, 501);
     auto* list = new CAlgoQuoteList(1, kQuoteColumns, this);
     list->DragText = [this] { return QString::fromStdString(DragText()); };
+    list->Pressed = [this](int x) { m_nPressX = x; };
     m_pList = list;
+    m_pList->setItemDelegate(new CAlgoQuoteDelegate(this));
     SetCtrlId(m_pList, 1179);
     m_pList->verticalHeader()->hide();
     m_pList->horizontalHeader()->setSectionsMovable(true);
@@ -73,10 +156,11 @@ CAlgoQuoteBar::CAlgoQuoteBar(QWidget* parent) : QWidget(parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pList);
-    connect(m_pList, &QTableWidget::cellClicked, this, [this](int, int column) {
+    connect(m_pList, &QTableWidget::cellClicked, this, [this](int row, int column) {
         m_pList->clearSelection();
+        const int x = m_nPressX - m_pList->visualItemRect(m_pList->item(row, column)).left();
         if (Clicked)
-            Clicked(column);
+            Clicked(column, x);
     });
 }
 
@@ -144,6 +228,28 @@ void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, con
         item->setForeground(text);
         item->setBackground(back);
     }
+}
+
+void CAlgoQuoteBar::ShowRow(const CSwRow& row)
+{
+    m_Icons = row.IsHilited() ? AlgoRowIcons(row) : std::vector<AlgoIcon>{};
+    m_Last = row.LastTicks;
+    m_Bid = row.BidTicks;
+    m_Ask = row.AskTicks;
+    m_bRowSymbol = !row.Symbol.empty() && row.Quote;
+    m_pList->viewport()->update();
+}
+
+std::uint32_t CAlgoQuoteBar::BoxColour(int column, int band, int i) const
+{
+    if (i < 0 || i >= 10)
+        return 0;
+    const auto at = static_cast<std::size_t>(i);
+    if (column == 14)
+        return band == 0 ? m_Last[at] : 0;
+    if (column == 15)
+        return band == 0 ? m_Bid[at] : band == 1 ? m_Ask[at] : 0;
+    return 0;
 }
 
 QColor CAlgoQuoteBar::CellColour(int column) const { return m_pList->item(0, column)->foreground().color(); }

@@ -2,14 +2,18 @@
 // 27 columns that the trader can reorder and size; a click on bid, ask or last prices the order.
 #pragma once
 #include "FrontEnd/Zari/algo/window/AlgoQuoteCells.h"
+#include "FrontEnd/Zari/algo/window/AlgoQuoteRow.h"
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class QTableWidget;
 class CQuoteInfo;
+class CSwRow;
 
 struct CAlgoHilite {
     int HiliteType = 3, Hilite = 3, FiniteHilite = 0, HiliteBidAsk = 1, HiliteLast = 0, HiliteDuration = 3;
@@ -32,6 +36,12 @@ public:
     };
     // Paints the line from the quote (none: empty) with the highlights the counts still hold.
     void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n);
+    // The row's state icons (column 12) and tick-colour histories (columns 14 and 15).
+    void ShowRow(const CSwRow& row);
+    const std::vector<AlgoIcon>& Icons() const { return m_Icons; }
+    // The colour of box i (0 newest) of a history band: column 14 band 0 the last trades, column 15
+    // band 0 the bids and band 1 the asks; 0 an empty box (not painted).
+    std::uint32_t BoxColour(int column, int band, int i) const;
     // The colour the line's text shows in a column (for the tests and the screen alike).
     QColor CellColour(int column) const;
     QColor CellBackground(int column) const;
@@ -40,9 +50,15 @@ public:
     std::string DragText() const;
     QTableWidget* List() const { return m_pList; }
 
-    std::function<void(int column)> Clicked;
+    // A click on a column, x pixels from the cell's left edge.
+    std::function<void(int column, int x)> Clicked;
 
 private:
     QTableWidget* m_pList;
     std::string m_strSymbol, m_strName;
+    std::vector<AlgoIcon> m_Icons;
+    std::array<std::uint32_t, 10> m_Last{}, m_Bid{}, m_Ask{};
+    bool m_bRowSymbol = false;
+    int m_nPressX = -1;
+    friend class CAlgoQuoteDelegate;
 };

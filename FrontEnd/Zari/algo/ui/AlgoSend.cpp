@@ -116,6 +116,8 @@ void CAlgoFrame::SendAlgoOrder()
         return;
     }
     const bool sent = m_Services.SendOrder && m_Services.SendOrder(order, quote);
+    if (sent)
+        m_pView->AddPriceToHistory();
     // A replace closes the window only once the gate has taken it; a refusal leaves it to mend.
     if (sent && ChangeOrderMode())
         QTimer::singleShot(0, this, [this] { OnCommand(32893); });

@@ -12,7 +12,10 @@
 #include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDrag>
+#include <QMouseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -85,6 +88,7 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
     m_pQty->setValidator(new QIntValidator(0, 99999999, m_pQty));
     m_pSend = new QPushButton(Label(1593, "Send"), this);
     SetCtrlId(m_pSend, 1002);
+    m_pSend->setAutoDefault(true);  // its own Enter, when the window leaves the key to it, sends
     connect(m_pSend, &QPushButton::clicked, this, [this] {
         if (SendRequested)
             SendRequested();
@@ -122,13 +126,16 @@ CAlgoView::CAlgoView(const CAlgoFrameServices& services, QWidget* parent) : QWid
 
     setAcceptDrops(true);
     connect(m_pSymbol->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        m_strTaken = Symbol();
         if (SymbolTaken)
             SymbolTaken(Symbol());
     });
     connect(m_pSymbol, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        m_strTaken = Symbol();
         if (SymbolTaken)
             SymbolTaken(Symbol());
     });
+    m_pSymbol->lineEdit()->installEventFilter(this);
     // The account is taken when its edit is finished or an item is chosen, not at every key.
     connect(m_pAcct->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (AccountTaken)
@@ -194,12 +201,28 @@ std::string CAlgoView::FillStrategies(const std::string& dest)
     return before;
 }
 
+std::vector<std::string> CAlgoView::PriceTypes(const std::string& strategy) const
+{
+    return AlgoPriceTypesFor(strategy.empty() ? Strategy() : strategy, GuiResText(2879, "MKT"),
+                             GuiResText(3063, "MKT CLO"), m_Services.PriceTypeEnabled);
+}
+
+void CAlgoView::AddPriceToHistory()
+{
+    const std::vector<std::string> types = PriceTypes("");
+    m_PriceHistory.Add(Price(), types);
+    const std::string keep = Price();
+    const QSignalBlocker quiet(m_pPrice);
+    m_pPrice->clear();
+    for (const std::string& t : m_PriceHistory.ListWith(types))
+        m_pPrice->addItem(QString::fromStdString(t));
+    SetPrice(keep);
+}
+
 void CAlgoView::FillPriceTypes(const std::string& strategy)
 {
-    const std::string s = strategy.empty() ? Strategy() : strategy;
     const std::string keep = Price();
-    const std::vector<std::string> types =
-        AlgoPriceTypesFor(s, GuiResText(2879, "MKT"), GuiResText(3063, "MKT CLO"), m_Services.PriceTypeEnabled);
+    const std::vector<std::string> types = m_PriceHistory.ListWith(PriceTypes(strategy));
     const QSignalBlocker quiet(m_pPrice);
     m_pPrice->clear();
     for (const std::string& t : types)
@@ -279,6 +302,7 @@ void CAlgoView::SetSymbol(const std::string& s)
 {
     const QSignalBlocker quiet(m_pSymbol);
     m_pSymbol->setEditText(QString::fromStdString(s));
+    m_strTaken = Symbol();
 }
 std::string CAlgoView::Account() const { return m_pAcct->currentText().trimmed().toStdString(); }
 std::string CAlgoView::Destination() const { return m_pDest->currentText().toStdString(); }
@@ -343,6 +367,40 @@ void CAlgoView::SetSideColours(char side)
     };
     m_pSide->setStyleSheet(css("QComboBox", c.Side, c.Text));
     m_pSend->setStyleSheet(css("QPushButton", c.Send, c.Text));
+}
+
+bool CAlgoView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_pSymbol->lineEdit())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        m_bDragArmed =
+            m->button() == Qt::LeftButton && m_pSymbol->isEnabled() && !m_strTaken.empty() && !Symbol().empty();
+        m_DragFrom = m->position().toPoint();
+        break;  // the press still places the caret
+    }
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (!m_bDragArmed || !(m->buttons() & Qt::LeftButton) ||
+            (m->position().toPoint() - m_DragFrom).manhattanLength() < QApplication::startDragDistance())
+            break;
+        m_bDragArmed = false;
+        CDragAndDropInfo info;
+        info.m_lstFirst.push_back(Symbol());
+        m_strLastDrag = info.IncodeFixString();
+        auto* mime = new QMimeData;
+        mime->setText(QString::fromStdString(m_strLastDrag));
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->exec(Qt::CopyAction);
+        return true;  // the drag selects no text
+    }
+    case QEvent::MouseButtonRelease: m_bDragArmed = false; break;
+    default: break;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CAlgoView::dragEnterEvent(QDragEnterEvent* e)

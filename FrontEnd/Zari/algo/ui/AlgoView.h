@@ -1,8 +1,10 @@
 // The order line of the algo order window: symbol, account, side, quantity, destination (one of
 // the brokers), strategy, TIF and price, with the slot where a broker's parameter panel goes.
 #pragma once
+#include "FrontEnd/Zari/algo/window/AlgoPriceHistory.h"
 #include "FrontEnd/Zari/algo/window/AlgoWindowSettings.h"
 
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -57,6 +59,11 @@ public:
     void SelectSide(char code);
     // The symbol goes on top of the symbol list, once.
     void AddSymbolToHistory();
+    // A sent price goes on top of the price box's own prices, under its price types.
+    void AddPriceToHistory();
+    const AlgoPriceHistory& PriceHistory() const { return m_PriceHistory; }
+    // What the last drag out of the symbol field carried (the drag payload's coded form).
+    const std::string& LastDragText() const { return m_strLastDrag; }
     void SetChangeLabel(const std::string& text);
     void EnableOrderIdentity(bool on);
     void SetSymbolColours(bool current);
@@ -88,8 +95,12 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // A press in the symbol field and a move past the drag distance drag the symbol out; a plain
+    // click still edits it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::vector<std::string> PriceTypes(const std::string& strategy) const;
     const CAlgoFrameServices& m_Services;
     QComboBox *m_pSymbol, *m_pAcct, *m_pSide, *m_pDest, *m_pStrategy, *m_pTif, *m_pPrice;
     QLineEdit* m_pQty;
@@ -97,4 +108,9 @@ private:
     QLabel* m_pChange;
     QWidget* m_pPanelSlot;
     CAlgoPanel* m_pPanel = nullptr;
+    AlgoPriceHistory m_PriceHistory;
+    std::string m_strTaken;  // the symbol the field last handed to the window
+    QPoint m_DragFrom;
+    bool m_bDragArmed = false;
+    std::string m_strLastDrag;
 };

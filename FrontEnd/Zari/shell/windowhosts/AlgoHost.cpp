@@ -14,6 +14,7 @@
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "utility/convert/OrderCodes.h"
 
@@ -77,6 +78,13 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         const int code = record ? record->ShortRestriction() : 0;
         return code == 2 || code == 3 || code == 5;
     };
+    a.ApplyRecordMarks = [&g](const CQuoteInfo& quote, CSwRow& row) {
+        CBaseCache* cache = g.ClientCache();
+        if (const CMdxInfo* record = cache ? cache->FindMdxInfo(L1MarketRecordKey(quote)) : nullptr)
+            row.ApplyMdxInfo(*record);
+    };
+    a.OpenNews = [&g](const std::string& symbol) { g.Windows().Opener().OpenNews(symbol); };
+    a.OpenImbalances = [&g](const std::string& symbol) { g.Windows().Opener().OpenMdx(symbol); };
     a.SwipeEnabled = [&g] { return (g.m_StationCfg.Features[0] & 0x20000u) != 0; };
     a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
     a.ExitApplication = l1.ExitApplication;
@@ -187,6 +195,8 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         a.SymOnLeft = gs->SymOnLeft;
         a.ColorCtrls = gs->ColorCtrls;
         a.AlphaSym = gs->AlphaSym;
+        a.TransmitKey = gs->TransmitKey;
+        a.EnterXmit = gs->EnterXmit;
         a.TickSign = gs->ShowLastTick;
         a.MultiCxlConfirm = gs->MultiCxlConfirm;
         a.HkRepeatBox = gs->HkRepeatBox;
@@ -237,7 +247,8 @@ void CLiveAlgoFrame::OnSubscribedData(CBaseMsg* msg, void*)
             if (const CGlobalSettings* s = g->GlobalSettings())
                 options.PrePostTrades = s->PrePostTrades;
         update.UpdateFromQuote(*q, options);
-        OnQuotePush(update, static_cast<unsigned>(q->PriceFlags));
+        const unsigned sizes = (q->LastSize >= 0 ? 0x01u : 0u) | (q->BidSize >= 0 ? 0x02u : 0u) | (q->AskSize >= 0 ? 0x04u : 0u);
+        OnQuotePush(update, static_cast<unsigned>(q->PriceFlags), sizes);
         break;
     }
     case MsgTypes::PositionMsg:
@@ -266,7 +277,14 @@ void CLiveAlgoFrame::OnSubscribedData(CBaseMsg* msg, void*)
             OnLogLine(l->LogMsg, l->Type, static_cast<unsigned>(l->Flags));
         break;
     case MsgTypes::StationConfigMsg: OnStationConfig(); break;
-    case MsgTypes::Alert2Msg: MarkForRepaint(); break;
+    case MsgTypes::Alert2Msg:
+        if (auto* a = dynamic_cast<CAlert2Msg*>(msg)) {
+            const bool permitted = !m_QuotePermitted || m_QuotePermitted(a->QuoteEntitlement0);
+            if (L1AlertForQuote(*a, Quote(), permitted))
+                OnMarketAlert(*a);
+        }
+        MarkForRepaint();
+        break;
     default: break;
     }
 }

@@ -1,0 +1,72 @@
+// Tick histories, icons and icon clicks of the algo window's row; the marks are the row's
+// indications (side, day, tick alert and opening), set by market alerts and the market record.
+#include "FrontEnd/Zari/algo/window/AlgoQuoteRow.h"
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+
+AlgoTickPush AlgoPushRowTicks(CSwRow& row, const CQuoteInfo& q, unsigned changed, unsigned sizes)
+{
+    AlgoTickPush p;
+    p.Last = (changed & 0x01) || (sizes & 0x01);
+    p.Bid = (changed & 0x02) || (sizes & 0x02);
+    p.Ask = (changed & 0x04) || (sizes & 0x04);
+    if (p.Last) {
+        row.PushLastTick(q.LastTick);
+        row.PrevLastTick = q.LastTick ? q.LastTick : '?';
+    }
+    if (p.Bid)
+        row.PushBidTick(q.BidTick);
+    if (p.Ask)
+        row.PushAskTick(q.AskTick);
+    return p;
+}
+
+std::vector<AlgoIcon> AlgoRowIcons(const CSwRow& row)
+{
+    std::vector<AlgoIcon> icons;
+    if (row.News)
+        icons.push_back({AlgoIconKind::News, 0});
+    if (row.Alert)
+        icons.push_back({AlgoIconKind::Alert, 0});
+    auto mark = [&](AlgoIconKind kind, unsigned v, std::initializer_list<unsigned> shown) {
+        for (unsigned s : shown)
+            if (v == s) {
+                icons.push_back({kind, static_cast<int>(v)});
+                return;
+            }
+    };
+    mark(AlgoIconKind::Side, row.BuySellInd, {1, 2, 3, 7});
+    mark(AlgoIconKind::Day, row.DayInd, {1, 2, 3, 7});
+    mark(AlgoIconKind::TickAlert, row.EventKind, {1, 2, 5, 3, 7});
+    mark(AlgoIconKind::Opening, row.OpeningInd, {1, 3});
+    return icons;
+}
+
+AlgoIconAction AlgoClickIcons(CSwRow& row, int x)
+{
+    int place = x < 0 ? -1 : x / kAlgoIconPitch;
+    if (row.News) {
+        if (place == 0) {
+            row.News = false;
+            return AlgoIconAction::News;
+        }
+        --place;
+    }
+    if (row.Alert && place == 0) {
+        row.Alert = false;
+        return AlgoIconAction::Alert;
+    }
+    if (!(row.BuySellInd || row.DayInd || row.EventKind || row.OpeningInd))
+        return AlgoIconAction::None;
+    // Every mark the trader has now seen turns to all ones: 7, or 3 for the two-bit opening mark.
+    if (row.BuySellInd)
+        row.BuySellInd = 7;
+    if (row.DayInd)
+        row.DayInd = 7;
+    if (row.EventKind)
+        row.EventKind = 7;
+    if (row.OpeningInd)
+        row.OpeningInd = 3;
+    return AlgoIconAction::Imbalances;
+}
