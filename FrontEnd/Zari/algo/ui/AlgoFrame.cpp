@@ -84,6 +84,11 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
         m_Hilite.HiliteDuration = GetPrivateProfileInt(sw, "HiliteDuration", 3, file);
         m_Hilite.HiliteHiLow = GetPrivateProfileInt(sw, "HiliteHiLow", 0, file);
         m_Hilite.HiliteAlerts = GetPrivateProfileInt(sw, "HiliteAlerts", 0, file);
+        m_Hilite.Marks.Buy = GetPrivateProfileInt(sw, "HiliteBuy", 0, file) != 0;
+        m_Hilite.Marks.Sell = GetPrivateProfileInt(sw, "HiliteSell", 0, file) != 0;
+        m_Hilite.Marks.BuyDay = GetPrivateProfileInt(sw, "HiliteBuyDay", 0, file) != 0;
+        m_Hilite.Marks.SellDay = GetPrivateProfileInt(sw, "HiliteSellDay", 0, file) != 0;
+        m_Hilite.Marks.OpgInd = GetPrivateProfileInt(sw, "HiliteOpgInd", 0, file) != 0;
     } else {
         PadAlgoColumnOrder(m_Settings.Order, 0);
     }
@@ -627,7 +632,8 @@ void CAlgoFrame::RepaintQuote()
         return m_Services.FormatPrice ? m_Services.FormatPrice(v, decimals) : std::to_string(v);
     };
     f.TickSign = m_Services.TickSign;
-    m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_Counts);
+    m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_Counts,
+                           AlgoLineMarkColours(m_Row, m_Hilite.Marks, m_Quote.OpenPrice > 0));
     m_pQuoteBar->ShowRow(m_Row);
 }
 

@@ -68,6 +68,9 @@ void DrawAlgoIcon(QPainter& p, const QRect& r, const AlgoIcon& icon)
     case AlgoIconKind::Opening: back = icon.Value == 1 ? QColor(255, 255, 0) : QColor(160, 160, 0), letter = 'O'; break;
     }
     p.fillRect(r, back);
+    // An edge keeps the icon apart from a line painted in the same colour.
+    p.setPen(QColor(230, 230, 230));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(back.lightness() > 140 ? Qt::black : Qt::white);
     QFont f = p.font();
     f.setPixelSize(10);
@@ -201,8 +204,10 @@ QColor TickColour(char tick)
 }
 } // namespace
 
-void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n)
+void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n,
+                              std::optional<AlgoLineColours> mark)
 {
+    auto rgb = [](std::uint32_t c) { return QColor(int(c >> 16), int((c >> 8) & 0xFF), int(c & 0xFF)); };
     m_strSymbol = q ? q->Sym : std::string();
     m_strName = q ? q->Description : std::string();
     // An alerted line shows white on the alert colour while its count runs.
@@ -214,6 +219,9 @@ void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, con
         if (alert) {
             text = QColor(255, 255, 255);
             back = QColor(255, 104, 32);
+        } else if (q && mark && c != 14 && c != 15 && c != kQuoteColumns - 1) {
+            text = rgb(mark->Text);
+            back = rgb(mark->Back);
         } else if (q && h.HiliteType == 3) {
             const bool finite = h.FiniteHilite != 0;
             if ((c == 3 || c == 4) && h.HiliteBidAsk && !(finite && (c == 3 ? n.Bid : n.Ask) < 1))

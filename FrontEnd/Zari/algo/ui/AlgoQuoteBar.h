@@ -18,6 +18,7 @@ class CSwRow;
 struct CAlgoHilite {
     int HiliteType = 3, Hilite = 3, FiniteHilite = 0, HiliteBidAsk = 1, HiliteLast = 0, HiliteDuration = 3;
     int HiliteHiLow = 0, HiliteAlerts = 0;
+    AlgoLineMarks Marks;  // the row's marks that paint the whole line
 };
 
 class CAlgoQuoteBar : public QWidget {
@@ -35,7 +36,9 @@ public:
         int Last = 0, Bid = 0, Ask = 0, High = 0, Low = 0, Alert = 0;
     };
     // Paints the line from the quote (none: empty) with the highlights the counts still hold.
-    void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n);
+    // A line mark (after an alert's colours) paints every column but the tick bands and the filler.
+    void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n,
+                   std::optional<AlgoLineColours> mark = std::nullopt);
     // The row's state icons (column 12) and tick-colour histories (columns 14 and 15).
     void ShowRow(const CSwRow& row);
     const std::vector<AlgoIcon>& Icons() const { return m_Icons; }

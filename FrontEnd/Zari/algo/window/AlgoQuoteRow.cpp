@@ -70,3 +70,19 @@ AlgoIconAction AlgoClickIcons(CSwRow& row, int x)
         row.OpeningInd = 3;
     return AlgoIconAction::Imbalances;
 }
+
+std::optional<AlgoLineColours> AlgoLineMarkColours(const CSwRow& row, const AlgoLineMarks& on, bool opened)
+{
+    constexpr std::uint32_t white = 0xFFFFFF, black = 0x000000;
+    if (on.Buy && row.BuySellInd == 1)
+        return AlgoLineColours{white, 0x0080FF};
+    if (on.Sell && row.BuySellInd == 2)
+        return AlgoLineColours{white, 0xFF0000};
+    if (on.OpgInd && row.OpeningInd && !opened)
+        return AlgoLineColours{black, 0xFFFF00};
+    if (on.BuyDay && row.DayInd == 1)
+        return AlgoLineColours{white, 0x0000FF};
+    if (on.SellDay && row.DayInd == 2)
+        return AlgoLineColours{white, 0xFF00FF};
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 // the state icons its marks show in the quote strip, and what a click on those icons does.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class CQuoteInfo;
@@ -30,3 +31,14 @@ constexpr int kAlgoIconPitch = 14;  // each icon place is 14 pixels wide, the fi
 // marks, every mark shown becomes "seen" (all ones) and the imbalances open.
 enum class AlgoIconAction { None, News, Alert, Imbalances };
 AlgoIconAction AlgoClickIcons(CSwRow& row, int x);
+
+// The line marks the trader asked to see ("StockWatch-0" HiliteBuy, HiliteSell, HiliteOpgInd,
+// HiliteBuyDay, HiliteSellDay) and the colours (0xRRGGBB) of the first one the row carries: bought,
+// sold, an opening indication before the open, bought today, sold today.
+struct AlgoLineMarks {
+    bool Buy = false, Sell = false, OpgInd = false, BuyDay = false, SellDay = false;
+};
+struct AlgoLineColours {
+    std::uint32_t Text, Back;
+};
+std::optional<AlgoLineColours> AlgoLineMarkColours(const CSwRow& row, const AlgoLineMarks& on, bool opened);

@@ -65,4 +65,37 @@ TEST(AlgoQuoteRowIcons, MarksShowInOrderAndClicksActOnTheirPlaces)
     EXPECT_TRUE(AlgoRowIcons(plain).empty());
 }
 
+TEST(AlgoQuoteRowLineMarks, TheFirstAskedMarkTheRowCarriesPaintsTheLine)
+{
+    struct Case {
+        const char* name;
+        unsigned side, day, opening;
+        bool opened;
+        AlgoLineMarks on;
+        std::optional<std::uint32_t> back;
+    };
+    AlgoLineMarks all{true, true, true, true, true};
+    AlgoLineMarks dayOnly;
+    dayOnly.BuyDay = dayOnly.SellDay = true;
+    const Case cases[] = {
+        {"bought", 1, 1, 1, false, all, 0x0080FF},
+        {"sold", 2, 0, 0, false, all, 0xFF0000},
+        {"an opening indication before the open", 0, 2, 1, false, all, 0xFFFF00},
+        {"no indication once open: sold today", 0, 2, 1, true, all, 0xFF00FF},
+        {"bought, not asked for: bought today", 1, 1, 0, false, dayOnly, 0x0000FF},
+        {"a seen mark (7) paints nothing", 7, 7, 0, false, all, std::nullopt},
+        {"nothing asked for", 1, 1, 1, false, AlgoLineMarks{}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        CSwRow row;
+        row.BuySellInd = c.side;
+        row.DayInd = c.day;
+        row.OpeningInd = c.opening;
+        const std::optional<AlgoLineColours> got = AlgoLineMarkColours(row, c.on, c.opened);
+        ASSERT_EQ(got.has_value(), c.back.has_value()) << c.name;
+        if (got)
+            EXPECT_EQ(got->Back, *c.back) << c.name;
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "gui/payload/DragAndDropInfo.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -80,6 +81,7 @@ void ShowRowColumns(CAlgoQuoteBar* bar)
 
 TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
 {
+    WritePrivateProfileString("StockWatch-0", "HiliteBuy", "1", services.SettingsFile.c_str());
     CAlgoFrame w(services);
     w.resize(700, 200);
     w.show();
@@ -111,6 +113,9 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
     EXPECT_EQ(bar->BoxColour(15, 0, 0), CSwRow::GetTickColor('U')) << "the bid's up-tick is not in the upper band";
     EXPECT_EQ(bar->BoxColour(15, 1, 0), CSwRow::GetTickColor('D')) << "the ask size's tick is not in the lower band";
     EXPECT_EQ(bar->BoxColour(14, 0, 0), 0u) << "no trade, yet the last history has a box";
+    EXPECT_EQ(bar->CellBackground(1), QColor(0, 128, 255)) << "the bought mark does not paint the line";
+    EXPECT_EQ(bar->CellColour(3), QColor(255, 255, 255)) << "the bid's tick colour shows through the mark";
+    EXPECT_EQ(bar->CellBackground(15), QColor(24, 24, 24)) << "the mark painted the tick bands";
     tvltest::SaveScreenshot(&w, "algo_row_icons_ticks");
 
     // A click on the first place reads the news; the next click there the imbalances, whose marks turn to "seen".
@@ -122,6 +127,7 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
     EXPECT_EQ(opened, (std::vector<std::string>{"news IBM", "imbalances IBM"}));
     ASSERT_EQ(bar->Icons().size(), 1u);
     EXPECT_EQ(bar->Icons()[0].Value, 7);
+    EXPECT_EQ(bar->CellBackground(1), QColor(24, 24, 24)) << "a seen mark still paints the line";
     // A price alert of the symbol shows its icon first; a click there opens the alerts (32842) and clears it.
     w.OnPriceAlertSymbol("IBM");
     w.OnSlowTick();
