@@ -4,11 +4,29 @@
 #include "FrontEnd/Zari/desk/ui/DeskServices.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
+#include <QPointer>
+
 #include <memory>
 
+class CDeskFrame;
 class CDeskOrderView;
 class CDeskStageView;
+class QKeyEvent;
 class QSplitter;
+
+// Sees every key press aimed inside the desk before its controls do, and hands it to the frame.
+class CDeskKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit CDeskKeyFilter(CDeskFrame& frame);
+    ~CDeskKeyFilter() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QPointer<CDeskFrame> m_frame;
+};
 
 class CDeskFrame : public CBaseFrame {
     Q_OBJECT
@@ -41,6 +59,8 @@ public:
     void RunDisplaySettings();
     // A hotkey command of either range: the window actions of the trader's table.
     void OnHotkeyAction(unsigned id);
+    // A key press inside the window: true when the window used it (Tab, Enter and F2 never).
+    bool OnKey(const QKeyEvent& e);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
@@ -717,4 +718,76 @@ TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
     ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 0; }, 3000));
     EXPECT_TRUE(global.ClientCache()->m_mapDeskStageOrders.empty());
     EXPECT_EQ(stageView->BuyTotal()->text(), "0");
+}
+
+namespace {
+
+// F6 and F2 both set the link symbol from the focused desk order (window action 27); F2 stays the
+// grid's own key in the desk, so only F6 links.
+constexpr const char* kDeskHotKeys = "* desk hotkeys\n"
+                                     "24=1~25=0~1=11001~2=117~3=0~4=27~5=0~13=3~14=0~9=0~21=Link desk order~\n"
+                                     "24=1~25=0~1=11002~2=113~3=0~4=27~5=0~13=3~14=0~9=0~21=Link on F2~\n";
+
+struct DeskKeysLive : DeskLive {
+    CLevelOneFrame* l1 = nullptr;
+
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kDeskHotKeys));
+        DeskLive::SetUp();
+    }
+
+    // The desk with alice's order focused, and an empty Level 1 window; both in link group 1.
+    void OpenDeskAndLevelOne()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no Level 1 command in the menus";
+        ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000));
+        ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+        ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+        desk->resize(1000, 560);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+        ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+        l1->SetLinkGroup(1);
+        desk->SetLinkGroup(1);
+        ASSERT_TRUE(l1->LinkSymbol().empty());
+        QTableWidget* grid = desk->OrderView()->Grid();
+        desk->activateWindow();
+        grid->setFocus();
+        grid->setCurrentCell(DeskRow(), 3);
+    }
+};
+
+} // namespace
+
+// The trader's link hotkey sends the focused desk order's symbol to the window of its link group;
+// F2, Tab and Enter stay the grid's, Control+Tab stays in the desk and Control+Right moves on.
+TEST_F(DeskKeysLive, TheLinkHotkeyLinksTheFocusedDeskOrderAndTheGridKeepsItsKeys)
+{
+    OpenDeskAndLevelOne();
+    QTableWidget* grid = desk->OrderView()->Grid();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    PumpLive([] { return false; }, 300);
+    EXPECT_TRUE(l1->LinkSymbol().empty()) << "F2 went to the hotkeys: " << l1->LinkSymbol();
+    EXPECT_EQ(QApplication::activeWindow(), desk) << "Control+Tab switched windows from the desk";
+
+    QTest::keyClick(grid, Qt::Key_F6);
+    ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT"; }, 5000)) << "the link hotkey did not reach Level 1";
+    tvltest::SaveScreenshot(l1, "desk_hotkey_linked_level1");
+
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != desk; }, 3000))
+        << "Control+Right did not move to another window";
+}
+
+// "Set Link Symbol" of the row menu does the same; it is off while the desk is in no link group.
+TEST_F(DeskKeysLive, TheRowMenuSetsTheLinkSymbolOfItsLinkGroup)
+{
+    OpenDeskAndLevelOne();
+    desk->SetLinkGroup(0);
+    EXPECT_FALSE(desk->OrderView()->IsCommandEnabled(CDeskOrderView::ID_LINK));
+    desk->SetLinkGroup(1);
+    RunRowCommand(CDeskOrderView::ID_LINK);
+    ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT"; }, 5000)) << "the row menu did not link Level 1";
+    tvltest::SaveScreenshot(desk, "desk_row_menu_linked");
 }
