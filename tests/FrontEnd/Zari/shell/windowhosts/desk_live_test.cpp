@@ -5,6 +5,11 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
@@ -60,6 +65,7 @@ struct DeskLive : tvltest::LiveZariTest {
     tvltest::TestClient alice;
     int aliceOrder = 0;
     CDeskFrame* desk = nullptr;
+    bool optionQuotes = false;
 
     void SetUp() override
     {
@@ -95,6 +101,9 @@ struct DeskLive : tvltest::LiveZariTest {
         ASSERT_GT(aliceOrder, 0);
         password = "boss-pw";
         extraArgs = {"/Pid:boss"};
+        // The options region's quote server, for the option windows a desk order opens.
+        if (optionQuotes && server.Qcs().size() >= 5)
+            extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
         tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
     }
 
@@ -790,4 +799,83 @@ TEST_F(DeskKeysLive, TheRowMenuSetsTheLinkSymbolOfItsLinkGroup)
     RunRowCommand(CDeskOrderView::ID_LINK);
     ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT"; }, 5000)) << "the row menu did not link Level 1";
     tvltest::SaveScreenshot(desk, "desk_row_menu_linked");
+}
+
+namespace {
+
+struct DeskOptionsLive : DeskLive {
+    void SetUp() override
+    {
+        optionQuotes = true;
+        DeskLive::SetUp();
+    }
+};
+
+} // namespace
+
+// An option order routed to the desk opens the options order window from the row menu; the
+// window holds it as its desk order on its series, with the order's terms, and the desk takes it.
+TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
+{
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Instrument = 'O';
+    o.Acct = "ALICE-1";
+    o.Sym = "IBM 270115C00175000";
+    o.Side = 'B';
+    o.Qty = 5;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 1.25;
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D4";
+    ASSERT_TRUE(alice.Send(o));
+    auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OptionsOrderUpdateMsg));
+    ASSERT_TRUE(added) << "alice's option desk order was not taken";
+    const int optionOrder = added->RecordId;
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1000, 560);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return desk->OrderView()->List().RowOf(optionOrder) >= 0; }, 10000))
+        << "the option desk order is not on the desk";
+    QTableWidget* grid = desk->OrderView()->Grid();
+    const int row = desk->OrderView()->List().RowOf(optionOrder);
+    grid->setCurrentCell(row, 3);
+    EXPECT_TRUE(desk->OrderView()->IsCommandEnabled(CDeskOrderView::ID_LEVEL1));
+    // The row menu's "Level 2" item, as the trader picks it.
+    const QRect cell = grid->visualItemRect(grid->item(row, 3));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &e);
+    QMenu* menu = desk->OrderView()->ShownRowMenu();
+    ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000));
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CDeskOrderView::ID_LEVEL2)
+            item = a;
+    ASSERT_TRUE(item && item->isEnabled()) << "the order window command is off for an option desk order";
+    answers.Clear();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+
+    tvl::optoe::COptionsOeFrame* ooe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (ooe = OpenFrameOf<tvl::optoe::COptionsOeFrame>(global)) != nullptr; }, 5000))
+        << "no options order window opened";
+    EXPECT_EQ(OpenFrameOf<tvl::level2::CLevelTwoFrame>(global), nullptr) << "an option order opened Level 2";
+    QComboBox* held = ooe->View()->OrderBar()->DeskOrders();
+    ASSERT_TRUE(PumpLive([&] { return held->findData(optionOrder) >= 0; }, 3000))
+        << "the window does not hold the desk order; last box: " << answers.LastText();
+    EXPECT_TRUE(ooe->View()->Orders()->DeskMode());
+    EXPECT_EQ(ooe->View()->OrderBar()->Quantity()->value(), 5);
+    EXPECT_TRUE(PumpLive([&] { return ooe->View()->UnderlyingSymbol() == "IBM"; }, 5000))
+        << "the window is not on the order's underlying: " << ooe->View()->UnderlyingSymbol();
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* taken = nullptr;
+        for (const auto& [key, x] : *global.ClientCache()->GetOrderMap('O'))
+            if (x && x->RecordId == optionOrder)
+                taken = x.get();
+        return taken && (taken->OrderFlags & 0x400) != 0;
+    }, 5000)) << "the desk did not take the option order";
+    ooe->resize(620, 460);
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(ooe, "desk_option_order_window");
 }
