@@ -55,11 +55,16 @@ CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWid
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
     QMenu* settings = menuBar()->addMenu(text(2614));
-    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{63809, ID_DISPLAY}, {2614, ID_TOGGLE_MENU}}) {
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{63809, ID_DISPLAY}, {32804, ID_TOGGLE_MENU}}) {
         QAction* a = settings->addAction(text(t));
         a->setProperty("command", id);
         a->setProperty("cmdId", id);
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+        // The menu-bar item is checked while the bar shows (also in the headings' window menu).
+        if (id == ID_TOGGLE_MENU) {
+            a->setCheckable(true);
+            connect(settings, &QMenu::aboutToShow, a, [this, a] { a->setChecked(menuBar()->isVisibleTo(this)); });
+        }
     }
     LoadSettings();
     // The trader's window-action hotkeys: the link symbol of the focused desk order (27), an empty

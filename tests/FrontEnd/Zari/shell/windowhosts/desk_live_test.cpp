@@ -19,6 +19,7 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -878,4 +879,58 @@ TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
     ooe->resize(620, 460);
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(ooe, "desk_option_order_window");
+}
+
+// The menu bar switched off from the Settings menu stays off in the next desk (ControlBars of the
+// template); the headings' window menu still offers the switch, and turns the bar back on.
+TEST_F(DeskLive, AHiddenMenuBarStaysHiddenInTheNextDeskAndComesBackFromTheHeadingMenu)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    auto toggleOf = [](QMenuBar* bar) -> QAction* {
+        for (QAction* menu : bar->actions())
+            if (menu->menu())
+                for (QAction* a : menu->menu()->actions())
+                    if (a->property("command").toUInt() == CDeskFrame::ID_TOGGLE_MENU)
+                        return a;
+        return nullptr;
+    };
+    QAction* toggle = toggleOf(desk->menuBar());
+    ASSERT_NE(toggle, nullptr) << "no Menu Bar item in the desk's menus";
+    toggle->trigger();
+    EXPECT_FALSE(desk->menuBar()->isVisibleTo(desk));
+    desk->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
+    EXPECT_EQ(GetPrivateProfileString("Desk-0", "ControlBars", "", ".\\$TvlDef.ini"), "1,0,0,1");
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    EXPECT_FALSE(desk->menuBar()->isVisibleTo(desk)) << "the next desk shows the menu bar again";
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_without_menu_bar");
+    // The heading's window menu holds the Settings menu with the switch, unchecked.
+    QHeaderView* heads = desk->OrderView()->Grid()->horizontalHeader();
+    const QPoint at(heads->sectionViewportPosition(3) + heads->sectionSize(3) / 2, heads->height() / 2);
+    QTest::mousePress(heads->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads->viewport(), Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu on the desk's headings";
+    QMenu* settings = nullptr;
+    QAction* again = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                if (item->property("command").toUInt() == CDeskFrame::ID_TOGGLE_MENU) {
+                    settings = a->menu();
+                    again = item;
+                }
+    ASSERT_TRUE(settings && again) << "the headings' window menu offers no Menu Bar switch";
+    menu->setActiveAction(settings->menuAction());
+    ASSERT_TRUE(PumpLive([&] { return settings->isVisible(); }, 3000));
+    EXPECT_FALSE(again->isChecked());
+    QTest::mouseClick(settings, Qt::LeftButton, {}, settings->actionGeometry(again).center());
+    EXPECT_TRUE(PumpLive([&] { return desk->menuBar()->isVisibleTo(desk); }, 3000)) << "the menu bar did not come back";
 }
