@@ -438,6 +438,9 @@ void CDeskOrderView::RunDoubleClick(int action)
     case 5: RunCommand(ID_LEVEL1); break;
     case 6: RunCommand(ID_LEVEL2); break;
     case 7:
+        if (s.StartChart)
+            s.StartChart(o->Instrument == 'O' ? o->Underlying : o->Sym);
+        break;
     case 8:
         if (s.OpenStockChart)
             s.OpenStockChart(o->Instrument == 'O' ? o->Underlying : o->Sym);

@@ -99,6 +99,7 @@ struct CDeskServices {
     std::function<void(CBaseFrame*, const std::string& sym, const std::string& underlying)> LinkSymbol;
     std::function<void(CBaseFrame*)> SendEmptyLinkSymbol;
     std::function<void(const std::string& sym)> OpenStockChart;
+    std::function<void(const std::string& sym)> StartChart;   // the chart program
     // The hotkey table in force (null while hotkeys are off) and the shell's window-wide actions.
     std::function<const CHotKeyTable*()> HotKeys;
     std::function<void(CBaseFrame*, const CHotKeyRow&)> RunGlobalHotkeyAction;

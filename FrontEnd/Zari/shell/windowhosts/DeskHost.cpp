@@ -312,6 +312,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     };
     s->SendEmptyLinkSymbol = [&g](CBaseFrame* frame) { g.Frames().NotifyLinkGroup(nullptr, frame, ""); };
     s->OpenStockChart = [&g](const std::string& sym) { g.Windows().Opener().OpenStockChart(false, sym); };
+    s->StartChart = [&g](const std::string& sym) { g.Peers().StartChart(false, sym); };
     s->HotKeys = [&g] { return tvl::shell::hosts::EnabledHotKeys(g); };
     s->RunGlobalHotkeyAction = [&g](CBaseFrame* frame, const CHotKeyRow& row) {
         tvl::shell::hosts::RunGlobalHotkeyAction(g, row, frame);
