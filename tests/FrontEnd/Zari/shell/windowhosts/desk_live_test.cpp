@@ -67,11 +67,12 @@ struct DeskLive : tvltest::LiveZariTest {
     int aliceOrder = 0;
     CDeskFrame* desk = nullptr;
     bool optionQuotes = false;
+    const char* users = kDeskUsers;
 
     void SetUp() override
     {
         needsCache = true;
-        server.extraArgs = {"--users", dir.write("users.ini", kDeskUsers).string()};
+        server.extraArgs = {"--users", dir.write("users.ini", users).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         [&] {
             ASSERT_TRUE(alice.Connect(server.Cs()));
@@ -933,4 +934,38 @@ TEST_F(DeskLive, AHiddenMenuBarStaysHiddenInTheNextDeskAndComesBackFromTheHeadin
     EXPECT_FALSE(again->isChecked());
     QTest::mouseClick(settings, Qt::LeftButton, {}, settings->actionGeometry(again).center());
     EXPECT_TRUE(PumpLive([&] { return desk->menuBar()->isVisibleTo(desk); }, 3000)) << "the menu bar did not come back";
+}
+
+namespace {
+
+// The desk station in market mode "L".
+struct DeskLiteLive : DeskLive {
+    void SetUp() override
+    {
+        users = "[Users]\n"
+                "boss=boss-pw\nalice=alice-pw\n"
+                "[User.boss]\nAccounts=BOSS-1\nStationType=M\nGroup=D1\nDesk=1\nFeatures5=1\n"
+                "Features3=0xFFFFFFFF\nLiteMode=L\n"
+                "[User.alice]\nAccounts=ALICE-1\nGroup=D1\n";
+        DeskLive::SetUp();
+    }
+};
+
+} // namespace
+
+// In market mode "L" the display dialog offers only DAY as the staging time in force.
+TEST_F(DeskLiteLive, TheDisplayDialogOffersOnlyDayInMarketModeL)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941)) << "no enabled desk command in the menus";
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    std::vector<std::string> tifs;
+    WithDialog<CDeskDisplayDlg>([&] { desk->RunCommand(CDeskFrame::ID_DISPLAY); }, [&](CDeskDisplayDlg& d) {
+        for (QComboBox* c : d.findChildren<QComboBox*>())
+            if (c->property("ctrlId").toInt() == 1217)
+                for (int i = 0; i < c->count(); ++i)
+                    tifs.push_back(c->itemText(i).toStdString());
+        tvltest::SaveScreenshot(&d, "desk_display_dialog_market_l");
+    });
+    EXPECT_EQ(tifs, (std::vector<std::string>{"DAY"}));
 }
