@@ -20,11 +20,15 @@ std::string FormatDeskControlBars(const DeskControlBars& bars)
     return std::string(bars.Caption ? "1" : "0") + "," + (bars.Menu ? "1" : "0") + ",0,1";
 }
 
-DeskKeyPlan PlanDeskKey(DeskKey key, bool control, bool autoRepeat)
+DeskKeyPlan PlanDeskKey(DeskKey key, bool control, bool autoRepeat, bool linking)
 {
     DeskKeyPlan p;
     if (key == DeskKey::Tab || key == DeskKey::Enter || key == DeskKey::F2) {
         p.PassOn = true;
+        return p;
+    }
+    if (key == DeskKey::Escape && linking) {
+        p.EndLinking = true;
         return p;
     }
     p.TryHotkey = !autoRepeat;

@@ -18,17 +18,19 @@ void ReadDeskControlBars(const std::string& text, DeskControlBars& bars);
 // Always four values, the last two 0 and 1.
 std::string FormatDeskControlBars(const DeskControlBars& bars);
 
-enum class DeskKey { Tab, Enter, F2, Left, Right, Other };
+enum class DeskKey { Tab, Enter, F2, Escape, Left, Right, Other };
 
 // What the window does with a key press, in order: a key passed on goes to the focused control
-// untouched (not even the hotkeys see it); else the hotkey table (auto-repeats skip it); else
-// Control with Left or Right activates the previous (-1) or next (+1) window.
+// untouched (not even the hotkeys see it); Escape while windows are being linked ends the linking;
+// else the hotkey table (auto-repeats skip it); else Control with Left or Right activates the
+// previous (-1) or next (+1) window.
 struct DeskKeyPlan {
     bool PassOn = false;
+    bool EndLinking = false;
     bool TryHotkey = false;
     int SwitchWindow = 0;
 };
-DeskKeyPlan PlanDeskKey(DeskKey key, bool control, bool autoRepeat);
+DeskKeyPlan PlanDeskKey(DeskKey key, bool control, bool autoRepeat, bool linking = false);
 
 // The time-in-force choices of the display dialog: only "DAY" in market mode 'L', else the
 // standard list followed by the "keep the order's own" text.

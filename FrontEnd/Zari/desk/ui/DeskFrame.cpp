@@ -49,7 +49,8 @@ CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWid
     setCentralWidget(m_pSplitter);
     auto text = [this](unsigned id) { return QString::fromStdString(m_services->Text ? m_services->Text(id) : std::string()); };
     QMenu* commands = menuBar()->addMenu(text(2613));
-    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{32886, ID_LINK_WINDOWS}, {32853, ID_EMPTY_LINK},
+                                {2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
         QAction* a = commands->addAction(text(t));
         a->setProperty("command", id);
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
@@ -101,14 +102,20 @@ bool CDeskFrame::OnKey(const QKeyEvent& e)
     case Qt::Key_Tab: case Qt::Key_Backtab: key = DeskKey::Tab; break;
     case Qt::Key_Return: case Qt::Key_Enter: key = DeskKey::Enter; break;
     case Qt::Key_F2: key = DeskKey::F2; break;
+    case Qt::Key_Escape: key = DeskKey::Escape; break;
     case Qt::Key_Left: key = DeskKey::Left; break;
     case Qt::Key_Right: key = DeskKey::Right; break;
     default: break;
     }
-    const tvl::desk::DeskKeyPlan plan =
-        tvl::desk::PlanDeskKey(key, (e.modifiers() & Qt::ControlModifier) != 0, e.isAutoRepeat());
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    const tvl::desk::DeskKeyPlan plan = tvl::desk::PlanDeskKey(key, (e.modifiers() & Qt::ControlModifier) != 0,
+                                                               e.isAutoRepeat(), list && list->m_bLinkingMode);
     if (plan.PassOn)
         return false;
+    if (plan.EndLinking) {
+        CancelLinking();
+        return true;
+    }
     if (plan.TryHotkey) {
         const CHotKeyTable* table = m_services->HotKeys ? m_services->HotKeys() : nullptr;
         if (const unsigned cmd = table ? TranslateHotKey(*table, &e) : 0) {
@@ -117,7 +124,7 @@ bool CDeskFrame::OnKey(const QKeyEvent& e)
         }
     }
     if (plan.SwitchWindow != 0) {
-        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList()) {
+        if (list) {
             if (plan.SwitchWindow > 0)
                 list->ActivateNextWindow(nullptr, this, 0, false);
             else
@@ -301,6 +308,11 @@ void CDeskFrame::RunCommand(unsigned id)
     switch (id) {
     case ID_TOGGLE_MENU: menuBar()->setVisible(!menuBar()->isVisibleTo(this)); return;
     case ID_DISPLAY: RunDisplaySettings(); return;
+    case ID_LINK_WINDOWS: OnFrameCommand(ID_START_LINKING); return;
+    case ID_EMPTY_LINK:
+        if (m_services->SendEmptyLinkSymbol)
+            m_services->SendEmptyLinkSymbol(this);
+        return;
     case ID_CLOSE_WINDOW: close(); return;
     case ID_EXIT:
         if (m_services->RunMainCommand)

@@ -32,7 +32,10 @@ class CDeskFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 134;
-    enum : unsigned { ID_TOGGLE_MENU = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665, ID_DISPLAY = 32943 };
+    enum : unsigned {
+        ID_TOGGLE_MENU = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665, ID_DISPLAY = 32943, ID_LINK_WINDOWS = 32886,
+        ID_EMPTY_LINK = 32853
+    };
 
     CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWidget* parent = nullptr);
     ~CDeskFrame() override;

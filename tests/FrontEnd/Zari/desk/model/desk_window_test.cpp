@@ -41,6 +41,9 @@ TEST(DeskWindowKeys, TabEnterAndF2StayTheControlsAndControlArrowsSwitchWindows)
     EXPECT_EQ(PlanDeskKey(DeskKey::Right, false, false).SwitchWindow, 0);
     EXPECT_TRUE(PlanDeskKey(DeskKey::Other, false, false).TryHotkey);
     EXPECT_FALSE(PlanDeskKey(DeskKey::Other, false, true).TryHotkey) << "an auto-repeat fires no hotkey";
+    EXPECT_TRUE(PlanDeskKey(DeskKey::Escape, false, false, true).EndLinking);
+    EXPECT_FALSE(PlanDeskKey(DeskKey::Escape, false, false, true).TryHotkey);
+    EXPECT_FALSE(PlanDeskKey(DeskKey::Escape, false, false, false).EndLinking);
 }
 
 TEST(DeskWindowLists, MarketModeLKeepsTheTimeInForceToDay)

@@ -969,3 +969,20 @@ TEST_F(DeskLiteLive, TheDisplayDialogOffersOnlyDayInMarketModeL)
     });
     EXPECT_EQ(tifs, (std::vector<std::string>{"DAY"}));
 }
+
+// "Link Windows" from the desk's Commands menu starts the linking; Escape in the desk ends it.
+TEST_F(DeskKeysLive, EscapeInTheDeskEndsTheLinkingItsCommandsMenuStarted)
+{
+    OpenDeskAndLevelOne();
+    QAction* link = nullptr;
+    for (QAction* menu : desk->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->property("command").toUInt() == CDeskFrame::ID_LINK_WINDOWS)
+                    link = a;
+    ASSERT_NE(link, nullptr) << "no Link Windows in the desk's menus";
+    link->trigger();
+    ASSERT_TRUE(global.Frames().m_bLinkingMode) << "the linking did not start";
+    QTest::keyClick(desk->OrderView()->Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left the linking on";
+}
