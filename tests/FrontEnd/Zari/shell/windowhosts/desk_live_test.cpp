@@ -174,6 +174,13 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     // The quote of the order's symbol reaches its row on the window's tick.
     PumpLive([&] { return !grid->item(DeskRow(), 21)->text().isEmpty(); }, 5000);
     tvltest::SaveScreenshot(desk, "desk_order_shown");
+    // Every shown heading reads whole in both panes.
+    for (QTableWidget* g : {grid, desk->StageView()->Grid()}) {
+        QHeaderView* h = g->horizontalHeader();
+        for (int id = 0; id < g->columnCount(); ++id)
+            if (!g->isColumnHidden(id))
+                EXPECT_GE(h->sectionSize(id), h->sectionSizeHint(id)) << g->horizontalHeaderItem(id)->text().toStdString();
+    }
 
     // Split in three: the pieces are staged and the desk takes the order.
     WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
