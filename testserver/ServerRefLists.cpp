@@ -104,16 +104,18 @@ bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
         item->Currency = kRegionDest.currency;
         reply.PropDestList.Add(std::move(item));
     }
-    if (const UserProfile* p = users.Profile(c.user); p != nullptr && p->Desk) {
-        auto item = std::make_unique<CPropDestItem>();
-        item->Dest = kDeskDest.dest;
-        item->Instrument = kDeskDest.instrument;
-        item->Type = kDeskDest.type;
-        item->Description = kDeskDest.description;
-        item->RealDest = "DESK";
-        item->Currency = kDeskDest.currency;
-        reply.PropDestList.Add(std::move(item));
-    }
+    // The desk works equity and option orders alike.
+    if (const UserProfile* p = users.Profile(c.user); p != nullptr && p->Desk)
+        for (char instrument : {kDeskDest.instrument, 'O'}) {
+            auto item = std::make_unique<CPropDestItem>();
+            item->Dest = kDeskDest.dest;
+            item->Instrument = instrument;
+            item->Type = kDeskDest.type;
+            item->Description = kDeskDest.description;
+            item->RealDest = "DESK";
+            item->Currency = kDeskDest.currency;
+            reply.PropDestList.Add(std::move(item));
+        }
     Send(c, reply);
     return true;
 }

@@ -1,6 +1,8 @@
 // The desk display dialog: its lists from the panes' headings, its combos, and the layouts on OK.
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 
+#include "FrontEnd/Zari/desk/model/DeskWindowRules.h"
+
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
@@ -112,12 +114,10 @@ CDeskDisplayDlg::CDeskDisplayDlg(CDeskFrame& frame, QWidget* parent) : QDialog(p
         for (const std::string& d : s.Destinations())
             m_pDest->addItem(QString::fromStdString(d));
     m_pDest->addItem("<Use Global Default>");
-    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
-        m_pTif->addItem(t);
-    m_pTif->addItem(text(4965));
-    m_pPrice->addItem(text(4966));
-    for (unsigned id : {2702u, 2703u, 2704u, 2879u, 3063u, 2880u})
-        m_pPrice->addItem(text(id));
+    for (const std::string& t : tvl::desk::DeskTifChoices(s.MarketMode ? s.MarketMode() : 0, s.Text ? s.Text(4965) : std::string()))
+        m_pTif->addItem(QString::fromStdString(t));
+    for (const std::string& t : tvl::desk::DeskPriceChoices(s.Text, s.ExtraPriceTypes))
+        m_pPrice->addItem(QString::fromStdString(t));
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);

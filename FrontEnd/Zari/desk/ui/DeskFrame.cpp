@@ -4,6 +4,8 @@
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "FrontEnd/Zari/desk/model/DeskWindowRules.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -13,7 +15,9 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -45,23 +49,90 @@ CDeskFrame::CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWid
     setCentralWidget(m_pSplitter);
     auto text = [this](unsigned id) { return QString::fromStdString(m_services->Text ? m_services->Text(id) : std::string()); };
     QMenu* commands = menuBar()->addMenu(text(2613));
-    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{32886, ID_LINK_WINDOWS}, {32853, ID_EMPTY_LINK},
+                                {2616, ID_CLOSE_WINDOW}, {2617, ID_EXIT}}) {
         QAction* a = commands->addAction(text(t));
         a->setProperty("command", id);
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
     QMenu* settings = menuBar()->addMenu(text(2614));
-    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{63809, ID_DISPLAY}, {2614, ID_TOGGLE_MENU}}) {
+    for (const auto& [t, id] : {std::pair<unsigned, unsigned>{63809, ID_DISPLAY}, {32804, ID_TOGGLE_MENU}}) {
         QAction* a = settings->addAction(text(t));
         a->setProperty("command", id);
         a->setProperty("cmdId", id);
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
+        // The menu-bar item is checked while the bar shows (also in the headings' window menu).
+        if (id == ID_TOGGLE_MENU) {
+            a->setCheckable(true);
+            connect(settings, &QMenu::aboutToShow, a, [this, a] { a->setChecked(menuBar()->isVisibleTo(this)); });
+        }
     }
     LoadSettings();
     // The trader's window-action hotkeys: the link symbol of the focused desk order (27), an empty
-    // link symbol (30), the shell's actions otherwise.
-    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_services->HotKeys ? m_services->HotKeys() : nullptr; }),
-                      [this](unsigned id) { OnHotkeyAction(id); });
+    // link symbol (30), the shell's actions otherwise; Tab, Enter and F2 stay the grid's own.
+    new CDeskKeyFilter(*this);
+}
+
+CDeskKeyFilter::CDeskKeyFilter(CDeskFrame& frame) : QObject(&frame), m_frame(&frame)
+{
+    qApp->installEventFilter(this);
+}
+
+CDeskKeyFilter::~CDeskKeyFilter()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool CDeskKeyFilter::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress || !m_frame)
+        return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || (w != m_frame && !m_frame->isAncestorOf(w)))
+        return false;
+    return m_frame->OnKey(*static_cast<QKeyEvent*>(e));
+}
+
+bool CDeskFrame::OnKey(const QKeyEvent& e)
+{
+    using tvl::desk::DeskKey;
+    DeskKey key = DeskKey::Other;
+    switch (e.key()) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: key = DeskKey::Tab; break;
+    case Qt::Key_Return: case Qt::Key_Enter: key = DeskKey::Enter; break;
+    case Qt::Key_F2: key = DeskKey::F2; break;
+    case Qt::Key_Escape: key = DeskKey::Escape; break;
+    case Qt::Key_Left: key = DeskKey::Left; break;
+    case Qt::Key_Right: key = DeskKey::Right; break;
+    default: break;
+    }
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    const tvl::desk::DeskKeyPlan plan = tvl::desk::PlanDeskKey(key, (e.modifiers() & Qt::ControlModifier) != 0,
+                                                               e.isAutoRepeat(), list && list->m_bLinkingMode);
+    if (plan.PassOn)
+        return false;
+    if (plan.EndLinking) {
+        CancelLinking();
+        return true;
+    }
+    if (plan.TryHotkey) {
+        const CHotKeyTable* table = m_services->HotKeys ? m_services->HotKeys() : nullptr;
+        if (const unsigned cmd = table ? TranslateHotKey(*table, &e) : 0) {
+            OnHotkeyAction(cmd);
+            return true;
+        }
+    }
+    if (plan.SwitchWindow != 0) {
+        if (list) {
+            if (plan.SwitchWindow > 0)
+                list->ActivateNextWindow(nullptr, this, 0, false);
+            else
+                list->ActivatePrevWindow(nullptr, this);
+        }
+        return true;
+    }
+    return false;
 }
 
 void CDeskFrame::OnHotkeyAction(unsigned id)
@@ -101,6 +172,11 @@ void CDeskFrame::LoadSettings()
         resize(r[2] - r[0], r[3] - r[1]);
         move(r[0], r[1]);
     }
+    // Caption and menu shown, as the window was left.
+    tvl::desk::DeskControlBars bars{!windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisibleTo(this)};
+    tvl::desk::ReadDeskControlBars(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()), bars);
+    setWindowFlag(Qt::FramelessWindowHint, !bars.Caption);
+    menuBar()->setVisible(bars.Menu);
     m_nDoubleClkAct = GetPrivateProfileInt(sec, "DoubleClkAct", 1, file.c_str());
     m_pOrderView->ViewAllDesk = GetPrivateProfileInt(sec, "ViewAllDesk", 0, file.c_str()) != 0;
     m_pOrderView->Splits = GetPrivateProfileInt(sec, "Splits", 1, file.c_str());
@@ -139,6 +215,8 @@ void CDeskFrame::WriteSettings()
     char text[64];
     std::snprintf(text, sizeof text, "%d %d %d %d", pos[0], pos[1], pos[2], pos[3]);
     WritePrivateProfileString(sec, "WindowPos", text, file.c_str());
+    const tvl::desk::DeskControlBars bars{!windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisibleTo(this)};
+    WritePrivateProfileString(sec, "ControlBars", tvl::desk::FormatDeskControlBars(bars).c_str(), file.c_str());
     const QList<int> sizes = m_pSplitter->sizes();
     std::snprintf(text, sizeof text, "%d %d", m_pOrderView->width(), sizes.value(0));
     WritePrivateProfileString(sec, "OrderSize", text, file.c_str());
@@ -228,8 +306,13 @@ void CDeskFrame::StartUp()
 void CDeskFrame::RunCommand(unsigned id)
 {
     switch (id) {
-    case ID_TOGGLE_MENU: menuBar()->setVisible(!menuBar()->isVisible()); return;
+    case ID_TOGGLE_MENU: menuBar()->setVisible(!menuBar()->isVisibleTo(this)); return;
     case ID_DISPLAY: RunDisplaySettings(); return;
+    case ID_LINK_WINDOWS: OnFrameCommand(ID_START_LINKING); return;
+    case ID_EMPTY_LINK:
+        if (m_services->SendEmptyLinkSymbol)
+            m_services->SendEmptyLinkSymbol(this);
+        return;
     case ID_CLOSE_WINDOW: close(); return;
     case ID_EXIT:
         if (m_services->RunMainCommand)

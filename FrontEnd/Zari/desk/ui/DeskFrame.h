@@ -4,17 +4,38 @@
 #include "FrontEnd/Zari/desk/ui/DeskServices.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
+#include <QPointer>
+
 #include <memory>
 
+class CDeskFrame;
 class CDeskOrderView;
 class CDeskStageView;
+class QKeyEvent;
 class QSplitter;
+
+// Sees every key press aimed inside the desk before its controls do, and hands it to the frame.
+class CDeskKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit CDeskKeyFilter(CDeskFrame& frame);
+    ~CDeskKeyFilter() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    QPointer<CDeskFrame> m_frame;
+};
 
 class CDeskFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 134;
-    enum : unsigned { ID_TOGGLE_MENU = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665, ID_DISPLAY = 32943 };
+    enum : unsigned {
+        ID_TOGGLE_MENU = 32804, ID_CLOSE_WINDOW = 32893, ID_EXIT = 57665, ID_DISPLAY = 32943, ID_LINK_WINDOWS = 32886,
+        ID_EMPTY_LINK = 32853
+    };
 
     CDeskFrame(std::shared_ptr<CDeskServices> services, int number, QWidget* parent = nullptr);
     ~CDeskFrame() override;
@@ -41,6 +62,8 @@ public:
     void RunDisplaySettings();
     // A hotkey command of either range: the window actions of the trader's table.
     void OnHotkeyAction(unsigned id);
+    // A key press inside the window: true when the window used it (Tab, Enter and F2 never).
+    bool OnKey(const QKeyEvent& e);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskFilterOwner.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskHeaderMenu.h"
+#include "FrontEnd/Zari/desk/ui/DeskHeadingFit.h"
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
@@ -242,7 +243,7 @@ void CDeskOrderView::ApplyColumns(const tvl::desk::DeskLayout& layout)
         h->moveSection(h->visualIndex(id), visual);
         m_pGrid->setColumnHidden(id, full[visual].Width <= 0);
         if (full[visual].Width > 0)
-            m_pGrid->setColumnWidth(id, full[visual].Width);
+            m_pGrid->setColumnWidth(id, DeskFittedWidth(*m_pGrid, id, full[visual].Width));
     }
 }
 
@@ -295,9 +296,9 @@ bool CDeskOrderView::IsCommandEnabled(unsigned id) const
     case ID_FILTER_CELL: return m_list.OrderAt(m_clickedRow) != nullptr && m_clickedCol >= 0 && m_clickedCol < tvl::desk::kOrderColumns;
     case ID_STAGE:
     case ID_QUICK_FILL: return o && o->LvsQty > 0;
-    // The option order window does not take a desk order yet: option orders open none.
+    // An option order opens the options order window from either command.
     case ID_LEVEL1:
-    case ID_LEVEL2: return o && o->LvsQty > 0 && o->Instrument != 'O' && m_frame.Services().OpenOrderWindow != nullptr;
+    case ID_LEVEL2: return o && o->LvsQty > 0 && m_frame.Services().OpenOrderWindow != nullptr;
     case ID_LINK: return o && !o->Sym.empty() && m_frame.GetLinkGroup() > 0 && m_frame.Services().LinkSymbol != nullptr;
     case ID_HISTORY: return o != nullptr && m_frame.Services().OpenOrderHistory != nullptr;
     case ID_DOLLAR: return o && tvl::desk::IsDollarOrder(*o) && m_frame.Services().StartDollarOrder != nullptr;
@@ -400,6 +401,9 @@ void CDeskOrderView::OpenOrderWindow(bool levelOne)
     t.Dest = DragDefaults.Dest == "<Use Global Default>" ? std::string() : DragDefaults.Dest;
     t.Qty = o->LvsQty;
     t.NoForward = DragDefaults.NoForward;
+    t.RecordId = o->RecordId;
+    t.Instrument = o->Instrument;
+    t.DeskRecord = tvl::desk::DeskDragRecord(*o, DragDefaults, s.DragPriceText ? s.DragPriceText(*o) : std::string());
     const int rid = o->RecordId;
     const char cls = o->Instrument;
     s.OpenOrderWindow(levelOne, t);
@@ -434,6 +438,9 @@ void CDeskOrderView::RunDoubleClick(int action)
     case 5: RunCommand(ID_LEVEL1); break;
     case 6: RunCommand(ID_LEVEL2); break;
     case 7:
+        if (s.StartChart)
+            s.StartChart(o->Instrument == 'O' ? o->Underlying : o->Sym);
+        break;
     case 8:
         if (s.OpenStockChart)
             s.OpenStockChart(o->Instrument == 'O' ? o->Underlying : o->Sym);

@@ -68,6 +68,9 @@ struct CDeskServices {
     std::function<int(const std::string& dest, char instrument)> DestDisplay;   // -1: none
     std::function<bool(const std::string& dest, char instrument)> IsDeskDestination;
     std::function<std::vector<std::string>()> Accounts;
+    // The station's market mode ('L' keeps the time in force to DAY); 0 for none.
+    std::function<char()> MarketMode;
+    bool ExtraPriceTypes = false;               // the station offers the two extra price types
     // A Yes/No question; true for Yes.
     std::function<bool(const std::string& text, unsigned caption, bool defaultNo)> Ask;
     std::function<bool(const std::string& batch)> BatchIdInUse;   // an order of the cache carries it
@@ -85,12 +88,18 @@ struct CDeskServices {
         std::string Sym, Side, Acct, Tif, Price, Dest;
         int Qty = 0;
         bool NoForward = false;
+        // The desk order itself: an option order opens the options order window, which is handed
+        // the order as its desk drag record.
+        int RecordId = 0;
+        char Instrument = 'E';
+        std::string DeskRecord;
     };
     std::function<void(bool levelOne, const OrderWindowTexts&)> OpenOrderWindow;
     // The window link: a symbol to the frame's link group, an empty one to it.
     std::function<void(CBaseFrame*, const std::string& sym, const std::string& underlying)> LinkSymbol;
     std::function<void(CBaseFrame*)> SendEmptyLinkSymbol;
     std::function<void(const std::string& sym)> OpenStockChart;
+    std::function<void(const std::string& sym)> StartChart;   // the chart program
     // The hotkey table in force (null while hotkeys are off) and the shell's window-wide actions.
     std::function<const CHotKeyTable*()> HotKeys;
     std::function<void(CBaseFrame*, const CHotKeyRow&)> RunGlobalHotkeyAction;

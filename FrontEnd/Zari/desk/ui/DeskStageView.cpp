@@ -1,6 +1,7 @@
 // The stage pane: its 22 columns, the staged and live rows with their marks, edits in place on
 // every selected row, the sends, replaces, cancels and deletions, totals, filter and drag.
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "FrontEnd/Zari/desk/ui/DeskHeadingFit.h"
 
 #include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
@@ -174,7 +175,7 @@ void CDeskStageView::ApplyColumns(const DeskLayout& layout)
         const int w = id == 0 ? 0 : full[visual].Width;
         m_pGrid->setColumnHidden(id, w <= 0);
         if (w > 0)
-            m_pGrid->setColumnWidth(id, w);
+            m_pGrid->setColumnWidth(id, DeskFittedWidth(*m_pGrid, id, w));
     }
 }
 

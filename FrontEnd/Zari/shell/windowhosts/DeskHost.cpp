@@ -6,6 +6,9 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
@@ -252,6 +255,8 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         return d && d->RealDest == "DESK";
     };
     s->Accounts = [&g] { return DeskAccountsOf(g); };
+    s->MarketMode = [&g] { return g.GetLiteMode(); };
+    s->ExtraPriceTypes = (g.m_StationCfg.Features[0] & 0x8) != 0;
     s->Ask = [&g](const std::string& text, unsigned caption, bool defaultNo) {
         return XMessageBox(nullptr, text, caption ? ::LoadResString(caption) : g.m_strAppTitle,
                            MB_YESNO | MB_ICONQUESTION | (defaultNo ? MB_DEFBUTTON2 : 0)) == IDYES;
@@ -288,6 +293,14 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
         g.Frames().BroadcastSettingsChanged(0, 0);
     };
     s->OpenOrderWindow = [&g](bool levelOne, const CDeskServices::OrderWindowTexts& t) {
+        // An option order goes to the options order window, which takes it as a dropped desk order.
+        if (t.Instrument == 'O') {
+            auto* w = static_cast<CBaseFrame*>(g.Windows().Opener().OpenOptionsOe(
+                false, t.Sym, t.Side, 0, 0.0, 0, t.Acct, t.Qty, nullptr, t.NoForward ? 1 : 0, t.Acct, t.Tif, t.Price, t.Dest));
+            if (auto* ooe = dynamic_cast<tvl::optoe::COptionsOeFrame*>(w); ooe && ooe->View() && ooe->View()->Orders())
+                ooe->View()->Orders()->DropDeskText(t.DeskRecord);
+            return;
+        }
         if (levelOne)
             g.Windows().Opener().OpenLevelOne(false, t.Sym, t.Side, t.Qty, 0, t.Acct, t.Qty, 0, 0, 0, t.NoForward, t.Tif,
                                               t.Price, nullptr, 0, 1, t.Dest, false);
@@ -299,6 +312,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     };
     s->SendEmptyLinkSymbol = [&g](CBaseFrame* frame) { g.Frames().NotifyLinkGroup(nullptr, frame, ""); };
     s->OpenStockChart = [&g](const std::string& sym) { g.Windows().Opener().OpenStockChart(false, sym); };
+    s->StartChart = [&g](const std::string& sym) { g.Peers().StartChart(false, sym); };
     s->HotKeys = [&g] { return tvl::shell::hosts::EnabledHotKeys(g); };
     s->RunGlobalHotkeyAction = [&g](CBaseFrame* frame, const CHotKeyRow& row) {
         tvl::shell::hosts::RunGlobalHotkeyAction(g, row, frame);

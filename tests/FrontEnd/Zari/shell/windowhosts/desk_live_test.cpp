@@ -5,6 +5,12 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
@@ -13,6 +19,7 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -59,11 +66,13 @@ struct DeskLive : tvltest::LiveZariTest {
     tvltest::TestClient alice;
     int aliceOrder = 0;
     CDeskFrame* desk = nullptr;
+    bool optionQuotes = false;
+    const char* users = kDeskUsers;
 
     void SetUp() override
     {
         needsCache = true;
-        server.extraArgs = {"--users", dir.write("users.ini", kDeskUsers).string()};
+        server.extraArgs = {"--users", dir.write("users.ini", users).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         [&] {
             ASSERT_TRUE(alice.Connect(server.Cs()));
@@ -94,6 +103,9 @@ struct DeskLive : tvltest::LiveZariTest {
         ASSERT_GT(aliceOrder, 0);
         password = "boss-pw";
         extraArgs = {"/Pid:boss"};
+        // The options region's quote server, for the option windows a desk order opens.
+        if (optionQuotes && server.Qcs().size() >= 5)
+            extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
         tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
     }
 
@@ -162,6 +174,13 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     // The quote of the order's symbol reaches its row on the window's tick.
     PumpLive([&] { return !grid->item(DeskRow(), 21)->text().isEmpty(); }, 5000);
     tvltest::SaveScreenshot(desk, "desk_order_shown");
+    // Every shown heading reads whole in both panes.
+    for (QTableWidget* g : {grid, desk->StageView()->Grid()}) {
+        QHeaderView* h = g->horizontalHeader();
+        for (int id = 0; id < g->columnCount(); ++id)
+            if (!g->isColumnHidden(id))
+                EXPECT_GE(h->sectionSize(id), h->sectionSizeHint(id)) << g->horizontalHeaderItem(id)->text().toStdString();
+    }
 
     // Split in three: the pieces are staged and the desk takes the order.
     WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
@@ -717,4 +736,260 @@ TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
     ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 0; }, 3000));
     EXPECT_TRUE(global.ClientCache()->m_mapDeskStageOrders.empty());
     EXPECT_EQ(stageView->BuyTotal()->text(), "0");
+}
+
+namespace {
+
+// F6 and F2 both set the link symbol from the focused desk order (window action 27); F2 stays the
+// grid's own key in the desk, so only F6 links.
+constexpr const char* kDeskHotKeys = "* desk hotkeys\n"
+                                     "24=1~25=0~1=11001~2=117~3=0~4=27~5=0~13=3~14=0~9=0~21=Link desk order~\n"
+                                     "24=1~25=0~1=11002~2=113~3=0~4=27~5=0~13=3~14=0~9=0~21=Link on F2~\n";
+
+struct DeskKeysLive : DeskLive {
+    CLevelOneFrame* l1 = nullptr;
+
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kDeskHotKeys));
+        DeskLive::SetUp();
+    }
+
+    // The desk with alice's order focused, and an empty Level 1 window; both in link group 1.
+    void OpenDeskAndLevelOne()
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no Level 1 command in the menus";
+        ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000));
+        ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+        ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+        desk->resize(1000, 560);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+        ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+        l1->SetLinkGroup(1);
+        desk->SetLinkGroup(1);
+        ASSERT_TRUE(l1->LinkSymbol().empty());
+        QTableWidget* grid = desk->OrderView()->Grid();
+        desk->activateWindow();
+        grid->setFocus();
+        grid->setCurrentCell(DeskRow(), 3);
+    }
+};
+
+} // namespace
+
+// The trader's link hotkey sends the focused desk order's symbol to the window of its link group;
+// F2, Tab and Enter stay the grid's, Control+Tab stays in the desk and Control+Right moves on.
+TEST_F(DeskKeysLive, TheLinkHotkeyLinksTheFocusedDeskOrderAndTheGridKeepsItsKeys)
+{
+    OpenDeskAndLevelOne();
+    QTableWidget* grid = desk->OrderView()->Grid();
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    PumpLive([] { return false; }, 300);
+    EXPECT_TRUE(l1->LinkSymbol().empty()) << "F2 went to the hotkeys: " << l1->LinkSymbol();
+    EXPECT_EQ(QApplication::activeWindow(), desk) << "Control+Tab switched windows from the desk";
+
+    QTest::keyClick(grid, Qt::Key_F6);
+    ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT"; }, 5000)) << "the link hotkey did not reach Level 1";
+    tvltest::SaveScreenshot(l1, "desk_hotkey_linked_level1");
+
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != desk; }, 3000))
+        << "Control+Right did not move to another window";
+}
+
+// "Set Link Symbol" of the row menu does the same; it is off while the desk is in no link group.
+TEST_F(DeskKeysLive, TheRowMenuSetsTheLinkSymbolOfItsLinkGroup)
+{
+    OpenDeskAndLevelOne();
+    desk->SetLinkGroup(0);
+    EXPECT_FALSE(desk->OrderView()->IsCommandEnabled(CDeskOrderView::ID_LINK));
+    desk->SetLinkGroup(1);
+    RunRowCommand(CDeskOrderView::ID_LINK);
+    ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT"; }, 5000)) << "the row menu did not link Level 1";
+    tvltest::SaveScreenshot(desk, "desk_row_menu_linked");
+}
+
+namespace {
+
+struct DeskOptionsLive : DeskLive {
+    void SetUp() override
+    {
+        optionQuotes = true;
+        DeskLive::SetUp();
+    }
+};
+
+} // namespace
+
+// An option order routed to the desk opens the options order window from the row menu; the
+// window holds it as its desk order on its series, with the order's terms, and the desk takes it.
+TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
+{
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Instrument = 'O';
+    o.Acct = "ALICE-1";
+    o.Sym = "IBM 270115C00175000";
+    o.Side = 'B';
+    o.Qty = 5;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 1.25;
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D4";
+    ASSERT_TRUE(alice.Send(o));
+    auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OptionsOrderUpdateMsg));
+    ASSERT_TRUE(added) << "alice's option desk order was not taken";
+    const int optionOrder = added->RecordId;
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1000, 560);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return desk->OrderView()->List().RowOf(optionOrder) >= 0; }, 10000))
+        << "the option desk order is not on the desk";
+    QTableWidget* grid = desk->OrderView()->Grid();
+    const int row = desk->OrderView()->List().RowOf(optionOrder);
+    grid->setCurrentCell(row, 3);
+    EXPECT_TRUE(desk->OrderView()->IsCommandEnabled(CDeskOrderView::ID_LEVEL1));
+    // The row menu's "Level 2" item, as the trader picks it.
+    const QRect cell = grid->visualItemRect(grid->item(row, 3));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &e);
+    QMenu* menu = desk->OrderView()->ShownRowMenu();
+    ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000));
+    QAction* item = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CDeskOrderView::ID_LEVEL2)
+            item = a;
+    ASSERT_TRUE(item && item->isEnabled()) << "the order window command is off for an option desk order";
+    answers.Clear();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+
+    tvl::optoe::COptionsOeFrame* ooe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (ooe = OpenFrameOf<tvl::optoe::COptionsOeFrame>(global)) != nullptr; }, 5000))
+        << "no options order window opened";
+    EXPECT_EQ(OpenFrameOf<tvl::level2::CLevelTwoFrame>(global), nullptr) << "an option order opened Level 2";
+    QComboBox* held = ooe->View()->OrderBar()->DeskOrders();
+    ASSERT_TRUE(PumpLive([&] { return held->findData(optionOrder) >= 0; }, 3000))
+        << "the window does not hold the desk order; last box: " << answers.LastText();
+    EXPECT_TRUE(ooe->View()->Orders()->DeskMode());
+    EXPECT_EQ(ooe->View()->OrderBar()->Quantity()->value(), 5);
+    EXPECT_TRUE(PumpLive([&] { return ooe->View()->UnderlyingSymbol() == "IBM"; }, 5000))
+        << "the window is not on the order's underlying: " << ooe->View()->UnderlyingSymbol();
+    ASSERT_TRUE(PumpLive([&] {
+        const COrderUpdateItem* taken = nullptr;
+        for (const auto& [key, x] : *global.ClientCache()->GetOrderMap('O'))
+            if (x && x->RecordId == optionOrder)
+                taken = x.get();
+        return taken && (taken->OrderFlags & 0x400) != 0;
+    }, 5000)) << "the desk did not take the option order";
+    ooe->resize(620, 460);
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(ooe, "desk_option_order_window");
+}
+
+// The menu bar switched off from the Settings menu stays off in the next desk (ControlBars of the
+// template); the headings' window menu still offers the switch, and turns the bar back on.
+TEST_F(DeskLive, AHiddenMenuBarStaysHiddenInTheNextDeskAndComesBackFromTheHeadingMenu)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    auto toggleOf = [](QMenuBar* bar) -> QAction* {
+        for (QAction* menu : bar->actions())
+            if (menu->menu())
+                for (QAction* a : menu->menu()->actions())
+                    if (a->property("command").toUInt() == CDeskFrame::ID_TOGGLE_MENU)
+                        return a;
+        return nullptr;
+    };
+    QAction* toggle = toggleOf(desk->menuBar());
+    ASSERT_NE(toggle, nullptr) << "no Menu Bar item in the desk's menus";
+    toggle->trigger();
+    EXPECT_FALSE(desk->menuBar()->isVisibleTo(desk));
+    desk->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
+    EXPECT_EQ(GetPrivateProfileString("Desk-0", "ControlBars", "", ".\\$TvlDef.ini"), "1,0,0,1");
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    EXPECT_FALSE(desk->menuBar()->isVisibleTo(desk)) << "the next desk shows the menu bar again";
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_without_menu_bar");
+    // The heading's window menu holds the Settings menu with the switch, unchecked.
+    QHeaderView* heads = desk->OrderView()->Grid()->horizontalHeader();
+    const QPoint at(heads->sectionViewportPosition(3) + heads->sectionSize(3) / 2, heads->height() / 2);
+    QTest::mousePress(heads->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(heads->viewport(), Qt::RightButton, {}, at);
+    QMenu* menu = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no window menu on the desk's headings";
+    QMenu* settings = nullptr;
+    QAction* again = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu())
+            for (QAction* item : a->menu()->actions())
+                if (item->property("command").toUInt() == CDeskFrame::ID_TOGGLE_MENU) {
+                    settings = a->menu();
+                    again = item;
+                }
+    ASSERT_TRUE(settings && again) << "the headings' window menu offers no Menu Bar switch";
+    menu->setActiveAction(settings->menuAction());
+    ASSERT_TRUE(PumpLive([&] { return settings->isVisible(); }, 3000));
+    EXPECT_FALSE(again->isChecked());
+    QTest::mouseClick(settings, Qt::LeftButton, {}, settings->actionGeometry(again).center());
+    EXPECT_TRUE(PumpLive([&] { return desk->menuBar()->isVisibleTo(desk); }, 3000)) << "the menu bar did not come back";
+}
+
+namespace {
+
+// The desk station in market mode "L".
+struct DeskLiteLive : DeskLive {
+    void SetUp() override
+    {
+        users = "[Users]\n"
+                "boss=boss-pw\nalice=alice-pw\n"
+                "[User.boss]\nAccounts=BOSS-1\nStationType=M\nGroup=D1\nDesk=1\nFeatures5=1\n"
+                "Features3=0xFFFFFFFF\nLiteMode=L\n"
+                "[User.alice]\nAccounts=ALICE-1\nGroup=D1\n";
+        DeskLive::SetUp();
+    }
+};
+
+} // namespace
+
+// In market mode "L" the display dialog offers only DAY as the staging time in force.
+TEST_F(DeskLiteLive, TheDisplayDialogOffersOnlyDayInMarketModeL)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941)) << "no enabled desk command in the menus";
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    std::vector<std::string> tifs;
+    WithDialog<CDeskDisplayDlg>([&] { desk->RunCommand(CDeskFrame::ID_DISPLAY); }, [&](CDeskDisplayDlg& d) {
+        for (QComboBox* c : d.findChildren<QComboBox*>())
+            if (c->property("ctrlId").toInt() == 1217)
+                for (int i = 0; i < c->count(); ++i)
+                    tifs.push_back(c->itemText(i).toStdString());
+        tvltest::SaveScreenshot(&d, "desk_display_dialog_market_l");
+    });
+    EXPECT_EQ(tifs, (std::vector<std::string>{"DAY"}));
+}
+
+// "Link Windows" from the desk's Commands menu starts the linking; Escape in the desk ends it.
+TEST_F(DeskKeysLive, EscapeInTheDeskEndsTheLinkingItsCommandsMenuStarted)
+{
+    OpenDeskAndLevelOne();
+    QAction* link = nullptr;
+    for (QAction* menu : desk->menuBar()->actions())
+        if (menu->menu())
+            for (QAction* a : menu->menu()->actions())
+                if (a->property("command").toUInt() == CDeskFrame::ID_LINK_WINDOWS)
+                    link = a;
+    ASSERT_NE(link, nullptr) << "no Link Windows in the desk's menus";
+    link->trigger();
+    ASSERT_TRUE(global.Frames().m_bLinkingMode) << "the linking did not start";
+    QTest::keyClick(desk->OrderView()->Grid(), Qt::Key_Escape);
+    EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left the linking on";
 }
