@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 #include "gui/controls/StatusBar.h"
+#include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/Position.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -183,6 +184,7 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
         spreads::LoadSpreadList(*m_pSpreads, m_Settings.SpreadList, m_Services.ListSeparator(),
                                 [this](const std::string& s) { return m_Services.FindQuote(s); }, &overflow);
         spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
+        m_pSpreads->UpdateLoadedOpenClose(m_Settings.KeepOC);
         RequestListQuotes();
         FillSpreadChoices(-1);
         m_pSpreadView->Refresh();
@@ -381,6 +383,7 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
                                                     custom && dlg.StockLeg());
     if (s < 0)
         return false;
+    m_pSpreads->UpdateAllOpenClose(s);
     FillSpreadChoices(s);
     m_pSpreadView->Refresh();
     return true;
@@ -450,8 +453,17 @@ void COptionsChainFrame::OnSubscribedData(CBaseMsg* msg, void*)
                 m_bSpreadsDirty = true;
         }
     } else if (msg->MsgType == 35) {
-        if (auto* p = dynamic_cast<CPositionMsg*>(msg))
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg)) {
             m_pModel->OnPositionUpdate(p->Sym, p->Instrument);
+            // A position that changed may turn a leg's default open into close.
+            m_pSpreads->OnAccountChanged(p->Acct);
+            m_bSpreadsDirty = true;
+        }
+    } else if (msg->MsgType == 64) {
+        if (auto* a = dynamic_cast<CAcctMaintRqstMsg*>(msg)) {
+            m_pSpreads->OnAccountChanged(a->Acct);
+            m_bSpreadsDirty = true;
+        }
     }
 }
 

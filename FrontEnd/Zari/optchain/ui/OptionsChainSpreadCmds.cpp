@@ -140,6 +140,7 @@ bool COptionsChainFrame::LoadSpreadFile(const std::string& path)
     const spreads::ListLoad load = spreads::LoadSpreadFileLines(
         *m_pSpreads, lines, m_Services.ListSeparator(), [this](const std::string& s) { return m_Services.FindQuote(s); });
     spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
+    m_pSpreads->UpdateLoadedOpenClose(m_Settings.KeepOC);
     const COcRow& under = m_pModel->Underlying();
     m_pSpreads->ApplySymbolFilter(under.Quote ? under.Quote->Sym : std::string(), m_Settings.FilterBySym);
     RequestListQuotes();
@@ -262,7 +263,7 @@ void COptionsChainFrame::OnSpreadReply(CQuoteRplyMsg& reply)
         return;
     }
     if (spreads::ResolveLegQuotes(*m_pSpreads, [this](const std::string& s) { return m_Services.FindQuote(s); },
-                                  m_Services.Today(), *m_pChainCache)) {
+                                  m_Services.Today(), *m_pChainCache, m_Settings.KeepOC)) {
         FillSpreadChoices(-1);
         m_bSpreadsDirty = true;
     }
@@ -284,7 +285,7 @@ void COptionsChainFrame::AdoptLegSymbol(const std::string& symbol)
     if (CQuoteInfo* q = m_Services.FindQuote(symbol)) {
         // The cache knows the series already: the leg is whole again at once.
         spreads::ResolveLegQuotes(*m_pSpreads, [q, symbol](const std::string& s) { return s == symbol ? q : nullptr; },
-                                  m_Services.Today(), *m_pChainCache);
+                                  m_Services.Today(), *m_pChainCache, m_Settings.KeepOC);
         spreads::FlushLegQuotes(*m_pSpreads, m_Services.FormatOptions().Decimals);
     }
     m_Services.RequestLegQuote(symbol, "O");
