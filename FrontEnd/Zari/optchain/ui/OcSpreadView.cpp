@@ -367,6 +367,11 @@ void COcSpreadView::Refresh()
             legs->setColumnWidth(c, first ? first->columnWidth(c)
                                           : c < static_cast<int>(m_Settings.LegWidths.size()) ? m_Settings.LegWidths[static_cast<std::size_t>(c)] : 60);
         legs->horizontalHeader()->setStretchLastSection(true);
+        // A column the trader resized in one spread's legs is that width in every spread's.
+        connect(legs->horizontalHeader(), &QHeaderView::sectionResized, this, [this, legs] {
+            if (!m_bCopyingWidths)
+                CopyLegWidths(legs);
+        });
         m_LegGrids.push_back(legs);
     }
     for (int i = 0; i < m_Model.Count(); ++i) {
@@ -549,10 +554,31 @@ void COcSpreadView::ResetColumnWidths(bool pnlShown)
     static const int kLegs[9] = {80, 80, 60, 100, 60, 80, 60, 80, 80};
     for (int c = 0; c < 14; ++c)
         m_pGrid->setColumnWidth(c, c == 13 && !pnlShown ? 0 : kMain[c]);
-    for (QTableWidget* legs : m_LegGrids)
+    if (!m_LegGrids.empty()) {
+        m_bCopyingWidths = true;
         for (int c = 0; c < 8; ++c)
-            legs->setColumnWidth(c, kLegs[c]);
+            m_LegGrids.front()->setColumnWidth(c, kLegs[c]);
+        m_bCopyingWidths = false;
+        CopyLegWidths(m_LegGrids.front());
+    }
     PlaceLegGrids();
+}
+
+void COcSpreadView::CopyLegWidths(const QTableWidget* from)
+{
+    if (!from)
+        return;
+    m_bCopyingWidths = true;
+    for (QTableWidget* legs : m_LegGrids) {
+        if (legs == from)
+            continue;
+        // The last column stretches over what is left, as in the grid copied from.
+        for (int c = 0; c + 1 < from->columnCount() && c < legs->columnCount(); ++c)
+            if (legs->columnWidth(c) != from->columnWidth(c))
+                legs->setColumnWidth(c, from->columnWidth(c));
+        legs->viewport()->update();
+    }
+    m_bCopyingWidths = false;
 }
 
 void COcSpreadView::ShowPnlColumn(bool shown)
