@@ -356,9 +356,13 @@ public:
         return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
     }
 
-    void OpenOptionOrder(const std::string& symbol) override
+    void ExitApplication() override { m_Global.Windows().PostMainCommand(57665); }
+    // The series with the clicked price: the order entry reads the price, the from-bid flag and
+    // the exchange code from the opener's values.
+    void OpenOptionOrder(const std::string& series, const tvl::optchain::OcClickedPrice& price) override
     {
-        m_Global.Windows().Opener().OpenOptionsOe(false, symbol, "", 0, 0, 0, "", 0, nullptr, 0, "", "", "", "");
+        m_Global.Windows().Opener().OpenOptionsOe(false, series, "", price.Exch, price.Price, price.BidSide ? 1 : 0, "", 0,
+                                                  nullptr, 0, "", "", "", "");
     }
 
     CGlobal& m_Global;
