@@ -255,12 +255,19 @@ void COcSpreadView::FillSpreadRow(int i)
     m_pGrid->setItem(row, 11, editable(11, Item(QString::fromStdString(s.Account))));
     m_pGrid->setItem(row, 12, editable(12, Item(QString::fromStdString(s.Tif))));
     m_pGrid->setItem(row, 13, Item(QString()));
-    auto* flip = new QPushButton("Flip", m_pGrid);
-    connect(flip, &QPushButton::clicked, this, [this, i] {
-        m_Model.FlipSpread(i);
-        Refresh();
-    });
-    m_pGrid->setCellWidget(row, 3, flip);
+    // Kept from one refresh to the next, as the graph below: a new button would first show at the
+    // viewport's left edge until the table placed it.
+    auto* flip = qobject_cast<QPushButton*>(m_pGrid->cellWidget(row, 3));
+    if (!flip) {
+        flip = new QPushButton(m_pGrid->viewport());
+        flip->setObjectName("OcFlipButton");
+        flip->setFocusPolicy(Qt::NoFocus); // the grid keeps the focus (and its scroll place)
+        connect(flip, &QPushButton::clicked, this, [this, i] {
+            m_Model.FlipSpread(i);
+            Refresh();
+        });
+        m_pGrid->setCellWidget(row, 3, flip);
+    }
     flip->setText(QString::fromStdString(m_Services.ResText(s.Side, SideEnglish(s.Side))));
     for (int c = 0; c < 14; ++c)
         m_pGrid->setItem(row + 1, c, Item(QString()));
