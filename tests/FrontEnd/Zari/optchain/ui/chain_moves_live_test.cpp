@@ -213,6 +213,21 @@ TEST_F(ChainMovesLive, TheHeadingDragsTheWindowAndItsMenuExitsZari)
     EXPECT_EQ(oc->frameGeometry().topLeft() - before, QPoint(60, 40)) << "the window did not follow the drag";
     EXPECT_EQ(ShownMenu("OcHeadingMenu"), nullptr) << "a drag opens no menu";
 
+    // The view's own background between its controls carries the window as well.
+    QWidget* view = oc->View();
+    QPoint bare(-1, -1);
+    for (int x = view->width() / 2; x < view->width() && bare.x() < 0; x += 10)
+        if (!view->childAt(QPoint(x, 10)))
+            bare = QPoint(x, 10);
+    ASSERT_GE(bare.x(), 0) << "no bare background at the top of the view";
+    const QPoint from = oc->frameGeometry().topLeft();
+    const QPoint at2 = view->mapToGlobal(bare);
+    SendMouse(view, QEvent::MouseButtonPress, at2, Qt::RightButton, Qt::RightButton);
+    SendMouse(view, QEvent::MouseMove, at2 + QPoint(-25, 15), Qt::NoButton, Qt::RightButton);
+    SendMouse(view, QEvent::MouseButtonRelease, at2 + QPoint(-25, 15), Qt::RightButton, Qt::NoButton);
+    tvltest::PumpLive([] { return false; }, 200);
+    EXPECT_EQ(oc->frameGeometry().topLeft() - from, QPoint(-25, 15)) << "the background drag did not move the window";
+
     QTest::mouseClick(vp, Qt::RightButton, {}, press);
     ASSERT_TRUE(tvltest::PumpLive([] { return ShownMenu("OcHeadingMenu") != nullptr; }, 3000)) << "no heading menu";
     QMenu* menu = ShownMenu("OcHeadingMenu");
