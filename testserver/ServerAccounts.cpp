@@ -80,6 +80,8 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
     // A margin account may write options (sell them to open), as spreads and covered calls need.
     if (a.Type == 'M')
         item.Flags2 |= 0x40;
+    if (a.ChoosesOpenClose)
+        item.Flags2 |= 0x200;
     // The short-sale rule held against the account's position.
     item.ShortSaleEnforcement = a.ShortRule;
     if (a.BackOffice) {

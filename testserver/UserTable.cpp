@@ -53,7 +53,7 @@ bool Flag(const std::string& v) { return v == "1" || Lower(v) == "true" || Lower
 
 // "NAME" or "NAME:type" or "NAME:type:buying power" or with a fourth part of letters: "B" for the
 // back-office group, "G" for gross-exposure margining, "V" for an order value limit, "L" for a
-// locate before every short sale.
+// locate before every short sale, "O" for options whose open or close the trader chooses.
 bool ParseAccount(const std::string& text, AccountProfile& a) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -82,12 +82,13 @@ bool ParseAccount(const std::string& text, AccountProfile& a) {
     }
     if (parts.size() > 3) {
         const std::string letters = Upper(parts[3]);
-        if (letters.find_first_not_of("BGLVSA") != std::string::npos)
+        if (letters.find_first_not_of("BGLVSAO") != std::string::npos)
             return false;
         a.BackOffice = letters.find('B') != std::string::npos;
         a.GrossExposure = letters.find('G') != std::string::npos;
         a.ValueLimited = letters.find('V') != std::string::npos;
         a.Locates = letters.find('L') != std::string::npos;
+        a.ChoosesOpenClose = letters.find('O') != std::string::npos;
         a.ShortRule = letters.find('S') != std::string::npos ? 2 : letters.find('A') != std::string::npos ? 1 : 0;
     }
     return true;

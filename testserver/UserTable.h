@@ -18,6 +18,7 @@ struct AccountProfile {
     bool GrossExposure = false;  // held to its gross exposure, leveraged funds at their own margin
     bool ValueLimited = false;   // an equity risk item holds one order to a tenth of its buying power
     bool Locates = false;        // a short sale needs a locate before it is sent
+    bool ChoosesOpenClose = false; // the trader chooses open or close on option orders (Flags2 0x200)
     int ShortRule = 0;           // short-sale position rule: 0 none, 1 asks (letter A), 2 strict (letter S)
     std::string CommName;        // the commission schedule its account record names; none by default
 };

@@ -116,7 +116,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     tvltest::TempWorkDir dir;
     auto file = dir.write("users.ini",
                           "[Users]\nann=pw1\nben=pw2\n"
-                          "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B, ANN-G:C:400000:G\nFeatures3=0x20\n"
+                          "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B, ANN-G:C:400000:GO\nFeatures3=0x20\n"
                           "MustChange=yes\nStationType=M\nChooseConnections=1\nServerStop=1\nCity=\nCountry=Canada\n");
     UserTable t;
     ASSERT_TRUE(t.Load(file.string(), nullptr));
@@ -130,6 +130,8 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_FALSE(ann->Accounts[2].GrossExposure);
     EXPECT_TRUE(ann->Accounts[3].GrossExposure);
     EXPECT_FALSE(ann->Accounts[3].BackOffice);
+    EXPECT_TRUE(ann->Accounts[3].ChoosesOpenClose) << "letter O: the trader chooses open or close";
+    EXPECT_FALSE(ann->Accounts[0].ChoosesOpenClose);
     EXPECT_EQ(ann->Features[2], 0x20u);
     EXPECT_EQ(ann->Features[1] & 0x800000u, 0x800000u);
     EXPECT_TRUE(ann->MustChange);

@@ -153,6 +153,44 @@ int COcSpreadModel::GetDefaultOpenClose(int spread, int legIndex, const std::str
     return q == 0 ? kOpenText : 0;
 }
 
+void COcSpreadModel::UpdateOpenClose(int spread, int legIndex, bool keepLoaded, bool keepOc)
+{
+    COcSpread& s = Spread(spread);
+    COcLeg& leg = s.Legs[static_cast<std::size_t>(legIndex)];
+    if (leg.Stock)
+        return;
+    if ((m_Host.AccountFlags2(s.Account) & 0x200) != 0) {
+        leg.OpenCloseEditable = true;
+        if (!(keepOc && keepLoaded && leg.OpenCloseGiven))
+            leg.OpenClose = GetDefaultOpenClose(spread, legIndex, s.Account);
+    } else {
+        leg.OpenCloseEditable = false;
+        leg.OpenClose = 0;
+    }
+}
+
+void COcSpreadModel::UpdateAllOpenClose(int spread)
+{
+    if (spread < 0 || spread >= Count())
+        return;
+    for (int i = 0; i < static_cast<int>(Spread(spread).Legs.size()); ++i)
+        UpdateOpenClose(spread, i, false, false);
+}
+
+void COcSpreadModel::UpdateLoadedOpenClose(bool keepOc)
+{
+    for (int i = 0; i < Count(); ++i)
+        for (int l = 0; l < static_cast<int>(Spread(i).Legs.size()); ++l)
+            UpdateOpenClose(i, l, true, keepOc);
+}
+
+void COcSpreadModel::OnAccountChanged(const std::string& acct)
+{
+    for (int i = 0; i < Count(); ++i)
+        if (Spread(i).Account == acct)
+            UpdateAllOpenClose(i);
+}
+
 void COcSpreadModel::ToggleLegs(int spread)
 {
     COcSpread& s = Spread(spread);
@@ -175,6 +213,7 @@ void COcSpreadModel::FlipSpread(int spread)
         l.Side = l.Side == kBuyText ? (l.Stock ? kShortText : kSellText) : kBuyText;
         ColorLegSide(l);
     }
+    UpdateAllOpenClose(spread);
 }
 
 int COcSpreadModel::FlipSpreadType(int type)

@@ -60,6 +60,8 @@ public:
     virtual long long PositionQty(const std::string& symbol, const std::string& acct, char instrument) = 0;
     // A snapshot and updates for a leg ("O" option, "*" stock).
     virtual void RequestLegQuote(const std::string& fullSymbol, const std::string& source) = 0;
+    // The account's Flags2 (tag 403); 0 for an account the cache does not hold.
+    virtual int AccountFlags2(const std::string& acct) const { (void)acct; return 0; }
 };
 
 class COcSpreadModel : public IOcSpreadSymbols {
@@ -89,6 +91,15 @@ public:
     bool CanAddLeg(int spread, bool stock) const;
     void ColorLegSide(COcLeg& leg) const;
     int GetDefaultOpenClose(int spread, int leg, const std::string& acct);
+    // An option leg's open/close cell: editable with its default text when the spread's account
+    // lets the trader choose (Flags2 bit 0x200), else read-only and empty. `keepLoaded` with
+    // `keepOc` leaves a text a loaded list gave.
+    void UpdateOpenClose(int spread, int leg, bool keepLoaded, bool keepOc);
+    void UpdateAllOpenClose(int spread);
+    // Every leg after a list was loaded: a loaded text stays with `keepOc`.
+    void UpdateLoadedOpenClose(bool keepOc);
+    // A position or account update of an account: every spread in that account, again.
+    void OnAccountChanged(const std::string& acct);
     void ToggleLegs(int spread);
     void ApplySymbolFilter(const std::string& chainSymbol, bool filterOn);
     void FlipSpread(int spread);

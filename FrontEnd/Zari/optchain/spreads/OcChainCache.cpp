@@ -221,11 +221,12 @@ void FillChainRequest(CQuoteRqstMsg& rqst, const std::string& underlying)
 }
 
 bool ResolveLegQuotes(COcSpreadModel& model, const std::function<CQuoteInfo*(const std::string&)>& find,
-                      const std::string& today, const COcChainCache& cache)
+                      const std::string& today, const COcChainCache& cache, bool keepOc)
 {
     bool any = false;
     for (int i = 0; i < model.Count(); ++i)
-        for (COcLeg& l : model.Spread(i).Legs) {
+        for (std::size_t n = 0; n < model.Spread(i).Legs.size(); ++n) {
+            COcLeg& l = model.Spread(i).Legs[n];
             if (!l.Record || l.Record->Quote || l.Record->SymbolKey.empty())
                 continue;
             CQuoteInfo* q = find ? find(l.Record->SymbolKey) : nullptr;
@@ -235,6 +236,8 @@ bool ResolveLegQuotes(COcSpreadModel& model, const std::function<CQuoteInfo*(con
             any = true;
             if (l.Stock)
                 continue;
+            // The default open/close follows the position in the series now known.
+            model.UpdateOpenClose(i, static_cast<int>(n), true, keepOc);
             l.Expiry = FormatExpiry(q->Maturity);
             l.Strike = cache.StrikeText(q->StrikePrice, q->Sym, q->Underlying());
             l.CallPut = q->PutCall == 'C' ? kCallText : kPutText;

@@ -86,8 +86,9 @@ std::string DropOnLeg(COcSpreadModel& model, int spread, int leg, const std::str
 void FillChainRequest(CQuoteRqstMsg& rqst, const std::string& underlying);
 // Legs without a quote find theirs in the cache by full symbol; an option that expired before
 // today (YYYYMMDD) resolves nothing. Option legs take their expiry, strike and call/put from the
-// record. True when a leg was resolved.
+// record and refresh their open/close (a loaded list's text stays with `keepOc`). True when a leg
+// was resolved.
 bool ResolveLegQuotes(COcSpreadModel& model, const std::function<CQuoteInfo*(const std::string&)>& find,
-                      const std::string& today, const COcChainCache& cache);
+                      const std::string& today, const COcChainCache& cache, bool keepOc = false);
 
 } // namespace tvl::optchain::spreads

@@ -101,7 +101,9 @@ bool ApplySpreadEdit(COcSpreadModel& model, int spread, int column, const std::s
         s.Dest = text;
         return true;
     case kColAccount:
+        // Another account may or may not let the trader choose open or close.
         s.Account = text;
+        model.UpdateAllOpenClose(spread);
         return true;
     case kColTif:
         s.Tif = text;
@@ -126,6 +128,7 @@ bool ApplyLegEdit(COcSpreadModel& model, int spread, int leg, int column, const 
             return false;
         l.Side = id;
         model.ColorLegSide(l);
+        model.UpdateOpenClose(spread, leg, false, false);
         return true;
     }
     if (column == kLegColOpenClose) {

@@ -41,7 +41,10 @@ void LegFields(const COcLeg& l, CLegInfo& info)
 // entry joins the spread read last.
 class CListReader {
 public:
-    CListReader(COcSpreadModel& model, const FindQuoteFn& find) : m_Model(model), m_Find(find) {}
+    CListReader(COcSpreadModel& model, const FindQuoteFn& find, const std::function<void()>& onSpread)
+        : m_Model(model), m_Find(find), m_OnSpread(onSpread)
+    {
+    }
 
     // False once the limit stopped reading.
     bool StartSpread(const CLegInfo& info)
@@ -68,6 +71,8 @@ public:
             s.StopPrice = s.StopEnabled ? info.StopPrice : std::string();
         }
         ++m_Load.Spreads;
+        if (m_OnSpread)
+            m_OnSpread();
         return true;
     }
 
@@ -110,6 +115,7 @@ public:
 private:
     COcSpreadModel& m_Model;
     const FindQuoteFn& m_Find;
+    const std::function<void()>& m_OnSpread;
     ListLoad m_Load;
     int m_nCurrent = -1;
 };
@@ -149,9 +155,10 @@ std::string SaveSpreadList(const COcSpreadModel& model, char sep, bool* fits)
     return out;
 }
 
-int LoadSpreadList(COcSpreadModel& model, const std::string& text, char sep, const FindQuoteFn& findQuote, bool* overflow)
+int LoadSpreadList(COcSpreadModel& model, const std::string& text, char sep, const FindQuoteFn& findQuote, bool* overflow,
+                   const std::function<void()>& onSpread)
 {
-    CListReader reader(model, findQuote);
+    CListReader reader(model, findQuote, onSpread);
     std::size_t from = 0;
     for (std::size_t at; (at = text.find('~', from)) != std::string::npos; from = at + 1) {
         if (at == from)
@@ -199,9 +206,10 @@ std::vector<std::string> SpreadFileLines(const COcSpreadModel& model, char sep, 
     return out;
 }
 
-ListLoad LoadSpreadFileLines(COcSpreadModel& model, const std::vector<std::string>& lines, char sep, const FindQuoteFn& findQuote)
+ListLoad LoadSpreadFileLines(COcSpreadModel& model, const std::vector<std::string>& lines, char sep, const FindQuoteFn& findQuote,
+                             const std::function<void()>& onSpread)
 {
-    CListReader reader(model, findQuote);
+    CListReader reader(model, findQuote, onSpread);
     int previous = 0;
     bool inSpread = false;
     for (const std::string& line : lines) {

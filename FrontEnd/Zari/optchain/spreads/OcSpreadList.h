@@ -27,15 +27,16 @@ struct ListLoad {
 // Empty when there are no spreads with legs. `fits` turns false when a field held the separator:
 // that spread is left out rather than written shifted.
 std::string SaveSpreadList(const COcSpreadModel& model, char sep, bool* fits = nullptr);
-// Appends the text's spreads (at most 5,000); the number of spreads added.
+// Appends the text's spreads (at most 5,000); the number of spreads added. `onSpread` hears of
+// each spread as it begins (a progress bar steps by it).
 int LoadSpreadList(COcSpreadModel& model, const std::string& text, char sep, const FindQuoteFn& findQuote,
-                   bool* overflow = nullptr);
+                   bool* overflow = nullptr, const std::function<void()>& onSpread = {});
 
 // The file's lines: spreads with legs numbered 1, 2, ... in grid order, one line per leg.
 std::vector<std::string> SpreadFileLines(const COcSpreadModel& model, char sep, bool* fits = nullptr);
 // Appends the lines' spreads: a change of number starts a spread, lines before the first number
 // belong to none; empty and overlong lines are skipped.
 ListLoad LoadSpreadFileLines(COcSpreadModel& model, const std::vector<std::string>& lines, char sep,
-                             const FindQuoteFn& findQuote);
+                             const FindQuoteFn& findQuote, const std::function<void()>& onSpread = {});
 
 } // namespace tvl::optchain::spreads

@@ -196,12 +196,20 @@ void COcGrid::mousePressEvent(QMouseEvent* e)
     const QPoint pos = e->position().toPoint();
     const int row = RowAt(pos.y()), col = ColumnAt(pos.x());
     m_PressAt = e->button() == Qt::LeftButton ? pos : QPoint(-1, -1);
+    // The heading row stands in for the caption: the right button moves the window by it.
+    if (e->button() == Qt::RightButton && row == 0) {
+        m_nDragColumn = col;
+        m_Drag.Press(viewport(), e->globalPosition().toPoint());
+        return;
+    }
     if (row >= 0 && col >= 0)
         emit cellClicked(row, col);
 }
 
 void COcGrid::mouseMoveEvent(QMouseEvent* e)
 {
+    if (m_Drag.Move(e->globalPosition().toPoint()))
+        return;
     const QPoint pos = e->position().toPoint();
     if (!(e->buttons() & Qt::LeftButton) || m_PressAt.x() < 0 ||
         (pos - m_PressAt).manhattanLength() < QApplication::startDragDistance())
@@ -216,7 +224,12 @@ void COcGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     const QPoint pos = e->position().toPoint();
     const int row = RowAt(pos.y()), col = ColumnAt(pos.x());
-    if (e->button() == Qt::RightButton && row >= 0 && col >= 0)
+    if (e->button() == Qt::RightButton && m_Drag.Active()) {
+        if (m_Drag.Release(e->globalPosition().toPoint()) && m_nDragColumn >= 0)
+            emit cellRightClicked(0, m_nDragColumn, e->globalPosition().toPoint());
+        return;
+    }
+    if (e->button() == Qt::RightButton && row >= 1 && col >= 0)
         emit cellRightClicked(row, col, e->globalPosition().toPoint());
 }
 

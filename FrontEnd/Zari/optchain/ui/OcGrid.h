@@ -2,6 +2,7 @@
 // heights (0 hides a row), columns of given widths, each cell drawn by the window's cell painters.
 #pragma once
 #include "FrontEnd/Zari/optchain/OcSettings.h"
+#include "FrontEnd/Zari/optchain/ui/OcWindowDrag.h"
 
 #include <QAbstractScrollArea>
 #include <functional>
@@ -40,7 +41,8 @@ public:
 signals:
     void cellClicked(int row, int column);
     void cellDoubleClicked(int row, int column);
-    // The right button released over a cell (row 0 is the heading), at a global point.
+    // The right button released over a cell, at a global point; on the heading (row 0) only when
+    // the press was there and the cursor stayed within 3 pixels (a right-drag moves the window).
     void cellRightClicked(int row, int column, const QPoint& global);
     // The left button moved far enough from its press on a cell to start a drag.
     void dragStarted(int row, int column);
@@ -68,6 +70,8 @@ private:
            m_HeadText = Rgb(230, 230, 230);
     bool m_bLines = true;
     QPoint m_PressAt{-1, -1};
+    COcWindowDrag m_Drag;
+    int m_nDragColumn = -1;
 };
 
 QColor ToQColor(Colour c);

@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/optchain/OcChainModel.h"
 #include "FrontEnd/Zari/optchain/OcCellText.h"
+#include "FrontEnd/Zari/optchain/OcChainLinks.h"
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadBuilders.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadChoices.h"
@@ -37,7 +38,10 @@ public:
     virtual bool SymbolFirstInCaption() const { return false; }
     // Registers the window for the position messages (type 35) of every account.
     virtual void RegisterPositions(bool on) { (void)on; }
-    virtual void OpenOptionOrder(const std::string& symbol) { (void)symbol; }
+    // An options order entry for a series with the clicked column's price, exchange and side.
+    virtual void OpenOptionOrder(const std::string& series, const OcClickedPrice& price) { (void)series, (void)price; }
+    // The application's exit command (57665), as the main window's menu runs it.
+    virtual void ExitApplication() {}
     // The order fields a spread built from the chain starts with (the defaults for options).
     virtual spreads::SpreadDefaults SpreadOrderDefaults() const { return {}; }
     // The order gate and the order connection for spread orders; null where nothing can send.

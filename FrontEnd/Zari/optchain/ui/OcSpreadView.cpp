@@ -255,12 +255,19 @@ void COcSpreadView::FillSpreadRow(int i)
     m_pGrid->setItem(row, 11, editable(11, Item(QString::fromStdString(s.Account))));
     m_pGrid->setItem(row, 12, editable(12, Item(QString::fromStdString(s.Tif))));
     m_pGrid->setItem(row, 13, Item(QString()));
-    auto* flip = new QPushButton("Flip", m_pGrid);
-    connect(flip, &QPushButton::clicked, this, [this, i] {
-        m_Model.FlipSpread(i);
-        Refresh();
-    });
-    m_pGrid->setCellWidget(row, 3, flip);
+    // Kept from one refresh to the next, as the graph below: a new button would first show at the
+    // viewport's left edge until the table placed it.
+    auto* flip = qobject_cast<QPushButton*>(m_pGrid->cellWidget(row, 3));
+    if (!flip) {
+        flip = new QPushButton(m_pGrid->viewport());
+        flip->setObjectName("OcFlipButton");
+        flip->setFocusPolicy(Qt::NoFocus); // the grid keeps the focus (and its scroll place)
+        connect(flip, &QPushButton::clicked, this, [this, i] {
+            m_Model.FlipSpread(i);
+            Refresh();
+        });
+        m_pGrid->setCellWidget(row, 3, flip);
+    }
     flip->setText(QString::fromStdString(m_Services.ResText(s.Side, SideEnglish(s.Side))));
     for (int c = 0; c < 14; ++c)
         m_pGrid->setItem(row + 1, c, Item(QString()));
@@ -367,6 +374,11 @@ void COcSpreadView::Refresh()
             legs->setColumnWidth(c, first ? first->columnWidth(c)
                                           : c < static_cast<int>(m_Settings.LegWidths.size()) ? m_Settings.LegWidths[static_cast<std::size_t>(c)] : 60);
         legs->horizontalHeader()->setStretchLastSection(true);
+        // A column the trader resized in one spread's legs is that width in every spread's.
+        connect(legs->horizontalHeader(), &QHeaderView::sectionResized, this, [this, legs] {
+            if (!m_bCopyingWidths)
+                CopyLegWidths(legs);
+        });
         m_LegGrids.push_back(legs);
     }
     for (int i = 0; i < m_Model.Count(); ++i) {
@@ -549,10 +561,31 @@ void COcSpreadView::ResetColumnWidths(bool pnlShown)
     static const int kLegs[9] = {80, 80, 60, 100, 60, 80, 60, 80, 80};
     for (int c = 0; c < 14; ++c)
         m_pGrid->setColumnWidth(c, c == 13 && !pnlShown ? 0 : kMain[c]);
-    for (QTableWidget* legs : m_LegGrids)
+    if (!m_LegGrids.empty()) {
+        m_bCopyingWidths = true;
         for (int c = 0; c < 8; ++c)
-            legs->setColumnWidth(c, kLegs[c]);
+            m_LegGrids.front()->setColumnWidth(c, kLegs[c]);
+        m_bCopyingWidths = false;
+        CopyLegWidths(m_LegGrids.front());
+    }
     PlaceLegGrids();
+}
+
+void COcSpreadView::CopyLegWidths(const QTableWidget* from)
+{
+    if (!from)
+        return;
+    m_bCopyingWidths = true;
+    for (QTableWidget* legs : m_LegGrids) {
+        if (legs == from)
+            continue;
+        // The last column stretches over what is left, as in the grid copied from.
+        for (int c = 0; c + 1 < from->columnCount() && c < legs->columnCount(); ++c)
+            if (legs->columnWidth(c) != from->columnWidth(c))
+                legs->setColumnWidth(c, from->columnWidth(c));
+        legs->viewport()->update();
+    }
+    m_bCopyingWidths = false;
 }
 
 void COcSpreadView::ShowPnlColumn(bool shown)

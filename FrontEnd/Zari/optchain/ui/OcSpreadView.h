@@ -44,6 +44,8 @@ public:
     void SelectFromLegs(int spread);
     // The default widths of both grids; the P/L graph column shown (120) or hidden (0).
     void ResetColumnWidths(bool pnlShown);
+    // One legs grid's column widths given to every other legs grid (the last column fills each).
+    void CopyLegWidths(const QTableWidget* from);
     void ShowPnlColumn(bool shown);
 
 signals:
@@ -82,6 +84,7 @@ private:
     QPushButton* m_pSave = nullptr;
     bool m_bFilling = false; // items set by Refresh are no edits
     bool m_bRefreshPending = false;
+    bool m_bCopyingWidths = false; // widths set by CopyLegWidths are no trader's resize
     int m_nAnchor = -1; // the spread of the last plain click
     spreads::SpreadChoices m_Choices;
     std::vector<QTableWidget*> m_LegGrids;

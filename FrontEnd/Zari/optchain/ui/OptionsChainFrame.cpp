@@ -14,10 +14,12 @@
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
 #include "FrontEnd/Zari/optchain/ui/OcCustomSpreadDlg.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
+#include "FrontEnd/Zari/optchain/ui/OcLoadProgress.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 #include "gui/controls/StatusBar.h"
+#include "msg/account/AcctMaintMsgs.h"
 #include "msg/account/Position.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -155,12 +157,16 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     connect(m_pView, &COptionsChainView::symbolChosen, this,
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
     connect(m_pView, &COptionsChainView::commandRequested, this, [this](unsigned id) { RunCommand(id); });
-    connect(m_pView, &COptionsChainView::symbolDropped, this, [this](const QString& symbol, const QString&, const QString&) {
+    connect(m_pView, &COptionsChainView::symbolDropped, this,
+            [this](const QString& symbol, const QString& first, const QString& second) {
         ChangeSymbol(symbol.toStdString(), false, true);
         if (isMinimized())
             showNormal();
         raise();
         activateWindow();
+        // The automation clients hear of the drop with the window's link group.
+        if (auto* list = tvl::frames::GetFrameList())
+            list->PostSymbolEvent(m_nLinkGroup, first.toStdString(), second.toStdString());
     });
     connect(m_pSpreadView, &COcSpreadView::legDropped, this, [this](int spread, int leg, const QString& text) {
         AdoptLegSymbol(spreads::DropOnLeg(*m_pSpreads, spread, leg, text.toStdString(), *m_pChainCache));
@@ -180,12 +186,16 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     m_bPnlShown = m_Settings.PnlGraph;
     if (!IsDefaultsSection(m_strSection) && !m_Settings.SpreadList.empty()) {
         bool overflow = false;
+        COcLoadProgress progress(this, [this](int id, const char* english) { return m_Services.ResText(id, english); });
         spreads::LoadSpreadList(*m_pSpreads, m_Settings.SpreadList, m_Services.ListSeparator(),
-                                [this](const std::string& s) { return m_Services.FindQuote(s); }, &overflow);
+                                [this](const std::string& s) { return m_Services.FindQuote(s); }, &overflow,
+                                [&progress] { progress.Step(); });
         spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
+        m_pSpreads->UpdateLoadedOpenClose(m_Settings.KeepOC);
         RequestListQuotes();
         FillSpreadChoices(-1);
         m_pSpreadView->Refresh();
+        progress.Hide();
         if (overflow)
             m_Services.Warn(m_Services.ResText(416, "Warning"),
                             m_Services.ResText(63921, "Unable to load entire spread list.  Number of spreads in list exceeds maximum allowable."));
@@ -316,7 +326,10 @@ bool COptionsChainFrame::RunCommand(unsigned id)
     }
     case ID_OPEN_OPTION_ORDER:
         if (const COcRow* o = m_pView->GetFocusedOption(); o && o->Quote && !o->SymbolKey.empty())
-            m_Services.OpenOptionOrder(o->SymbolKey);
+            m_Services.OpenOptionOrder(o->SymbolKey, ClickedPrice(*o->Quote, m_pView->FocusedColumnId()));
+        return true;
+    case ID_APP_EXIT:
+        m_Services.ExitApplication();
         return true;
     case ID_EXPAND_EXPIRIES:
     case ID_COLLAPSE_EXPIRIES:
@@ -381,6 +394,7 @@ bool COptionsChainFrame::BuildSpreadFromChain(int type)
                                                     custom && dlg.StockLeg());
     if (s < 0)
         return false;
+    m_pSpreads->UpdateAllOpenClose(s);
     FillSpreadChoices(s);
     m_pSpreadView->Refresh();
     return true;
@@ -450,8 +464,17 @@ void COptionsChainFrame::OnSubscribedData(CBaseMsg* msg, void*)
                 m_bSpreadsDirty = true;
         }
     } else if (msg->MsgType == 35) {
-        if (auto* p = dynamic_cast<CPositionMsg*>(msg))
+        if (auto* p = dynamic_cast<CPositionMsg*>(msg)) {
             m_pModel->OnPositionUpdate(p->Sym, p->Instrument);
+            // A position that changed may turn a leg's default open into close.
+            m_pSpreads->OnAccountChanged(p->Acct);
+            m_bSpreadsDirty = true;
+        }
+    } else if (msg->MsgType == 64) {
+        if (auto* a = dynamic_cast<CAcctMaintRqstMsg*>(msg)) {
+            m_pSpreads->OnAccountChanged(a->Acct);
+            m_bSpreadsDirty = true;
+        }
     }
 }
 

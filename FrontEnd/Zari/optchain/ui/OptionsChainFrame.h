@@ -26,7 +26,8 @@ public:
     static constexpr int kWindowKind = 139;
     enum : unsigned { ID_SHOW_MENU = 32804, ID_SETTINGS = 33172, ID_REMOVE_TAB = 33174, ID_REMOVE_ALL_TABS = 33176,
                       ID_EXPAND_EXPIRIES = 33179, ID_COLLAPSE_EXPIRIES = 33180, ID_OPEN_OPTION_ORDER = 33181,
-                      ID_ALL_STRIKES = 33185, ID_NEAR_STRIKES = 33186, ID_LINK_SYMBOL = 32853, ID_LINK_PRICE = 32904 };
+                      ID_ALL_STRIKES = 33185, ID_NEAR_STRIKES = 33186, ID_LINK_SYMBOL = 32853, ID_LINK_PRICE = 32904,
+                      ID_APP_EXIT = 57665 };
     COptionsChainFrame(IOcServices& services, int number, bool firstOfKind, QWidget* parent = nullptr);
     ~COptionsChainFrame() override;
 

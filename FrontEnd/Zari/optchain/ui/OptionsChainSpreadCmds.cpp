@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadList.h"
 #include "FrontEnd/Zari/optchain/spreads/OcSpreadTypes.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
+#include "FrontEnd/Zari/optchain/ui/OcLoadProgress.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
@@ -137,15 +138,19 @@ bool COptionsChainFrame::LoadSpreadFile(const std::string& path)
         m_Services.Warn(caption, WithPath(m_Services.ResText(3521, "The file %s could not be opened."), path));
         return false;
     }
+    COcLoadProgress progress(this, [this](int id, const char* english) { return m_Services.ResText(id, english); });
     const spreads::ListLoad load = spreads::LoadSpreadFileLines(
-        *m_pSpreads, lines, m_Services.ListSeparator(), [this](const std::string& s) { return m_Services.FindQuote(s); });
+        *m_pSpreads, lines, m_Services.ListSeparator(), [this](const std::string& s) { return m_Services.FindQuote(s); },
+        [&progress] { progress.Step(); });
     spreads::ResolveQualifierIds(*m_pSpreads, m_Services.SpreadCellChoices());
+    m_pSpreads->UpdateLoadedOpenClose(m_Settings.KeepOC);
     const COcRow& under = m_pModel->Underlying();
     m_pSpreads->ApplySymbolFilter(under.Quote ? under.Quote->Sym : std::string(), m_Settings.FilterBySym);
     RequestListQuotes();
     FillSpreadChoices(-1);
     m_pSpreadView->Refresh();
     m_pSpreadView->SelectAllSpreads();
+    progress.Hide();
     if (load.Overflow)
         m_Services.Warn(m_Services.ResText(416, "Warning"),
                         m_Services.ResText(63921, "Unable to load entire spread list.  Number of spreads in list exceeds maximum allowable."));
@@ -262,7 +267,7 @@ void COptionsChainFrame::OnSpreadReply(CQuoteRplyMsg& reply)
         return;
     }
     if (spreads::ResolveLegQuotes(*m_pSpreads, [this](const std::string& s) { return m_Services.FindQuote(s); },
-                                  m_Services.Today(), *m_pChainCache)) {
+                                  m_Services.Today(), *m_pChainCache, m_Settings.KeepOC)) {
         FillSpreadChoices(-1);
         m_bSpreadsDirty = true;
     }
@@ -284,7 +289,7 @@ void COptionsChainFrame::AdoptLegSymbol(const std::string& symbol)
     if (CQuoteInfo* q = m_Services.FindQuote(symbol)) {
         // The cache knows the series already: the leg is whole again at once.
         spreads::ResolveLegQuotes(*m_pSpreads, [q, symbol](const std::string& s) { return s == symbol ? q : nullptr; },
-                                  m_Services.Today(), *m_pChainCache);
+                                  m_Services.Today(), *m_pChainCache, m_Settings.KeepOC);
         spreads::FlushLegQuotes(*m_pSpreads, m_Services.FormatOptions().Decimals);
     }
     m_Services.RequestLegQuote(symbol, "O");
@@ -371,6 +376,7 @@ QMenu* COptionsChainFrame::BuildHeadingMenu(bool onStrikes)
     add(win, SC_CLOSE, 2612, "Close", true);
     menu->addSeparator();
     add(menu, ID_CLOSE_WINDOW, 2616, "Close Window", true);
+    add(menu, ID_APP_EXIT, 2617, "Exit", false);
     return menu;
 }
 

@@ -14,6 +14,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -274,6 +275,26 @@ void COptionsChainView::dragMoveEvent(QDragMoveEvent* e)
         e->setDropAction(Qt::CopyAction);
         e->accept();
     }
+}
+
+void COptionsChainView::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        m_Drag.Press(this, e->globalPosition().toPoint());
+    QWidget::mousePressEvent(e);
+}
+
+void COptionsChainView::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!m_Drag.Move(e->globalPosition().toPoint()))
+        QWidget::mouseMoveEvent(e);
+}
+
+void COptionsChainView::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton)
+        m_Drag.Release(e->globalPosition().toPoint());
+    QWidget::mouseReleaseEvent(e);
 }
 
 void COptionsChainView::dropEvent(QDropEvent* e)

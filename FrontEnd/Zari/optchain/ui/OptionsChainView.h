@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/optchain/OcChainModel.h"
 #include "FrontEnd/Zari/optchain/ui/OcCells.h"
+#include "FrontEnd/Zari/optchain/ui/OcWindowDrag.h"
 
 #include <QWidget>
 #include <memory>
@@ -73,6 +74,10 @@ protected:
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    // A right-button drag on the background moves the window.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     void StartDrag(int row, int column);
@@ -96,6 +101,7 @@ private:
     int m_nRowHeight = 18;
     int m_nSelectedRow = -1;
     int m_nSelectedColumn = -1;
+    COcWindowDrag m_Drag;
 };
 
 } // namespace tvl::optchain

@@ -241,6 +241,7 @@ public:
                                                 : FindPosition(symbol, acct, instrument);
         return p ? p->Position : 0;
     }
+    int AccountFlags2(const std::string& acct) const override { return m_Sender.AccountFlags2(acct); }
     void RequestLegQuote(const std::string& fullSymbol, const std::string& source) override
     {
         CQuoteRqstMsg rqst;
@@ -294,7 +295,7 @@ public:
     void RegisterPositions(bool on) override
     {
         if (m_pFrame)
-            RegisterKeys(m_Global, *m_pFrame, Accounts(), {35}, on);
+            RegisterKeys(m_Global, *m_pFrame, Accounts(), {35, 64}, on);
     }
     tvl::optchain::spreads::SpreadDefaults SpreadOrderDefaults() const override
     {
@@ -307,7 +308,7 @@ public:
         // Without a listing default the first option destination of the trader's list.
         if (CBaseCache* cache = m_Global.ClientCache(); d.Dest.empty() && cache)
             for (const auto& p : cache->m_lstPropDests)
-                if (p && p->Instrument == 'O' && p->Dest != "*" && p->Type != 'A') {
+                if (IsOptionDest(p.get())) {
                     d.Dest = Trimmed(p->Dest);
                     break;
                 }
@@ -331,7 +332,8 @@ public:
         p.TifListed = in(g ? &g->m_lstTifs : nullptr);
         if (CBaseCache* cache = m_Global.ClientCache())
             for (const auto& d : cache->m_lstPropDests)
-                if (d && d->Instrument == 'O' && Trimmed(d->Dest) != "*" && d->Type != 'A')
+                if (IsOptionDest(d.get()) &&
+                    std::find(p.Dests.begin(), p.Dests.end(), Trimmed(d->Dest)) == p.Dests.end())
                     p.Dests.push_back(Trimmed(d->Dest));
         p.Accounts = Accounts();
         p.Text = [this](int id, const char* english) { return ResText(id, english); };
@@ -342,15 +344,25 @@ public:
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return g && !g->Delimiter.empty() ? g->Delimiter[0] : ',';
     }
+    // An option destination the trader may choose: not the "*" default nor an algo kind, and
+    // enabled in the destination settings.
+    static bool IsOptionDest(const CPropDestItemEx* d)
+    {
+        return d && d->Instrument == 'O' && Trimmed(d->Dest) != "*" && d->Type != 'A' && d->Switch4;
+    }
     static std::string Trimmed(const std::string& t)
     {
         const auto a = t.find_first_not_of(' ');
         return a == std::string::npos ? std::string() : t.substr(a, t.find_last_not_of(' ') - a + 1);
     }
 
-    void OpenOptionOrder(const std::string& symbol) override
+    void ExitApplication() override { m_Global.Windows().PostMainCommand(57665); }
+    // The series with the clicked price: the order entry reads the price, the from-bid flag and
+    // the exchange code from the opener's values.
+    void OpenOptionOrder(const std::string& series, const tvl::optchain::OcClickedPrice& price) override
     {
-        m_Global.Windows().Opener().OpenOptionsOe(false, symbol, "", 0, 0, 0, "", 0, nullptr, 0, "", "", "", "");
+        m_Global.Windows().Opener().OpenOptionsOe(false, series, "", price.Exch, price.Price, price.BidSide ? 1 : 0, "", 0,
+                                                  nullptr, 0, "", "", "", "");
     }
 
     CGlobal& m_Global;

@@ -1,9 +1,12 @@
 // The spread pane's rows on three fixture spreads: flips, leg limits, expanding, the symbol filter,
 // open/close defaults and which price fields are enabled.
 #include "FrontEnd/Zari/optchain/OcSpreadModel.h"
+#include "FrontEnd/Zari/optchain/spreads/OcSpreadEdits.h"
 #include "tests/FrontEnd/Zari/optchain/ChainFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace {
 
@@ -12,7 +15,13 @@ using namespace tvl::optchain;
 struct FakeSpreadHost : IOcSpreadHost {
     long long qty = 0;
     std::vector<std::string> requested;
+    std::map<std::string, int> flags2; // by account
     long long PositionQty(const std::string&, const std::string&, char) override { return qty; }
+    int AccountFlags2(const std::string& acct) const override
+    {
+        const auto it = flags2.find(acct);
+        return it == flags2.end() ? 0 : it->second;
+    }
     void RequestLegQuote(const std::string& s, const std::string& src) override { requested.push_back(s + "@" + src); }
 };
 
@@ -123,6 +132,52 @@ TEST_F(SpreadRows, OpenCloseDefaultsFollowThePosition)
         EXPECT_EQ(model.GetDefaultOpenClose(0, 0, ""), c.buyLeg) << c.qty;
         EXPECT_EQ(model.GetDefaultOpenClose(0, 1, ""), c.sellLeg) << c.qty;
     }
+}
+
+// Open/close is offered only in an account that lets the trader choose it; changing the account, the
+// side or the position gives the legs their defaults again.
+TEST_F(SpreadRows, AccountEditsFlipsAndPositionsRecheckOpenClose)
+{
+    host.flags2 = {{"CASH", 0x100}, {"MARGIN", 0x200 | 0x1}};
+    host.qty = 5;
+    auto cells = [this] {
+        std::vector<std::pair<bool, int>> out;
+        for (const COcLeg& l : model.Spread(0).Legs)
+            out.push_back({l.OpenCloseEditable, l.OpenClose});
+        return out;
+    };
+    using Cells = std::vector<std::pair<bool, int>>;
+    ASSERT_TRUE(spreads::ApplySpreadEdit(model, 0, spreads::kColAccount, "CASH", ','));
+    EXPECT_EQ(cells(), (Cells{{false, 0}, {false, 0}}));
+    ASSERT_TRUE(spreads::ApplySpreadEdit(model, 0, spreads::kColAccount, "MARGIN", ','));
+    EXPECT_EQ(cells(), (Cells{{true, kOpenText}, {true, kCloseText}})) << "long 5: the sell leg closes";
+    model.FlipSpread(0);
+    EXPECT_EQ(cells(), (Cells{{true, kCloseText}, {true, kOpenText}}));
+    host.qty = -5;
+    model.OnAccountChanged("CASH"); // another account's update leaves the spread alone
+    EXPECT_EQ(cells(), (Cells{{true, kCloseText}, {true, kOpenText}}));
+    model.OnAccountChanged("MARGIN");
+    EXPECT_EQ(cells(), (Cells{{true, kOpenText}, {true, kCloseText}}));
+    // The side edited in the leg's cell.
+    ASSERT_TRUE(spreads::ApplyLegEdit(model, 0, 0, spreads::kLegColSide, "Buy", kBuyText));
+    EXPECT_EQ(cells()[0], (std::pair<bool, int>{true, kCloseText}));
+    ASSERT_TRUE(spreads::ApplySpreadEdit(model, 0, spreads::kColAccount, "UNKNOWN", ','));
+    EXPECT_EQ(cells(), (Cells{{false, 0}, {false, 0}}));
+}
+
+TEST_F(SpreadRows, ALoadedOpenCloseStaysOnlyWithKeepOc)
+{
+    host.flags2 = {{"MARGIN", 0x200}};
+    model.Spread(0).Account = "MARGIN";
+    for (COcLeg& l : model.Spread(0).Legs) {
+        l.OpenClose = kCloseText;
+        l.OpenCloseGiven = true;
+    }
+    model.UpdateLoadedOpenClose(true);
+    EXPECT_EQ(model.Spread(0).Legs[0].OpenClose, kCloseText);
+    model.UpdateLoadedOpenClose(false);
+    EXPECT_EQ(model.Spread(0).Legs[0].OpenClose, kOpenText) << "no position: the default";
+    EXPECT_EQ(model.Spread(1).Legs[0].OpenClose, 0) << "a spread without an account offers none";
 }
 
 TEST_F(SpreadRows, ThePriceEnablesTheQualifierAndStopLimitTheStop)

@@ -5,6 +5,8 @@
 #include "tests/FrontEnd/Zari/optchain/ChainFixture.h"
 #include "tests/support/Screenshot.h"
 
+#include <QHeaderView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -114,6 +116,28 @@ TEST(OcSpreadPane, LegsGridsFollowTheirRowsFlipAndCollapse)
     EXPECT_EQ(view.SelectedSpreads(), std::vector<int>{1}) << "Ctrl toggles";
     clickLegs(2, Qt::ShiftModifier);
     EXPECT_EQ(view.SelectedSpreads(), (std::vector<int>{1, 2})) << "Shift takes the spreads from the last plain click's";
+
+    // The trader drags the right edge of one spread's expiry heading: every spread's legs follow.
+    QHeaderView* head = view.LegsGrid(1)->horizontalHeader();
+    const int edge = head->sectionViewportPosition(3) + head->sectionSize(3) - 1;
+    const int wide = head->sectionSize(3) + 37;
+    auto mouse = [&](QEvent::Type t, int x, Qt::MouseButtons held) {
+        const QPointF at(x, head->height() / 2);
+        QMouseEvent e(t, at, head->viewport()->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(head->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, edge, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge + 20, Qt::LeftButton);
+    mouse(QEvent::MouseMove, edge + 37, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, edge + 37, Qt::NoButton);
+    ASSERT_EQ(head->sectionSize(3), wide) << "the drag did not resize the column";
+    for (int s : {0, 2})
+        EXPECT_EQ(view.LegsGrid(s)->columnWidth(3), wide) << "spread " << s;
+    EXPECT_EQ(view.LegsGrid(0)->columnWidth(2), view.LegsGrid(1)->columnWidth(2));
+    // A reset gives every legs grid the default widths again.
+    view.ResetColumnWidths(false);
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(view.LegsGrid(s)->columnWidth(3), 100) << "spread " << s;
 }
 
 } // namespace
