@@ -174,6 +174,15 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     row.Editable[ColSel] = r.Open;
 }
 
+void CAoeOrderList::ForgetOrders()
+{
+    for (CAoeChildRow& row : m_rows) {
+        row.RecordId = 0;
+        row.Row.Data.RecordId = 0;
+        row.Open = false;
+    }
+}
+
 int CAoeOrderList::RowOf(int recordId) const
 {
     for (std::size_t i = 0; i < m_rows.size(); ++i)

@@ -196,9 +196,9 @@ void ApplySlicingRules(CAoeRow& row)
 void ApplyPriceRule(CAoeRow& row, const CAoeRowContext& ctx)
 {
     const std::string& price = row.Text[ColPrice];
-    const bool numeric = std::any_of(price.begin(), price.end(), [&](char c) {
-        return c == '(' || c == ')' || c == ctx.DecimalSeparator || (c >= '0' && c <= '9');
-    });
+    const bool numeric =
+        std::any_of(price.begin(), price.end(), [](char c) { return c == '(' || c == ')' || (c >= '0' && c <= '9'); }) ||
+        (!ctx.DecimalSeparator.empty() && price.find(ctx.DecimalSeparator) != std::string::npos);
     if (!numeric)
         row.Text[ColPriceType].clear();
     row.Editable[ColPriceType] = numeric;

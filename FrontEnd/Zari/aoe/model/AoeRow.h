@@ -28,7 +28,7 @@ struct CAoeRowContext {
     // The real destination of an equity destination name; empty for one the shell does not know.
     std::function<std::string(const std::string&)> RealDest;
     bool LocateOption = false;    // the station's locate bit: short rows take a locate broker
-    char DecimalSeparator = '.';
+    std::string DecimalSeparator = ".";   // the user's, set by the shell at start-up
     std::string T(unsigned id) const { return Text ? Text(id) : std::string(); }
 };
 

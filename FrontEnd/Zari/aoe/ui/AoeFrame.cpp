@@ -236,9 +236,21 @@ void CAoeFrame::OnSubscribedData(CBaseMsg* msg, void*)
     }
 }
 
-void CAoeFrame::OnOrderListReply(void*) { m_pOrderView->Refresh(); }
-// A rebuilt cache has new order records; the rows are found again.
-void CAoeFrame::OnCacheRefresh() { m_pOrderView->Refresh(); }
+// Only the equity order list holds this window's orders.
+void CAoeFrame::OnOrderListReply(void* value)
+{
+    if (value == nullptr || *static_cast<const char*>(value) == 'E')
+        m_pOrderView->Refresh();
+}
+
+// The cache's order records are gone: no row of either pane keeps one (the equity list's reply
+// loads the child rows again).
+void CAoeFrame::OnCacheRebuilt()
+{
+    for (CAoeRow& row : m_pStagedView->List().Rows())
+        row.Data.RecordId = 0;
+    m_pOrderView->ForgetOrders();
+}
 
 void CAoeFrame::OnReply(CBaseMsg* msg)
 {

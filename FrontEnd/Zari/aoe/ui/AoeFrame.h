@@ -62,7 +62,7 @@ public:
     void OnPropDestList() override;
     void OnLoggedIn() override;
     void OnOrderListReply(void* value) override;
-    void OnCacheRefresh() override;
+    void OnCacheRebuilt() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

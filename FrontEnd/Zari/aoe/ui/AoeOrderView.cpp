@@ -254,6 +254,13 @@ void CAoeOrderView::Refresh()
     ShowRows();
 }
 
+void CAoeOrderView::ForgetOrders()
+{
+    EndEdit();
+    m_list.ForgetOrders();
+    ShowRows();
+}
+
 void CAoeOrderView::ShowRows()
 {
     m_bFilling = true;

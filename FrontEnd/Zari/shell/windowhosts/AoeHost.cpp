@@ -61,6 +61,7 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return d ? d->RealDest : std::string();
     };
     s->Row.LocateOption = (g.m_StationCfg.Features[1] & 0x40) != 0;
+    s->Row.DecimalSeparator = g.m_strDecimalSep;
     s->Destinations = [&g] {
         std::vector<std::string> names;
         if (CBaseCache* cache = g.ClientCache())
