@@ -204,6 +204,17 @@ void ApplyPriceRule(CAoeRow& row, const CAoeRowContext& ctx)
     row.Editable[ColPriceType] = numeric;
 }
 
+std::vector<std::string> TifChoicesOf(char marketMode, const std::vector<std::string>& offered)
+{
+    if (marketMode == 'L')
+        return {"DAY"};
+    std::vector<std::string> out;
+    for (const char* t : {"DAY", "GTC", "GTX", "IOC", "OPG", "EXT", "NOW", "FOK"})
+        if (std::find(offered.begin(), offered.end(), t) != offered.end())
+            out.emplace_back(t);
+    return out;
+}
+
 void ApplyAllRules(CAoeRow& row, const CAoeRowContext& ctx)
 {
     FillStrategyChoices(row, ctx);

@@ -54,6 +54,10 @@ void ApplySlicingRules(CAoeRow& row);
 void ApplyPriceRule(CAoeRow& row, const CAoeRowContext& ctx);
 void ApplyAllRules(CAoeRow& row, const CAoeRowContext& ctx);
 
+// The time-in-force list of a row: "DAY" alone in market mode 'L', else each time in force the
+// trader is offered, in the window's own order.
+std::vector<std::string> TifChoicesOf(char marketMode, const std::vector<std::string>& offered);
+
 // The time cell's text of a time ("HH:MM:SS"; midnight for the zero time) and back.
 std::string TimeCellText(CTime t);
 CTime TimeOfCell(const std::string& text);

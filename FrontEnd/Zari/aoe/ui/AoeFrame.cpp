@@ -213,12 +213,14 @@ bool CAoeFrame::OpenSettingsSheet()
             ctx.PriceWords.push_back(w);
     ctx.LocateBroker = m_settings.Defaults.LocateBroker;
     CAoeSettingsSheet sheet(ctx, m_pStagedView->Defaults, m_pStagedView->KeepAcrossDays, m_pStagedView->GetColumns(),
-                            this);
+                            m_pOrderView->GetColumns(), m_pStagedView->GtcRule, this);
     if (sheet.exec() != QDialog::Accepted)
         return false;
     m_pStagedView->Defaults = sheet.Defaults();
     m_pStagedView->KeepAcrossDays = sheet.KeepAcrossDays();
+    m_pStagedView->GtcRule = sheet.GtcRule();
     m_pStagedView->ApplyColumns(sheet.Columns());
+    m_pOrderView->ApplyColumns(sheet.OrderColumns());
     return true;
 }
 

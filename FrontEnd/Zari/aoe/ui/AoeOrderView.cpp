@@ -89,6 +89,9 @@ CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
             case ColAgg:
             case ColRisk: return r.Options[static_cast<std::size_t>(col)];
             case ColPeg: return texts({6538, 6539, 6540});
+            case ColTif:
+                return TifChoicesOf(s.MarketMode ? s.MarketMode() : 0,
+                                    s.OfferedTifs ? s.OfferedTifs() : std::vector<std::string>{});
             case ColPrice: {
                 free = true;
                 std::vector<std::string> out;

@@ -17,6 +17,10 @@ struct CAoeServices {
     // Equity strategy destinations that are enabled, without "*".
     std::function<std::vector<std::string>()> Destinations;
     std::function<std::vector<std::string>()> Accounts;
+    // The station's market mode ('L' keeps orders to the day) and the times in force the trader
+    // is offered, as they stand when asked.
+    std::function<char()> MarketMode;
+    std::function<std::vector<std::string>()> OfferedTifs;
     // The order gate: true when the order went out (a refusal has shown its own message);
     // keepMinQty: the order's minimum quantity is its own, not the gate's default.
     std::function<bool(COrderMsg&, CBaseFrame*, bool keepMinQty)> SendOrder;

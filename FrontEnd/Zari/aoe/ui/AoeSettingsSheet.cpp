@@ -1,6 +1,7 @@
-// The settings sheet's two pages: defaults with their checks and the staged columns shown.
+// The settings sheet's two pages: defaults with their checks and the columns of both panes.
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeChildColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeColumns.h"
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace tvl::aoe;
 
 namespace {
@@ -29,9 +32,10 @@ QTime TimeOf(const std::string& hhmmss)
 } // namespace
 
 CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& defaults, bool keepAcrossDays,
-                                     std::vector<std::pair<int, int>> columns, QWidget* parent)
-    : QDialog(parent), m_ctx(std::move(ctx)), m_defaults(defaults), m_bKeep(keepAcrossDays),
-      m_columnsIn(std::move(columns))
+                                     std::vector<std::pair<int, int>> columns,
+                                     std::vector<std::pair<int, int>> orderColumns, bool gtcRule, QWidget* parent)
+    : QDialog(parent), m_ctx(std::move(ctx)), m_defaults(defaults), m_bKeep(keepAcrossDays), m_bGtc(gtcRule),
+      m_columnsIn(std::move(columns)), m_orderIn(std::move(orderColumns))
 {
     auto T = [this](unsigned id) { return Q(m_ctx.Text ? m_ctx.Text(id) : std::string()); };
     setWindowTitle(T(4807));
@@ -100,6 +104,11 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
     m_pKeep->setProperty("ctrlId", 1183);
     m_pKeep->setChecked(m_bKeep);
     form->addRow(QString(), m_pKeep);
+    // The staged view's time-in-force flag travels through the page hidden.
+    m_pGtc = new QCheckBox(general);
+    m_pGtc->setProperty("ctrlId", 2165);
+    m_pGtc->setChecked(m_bGtc);
+    m_pGtc->hide();
     m_pTabs->addTab(general, T(63211));
     RefreshStrategies();
     const int at = m_combos[1163]->findText(Q(m_defaults.Strategy), Qt::MatchFixedString);
@@ -109,30 +118,42 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
         connect(m_edits[id], &QLineEdit::textChanged, this, [this] { UpdateEnabling(); });
     UpdateEnabling();
 
-    // The display page (299): the staged view's columns, checked while shown.
+    // The display page (299): the columns of both panes, ticked while shown.
     auto* display = new QWidget;
     display->setProperty("dialogId", 299);
     auto* dl = new QVBoxLayout(display);
-    m_pStaged = new QListWidget(display);
-    m_pStaged->setProperty("ctrlId", 1033);
-    for (const auto& [id, width] : m_columnsIn) {
-        auto* it = new QListWidgetItem(T(ColumnOf(id).Title), m_pStaged);
-        it->setData(Qt::UserRole, id);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(width > 0 ? Qt::Checked : Qt::Unchecked);
-    }
-    dl->addWidget(m_pStaged);
-    auto* buttons = new QHBoxLayout;
-    for (const auto& [id, on] : {std::pair<unsigned, bool>{1119, false}, {1120, true}}) {
-        auto* b = new QPushButton(T(on ? 63207 : 63208), display);
-        b->setProperty("ctrlId", id);
-        connect(b, &QPushButton::clicked, this, [this, on = on] {
-            for (int i = 0; i < m_pStaged->count(); ++i)
-                m_pStaged->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-        });
-        buttons->addWidget(b);
-    }
-    dl->addLayout(buttons);
+    auto columnList = [&](unsigned id, const std::vector<std::pair<int, int>>& layout, auto title) {
+        auto* list = new QListWidget(display);
+        list->setProperty("ctrlId", id);
+        for (const auto& [col, width] : layout) {
+            auto* it = new QListWidgetItem(T(title(col)), list);
+            it->setData(Qt::UserRole, col);
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(width > 0 ? Qt::Checked : Qt::Unchecked);
+        }
+        dl->addWidget(list);
+        return list;
+    };
+    // Buttons that tick or untick a list, from entry `from` on.
+    auto tickButtons = [&](QListWidget* list, std::initializer_list<std::tuple<unsigned, bool, int>> buttons) {
+        auto* row = new QHBoxLayout;
+        for (const auto& [id, on, from] : buttons) {
+            auto* b = new QPushButton(T(on ? 63207 : 63208), display);
+            b->setProperty("ctrlId", id);
+            connect(b, &QPushButton::clicked, this, [this, list, on = on, from = from] {
+                for (int i = from; i < list->count(); ++i)
+                    list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+                KeepFixedOrderColumns();
+            });
+            row->addWidget(b);
+        }
+        dl->addLayout(row);
+    };
+    m_pStaged = columnList(1033, m_columnsIn, [](int col) { return ColumnOf(col).Title; });
+    tickButtons(m_pStaged, {{1119, false, 0}, {1120, true, 0}});
+    m_pOrders = columnList(1034, m_orderIn, [](int type) { return ChildColumnOf(type).Title; });
+    tickButtons(m_pOrders, {{1122, false, 1}, {1121, true, 0}});
+    connect(m_pOrders, &QListWidget::itemChanged, this, [this] { KeepFixedOrderColumns(); });
     m_pTabs->addTab(display, T(63212));
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -163,6 +184,17 @@ void CAoeSettingsSheet::RefreshStrategies()
         strategy->addItem(Q(s));
     // The previous strategy is chosen again, whatever its case.
     strategy->setCurrentIndex(was.isEmpty() ? -1 : strategy->findText(was, Qt::MatchFixedString));
+}
+
+void CAoeSettingsSheet::KeepFixedOrderColumns()
+{
+    // The child pane's column named by text 2894 cannot be hidden.
+    const QString fixed = QString::fromStdString(m_ctx.Text ? m_ctx.Text(2894) : std::string());
+    for (int i = 0; i < m_pOrders->count(); ++i) {
+        QListWidgetItem* it = m_pOrders->item(i);
+        if (!fixed.isEmpty() && it->checkState() != Qt::Checked && it->text().compare(fixed, Qt::CaseInsensitive) == 0)
+            it->setCheckState(Qt::Checked);
+    }
 }
 
 void CAoeSettingsSheet::UpdateEnabling()
@@ -206,18 +238,14 @@ void CAoeSettingsSheet::accept()
     m_defaults.PairID = m_edits[1179]->text().toStdString();
     m_defaults.LocateBroker = m_combos[1458]->currentText().toStdString();
     m_bKeep = m_pKeep->isChecked();
-    m_columnsOut.clear();
-    for (int i = 0; i < m_pStaged->count(); ++i) {
-        const int id = m_pStaged->item(i)->data(Qt::UserRole).toInt();
-        int width = 0;
-        if (m_pStaged->item(i)->checkState() == Qt::Checked) {
-            for (const auto& [cid, w] : m_columnsIn)
-                if (cid == id)
-                    width = w;
-            if (width <= 0)
-                width = 60;
-        }
-        m_columnsOut.emplace_back(id, width);
-    }
+    m_bGtc = m_pGtc->isChecked();
+    auto ticks = [](const QListWidget* list) {
+        std::vector<std::pair<int, bool>> out;
+        for (int i = 0; i < list->count(); ++i)
+            out.emplace_back(list->item(i)->data(Qt::UserRole).toInt(), list->item(i)->checkState() == Qt::Checked);
+        return out;
+    };
+    m_columnsOut = ColumnsFromChecks(ticks(m_pStaged), m_columnsIn);
+    m_orderOut = ColumnsFromChecks(ticks(m_pOrders), m_orderIn);
     QDialog::accept();
 }

@@ -124,7 +124,9 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
                 return out;
             }
             case ColPriceType: return texts({3064, 2681});
-            case ColTif: return {"DAY", "GTC", "GTX", "IOC", "OPG", "EXT", "NOW", "FOK"};
+            case ColTif:
+                return TifChoicesOf(s.MarketMode ? s.MarketMode() : 0,
+                                    s.OfferedTifs ? s.OfferedTifs() : std::vector<std::string>{});
             case ColMoo:
             case ColMoc:
             case ColOpportunistic:

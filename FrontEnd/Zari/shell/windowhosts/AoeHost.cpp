@@ -72,6 +72,11 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return names;
     };
     s->Accounts = [&g] { return AoeAccountsOf(g); };
+    s->MarketMode = [&g] { return g.GetLiteMode(); };
+    s->OfferedTifs = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs ? std::vector<std::string>(gs->m_lstTifs.begin(), gs->m_lstTifs.end()) : std::vector<std::string>{};
+    };
     s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame, bool keepMinQty) {
         CBaseCache* cache = g.ClientCache();
         CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, 'E') : nullptr;

@@ -137,3 +137,12 @@ TEST(AoeRules, ShortRowsTakeALocateOnlyWithTheOption)
     EXPECT_TRUE(row.Editable[ColLocateQty]);
     EXPECT_TRUE(row.Editable[ColLocateTime]);
 }
+
+TEST(AoeRules, TimeInForceListFollowsTheMarketModeAndTheTradersList)
+{
+    const std::vector<std::string> offered{"FOK", "IOC", "DAY", "GTC", "GTD"};
+    EXPECT_EQ(TifChoicesOf(0, offered), (std::vector<std::string>{"DAY", "GTC", "IOC", "FOK"}));
+    EXPECT_EQ(TifChoicesOf('L', offered), (std::vector<std::string>{"DAY"}));
+    EXPECT_EQ(TifChoicesOf('L', {}), (std::vector<std::string>{"DAY"}));
+    EXPECT_TRUE(TifChoicesOf(0, {}).empty());
+}

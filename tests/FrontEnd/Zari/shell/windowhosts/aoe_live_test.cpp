@@ -4,6 +4,7 @@
 // loaded at the open, the settings sheet's checks, and refused orders kept in the list.
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -34,6 +35,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMimeData>
 #include <QSpinBox>
@@ -345,6 +348,24 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
         tvltest::SaveScreenshot(sheet, "aoe_settings_sheet");
         sheet->Field(1114)->setText("0");
         sheet->Combo(1162)->setCurrentText("BAML");
+        // The display page: every child column but the first unticked, then the symbol ticked.
+        sheet->Tabs()->setCurrentIndex(1);
+        QPushButton* allButFirst = nullptr;
+        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+            if (b->property("ctrlId").toUInt() == 1122)
+                allButFirst = b;
+        EXPECT_TRUE(allButFirst && allButFirst->isVisible());
+        if (allButFirst)
+            QTest::mouseClick(allButFirst, Qt::LeftButton);
+        QListWidget* orders = sheet->OrderList();
+        for (int i = 0; i < orders->count(); ++i) {
+            if (orders->item(i)->data(Qt::UserRole).toInt() == 3)
+                orders->item(i)->setCheckState(Qt::Checked);
+            else if (i > 0)
+                EXPECT_EQ(orders->item(i)->checkState(), Qt::Unchecked) << i;
+        }
+        EXPECT_EQ(orders->item(0)->checkState(), Qt::Checked);
+        tvltest::SaveScreenshot(sheet, "aoe_settings_display_page");
         sheet->accept();
         closed = !sheet->isVisible();
     };
@@ -353,6 +374,15 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     ASSERT_TRUE(PumpLive([&] { return closed; }, 10000));
     EXPECT_TRUE(refusedOnce) << "150 slices were taken; last box: " << answers.LastText();
     EXPECT_EQ(aoe->StagedView()->Defaults.Dest, "BAML");
+    {
+        // The lower pane shows its check column and the symbol only.
+        CAoeOrderView* view = aoe->OrderView();
+        std::vector<int> shown;
+        for (int g = 0; g < view->Grid()->columnCount(); ++g)
+            if (!view->Grid()->isColumnHidden(g) && view->Grid()->columnWidth(g) > 0)
+                shown.push_back(view->TypeOf(g));
+        EXPECT_EQ(shown, (std::vector<int>{0, 3}));
+    }
 
     // The three checked rows go to the gate: it refuses the one of an account the trader does not
     // have, in its own box, and that row stays checked beside the unchecked one; the server refuses
