@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+#include "FrontEnd/Zari/aoe/ui/AoeWindowDrag.h"
 #include "msg/base/BaseMsg.h"
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderMsg.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -99,6 +101,12 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     m_pOrderView->ApplyColumns(ParseChildColumns(m_settings.StageCols, m_settings.StageWidths));
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // Either pane's background and heading row move the window by a right-button drag.
+    m_pDrag = new CAoeWindowDrag(*this, [this](const QPoint& at) { ShowListMenu(at); }, this);
+    for (QTableWidget* grid : {m_pStagedView->Grid(), m_pOrderView->Grid()})
+        m_pDrag->AddHeader(grid->horizontalHeader()->viewport());
+    m_pDrag->AddBackground(m_pStagedView);
+    m_pDrag->AddBackground(m_pOrderView);
 }
 
 CAoeFrame::~CAoeFrame()

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -419,11 +420,39 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     EXPECT_EQ(staged->item(2, aoe->StagedView()->GridColumnOf(ColPrice))->text().toStdString(), ::LoadResString(2879));
     tvltest::SaveScreenshot(aoe, "aoe_refused_rows_staged");
 
-    // A right click on the header opens the window menu with the frame's two menus.
+    // A right-button drag on either pane's heading row, or on a pane's background, moves the window
+    // and keeps its size; no menu opens for a drag.
+    // The cursor on the screen: the widget under it moves with the window.
+    auto rightButton = [](QWidget* w, QEvent::Type type, QPoint global) {
+        const QPoint local = w->mapFromGlobal(global);
+        QMouseEvent e(type, QPointF(local), QPointF(global), Qt::RightButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (QWidget* from : {staged->horizontalHeader()->viewport(), aoe->OrderView()->Grid()->horizontalHeader()->viewport(),
+                          static_cast<QWidget*>(aoe->OrderView())}) {
+        const QPoint corner = aoe->pos();
+        const QSize size = aoe->size();
+        const QPoint at = from->mapToGlobal(QPoint(30, 4));
+        rightButton(from, QEvent::MouseButtonPress, at);
+        rightButton(from, QEvent::MouseMove, at + QPoint(20, 10));
+        rightButton(from, QEvent::MouseMove, at + QPoint(41, 27));
+        rightButton(from, QEvent::MouseButtonRelease, at + QPoint(41, 27));
+        PumpLive([&] { return false; }, 50);
+        EXPECT_EQ(aoe->pos(), corner + QPoint(41, 27)) << from->objectName().toStdString();
+        EXPECT_EQ(aoe->size(), size);
+        EXPECT_FALSE(aoe->ShownListMenu() && aoe->ShownListMenu()->isVisible()) << "a drag opened the menu";
+    }
+    // A right click on the header that stays within 3 pixels opens the window menu with the
+    // frame's two menus; the window stays where it was.
     QHeaderView* header = staged->horizontalHeader();
-    QContextMenuEvent onHeader(QContextMenuEvent::Mouse, QPoint(20, 5), header->viewport()->mapToGlobal(QPoint(20, 5)));
-    QApplication::sendEvent(header->viewport(), &onHeader);
+    const QPoint still = aoe->pos();
+    const QPoint click = header->viewport()->mapToGlobal(QPoint(20, 5));
+    rightButton(header->viewport(), QEvent::MouseButtonPress, click);
+    rightButton(header->viewport(), QEvent::MouseMove, click + QPoint(2, 1));
+    rightButton(header->viewport(), QEvent::MouseButtonRelease, click + QPoint(2, 1));
     ASSERT_TRUE(PumpLive([&] { return aoe->ShownListMenu() && aoe->ShownListMenu()->isVisible(); }, 3000));
+    EXPECT_EQ(aoe->pos(), still);
     tvltest::SaveScreenshot(aoe->ShownListMenu(), "aoe_window_menu");
     EXPECT_GE(aoe->ShownListMenu()->actions().size(), 6);
     aoe->ShownListMenu()->close();
