@@ -220,6 +220,9 @@ bool CAoeFrame::OpenSettingsSheet()
         if (!w.empty())
             ctx.PriceWords.push_back(w);
     ctx.LocateBroker = m_settings.Defaults.LocateBroker;
+    const CAoeDialogContext dialogs = DialogContext();
+    ctx.QtyInc = dialogs.QtyInc;
+    ctx.PriceIncs = dialogs.PriceIncs;
     CAoeSettingsSheet sheet(ctx, m_pStagedView->Defaults, m_pStagedView->KeepAcrossDays, m_pStagedView->GetColumns(),
                             m_pOrderView->GetColumns(), m_pStagedView->GtcRule, this);
     if (sheet.exec() != QDialog::Accepted)
@@ -366,6 +369,8 @@ CAoeDialogContext CAoeFrame::DialogContext() const
     ctx.Row = m_services->Row;
     ctx.Warn = m_services->Warn;
     ctx.QtyInc = m_services->QtyIncrement ? m_services->QtyIncrement() : 100;
+    if (m_services->PriceIncrements)
+        ctx.PriceIncs = m_services->PriceIncrements();
     return ctx;
 }
 

@@ -2,6 +2,7 @@
 // accounts, the order gate, quotes and order updates for the window, the boxes and the desk.
 #pragma once
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
+#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,7 @@ struct CAoeServices {
     std::function<void(int recordId)> OpenOrderHistory;
     int PriceDecimals = 2;
     std::function<int()> QtyIncrement;                                     // the order-entry quantity step
+    std::function<CAoePriceIncs()> PriceIncrements;                        // the order-entry price steps
     std::string Trader;
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window

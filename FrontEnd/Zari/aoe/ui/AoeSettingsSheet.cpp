@@ -3,6 +3,9 @@
 
 #include "FrontEnd/Zari/aoe/model/AoeChildColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeColumns.h"
+#include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 
 #include <QCheckBox>
@@ -66,27 +69,40 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
         form->addRow(T(label), c);
         return c;
     };
-    auto edit = [&](unsigned id, unsigned label, const std::string& value) {
+    // An edit; with an up-down, its arrows and Up/Down keys step it (the display quantity by the
+    // order-entry step, the others by one up to their maximum).
+    auto edit = [&](unsigned id, unsigned label, const std::string& value, unsigned upDown = 0, int max = 0) {
         auto* e = new QLineEdit(Q(value), general);
         e->setProperty("ctrlId", id);
         m_edits[id] = e;
-        form->addRow(T(label), e);
+        if (upDown == 0) {
+            form->addRow(T(label), e);
+            return e;
+        }
+        const int inc = m_ctx.QtyInc > 0 ? m_ctx.QtyInc : 100;
+        form->addRow(T(label), AoeWithUpDown(e, upDown, [e, max, inc](int step) {
+                         e->setText(QString::number(max > 0 ? StepIntEdit(e->text().toStdString(), step, max)
+                                                            : StepQty(e->text().toStdString(), step, inc)));
+                         e->selectAll();
+                     }, general));
         return e;
     };
     QComboBox* dest = combo(1162, 3560, m_ctx.Destinations ? m_ctx.Destinations() : std::vector<std::string>{}, false,
                             m_defaults.Dest);
     combo(1163, 3811, {}, false, {});
-    combo(1178, 2781, m_ctx.PriceWords, true, m_defaults.Price);
+    CPriceSpinCombo* price = AoePriceControl(m_ctx.PriceWords, m_defaults.Price, m_ctx.PriceIncs, general);
+    m_combos[1178] = price->GetCombo();
+    form->addRow(T(2781), price);
     combo(1160, 3552, m_ctx.Accounts ? m_ctx.Accounts() : std::vector<std::string>{}, true, m_defaults.Acct);
     std::vector<std::string> agg;
     for (unsigned id = 4674; id <= 4683; ++id)
         agg.push_back(m_ctx.Text ? m_ctx.Text(id) : std::string());
     combo(1161, 4775, agg, false, m_defaults.Agg);
-    edit(1208, 2743, m_defaults.Display);
-    edit(1114, 4816, m_defaults.Slices);
-    edit(1112, 3814, m_defaults.Duration);
-    edit(1174, 3816, m_defaults.MinVol);
-    edit(1176, 3815, m_defaults.MaxVol);
+    edit(1208, 2743, m_defaults.Display, 1157);
+    edit(1114, 4816, m_defaults.Slices, 1115, 2147483647);
+    edit(1112, 3814, m_defaults.Duration, 1113, 1000);
+    edit(1174, 3816, m_defaults.MinVol, 1175, 100);
+    edit(1176, 3815, m_defaults.MaxVol, 1177, 100);
     m_pStart = new QTimeEdit(TimeOf(m_defaults.Start), general);
     m_pStart->setDisplayFormat("HH:mm:ss");
     m_pStart->setProperty("ctrlId", 1166);

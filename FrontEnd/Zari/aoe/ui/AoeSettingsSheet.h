@@ -2,6 +2,7 @@
 // checks on leaving, and the display page of the columns both panes show.
 #pragma once
 #include "FrontEnd/Zari/aoe/model/AoeSettings.h"
+#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
 
 #include <QDialog>
 
@@ -25,6 +26,8 @@ struct CAoeSheetContext {
     std::function<void(const std::string& text, unsigned caption)> Warn;
     std::vector<std::string> PriceWords;
     std::string LocateBroker;               // the order-entry settings' default locate broker
+    int QtyInc = 100;                       // the display quantity's up-down step
+    CAoePriceIncs PriceIncs;
 };
 
 class CAoeSettingsSheet : public QDialog {

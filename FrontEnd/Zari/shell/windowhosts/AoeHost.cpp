@@ -174,6 +174,17 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         const CGlobalSettings* gs = g.GlobalSettings();
         return gs && gs->QtyInc > 0 ? gs->QtyInc : 100;
     };
+    s->PriceIncrements = [&g] {
+        CAoePriceIncs incs;
+        if (const CGlobalSettings* gs = g.GlobalSettings()) {
+            if (gs->PriceInc > 0)
+                incs.Inc = gs->PriceInc;
+            incs.IncLR = gs->PriceIncLR;
+            incs.Shift = gs->PriceIncShift;
+            incs.ShiftLR = gs->PriceIncLRShift;
+        }
+        return incs;
+    };
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     s->ListFile = tvl::MapPath(tvl::aoe::kAoeListFile);

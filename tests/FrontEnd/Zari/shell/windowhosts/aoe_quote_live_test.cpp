@@ -1,8 +1,10 @@
-// The quote of a symbol the trader stages with the create dialog, in Zari against the test server
-// program: the row's symbol has a quote record soon after, so its market order passes the gate's
-// price check and reaches the wire.
+// The advanced order entry window's staging in Zari against the test server program: a symbol
+// staged with the create dialog has its quote soon after, so its market order passes the gate's
+// price check; the dialogs' up-down arrows step their fields by mouse.
 #include "FrontEnd/Zari/aoe/model/AoeSettings.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
+#include "FrontEnd/Zari/aoe/ui/AoeEditOrderDlg.h"
+#include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -14,12 +16,15 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
+#include "gui/controls/PriceSpinCombo.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -108,4 +113,113 @@ TEST_F(AoeQuoteLive, ASymbolStagedWithTheCreateDialogGetsItsQuoteAndGoesAtTheMar
         EXPECT_NE(sent.find("=ORCL~"), std::string::npos) << sent;
     }
     EXPECT_EQ(staged->rowCount(), 0);
+}
+
+namespace {
+
+// The arrow of an up-down control (its control id, "up" or "down") in a dialog.
+QToolButton* UpDownArrow(QWidget* dialog, unsigned upDown, const char* which)
+{
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+        if (w->property("ctrlId").toUInt() == upDown)
+            return w->findChild<QToolButton*>(which);
+    return nullptr;
+}
+
+// Drives the first modal dialog of the class that comes up, then rejects it if still open; poll
+// belongs to the caller and outlives the dialog.
+template <class Dialog>
+void DriveModal(std::function<void()>& poll, std::function<void(Dialog&)> drive, bool& done)
+{
+    poll = [&poll, drive = std::move(drive), &done] {
+        auto* dlg = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        drive(*dlg);
+        if (dlg->isVisible())
+            dlg->reject();
+        done = true;
+    };
+    QTimer::singleShot(0, poll);
+}
+
+} // namespace
+
+TEST_F(AoeQuoteLive, UpDownArrowsStepTheDialogFieldsByMouse)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 63215));
+    CAoeFrame* aoe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(1000, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+
+    // The create dialog: the quantity's arrows step by the order-entry increment, the number of
+    // orders by one.
+    std::function<void()> poll;
+    bool created = false;
+    DriveModal<CAoeCreateOrderDlg>(poll, [&](CAoeCreateOrderDlg& dlg) {
+        dlg.SideList()->setCurrentText(QString::fromStdString(::LoadResString(2709)));
+        QTest::keyClicks(dlg.Field(1308), "ibm");
+        QTest::keyClicks(dlg.Field(1154), "200");
+        QToolButton* qtyUp = UpDownArrow(&dlg, 1155, "up");
+        QToolButton* countUp = UpDownArrow(&dlg, 1171, "up");
+        ASSERT_TRUE(qtyUp && countUp && qtyUp->isVisible());
+        QTest::mouseClick(qtyUp, Qt::LeftButton);
+        QTest::mouseClick(qtyUp, Qt::LeftButton);
+        QTest::mouseClick(UpDownArrow(&dlg, 1155, "down"), Qt::LeftButton);
+        QTest::mouseClick(countUp, Qt::LeftButton);
+        EXPECT_EQ(dlg.Field(1154)->text(), "300");
+        EXPECT_EQ(dlg.Field(1170)->text(), "2");
+        tvltest::SaveScreenshot(&dlg, "aoe_create_arrows");
+        dlg.accept();
+    }, created);
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_CREATE);
+    ASSERT_TRUE(PumpLive([&] { return created; }, 10000));
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    ASSERT_EQ(staged->rowCount(), 2);
+    EXPECT_EQ(staged->item(0, aoe->StagedView()->GridColumnOf(ColQty))->text(), "150");
+
+    // The edit dialog's price: a typed limit steps by the price increment with its spin arrows.
+    bool edited = false;
+    DriveModal<CAoeEditOrderDlg>(poll, [&](CAoeEditOrderDlg& dlg) {
+        auto* price = qobject_cast<QComboBox*>(dlg.Control(1178));
+        ASSERT_TRUE(price && price->isVisible());
+        price->setEditText("12.50");
+        auto* spin = qobject_cast<CPriceSpinCombo*>(price->parentWidget());
+        ASSERT_TRUE(spin);
+        QList<QToolButton*> arrows = spin->findChildren<QToolButton*>();
+        ASSERT_EQ(arrows.size(), 2);
+        QToolButton* up = arrows[0]->arrowType() == Qt::UpArrow ? arrows[0] : arrows[1];
+        QTest::mouseClick(up, Qt::LeftButton);
+        QTest::mouseClick(up, Qt::LeftButton);
+        EXPECT_EQ(price->currentText(), "12.52");
+        tvltest::SaveScreenshot(&dlg, "aoe_edit_price_arrows");
+        auto* keep = dlg.findChild<QPushButton*>(QString("aoeEditButton%1").arg(CAoeFrame::kEditKeep));
+        ASSERT_TRUE(keep);
+        QTest::mouseClick(keep, Qt::LeftButton);
+    }, edited);
+    staged->setCurrentCell(0, aoe->StagedView()->GridColumnOf(ColSym));
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_EDIT_SEND);
+    ASSERT_TRUE(PumpLive([&] { return edited; }, 10000));
+    EXPECT_EQ(staged->item(0, aoe->StagedView()->GridColumnOf(ColPrice))->text(), "12.52");
+
+    // The settings page: the duration's arrows step it, and the slices field with its arrows closes.
+    bool sheetDone = false;
+    DriveModal<CAoeSettingsSheet>(poll, [&](CAoeSettingsSheet& sheet) {
+        QTest::mouseClick(UpDownArrow(&sheet, 1113, "up"), Qt::LeftButton);
+        QTest::mouseClick(UpDownArrow(&sheet, 1113, "up"), Qt::LeftButton);
+        EXPECT_EQ(sheet.Field(1112)->text(), "2");
+        EXPECT_FALSE(sheet.Field(1114)->isEnabled());
+        EXPECT_FALSE(UpDownArrow(&sheet, 1115, "up")->isEnabled()) << "the closed field's arrows still step it";
+        sheet.Field(1176)->setText("100");
+        QTest::mouseClick(UpDownArrow(&sheet, 1177, "up"), Qt::LeftButton);
+        EXPECT_EQ(sheet.Field(1176)->text(), "100") << "the volume limit went past 100";
+        tvltest::SaveScreenshot(&sheet, "aoe_settings_arrows");
+        sheet.accept();
+    }, sheetDone);
+    aoe->RunCommand(CAoeFrame::ID_SETTINGS);
+    ASSERT_TRUE(PumpLive([&] { return sheetDone; }, 10000));
+    EXPECT_EQ(aoe->StagedView()->Defaults.Duration, "2");
 }
