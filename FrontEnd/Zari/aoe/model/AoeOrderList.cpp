@@ -180,6 +180,8 @@ void CAoeOrderList::ForgetOrders()
         row.RecordId = 0;
         row.Row.Data.RecordId = 0;
         row.Open = false;
+        row.Row.Checked = false;
+        row.Row.Editable = {};   // nothing left to change or cancel
     }
 }
 

@@ -76,9 +76,13 @@ TEST(AoeOrderList, AfterACacheRebuildAnOldRecordIdNamesNoRow)
     CAoeOrderList list(ChildContext());
     const COrderUpdateItem a = ChildOrder(1);
     list.Load({&a});
+    list.Rows()[0].Row.Checked = true;
+    ASSERT_TRUE(list.Rows()[0].Row.Editable[ColQty]);
     list.ForgetOrders();
     EXPECT_EQ(list.RowOf(1), -1);
-    EXPECT_FALSE(list.Rows()[0].Open) << "a row without its order still takes edits";
+    EXPECT_FALSE(list.Rows()[0].Open);
+    EXPECT_FALSE(list.Rows()[0].Row.Editable[ColQty]) << "a row without its order still takes edits";
+    EXPECT_EQ(list.CountChecked(), 0);
     // The rebuilt cache gives id 1 to another order: it gets a row of its own.
     COrderUpdateItem other = ChildOrder(1, "TWAP");
     list.OnUpdate('A', 0x4000, 1, &other);

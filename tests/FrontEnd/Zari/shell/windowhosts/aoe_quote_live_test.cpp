@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeEditOrderDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
@@ -222,4 +223,61 @@ TEST_F(AoeQuoteLive, UpDownArrowsStepTheDialogFieldsByMouse)
     aoe->RunCommand(CAoeFrame::ID_SETTINGS);
     ASSERT_TRUE(PumpLive([&] { return sheetDone; }, 10000));
     EXPECT_EQ(aoe->StagedView()->Defaults.Duration, "2");
+}
+
+TEST_F(AoeQuoteLive, AnEditedChildOrderCellKeepsItsMarkWhileTheTraderPauses)
+{
+    // A buy limit far under the market stays working.
+    WritePrivateProfileString(kAoeSection, "DefPrice", "1.00", global.Windows().Layouts().m_strSettingsFile.c_str());
+    ASSERT_TRUE(ClickMenuCommand(frame, 63215));
+    CAoeFrame* aoe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(1000, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    std::function<void()> poll;
+    bool created = false;
+    DriveModal<CAoeCreateOrderDlg>(poll, [&](CAoeCreateOrderDlg& dlg) {
+        dlg.SideList()->setCurrentText(QString::fromStdString(::LoadResString(2709)));
+        QTest::keyClicks(dlg.Field(1308), "ibm");
+        QTest::keyClicks(dlg.Field(1154), "300");
+        dlg.accept();
+    }, created);
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_CREATE);
+    ASSERT_TRUE(PumpLive([&] { return created; }, 10000));
+    answers.SetDefault(IDYES);
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_CHECK_ALL);
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_SEND);
+    CAoeOrderView* view = aoe->OrderView();
+    QTableWidget* orders = view->Grid();
+    ASSERT_TRUE(PumpLive([&] { return orders->rowCount() == 1 && view->List().Rows()[0].Open; }, 10000))
+        << "no working order: " << answers.LastText();
+
+    // The order has settled at the server (accepted, working).
+    PumpLive([&] { return false; }, 1000);
+    // The trader types a new quantity and thinks it over before sending the change.
+    const int qty = view->GridColumnOf(6);
+    QTableWidgetItem* cell = orders->item(0, qty);
+    ASSERT_TRUE(cell && (cell->flags() & Qt::ItemIsEditable));
+    aoe->activateWindow();
+    QApplication::setActiveWindow(aoe);
+    orders->setFocus();
+    orders->scrollToItem(cell);
+    orders->setCurrentItem(cell);
+    orders->editItem(cell);
+    QLineEdit* line = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return line && orders->viewport()->isAncestorOf(line);
+    }, 3000));
+    line->selectAll();
+    QTest::keyClicks(line, "500");
+    QTest::keyClick(line, Qt::Key_Return);
+    PumpLive([&] { return false; }, 100);
+    ASSERT_EQ(orders->item(0, qty)->text(), "500");
+    ASSERT_EQ(orders->item(0, 0)->checkState(), Qt::Checked);
+    PumpLive([&] { return false; }, 3000);
+    EXPECT_EQ(orders->item(0, qty)->text(), "500") << "the typed quantity was lost";
+    EXPECT_EQ(orders->item(0, 0)->checkState(), Qt::Checked) << "the row lost its tick";
+    EXPECT_EQ(orders->item(0, qty)->background().color(), QColor(64, 64, 0)) << "the cell lost its mark";
+    tvltest::SaveScreenshot(aoe, "aoe_child_edit_kept");
 }
