@@ -154,7 +154,7 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
     auto tickButtons = [&](QListWidget* list, std::initializer_list<std::tuple<unsigned, bool, int>> buttons) {
         auto* row = new QHBoxLayout;
         for (const auto& [id, on, from] : buttons) {
-            auto* b = new QPushButton(T(on ? 63207 : 63208), display);
+            auto* b = new QPushButton(T(on ? 63207 : from > 0 ? 64080 : 63208), display);
             b->setProperty("ctrlId", id);
             connect(b, &QPushButton::clicked, this, [this, list, on = on, from = from] {
                 for (int i = from; i < list->count(); ++i)

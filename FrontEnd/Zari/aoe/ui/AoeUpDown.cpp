@@ -1,4 +1,5 @@
-// Edits with up-down arrows and the price control of the window's dialogs and settings page.
+// Edits with up-down arrows and the price control of the window's dialogs and settings page: the
+// arrows and the Up/Down keys share one step, and the arrows follow the edit's enabling.
 #include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
 
 #include "gui/controls/EditCombos.h"

@@ -1,6 +1,7 @@
-// The advanced order entry window's staging in Zari against the test server program: a symbol
-// staged with the create dialog has its quote soon after, so its market order passes the gate's
-// price check; the dialogs' up-down arrows step their fields by mouse.
+// The advanced order entry window in Zari against the test server program: a symbol staged with
+// the create dialog has its quote soon after, so its market order passes the gate's price check;
+// the dialogs' up-down arrows step their fields by mouse; a typed change to a working child order
+// stays while the trader pauses.
 #include "FrontEnd/Zari/aoe/model/AoeSettings.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
 #include "FrontEnd/Zari/aoe/ui/AoeEditOrderDlg.h"
