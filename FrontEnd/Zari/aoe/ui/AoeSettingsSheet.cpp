@@ -4,9 +4,9 @@
 #include "FrontEnd/Zari/aoe/model/AoeChildColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
+#include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
-#include "FrontEnd/Zari/aoe/names/AoeNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
