@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 
@@ -172,7 +173,9 @@ CAoeDialogFailure CheckImportDialog(const CAoeImportValues& v)
     return {};
 }
 
-int StepIntEdit(const std::string& text, int step, int max)
+namespace {
+// The whole number an up-down edit starts from: its leading digits after blanks, 0 when none.
+long long LeadingNumber(const std::string& text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r'))
@@ -181,12 +184,21 @@ int StepIntEdit(const std::string& text, int step, int max)
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
         if (v <= INT_MAX)
             v = v * 10 + (text[i] - '0');
-    v = step <= 0 ? v - 1 : v + 1;
-    if (v < 0)
-        v = 0;
-    if (v > max)
-        v = max;
-    return static_cast<int>(v);
+    return v;
+}
+} // namespace
+
+int StepQty(const std::string& text, int step, int inc)
+{
+    const long long by = inc > 0 ? inc : 100;
+    const long long v = LeadingNumber(text) + (step <= 0 ? -by : by);
+    return static_cast<int>(std::clamp<long long>(v, 0, INT_MAX));
+}
+
+int StepIntEdit(const std::string& text, int step, int max)
+{
+    const long long v = LeadingNumber(text) + (step <= 0 ? -1 : 1);
+    return static_cast<int>(std::clamp<long long>(v, 0, max));
 }
 
 long long CreateSideBackground(const std::string& side, const CAoeRowContext& ctx)

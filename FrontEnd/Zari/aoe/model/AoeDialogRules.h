@@ -57,6 +57,9 @@ CAoeDialogFailure CheckImportDialog(const CAoeImportValues& v);
 // One up-down step of a whole-number edit: the text's leading number (blanks trimmed, 0 when none)
 // one down for a step of 0 or less, else one up, held to 0 .. max.
 int StepIntEdit(const std::string& text, int step, int max);
+// One up-down step of a quantity edit: its leading number one increment (100 when inc is 0 or
+// less) down for a step of 0 or less, else up, held to 0 .. 2147483647.
+int StepQty(const std::string& text, int step, int inc);
 
 // The create dialog's side list background for a side text (0xRRGGBB); -1 for the skin's own.
 long long CreateSideBackground(const std::string& side, const CAoeRowContext& ctx);

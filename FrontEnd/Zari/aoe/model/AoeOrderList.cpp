@@ -174,6 +174,17 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     row.Editable[ColSel] = r.Open;
 }
 
+void CAoeOrderList::ForgetOrders()
+{
+    for (CAoeChildRow& row : m_rows) {
+        row.RecordId = 0;
+        row.Row.Data.RecordId = 0;
+        row.Open = false;
+        row.Row.Checked = false;
+        row.Row.Editable = {};   // nothing left to change or cancel
+    }
+}
+
 int CAoeOrderList::RowOf(int recordId) const
 {
     for (std::size_t i = 0; i < m_rows.size(); ++i)

@@ -57,6 +57,9 @@ public:
     // An order id: the status of the order's row again; false when no row shows it.
     bool OnOrderId(int recordId, const COrderUpdateItem& order);
     int RowOf(int recordId) const;
+    // The cache was rebuilt: its order records are gone and their ids may name other orders, so
+    // no row keeps one; the rows stay on show until the next load.
+    void ForgetOrders();
     void Fill(CAoeChildRow& row, const COrderUpdateItem& order) const;
     // The trader's edit of a cell (staged column): the column's rules, then the cell marked and the
     // row checked when the text differs from the order's, unmarked otherwise.

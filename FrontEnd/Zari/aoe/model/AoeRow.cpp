@@ -196,12 +196,23 @@ void ApplySlicingRules(CAoeRow& row)
 void ApplyPriceRule(CAoeRow& row, const CAoeRowContext& ctx)
 {
     const std::string& price = row.Text[ColPrice];
-    const bool numeric = std::any_of(price.begin(), price.end(), [&](char c) {
-        return c == '(' || c == ')' || c == ctx.DecimalSeparator || (c >= '0' && c <= '9');
-    });
+    const bool numeric =
+        std::any_of(price.begin(), price.end(), [](char c) { return c == '(' || c == ')' || (c >= '0' && c <= '9'); }) ||
+        (!ctx.DecimalSeparator.empty() && price.find(ctx.DecimalSeparator) != std::string::npos);
     if (!numeric)
         row.Text[ColPriceType].clear();
     row.Editable[ColPriceType] = numeric;
+}
+
+std::vector<std::string> TifChoicesOf(char marketMode, const std::vector<std::string>& offered)
+{
+    if (marketMode == 'L')
+        return {"DAY"};
+    std::vector<std::string> out;
+    for (const char* t : {"DAY", "GTC", "GTX", "IOC", "OPG", "EXT", "NOW", "FOK"})
+        if (std::find(offered.begin(), offered.end(), t) != offered.end())
+            out.emplace_back(t);
+    return out;
 }
 
 void ApplyAllRules(CAoeRow& row, const CAoeRowContext& ctx)

@@ -28,7 +28,7 @@ struct CAoeRowContext {
     // The real destination of an equity destination name; empty for one the shell does not know.
     std::function<std::string(const std::string&)> RealDest;
     bool LocateOption = false;    // the station's locate bit: short rows take a locate broker
-    char DecimalSeparator = '.';
+    std::string DecimalSeparator = ".";   // the user's, set by the shell at start-up
     std::string T(unsigned id) const { return Text ? Text(id) : std::string(); }
 };
 
@@ -53,6 +53,10 @@ void ApplyStrategyRules(CAoeRow& row, const CAoeRowContext& ctx);
 void ApplySlicingRules(CAoeRow& row);
 void ApplyPriceRule(CAoeRow& row, const CAoeRowContext& ctx);
 void ApplyAllRules(CAoeRow& row, const CAoeRowContext& ctx);
+
+// The time-in-force list of a row: "DAY" alone in market mode 'L', else each time in force the
+// trader is offered, in the window's own order.
+std::vector<std::string> TifChoicesOf(char marketMode, const std::vector<std::string>& offered);
 
 // The time cell's text of a time ("HH:MM:SS"; midnight for the zero time) and back.
 std::string TimeCellText(CTime t);

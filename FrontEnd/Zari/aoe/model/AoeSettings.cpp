@@ -187,4 +187,22 @@ CAoePageFailure CheckGeneralPage(const CAoeGeneralValues& v)
     return {};
 }
 
+std::vector<std::pair<int, int>> ColumnsFromChecks(const std::vector<std::pair<int, bool>>& entries,
+                                                   const std::vector<std::pair<int, int>>& present)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const auto& [id, ticked] : entries) {
+        int width = 0;
+        if (ticked) {
+            for (const auto& [cid, w] : present)
+                if (cid == id)
+                    width = w;
+            if (width <= 0)
+                width = 60;
+        }
+        out.emplace_back(id, width);
+    }
+    return out;
+}
+
 } // namespace tvl::aoe

@@ -48,4 +48,9 @@ struct CAoePageFailure {
 };
 CAoePageFailure CheckGeneralPage(const CAoeGeneralValues& v);
 
+// A column list of the display page as it is left: for each entry (column id, ticked) in list
+// order, the column and its width: 0 when unticked, else its present width, or 60 when it had none.
+std::vector<std::pair<int, int>> ColumnsFromChecks(const std::vector<std::pair<int, bool>>& entries,
+                                                   const std::vector<std::pair<int, int>>& present);
+
 } // namespace tvl::aoe

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
 
 #include "FrontEnd/Zari/aoe/ui/AoeFileFilter.h"
+#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -62,8 +63,7 @@ CAoeCreateOrderDlg::CAoeCreateOrderDlg(CAoeDialogContext ctx, int splitType, std
     form->addRow(q(2723), m_pSide);
     m_pQty = new QLineEdit(this);
     m_pQty->setProperty("ctrlId", 1154);
-    m_pQty->installEventFilter(this);
-    form->addRow(q(2724), m_pQty);
+    form->addRow(q(2724), AoeWithUpDown(m_pQty, 1155, [this](int d) { StepField(m_pQty, d); }, this));
     m_pSplit = new QRadioButton(q(63562), this);
     m_pSplit->setProperty("ctrlId", 1630);
     m_pTemplate = new QRadioButton(q(63563), this);
@@ -73,8 +73,7 @@ CAoeCreateOrderDlg::CAoeCreateOrderDlg(CAoeDialogContext ctx, int splitType, std
     form->addRow(m_pSplit);
     m_pCount = new QLineEdit(QString::number(m_values.OrderCount), this);
     m_pCount->setProperty("ctrlId", 1170);
-    m_pCount->installEventFilter(this);
-    form->addRow(q(63561), m_pCount);
+    form->addRow(q(63561), AoeWithUpDown(m_pCount, 1171, [this](int d) { StepField(m_pCount, d); }, this));
     form->addRow(m_pTemplate);
     auto* file = new QHBoxLayout;
     m_pTemplatePath = new QLineEdit(QString::fromStdString(FileNamePart(m_values.TemplatePath)), this);
@@ -134,26 +133,15 @@ void CAoeCreateOrderDlg::ShowSideColours()
                                .arg(static_cast<qulonglong>(back), 6, 16, QChar('0')));
 }
 
-bool CAoeCreateOrderDlg::eventFilter(QObject* watched, QEvent* event)
+void CAoeCreateOrderDlg::StepField(QLineEdit* edit, int step)
 {
-    if (event->type() == QEvent::KeyPress && (watched == m_pQty || watched == m_pCount)) {
-        auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
-            const int step = k->key() == Qt::Key_Up ? 1 : -1;
-            auto* edit = static_cast<QLineEdit*>(watched);
-            if (watched == m_pQty) {
-                // The quantity steps by the order-entry increment, never below 0.
-                const int inc = m_ctx.QtyInc > 0 ? m_ctx.QtyInc : 100;
-                const int v = std::max(0, edit->text().trimmed().toInt() + step * inc);
-                edit->setText(QString::number(v));
-            } else {
-                edit->setText(QString::number(StepIntEdit(edit->text().toStdString(), step, 2147483647)));
-            }
-            edit->selectAll();
-            return true;
-        }
+    if (edit == m_pQty) {
+        // The quantity steps by the order-entry increment, never below 0.
+        edit->setText(QString::number(StepQty(edit->text().toStdString(), step, m_ctx.QtyInc)));
+    } else {
+        edit->setText(QString::number(StepIntEdit(edit->text().toStdString(), step, 2147483647)));
     }
-    return QDialog::eventFilter(watched, event);
+    edit->selectAll();
 }
 
 void CAoeCreateOrderDlg::accept()

@@ -1,6 +1,7 @@
 // CAoeCreateOrderDlg: asks for a symbol, a side and a total quantity, and whether the quantity is
 // split over a number of new staged rows or spread over the rows of a list template.
 #pragma once
+#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
 #include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
 
 #include <QDialog>
@@ -17,6 +18,7 @@ struct CAoeDialogContext {
     tvl::aoe::CAoeRowContext Row;
     std::function<void(const std::string& text, unsigned caption)> Warn;
     int QtyInc = 100;
+    CAoePriceIncs PriceIncs;   // the order-entry price steps of the price controls
 };
 
 class CAoeCreateOrderDlg : public QDialog {
@@ -32,7 +34,8 @@ public:
     void accept() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // One up-down step of the quantity or number-of-orders edit (+1 or -1).
+    void StepField(QLineEdit* edit, int step);
 
 private:
     void UpdateEnabling();

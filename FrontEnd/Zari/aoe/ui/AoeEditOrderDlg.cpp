@@ -2,6 +2,10 @@
 // keys of the whole-number edits, the checks on keep and send, and the write-back to the row.
 #include "FrontEnd/Zari/aoe/ui/AoeEditOrderDlg.h"
 
+#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/PriceSpinCombo.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -51,7 +55,13 @@ CAoeEditOrderDlg::CAoeEditOrderDlg(int templateId, CAoeDialogContext ctx, const 
     for (const AoeEditControl& c : EditControls()) {
         const std::string& text = row.Text[static_cast<std::size_t>(c.Column)];
         QWidget* w = nullptr;
-        if (c.Kind == 'T') {
+        QWidget* cell = nullptr;   // what the form shows, when not w itself
+        if (c.Id == 1178) {
+            // The price list with its spin arrows and the order-entry price steps.
+            CPriceSpinCombo* spin = AoePriceControl(priceWords, text, m_ctx.PriceIncs, this);
+            cell = spin;
+            w = spin->GetCombo();
+        } else if (c.Kind == 'T') {
             auto* t = new QTimeEdit(this);
             t->setDisplayFormat("HH:mm:ss");
             t->setTime(QTime::fromString(QString::fromStdString(text), "HH:mm:ss"));
@@ -66,7 +76,6 @@ CAoeEditOrderDlg::CAoeEditOrderDlg(int templateId, CAoeDialogContext ctx, const 
                 break;
             case 1170: items = {m_ctx.Row.T(4687), m_ctx.Row.T(4688)}; break;
             case 1160: items = accounts; break;
-            case 1178: items = priceWords; combo->setEditable(true); break;
             case 1458: items = {locateBroker}; break;
             default: items = {m_ctx.Row.T(4689), m_ctx.Row.T(4690)}; break;
             }
@@ -95,9 +104,11 @@ CAoeEditOrderDlg::CAoeEditOrderDlg(int templateId, CAoeDialogContext ctx, const 
         auto* label = new QLabel(QString::fromStdString(m_ctx.Row.T(ColumnOf(c.Column).Title)), this);
         if (c.Label)
             label->setProperty("ctrlId", c.Label);
-        form->addRow(label, w);
+        if (!cell)
+            cell = w;
+        form->addRow(label, cell);
         label->setVisible(shown);
-        w->setVisible(shown);
+        cell->setVisible(shown);
     }
     if (live) {
         for (unsigned id : {1160u, 1208u, 1458u})

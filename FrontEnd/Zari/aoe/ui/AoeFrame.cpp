@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+#include "FrontEnd/Zari/aoe/ui/AoeWindowDrag.h"
 #include "msg/base/BaseMsg.h"
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderMsg.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -99,6 +101,12 @@ CAoeFrame::CAoeFrame(std::shared_ptr<CAoeServices> services, bool applyWindowKey
     m_pOrderView->ApplyColumns(ParseChildColumns(m_settings.StageCols, m_settings.StageWidths));
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // Either pane's background and heading row move the window by a right-button drag.
+    m_pDrag = new CAoeWindowDrag(*this, [this](const QPoint& at) { ShowListMenu(at); }, this);
+    for (QTableWidget* grid : {m_pStagedView->Grid(), m_pOrderView->Grid()})
+        m_pDrag->AddHeader(grid->horizontalHeader()->viewport());
+    m_pDrag->AddBackground(m_pStagedView);
+    m_pDrag->AddBackground(m_pOrderView);
 }
 
 CAoeFrame::~CAoeFrame()
@@ -212,13 +220,18 @@ bool CAoeFrame::OpenSettingsSheet()
         if (!w.empty())
             ctx.PriceWords.push_back(w);
     ctx.LocateBroker = m_settings.Defaults.LocateBroker;
+    const CAoeDialogContext dialogs = DialogContext();
+    ctx.QtyInc = dialogs.QtyInc;
+    ctx.PriceIncs = dialogs.PriceIncs;
     CAoeSettingsSheet sheet(ctx, m_pStagedView->Defaults, m_pStagedView->KeepAcrossDays, m_pStagedView->GetColumns(),
-                            this);
+                            m_pOrderView->GetColumns(), m_pStagedView->GtcRule, this);
     if (sheet.exec() != QDialog::Accepted)
         return false;
     m_pStagedView->Defaults = sheet.Defaults();
     m_pStagedView->KeepAcrossDays = sheet.KeepAcrossDays();
+    m_pStagedView->GtcRule = sheet.GtcRule();
     m_pStagedView->ApplyColumns(sheet.Columns());
+    m_pOrderView->ApplyColumns(sheet.OrderColumns());
     return true;
 }
 
@@ -236,9 +249,21 @@ void CAoeFrame::OnSubscribedData(CBaseMsg* msg, void*)
     }
 }
 
-void CAoeFrame::OnOrderListReply(void*) { m_pOrderView->Refresh(); }
-// A rebuilt cache has new order records; the rows are found again.
-void CAoeFrame::OnCacheRefresh() { m_pOrderView->Refresh(); }
+// Only the equity order list holds this window's orders.
+void CAoeFrame::OnOrderListReply(void* value)
+{
+    if (value == nullptr || *static_cast<const char*>(value) == 'E')
+        m_pOrderView->Refresh();
+}
+
+// The cache's order records are gone: no row of either pane keeps one (the equity list's reply
+// loads the child rows again).
+void CAoeFrame::OnCacheRebuilt()
+{
+    for (CAoeRow& row : m_pStagedView->List().Rows())
+        row.Data.RecordId = 0;
+    m_pOrderView->ForgetOrders();
+}
 
 void CAoeFrame::OnReply(CBaseMsg* msg)
 {
@@ -344,6 +369,8 @@ CAoeDialogContext CAoeFrame::DialogContext() const
     ctx.Row = m_services->Row;
     ctx.Warn = m_services->Warn;
     ctx.QtyInc = m_services->QtyIncrement ? m_services->QtyIncrement() : 100;
+    if (m_services->PriceIncrements)
+        ctx.PriceIncs = m_services->PriceIncrements();
     return ctx;
 }
 

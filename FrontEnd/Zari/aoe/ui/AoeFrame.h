@@ -13,6 +13,7 @@
 struct CAoeDialogContext;
 class CAoeOrderView;
 class CAoeStagedView;
+class CAoeWindowDrag;
 class QMenu;
 class QSplitter;
 class QWidget;
@@ -51,6 +52,7 @@ public:
     // submenus, the system commands, close and exit; shown without blocking.
     void ShowListMenu(const QPoint& global);
     QMenu* ShownListMenu() const { return m_pListMenu; }
+    CAoeWindowDrag* WindowDrag() const { return m_pDrag; }
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -62,7 +64,7 @@ public:
     void OnPropDestList() override;
     void OnLoggedIn() override;
     void OnOrderListReply(void* value) override;
-    void OnCacheRefresh() override;
+    void OnCacheRebuilt() override;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -81,4 +83,5 @@ private:
     QMenu* m_pCommands = nullptr;
     QMenu* m_pSettingsMenu = nullptr;
     QPointer<QMenu> m_pListMenu;
+    CAoeWindowDrag* m_pDrag = nullptr;
 };

@@ -5,6 +5,9 @@
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 
 #include "FrontEnd/Zari/aoe/ui/AoeFileFilter.h"
+#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/PriceSpinCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -85,25 +88,37 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
         form->addRow(q(label), c);
         return c;
     };
-    auto edit = [&](unsigned id, unsigned label, const std::string& value) {
+    // An edit; with an up-down, its arrows and Up/Down keys step it as on the settings page.
+    auto edit = [&](unsigned id, unsigned label, const std::string& value, unsigned upDown = 0, int max = 0) {
         auto* e = new QLineEdit(QString::fromStdString(value), this);
         e->setProperty("ctrlId", id);
         m_edits[id] = e;
-        form->addRow(q(label), e);
+        if (upDown == 0) {
+            form->addRow(q(label), e);
+            return;
+        }
+        const int inc = m_ctx.QtyInc;
+        form->addRow(q(label), AoeWithUpDown(e, upDown, [e, max, inc](int step) {
+                         e->setText(QString::number(max > 0 ? StepIntEdit(e->text().toStdString(), step, max)
+                                                            : StepQty(e->text().toStdString(), step, inc)));
+                         e->selectAll();
+                     }, this));
     };
     combo(1162, 3560, destinations, d.Dest, false);
     combo(1163, 3811, {}, d.Strategy, false);
-    combo(1178, 2781, priceWords, d.Price, true);
+    m_pPrice = AoePriceControl(priceWords, d.Price, m_ctx.PriceIncs, this);
+    m_combos[1178] = m_pPrice->GetCombo();
+    form->addRow(q(2781), m_pPrice);
     combo(1160, 3552, accounts, d.Acct, false);
     std::vector<std::string> agg;
     for (unsigned id = 4674; id <= 4683; ++id)
         agg.push_back(m_ctx.Row.T(id));
     combo(1161, 4775, agg, d.Agg, false);
-    edit(1208, 2743, d.Display);
-    edit(1114, 4815, d.Slices);
-    edit(1112, 3814, d.Duration);
-    edit(1174, 3816, d.MinVol);
-    edit(1176, 3815, d.MaxVol);
+    edit(1208, 2743, d.Display, 1157);
+    edit(1114, 4815, d.Slices, 1115, 2147483647);
+    edit(1112, 3814, d.Duration, 1113, 1000);
+    edit(1174, 3816, d.MinVol, 1175, 100);
+    edit(1176, 3815, d.MaxVol, 1177, 100);
     m_pStart = new QTimeEdit(ImportTimeOf(d.Start), this);
     m_pStart->setDisplayFormat("HH:mm:ss");
     m_pStart->setProperty("ctrlId", 1166);
@@ -179,6 +194,7 @@ void CAoeImportDlg::UpdateEnabling()
             e->setEnabled(!templ);
     for (auto& [id, c] : m_combos)
         c->setEnabled(!templ);
+    m_pPrice->setEnabled(!templ);   // its spin arrows too
     m_pStart->setEnabled(!templ);
     m_pEnd->setEnabled(!templ);
     m_edits[1270]->setEnabled(templ);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CPriceSpinCombo;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -47,4 +48,5 @@ private:
     QTimeEdit* m_pEnd = nullptr;
     QPushButton* m_pBrowseFile = nullptr;
     QPushButton* m_pBrowseTemplate = nullptr;
+    CPriceSpinCombo* m_pPrice = nullptr;
 };

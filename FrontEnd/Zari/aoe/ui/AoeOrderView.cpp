@@ -89,6 +89,9 @@ CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
             case ColAgg:
             case ColRisk: return r.Options[static_cast<std::size_t>(col)];
             case ColPeg: return texts({6538, 6539, 6540});
+            case ColTif:
+                return TifChoicesOf(s.MarketMode ? s.MarketMode() : 0,
+                                    s.OfferedTifs ? s.OfferedTifs() : std::vector<std::string>{});
             case ColPrice: {
                 free = true;
                 std::vector<std::string> out;
@@ -251,6 +254,13 @@ void CAoeOrderView::Refresh()
     m_list.Load(s.EquityOrders ? s.EquityOrders() : std::vector<const COrderUpdateItem*>{});
     if (m_nSortColumn >= 0)
         m_list.Sort(TypeOf(m_nSortColumn), m_bSortAscending);
+    ShowRows();
+}
+
+void CAoeOrderView::ForgetOrders()
+{
+    EndEdit();
+    m_list.ForgetOrders();
     ShowRows();
 }
 

@@ -49,6 +49,8 @@ public:
     void OnOrderId(const COrderIdMsg& msg);
     // Every row again from the cache (nothing before the equity order list has arrived).
     void Refresh();
+    // The cache was rebuilt: the rows keep no order until they are loaded again.
+    void ForgetOrders();
     void RunCommand(unsigned id);
     bool IsCommandEnabled(unsigned id) const;
     // The change of a row and the cancel of a row: true when handed to the order gate.

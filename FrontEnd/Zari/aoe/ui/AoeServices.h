@@ -2,6 +2,7 @@
 // accounts, the order gate, quotes and order updates for the window, the boxes and the desk.
 #pragma once
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
+#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,10 @@ struct CAoeServices {
     // Equity strategy destinations that are enabled, without "*".
     std::function<std::vector<std::string>()> Destinations;
     std::function<std::vector<std::string>()> Accounts;
+    // The station's market mode ('L' keeps orders to the day) and the times in force the trader
+    // is offered, as they stand when asked.
+    std::function<char()> MarketMode;
+    std::function<std::vector<std::string>()> OfferedTifs;
     // The order gate: true when the order went out (a refusal has shown its own message);
     // keepMinQty: the order's minimum quantity is its own, not the gate's default.
     std::function<bool(COrderMsg&, CBaseFrame*, bool keepMinQty)> SendOrder;
@@ -48,6 +53,7 @@ struct CAoeServices {
     std::function<void(int recordId)> OpenOrderHistory;
     int PriceDecimals = 2;
     std::function<int()> QtyIncrement;                                     // the order-entry quantity step
+    std::function<CAoePriceIncs()> PriceIncrements;                        // the order-entry price steps
     std::string Trader;
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window

@@ -1,8 +1,12 @@
-// The settings sheet's two pages: defaults with their checks and the staged columns shown.
+// The settings sheet's two pages: defaults with their checks and the columns of both panes.
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeChildColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeColumns.h"
+#include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
+#include "gui/controls/EditCombos.h"
+#include "gui/controls/PriceSpinCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 using namespace tvl::aoe;
 
 namespace {
@@ -29,9 +35,10 @@ QTime TimeOf(const std::string& hhmmss)
 } // namespace
 
 CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& defaults, bool keepAcrossDays,
-                                     std::vector<std::pair<int, int>> columns, QWidget* parent)
-    : QDialog(parent), m_ctx(std::move(ctx)), m_defaults(defaults), m_bKeep(keepAcrossDays),
-      m_columnsIn(std::move(columns))
+                                     std::vector<std::pair<int, int>> columns,
+                                     std::vector<std::pair<int, int>> orderColumns, bool gtcRule, QWidget* parent)
+    : QDialog(parent), m_ctx(std::move(ctx)), m_defaults(defaults), m_bKeep(keepAcrossDays), m_bGtc(gtcRule),
+      m_columnsIn(std::move(columns)), m_orderIn(std::move(orderColumns))
 {
     auto T = [this](unsigned id) { return Q(m_ctx.Text ? m_ctx.Text(id) : std::string()); };
     setWindowTitle(T(4807));
@@ -62,27 +69,40 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
         form->addRow(T(label), c);
         return c;
     };
-    auto edit = [&](unsigned id, unsigned label, const std::string& value) {
+    // An edit; with an up-down, its arrows and Up/Down keys step it (the display quantity by the
+    // order-entry step, the others by one up to their maximum).
+    auto edit = [&](unsigned id, unsigned label, const std::string& value, unsigned upDown = 0, int max = 0) {
         auto* e = new QLineEdit(Q(value), general);
         e->setProperty("ctrlId", id);
         m_edits[id] = e;
-        form->addRow(T(label), e);
+        if (upDown == 0) {
+            form->addRow(T(label), e);
+            return e;
+        }
+        const int inc = m_ctx.QtyInc > 0 ? m_ctx.QtyInc : 100;
+        form->addRow(T(label), AoeWithUpDown(e, upDown, [e, max, inc](int step) {
+                         e->setText(QString::number(max > 0 ? StepIntEdit(e->text().toStdString(), step, max)
+                                                            : StepQty(e->text().toStdString(), step, inc)));
+                         e->selectAll();
+                     }, general));
         return e;
     };
     QComboBox* dest = combo(1162, 3560, m_ctx.Destinations ? m_ctx.Destinations() : std::vector<std::string>{}, false,
                             m_defaults.Dest);
     combo(1163, 3811, {}, false, {});
-    combo(1178, 2781, m_ctx.PriceWords, true, m_defaults.Price);
+    CPriceSpinCombo* price = AoePriceControl(m_ctx.PriceWords, m_defaults.Price, m_ctx.PriceIncs, general);
+    m_combos[1178] = price->GetCombo();
+    form->addRow(T(2781), price);
     combo(1160, 3552, m_ctx.Accounts ? m_ctx.Accounts() : std::vector<std::string>{}, true, m_defaults.Acct);
     std::vector<std::string> agg;
     for (unsigned id = 4674; id <= 4683; ++id)
         agg.push_back(m_ctx.Text ? m_ctx.Text(id) : std::string());
     combo(1161, 4775, agg, false, m_defaults.Agg);
-    edit(1208, 2743, m_defaults.Display);
-    edit(1114, 4816, m_defaults.Slices);
-    edit(1112, 3814, m_defaults.Duration);
-    edit(1174, 3816, m_defaults.MinVol);
-    edit(1176, 3815, m_defaults.MaxVol);
+    edit(1208, 2743, m_defaults.Display, 1157);
+    edit(1114, 4816, m_defaults.Slices, 1115, 2147483647);
+    edit(1112, 3814, m_defaults.Duration, 1113, 1000);
+    edit(1174, 3816, m_defaults.MinVol, 1175, 100);
+    edit(1176, 3815, m_defaults.MaxVol, 1177, 100);
     m_pStart = new QTimeEdit(TimeOf(m_defaults.Start), general);
     m_pStart->setDisplayFormat("HH:mm:ss");
     m_pStart->setProperty("ctrlId", 1166);
@@ -100,6 +120,11 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
     m_pKeep->setProperty("ctrlId", 1183);
     m_pKeep->setChecked(m_bKeep);
     form->addRow(QString(), m_pKeep);
+    // The staged view's time-in-force flag travels through the page hidden.
+    m_pGtc = new QCheckBox(general);
+    m_pGtc->setProperty("ctrlId", 2165);
+    m_pGtc->setChecked(m_bGtc);
+    m_pGtc->hide();
     m_pTabs->addTab(general, T(63211));
     RefreshStrategies();
     const int at = m_combos[1163]->findText(Q(m_defaults.Strategy), Qt::MatchFixedString);
@@ -109,30 +134,42 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
         connect(m_edits[id], &QLineEdit::textChanged, this, [this] { UpdateEnabling(); });
     UpdateEnabling();
 
-    // The display page (299): the staged view's columns, checked while shown.
+    // The display page (299): the columns of both panes, ticked while shown.
     auto* display = new QWidget;
     display->setProperty("dialogId", 299);
     auto* dl = new QVBoxLayout(display);
-    m_pStaged = new QListWidget(display);
-    m_pStaged->setProperty("ctrlId", 1033);
-    for (const auto& [id, width] : m_columnsIn) {
-        auto* it = new QListWidgetItem(T(ColumnOf(id).Title), m_pStaged);
-        it->setData(Qt::UserRole, id);
-        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-        it->setCheckState(width > 0 ? Qt::Checked : Qt::Unchecked);
-    }
-    dl->addWidget(m_pStaged);
-    auto* buttons = new QHBoxLayout;
-    for (const auto& [id, on] : {std::pair<unsigned, bool>{1119, false}, {1120, true}}) {
-        auto* b = new QPushButton(T(on ? 63207 : 63208), display);
-        b->setProperty("ctrlId", id);
-        connect(b, &QPushButton::clicked, this, [this, on = on] {
-            for (int i = 0; i < m_pStaged->count(); ++i)
-                m_pStaged->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-        });
-        buttons->addWidget(b);
-    }
-    dl->addLayout(buttons);
+    auto columnList = [&](unsigned id, const std::vector<std::pair<int, int>>& layout, auto title) {
+        auto* list = new QListWidget(display);
+        list->setProperty("ctrlId", id);
+        for (const auto& [col, width] : layout) {
+            auto* it = new QListWidgetItem(T(title(col)), list);
+            it->setData(Qt::UserRole, col);
+            it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+            it->setCheckState(width > 0 ? Qt::Checked : Qt::Unchecked);
+        }
+        dl->addWidget(list);
+        return list;
+    };
+    // Buttons that tick or untick a list, from entry `from` on.
+    auto tickButtons = [&](QListWidget* list, std::initializer_list<std::tuple<unsigned, bool, int>> buttons) {
+        auto* row = new QHBoxLayout;
+        for (const auto& [id, on, from] : buttons) {
+            auto* b = new QPushButton(T(on ? 63207 : from > 0 ? 64080 : 63208), display);
+            b->setProperty("ctrlId", id);
+            connect(b, &QPushButton::clicked, this, [this, list, on = on, from = from] {
+                for (int i = from; i < list->count(); ++i)
+                    list->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+                KeepFixedOrderColumns();
+            });
+            row->addWidget(b);
+        }
+        dl->addLayout(row);
+    };
+    m_pStaged = columnList(1033, m_columnsIn, [](int col) { return ColumnOf(col).Title; });
+    tickButtons(m_pStaged, {{1119, false, 0}, {1120, true, 0}});
+    m_pOrders = columnList(1034, m_orderIn, [](int type) { return ChildColumnOf(type).Title; });
+    tickButtons(m_pOrders, {{1122, false, 1}, {1121, true, 0}});
+    connect(m_pOrders, &QListWidget::itemChanged, this, [this] { KeepFixedOrderColumns(); });
     m_pTabs->addTab(display, T(63212));
 
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -163,6 +200,17 @@ void CAoeSettingsSheet::RefreshStrategies()
         strategy->addItem(Q(s));
     // The previous strategy is chosen again, whatever its case.
     strategy->setCurrentIndex(was.isEmpty() ? -1 : strategy->findText(was, Qt::MatchFixedString));
+}
+
+void CAoeSettingsSheet::KeepFixedOrderColumns()
+{
+    // The child pane's column named by text 2894 cannot be hidden.
+    const QString fixed = QString::fromStdString(m_ctx.Text ? m_ctx.Text(2894) : std::string());
+    for (int i = 0; i < m_pOrders->count(); ++i) {
+        QListWidgetItem* it = m_pOrders->item(i);
+        if (!fixed.isEmpty() && it->checkState() != Qt::Checked && it->text().compare(fixed, Qt::CaseInsensitive) == 0)
+            it->setCheckState(Qt::Checked);
+    }
 }
 
 void CAoeSettingsSheet::UpdateEnabling()
@@ -206,18 +254,14 @@ void CAoeSettingsSheet::accept()
     m_defaults.PairID = m_edits[1179]->text().toStdString();
     m_defaults.LocateBroker = m_combos[1458]->currentText().toStdString();
     m_bKeep = m_pKeep->isChecked();
-    m_columnsOut.clear();
-    for (int i = 0; i < m_pStaged->count(); ++i) {
-        const int id = m_pStaged->item(i)->data(Qt::UserRole).toInt();
-        int width = 0;
-        if (m_pStaged->item(i)->checkState() == Qt::Checked) {
-            for (const auto& [cid, w] : m_columnsIn)
-                if (cid == id)
-                    width = w;
-            if (width <= 0)
-                width = 60;
-        }
-        m_columnsOut.emplace_back(id, width);
-    }
+    m_bGtc = m_pGtc->isChecked();
+    auto ticks = [](const QListWidget* list) {
+        std::vector<std::pair<int, bool>> out;
+        for (int i = 0; i < list->count(); ++i)
+            out.emplace_back(list->item(i)->data(Qt::UserRole).toInt(), list->item(i)->checkState() == Qt::Checked);
+        return out;
+    };
+    m_columnsOut = ColumnsFromChecks(ticks(m_pStaged), m_columnsIn);
+    m_orderOut = ColumnsFromChecks(ticks(m_pOrders), m_orderIn);
     QDialog::accept();
 }

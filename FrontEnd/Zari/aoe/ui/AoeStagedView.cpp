@@ -124,7 +124,9 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
                 return out;
             }
             case ColPriceType: return texts({3064, 2681});
-            case ColTif: return {"DAY", "GTC", "GTX", "IOC", "OPG", "EXT", "NOW", "FOK"};
+            case ColTif:
+                return TifChoicesOf(s.MarketMode ? s.MarketMode() : 0,
+                                    s.OfferedTifs ? s.OfferedTifs() : std::vector<std::string>{});
             case ColMoo:
             case ColMoc:
             case ColOpportunistic:
@@ -154,7 +156,6 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
     layout->addLayout(totals);
     setStyleSheet("CAoeStagedView { background: rgb(24,24,24); }");
     m_pGrid->viewport()->installEventFilter(this);
-    m_pGrid->horizontalHeader()->viewport()->installEventFilter(this);
     connect(m_pGrid, &QTableWidget::itemChanged, this, &CAoeStagedView::OnItemChanged);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAoeStagedView::SortBy);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int, int) {
@@ -651,10 +652,6 @@ void CAoeStagedView::ShowRowMenu(int row, const QPoint& global)
 
 bool CAoeStagedView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pGrid->horizontalHeader()->viewport() && event->type() == QEvent::ContextMenu) {
-        m_frame.ShowListMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
     if (watched == m_pGrid->viewport()) {
         switch (event->type()) {
         case QEvent::ContextMenu: {

@@ -35,6 +35,7 @@ public:
     QMenu* ShownRowMenu() const { return m_pRowMenu; }
     tvl::aoe::CAoeDefaults Defaults;
     bool KeepAcrossDays = false;
+    bool GtcRule = false;                 // the settings sheet's time-in-force flag; no key keeps it
     std::string TemplatePath;
     tvl::aoe::CAoeDefaults LastImport;    // the parameters of the last import, not the defaults
     // Reads the import file of the settings into rows (template mode: each line spread over the

@@ -61,6 +61,7 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return d ? d->RealDest : std::string();
     };
     s->Row.LocateOption = (g.m_StationCfg.Features[1] & 0x40) != 0;
+    s->Row.DecimalSeparator = g.m_strDecimalSep;
     s->Destinations = [&g] {
         std::vector<std::string> names;
         if (CBaseCache* cache = g.ClientCache())
@@ -71,6 +72,11 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return names;
     };
     s->Accounts = [&g] { return AoeAccountsOf(g); };
+    s->MarketMode = [&g] { return g.GetLiteMode(); };
+    s->OfferedTifs = [&g] {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        return gs ? std::vector<std::string>(gs->m_lstTifs.begin(), gs->m_lstTifs.end()) : std::vector<std::string>{};
+    };
     s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame, bool keepMinQty) {
         CBaseCache* cache = g.ClientCache();
         CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, 'E') : nullptr;
@@ -167,6 +173,17 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
     s->QtyIncrement = [&g] {
         const CGlobalSettings* gs = g.GlobalSettings();
         return gs && gs->QtyInc > 0 ? gs->QtyInc : 100;
+    };
+    s->PriceIncrements = [&g] {
+        CAoePriceIncs incs;
+        if (const CGlobalSettings* gs = g.GlobalSettings()) {
+            if (gs->PriceInc > 0)
+                incs.Inc = gs->PriceInc;
+            incs.IncLR = gs->PriceIncLR;
+            incs.Shift = gs->PriceIncShift;
+            incs.ShiftLR = gs->PriceIncLRShift;
+        }
+        return incs;
     };
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;

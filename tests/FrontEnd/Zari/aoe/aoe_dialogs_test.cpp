@@ -87,6 +87,15 @@ TEST(AoeDialogs, StepIntEditStaysInItsRange)
     EXPECT_EQ(StepIntEdit("5", 0, 100), 4);
 }
 
+TEST(AoeDialogs, StepQtyMovesByTheIncrementAndStopsAtZero)
+{
+    EXPECT_EQ(StepQty("200", 1, 100), 300);
+    EXPECT_EQ(StepQty(" 250x", -1, 100), 150);
+    EXPECT_EQ(StepQty("50", -1, 100), 0);
+    EXPECT_EQ(StepQty("", 1, 0), 100) << "no increment steps by 100";
+    EXPECT_EQ(StepQty("2147483600", 1, 100), 2147483647);
+}
+
 TEST(AoeDialogs, CreatedRowsShareTheTotalAndTakeTheDefaults)
 {
     CAoeStagedList list(AoeTestContext());

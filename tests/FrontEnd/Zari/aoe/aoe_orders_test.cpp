@@ -71,6 +71,26 @@ TEST(AoeOrderList, UpdatesAddOnTopRefillAndRemoveRows)
     EXPECT_TRUE(list.Rows().empty()) << "an order the cache no longer has leaves";
 }
 
+TEST(AoeOrderList, AfterACacheRebuildAnOldRecordIdNamesNoRow)
+{
+    CAoeOrderList list(ChildContext());
+    const COrderUpdateItem a = ChildOrder(1);
+    list.Load({&a});
+    list.Rows()[0].Row.Checked = true;
+    ASSERT_TRUE(list.Rows()[0].Row.Editable[ColQty]);
+    list.ForgetOrders();
+    EXPECT_EQ(list.RowOf(1), -1);
+    EXPECT_FALSE(list.Rows()[0].Open);
+    EXPECT_FALSE(list.Rows()[0].Row.Editable[ColQty]) << "a row without its order still takes edits";
+    EXPECT_EQ(list.CountChecked(), 0);
+    // The rebuilt cache gives id 1 to another order: it gets a row of its own.
+    COrderUpdateItem other = ChildOrder(1, "TWAP");
+    list.OnUpdate('A', 0x4000, 1, &other);
+    ASSERT_EQ(list.Rows().size(), 2u);
+    EXPECT_EQ(list.Rows()[0].Row.Text[ColStrategy], "TWAP");
+    EXPECT_EQ(list.Rows()[1].Row.Text[ColStrategy], "VWAP") << "the old row was refilled with another order";
+}
+
 TEST(AoeOrderList, FinishedRowsAreClosedAndEditsMarkTheirCell)
 {
     CAoeOrderList list(ChildContext());

@@ -106,16 +106,21 @@ TEST(AoeRules, PercentPerSliceAndDurationExcludeEachOther)
 TEST(AoeRules, PriceTypeCellFollowsThePriceText)
 {
     CAoeRow row = RulesRow("BAML", "VWAP");
+    // The user's decimal separator counts as a number's mark; the other one does not.
     const struct {
         const char* price;
+        const char* separator;
         bool open;
-    } cases[] = {{"MKT", false}, {"", false}, {"12.50", true}, {"()", true}, {"7", true}};
+    } cases[] = {{"MKT", ".", false}, {"", ".", false}, {"12.50", ".", true}, {"()", ".", true}, {"7", ".", true},
+                 {",", ",", true},     {".", ",", false}, {",", ".", false},    {"MKT,", ",", true}};
     for (const auto& c : cases) {
+        auto ctx = AoeTestContext();
+        ctx.DecimalSeparator = c.separator;
         row.Text[ColPrice] = c.price;
         row.Text[ColPriceType] = "CLO";
-        ApplyPriceRule(row, AoeTestContext());
-        EXPECT_EQ(row.Editable[ColPriceType], c.open) << c.price;
-        EXPECT_EQ(row.Text[ColPriceType], c.open ? "CLO" : "") << c.price;
+        ApplyPriceRule(row, ctx);
+        EXPECT_EQ(row.Editable[ColPriceType], c.open) << c.price << " with " << c.separator;
+        EXPECT_EQ(row.Text[ColPriceType], c.open ? "CLO" : "") << c.price << " with " << c.separator;
     }
 }
 
@@ -131,4 +136,13 @@ TEST(AoeRules, ShortRowsTakeALocateOnlyWithTheOption)
     EXPECT_TRUE(row.Editable[ColLocateBroker]);
     EXPECT_TRUE(row.Editable[ColLocateQty]);
     EXPECT_TRUE(row.Editable[ColLocateTime]);
+}
+
+TEST(AoeRules, TimeInForceListFollowsTheMarketModeAndTheTradersList)
+{
+    const std::vector<std::string> offered{"FOK", "IOC", "DAY", "GTC", "GTD"};
+    EXPECT_EQ(TifChoicesOf(0, offered), (std::vector<std::string>{"DAY", "GTC", "IOC", "FOK"}));
+    EXPECT_EQ(TifChoicesOf('L', offered), (std::vector<std::string>{"DAY"}));
+    EXPECT_EQ(TifChoicesOf('L', {}), (std::vector<std::string>{"DAY"}));
+    EXPECT_TRUE(TifChoicesOf(0, {}).empty());
 }

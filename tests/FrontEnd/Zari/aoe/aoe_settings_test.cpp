@@ -76,3 +76,13 @@ TEST(AoeSettings, GeneralPageRefusesInItsOrder)
         EXPECT_EQ(f.Control, c.control);
     }
 }
+
+TEST(AoeSettings, DisplayPageColumnsTakeTheirWidthOrSixtyWhenTicked)
+{
+    // Columns 3 and 5 are shown at 80 and 0 wide, 7 is hidden; the list is in its own order.
+    const std::vector<std::pair<int, int>> present{{3, 80}, {5, 0}, {7, 0}};
+    const auto out = ColumnsFromChecks({{7, true}, {3, true}, {5, true}, {9, false}}, present);
+    const std::vector<std::pair<int, int>> want{{7, 60}, {3, 80}, {5, 60}, {9, 0}};
+    EXPECT_EQ(out, want);
+    EXPECT_EQ(ColumnsFromChecks({{3, false}}, present), (std::vector<std::pair<int, int>>{{3, 0}}));
+}

@@ -4,6 +4,7 @@
 // loaded at the open, the settings sheet's checks, and refused orders kept in the list.
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -34,8 +35,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -345,6 +349,24 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
         tvltest::SaveScreenshot(sheet, "aoe_settings_sheet");
         sheet->Field(1114)->setText("0");
         sheet->Combo(1162)->setCurrentText("BAML");
+        // The display page: every child column but the first unticked, then the symbol ticked.
+        sheet->Tabs()->setCurrentIndex(1);
+        QPushButton* allButFirst = nullptr;
+        for (QPushButton* b : sheet->findChildren<QPushButton*>())
+            if (b->property("ctrlId").toUInt() == 1122)
+                allButFirst = b;
+        EXPECT_TRUE(allButFirst && allButFirst->isVisible());
+        if (allButFirst)
+            QTest::mouseClick(allButFirst, Qt::LeftButton);
+        QListWidget* orders = sheet->OrderList();
+        for (int i = 0; i < orders->count(); ++i) {
+            if (orders->item(i)->data(Qt::UserRole).toInt() == 3)
+                orders->item(i)->setCheckState(Qt::Checked);
+            else if (i > 0)
+                EXPECT_EQ(orders->item(i)->checkState(), Qt::Unchecked) << i;
+        }
+        EXPECT_EQ(orders->item(0)->checkState(), Qt::Checked);
+        tvltest::SaveScreenshot(sheet, "aoe_settings_display_page");
         sheet->accept();
         closed = !sheet->isVisible();
     };
@@ -353,6 +375,15 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     ASSERT_TRUE(PumpLive([&] { return closed; }, 10000));
     EXPECT_TRUE(refusedOnce) << "150 slices were taken; last box: " << answers.LastText();
     EXPECT_EQ(aoe->StagedView()->Defaults.Dest, "BAML");
+    {
+        // The lower pane shows its check column and the symbol only.
+        CAoeOrderView* view = aoe->OrderView();
+        std::vector<int> shown;
+        for (int g = 0; g < view->Grid()->columnCount(); ++g)
+            if (!view->Grid()->isColumnHidden(g) && view->Grid()->columnWidth(g) > 0)
+                shown.push_back(view->TypeOf(g));
+        EXPECT_EQ(shown, (std::vector<int>{0, 3}));
+    }
 
     // The three checked rows go to the gate: it refuses the one of an account the trader does not
     // have, in its own box, and that row stays checked beside the unchecked one; the server refuses
@@ -389,11 +420,39 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     EXPECT_EQ(staged->item(2, aoe->StagedView()->GridColumnOf(ColPrice))->text().toStdString(), ::LoadResString(2879));
     tvltest::SaveScreenshot(aoe, "aoe_refused_rows_staged");
 
-    // A right click on the header opens the window menu with the frame's two menus.
+    // A right-button drag on either pane's heading row, or on a pane's background, moves the window
+    // and keeps its size; no menu opens for a drag.
+    // The cursor on the screen: the widget under it moves with the window.
+    auto rightButton = [](QWidget* w, QEvent::Type type, QPoint global) {
+        const QPoint local = w->mapFromGlobal(global);
+        QMouseEvent e(type, QPointF(local), QPointF(global), Qt::RightButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    for (QWidget* from : {staged->horizontalHeader()->viewport(), aoe->OrderView()->Grid()->horizontalHeader()->viewport(),
+                          static_cast<QWidget*>(aoe->OrderView())}) {
+        const QPoint corner = aoe->pos();
+        const QSize size = aoe->size();
+        const QPoint at = from->mapToGlobal(QPoint(30, 4));
+        rightButton(from, QEvent::MouseButtonPress, at);
+        rightButton(from, QEvent::MouseMove, at + QPoint(20, 10));
+        rightButton(from, QEvent::MouseMove, at + QPoint(41, 27));
+        rightButton(from, QEvent::MouseButtonRelease, at + QPoint(41, 27));
+        PumpLive([&] { return false; }, 50);
+        EXPECT_EQ(aoe->pos(), corner + QPoint(41, 27)) << from->objectName().toStdString();
+        EXPECT_EQ(aoe->size(), size);
+        EXPECT_FALSE(aoe->ShownListMenu() && aoe->ShownListMenu()->isVisible()) << "a drag opened the menu";
+    }
+    // A right click on the header that stays within 3 pixels opens the window menu with the
+    // frame's two menus; the window stays where it was.
     QHeaderView* header = staged->horizontalHeader();
-    QContextMenuEvent onHeader(QContextMenuEvent::Mouse, QPoint(20, 5), header->viewport()->mapToGlobal(QPoint(20, 5)));
-    QApplication::sendEvent(header->viewport(), &onHeader);
+    const QPoint still = aoe->pos();
+    const QPoint click = header->viewport()->mapToGlobal(QPoint(20, 5));
+    rightButton(header->viewport(), QEvent::MouseButtonPress, click);
+    rightButton(header->viewport(), QEvent::MouseMove, click + QPoint(2, 1));
+    rightButton(header->viewport(), QEvent::MouseButtonRelease, click + QPoint(2, 1));
     ASSERT_TRUE(PumpLive([&] { return aoe->ShownListMenu() && aoe->ShownListMenu()->isVisible(); }, 3000));
+    EXPECT_EQ(aoe->pos(), still);
     tvltest::SaveScreenshot(aoe->ShownListMenu(), "aoe_window_menu");
     EXPECT_GE(aoe->ShownListMenu()->actions().size(), 6);
     aoe->ShownListMenu()->close();
