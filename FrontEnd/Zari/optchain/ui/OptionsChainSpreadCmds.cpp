@@ -358,7 +358,14 @@ QMenu* COptionsChainFrame::BuildHeadingMenu(bool onStrikes)
         add(menu, ID_COLLAPSE_EXPIRIES, 3695, "Collapse All", false);
         menu->addSeparator();
     }
-    // The window's own commands, as its menu bar holds them.
+    // The window's own commands, as its menu bar holds them: the spread commands first (enabled as
+    // the bar's menu enables them), then the settings.
+    if (auto* spreadMenu = findChild<QMenu*>("OcSpreadMenu")) {
+        QMenu* commands = menu->addMenu(QString::fromStdString(m_Services.ResText(2613, "Commands")));
+        commands->addActions(spreadMenu->actions());
+        connect(commands, &QMenu::aboutToShow, spreadMenu, &QMenu::aboutToShow);
+        menu->addSeparator();
+    }
     QMenu* own = menu->addMenu(QString::fromStdString(m_Services.ResText(2614, "Settings")));
     add(own, ID_SETTINGS, 33172, "Properties...", false);
     add(own, ID_START_LINKING, ID_START_LINKING, "Start Linking", false);

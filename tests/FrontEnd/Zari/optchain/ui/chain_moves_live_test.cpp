@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDragEnterEvent>
+#include <QStringList>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLabel>
@@ -232,6 +233,12 @@ TEST_F(ChainMovesLive, TheHeadingDragsTheWindowAndItsMenuExitsZari)
     ASSERT_TRUE(tvltest::PumpLive([] { return ShownMenu("OcHeadingMenu") != nullptr; }, 3000)) << "no heading menu";
     QMenu* menu = ShownMenu("OcHeadingMenu");
     ASSERT_FALSE(menu->actions().isEmpty());
+    // The window's commands and settings come first, each as its own sub-menu.
+    QStringList subMenus;
+    for (QAction* a : menu->actions())
+        if (a->menu())
+            subMenus << a->text();
+    EXPECT_EQ(subMenus, QStringList({"Commands", "Settings", "Window"}));
     QAction* exit = menu->actions().back();
     EXPECT_EQ(exit->data().toUInt(), 57665u);
     EXPECT_EQ(exit->text().toStdString(), "Exit Application");
