@@ -3,10 +3,10 @@
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 
 #include <QApplication>
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <cstdlib>
 
 namespace tvl::optchain {
 
@@ -178,8 +178,11 @@ void COcGrid::paintEvent(QPaintEvent* e)
         p.drawRect(cell.adjusted(0, 0, -1, -1));
         p.setPen(ToQColor(m_HeadText));
         const int align = c < static_cast<int>(m_Align.size()) ? m_Align[static_cast<std::size_t>(c)] : int(Qt::AlignRight);
-        p.drawText(cell.adjusted(3, 0, -3, 0), align | Qt::AlignVCenter | Qt::TextSingleLine,
-                   c < static_cast<int>(m_Headings.size()) ? m_Headings[static_cast<std::size_t>(c)] : QString());
+        // A heading wider than its column keeps its start and ends in "…", whatever its alignment.
+        const QRect text = cell.adjusted(3, 0, -3, 0);
+        const QString heading = c < static_cast<int>(m_Headings.size()) ? m_Headings[static_cast<std::size_t>(c)] : QString();
+        p.drawText(text, align | Qt::AlignVCenter | Qt::TextSingleLine,
+                   p.fontMetrics().elidedText(heading, Qt::ElideRight, text.width()));
     }
 }
 
@@ -202,6 +205,7 @@ void COcGrid::mousePressEvent(QMouseEvent* e)
         m_Drag.Press(viewport(), e->globalPosition().toPoint());
         return;
     }
+    m_nMoveColumn = e->button() == Qt::LeftButton && row == 0 ? col : -1;
     if (row >= 0 && col >= 0)
         emit cellClicked(row, col);
 }
@@ -231,6 +235,22 @@ void COcGrid::mouseReleaseEvent(QMouseEvent* e)
     }
     if (e->button() == Qt::RightButton && row >= 1 && col >= 0)
         emit cellRightClicked(row, col, e->globalPosition().toPoint());
+    if (e->button() == Qt::LeftButton && m_nMoveColumn >= 0) {
+        const int from = m_nMoveColumn;
+        m_nMoveColumn = -1;
+        if (std::abs(pos.x() - m_PressAt.x()) < QApplication::startDragDistance() && m_PressAt.x() >= 0)
+            return;
+        // Let go over a later column puts the dragged one after it, over an earlier one before it;
+        // past the last column puts it last.
+        const int count = static_cast<int>(m_Columns.size());
+        int to = col;
+        if (to < 0)
+            to = pos.x() < 0 ? 0 : count;
+        else if (to > from)
+            ++to;
+        if (to != from && to != from + 1)
+            emit columnMoved(from, to);
+    }
 }
 
 void COcGrid::mouseDoubleClickEvent(QMouseEvent* e)

@@ -46,6 +46,9 @@ signals:
     void cellRightClicked(int row, int column, const QPoint& global);
     // The left button moved far enough from its press on a cell to start a drag.
     void dragStarted(int row, int column);
+    // A heading dragged with the left button and let go over another place: the column's old index
+    // and the index it is put before (the column count past the last).
+    void columnMoved(int from, int to);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -72,6 +75,7 @@ private:
     QPoint m_PressAt{-1, -1};
     COcWindowDrag m_Drag;
     int m_nDragColumn = -1;
+    int m_nMoveColumn = -1; // the heading the left button pressed, while it is down
 };
 
 QColor ToQColor(Colour c);

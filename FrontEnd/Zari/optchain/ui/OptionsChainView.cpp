@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 
 #include "FrontEnd/Zari/optchain/OcChainLinks.h"
+#include "FrontEnd/Zari/optchain/OcColumnMove.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSettingsPages.h"
@@ -127,6 +128,8 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
             emit commandRequested(ids[m_Settings.DoubleClkAct]);
     });
     connect(m_pChain, &COcGrid::dragStarted, this, &COptionsChainView::StartDrag);
+    connect(m_pChain, &COcGrid::columnMoved, this, [this](int from, int to) { OnColumnMoved(m_pChain, from, to); });
+    connect(m_pL1, &COcGrid::columnMoved, this, [this](int from, int to) { OnColumnMoved(m_pL1, from, to); });
     setAcceptDrops(true);
     BuildColumns();
 }
@@ -333,6 +336,21 @@ void COptionsChainView::OnChainClicked(int row, int column)
         emit layoutChanged();
     }
     m_pChain->viewport()->update();
+}
+
+void COptionsChainView::OnColumnMoved(COcGrid* grid, int from, int to)
+{
+    std::vector<OcColumn> calls = GetCallColumns(), puts = GetPutColumns(), l1 = GetL1Columns();
+    const bool moved = grid == m_pL1 ? MoveColumnEntry(l1, from, to)
+                                     : MoveChainColumn(calls, puts, m_pChain->ColumnIndex(kDescColumnId), from, to);
+    if (!moved)
+        return;
+    m_Settings.DescWidth = DescWidth();
+    m_Settings.CallCols = std::move(calls);
+    m_Settings.PutCols = std::move(puts);
+    m_Settings.L1Cols = std::move(l1);
+    BuildColumns();
+    Relayout();
 }
 
 std::vector<OcColumn> COptionsChainView::GetCallColumns() const

@@ -84,6 +84,9 @@ private:
     void DrawChainCell(QPainter& p, const QRect& r, int row, int column);
     void DrawL1Cell(QPainter& p, const QRect& r, int column);
     void OnChainClicked(int row, int column);
+    // A heading dragged to a new place: the columns are built again in their new order, each
+    // keeping its width.
+    void OnColumnMoved(COcGrid* grid, int from, int to);
     OcDrawContext Context() const;
 
     COcChainModel& m_Model;

@@ -20,6 +20,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDragEnterEvent>
@@ -369,3 +370,74 @@ TEST_F(ChainMovesLive, OpenCloseFollowsTheAccountAndAListLoadShowsItsProgress)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<int> ColumnIds(const std::vector<tvl::optchain::OcColumn>& columns)
+{
+    std::vector<int> out;
+    for (const auto& c : columns)
+        out.push_back(c.Id);
+    return out;
+}
+
+// A left-button drag along a grid's heading from one column's middle to another's.
+void DragHeading(tvl::optchain::COcGrid* grid, int from, int to)
+{
+    QWidget* vp = grid->viewport();
+    const int y = grid->HeadingHeight() / 2;
+    const QPoint a = vp->mapToGlobal(QPoint(grid->CellRect(0, from).center().x(), y));
+    const QPoint b = vp->mapToGlobal(QPoint(grid->CellRect(0, to).center().x(), y));
+    SendMouse(vp, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(vp, QEvent::MouseMove, (a + b) / 2, Qt::NoButton, Qt::LeftButton);
+    SendMouse(vp, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+    SendMouse(vp, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+}
+
+} // namespace
+
+// The trader drags the first call heading onto the third, the third put heading over to the calls
+// and the first level-1 heading onto the fifth: each column lands in its place with its width, calls and
+// puts keep to their sides of the strikes, and the next window opens with the new order.
+TEST_F(ChainMovesLive, HeadingsDragToNewPlacesAndTheNextWindowKeepsThem)
+{
+    StartWith("");
+    ASSERT_GE(OpenIbmChain(), 1);
+    tvl::optchain::COptionsChainView* view = oc->View();
+    const std::vector<int> calls = ColumnIds(view->GetCallColumns()), putIds = ColumnIds(view->GetPutColumns()),
+                           l1 = ColumnIds(view->GetL1Columns());
+    ASSERT_GE(calls.size(), 3u);
+    ASSERT_GE(putIds.size(), 3u);
+    ASSERT_GE(l1.size(), 5u);
+    const int firstWidth = view->GetCallColumns()[0].Width;
+
+    DragHeading(view->ChainGrid(), 0, 2);
+    std::vector<int> wantCalls = calls;
+    std::rotate(wantCalls.begin(), wantCalls.begin() + 1, wantCalls.begin() + 3);
+    EXPECT_EQ(ColumnIds(view->GetCallColumns()), wantCalls) << "the first call did not take the third's place";
+    EXPECT_EQ(view->GetCallColumns()[2].Width, firstWidth) << "the moved column lost its width";
+
+    const int desc = view->GetChainColumnIndex(tvl::optchain::kDescColumnId);
+    DragHeading(view->ChainGrid(), desc + 3, 0);
+    std::vector<int> wantPuts = putIds;
+    std::rotate(wantPuts.begin(), wantPuts.begin() + 2, wantPuts.begin() + 3);
+    EXPECT_EQ(ColumnIds(view->GetPutColumns()), wantPuts) << "a put dropped on the calls is the first put";
+    EXPECT_EQ(ColumnIds(view->GetCallColumns()), wantCalls) << "the calls changed";
+    EXPECT_EQ(view->GetChainColumnIndex(tvl::optchain::kDescColumnId), desc);
+
+    DragHeading(view->L1Grid(), 0, 4);
+    std::vector<int> wantL1 = l1;
+    std::rotate(wantL1.begin(), wantL1.begin() + 1, wantL1.begin() + 5);
+    EXPECT_EQ(ColumnIds(view->GetL1Columns()), wantL1) << "the level-1 heading did not take the fifth's place";
+    EXPECT_FALSE(tvltest::SaveScreenshot(oc, "optchain_columns_moved").empty());
+
+    // Closed by hand, the window leaves its columns to the next one.
+    oc->close();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<COptionsChainFrame>(global) == nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33167));
+    auto* next = tvltest::OpenFrameOf<COptionsChainFrame>(global);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(ColumnIds(next->View()->GetCallColumns()), wantCalls);
+    EXPECT_EQ(ColumnIds(next->View()->GetPutColumns()), wantPuts);
+    EXPECT_EQ(ColumnIds(next->View()->GetL1Columns()), wantL1);
+}
