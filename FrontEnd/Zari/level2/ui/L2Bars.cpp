@@ -14,6 +14,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
+#include "gui/controls/SteadyBoxLayout.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -99,7 +100,7 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
 }
 
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
-    auto* lay = new QHBoxLayout(this);
+    auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
     lay->setSpacing(2);
     symbol_ = new QComboBox(this);
@@ -174,7 +175,7 @@ void CLevelOneDlgBar::UpdateSymbolColours(const std::string& viewSymbol) {
 }
 
 CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {
-    auto* lay = new QHBoxLayout(this);
+    auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 0, 2, 2);
     lay->setSpacing(2);
     for (int i = 0; i < 5; ++i)
@@ -216,7 +217,7 @@ void CBboDlgBar::SetAskSizeChange(int change, bool hilite) {
 }
 
 CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
-    auto* lay = new QHBoxLayout(this);
+    auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 1, 2, 1);
     lay->setSpacing(2);
     labels_[0] = MakeLabel(this, lay, kPosition, 70);
