@@ -2,11 +2,14 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMovie>
+#include <QPicture>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
@@ -30,13 +33,48 @@ QString Css(std::uint32_t c) {
 }
 
 // A bar's label that keeps the colours of the style sheet it was last given: the windows set their
-// figures at every tick, and most ticks change a text but not its colours.
+// figures at every tick, and most ticks change a text but not its colours. Its sizes for a text are
+// kept by that text and everything else the label's size rule reads (so the windows of one symbol,
+// and a figure coming back to a text it showed, measure the text once), and are the label's own.
 class CBarLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::uint32_t back = 0, fore = 0;
     QString style;  // the sheet set for back and fore; empty before the first
+
+    QSize sizeHint() const override { return Measured().first; }
+    QSize minimumSizeHint() const override { return Measured().second; }
+
+private:
+    std::pair<QSize, QSize> Measured() const;
 };
+
+// The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand texts.
+std::pair<QSize, QSize> CBarLabel::Measured() const {
+    static QHash<QString, std::pair<QSize, QSize>> kept;
+    if (!pixmap().isNull() || movie() != nullptr || !picture().isNull())
+        return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    ensurePolished();
+    const QFontMetrics fm = fontMetrics();
+    const QMargins m = contentsMargins();
+    const QSize least = minimumSize(), most = maximumSize();
+    const QSizePolicy policy = sizePolicy();
+    QString key = text();
+    key += QChar(0x1F);
+    key += font().key();
+    key += QString::asprintf("|%d,%d,%d,%d|%d|%d|%d|%d|%d,%d|%d,%d|%d,%d|%d|%d|%d|%d,%d|%d", m.left(), m.top(),
+                             m.right(), m.bottom(), margin(), indent(), int(alignment()), frameWidth(), least.width(),
+                             least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
+                             int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()), buddy() != nullptr,
+                             fm.height(), fm.averageCharWidth(), int(layoutDirection()));
+    if (const auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    std::pair<QSize, QSize> sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    if (kept.size() >= 4096)
+        kept.clear();
+    kept.insert(key, sizes);
+    return sizes;
+}
 
 // The label of id among a bar's own labels (ids[i] is labels[i]'s id).
 template <std::size_t N>

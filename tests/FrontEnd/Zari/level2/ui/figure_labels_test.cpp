@@ -123,4 +123,24 @@ TEST(L2FigureLabels, TheLabelsStandWhereTheirTextsPutThemAndSameSizeTextsLayNoth
     }
 }
 
+// A bar's label measures a text as the plain label's own rule does, the first time and when the text
+// comes back, and again after the label's font changes.
+TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
+    CLevelOneDlgBar bar;
+    bar.show();
+    const char* const texts[] = {"", "1", "10.25", "1234567.00", "\u25B2", "<b>bold</b>", "a&b", "a rather long text"};
+    QFont bigger = bar.font();
+    bigger.setPointSize(bigger.pointSize() + 5);
+    for (int round = 0; round < 3; ++round)
+        for (int id : {CLevelOneDlgBar::kLast, CLevelOneDlgBar::kArrow, CLevelOneDlgBar::kVolume})
+            for (const char* text : texts) {
+                QLabel* l = bar.Figure(id);
+                if (round == 2)
+                    l->setFont(bigger);
+                l->setText(QString::fromUtf8(text));
+                EXPECT_EQ(l->sizeHint(), l->QLabel::sizeHint()) << text << " label " << id << " round " << round;
+                EXPECT_EQ(l->minimumSizeHint(), l->QLabel::minimumSizeHint()) << text << " label " << id;
+            }
+}
+
 }  // namespace
