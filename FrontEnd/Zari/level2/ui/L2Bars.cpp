@@ -45,34 +45,55 @@ public:
     QSize sizeHint() const override { return Measured().first; }
     QSize minimumSizeHint() const override { return Measured().second; }
 
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            fontKey_.clear();
+        QLabel::changeEvent(e);
+    }
+
 private:
     std::pair<QSize, QSize> Measured() const;
+    mutable QString fontKey_;  // the font's key, made again after a font or style change
 };
 
-// The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand texts.
+// What a label's size rule reads: its text, font and the numbers of its look.
+struct LabelLook {
+    QString text, font;
+    std::array<int, 19> numbers{};
+    bool operator==(const LabelLook&) const = default;
+};
+std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
+    seed = ::qHash(look.text, seed);
+    seed = ::qHash(look.font, seed);
+    for (int n : look.numbers)
+        seed = ::qHash(n, seed);
+    return seed;
+}
+
+// The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand looks.
 std::pair<QSize, QSize> CBarLabel::Measured() const {
-    static QHash<QString, std::pair<QSize, QSize>> kept;
+    static QHash<LabelLook, std::pair<QSize, QSize>> kept;
     if (!pixmap().isNull() || movie() != nullptr || !picture().isNull())
         return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
     ensurePolished();
+    if (fontKey_.isEmpty())
+        fontKey_ = font().key();
     const QFontMetrics fm = fontMetrics();
     const QMargins m = contentsMargins();
     const QSize least = minimumSize(), most = maximumSize();
     const QSizePolicy policy = sizePolicy();
-    QString key = text();
-    key += QChar(0x1F);
-    key += font().key();
-    key += QString::asprintf("|%d,%d,%d,%d|%d|%d|%d|%d|%d,%d|%d,%d|%d,%d|%d|%d|%d|%d,%d|%d", m.left(), m.top(),
-                             m.right(), m.bottom(), margin(), indent(), int(alignment()), frameWidth(), least.width(),
-                             least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
-                             int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()), buddy() != nullptr,
-                             fm.height(), fm.averageCharWidth(), int(layoutDirection()));
-    if (const auto it = kept.constFind(key); it != kept.constEnd())
+    const LabelLook look{text(), fontKey_,
+                         {m.left(), m.top(), m.right(), m.bottom(), margin(), indent(), int(alignment()), frameWidth(),
+                          least.width(), least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
+                          int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()) | (buddy() != nullptr) << 1,
+                          fm.height(), fm.averageCharWidth(), int(layoutDirection())}};
+    if (const auto it = kept.constFind(look); it != kept.constEnd())
         return *it;
     std::pair<QSize, QSize> sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()};
     if (kept.size() >= 4096)
         kept.clear();
-    kept.insert(key, sizes);
+    kept.insert(look, sizes);
     return sizes;
 }
 
