@@ -135,6 +135,8 @@ struct Probe : QObject {
     std::unordered_map<std::string, std::vector<QWidget*>> windowsOf;  // quote key's symbol -> windows
     std::unordered_map<QWidget*, std::vector<std::int64_t>> pending;
     DelayHistogram delays;      // socket read to the window's repaint
+    std::unordered_map<QWidget*, int> kindOf;  // window -> 0 Level 1, 1 Level 2, 2 ladder
+    std::array<DelayHistogram, 3> delaysByKind;  // the same, by the window's kind
     DelayHistogram dispatched;  // socket read to the cache and the windows' models updated
     std::uint64_t quotes = 0;
     std::vector<std::string> kept;  // raw quote frames for the floor
@@ -170,8 +172,12 @@ struct Probe : QObject {
         if (it == pending.end() || it->second.empty())
             return false;
         const std::int64_t now = tvl::comms::ArrivalNowNs();
-        for (std::int64_t a : it->second)
+        const auto kind = kindOf.find(it->first);
+        for (std::int64_t a : it->second) {
             delays.Add(now - a);
+            if (kind != kindOf.end())
+                delaysByKind[static_cast<std::size_t>(kind->second)].Add(now - a);
+        }
         it->second.clear();
         return false;
     }
@@ -270,6 +276,7 @@ struct Session {
             TypeSymbol(box, sym);
             windows.push_back(w);
             probe.windowsOf[sym].push_back(w);
+            probe.kindOf[w] = i % 3;
             QApplication::processEvents();
         }
         // The symbols beyond the windows' own, subscribed as the main window asks for a quote.
@@ -300,6 +307,8 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
 {
     RunEventLoopFor(1500);  // the windows' first quotes and books settle
     probe.delays = DelayHistogram{};
+    for (DelayHistogram& h : probe.delaysByKind)
+        h = DelayHistogram{};
     probe.dispatched = DelayHistogram{};
     for (auto& [w, v] : probe.pending)
         v.clear();
@@ -320,6 +329,9 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["taken_per_s"] = perSecond;
     state.counters["p50_ms"] = probe.delays.PercentileMs(0.50);
     state.counters["p99_ms"] = probe.delays.PercentileMs(0.99);
+    state.counters["p99_l1_ms"] = probe.delaysByKind[0].PercentileMs(0.99);
+    state.counters["p99_l2_ms"] = probe.delaysByKind[1].PercentileMs(0.99);
+    state.counters["p99_ladder_ms"] = probe.delaysByKind[2].PercentileMs(0.99);
     state.counters["model_p50_ms"] = probe.dispatched.PercentileMs(0.50);
     state.counters["model_p99_ms"] = probe.dispatched.PercentileMs(0.99);
     const double taken = static_cast<double>(probe.quotes) + folded;

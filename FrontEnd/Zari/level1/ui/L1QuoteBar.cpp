@@ -183,12 +183,30 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
         it->setForeground(Q(colours.Text));
         it->setBackground(Q(colours.Back));
     }
-    Icons = L1RowIcons(row);
-    Frames = L1QuoteFrames(row, Hilite);
-    HasSymbol = !row.Symbol.empty();
+    // A cell whose text or colours changed was marked for repainting by its item; what the delegate
+    // draws from the bar itself marks only its own cells, so an unchanged cell is not drawn again.
+    std::vector<L1Icon> icons = L1RowIcons(row);
+    std::vector<CL1CellFrame> frames = L1QuoteFrames(row, Hilite);
+    const std::array<std::array<unsigned, 10>, 2> tickRows{row.BidTicks, row.AskTicks};
+    const bool hasSymbol = !row.Symbol.empty();
+    const bool iconsChanged = icons != Icons;
+    const bool ticksChanged = hasSymbol != HasSymbol || Ticks != row.LastTicks || TickRows != tickRows;
+    const bool framesChanged = frames != Frames;
+    Icons = std::move(icons);
+    Frames = std::move(frames);
+    HasSymbol = hasSymbol;
     Ticks = row.LastTicks;
-    TickRows = {row.BidTicks, row.AskTicks};
-    viewport()->update();
+    TickRows = tickRows;
+    if (framesChanged) {
+        viewport()->update();
+        return;
+    }
+    if (iconsChanged)
+        viewport()->update(visualRect(model()->index(0, 12)));
+    if (ticksChanged) {
+        viewport()->update(visualRect(model()->index(0, 14)));
+        viewport()->update(visualRect(model()->index(0, 15)));
+    }
 }
 
 QString CL1QuoteBar::DragText(const std::string& symbol)

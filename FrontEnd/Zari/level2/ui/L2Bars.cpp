@@ -2,11 +2,14 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMovie>
+#include <QPicture>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
@@ -14,6 +17,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
+#include "gui/controls/SteadyBoxLayout.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -29,13 +33,69 @@ QString Css(std::uint32_t c) {
 }
 
 // A bar's label that keeps the colours of the style sheet it was last given: the windows set their
-// figures at every tick, and most ticks change a text but not its colours.
+// figures at every tick, and most ticks change a text but not its colours. Its sizes for a text are
+// kept by that text and everything else the label's size rule reads (so the windows of one symbol,
+// and a figure coming back to a text it showed, measure the text once), and are the label's own.
 class CBarLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::uint32_t back = 0, fore = 0;
     QString style;  // the sheet set for back and fore; empty before the first
+
+    QSize sizeHint() const override { return Measured().first; }
+    QSize minimumSizeHint() const override { return Measured().second; }
+
+protected:
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+            fontKey_.clear();
+        QLabel::changeEvent(e);
+    }
+
+private:
+    std::pair<QSize, QSize> Measured() const;
+    mutable QString fontKey_;  // the font's key, made again after a font or style change
 };
+
+// What a label's size rule reads: its text, font and the numbers of its look.
+struct LabelLook {
+    QString text, font;
+    std::array<int, 19> numbers{};
+    bool operator==(const LabelLook&) const = default;
+};
+std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
+    seed = ::qHash(look.text, seed);
+    seed = ::qHash(look.font, seed);
+    for (int n : look.numbers)
+        seed = ::qHash(n, seed);
+    return seed;
+}
+
+// The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand looks.
+std::pair<QSize, QSize> CBarLabel::Measured() const {
+    static QHash<LabelLook, std::pair<QSize, QSize>> kept;
+    if (!pixmap().isNull() || movie() != nullptr || !picture().isNull())
+        return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    ensurePolished();
+    if (fontKey_.isEmpty())
+        fontKey_ = font().key();
+    const QFontMetrics fm = fontMetrics();
+    const QMargins m = contentsMargins();
+    const QSize least = minimumSize(), most = maximumSize();
+    const QSizePolicy policy = sizePolicy();
+    const LabelLook look{text(), fontKey_,
+                         {m.left(), m.top(), m.right(), m.bottom(), margin(), indent(), int(alignment()), frameWidth(),
+                          least.width(), least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
+                          int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()) | (buddy() != nullptr) << 1,
+                          fm.height(), fm.averageCharWidth(), int(layoutDirection())}};
+    if (const auto it = kept.constFind(look); it != kept.constEnd())
+        return *it;
+    std::pair<QSize, QSize> sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    if (kept.size() >= 4096)
+        kept.clear();
+    kept.insert(look, sizes);
+    return sizes;
+}
 
 // The label of id among a bar's own labels (ids[i] is labels[i]'s id).
 template <std::size_t N>
@@ -99,7 +159,7 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
 }
 
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
-    auto* lay = new QHBoxLayout(this);
+    auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 2, 2, 2);
     lay->setSpacing(2);
     symbol_ = new QComboBox(this);
@@ -174,7 +234,7 @@ void CLevelOneDlgBar::UpdateSymbolColours(const std::string& viewSymbol) {
 }
 
 CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {
-    auto* lay = new QHBoxLayout(this);
+    auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 0, 2, 2);
     lay->setSpacing(2);
     for (int i = 0; i < 5; ++i)
@@ -216,7 +276,7 @@ void CBboDlgBar::SetAskSizeChange(int change, bool hilite) {
 }
 
 CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
-    auto* lay = new QHBoxLayout(this);
+    auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 1, 2, 1);
     lay->setSpacing(2);
     labels_[0] = MakeLabel(this, lay, kPosition, 70);

@@ -2,6 +2,7 @@
 // text and colours it was given, whether the colours changed, came back or were set from outside.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "gui/controls/SteadyBoxLayout.h"
 #include "platform/ui/CtrlId.h"
 
 using namespace tvl::level2;
@@ -77,6 +79,68 @@ TEST(L2FigureLabels, EachBarFindsItsLabelsByTheirControlIds) {
     for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice, CBboDlgBar::kAskPrice,
                    CBboDlgBar::kAskSize})
         EXPECT_EQ(bbo.Control(id), FindCtrl(&bbo, id)) << id;
+}
+
+// The best-bid-offer bar's labels share its width by their texts' sizes: after every quote each
+// label stands where a bar given that quote afresh puts it, and only a quote that changes a label's
+// size (a text wider than its least width, or back) lays the bar out again.
+TEST(L2FigureLabels, TheLabelsStandWhereTheirTextsPutThemAndSameSizeTextsLayNothingOut) {
+    struct Step {
+        const char *bid, *bidSize, *last, *ask, *askSize;
+        bool resized;  // a label's size changed
+    };
+    const Step steps[] = {
+        {"10.00", "300", "10.01", "10.02", "400", false},  // within the labels' least widths
+        {"01.00", "030", "01.01", "01.02", "040", false},
+        {"1234567.00", "030", "01.01", "01.02", "040", true},  // the bid grows: its neighbours move
+        {"7654321.00", "030", "01.01", "01.02", "040", false},  // the same characters in another order
+        {"9.5", "3", "", "10.02", "40000", true},  // back within its least width
+        {"", "", "", "", "", false},
+    };
+    const std::array<bool, 5> plain{};
+    CBboDlgBar bar;
+    bar.resize(640, 30);
+    bar.show();
+    auto* lay = dynamic_cast<CSteadyHBoxLayout*>(bar.layout());
+    ASSERT_NE(lay, nullptr);
+    for (const Step& s : steps) {
+        const int passes = lay->Invalidations();
+        bar.SetQuote(s.bid, s.bidSize, s.last, s.ask, s.askSize, 0, 0, 0, plain);
+        QApplication::processEvents();
+        CBboDlgBar fresh;
+        fresh.resize(640, 30);
+        fresh.SetQuote(s.bid, s.bidSize, s.last, s.ask, s.askSize, 0, 0, 0, plain);
+        fresh.show();
+        QApplication::processEvents();
+        for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice, CBboDlgBar::kAskPrice,
+                       CBboDlgBar::kAskSize})
+            EXPECT_EQ(bar.Control(id)->geometry(), fresh.Control(id)->geometry()) << s.bid << " label " << id;
+        EXPECT_EQ(bar.Control(CBboDlgBar::kBidPrice)->text().toStdString(), s.bid);
+        if (s.resized)
+            EXPECT_GT(lay->Invalidations(), passes) << s.bid;
+        else
+            EXPECT_EQ(lay->Invalidations(), passes) << s.bid;
+    }
+}
+
+// A bar's label measures a text as the plain label's own rule does, the first time and when the text
+// comes back, and again after the label's font changes.
+TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
+    CLevelOneDlgBar bar;
+    bar.show();
+    const char* const texts[] = {"", "1", "10.25", "1234567.00", "\u25B2", "<b>bold</b>", "a&b", "a rather long text"};
+    QFont bigger = bar.font();
+    bigger.setPointSize(bigger.pointSize() + 5);
+    for (int round = 0; round < 3; ++round)
+        for (int id : {CLevelOneDlgBar::kLast, CLevelOneDlgBar::kArrow, CLevelOneDlgBar::kVolume})
+            for (const char* text : texts) {
+                QLabel* l = bar.Figure(id);
+                if (round == 2)
+                    l->setFont(bigger);
+                l->setText(QString::fromUtf8(text));
+                EXPECT_EQ(l->sizeHint(), l->QLabel::sizeHint()) << text << " label " << id << " round " << round;
+                EXPECT_EQ(l->minimumSizeHint(), l->QLabel::minimumSizeHint()) << text << " label " << id;
+            }
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+// A row layout that runs again only when something it lays out by has changed: a label whose text
+// changes at every quote but keeps its size no longer lays out its bar and the window above it.
+#pragma once
+#include <QHBoxLayout>
+#include <QMargins>
+#include <QSize>
+#include <vector>
+
+class CSteadyHBoxLayout : public QHBoxLayout {
+public:
+    using QHBoxLayout::QHBoxLayout;
+    // Marks the layout for a new pass unless every item's sizes, policy, stretch and alignment and
+    // the layout's own spacing, margins and direction are what its last pass laid out by.
+    void invalidate() override;
+    // Lays the items out and keeps what it laid them out by.
+    void setGeometry(const QRect& rect) override;
+    // How many calls of invalidate were let through (for tests).
+    int Invalidations() const { return m_nInvalidations; }
+
+private:
+    struct ItemState {
+        QSize hint, min, max;
+        int expanding = 0, alignment = 0, stretch = 0;
+        bool empty = false, heightForWidth = false;
+        bool operator==(const ItemState&) const = default;
+    };
+    struct State {
+        std::vector<ItemState> items;
+        QMargins margins;
+        int spacing = 0, direction = 0, constraint = 0, alignment = 0, widgetDirection = 0;
+        bool valid = false;
+        bool operator==(const State&) const = default;
+    };
+    State Snapshot() const;
+
+    State m_Last;  // what the last pass laid out by; not valid while a pass is due
+    int m_nInvalidations = 0;
+};

@@ -1,0 +1,103 @@
+// The Level 1 quote bar draws again what changed: a new price its cell, a new trade its tick strips,
+// a frame the whole row; a cell whose text and colours stayed is left as it was drawn.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
+
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+
+namespace {
+
+// Everything the bar's viewport was asked to paint since the last Take.
+struct PaintedRegion : QObject {
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+    QRegion Take()
+    {
+        QApplication::processEvents();
+        QRegion r = painted;
+        painted = QRegion();
+        return r;
+    }
+};
+
+struct QuoteBarRepaintFixture : ::testing::Test {
+    CL1QuoteBar bar;
+    CQuoteInfo quote;
+    CSwRow row;
+    CL1QuoteFormat fmt;
+    PaintedRegion probe;
+
+    void SetUp() override
+    {
+        quote.LastPrice = 10.50;
+        quote.BidPrice = 10.49;
+        quote.AskPrice = 10.51;
+        quote.CumVolume = 1000;
+        row.Symbol = row.SymbolKey = "IBM";
+        row.Quote = &quote;
+        bar.resize(2000, bar.height());
+        for (int c = 0; c < kL1QuoteColumns; ++c)
+            bar.setColumnWidth(c, 60);
+        bar.show();
+        bar.Repaint(row, fmt);
+        bar.viewport()->installEventFilter(&probe);
+        probe.Take();
+    }
+    QRect Cell(int column) const { return bar.visualRect(bar.model()->index(0, column)); }
+};
+
+TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
+{
+    bar.Repaint(row, fmt);
+    EXPECT_TRUE(probe.Take().isEmpty()) << "nothing changed, nothing is drawn";
+
+    quote.BidPrice = 10.48;  // the bid's text alone
+    bar.Repaint(row, fmt);
+    QRegion r = probe.Take();
+    EXPECT_TRUE(r.contains(Cell(3)));
+    for (int c : {0, 1, 4, 14, 15})
+        EXPECT_FALSE(r.intersects(Cell(c))) << "column " << c;
+    EXPECT_EQ(bar.item(0, 3)->text().toStdString(), "10.48");
+
+    row.PushLastTick('U');  // a trade's direction: the tick strips, drawn from the bar itself
+    bar.Repaint(row, fmt);
+    r = probe.Take();
+    EXPECT_TRUE(r.contains(Cell(14)));
+    EXPECT_TRUE(r.contains(Cell(15)));
+    EXPECT_FALSE(r.intersects(Cell(3)));
+    EXPECT_EQ(bar.Ticks[0], row.LastTicks[0]);
+
+    row.News = true;  // an icon
+    bar.Repaint(row, fmt);
+    r = probe.Take();
+    EXPECT_TRUE(r.contains(Cell(12)));
+    EXPECT_FALSE(r.intersects(Cell(14)));
+
+    // A frame around the whole row: every cell.
+    bar.Hilite.Hilite = 1;
+    bar.Hilite.HiliteType = 2;
+    bar.Hilite.HiliteHiLow = true;
+    row.Marks[CSwRow::kHigh] = 3;
+    bar.Repaint(row, fmt);
+    ASSERT_FALSE(bar.Frames.empty());
+    r = probe.Take();
+    for (int c : {0, 1, 3, 12, 14, 25})
+        EXPECT_TRUE(r.contains(Cell(c))) << "column " << c;
+    // and off again
+    row.Marks[CSwRow::kHigh] = 0;
+    bar.Repaint(row, fmt);
+    EXPECT_TRUE(bar.Frames.empty());
+    EXPECT_TRUE(probe.Take().contains(Cell(1)));
+}
+
+} // namespace
