@@ -459,7 +459,10 @@ bool COptionsOeView::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         if ((watched == m_pSymbol || watched == m_pSymbol->lineEdit()) && !m_pSymbol->hasFocus()) {
             m_Frame.ForgetReturnFocus();
-            OnUnderlyingEntered("");
+            // An option symbol typed in option mode waits for its Enter: taken as an underlying
+            // it would drop the series.
+            if (m_pUnderMode->isChecked())
+                OnUnderlyingEntered("");
         } else if (watched == m_pExpiry && m_pExpiry->currentIndex() >= 0) {
             OnExpiryChosen();
         }

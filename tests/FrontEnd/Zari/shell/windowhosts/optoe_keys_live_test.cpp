@@ -169,6 +169,12 @@ TEST_F(OoeKeysLive, LeavingTheUnderlyingBoxTakesWhatItHoldsAndALetterComesBackTo
     EXPECT_TRUE(qty->hasFocus()) << "Enter did not go back to the quantity";
     ASSERT_TRUE(PumpLive([&] { return view->UnderlyingSymbol() == "IBM"; }, 3000));
     ASSERT_TRUE(PumpLive([&] { return view->ExpiryBox()->count() >= 2; }));
+    // In option mode the box holds an option symbol: leaving it takes nothing (Enter does).
+    QTest::mouseClick(view->findChild<QRadioButton*>("optionMode"), Qt::LeftButton);
+    tvltest::TypeInto(view->SymbolBox(), "MSFT");
+    QTest::keyClick(view->SymbolBox()->lineEdit(), Qt::Key_Tab);
+    QTest::qWait(300);
+    EXPECT_EQ(view->UnderlyingSymbol(), "IBM");
     ooe->close();
     QTest::qWait(300);
 }
