@@ -133,9 +133,9 @@ inline const std::vector<std::string>& RegionObjects(int region) {
         {"-QUOTES.SA-", "-QUOTES.MX-", "-CHARTS.SA-", "-CHARTS.MX-"},
         {"-QUOTES.AX-", "-QUOTES.HK-", "-QUOTES.JP-", "-QUOTES.SH-", "-QUOTES.SZ-", "-CHARTS.HK-", "-CHARTS.JP-"},
         {"-QUOTES.LN-", "-QUOTES.GR-", "-QUOTES.SW-", "-QUOTES.IE-", "-QUOTES.VI-", "-CHARTS.LN-", "-CHARTS.GR-"},
-        // the options region, with the Brazilian exchange's option book (a ".BR" series names its
-        // market in the object: "-BOOKBMFB.OPT.BR-")
-        {"-QUOTES.OPT-", "-CHARTS.OPT-", "-BOOKBMFB.OPT-", "-BOOKBMFB.OPT.BR-"},
+        // the options region, with the Brazilian exchange's option lists and book (a ".BR" symbol
+        // names its market in the object: "-QUOTES.OPT.BR-", "-BOOKBMFB.OPT.BR-")
+        {"-QUOTES.OPT-", "-CHARTS.OPT-", "-BOOKBMFB.OPT-", "-BOOKBMFB.OPT.BR-", "-QUOTES.OPT.BR-"},
     };
     return kObjects[static_cast<std::size_t>(region)];
 }
@@ -528,6 +528,8 @@ struct TestServer::Impl {
     static std::vector<BmfEntry> BmfOptionEntries(const SyntheticQuote& q, bool bid);
     // The stock a Brazilian series is written on ("PETRA30.BR" -> "PETR4.BR").
     static std::string BmfUnderlying(const std::string& series);
+    static std::string BmfSeriesSymbol(const std::string& underlying, const std::tm& expiry, char putCall,
+                                       double strike);
     void FillBmfOptionBook(CBookRplyMsg& reply, const SyntheticQuote& q);
     void SendBmfOptionBook(Conn& c, const std::string& key, int updateType, const Conn::BookSub& b, const SyntheticQuote& q);
     static constexpr std::size_t kMaxOptionListsPerRequest = 20;

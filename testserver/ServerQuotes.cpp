@@ -31,10 +31,15 @@ bool TestServer::Impl::SplitKey(const std::string& entry, char market, std::stri
             return false;
         sym = entry.substr(0, at);
         source = entry[at + 1];
-        // An international key names its source before the market suffix as well ("PETR4.t.BR@t").
-        const std::string middle = std::string(".") + source + ".";
-        if (sym.size() > 5 && sym.compare(sym.size() - 5, 3, middle) == 0)
-            sym.erase(sym.size() - 5, 2);
+    }
+    // An international key names its source before the market suffix as well ("PETR4.t.BR@t");
+    // a class joined to the symbol that way comes with any source ("PETR4.$.BR@*": the option
+    // list of "PETR4.BR").
+    const std::size_t n = sym.size();
+    if (n > 5 && sym[n - 5] == '.' && sym[n - 3] == '.' && sym[n - 4] != '.' &&
+        (source == sym[n - 4] || source == '*' || at == std::string::npos)) {
+        source = sym[n - 4];
+        sym.erase(n - 5, 2);
     }
     return !sym.empty() && source != 0;
 }

@@ -59,11 +59,11 @@ struct OoeKeysLive : tvltest::LiveZariTest {
         return ooe;
     }
 
-    // IBM's first call of its first monthly expiry, picked with the keys.
-    static std::string ChooseCall(COptionsOeFrame* ooe)
+    // The underlying's first call of its first monthly expiry, picked with the keys.
+    static std::string ChooseCall(COptionsOeFrame* ooe, const char* underlying = "IBM")
     {
         COptionsOeView* view = ooe->View();
-        tvltest::TypeSymbol(view->SymbolBox(), "IBM");
+        tvltest::TypeSymbol(view->SymbolBox(), underlying);
         if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
             return {};
         for (int i = 0; i < view->ExpiryBox()->count(); ++i) {
@@ -247,18 +247,23 @@ TEST_F(OoeKeysLive, ABrazilianSeriesShowsItsBrokersBookByPriceOrByEntry)
     ASSERT_NE(ooe, nullptr);
     ooe->resize(560, 420);
     COptionsOeView* view = ooe->View();
-    QTest::mouseClick(view->findChild<QRadioButton*>("optionMode"), Qt::LeftButton);
-    tvltest::TypeInto(view->SymbolBox(), "PETRA30.BR");
-    QTest::keyClick(view->SymbolBox()->lineEdit(), Qt::Key_Return);
+    // A Brazilian stock's series listed, the first call picked with the keys as for any other.
+    const std::string series = ChooseCall(ooe, "PETR4.BR");
+    ASSERT_FALSE(series.empty()) << "no Brazilian series chosen: underlying '" << view->UnderlyingSymbol() << "', "
+                                 << view->ExpiryBox()->count() << " expiries, strike '"
+                                 << view->StrikeBox()->currentText().toStdString() << "' of " << view->StrikeBox()->count()
+                                 << ", requested '" << ooe->m_strRequestedSeries << "'";
+    EXPECT_EQ(series.substr(0, 4), "PETR");
+    EXPECT_EQ(series.substr(series.size() - 3), ".BR");
     // The series' book is the Brazilian exchange's, asked by slot, not quotes by exchange.
-    ASSERT_TRUE(PumpLive([&] { return global.RegTable().CountWindows("PETRA30.BR@BMFBO-4", MsgTypes::BookUpdateMsg) > 0; }, 3000))
+    ASSERT_TRUE(PumpLive([&] { return global.RegTable().CountWindows(series + "@BMFBO-4", MsgTypes::BookUpdateMsg) > 0; }, 3000))
         << "the Brazilian book was not subscribed";
-    EXPECT_EQ(global.RegTable().CountWindows("PETRA30.BR@^", MsgTypes::QuoteMsg), 0);
+    EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0);
     ASSERT_TRUE(PumpLive([&] { return view->Book().Bids().size() >= 6 && view->Book().Asks().size() >= 6; }))
         << "the brokers' book did not fill";
     EXPECT_TRUE(ooe->m_bBrazil);
     EXPECT_FALSE(ooe->m_bBookPerExchange) << "a Brazilian book is never shown per exchange";
-    EXPECT_TRUE(PumpLive([&] { return view->UnderlyingSymbol() == "PETR4.BR"; })) << "the book named no underlying";
+    EXPECT_NE(ooe->windowTitle().toStdString().find("[" + series + "]"), std::string::npos) << ooe->windowTitle().toStdString();
     // Consolidated: one row per price, "BVMF", the entries' sizes added.
     ASSERT_TRUE(view->Consolidating());
     ASSERT_TRUE(PumpLive([&] {
