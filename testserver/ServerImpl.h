@@ -133,7 +133,9 @@ inline const std::vector<std::string>& RegionObjects(int region) {
         {"-QUOTES.SA-", "-QUOTES.MX-", "-CHARTS.SA-", "-CHARTS.MX-"},
         {"-QUOTES.AX-", "-QUOTES.HK-", "-QUOTES.JP-", "-QUOTES.SH-", "-QUOTES.SZ-", "-CHARTS.HK-", "-CHARTS.JP-"},
         {"-QUOTES.LN-", "-QUOTES.GR-", "-QUOTES.SW-", "-QUOTES.IE-", "-QUOTES.VI-", "-CHARTS.LN-", "-CHARTS.GR-"},
-        {"-QUOTES.OPT-", "-CHARTS.OPT-"},
+        // the options region, with the Brazilian exchange's option lists and book (a ".BR" symbol
+        // names its market in the object: "-QUOTES.OPT.BR-", "-BOOKBMFB.OPT.BR-")
+        {"-QUOTES.OPT-", "-CHARTS.OPT-", "-BOOKBMFB.OPT-", "-BOOKBMFB.OPT.BR-", "-QUOTES.OPT.BR-"},
     };
     return kObjects[static_cast<std::size_t>(region)];
 }
@@ -515,6 +517,21 @@ struct TestServer::Impl {
     // A series' quote for its book by exchange: priced from the underlying when the symbol names a
     // series (its underlying returned), else the walk itself.
     SyntheticQuote OptionBookQuote(const SyntheticQuote& q, std::string* underlying);
+    // The Brazilian exchange's option book (origin "BMFBO", display type 4): brokers' entries
+    // addressed by their slot on each side, two brokers often at one price.
+    struct BmfEntry {
+        std::string broker;
+        double price = 0.0;
+        int size = 0;
+    };
+    static bool IsBmfOptionBook(const std::string& origin) { return origin == "BMFBO"; }
+    static std::vector<BmfEntry> BmfOptionEntries(const SyntheticQuote& q, bool bid);
+    // The stock a Brazilian series is written on ("PETRA30.BR" -> "PETR4.BR").
+    static std::string BmfUnderlying(const std::string& series);
+    static std::string BmfSeriesSymbol(const std::string& underlying, const std::tm& expiry, char putCall,
+                                       double strike);
+    void FillBmfOptionBook(CBookRplyMsg& reply, const SyntheticQuote& q);
+    void SendBmfOptionBook(Conn& c, const std::string& key, int updateType, const Conn::BookSub& b, const SyntheticQuote& q);
     static constexpr std::size_t kMaxOptionListsPerRequest = 20;
     // An option list: the reply's items are the options of the underlying, its Underlying set.
     void AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q);
@@ -529,6 +546,13 @@ struct TestServer::Impl {
         std::set<int> ids;
     };
     std::map<std::string, SeriesSub> seriesSubs;
+    // A series' own trading marks: its last tick and range follow its own prices, not the
+    // underlying walk it is priced from.
+    struct SeriesMarks {
+        double last = 0.0, open = 0.0, high = 0.0, low = 0.0;
+        char tick = '*';
+    };
+    std::map<std::string, SeriesMarks> seriesMarks;
     // "IBM 270115C00125000": underlying, expiry (yymmdd), put or call and the strike in thousandths.
     static std::string OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall, double strike);
     // The instrument a symbol's quotes carry: 'F' a futures contract, 'X' a currency pair, else 'E'.

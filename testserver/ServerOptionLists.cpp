@@ -38,6 +38,14 @@ std::string TestServer::Impl::OptionSymbol(const std::string& underlying, const 
     return buf;
 }
 
+// A Brazilian series: the stock's four letters, the month's letter (A-L calls, M-X puts), the
+// strike and the market ("PETRA165.BR").
+std::string TestServer::Impl::BmfSeriesSymbol(const std::string& underlying, const std::tm& expiry, char putCall,
+                                              double strike) {
+    const char month = static_cast<char>((putCall == 'C' ? 'A' : 'M') + expiry.tm_mon % 12);
+    return underlying.substr(0, 4) + month + std::to_string(std::lround(strike)) + ".BR";
+}
+
 void TestServer::Impl::AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote& q) {
     reply.Underlying = q.Sym;
     const double step = StrikeStep(q.LastPrice);
@@ -58,7 +66,8 @@ void TestServer::Impl::AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote&
                 const double mid = std::round((intrinsic + time) * 100.0) / 100.0;
                 auto* item = new CQuoteItem;
                 item->Instrument = 'O';
-                item->Sym = OptionSymbol(q.Sym, expiry, pc, strike);
+                item->Sym = IsBrokerSymbol(q.Sym) ? BmfSeriesSymbol(q.Sym, expiry, pc, strike)
+                                                  : OptionSymbol(q.Sym, expiry, pc, strike);
                 item->Market = 'O';
                 item->QuoteType = 'S';
                 item->SetUnderlying(q.Sym);

@@ -31,10 +31,15 @@ bool TestServer::Impl::SplitKey(const std::string& entry, char market, std::stri
             return false;
         sym = entry.substr(0, at);
         source = entry[at + 1];
-        // An international key names its source before the market suffix as well ("PETR4.t.BR@t").
-        const std::string middle = std::string(".") + source + ".";
-        if (sym.size() > 5 && sym.compare(sym.size() - 5, 3, middle) == 0)
-            sym.erase(sym.size() - 5, 2);
+    }
+    // An international key names its source before the market suffix as well ("PETR4.t.BR@t");
+    // a class joined to the symbol that way comes with any source ("PETR4.$.BR@*": the option
+    // list of "PETR4.BR").
+    const std::size_t n = sym.size();
+    if (n > 5 && sym[n - 5] == '.' && sym[n - 3] == '.' && sym[n - 4] != '.' &&
+        (source == sym[n - 4] || source == '*' || at == std::string::npos)) {
+        source = sym[n - 4];
+        sym.erase(n - 5, 2);
     }
     return !sym.empty() && source != 0;
 }
@@ -182,7 +187,25 @@ SyntheticQuote TestServer::Impl::PricedSeries(const SyntheticQuote& q, const Ser
     s.BidPrice = std::max(0.01, mid - 0.05);
     s.AskPrice = mid + 0.05;
     s.LastPrice = mid;
-    s.OpenPrice = s.HighPrice = s.LowPrice = mid;
+    // The walk's tick and range are the underlying's: the series keeps its own.
+    SeriesMarks spare;  // past the cap a series is priced without memory
+    auto found = seriesMarks.find(s.Sym);
+    if (found == seriesMarks.end() && seriesMarks.size() < QuoteFeed::kMaxSymbols)
+        found = seriesMarks.emplace(s.Sym, SeriesMarks{}).first;
+    SeriesMarks& m = found == seriesMarks.end() ? spare : found->second;
+    if (m.last <= 0.0) {
+        m.open = m.high = m.low = mid;
+        m.tick = '*';
+    } else if (mid != m.last) {
+        m.tick = mid > m.last ? 'U' : 'D';
+        m.high = std::max(m.high, mid);
+        m.low = std::min(m.low, mid);
+    }
+    m.last = mid;
+    s.LastTick = m.tick;
+    s.OpenPrice = m.open;
+    s.HighPrice = m.high;
+    s.LowPrice = m.low;
     return s;
 }
 
@@ -961,7 +984,10 @@ bool TestServer::Impl::OnBookRqst(Conn& c, CBaseMsg& base, bool snapshotForm) {
         Send(c, reply);
         return true;
     }
-    FillBook(reply, *q, rq.Origin, rq.DisplayType);
+    if (IsBmfOptionBook(rq.Origin))
+        FillBmfOptionBook(reply, *q);
+    else
+        FillBook(reply, *q, rq.Origin, rq.DisplayType);
     Send(c, reply);
     if (rq.Registering == 1 && c.books.size() < kMaxKeysPerConnection) {
         auto& b = c.books[{key, updateType}] = {rq.Sym, rq.Origin, rq.DisplayType, {}};
@@ -991,6 +1017,10 @@ void TestServer::Impl::SendBookUpdates(Conn& c) {
         const SyntheticQuote* q = feed.Find(b.sym);
         if (q == nullptr)
             continue;
+        if (IsBmfOptionBook(b.origin)) {
+            SendBmfOptionBook(c, k.first, k.second, b, *q);
+            continue;
+        }
         const auto makers = MakersNearInside(*q, options.seed, false);
         const std::string time = TimeText("%H%M%S");
         std::vector<CBookUpdateMsg> gone, now;

@@ -292,6 +292,8 @@ public:
     std::uint32_t OrderBack = 0, OrderText = 0, HiliteBorderClr = 0;
     int ButtonHilite = 0;
     bool OoePriceDef = false;
+    // The options window keys its book at its own decimals, bids rounded down and asks up.
+    bool OoePriceScaling = false;
     double OoeBuyInc = 0, OoeSellInc = 0;
     int OoeBuyStp = 0, OoeSellStp = 0;
     std::string OoeBuyPrice, OoeSellPrice, Covered, JoinTake;

@@ -370,6 +370,7 @@ const std::vector<SettingDef>& CGlobalSettings::SettingTable()
         K(kOoe, "ExchCode", &S::ExchCode, false),
         K(kOoe, "SellOnLeft", &S::SellOnLeft, false),
         K(kOoe, "ExchView", &S::ExchView, false),
+        K(kOoe, "PriceScaling", &S::OoePriceScaling, false),
         K(kOoe, "OpenTas", &S::OpenTas, false),
         K(kOoe, "AutoLink", &S::OoeAutoLink, false),
         K(kOoe, "PrefillOpenClose", &S::PrefillOpenClose, true),

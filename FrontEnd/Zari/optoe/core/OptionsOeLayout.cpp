@@ -58,4 +58,11 @@ bool MoveColumn(std::vector<int>& columns, int from, int to)
     return true;
 }
 
+void BalanceDisplayRows(std::vector<std::uint32_t>& bid, std::vector<std::uint32_t>& ask)
+{
+    const std::size_t n = std::max(bid.size(), ask.size());
+    bid.resize(n, 0u);
+    ask.resize(n, 0u);
+}
+
 } // namespace tvl::optoe

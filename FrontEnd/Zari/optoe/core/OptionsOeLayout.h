@@ -2,6 +2,7 @@
 // the two side grids' widths, the right-button click rule and a grid column moved by the trader.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace tvl::optoe {
@@ -33,5 +34,8 @@ bool IsRightClick(int pressX, int pressY, int releaseX, int releaseY);
 // The column at `from` taken out and put in at `to`, one less when `to` lies right of `from`;
 // false (nothing changed) for a position outside the set.
 bool MoveColumn(std::vector<int>& columns, int from, int to);
+
+// The side with fewer display rows gets empty ones (id 0) until both sides have as many.
+void BalanceDisplayRows(std::vector<std::uint32_t>& bid, std::vector<std::uint32_t>& ask);
 
 } // namespace tvl::optoe

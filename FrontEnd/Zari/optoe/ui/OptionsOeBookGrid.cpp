@@ -7,6 +7,11 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -45,7 +50,73 @@ void COptionsOeBookGrid::SetColumns(const std::vector<ColumnEntry>& set)
 void COptionsOeBookGrid::SetDisplayRows(std::vector<std::uint32_t> ids)
 {
     m_Ids = std::move(ids);
+    UpdateScrollBar();
     update();
+}
+
+void COptionsOeBookGrid::SetScrollBarShown(bool shown)
+{
+    m_bScrollShown = shown;
+    if (shown && m_pScroll == nullptr) {
+        m_pScroll = new QScrollBar(Qt::Vertical, this);
+        connect(m_pScroll, &QScrollBar::valueChanged, this, [this](int v) { SetTopRow(v); });
+    }
+    if (!shown)
+        SetTopRow(0);
+    UpdateScrollBar();
+    update();
+}
+
+void COptionsOeBookGrid::SetTopRow(int row)
+{
+    row = std::max(0, std::min(row, std::max(0, static_cast<int>(m_Ids.size()) - 1)));
+    if (row == m_nTop)
+        return;
+    m_nTop = row;
+    if (m_pScroll != nullptr && m_pScroll->value() != row) {
+        const QSignalBlocker quiet(m_pScroll);
+        m_pScroll->setMaximum(std::max(m_pScroll->maximum(), row));
+        m_pScroll->setValue(row);
+    }
+    update();
+    emit topRowChanged(row);
+}
+
+int COptionsOeBookGrid::DataWidth() const
+{
+    return m_pScroll != nullptr && m_pScroll->isVisible() ? width() - m_pScroll->width() : width();
+}
+
+void COptionsOeBookGrid::UpdateScrollBar()
+{
+    if (m_pScroll == nullptr)
+        return;
+    const int h = RowHeight();
+    const int visible = h > 0 ? std::max(1, (height() - (m_Look.ShowHeader ? h : 0)) / h) : 1;
+    const int hidden = std::max(0, static_cast<int>(m_Ids.size()) - visible);
+    const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_pScroll->setGeometry(width() - w, 0, w, height());
+    m_pScroll->setRange(0, hidden);
+    m_pScroll->setPageStep(visible);
+    m_pScroll->setVisible(m_bScrollShown && hidden > 0);
+    if (m_nTop > hidden)
+        SetTopRow(hidden);
+}
+
+void COptionsOeBookGrid::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    UpdateScrollBar();
+}
+
+void COptionsOeBookGrid::wheelEvent(QWheelEvent* e)
+{
+    if (m_pScroll == nullptr || !m_pScroll->isVisible()) {
+        e->ignore();
+        return;
+    }
+    const int steps = e->angleDelta().y() / 120;
+    m_pScroll->setValue(m_pScroll->value() - 3 * steps);
 }
 
 void COptionsOeBookGrid::DetachDisplayRows()
@@ -112,7 +183,7 @@ std::vector<int> COptionsOeBookGrid::Widths() const
             shown += c.Width > 0 ? 1 : 0;
         if (shown == 0)
             return w;
-        const int each = this->width() / shown, rest = this->width() % shown;
+        const int each = DataWidth() / shown, rest = DataWidth() % shown;
         for (std::size_t i = 0; i < m_Columns.size(); ++i)
             if (m_Columns[i].Width > 0)
                 w[i] = each + (m_Columns[i].Id == 0 ? rest : 0);
@@ -133,7 +204,7 @@ std::vector<int> COptionsOeBookGrid::Widths() const
                 width = std::max(width, fm.horizontalAdvance(QString::fromStdString(CellText(r, c.Id))));
             width += pad;
         }
-        if (sum > this->width())
+        if (sum > DataWidth())
             width = 0;
         w[i] = width;
         sum += width;
@@ -141,7 +212,7 @@ std::vector<int> COptionsOeBookGrid::Widths() const
             last = static_cast<int>(i);
     }
     if (last >= 0)
-        w[static_cast<std::size_t>(last)] = std::max(0, w[static_cast<std::size_t>(last)] + this->width() - sum);
+        w[static_cast<std::size_t>(last)] = std::max(0, w[static_cast<std::size_t>(last)] + DataWidth() - sum);
     return w;
 }
 
@@ -163,7 +234,7 @@ void COptionsOeBookGrid::mousePressEvent(QMouseEvent* e)
             column = m_Columns[i].Id;
         x += std::max(0, widths[i]);
     }
-    emit rowClicked(y / h, column);
+    emit rowClicked(y / h + m_nTop, column);
 }
 
 void COptionsOeBookGrid::paintEvent(QPaintEvent*)
@@ -193,7 +264,7 @@ void COptionsOeBookGrid::paintEvent(QPaintEvent*)
         }
         int x = 0;
         if (r != nullptr || header)
-            p.fillRect(QRect(0, y, width(), h), back);
+            p.fillRect(QRect(0, y, DataWidth(), h), back);
         for (std::size_t i = 0; i < m_Columns.size(); ++i) {
             const int w = widths[i];
             if (w <= 0)
@@ -209,13 +280,13 @@ void COptionsOeBookGrid::paintEvent(QPaintEvent*)
         }
         if (r != nullptr && r->Framed) {
             p.setPen(QColor(255, 255, 255));
-            p.drawRect(QRect(0, y, width() - 1, h - 1));
+            p.drawRect(QRect(0, y, DataWidth() - 1, h - 1));
         }
         y += h;
     };
     if (m_Look.ShowHeader)
         drawRow(-1, true);
-    for (int row = 0; y < height() && row < static_cast<int>(m_Ids.size()); ++row)
+    for (int row = m_nTop; y < height() && row < static_cast<int>(m_Ids.size()); ++row)
         drawRow(row, false);
 }
 

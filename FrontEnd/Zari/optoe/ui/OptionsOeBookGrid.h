@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+class QScrollBar;
+
 #include <functional>
 #include <vector>
 
@@ -43,25 +45,39 @@ public:
     int RowHeight() const;
     GridKind Kind() const { return m_Kind; }
     QSize sizeHint() const override { return {200, 120}; }
+    // The vertical scroll bar ("ShowScroll"); it shows while rows lie below the grid's bottom.
+    void SetScrollBarShown(bool shown);
+    QScrollBar* ScrollBar() const { return m_pScroll; }
+    // The first display row drawn at the top.
+    int TopRow() const { return m_nTop; }
+    void SetTopRow(int row);
 
 signals:
     // A left click on a grid row (0 the first data row) in a column (its id; -1 outside them).
     void rowClicked(int row, int columnId);
+    void topRowChanged(int row);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     std::vector<int> Widths() const;
     std::string Header(int columnId) const;
     bool RightAligned(int columnId) const;
+    int DataWidth() const;
+    void UpdateScrollBar();
 
     GridKind m_Kind;
     const COptionsOeBook& m_Book;
     const GridLook& m_Look;
     std::vector<ColumnEntry> m_Columns;
     std::vector<std::uint32_t> m_Ids;
+    QScrollBar* m_pScroll = nullptr;
+    bool m_bScrollShown = false;
+    int m_nTop = 0;
 };
 
 } // namespace tvl::optoe

@@ -5,6 +5,8 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
+#include "FrontEnd/Zari/frames/QuickKeys.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeKeypad.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
@@ -51,6 +53,7 @@ namespace tvl::optoe {
 
 namespace {
 constexpr int kDefaultWidth = 400, kDefaultHeight = 324;
+constexpr int kActionConsolidate = 62;
 bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
 } // namespace
 
@@ -83,10 +86,17 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
 
     // Order hotkeys fill or send the window's orders; action hotkeys act on its series.
     new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
-        if (m_pView->Orders()->Hotkeys().OnCommand(id))
-            return;
+        // An action row acts on the window or the application; other rows fill or send orders.
         const CHotKeyTable* table = m_Shell.HotKeys();
-        if (const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr)
+        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+        // Action 62 switches the Brazilian book between one row per price and one per entry.
+        if (row != nullptr && row->Action == kActionConsolidate) {
+            m_pView->ToggleConsolidation();
+            return;
+        }
+        if (row == nullptr && m_pView->Orders()->Hotkeys().OnCommand(id))
+            return;
+        if (row != nullptr)
             m_Shell.RunGlobalHotkeyAction(*this, *row);
     });
     connect(this, &COptionsOeFrame::transmitRequested, this, [this] { m_pView->Orders()->SendOnHighlightedSide(); });
@@ -797,6 +807,7 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
         QWidget* qty = m_pView->OrderBar()->Quantity();
         QWidget* price = m_pView->OrderBar()->Price();
         if (w != nullptr && (w == qty || qty->isAncestorOf(w) || w == price || price->isAncestorOf(w))) {
+            m_pReturnFocus = (w == qty || qty->isAncestorOf(w)) ? qty : price;
             QLineEdit* edit = m_pView->SymbolBox()->lineEdit();
             edit->setFocus();
             edit->setText(e->text().toUpper());
@@ -804,6 +815,8 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
             return true;
         }
     }
+    if (HandleKeypadQuantity(e, watched))
+        return true;
     switch (e->key()) {
     case Qt::Key_Escape:
         if (m_Shell.LinkingMode()) {
@@ -836,6 +849,16 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
             return true;
         }
         if (inSymbol) {
+            m_pView->SymbolBox()->hidePopup();
+            if (QWidget* back = m_pReturnFocus) {
+                m_pReturnFocus = nullptr;
+                if (auto* spin = qobject_cast<QSpinBox*>(back))
+                    spin->selectAll();
+                else if (auto* box = qobject_cast<QComboBox*>(back); box != nullptr && box->lineEdit() != nullptr)
+                    box->lineEdit()->selectAll();
+                back->setFocus();
+                return true;
+            }
             auto* under = m_pView->findChild<QRadioButton*>("underMode");
             if (under == nullptr || under->isChecked())
                 m_pView->OnUnderlyingEntered("");
@@ -854,6 +877,65 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
     default:
         return false;
     }
+}
+
+bool COptionsOeFrame::HandleKeypadQuantity(QKeyEvent* e, QObject* watched)
+{
+    const OoeGlobals g = m_Shell.Globals();
+    if (!g.KeypadQty)
+        return false;
+    QSpinBox* qty = m_pView->OrderBar()->Quantity();
+    QWidget* list = nullptr;  // the display-quantity list keeps its keys
+    for (QComboBox* box : m_pView->OrderBar()->findChildren<QComboBox*>())
+        if (box->property("ctrlId").toInt() == 1530)
+            list = box;
+    auto* w = qobject_cast<QWidget*>(watched);
+    const bool inList = w != nullptr && list != nullptr && (w == list || list->isAncestorOf(w));
+    const bool inQty = w != nullptr && (w == qty || qty->isAncestorOf(w));
+    if (inList)
+        return false;
+    tvl::frames::CQuickKeys keys;
+    keys.m_Settings.ShiftThousands = g.ShiftThousands;
+    keys.m_Settings.QtyUnits = g.QtyUnits;
+    auto* edit = qty->findChild<QLineEdit*>();
+    // Shift turns the keypad's digits into navigation keys: they still give the Shift unit.
+    if (g.KeypadPresets && edit != nullptr && keys.HandleKeypadQuantity(e, edit)) {
+        qty->setValue(edit->text().toInt());
+        return true;
+    }
+    const bool keypad = (e->modifiers() & Qt::KeypadModifier) != 0;
+    int digit = -2;
+    if (e->key() == Qt::Key_Control)
+        digit = e->isAutoRepeat() ? -2 : -1;  // Ctrl held down clears once
+    else if (keypad && e->key() >= Qt::Key_0 && e->key() <= Qt::Key_9)
+        digit = e->key() - Qt::Key_0;
+    if (digit == -2)
+        return false;
+    const KeypadSettings s{g.KeypadQty, g.KeypadPresets, g.KeypadCtrlDigits};
+    const KeypadAction a = KeypadQuantityKey(digit, (e->modifiers() & Qt::ControlModifier) != 0,
+                                             (e->modifiers() & Qt::ShiftModifier) != 0, inList, inQty, s,
+                                             [&keys](int n, bool shift) { return keys.GetPresetQuantityText(n, shift); });
+    switch (a.What) {
+    case KeypadAction::None:
+        return false;
+    case KeypadAction::Clear:
+        qty->clear();
+        return true;
+    case KeypadAction::Append:
+        qty->setValue(QString::number(qty->cleanText().isEmpty() ? 0 : qty->value()).append(QString::fromStdString(a.Text))
+                          .left(6).toInt());
+        return true;
+    case KeypadAction::Set:
+        qty->setValue(QString::fromStdString(a.Text).toInt());
+        return true;
+    case KeypadAction::SetAndFocus:
+        qty->setFocus();
+        qty->setValue(QString::fromStdString(a.Text).toInt());
+        if (edit != nullptr)
+            edit->setCursorPosition(99);
+        return true;
+    }
+    return false;
 }
 
 bool COptionsOeFrame::eventFilter(QObject* watched, QEvent* e)

@@ -97,6 +97,9 @@ public:
     void DropText(const std::string& text);
     // Writes the window's settings as the defaults of new windows ("OptionsOe-0" in $TvlDef.ini).
     void SaveAsDefault();
+    // The quantity or price box a typed letter left for the symbol box; Enter there goes back to it.
+    QWidget* ReturnFocus() const { return m_pReturnFocus; }
+    void ForgetReturnFocus() { m_pReturnFocus = nullptr; }
 
     // The series state the view reads and writes.
     std::string m_strUnderlyingRoot;
@@ -127,6 +130,8 @@ protected:
 
 private:
     bool HandleKey(QKeyEvent* e, QObject* watched);
+    // The keypad's quantity keys over the quantity box; true when the key was taken.
+    bool HandleKeypadQuantity(QKeyEvent* e, QObject* watched);
     void ReadWindowKeys(const std::string& section, const std::string& file);
     void SaveTo(const std::string& section);
 
@@ -138,6 +143,7 @@ private:
     bool m_bSaved = false;
     bool m_bLinkCursor = false;
     QPointer<QMenu> m_pContextMenu;
+    QPointer<QWidget> m_pReturnFocus;
 };
 
 } // namespace tvl::optoe

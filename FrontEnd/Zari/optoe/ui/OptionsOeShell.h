@@ -34,6 +34,10 @@ struct OoeGlobals {
     bool SymbolFirst = false;  // captions name the symbol before the description
     bool AccountInCaption = false;
     bool KeypadEnterTransmits = true, EnterXmitInSelectors = false, LettersToSymbol = false;
+    // Keypad quantities: the switch, its preset mode, Ctrl typing digits, Shift's unit and the scheme.
+    bool KeypadQty = false, KeypadPresets = false, KeypadCtrlDigits = false, ShiftThousands = false;
+    int QtyUnits = 0;
+    bool PriceScaling = false;
     std::string BuyPrice, SellPrice;
     double BuyInc = 0, SellInc = 0;
     int BuyStp = 0, SellStp = 0;

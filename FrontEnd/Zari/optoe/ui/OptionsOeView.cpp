@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeDefaults.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeExchanges.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeScale.h"
 #include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QSpinBox>
 #include <QTimer>
 #include <QMouseEvent>
@@ -72,7 +74,7 @@ private:
 
 bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
 
-COptionsOeQuoteMsg RecordOfItem(const CQuoteItem& i)
+COptionsOeQuoteMsg RecordOfItem(const CQuoteItem& i, const PriceScale& scale)
 {
     COptionsOeQuoteMsg q;
     q.BidSize = i.BidSize;
@@ -88,8 +90,8 @@ COptionsOeQuoteMsg RecordOfItem(const CQuoteItem& i)
         q.Flags |= COptionsOeQuoteMsg::kBidPresent;
     if (i.HasPriceFlag(2) || i.AskPrice >= 0)
         q.Flags |= COptionsOeQuoteMsg::kAskPresent;
-    q.BidPrice = q.BidPresent() ? PriceToKey(i.BidPrice) : 0;
-    q.AskPrice = q.AskPresent() ? PriceToKey(i.AskPrice) : 0;
+    q.BidPrice = q.BidPresent() ? ScaledQuotePrice(i.BidPrice, false, scale) : 0;
+    q.AskPrice = q.AskPresent() ? ScaledQuotePrice(i.AskPrice, true, scale) : 0;
     return q;
 }
 } // namespace
@@ -193,19 +195,12 @@ void COptionsOeView::BuildControls()
     connect(m_pSymbol, &QComboBox::activated, this, [this](int index) {
         OnUnderlyingEntered(m_pSymbol->itemText(index).toStdString());
     });
-    connect(m_pExpiry, &QComboBox::activated, this, [this](int) {
-        if (FillStrikeList()) {
-            SelectSeries();
-            return;
-        }
-        // No strike of the new expiry matches the one shown: the series is gone until one is chosen.
-        m_Frame.RequestExchangeQuotes(m_Frame.m_strCurrentSeries, false);
-        ClearBookRows();
-        m_pOptionSym->clear();
-        m_Frame.UpdateCaption("");
-        RefreshSelectionColours();
-    });
+    connect(m_pExpiry, &QComboBox::activated, this, [this](int) { OnExpiryChosen(); });
     connect(m_pStrike, &QComboBox::activated, this, [this](int) { SelectSeries(); });
+    // Leaving the underlying box takes what it holds; leaving the expiry box takes its expiry.
+    m_pSymbol->installEventFilter(this);
+    m_pSymbol->lineEdit()->installEventFilter(this);
+    m_pExpiry->installEventFilter(this);
     for (QComboBox* box : {m_pOrderBar->Account(), m_pOrderBar->Destination()})
         connect(box, &QComboBox::currentTextChanged, this, [this] { ApplyToolTips(); });
     // "~" ends a field on the wire: it is never taken into an entry field.
@@ -229,6 +224,7 @@ void COptionsOeView::BuildControls()
     connect(m_pOrderBar->ClearButton(), &QPushButton::clicked, this, [this] { m_pOrders->Clear(); });
     connect(this, &COptionsOeView::hotkeyButtonPressed, this,
             [this](int cmd) { m_pOrders->Hotkeys().OnHotkeyButton(static_cast<unsigned>(cmd)); });
+    connect(m_pAskGrid, &COptionsOeBookGrid::topRowChanged, m_pBidGrid, &COptionsOeBookGrid::SetTopRow);
     for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
         connect(grid, &COptionsOeBookGrid::rowClicked, this, [this, grid](int row, int columnId) {
             OnGridClick(*grid, row, columnId);
@@ -285,6 +281,9 @@ void COptionsOeView::ApplyLook()
     font.setItalic(m_Settings.Font.Italic);
     for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
         grid->setFont(font);
+    // The ask and exchange grids carry the scroll bars; the bid grid follows the ask grid's.
+    m_pAskGrid->SetScrollBarShown(m_Settings.ShowScroll);
+    m_pExchGrid->SetScrollBarShown(m_Settings.ShowScroll);
     m_pBidGrid->SetColumns(m_Settings.BidCols);
     m_pAskGrid->SetColumns(m_Settings.AskCols);
     m_pExchGrid->SetColumns(m_Settings.ExchCols);
@@ -425,10 +424,49 @@ void COptionsOeView::mouseReleaseEvent(QMouseEvent* e)
         m_Frame.OpenContextMenu(at);
 }
 
+void COptionsOeView::OnExpiryChosen()
+{
+    if (FillStrikeList()) {
+        SelectSeries();
+        return;
+    }
+    // No strike of the new expiry matches the one shown: the series is gone until one is chosen.
+    if (m_Frame.m_strCurrentSeries.empty() && m_pOptionSym->text().isEmpty())
+        return;
+    m_Frame.RequestExchangeQuotes(m_Frame.m_strCurrentSeries, false);
+    ClearBookRows();
+    m_pOptionSym->clear();
+    m_Frame.UpdateCaption("");
+    RefreshSelectionColours();
+}
+
+void COptionsOeView::ToggleConsolidation()
+{
+    m_bConsolidate = !m_bConsolidate;
+    m_Frame.m_bQuoteRefresh = true;
+}
+
+PriceScale COptionsOeView::Scale() const
+{
+    return PriceScale{m_Shell.Globals().PriceScaling, m_Settings.Decimals};
+}
+
 bool COptionsOeView::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == m_pSideGrids && e->type() == QEvent::Resize)
         LayoutGrids();
+    // A list opening takes the focus for a moment: that is no leaving of the box.
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        if ((watched == m_pSymbol || watched == m_pSymbol->lineEdit()) && !m_pSymbol->hasFocus()) {
+            m_Frame.ForgetReturnFocus();
+            // An option symbol typed in option mode waits for its Enter: taken as an underlying
+            // it would drop the series.
+            if (m_pUnderMode->isChecked())
+                OnUnderlyingEntered("");
+        } else if (watched == m_pExpiry && m_pExpiry->currentIndex() >= 0) {
+            OnExpiryChosen();
+        }
+    }
     return QWidget::eventFilter(watched, e);
 }
 
@@ -693,7 +731,7 @@ void COptionsOeView::RedrawGrids()
         m_pExchGrid->SetDisplayRows(std::move(ids));
         return;
     }
-    const bool consolidate = m_Frame.m_bBrazil;
+    const bool consolidate = m_Frame.m_bBrazil && m_bConsolidate;
     if (consolidate) {
         m_Book.ConsolidateBids();
         m_Book.ConsolidateAsks();
@@ -707,6 +745,9 @@ void COptionsOeView::RedrawGrids()
         bidIds.push_back(r->Id);
     for (const Row* r : asks)
         askIds.push_back(r->Id);
+    // With the scroll bars both sides get as many rows, so that they scroll alike.
+    if (m_Settings.ShowScroll)
+        BalanceDisplayRows(bidIds, askIds);
     m_pBidGrid->SetDisplayRows(std::move(bidIds));
     m_pAskGrid->SetDisplayRows(std::move(askIds));
 }
@@ -810,7 +851,7 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
     for (CQuoteItem* i = first; i != nullptr; i = reply.GetNextQuoteItem()) {
         if (!m_Shell.IsPermitted(i->QuoteEntitlement0))
             continue;
-        const COptionsOeQuoteMsg q = RecordOfItem(*i);
+        const COptionsOeQuoteMsg q = RecordOfItem(*i, Scale());
         const std::string bidName = ExchangeCodeToName(q.BidExch), askName = ExchangeCodeToName(q.AskExch);
         if (m_Frame.m_bBookPerExchange) {
             Row* b = bidName.empty() ? nullptr : m_Book.UpdateExchangeFromQuote(q, bidName, true);
@@ -880,14 +921,14 @@ void COptionsOeView::OnExchangeQuote(const CQuoteMsg& quote)
     Row* bidRow = nullptr;
     Row* askRow = nullptr;
     if (!bidName.empty()) {
-        m_Quote.BidPrice = PriceToKey(quote.BidPrice);
+        m_Quote.BidPrice = ScaledQuotePrice(quote.BidPrice, false, Scale());
         if (m_Frame.m_bBookPerExchange)
             bidRow = m_Book.UpdateExchangeFromQuote(m_Quote, bidName, true);
         else
             m_Book.UpdateBidFromQuote(m_Quote, bidName);
     }
     if (!askName.empty()) {
-        m_Quote.AskPrice = PriceToKey(quote.AskPrice);
+        m_Quote.AskPrice = ScaledQuotePrice(quote.AskPrice, true, Scale());
         if (m_Frame.m_bBookPerExchange)
             askRow = m_Book.UpdateExchangeFromQuote(m_Quote, askName, false);
         else

@@ -4,6 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/optoe/core/OptionsOeBook.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeScale.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSeries.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSettings.h"
 #include "FrontEnd/Zari/optoe/ui/OoeHistoryDlg.h"
@@ -118,6 +119,13 @@ public:
     std::string ExchangeCodeToName(char code) const;
     // The selection colours: highlighted while the boxes name a series not yet in use.
     void RefreshSelectionColours();
+    // An expiry chosen or left: its strikes, and the series when the strike shown is one of them.
+    void OnExpiryChosen();
+    // The consolidation switch: a Brazilian series' book as one row per price, or per participant.
+    bool Consolidating() const { return m_bConsolidate; }
+    void ToggleConsolidation();
+    // How exchange quotes key their prices (the price-scaling mode at the window's decimals).
+    PriceScale Scale() const;
 
 signals:
     // A hotkey button was pressed: its hotkey's command id (the order fields run it).
@@ -175,6 +183,7 @@ private:
     COptionsOeBookGrid* m_pAskGrid = nullptr;
     COptionsOeBookGrid* m_pExchGrid = nullptr;
     bool m_bSelectionHilited = false;
+    bool m_bConsolidate = true;
     bool m_bRightCapture = false;
     std::vector<std::string> m_Recent;  // recently used series, newest first
     QPointer<COoeHistoryDlg> m_pHistoryDlg;

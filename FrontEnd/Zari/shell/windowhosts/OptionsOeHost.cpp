@@ -83,6 +83,12 @@ public:
             o.EnterTransmits = g->EnterXmit;
             o.EnterXmitInSelectors = g->EnterXmitSymbol;
             o.LettersToSymbol = g->AlphaSym;
+            o.KeypadQty = g->NumPadQty;
+            o.KeypadPresets = g->QuickOeQty;
+            o.KeypadCtrlDigits = g->ExactQty;
+            o.ShiftThousands = g->ShiftThousands;
+            o.QtyUnits = g->QtyUnits;
+            o.PriceScaling = g->OoePriceScaling;
             o.SymAcctChg = g->OoeSymAcctChg != 0;
             o.BuyPrice = g->OoeBuyPrice;
             o.SellPrice = g->OoeSellPrice;

@@ -1,0 +1,310 @@
+// The options order-entry window's keys and book modes from Zari's menu against the test server:
+// keypad quantities that reach the order, leaving the underlying box, the scroll bars' row
+// balance, and a Brazilian series' book of brokers by price or by entry.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvl::optoe::COptionsOeFrame;
+using tvl::optoe::COptionsOeView;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct OoeKeysLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,0,1,0,1,1,0", ".\\$TvlDef.ini");
+        // F8 is the station's key for the Brazilian book's consolidation switch (action 62).
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x77, 62}}));
+        needsCache = true;
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    COptionsOeFrame* OpenWindow()
+    {
+        if (!ClickMenuCommand(frame, 33169))
+            return nullptr;
+        auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+        if (ooe != nullptr) {
+            ooe->show();
+            ooe->activateWindow();
+            (void)QTest::qWaitForWindowExposed(ooe);
+        }
+        return ooe;
+    }
+
+    // The underlying's first call of its first monthly expiry, picked with the keys.
+    static std::string ChooseCall(COptionsOeFrame* ooe, const char* underlying = "IBM")
+    {
+        COptionsOeView* view = ooe->View();
+        tvltest::TypeSymbol(view->SymbolBox(), underlying);
+        if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
+            return {};
+        for (int i = 0; i < view->ExpiryBox()->count(); ++i) {
+            view->ExpiryBox()->setFocus();
+            QTest::keyClick(view->ExpiryBox(), Qt::Key_Down);
+            if (PumpLive([&] { return view->StrikeBox()->count() > 2; }, 500))
+                break;
+        }
+        view->StrikeBox()->setFocus();
+        QTest::keyClick(view->StrikeBox(), Qt::Key_Down);
+        view->PutCallBox()->setFocus();
+        QTest::keyClick(view->PutCallBox(), Qt::Key_Down);
+        PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Asks().empty(); });
+        return ooe->m_strCurrentSeries;
+    }
+
+    const COrderUpdateItem* OrderOf(const std::string& series, char side, int qty)
+    {
+        tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
+        if (map == nullptr)
+            return nullptr;
+        for (const auto& [key, o] : *map)
+            if (o && o->Sym == series && o->Side == side && o->Qty == qty)
+                return o.get();
+        return nullptr;
+    }
+};
+
+TEST_F(OoeKeysLive, KeypadDigitsFillTheQuantityAndTheOrderGoesWithIt)
+{
+    global.GlobalSettings()->NumPadQty = true;   // keypad quantities
+    global.GlobalSettings()->QuickOeQty = true;  // as presets
+    global.GlobalSettings()->ExactQty = true;    // Ctrl types the digits
+    auto* ooe = OpenWindow();
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
+    QSpinBox* qty = bar->Quantity();
+
+    tvltest::TypeInto(bar->Price(), "0.05");
+    QTest::keyClick(bar->Price(), Qt::Key_7, Qt::KeypadModifier);
+    EXPECT_EQ(qty->value(), 700) << "keypad 7 is seven lots of 100";
+    EXPECT_EQ(bar->Price()->currentText(), "0.05") << "the digit was typed into the price";
+    QTest::keyClick(bar->Price(), Qt::Key_0, Qt::KeypadModifier);
+    EXPECT_EQ(qty->value(), 1000) << "keypad 0 counts as ten";
+    // Ctrl alone empties the quantity; with Ctrl held the keypad types the digits themselves.
+    // (Ctrl is pressed once and held: the digits come without further presses of it.)
+    QTest::keyPress(bar->Price(), Qt::Key_Control, Qt::ControlModifier);
+    EXPECT_TRUE(qty->cleanText().isEmpty());
+    for (const auto& [key, text] : {std::pair{Qt::Key_1, "1"}, std::pair{Qt::Key_2, "2"}}) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::KeypadModifier | Qt::ControlModifier, QString::fromLatin1(text));
+        QApplication::sendEvent(bar->Price(), &down);
+    }
+    QTest::keyRelease(bar->Price(), Qt::Key_Control);
+    EXPECT_EQ(qty->value(), 12);
+
+    // The side chosen, Ctrl+Enter sends: the server has a buy of 12.
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    bar->Side()->setFocus();
+    QTest::keyClick(bar->Side(), Qt::Key_Down);
+    ASSERT_EQ(bar->Side()->currentText().toStdString(), LoadResString(2709));
+    answers.Clear();
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 12) != nullptr; })) << "the keyed quantity never reached the server";
+    EXPECT_DOUBLE_EQ(OrderOf(series, 'B', 12)->LmtPrice, 0.05);
+
+    // Without the preset mode a keypad digit typed elsewhere goes to the quantity box alone.
+    global.GlobalSettings()->QuickOeQty = false;
+    bar->Price()->setFocus();
+    QTest::keyClick(bar->Price(), Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(qty->value(), 4);
+    EXPECT_TRUE(qty->hasFocus()) << "the quantity box did not take the focus";
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OoeKeysLive, LeavingTheUnderlyingBoxTakesWhatItHoldsAndALetterComesBackToItsBox)
+{
+    auto* ooe = OpenWindow();
+    ASSERT_NE(ooe, nullptr);
+    COptionsOeView* view = ooe->View();
+    // Typed without Enter, then Tab: leaving the box takes the underlying.
+    tvltest::TypeInto(view->SymbolBox(), "msft");
+    QTest::keyClick(view->SymbolBox()->lineEdit(), Qt::Key_Tab);
+    ASSERT_TRUE(PumpLive([&] { return view->UnderlyingSymbol() == "MSFT"; }, 3000)) << "leaving the box took nothing";
+    ASSERT_TRUE(PumpLive([&] { return view->ExpiryBox()->count() >= 2; })) << "MSFT's series did not come";
+    EXPECT_GT(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) + global.RegTable().CountWindows("MSFT", MsgTypes::QuoteMsg), 0)
+        << "MSFT's quote is not subscribed";
+
+    // With letters going to the symbol box, a letter typed in the quantity starts a symbol; Enter
+    // gives the focus back to the quantity, and the symbol box, left, takes the underlying.
+    global.GlobalSettings()->AlphaSym = true;
+    QSpinBox* qty = view->OrderBar()->Quantity();
+    qty->setFocus();
+    QTest::keyClicks(qty, "i");
+    ASSERT_TRUE(view->SymbolBox()->lineEdit()->hasFocus());
+    QTest::keyClicks(view->SymbolBox()->lineEdit(), "bm");
+    EXPECT_EQ(view->SymbolBox()->currentText(), "Ibm");
+    QTest::keyClick(view->SymbolBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(qty->hasFocus()) << "Enter did not go back to the quantity";
+    ASSERT_TRUE(PumpLive([&] { return view->UnderlyingSymbol() == "IBM"; }, 3000));
+    ASSERT_TRUE(PumpLive([&] { return view->ExpiryBox()->count() >= 2; }));
+    // In option mode the box holds an option symbol: leaving it takes nothing (Enter does).
+    QTest::mouseClick(view->findChild<QRadioButton*>("optionMode"), Qt::LeftButton);
+    tvltest::TypeInto(view->SymbolBox(), "MSFT");
+    QTest::keyClick(view->SymbolBox()->lineEdit(), Qt::Key_Tab);
+    QTest::qWait(300);
+    EXPECT_EQ(view->UnderlyingSymbol(), "IBM");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OoeKeysLive, WithScrollBarsBothSidesHoldAsManyRowsAndScrollTogether)
+{
+    WritePrivateProfileString("OptionsOe-0", "ShowScroll", "1", ".\\$TvlDef.ini");
+    global.GlobalSettings()->IncludeOrders = true;  // a resting buy makes the bid side one longer
+    auto* ooe = OpenWindow();
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(560, 360);
+    const std::string series = ChooseCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
+    bar->Side()->setFocus();
+    QTest::keyClick(bar->Side(), Qt::Key_Down);
+    bar->Quantity()->setFocus();
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), "2");
+    tvltest::TypeInto(bar->Price(), "0.05");
+    answers.SetDefault(IDYES);
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return view->Book().Bids().size() > view->Book().Asks().size(); }))
+        << "the resting buy did not lengthen the bid side";
+    ASSERT_TRUE(PumpLive([&] {
+        return !view->BidGrid()->DisplayRows().empty() &&
+               view->BidGrid()->DisplayRows().size() == view->AskGrid()->DisplayRows().size();
+    }, 3000)) << "bid " << view->BidGrid()->DisplayRows().size() << " rows, ask " << view->AskGrid()->DisplayRows().size();
+    // The ask grid carries the scroll bar, the bid grid follows it.
+    EXPECT_EQ(view->BidGrid()->ScrollBar(), nullptr);
+    ASSERT_NE(view->AskGrid()->ScrollBar(), nullptr);
+    ASSERT_TRUE(PumpLive([&] { return view->AskGrid()->ScrollBar()->isVisible(); }, 3000))
+        << "no scroll bar over " << view->AskGrid()->DisplayRows().size() << " rows in " << view->AskGrid()->height() << " pixels";
+    tvltest::SaveScreenshot(ooe, "optoe_scroll");
+    const int bottom = view->AskGrid()->ScrollBar()->maximum();
+    ASSERT_GE(bottom, 1);
+    QTest::keyClick(view->AskGrid()->ScrollBar(), Qt::Key_End);
+    EXPECT_EQ(view->AskGrid()->TopRow(), bottom);
+    EXPECT_EQ(view->BidGrid()->TopRow(), bottom) << "the bid grid did not scroll with the ask grid";
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OoeKeysLive, TheSeriesLastIsMarkedUpOrDownByItsOwnTradesOnly)
+{
+    auto* ooe = OpenWindow();
+    ASSERT_NE(ooe, nullptr);
+    const std::string series = ChooseCall(ooe);
+    ASSERT_FALSE(series.empty());
+    COptionsOeView* view = ooe->View();
+    // While the underlying moves, the series' "+ " or "- " mark needs a move of the series itself:
+    // it has then traded at more than one price.
+    PumpLive([&] {
+        const CQuoteInfo* q = global.ClientCache()->FindStreamedQuote(series, 'O');
+        const std::string& last = view->OptionPanel().Texts[tvl::optoe::kLast];
+        if (q != nullptr && (last.rfind("- ", 0) == 0 || last.rfind("+ ", 0) == 0)) {
+            EXPECT_GT(q->HighPrice, q->LowPrice) << "the series last '" << last << "' is marked without a move of its own";
+        }
+        return false;
+    }, 4000);
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OoeKeysLive, ABrazilianSeriesShowsItsBrokersBookByPriceOrByEntry)
+{
+    auto* ooe = OpenWindow();
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(560, 420);
+    COptionsOeView* view = ooe->View();
+    // A Brazilian stock's series listed, the first call picked with the keys as for any other.
+    const std::string series = ChooseCall(ooe, "PETR4.BR");
+    ASSERT_FALSE(series.empty()) << "no Brazilian series chosen: underlying '" << view->UnderlyingSymbol() << "', "
+                                 << view->ExpiryBox()->count() << " expiries, strike '"
+                                 << view->StrikeBox()->currentText().toStdString() << "' of " << view->StrikeBox()->count()
+                                 << ", requested '" << ooe->m_strRequestedSeries << "'";
+    EXPECT_EQ(series.substr(0, 4), "PETR");
+    EXPECT_EQ(series.substr(series.size() - 3), ".BR");
+    // The series' book is the Brazilian exchange's, asked by slot, not quotes by exchange.
+    ASSERT_TRUE(PumpLive([&] { return global.RegTable().CountWindows(series + "@BMFBO-4", MsgTypes::BookUpdateMsg) > 0; }, 3000))
+        << "the Brazilian book was not subscribed";
+    EXPECT_EQ(global.RegTable().CountWindows(series + "@^", MsgTypes::QuoteMsg), 0);
+    ASSERT_TRUE(PumpLive([&] { return view->Book().Bids().size() >= 6 && view->Book().Asks().size() >= 6; }))
+        << "the brokers' book did not fill";
+    EXPECT_TRUE(ooe->m_bBrazil);
+    EXPECT_FALSE(ooe->m_bBookPerExchange) << "a Brazilian book is never shown per exchange";
+    EXPECT_NE(ooe->windowTitle().toStdString().find("[" + series + "]"), std::string::npos) << ooe->windowTitle().toStdString();
+    // Consolidated: one row per price, "BVMF", the entries' sizes added.
+    ASSERT_TRUE(view->Consolidating());
+    ASSERT_TRUE(PumpLive([&] {
+        return view->BidGrid()->CellText(0, 0) == "BVMF" && view->BidGrid()->DisplayRows().size() == 3 &&
+               view->AskGrid()->DisplayRows().size() == 3;
+    }, 3000)) << "bid rows " << view->BidGrid()->DisplayRows().size() << ", first '" << view->BidGrid()->CellText(0, 0) << "'";
+    auto sizeAt = [&](const tvl::optoe::COptionsOeBook::RowList& rows, tvl::optoe::PriceKey price) {
+        int sum = 0;
+        for (const auto* r : rows)
+            sum += r->Price == price ? r->Size : 0;
+        return sum;
+    };
+    const auto* best = view->Book().Find(view->BidGrid()->DisplayRows()[0]);
+    ASSERT_NE(best, nullptr);
+    EXPECT_EQ(best->Size, sizeAt(view->Book().Bids(), best->Price));
+    EXPECT_GT(best->Size, view->Book().Bids().front()->Size) << "two entries at the best bid were not added up";
+    // The book moves by slot.
+    const auto firstSizes = [&] {
+        std::vector<int> s;
+        for (const auto* r : view->Book().Bids())
+            s.push_back(r->Size);
+        return s;
+    };
+    const auto before = firstSizes();
+    EXPECT_TRUE(PumpLive([&] { return firstSizes() != before; })) << "the brokers' book did not move";
+    EXPECT_EQ(view->Book().Bids().size(), 6u) << "slot changes added rows";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_brazil_by_price");
+
+    // The station's F8 (action 62) shows every entry with its broker.
+    view->OrderBar()->Price()->setFocus();
+    QTest::keyClick(view->OrderBar()->Price(), Qt::Key_F8);
+    EXPECT_FALSE(view->Consolidating()) << "F8 did not switch the book";
+    ASSERT_TRUE(PumpLive([&] {
+        return view->BidGrid()->DisplayRows().size() == 6 && view->BidGrid()->CellText(0, 0) != "BVMF" &&
+               !view->BidGrid()->CellText(0, 0).empty();
+    }, 3000)) << "the entries are not shown one by one";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_brazil_by_entry");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+} // namespace
