@@ -113,6 +113,15 @@ bool TestServer::Impl::OnPropDestList(Conn& c, CBaseMsg& base) {
         item->RealDest = "DESK";
         item->Currency = kDeskDest.currency;
         reply.PropDestList.Add(std::move(item));
+        // The desk stages option orders too.
+        auto options = std::make_unique<CPropDestItem>();
+        options->Dest = kDeskDest.dest;
+        options->Instrument = 'O';
+        options->Type = kDeskDest.type;
+        options->Description = kDeskDest.description;
+        options->RealDest = "DESK";
+        options->Currency = kDeskDest.currency;
+        reply.PropDestList.Add(std::move(options));
     }
     Send(c, reply);
     return true;

@@ -356,6 +356,8 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
     }
     switch (static_cast<MsgTypes>(msg->MsgType)) {
     case MsgTypes::OptionsOrderUpdateMsg:
+        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg))
+            m_pView->Orders()->UpdateDeskOrderList(u->RecordId, u->LvsQty);
         if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg); u != nullptr && (u->OrderFlags2 & 0x10) == 0) {
             m_bOrderRefresh = true;
             if (u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty()) {
@@ -668,6 +670,7 @@ void COptionsOeFrame::DropText(const std::string& text)
     }
     raise();
     activateWindow();
+    m_Shell.ReportSymbolAdded(symbol, info.m_lstSecond.empty() ? std::string() : info.m_lstSecond[0], GetLinkGroup());
 }
 
 void COptionsOeFrame::ShowStatusLine(const std::string& text, std::uint32_t colour)

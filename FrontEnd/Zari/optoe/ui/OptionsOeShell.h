@@ -89,6 +89,8 @@ public:
     virtual bool OtherWindowOpen() const = 0;
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, const std::string& text2,
                                        int group) = 0;
+    // The automation clients are told a symbol (and its second text) added to a link group.
+    virtual void ReportSymbolAdded(const std::string& symbol, const std::string& name, int group) = 0;
     virtual bool LinkingMode() const = 0;
     virtual void StartLinking(CBaseFrame& window, const std::string& text1, const std::string& text2) = 0;
     // Registers the window for its accounts' logs, positions and option order and trade updates.

@@ -2,6 +2,9 @@
 // quote and book replies, exchange quotes into the book, the panels, greeks and layout.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 
+#include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
+#include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
@@ -125,6 +128,7 @@ void COptionsOeView::BuildControls()
     m_pSymbol->setEditable(true);
     m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
     m_pSymbol->setMinimumContentsLength(5);
+    new COoeDragSource(m_pSymbol->lineEdit(), [this] { return DragText(); });
     m_pHistory = WithId(new QToolButton(m_pSeriesBar), 1013);
     m_pHistory->setText("...");
     m_pExpiry = WithId(new QComboBox(m_pSeriesBar), 1716);
@@ -175,6 +179,7 @@ void COptionsOeView::BuildControls()
     m_pOrderBar = new COptionsOeOrderBar(this);
     layout->addWidget(m_pOrderBar);
     m_pOrders = new COptionsOeOrders(m_Frame, *this, m_Shell);
+    connect(m_pOrderBar->DeskOrders(), &QComboBox::activated, m_pOrders, &COptionsOeOrders::OnDeskOrderChosen);
     m_pOrderBar->ShowHighlight(false, false);
 
     m_pHotkeyBar = new QWidget(this);
@@ -1054,6 +1059,12 @@ void COptionsOeView::ShowGreeks(bool positionOnly)
         const std::uint32_t c = t.Coloured ? t.Colour : 0xE6E6E6;
         l->setStyleSheet(QString("background: #202020; color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
     }
+}
+
+std::string COptionsOeView::DragText() const
+{
+    return OptionDragText(m_pOptionSym->text().trimmed().toStdString(), m_pSymbol->currentText().trimmed().toStdString(),
+                          [this](const std::string& root, char cls) { return m_Shell.JoinSymbol(root, cls); });
 }
 
 } // namespace tvl::optoe

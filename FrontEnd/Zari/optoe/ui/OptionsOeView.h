@@ -116,6 +116,9 @@ public:
     void ApplyToolTips();
     // The display name of an exchange code by the window's exchange flags and the series' market.
     std::string ExchangeCodeToName(char code) const;
+    // The option and its underlying as the symbol payload a drag out of the window offers (empty
+    // while either is empty).
+    std::string DragText() const;
     // The selection colours: highlighted while the boxes name a series not yet in use.
     void RefreshSelectionColours();
 

@@ -214,6 +214,10 @@ public:
     {
         m_Global.Frames().BroadcastLinkedSymbol(symbol, text2, group, nullptr, &window, 0, 0.0, 0);
     }
+    void ReportSymbolAdded(const std::string& symbol, const std::string& name, int group) override
+    {
+        m_Global.Frames().PostSymbolEvent(group, symbol, name);
+    }
     bool LinkingMode() const override { return m_Global.Frames().m_bLinkingMode; }
     void StartLinking(CBaseFrame&, const std::string& text1, const std::string& text2) override
     {

@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSettingsPages.h"
 #include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
+#include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
 #include "msg/orders/OrderMsg.h"
 
@@ -183,6 +185,19 @@ TEST(OptoeDeskDrop, OnlyAnOptionDeskOrderOfTheCacheIsTakenWithItsOwnAccountAndDe
     EXPECT_EQ(ReadDeskDrop("_TVL~Buy~IBM~1~5~~~41~0~D~x~|", find, d), DeskDropResult::Unreadable)
         << "an extra '~' leaves the record id unread";
     EXPECT_EQ(ReadDeskDrop("1=IBM~2=~", find, d), DeskDropResult::NotDeskText);
+}
+
+TEST(OptoeDragOut, TheOptionGoesOutInClassOWithItsUnderlyingAndReadsBack)
+{
+    auto join = [](const std::string& root, char cls) { return root + "." + cls; };
+    const std::string text = OptionDragText("IBM 270115C00185000", "IBM", join);
+    EXPECT_EQ(text, "1=IBM 270115C00185000.O~2=IBM~");
+    CDragAndDropInfo back;
+    ASSERT_TRUE(back.DecodeFixString(text));
+    EXPECT_EQ(back.m_lstFirst, std::vector<std::string>{"IBM 270115C00185000.O"});
+    EXPECT_EQ(OptionDragText("IBM 270115C00185000.O", "IBM", join), text) << "the class is not added twice";
+    EXPECT_EQ(OptionDragText("", "IBM", join), "");
+    EXPECT_EQ(OptionDragText("IBM 270115C00185000", "", join), "");
 }
 
 TEST(OptoeLayout, GridsStartBelowTheShownBars)

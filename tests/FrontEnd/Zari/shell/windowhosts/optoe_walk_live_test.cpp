@@ -1,0 +1,261 @@
+// The options window's swipe walk and desk orders from Zari's start-up against the test server: a
+// hotkey button naming a swipe list sends one order per listed venue, at most four; a desk trader
+// drops a client's option desk order on the window, sends against it, and the list lets it go.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+#include "tests/testserver/TestClient.h"
+#include "utility/enums/PriceTypes.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvl::optoe::COptionsOeFrame;
+using tvl::optoe::COptionsOeView;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+// Chooses the first call of IBM's first monthly expiry with the keys; the series in use.
+std::string WalkChooseCall(COptionsOeFrame* ooe)
+{
+    COptionsOeView* view = ooe->View();
+    tvltest::TypeSymbol(view->SymbolBox(), "IBM");
+    if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
+        return {};
+    auto next = [](QComboBox* box) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Down);
+    };
+    for (int i = 0; i < view->ExpiryBox()->count(); ++i) {
+        next(view->ExpiryBox());
+        if (PumpLive([&] { return view->StrikeBox()->count() > 2; }, 500))
+            break;
+    }
+    next(view->StrikeBox());
+    next(view->PutCallBox());
+    PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Asks().empty(); });
+    return ooe->m_strCurrentSeries;
+}
+
+// The cache's option orders of a series, oldest record first.
+std::vector<const COrderUpdateItem*> WalkOrdersOf(CGlobal& global, const std::string& series)
+{
+    std::vector<const COrderUpdateItem*> out;
+    if (tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O'))
+        for (const auto& [key, o] : *map)
+            if (o && o->Sym == series)
+                out.push_back(o.get());
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->RecordId < b->RecordId; });
+    return out;
+}
+
+// A send button (mode 1) buying 1 over the ask to the swipe list "[SW]".
+constexpr const char* kSwipeHotKeys =
+    "* option hotkeys\n"
+    "24=1~25=0~1=11001~2=113~3=0~4=1~5=1~13=4~14=1~9=0~8=0.5000~22=1~6=Current~7=(Ask)~11=[SW]~12=Current~"
+    "10=Current~21=Swipe 1~\n";
+
+struct OptionsOeWalkLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,0,1,1,1,1,0", ".\\$TvlDef.ini");
+        WritePrivateProfileString("OptionsOe-0", "HkButtons", "~11001,16711680,16777215,", ".\\$TvlDef.ini");
+        // Five venues; the station's four-destination limit is on.
+        WritePrivateProfileString("OES-OptMultiLists", "SW", "OPAL,ORCA,ONYX,OLIVE,OTTER", ".\\$TvlGlobal.ini");
+        UseStationHotKeys(hk::EncodeHotKeyText(kSwipeHotKeys));
+        needsCache = true;
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+};
+
+TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAfterStepOnce)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = WalkChooseCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    const std::string shownDest = view->OrderBar()->Destination()->currentText().toStdString();
+
+    QPushButton* button = nullptr;
+    for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
+        if (b->property("ctrlId").toInt() == 1868)
+            button = b;
+    ASSERT_NE(button, nullptr) << "no hotkey button";
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text().toStdString(), "Swipe 1");
+    view->OrderBar()->Price()->setFocus();
+    answers.Clear();
+    answers.SetDefault(IDYES);  // the gate asks about prices over the ask
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return WalkOrdersOf(global, series).size() >= 4; }))
+        << "the walk's orders never reached the server (" << WalkOrdersOf(global, series).size()
+        << " did); boxes " << answers.Count() << ", last: " << answers.LastText();
+    PumpLive([] { return false; }, 500);
+    const auto sent = WalkOrdersOf(global, series);
+    ASSERT_EQ(sent.size(), 4u) << "the four-destination limit was not kept";
+    const std::vector<std::string> venues = {"OPAL", "ORCA", "ONYX", "OLIVE"};
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(sent[i]->Dest, venues[i]) << "order " << i;
+        EXPECT_EQ(sent[i]->Qty, 1);
+        EXPECT_EQ(sent[i]->Side, 'B');
+        EXPECT_EQ(sent[i]->PutCall, 'C');
+    }
+    // The after-send step ran once, at the end: the focus is back in the symbol box and the
+    // destination box still shows what it showed.
+    EXPECT_TRUE(view->SymbolBox()->hasFocus() || view->SymbolBox()->lineEdit()->hasFocus());
+    EXPECT_EQ(view->OrderBar()->Destination()->currentText().toStdString(), shownDest);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_swipe_walk");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+// Desk D1: "boss" works the trading desk, "alice" is its client.
+constexpr const char* kOoeDeskUsers = "[Users]\n"
+                                      "boss=boss-pw\nalice=alice-pw\n"
+                                      "[User.boss]\nAccounts=BOSS-1\nStationType=M\nGroup=D1\nDesk=1\nFeatures5=1\n"
+                                      "[User.alice]\nAccounts=ALICE-1\nGroup=D1\n";
+
+struct OptionsOeDeskLive : tvltest::LiveZariTest {
+    tvltest::TestClient alice;
+
+    void SetUp() override
+    {
+        needsCache = true;
+        server.extraArgs = {"--users", dir.write("users.ini", kOoeDeskUsers).string()};
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        ASSERT_TRUE(alice.Connect(server.Cs()));
+        CLoginMsg login;
+        login.Pid = "alice";
+        login.Password = "alice-pw";
+        login.ProcessType = 8;
+        login.LoginFlags = 0x80;
+        ASSERT_TRUE(alice.Send(login));
+        auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
+        ASSERT_TRUE(reply && !reply->IsReject());
+        password = "boss-pw";
+        extraArgs = {"/Pid:boss", "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4])};
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    // Alice routes an option order to the desk; its record id.
+    int AliceDeskOrder(const std::string& series, char side, int qty)
+    {
+        COrderMsg o;
+        o.SetRequestKind(MsgReasons::Create);
+        o.Instrument = 'O';
+        o.Acct = "ALICE-1";
+        o.Sym = series;
+        o.Side = side;
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 0.05;
+        o.Tif = 'D';
+        o.Dest = "HARBOR";
+        o.TempId = "OD1";
+        if (!alice.Send(o))
+            return 0;
+        auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OptionsOrderUpdateMsg));
+        return added ? added->RecordId : 0;
+    }
+};
+
+TEST_F(OptionsOeDeskLive, ADroppedDeskOrderIsSentAgainstAndLeavesTheListWhenCancelled)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 500);
+    const std::string series = WalkChooseCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
+    const int deskId = AliceDeskOrder(series, 'B', 5);
+    ASSERT_GT(deskId, 0) << "alice's option desk order was not taken";
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->FindOrderByRecordId(deskId) != nullptr; }))
+        << "the desk order did not reach the desk trader's cache";
+
+    // The desk window's drag text: desk-order mode comes on with the order in its list and fields.
+    answers.Clear();
+    ooe->DropText("_TVL~" + LoadResString(2709) + "~" + series + "~0.05~5~ALICE-1~" + std::to_string(deskId) +
+                  "~0~HARBOR~x~|");
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    ASSERT_TRUE(view->Settings().Bars[8]) << "desk-order mode did not come on";
+    ASSERT_EQ(bar->DeskOrders()->count(), 1);
+    EXPECT_EQ(bar->DeskOrders()->itemData(0).toInt(), deskId);
+    EXPECT_EQ(bar->Quantity()->value(), 5);
+    EXPECT_EQ(bar->Account()->currentText().toStdString(), "ALICE-1");
+    EXPECT_EQ(view->Orders()->HighlightedSide(), LoadResString(2709));
+    EXPECT_NE(bar->Destination()->currentText().toStdString(), "HARBOR") << "the child would go back to the desk";
+
+    // Ctrl+Enter sends the child against the desk order.
+    auto childOf = [&]() -> const COrderUpdateItem* {
+        for (const COrderUpdateItem* o : WalkOrdersOf(global, series))
+            if (o->RecordId > 0 && o->RecordId != deskId)
+                return o;
+        return nullptr;
+    };
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return childOf() != nullptr; }))
+        << "the desk child never reached the server; last box: " << answers.LastText();
+    const COrderUpdateItem* child = childOf();
+    EXPECT_EQ(child->ParentRecordId, deskId) << "the child is not tied to the desk order";
+    EXPECT_NE(child->OrderFlags & 0x1000000, 0);
+    EXPECT_EQ(child->Acct, "ALICE-1");
+    EXPECT_EQ(child->Qty, 5);
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_desk_order");
+
+    // Alice cancels her desk order: it leaves the list and the window lets the series go.
+    COrderMsg cxl;
+    cxl.SetRequestKind(MsgReasons::Cancel);
+    const COrderUpdateItem* desk = global.ClientCache()->FindOrderByRecordId(deskId);
+    ASSERT_NE(desk, nullptr);
+    cxl.Instrument = 'O';
+    cxl.Acct = "ALICE-1";
+    cxl.Sym = series;
+    cxl.Side = 'B';
+    cxl.Qty = 5;
+    cxl.Dest = "HARBOR";
+    cxl.ClOrdId = desk->ClOrdId;
+    cxl.RecordId = deskId;
+    ASSERT_TRUE(alice.Send(cxl));
+    EXPECT_TRUE(PumpLive([&] { return bar->DeskOrders()->count() == 0; })) << "the cancelled desk order stayed listed";
+    EXPECT_TRUE(PumpLive([&] { return view->UnderlyingSymbol().empty(); }, 3000)) << "the series stayed";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_desk_order_gone");
+    ooe->close();
+    QTest::qWait(300);
+}
+
+} // namespace
