@@ -3,6 +3,8 @@
 // it once after its last order; quick cancels ask first while "MultiCxlConfirm" is on.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 
+#include "FrontEnd/Zari/optoe/orders/OoeClickDest.h"
+
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -430,6 +432,19 @@ void COptionsOeOrders::OnBookRowClick(const Row& row, bool bidSide, bool priceCo
     else if (join == Text(6295))
         SetSide(Text(bidSide ? 2709 : 2710));
     COptionsOeOrderBar* bar = m_View.OrderBar();
+    if (g.ClickUseDest) {
+        OoeClickDestLookups look;
+        look.Text = [](int id) { return LoadResString(static_cast<unsigned>(id)); };
+        look.DestOfExchange = [this](const std::string& x) { return m_Shell.DestinationOfExchange(x); };
+        look.Offered = [bar](const std::string& d) { return bar->Destination()->findText(Q(d)) >= 0; };
+        look.Route = [this](const std::string& k) { return m_Shell.OptionRoute(k); };
+        look.DefaultDest = [this] { return DefaultDestination(); };
+        const std::string& under = m_View.UnderlyingSymbol();
+        const std::string dest =
+            ClickDestination(g.RouteType, row.Maker, !under.empty(), m_Shell.IsListedSymbol(under), look);
+        if (!dest.empty())
+            SelectText(1162, dest);
+    }
     const bool exchangeRow = !row.Maker.empty() && m_Frame.m_bBookPerExchange;
     const PriceKey key = exchangeRow && !bidSide ? row.AskPrice : row.Price;
     const int size = exchangeRow && !bidSide ? row.AskSize : row.Size;

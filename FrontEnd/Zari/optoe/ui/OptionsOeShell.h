@@ -132,6 +132,11 @@ public:
     // Cancels the trader's open option order shown in the book (asking first when confirm is on);
     // false when it has nothing left to cancel or the trader said no.
     virtual bool CancelOwnOrder(CBaseFrame& window, int recordId, bool confirm) = 0;
+    // A book click's destination: the enabled option destination whose venue is an exchange name
+    // (empty: none), the options routes map's entry of a key, and whether a root is a listed symbol.
+    virtual std::string DestinationOfExchange(const std::string& exchange) const = 0;
+    virtual std::optional<std::string> OptionRoute(const std::string& key) const = 0;
+    virtual bool IsListedSymbol(const std::string& symbol) const = 0;
     // The cache's option desk order of a record id.
     virtual std::optional<OoeCachedDeskOrder> FindDeskOrder(int recordId) const = 0;
 };

@@ -419,6 +419,21 @@ public:
         cache->SendCancel(*o, 'O');
         return true;
     }
+    std::string DestinationOfExchange(const std::string& exchange) const override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'O' && d->Switch4 && d->Type != 'A' && d->RealDest == exchange)
+                    return d->Dest;
+        return {};
+    }
+    std::optional<std::string> OptionRoute(const std::string& key) const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        const std::string* route = g ? g->m_mapOoeRoutes.Find(key) : nullptr;
+        return route ? std::optional<std::string>(*route) : std::nullopt;
+    }
+    bool IsListedSymbol(const std::string& symbol) const override { return m_Global.IsListedSymbol(symbol, nullptr); }
     // A desk order is an order whose destination the desk works (its real destination "DESK");
     // the window then sends to the destination its defaults give.
     std::optional<tvl::optoe::OoeCachedDeskOrder> FindDeskOrder(int recordId) const override

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeSettingsPages.h"
 #include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
 #include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
+#include "FrontEnd/Zari/optoe/orders/OoeClickDest.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
 #include "msg/orders/OrderMsg.h"
@@ -198,6 +199,45 @@ TEST(OptoeDragOut, TheOptionGoesOutInClassOWithItsUnderlyingAndReadsBack)
     EXPECT_EQ(OptionDragText("IBM 270115C00185000.O", "IBM", join), text) << "the class is not added twice";
     EXPECT_EQ(OptionDragText("", "IBM", join), "");
     EXPECT_EQ(OptionDragText("IBM 270115C00185000", "", join), "");
+}
+
+TEST(OptoeClickDest, ARowsExchangePicksItsVenueOrItsRoute)
+{
+    const std::map<int, std::string> texts = {{3243, "BOX"}, {6300, "BOXV"}, {3237, "PCX"}, {6301, "PCXV"},
+                                              {5708, "NYSE"}, {5709, "AMEX"}, {2600, "<Default>"}};
+    const std::map<std::string, std::string> venues = {{"CBOE", "D-CBOE"}, {"BOXV", "D-BOXV"}, {"PCX", "D-PCX"},
+                                                       {"ISE", "D-ISE"}};
+    const std::map<std::string, std::string> routes = {{"CBOE", "R-CBOE"}, {"ISE", "<Default>"}, {"AMEX", "R-AMEX"}};
+    OoeClickDestLookups look;
+    look.Text = [&](int id) { return texts.at(id); };
+    look.DestOfExchange = [&](const std::string& x) { return venues.count(x) ? venues.at(x) : std::string(); };
+    look.Offered = [](const std::string& d) { return d != "D-ISE"; };
+    look.Route = [&](const std::string& k) -> std::optional<std::string> {
+        return routes.count(k) ? std::optional<std::string>(routes.at(k)) : std::nullopt;
+    };
+    look.DefaultDest = [] { return "DEF"; };
+    struct Case {
+        int type;
+        const char* name;
+        bool underlying, listed;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0, "CBOE", true, true, "D-CBOE"},
+        {0, "BOX", true, true, "D-BOXV"},  // its own venue name first
+        {0, "PCX", true, true, "D-PCX"},   // no venue for PCXV: its own name's
+        {0, "ISE", true, true, ""},        // a venue the box does not offer
+        {0, "PHLX", true, true, ""},
+        {1, "CBOE", true, true, "R-CBOE"},
+        {1, "ISE", true, true, "DEF"},     // the route's default marker
+        {1, "PHLX", true, false, "R-AMEX"},  // unlisted underlying: the unlisted key's route
+        {1, "PHLX", true, true, ""},
+        {1, "PHLX", false, false, ""},     // no underlying row, no fallback
+        {2, "CBOE", true, true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClickDestination(c.type, c.name, c.underlying, c.listed, look), c.want)
+            << "type " << c.type << " " << c.name;
 }
 
 TEST(OptoeLayout, GridsStartBelowTheShownBars)

@@ -3,7 +3,9 @@
 // drops a client's option desk order on the window, sends against it, and the list lets it go.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
@@ -135,6 +137,25 @@ TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAf
     EXPECT_EQ(view->OrderBar()->Destination()->currentText().toStdString(), shownDest);
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_swipe_walk");
+
+    // With "ClickUseDest" and the routes of the options settings, a click on the CBOE bid picks
+    // the venue routed for CBOE.
+    global.GlobalSettings()->ClickUseDest = true;
+    global.GlobalSettings()->OoeRouteType = 1;
+    global.GlobalSettings()->m_mapOoeRoutes.Set("CBOE", "ORCA");
+    view->OrderBar()->Destination()->setCurrentIndex(view->OrderBar()->Destination()->findText("OPAL"));
+    int cboe = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        const auto& ids = view->BidGrid()->DisplayRows();
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (const auto* r = view->Book().Find(ids[i]); r != nullptr && r->Maker == "CBOE" && !r->Keyed)
+                cboe = static_cast<int>(i);
+        return cboe >= 0;
+    }, 3000)) << "no CBOE bid in the grid";
+    const int h = view->BidGrid()->RowHeight();
+    const int top = view->Settings().ShowHeader ? h : 0;
+    QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(view->BidGrid()->width() / 2, top + cboe * h + h / 2));
+    EXPECT_EQ(view->OrderBar()->Destination()->currentText().toStdString(), "ORCA");
     ooe->close();
     QTest::qWait(300);
 }
