@@ -47,10 +47,14 @@ public:
 signals:
     // A left click on a grid row (0 the first data row) in a column (its id; -1 outside them).
     void rowClicked(int row, int columnId);
+    // A column dragged along the header row: its position and the position it was dropped at
+    // (0 before the first column, the column count after the last).
+    void columnMoved(int from, int to);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     std::vector<int> Widths() const;
@@ -62,6 +66,7 @@ private:
     const GridLook& m_Look;
     std::vector<ColumnEntry> m_Columns;
     std::vector<std::uint32_t> m_Ids;
+    int m_nHeaderPress = -1;  // the column position pressed in the header row
 };
 
 } // namespace tvl::optoe

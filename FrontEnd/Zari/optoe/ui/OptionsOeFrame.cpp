@@ -58,7 +58,7 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     : m_Shell(shell), m_Opening(std::move(opening))
 {
     SetWindowKind(kWindowKind);
-    m_nMailPane = 1;
+    m_nMailPane = kMailPane;
     m_strSection = Format("OptionsOe-%d", sectionNumber);
     setObjectName("optionsOeFrame");
     m_bBookPerExchange = shell.Globals().ExchView;
@@ -71,8 +71,14 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     m_pView = new COptionsOeView(*this, shell, this);
     setCentralWidget(m_pView);
     auto* status = new CTvlStatusBar(this);
-    status->SetPanes({-1, 90});
+    // The message pane takes what the window's width leaves; the fourth, mail and position panes
+    // keep their widths at the right edge.
+    status->SetPanes({-1, 60, 24, 90});
     status->installEventFilter(this);
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == kMailPane)
+            m_Shell.RunMainCommand(ID_MAIL);
+    });
     AttachStatusBar(status);
     setStatusBar(status);
     ReadWindowKeys(m_strReadSection, readFile);
@@ -621,9 +627,9 @@ void COptionsOeFrame::ShowPosition()
         const std::string text = p >= 1 ? Format(LoadResString(2856).c_str(), p)
                                  : p < 0 ? Format(LoadResString(2857).c_str(), -p)
                                          : LoadResString(2858);
-        bar->SetPaneText(1, QString::fromStdString(text));
-        bar->SetBkgrndColor(1, p >= 1 ? 0x800000u : p < 0 ? 0x000080u : 0x2D2D2Du);
-        bar->SetTextColor(1, p != 0 ? 0xFFFFFFu : 0xE6E6E6u);
+        bar->SetPaneText(kPositionPane, QString::fromStdString(text));
+        bar->SetBkgrndColor(kPositionPane, p >= 1 ? 0x800000u : p < 0 ? 0x000080u : 0x2D2D2Du);
+        bar->SetTextColor(kPositionPane, p != 0 ? 0xFFFFFFu : 0xE6E6E6u);
     }
     m_pView->ShowGreeks(true);
 }
@@ -864,7 +870,7 @@ bool COptionsOeFrame::eventFilter(QObject* watched, QEvent* e)
     // A click on the position pane puts the position's size into the quantity box.
     if (e->type() == QEvent::MouseButtonPress && watched == GetStatusBar() &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
-        GetStatusBar()->GetItemRect(1).contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+        GetStatusBar()->GetItemRect(kPositionPane).contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
         QSpinBox* qty = m_pView->OrderBar()->Quantity();
         qty->setValue(std::abs(m_nPosition));
         if (qty->hasFocus())

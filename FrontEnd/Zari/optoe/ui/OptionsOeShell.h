@@ -98,6 +98,8 @@ public:
     // The trader's open orders of a series (none flagged as hidden, none resting at the desk).
     virtual std::vector<OwnOrder> OpenOrdersOf(const std::string& series) const = 0;
     virtual const CHotKeyTable* HotKeys() const = 0;
+    // A command of the main window (the mail window, for one).
+    virtual void RunMainCommand(unsigned id) = 0;
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
 
     // ---- sending ----

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
 #include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
+#include "gui/controls/StatusBar.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
@@ -238,6 +239,9 @@ void COptionsOeView::BuildControls()
         connect(grid, &COptionsOeBookGrid::rowClicked, this, [this, grid](int row, int columnId) {
             OnGridClick(*grid, row, columnId);
         });
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        connect(grid, &COptionsOeBookGrid::columnMoved, this,
+                [this, grid](int from, int to) { OnColumnMoved(*grid, from, to); });
     // A send hotkey waiting for its series gives up after a while (checked every second).
     auto* second = new QTimer(this);
     connect(second, &QTimer::timeout, this, [this] { m_pOrders->OnSecond(); });
@@ -1065,6 +1069,32 @@ std::string COptionsOeView::DragText() const
 {
     return OptionDragText(m_pOptionSym->text().trimmed().toStdString(), m_pSymbol->currentText().trimmed().toStdString(),
                           [this](const std::string& root, char cls) { return m_Shell.JoinSymbol(root, cls); });
+}
+
+void COptionsOeView::OnColumnMoved(COptionsOeBookGrid& grid, int from, int to)
+{
+    std::vector<ColumnEntry>& set = &grid == m_pBidGrid   ? m_Settings.BidCols
+                                    : &grid == m_pAskGrid ? m_Settings.AskCols
+                                                          : m_Settings.ExchCols;
+    std::vector<int> ids;
+    for (const ColumnEntry& c : set)
+        ids.push_back(c.Id);
+    if (!MoveColumn(ids, from, to))
+        return;
+    std::vector<ColumnEntry> moved;
+    for (int id : ids)
+        for (const ColumnEntry& c : set)
+            if (c.Id == id)
+                moved.push_back(c);
+    set = std::move(moved);
+    grid.SetColumns(set);
+    if (CTvlStatusBar* bar = m_Frame.GetStatusBar())
+        bar->SetPaneText(COptionsOeFrame::kFourthPane, QString());
+    // The series loads again, so the book fills the rebuilt grids.
+    const std::string series = m_Frame.m_strCurrentSeries;
+    if (!series.empty())
+        SetOptionSymbol(series);
+    RedrawGrids();
 }
 
 } // namespace tvl::optoe

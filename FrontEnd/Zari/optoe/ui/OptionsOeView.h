@@ -119,6 +119,9 @@ public:
     // The option and its underlying as the symbol payload a drag out of the window offers (empty
     // while either is empty).
     std::string DragText() const;
+    // A grid's column moved along its header: the grid's column set takes the new order and the
+    // series loads again with it.
+    void OnColumnMoved(COptionsOeBookGrid& grid, int from, int to);
     // The selection colours: highlighted while the boxes name a series not yet in use.
     void RefreshSelectionColours();
 

@@ -2,6 +2,7 @@
 // hotkey button naming a swipe list sends one order per listed venue, at most four; a desk trader
 // drops a client's option desk order on the window, sends against it, and the list lets it go.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
@@ -13,6 +14,8 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "gui/controls/StatusBar.h"
+#include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -135,6 +138,25 @@ TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAf
     // destination box still shows what it showed.
     EXPECT_TRUE(view->SymbolBox()->hasFocus() || view->SymbolBox()->lineEdit()->hasFocus());
     EXPECT_EQ(view->OrderBar()->Destination()->currentText().toStdString(), shownDest);
+    // The fills show on the position pane; the mail blink changes only the mail pane, and a wider
+    // window widens the message pane while the other panes keep their widths at the right.
+    CTvlStatusBar* status = ooe->GetStatusBar();
+    ASSERT_TRUE(PumpLive([&] { return ooe->m_nPosition == 4; })) << "the fills' position is not shown";
+    const QString position = status->GetPaneText(COptionsOeFrame::kPositionPane);
+    EXPECT_EQ(position.toStdString(), Format(LoadResString(2856).c_str(), 4));
+    for (bool phase : {true, false}) {
+        global.Frames().m_bBlinkPhase = phase;
+        global.Frames().BroadcastBlink();
+        EXPECT_EQ(status->GetPaneText(COptionsOeFrame::kPositionPane), position) << "the mail blink took the position pane";
+        EXPECT_EQ(status->GetPaneText(COptionsOeFrame::kMailPane), phase ? "M" : "");
+    }
+    const QRect message = status->GetItemRect(COptionsOeFrame::kMessagePane);
+    const QRect pos = status->GetItemRect(COptionsOeFrame::kPositionPane);
+    ooe->resize(ooe->width() + 100, ooe->height());
+    ASSERT_TRUE(PumpLive([&] { return status->GetItemRect(COptionsOeFrame::kPositionPane).x() == pos.x() + 100; }, 3000))
+        << "the position pane did not move with the window's edge";
+    EXPECT_EQ(status->GetItemRect(COptionsOeFrame::kMessagePane).width(), message.width() + 100);
+    EXPECT_EQ(status->GetItemRect(COptionsOeFrame::kPositionPane).width(), pos.width());
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_swipe_walk");
 
