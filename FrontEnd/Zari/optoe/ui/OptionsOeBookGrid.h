@@ -41,6 +41,8 @@ public:
     // The text a cell shows (empty when the row names no book row): what the painting draws.
     std::string CellText(int row, int columnId) const;
     int RowHeight() const;
+    // The painted widths of the columns in their order (0 for a hidden one).
+    std::vector<int> ColumnWidths() const { return Widths(); }
     GridKind Kind() const { return m_Kind; }
     QSize sizeHint() const override { return {200, 120}; }
 

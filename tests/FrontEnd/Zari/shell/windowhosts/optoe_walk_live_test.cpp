@@ -178,6 +178,24 @@ TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAf
     const int top = view->Settings().ShowHeader ? h : 0;
     QTest::mouseClick(view->BidGrid(), Qt::LeftButton, {}, QPoint(view->BidGrid()->width() / 2, top + cboe * h + h / 2));
     EXPECT_EQ(view->OrderBar()->Destination()->currentText().toStdString(), "ORCA");
+
+    // The exchange column dragged along the header behind the price column: the bid grid's column
+    // set takes the order and the series' book fills the grid again.
+    if (!view->Settings().ShowHeader)
+        ooe->RunCommand(COptionsOeFrame::ID_HEADERS);
+    ASSERT_TRUE(view->Settings().ShowHeader);
+    ASSERT_GE(view->Settings().BidCols.size(), 3u);
+    const int first = view->Settings().BidCols[0].Id, second = view->Settings().BidCols[1].Id;
+    const std::vector<int> widths = view->BidGrid()->ColumnWidths();
+    ASSERT_GT(widths[0], 4);
+    QTest::mousePress(view->BidGrid(), Qt::LeftButton, {}, QPoint(3, h / 2));
+    QTest::mouseRelease(view->BidGrid(), Qt::LeftButton, {}, QPoint(widths[0] + widths[1] - 1, h / 2));
+    EXPECT_EQ(view->Settings().BidCols[0].Id, second);
+    EXPECT_EQ(view->Settings().BidCols[1].Id, first);
+    EXPECT_TRUE(PumpLive([&] { return view->BidGrid()->CellText(0, 0) != "" && ooe->m_strCurrentSeries == series; }, 5000))
+        << "the book did not fill the rebuilt grid";
+    QTest::qWait(300);
+    tvltest::SaveScreenshot(ooe, "optoe_column_moved");
     ooe->close();
     QTest::qWait(300);
 }
