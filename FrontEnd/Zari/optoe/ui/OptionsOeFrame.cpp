@@ -502,6 +502,10 @@ void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
     add(ID_EXTRA_FIELDS, 63604);
     add(ID_BOOK_GRIDS, 33158);
     add(ID_HOTKEY_BAR, 33220)->setEnabled(!manager);
+    QAction* editor = settings.addAction(QString::fromStdString(LoadResString(33218)));
+    editor->setData(unsigned(ID_HK_EDITOR));
+    editor->setEnabled(!manager);
+    connect(editor, &QAction::triggered, this, [this] { RunCommand(ID_HK_EDITOR); });
     // Desk-order mode comes on with a dropped desk order; the menu only shows it.
     add(ID_DESK_MODE, 33170)->setEnabled(false);
     add(ID_HEADERS, 32917);
@@ -584,6 +588,10 @@ bool COptionsOeFrame::RunCommand(unsigned id)
         return true;
     case ID_SETTINGS_SHEET:
         m_pView->RunSettingsSheet();
+        return true;
+    case ID_HK_EDITOR:
+        if (!m_Shell.Globals().ManagerMode && m_pView->EditHotkeyButtons())
+            SetMenuShown(m_bMenu);
         return true;
     case ID_TOOLTIPS:
         m_pView->Settings().ToolTips = !m_pView->Settings().ToolTips;

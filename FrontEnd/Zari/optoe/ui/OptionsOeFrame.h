@@ -36,7 +36,7 @@ public:
         ID_CLEAR = 1127, ID_GREEKS_DIALOG = 33265, ID_SETTINGS_SHEET = 59148, ID_TOOLTIPS = 32837, ID_HEADERS = 32917, ID_CLOSE = 32893,
         // The bar switches, each showing or hiding one bar of the view.
         ID_SERIES_BAR = 32803, ID_UNDER_PANEL = 33146, ID_ORDER_BAR = 59149, ID_EXTRA_FIELDS = 32789,
-        ID_MAIL = 32782,
+        ID_MAIL = 32782, ID_HK_EDITOR = 33218,
         ID_BOOK_GRIDS = 33158, ID_HOTKEY_BAR = 33220, ID_GREEKS_BAR = 33263, ID_OPTION_PANEL = 40102, ID_DESK_MODE = 33170,
     };
     // The view's bar switch a command toggles ("OptionalBars" index), or -1.

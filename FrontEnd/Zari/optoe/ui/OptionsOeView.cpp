@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
 #include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
 #include "gui/controls/StatusBar.h"
+#include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
@@ -1095,6 +1097,26 @@ void COptionsOeView::OnColumnMoved(COptionsOeBookGrid& grid, int from, int to)
     if (!series.empty())
         SetOptionSymbol(series);
     RedrawGrids();
+}
+
+bool COptionsOeView::EditHotkeyButtons()
+{
+    const CHotKeyTable* table = m_Shell.HotKeys();
+    if (table == nullptr)
+        return false;
+    std::array<tvl::dialogs::HkButtonDef, 24> defs{};
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        defs[i] = {static_cast<std::uint16_t>(m_Settings.HkButtons[i].Cmd), m_Settings.HkButtons[i].Face,
+                   m_Settings.HkButtons[i].Text};
+    int rows = m_Settings.HkButtonRows;
+    if (tvl::dialogs::RunHkButtonBarDlg(tvl::frames::GetFrameList(), this, *table, defs.data(), rows, false, false) != 1)
+        return false;
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        m_Settings.HkButtons[i] = {defs[i].nCmdId, defs[i].crBack, defs[i].crText};
+    m_Settings.HkButtonRows = std::max(1, rows);
+    m_Settings.Bars[5] = true;
+    RecalcLayout();
+    return true;
 }
 
 } // namespace tvl::optoe

@@ -97,6 +97,8 @@ public:
     void RefreshBrokerNames();
     // An options order update of the current series: its row added, moved or removed.
     void OnOwnOrderUpdate(const OwnOrder& order);
+    // The hotkey-button editor over every window; on OK the bar shows the edited buttons.
+    bool EditHotkeyButtons();
     // Builds the hotkey buttons of the settings in their rows (bar 6).
     void ArrangeHotkeyButtons();
     QWidget* HotkeyBar() const { return m_pHotkeyBar; }

@@ -1,7 +1,8 @@
-// The options window's swipe walk and desk orders from Zari's start-up against the test server: a
+// The options window's swipe walk, desk orders, book clicks and editors from Zari's start-up against the test server: a
 // hotkey button naming a swipe list sends one order per listed venue, at most four; a desk trader
 // drops a client's option desk order on the window, sends against it, and the list lets it go.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
@@ -17,13 +18,19 @@
 #include "gui/controls/StatusBar.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -80,7 +87,9 @@ std::vector<const COrderUpdateItem*> WalkOrdersOf(CGlobal& global, const std::st
 constexpr const char* kSwipeHotKeys =
     "* option hotkeys\n"
     "24=1~25=0~1=11001~2=113~3=0~4=1~5=1~13=4~14=1~9=0~8=0.5000~22=1~6=Current~7=(Ask)~11=[SW]~12=Current~"
-    "10=Current~21=Swipe 1~\n";
+    "10=Current~21=Swipe 1~\n"
+    "24=1~25=0~1=11002~2=114~3=0~4=1~5=1~13=4~14=2~9=0~8=0.0000~22=1~6=Current~7=(Bid)~11=Current~12=Current~"
+    "10=Current~21=Fill 1~\n";
 
 struct OptionsOeWalkLive : tvltest::LiveZariTest {
     void SetUp() override
@@ -160,6 +169,20 @@ TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAf
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_swipe_walk");
 
+    ooe->close();
+    QTest::qWait(300);
+}
+
+TEST_F(OptionsOeWalkLive, BookClicksHeaderDragsAndTheButtonEditorReachTheWindow)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(720, 460);
+    const std::string series = WalkChooseCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+
     // With "ClickUseDest" and the routes of the options settings, a click on the CBOE bid picks
     // the venue routed for CBOE.
     global.GlobalSettings()->ClickUseDest = true;
@@ -196,6 +219,53 @@ TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAf
         << "the book did not fill the rebuilt grid";
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_column_moved");
+
+    // The hotkey-button editor from the settings menu offers the hotkey not yet on the bar; added
+    // and confirmed, the bar shows both buttons.
+    QAction* editor = nullptr;
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (a->data().toUInt() == COptionsOeFrame::ID_HK_EDITOR && a->isEnabled())
+            editor = a;
+    ASSERT_NE(editor, nullptr) << "no hotkey-button editor in the window's menus";
+    bool edited = false;
+    auto* poll = new QTimer(ooe);
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, ooe, [&, poll] {
+        auto* d = qobject_cast<tvl::dialogs::CHkButtonBarDlg*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        edited = true;
+        QListWidget* offered = nullptr;
+        for (auto* l : d->findChildren<QListWidget*>())
+            if (l->property("ctrlId").toInt() == 2095)
+                offered = l;
+        QPushButton* add = nullptr;
+        QPushButton* ok = nullptr;
+        for (auto* b : d->findChildren<QPushButton*>()) {
+            if (b->property("ctrlId").toInt() == 1090)
+                add = b;
+            if (b->property("ctrlId").toInt() == IDOK)
+                ok = b;
+        }
+        ASSERT_TRUE(offered && add && ok);
+        ASSERT_EQ(offered->count(), 1);
+        EXPECT_EQ(offered->item(0)->text().toStdString().find("Fill 1") != std::string::npos, true)
+            << offered->item(0)->text().toStdString();
+        offered->setCurrentRow(0);
+        QTest::mouseClick(add, Qt::LeftButton);
+        tvltest::SaveScreenshot(d, "optoe_hotkey_editor");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    poll->start();
+    editor->trigger();
+    ASSERT_TRUE(edited) << "the hotkey-button editor did not open";
+    std::vector<std::string> names;
+    for (auto* b : view->HotkeyBar()->findChildren<QPushButton*>())
+        names.push_back(b->text().toStdString());
+    EXPECT_EQ(names, (std::vector<std::string>{"Swipe 1", "Fill 1"}));
+    EXPECT_TRUE(view->HotkeyBar()->isVisible());
     ooe->close();
     QTest::qWait(300);
 }
