@@ -3,6 +3,11 @@
 // comes back, the fast tick, linking, the caption and the keys.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 
+#include "gui/print/PrintRun.h"
+
+#include <QPainter>
+#include <QPrinter>
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
@@ -473,6 +478,10 @@ void COptionsOeFrame::FillCommandsMenu(QMenu& commands)
     commands.addSeparator();
     add(ID_LINK, ID_LINK);
     add(ID_SAVE_DEFAULT, ID_SAVE_DEFAULT);
+    commands.addSeparator();
+    add(ID_PRINT, 64170);
+    add(ID_PRINT_DIRECT, 64171);
+    add(ID_PRINT_PREVIEW, 64172);
 }
 
 void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
@@ -589,6 +598,12 @@ bool COptionsOeFrame::RunCommand(unsigned id)
     case ID_SETTINGS_SHEET:
         m_pView->RunSettingsSheet();
         return true;
+    case ID_PRINT:
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        RunPrint(this, PrintKindOf(id), [this](QPrinter& p) { PrintView(p); },
+                 [this](QDialog& d) { return m_Shell.RunModal(d); });
+        return true;
     case ID_HK_EDITOR:
         if (!m_Shell.Globals().ManagerMode && m_pView->EditHotkeyButtons())
             SetMenuShown(m_bMenu);
@@ -617,6 +632,18 @@ bool COptionsOeFrame::RunCommand(unsigned id)
         }
         return OnFrameCommand(id);
     }
+}
+
+void COptionsOeFrame::PrintView(QPrinter& printer)
+{
+    QPainter p;
+    if (!p.begin(&printer))
+        return;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / double(std::max(1, m_pView->width())),
+                                  page.height() / double(std::max(1, m_pView->height())));
+    p.scale(scale, scale);
+    m_pView->render(&p);
 }
 
 void COptionsOeFrame::SaveAsDefault()

@@ -15,6 +15,7 @@ class CBookRqstMsg;
 class COrderMsg;
 class CHotKeyRow;
 class CHotKeyTable;
+class QDialog;
 class CQuoteInfo;
 class CQuoteRqstMsg;
 
@@ -100,6 +101,8 @@ public:
     virtual const CHotKeyTable* HotKeys() const = 0;
     // A command of the main window (the mail window, for one).
     virtual void RunMainCommand(unsigned id) = 0;
+    // A dialog modal over every window; its result.
+    virtual int RunModal(QDialog& dialog) = 0;
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
 
     // ---- sending ----

@@ -218,6 +218,7 @@ public:
     {
         m_Global.Frames().PostSymbolEvent(group, symbol, name);
     }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
     bool LinkingMode() const override { return m_Global.Frames().m_bLinkingMode; }
     void StartLinking(CBaseFrame&, const std::string& text1, const std::string& text2) override

@@ -1,4 +1,4 @@
-// The options window's swipe walk, desk orders, book clicks and editors from Zari's start-up against the test server: a
+// The options window's swipe walk, desk orders, book clicks, editor and printing from Zari's start-up: a
 // hotkey button naming a swipe list sends one order per listed venue, at most four; a desk trader
 // drops a client's option desk order on the window, sends against it, and the list lets it go.
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -266,6 +268,32 @@ TEST_F(OptionsOeWalkLive, BookClicksHeaderDragsAndTheButtonEditorReachTheWindow)
         names.push_back(b->text().toStdString());
     EXPECT_EQ(names, (std::vector<std::string>{"Swipe 1", "Fill 1"}));
     EXPECT_TRUE(view->HotkeyBar()->isVisible());
+
+    // Print preview from the commands menu: the window on one page.
+    QAction* preview = nullptr;
+    for (QAction* a : ooe->menuBar()->findChildren<QAction*>())
+        if (a->data().toUInt() == COptionsOeFrame::ID_PRINT_PREVIEW)
+            preview = a;
+    ASSERT_NE(preview, nullptr) << "no print preview in the window's menus";
+    int pages = -1;
+    auto* waitPreview = new QTimer(ooe);
+    waitPreview->setInterval(20);
+    QObject::connect(waitPreview, &QTimer::timeout, ooe, [&, waitPreview] {
+        auto* d = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        auto* shown = d->findChild<QPrintPreviewWidget*>();
+        if (shown == nullptr || shown->pageCount() < 1)
+            return;
+        waitPreview->stop();
+        waitPreview->deleteLater();
+        pages = shown->pageCount();
+        tvltest::SaveScreenshot(d, "optoe_print_preview");
+        d->reject();
+    });
+    waitPreview->start();
+    preview->trigger();
+    EXPECT_EQ(pages, 1) << "the preview showed no page of the window";
     ooe->close();
     QTest::qWait(300);
 }
