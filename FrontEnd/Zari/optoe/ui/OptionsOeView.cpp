@@ -355,6 +355,7 @@ void COptionsOeView::RunSettingsSheet()
     const std::string defaultText = ResStd(3485);
     COoeSettingsSheet sheet(GeneralFrom(m_Settings, defaultText), BookFrom(m_Settings), m_Shell.Accounts(),
                             m_Shell.OptionDestinations(), GridFont{}, this);
+    sheet.SetBookPerExchange(m_Frame.m_bBookPerExchange);
     if (sheet.exec() != QDialog::Accepted)
         return;
     ApplyPages(sheet.General(), sheet.Book(), defaultText, m_Shell.Globals().GlobalPrecision, m_Settings);

@@ -328,6 +328,57 @@ TEST(OptoeSettingsPages, ThemesDecimalsAndDefaultsReachTheSettings)
     EXPECT_EQ(s.AutosizeCols, 1);
 }
 
+TEST(OptoeSettingsPages, ThemeColoursAreKeptPerThemeAndTheFixedThemeStoresNothing)
+{
+    COptionsOeSettings s;
+    GeneralPageValues g = GeneralFrom(s, "Default");
+    const ColourSlot soft = g.Colours[static_cast<std::size_t>(SlotOfEntry(3489))];
+    EXPECT_EQ(soft, BuiltInSlot(0)) << "the custom slot's built-in colours are Soft's";
+    // Soft shown, its first button edited, then Dark: Soft's slot keeps the edit.
+    ColourSlot shown = SwitchTheme(g, 0, 3489, {});
+    EXPECT_EQ(shown, soft);
+    shown[0] = 0x123456;
+    shown = SwitchTheme(g, 3489, 3490, shown);
+    EXPECT_EQ(shown, BuiltInSlot(SlotOfEntry(3490)));
+    // The fixed colours keep what the buttons show and store nothing for themselves.
+    const ColourSlot fixed = SwitchTheme(g, 3490, kFixedThemeText, shown);
+    EXPECT_EQ(fixed, shown);
+    const auto before = g.Colours;
+    shown = SwitchTheme(g, kFixedThemeText, 3489, {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(shown[0], 0x123456u) << "back on Soft the edit shows again";
+    EXPECT_EQ(g.Colours, before) << "leaving the fixed theme stored its buttons";
+    ApplyPages(g, BookFrom(s), "Default", 2, s);
+    EXPECT_EQ(s.Schemes[static_cast<std::size_t>(ThemeScheme(4))][0], 0x123456u);
+    GeneralDefaults(g, "Default", GridFont{});
+    EXPECT_EQ(g.Colours[static_cast<std::size_t>(SlotOfEntry(3489))], soft) << "Defaults restore every slot";
+}
+
+TEST(OptoeSettingsPages, ColumnListsKeepOrderCheckAndWidthsAndLockThePriceColumn)
+{
+    const std::vector<ColumnEntry> set{{1, 70}, {0, 60}, {4, 20}, {2, 0}, {3, 40}};
+    const std::vector<ColumnItem> items = ColumnItems(kBidList, set);
+    // The button column (4) is never listed; missing columns come last, unchecked.
+    EXPECT_EQ(items, (std::vector<ColumnItem>{{1, true}, {0, true}, {2, false}, {3, true}, {5, false}, {6, false}}));
+    EXPECT_TRUE(ColumnLocked(kBidList, 1));
+    EXPECT_TRUE(ColumnLocked(kExchangeList, 0));
+    EXPECT_FALSE(ColumnLocked(kExchangeList, 1));
+    // OK: six columns; an unchecked one width 0, a checked one without a width 50.
+    const std::vector<ColumnItem> edited{{0, true}, {1, true}, {2, true}, {3, false}, {5, false}, {6, false}};
+    const auto out = ColumnsFromItems(edited, set);
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_EQ(out[0].Id, 0);
+    EXPECT_EQ(out[0].Width, 60);
+    EXPECT_EQ(out[2].Width, 50);
+    EXPECT_EQ(out[3].Width, 0);
+    COptionsOeSettings s;
+    GeneralPageValues g = GeneralFrom(s, "Default");
+    g.Columns[kBidList] = edited;
+    ApplyPages(g, BookFrom(s), "Default", 2, s);
+    EXPECT_EQ(s.BidCols.size(), 6u);
+    EXPECT_EQ(DefaultColumnItems(kExchangeList).size(), 6u);
+    EXPECT_EQ(DefaultColumnItems(kAskList)[3], (ColumnItem{3, false}));
+}
+
 TEST(OptoeGreekBar, TheDialogListsSlotsAddsUpToSevenAndRefusesAnEmptyBar)
 {
     std::array<int, 7> slots{1, 2, 3, 4, 5, 0, 0};
