@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
@@ -168,6 +169,15 @@ TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAf
         << "the position pane did not move with the window's edge";
     EXPECT_EQ(status->GetItemRect(COptionsOeFrame::kMessagePane).width(), message.width() + 100);
     EXPECT_EQ(status->GetItemRect(COptionsOeFrame::kPositionPane).width(), pos.width());
+    // A double click on the mail pane opens the mail window.
+    QTest::mouseDClick(status, Qt::LeftButton, {}, status->GetItemRect(COptionsOeFrame::kMailPane).center());
+    tvl::mail::CMailMsgFrame* mail = nullptr;
+    EXPECT_TRUE(PumpLive([&] { return (mail = OpenFrameOf<tvl::mail::CMailMsgFrame>(global)) != nullptr; }, 5000))
+        << "the mail pane's double click opened no mail window";
+    if (mail != nullptr) {
+        mail->close();
+        QTest::qWait(200);
+    }
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_swipe_walk");
 
