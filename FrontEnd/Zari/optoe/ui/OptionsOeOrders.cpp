@@ -628,7 +628,12 @@ void COptionsOeOrders::LoadDeskOrder()
         SelectText(1217, d.Tif);
     m_View.OrderBar()->SetPriceText(d.Price);
     m_View.OrderBar()->Quantity()->setValue(std::max(0, m_DeskOrder->Leaves));
-    SelectText(1162, d.Dest.empty() ? DefaultDestination() : d.Dest);
+    // The desk's own piece goes to a market venue, never back to a desk.
+    std::string dest = d.Dest.empty() ? DefaultDestination() : d.Dest;
+    QComboBox* dests = m_View.OrderBar()->Destination();
+    for (int i = 0; i < dests->count() && m_Shell.IsDeskDestination(dest); ++i)
+        dest = S(dests->itemText(i));
+    SelectText(1162, m_Shell.IsDeskDestination(dest) ? std::string() : dest);
     SetSide(Text(IsBuyOrder(m_DeskOrder->Side) ? 2709 : 2710));
 }
 

@@ -142,6 +142,8 @@ public:
     virtual std::string DestinationOfExchange(const std::string& exchange) const = 0;
     virtual std::optional<std::string> OptionRoute(const std::string& key) const = 0;
     virtual bool IsListedSymbol(const std::string& symbol) const = 0;
+    // Whether a destination is a trading desk's venue (its real destination "DESK").
+    virtual bool IsDeskDestination(const std::string& dest) const = 0;
     // The cache's option desk order of a record id.
     virtual std::optional<OoeCachedDeskOrder> FindDeskOrder(int recordId) const = 0;
 };

@@ -193,7 +193,7 @@ public:
         std::vector<std::string> names;
         if (CBaseCache* cache = m_Global.ClientCache())
             for (const auto& d : cache->m_lstPropDests)
-                if (d && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
+                if (d && d->Instrument == 'O' && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
                     std::find(names.begin(), names.end(), d->Dest) == names.end())
                     names.push_back(d->Dest);
         return names;
@@ -436,6 +436,11 @@ public:
         return route ? std::optional<std::string>(*route) : std::nullopt;
     }
     bool IsListedSymbol(const std::string& symbol) const override { return m_Global.IsListedSymbol(symbol, nullptr); }
+    bool IsDeskDestination(const std::string& dest) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(dest, 'O');
+        return dest == "DESK" || (d && d->RealDest == "DESK");
+    }
     // A desk order is an order whose destination the desk works (its real destination "DESK");
     // the window then sends to the destination its defaults give.
     std::optional<tvl::optoe::OoeCachedDeskOrder> FindDeskOrder(int recordId) const override

@@ -401,6 +401,7 @@ TEST_F(OptionsOeDeskLive, ADroppedDeskOrderIsSentAgainstAndLeavesTheListWhenCanc
     EXPECT_EQ(child->ParentRecordId, deskId) << "the child is not tied to the desk order";
     EXPECT_NE(child->OrderFlags & 0x1000000, 0);
     EXPECT_EQ(child->Acct, "ALICE-1");
+    EXPECT_TRUE(child->Dest == "OPAL" || child->Dest == "ORCA") << "the child went to " << child->Dest;
     EXPECT_EQ(child->Qty, 5);
     QTest::qWait(300);
     tvltest::SaveScreenshot(ooe, "optoe_desk_order");
