@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -306,6 +307,37 @@ TEST_F(OptionsOeWalkLive, BookClicksHeaderDragsAndTheButtonEditorReachTheWindow)
     EXPECT_EQ(pages, 1) << "the preview showed no page of the window";
     ooe->close();
     QTest::qWait(300);
+}
+
+TEST_F(OptionsOeWalkLive, AWindowClosedWhileTheGateAsksEndsTheWalkWithoutACrash)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    const std::string series = WalkChooseCall(ooe);
+    ASSERT_FALSE(series.empty());
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    QPushButton* button = nullptr;
+    for (auto* b : ooe->View()->HotkeyBar()->findChildren<QPushButton*>())
+        if (b->property("ctrlId").toInt() == 1868)
+            button = b;
+    ASSERT_NE(button, nullptr);
+    // The window goes while the gate's question about the price is up (a layout load, a logout
+    // closing every window); the trader then says no.
+    QPointer<COptionsOeFrame> alive(ooe);
+    int asked = 0;
+    MessageBoxHook answerer = SetMessageBoxHook([&](const MessageBoxRequest&) {
+        ++asked;
+        delete alive.data();
+        return IDNO;
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+    SetMessageBoxHook(answerer);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(asked, 1) << "the walk went on after its window was gone";
+    PumpLive([] { return false; }, 300);
+    EXPECT_TRUE(WalkOrdersOf(global, series).empty());
 }
 
 // Desk D1: "boss" works the trading desk, "alice" is its client.
