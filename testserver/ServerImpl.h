@@ -636,6 +636,8 @@ struct TestServer::Impl {
 
     // Test symbols that give the server's order refusals the workstation has its own handling for.
     static bool TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text);
+    // An option order for a series whose expiry day has passed is refused (ServerOptionOrders.cpp).
+    static bool OptionRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text);
     bool ThirtySecondRuleRefuses(const Conn& c, const COrderMsg& rq) const;
     bool OnOrder(Conn& c, CBaseMsg& base);
     bool OnLocate(Conn& c, const COrderMsg& rq);

@@ -355,7 +355,7 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
             return;
         }
     // The test symbols' exchange rules refuse at the market; a desk venue takes the order by hand.
-    if (rq.Dest != kDeskVenue && TestSymbolRefusal(rq, why, refusal)) {
+    if (rq.Dest != kDeskVenue && (TestSymbolRefusal(rq, why, refusal) || OptionRefusal(rq, why, refusal))) {
         Reject(c, rq, MsgReasons::Create, why, refusal);
         return;
     }

@@ -7,6 +7,11 @@
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "utility/enums/PriceTypes.h"
+
+#include <ctime>
 #include "tests/testserver/ServerFixture.h"
 
 using tvltest::ServerTest;
@@ -66,6 +71,64 @@ TEST_F(OptionListTest, AnUnknownUnderlyingIsRefused) {
     auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->IsReject());
+}
+
+// An option order of trader1 for a series expiring on the given day offset from today.
+bool SendOptionOrder(TestClient& cs, int dayOffset, const char* tempId) {
+    std::time_t t = std::time(nullptr) + static_cast<std::time_t>(dayOffset) * 86400;
+    std::tm day{};
+    localtime_r(&t, &day);
+    char sym[32];
+    std::strftime(sym, sizeof sym, "IBM %y%m%dC00185000", &day);
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Instrument = 'O';
+    o.Acct = "ACC1";
+    o.Sym = sym;
+    o.Side = 'B';
+    o.Qty = 2;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 0.01;  // far under the market: it rests
+    o.Tif = 'D';
+    o.Dest = "OPAL";
+    o.TempId = tempId;
+    o.SourceThreadId = 5;
+    return cs.Send(o);
+}
+
+TEST_F(OptionListTest, AnExpiredSeriesIsRefusedAndARestingOptionOrderCancels) {
+    TestClient cs;
+    LogInCs(cs);
+    CRegisterMsg reg;  // the option order updates too, as the options windows register them
+    reg.Registering = true;
+    reg.AddObject("ACC1", false);
+    reg.AddMsgType(MsgTypes::OptionsOrderUpdateMsg);
+    ASSERT_TRUE(cs.Send(reg));
+    ASSERT_TRUE(SendOptionOrder(cs, -1, "EXP"));
+    auto rej = TestClient::As<COrderMsg>(cs.ReceiveType(MsgTypes::OrderMsg));
+    ASSERT_TRUE(rej) << "yesterday's series was not refused";
+    EXPECT_TRUE(rej->IsRejectReason(MsgRejectReasons::InvalidSym)) << rej->GetRejectReasonString();
+    EXPECT_EQ(rej->TempId, "EXP");
+
+    // A series expiring today still trades; its resting order cancels as an option order.
+    ASSERT_TRUE(SendOptionOrder(cs, 0, "TODAY"));
+    auto added = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OptionsOrderUpdateMsg));
+    ASSERT_TRUE(added) << "today's series was refused";
+    EXPECT_GT(added->LvsQty, 0);
+    COrderMsg cxl;
+    cxl.SetRequestKind(MsgReasons::Cancel);
+    cxl.Instrument = 'O';
+    cxl.Acct = "ACC1";
+    cxl.RecordId = added->RecordId;
+    cxl.SourceThreadId = 5;
+    ASSERT_TRUE(cs.Send(cxl));
+    std::unique_ptr<COrderUpdateMsg> gone;
+    for (int i = 0; i < 5 && !(gone && gone->LvsQty == 0); ++i)
+        gone = TestClient::As<COrderUpdateMsg>(cs.ReceiveType(MsgTypes::OptionsOrderUpdateMsg));
+    ASSERT_TRUE(gone) << "no update after the cancel";
+    EXPECT_EQ(gone->RecordId, added->RecordId);
+    EXPECT_EQ(gone->LvsQty, 0);
+    EXPECT_EQ(gone->MsgType, static_cast<int>(MsgTypes::OptionsOrderUpdateMsg));
 }
 
 }  // namespace

@@ -42,6 +42,12 @@ int SchemeOfTheme(int theme)
     default: return 1; // Soft: 4 and anything outside 0 to 10
     }
 }
+} // namespace
+
+int ThemeScheme(int theme) { return SchemeOfTheme(theme); }
+const std::array<std::array<std::uint32_t, 7>, kSchemeCount>& BuiltInSchemes() { return kDefaultSchemes; }
+
+namespace {
 constexpr std::uint32_t Rgb(int r, int g, int b) { return std::uint32_t(r) | (std::uint32_t(g) << 8) | (std::uint32_t(b) << 16); }
 
 std::vector<std::string> Split(const std::string& text, char sep)

@@ -34,6 +34,11 @@ constexpr int kSchemeCount = 9;
 // The scheme keys in the order they are read and written.
 extern const std::array<const char*, kSchemeCount> kSchemeKeys;
 
+// The scheme index of a theme (1, 2 and 4 to 10; Soft for any other) and the schemes' built-in
+// colours (six level backgrounds, then the text).
+int ThemeScheme(int theme);
+const std::array<std::array<std::uint32_t, 7>, kSchemeCount>& BuiltInSchemes();
+
 struct GridFont {
     std::string Face = "Microsoft Sans Serif";
     int Points = 8;

@@ -468,6 +468,9 @@ std::optional<OoeFieldFailure> COoeHotkeys::CheckHotKeyOrder(const COrderMsg& o)
 
 bool COoeHotkeys::SendHotKeyOrderTo(CHotKeyRow row, const std::string& dest)
 {
+    // Every host call below may run a dialog, inside which the window can be closed and this
+    // object destroyed: after each, nothing of it is touched once the token says so.
+    const std::shared_ptr<bool> alive = m_pAlive;
     const OoeHotkeyState s = m_Host.State();
     if (!s.RepeatPermitted)
         row.RepeatCount = 1;
@@ -475,6 +478,8 @@ bool COoeHotkeys::SendHotKeyOrderTo(CHotKeyRow row, const std::string& dest)
     if (n > 1 && s.HkRepeatBox && !m_Host.Ask(Format(m_Host.Text(2899).c_str(), n), m_Host.Text(2900)))
         return false;
     for (int i = 0; i < n; ++i) {
+        if (!*alive)
+            return false;
         COrderMsg o;
         o.SetReason(MsgReasons::Create);
         BuildOrder(row, dest, o);
@@ -482,11 +487,11 @@ bool COoeHotkeys::SendHotKeyOrderTo(CHotKeyRow row, const std::string& dest)
             m_Host.Warn(m_Host.Text(fail->TextId), fail->CtrlId);
             return false;
         }
-        if (!m_Host.Confirm(o))
+        if (!m_Host.Confirm(o) || !*alive)
             return false;
-        if (s.DeskMode && !m_Host.TieToDesk(o))
+        if (s.DeskMode && (!m_Host.TieToDesk(o) || !*alive))
             return false;
-        if (!m_Host.Send(o))
+        if (!m_Host.Send(o) || !*alive)
             return false;
     }
     return true;
@@ -494,16 +499,23 @@ bool COoeHotkeys::SendHotKeyOrderTo(CHotKeyRow row, const std::string& dest)
 
 void COoeHotkeys::SendHotKeyOrder(const CHotKeyRow& row)
 {
+    const std::shared_ptr<bool> alive = m_pAlive;
+    const CHotKeyRow copy = row;  // the table may go with the window
     const OoeHotkeyState s = m_Host.State();
-    const std::string dest = HotkeyDestination(row);
+    const std::string dest = HotkeyDestination(copy);
     const std::vector<std::string> list = s.SwipePermitted ? m_Host.SwipeList(dest) : std::vector<std::string>{};
     bool all = true;
     if (!list.empty()) {
-        for (const std::string& d : SwipeTargets(list, s.FourDestLimit ? 4 : 999, true))
-            if (!SendHotKeyOrderTo(row, d))
+        for (const std::string& d : SwipeTargets(list, s.FourDestLimit ? 4 : 999, true)) {
+            if (!SendHotKeyOrderTo(copy, d))
                 all = false;
+            if (!*alive)
+                return;
+        }
     } else {
-        all = SendHotKeyOrderTo(row, "");
+        all = SendHotKeyOrderTo(copy, "");
+        if (!*alive)
+            return;
     }
     // What the trader typed stays while an order of the hotkey was refused.
     if (all)

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ public:
     static constexpr auto kPendingLimit = std::chrono::seconds(5);
 
     explicit COoeHotkeys(IOoeHotkeyHost& host) : m_Host(host) {}
+    // The window may be destroyed while one of its dialogs is up: the send loops then stop at once.
+    ~COoeHotkeys() { *m_pAlive = false; }
+    COoeHotkeys(const COoeHotkeys&) = delete;
+    COoeHotkeys& operator=(const COoeHotkeys&) = delete;
 
     // A command of either hotkey range; false for an id of neither.
     bool OnCommand(unsigned id, OoeClock::time_point now = OoeClock::now());
@@ -133,6 +138,7 @@ private:
     int QuantityOf(int action, int quantity, int fallback) const;
 
     IOoeHotkeyHost& m_Host;
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     unsigned m_nCommand = 0;
     bool m_bFillPending = false, m_bSendPending = false;
     std::string m_strPendingSeries;

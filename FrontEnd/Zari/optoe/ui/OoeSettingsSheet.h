@@ -11,6 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace tvl::optoe {
@@ -22,6 +23,8 @@ public:
                       const std::vector<std::string>& accounts, const std::vector<std::string>& dests,
                       const GridFont& appFont, QWidget* parent);
 
+    // With the book per exchange only the exchange grid's column list shows, else the two others.
+    void SetBookPerExchange(bool perExchange);
     // The pages' values as the trader left them (read after OK).
     GeneralPageValues General() const;
     BookPageValues Book() const;
@@ -30,6 +33,11 @@ private:
     void Show(const GeneralPageValues& g, const BookPageValues& b);
     void ShowFont();
     void EnableSpecial();
+    // The theme box's selection changed: the buttons' colours go to the slot they showed.
+    void OnTheme();
+    void ShowColours();
+    void FillList(int list, const std::vector<ColumnItem>& items);
+    void EditSpecialList();
 
     GridFont m_Font, m_AppFont;
     std::uint32_t m_SpecBack = 0, m_SpecText = 0;
@@ -46,6 +54,16 @@ private:
     QPushButton* m_pSpecBack = nullptr;
     QPushButton* m_pSpecText = nullptr;
     std::array<QCheckBox*, kExchangeCount> m_Exchanges{};
+    // The colour store and the seven buttons of the theme shown (six levels, then the text).
+    GeneralPageValues m_Values;
+    ColourSlot m_Shown{};
+    int m_nShownEntry = 0;
+    std::array<QPushButton*, 7> m_Colours{};
+    std::array<QLabel*, 7> m_ColourLabels{};
+    std::array<QListWidget*, 3> m_Lists{};
+    std::array<QLabel*, 3> m_ListLabels{};
+    std::vector<std::string> m_SpecEcns;
+    QPushButton* m_pSpecList = nullptr;
 };
 
 } // namespace tvl::optoe

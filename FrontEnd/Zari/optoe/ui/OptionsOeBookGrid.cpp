@@ -225,9 +225,20 @@ void COptionsOeBookGrid::mousePressEvent(QMouseEvent* e)
     }
     const int h = RowHeight();
     const int y = e->position().toPoint().y() - (m_Look.ShowHeader ? h : 0);
+    const auto widths = Widths();
+    m_nHeaderPress = -1;
+    if (y < 0 && h > 0) {
+        // A press in the header row may start moving its column.
+        int left = 0;
+        for (std::size_t i = 0; i < m_Columns.size(); ++i) {
+            if (widths[i] > 0 && e->position().x() >= left && e->position().x() < left + widths[i])
+                m_nHeaderPress = static_cast<int>(i);
+            left += std::max(0, widths[i]);
+        }
+        return;
+    }
     if (y < 0 || h <= 0)
         return;
-    const auto widths = Widths();
     int x = 0, column = -1;
     for (std::size_t i = 0; i < m_Columns.size(); ++i) {
         if (widths[i] > 0 && e->position().x() >= x && e->position().x() < x + widths[i])
@@ -235,6 +246,25 @@ void COptionsOeBookGrid::mousePressEvent(QMouseEvent* e)
         x += std::max(0, widths[i]);
     }
     emit rowClicked(y / h + m_nTop, column);
+}
+
+void COptionsOeBookGrid::mouseReleaseEvent(QMouseEvent* e)
+{
+    const int from = m_nHeaderPress;
+    m_nHeaderPress = -1;
+    if (e->button() != Qt::LeftButton || from < 0)
+        return;
+    // The drop position: the number of columns whose middle lies left of the release point.
+    const auto widths = Widths();
+    int left = 0, to = 0;
+    for (std::size_t i = 0; i < m_Columns.size(); ++i) {
+        const int w = std::max(0, widths[i]);
+        if (w > 0 && left + w / 2 < e->position().x())
+            to = static_cast<int>(i) + 1;
+        left += w;
+    }
+    if (to != from && to != from + 1)
+        emit columnMoved(from, to);
 }
 
 void COptionsOeBookGrid::paintEvent(QPaintEvent*)

@@ -43,6 +43,8 @@ public:
     // The text a cell shows (empty when the row names no book row): what the painting draws.
     std::string CellText(int row, int columnId) const;
     int RowHeight() const;
+    // The painted widths of the columns in their order (0 for a hidden one).
+    std::vector<int> ColumnWidths() const { return Widths(); }
     GridKind Kind() const { return m_Kind; }
     QSize sizeHint() const override { return {200, 120}; }
     // The vertical scroll bar ("ShowScroll"); it shows while rows lie below the grid's bottom.
@@ -56,12 +58,16 @@ signals:
     // A left click on a grid row (0 the first data row) in a column (its id; -1 outside them).
     void rowClicked(int row, int columnId);
     void topRowChanged(int row);
+    // A column dragged along the header row: its position and the position it was dropped at
+    // (0 before the first column, the column count after the last).
+    void columnMoved(int from, int to);
 
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     std::vector<int> Widths() const;
@@ -78,6 +84,7 @@ private:
     QScrollBar* m_pScroll = nullptr;
     bool m_bScrollShown = false;
     int m_nTop = 0;
+    int m_nHeaderPress = -1;  // the column position pressed in the header row
 };
 
 } // namespace tvl::optoe

@@ -3,6 +3,11 @@
 // comes back, the fast tick, linking, the caption and the keys.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 
+#include "gui/print/PrintRun.h"
+
+#include <QPainter>
+#include <QPrinter>
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"
@@ -61,7 +66,7 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     : m_Shell(shell), m_Opening(std::move(opening))
 {
     SetWindowKind(kWindowKind);
-    m_nMailPane = 1;
+    m_nMailPane = kMailPane;
     m_strSection = Format("OptionsOe-%d", sectionNumber);
     setObjectName("optionsOeFrame");
     m_bBookPerExchange = shell.Globals().ExchView;
@@ -74,8 +79,14 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
     m_pView = new COptionsOeView(*this, shell, this);
     setCentralWidget(m_pView);
     auto* status = new CTvlStatusBar(this);
-    status->SetPanes({-1, 90});
+    // The message pane takes what the window's width leaves; the fourth, mail and position panes
+    // keep their widths at the right edge.
+    status->SetPanes({-1, 60, 24, 90});
     status->installEventFilter(this);
+    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
+        if (status->GetPaneAtPoint(at) == kMailPane)
+            m_Shell.RunMainCommand(ID_MAIL);
+    });
     AttachStatusBar(status);
     setStatusBar(status);
     ReadWindowKeys(m_strReadSection, readFile);
@@ -366,6 +377,8 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
     }
     switch (static_cast<MsgTypes>(msg->MsgType)) {
     case MsgTypes::OptionsOrderUpdateMsg:
+        if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg))
+            m_pView->Orders()->UpdateDeskOrderList(u->RecordId, u->LvsQty);
         if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg); u != nullptr && (u->OrderFlags2 & 0x10) == 0) {
             m_bOrderRefresh = true;
             if (u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty()) {
@@ -475,6 +488,10 @@ void COptionsOeFrame::FillCommandsMenu(QMenu& commands)
     commands.addSeparator();
     add(ID_LINK, ID_LINK);
     add(ID_SAVE_DEFAULT, ID_SAVE_DEFAULT);
+    commands.addSeparator();
+    add(ID_PRINT, 64170);
+    add(ID_PRINT_DIRECT, 64171);
+    add(ID_PRINT_PREVIEW, 64172);
 }
 
 void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
@@ -504,6 +521,10 @@ void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
     add(ID_EXTRA_FIELDS, 63604);
     add(ID_BOOK_GRIDS, 33158);
     add(ID_HOTKEY_BAR, 33220)->setEnabled(!manager);
+    QAction* editor = settings.addAction(QString::fromStdString(LoadResString(33218)));
+    editor->setData(unsigned(ID_HK_EDITOR));
+    editor->setEnabled(!manager);
+    connect(editor, &QAction::triggered, this, [this] { RunCommand(ID_HK_EDITOR); });
     // Desk-order mode comes on with a dropped desk order; the menu only shows it.
     add(ID_DESK_MODE, 33170)->setEnabled(false);
     add(ID_HEADERS, 32917);
@@ -587,6 +608,16 @@ bool COptionsOeFrame::RunCommand(unsigned id)
     case ID_SETTINGS_SHEET:
         m_pView->RunSettingsSheet();
         return true;
+    case ID_PRINT:
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        RunPrint(this, PrintKindOf(id), [this](QPrinter& p) { PrintView(p); },
+                 [this](QDialog& d) { return m_Shell.RunModal(d); });
+        return true;
+    case ID_HK_EDITOR:
+        if (!m_Shell.Globals().ManagerMode && m_pView->EditHotkeyButtons())
+            SetMenuShown(m_bMenu);
+        return true;
     case ID_TOOLTIPS:
         m_pView->Settings().ToolTips = !m_pView->Settings().ToolTips;
         m_pView->ApplyToolTips();
@@ -613,6 +644,18 @@ bool COptionsOeFrame::RunCommand(unsigned id)
     }
 }
 
+void COptionsOeFrame::PrintView(QPrinter& printer)
+{
+    QPainter p;
+    if (!p.begin(&printer))
+        return;
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / double(std::max(1, m_pView->width())),
+                                  page.height() / double(std::max(1, m_pView->height())));
+    p.scale(scale, scale);
+    m_pView->render(&p);
+}
+
 void COptionsOeFrame::SaveAsDefault()
 {
     const std::string section = m_strSection;
@@ -629,9 +672,9 @@ void COptionsOeFrame::ShowPosition()
         const std::string text = p >= 1 ? Format(LoadResString(2856).c_str(), p)
                                  : p < 0 ? Format(LoadResString(2857).c_str(), -p)
                                          : LoadResString(2858);
-        bar->SetPaneText(1, QString::fromStdString(text));
-        bar->SetBkgrndColor(1, p >= 1 ? 0x800000u : p < 0 ? 0x000080u : 0x2D2D2Du);
-        bar->SetTextColor(1, p != 0 ? 0xFFFFFFu : 0xE6E6E6u);
+        bar->SetPaneText(kPositionPane, QString::fromStdString(text));
+        bar->SetBkgrndColor(kPositionPane, p >= 1 ? 0x800000u : p < 0 ? 0x000080u : 0x2D2D2Du);
+        bar->SetTextColor(kPositionPane, p != 0 ? 0xFFFFFFu : 0xE6E6E6u);
     }
     m_pView->ShowGreeks(true);
 }
@@ -678,6 +721,7 @@ void COptionsOeFrame::DropText(const std::string& text)
     }
     raise();
     activateWindow();
+    m_Shell.ReportSymbolAdded(symbol, info.m_lstSecond.empty() ? std::string() : info.m_lstSecond[0], GetLinkGroup());
 }
 
 void COptionsOeFrame::ShowStatusLine(const std::string& text, std::uint32_t colour)
@@ -943,7 +987,7 @@ bool COptionsOeFrame::eventFilter(QObject* watched, QEvent* e)
     // A click on the position pane puts the position's size into the quantity box.
     if (e->type() == QEvent::MouseButtonPress && watched == GetStatusBar() &&
         static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
-        GetStatusBar()->GetItemRect(1).contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+        GetStatusBar()->GetItemRect(kPositionPane).contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
         QSpinBox* qty = m_pView->OrderBar()->Quantity();
         qty->setValue(std::abs(m_nPosition));
         if (qty->hasFocus())

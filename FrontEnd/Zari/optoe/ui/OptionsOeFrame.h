@@ -10,6 +10,8 @@
 #include <array>
 #include <string>
 
+class QPrinter;
+
 namespace tvl::optoe {
 
 class COptionsOeView;
@@ -29,11 +31,14 @@ class COptionsOeFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 141;
+    // The status bar's panes: the last message, the fourth pane, the mail indicator, the position.
+    static constexpr int kMessagePane = 0, kFourthPane = 1, kMailPane = 2, kPositionPane = 3;
     enum : unsigned {
         ID_MENU_BAR = 32804, ID_STATUS_BAR = 59393, ID_LINK = 32886, ID_TITLE = 32877, ID_SAVE_DEFAULT = 32862,
         ID_CLEAR = 1127, ID_GREEKS_DIALOG = 33265, ID_SETTINGS_SHEET = 59148, ID_TOOLTIPS = 32837, ID_HEADERS = 32917, ID_CLOSE = 32893,
         // The bar switches, each showing or hiding one bar of the view.
         ID_SERIES_BAR = 32803, ID_UNDER_PANEL = 33146, ID_ORDER_BAR = 59149, ID_EXTRA_FIELDS = 32789,
+        ID_MAIL = 32782, ID_HK_EDITOR = 33218, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608, ID_PRINT_PREVIEW = 57609,
         ID_BOOK_GRIDS = 33158, ID_HOTKEY_BAR = 33220, ID_GREEKS_BAR = 33263, ID_OPTION_PANEL = 40102, ID_DESK_MODE = 33170,
     };
     // The view's bar switch a command toggles ("OptionalBars" index), or -1.
@@ -95,6 +100,8 @@ public:
     QMenu* ContextMenu() const { return m_pContextMenu; }
     // A text dropped on the window: a desk order, or a symbol payload (a series or an underlying).
     void DropText(const std::string& text);
+    // The window as it shows, scaled to the printer's page.
+    void PrintView(QPrinter& printer);
     // Writes the window's settings as the defaults of new windows ("OptionsOe-0" in $TvlDef.ini).
     void SaveAsDefault();
     // The quantity or price box a typed letter left for the symbol box; Enter there goes back to it.

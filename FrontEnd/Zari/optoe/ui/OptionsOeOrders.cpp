@@ -3,6 +3,8 @@
 // it once after its last order; quick cancels ask first while "MultiCxlConfirm" is on.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 
+#include "FrontEnd/Zari/optoe/orders/OoeClickDest.h"
+
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
@@ -430,6 +432,19 @@ void COptionsOeOrders::OnBookRowClick(const Row& row, bool bidSide, bool priceCo
     else if (join == Text(6295))
         SetSide(Text(bidSide ? 2709 : 2710));
     COptionsOeOrderBar* bar = m_View.OrderBar();
+    if (g.ClickUseDest) {
+        OoeClickDestLookups look;
+        look.Text = [](int id) { return LoadResString(static_cast<unsigned>(id)); };
+        look.DestOfExchange = [this](const std::string& x) { return m_Shell.DestinationOfExchange(x); };
+        look.Offered = [bar](const std::string& d) { return bar->Destination()->findText(Q(d)) >= 0; };
+        look.Route = [this](const std::string& k) { return m_Shell.OptionRoute(k); };
+        look.DefaultDest = [this] { return DefaultDestination(); };
+        const std::string& under = m_View.UnderlyingSymbol();
+        const std::string dest =
+            ClickDestination(g.RouteType, row.Maker, !under.empty(), m_Shell.IsListedSymbol(under), look);
+        if (!dest.empty())
+            SelectText(1162, dest);
+    }
     const bool exchangeRow = !row.Maker.empty() && m_Frame.m_bBookPerExchange;
     const PriceKey key = exchangeRow && !bidSide ? row.AskPrice : row.Price;
     const int size = exchangeRow && !bidSide ? row.AskSize : row.Size;
@@ -538,14 +553,73 @@ bool COptionsOeOrders::DropDeskText(const std::string& text)
     QComboBox* list = m_View.OrderBar()->DeskOrders();
     int at = list->findData(d.RecordId);
     if (at < 0) {
-        const OoeCachedDeskOrder& o = *m_DeskOrder;
-        const std::string sideText = Text(IsBuyOrder(o.Side) ? 2709 : 2710);
-        list->addItem(Q(Format("%s %d (%d) %s %s %s %s - %d", sideText.c_str(), o.Qty, o.Leaves, o.Symbol.c_str(),
-                               d.Price.c_str(), d.Dest.c_str(), d.Account.c_str(), d.RecordId)),
-                      d.RecordId);
+        list->addItem(Q(DeskEntryText(*m_DeskOrder, d.Price, d.Dest)), d.RecordId);
         at = list->count() - 1;
     }
-    list->setCurrentIndex(at);
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(at);
+    }
+    LoadDeskOrder();
+    return true;
+}
+
+std::string COptionsOeOrders::DeskEntryText(const OoeCachedDeskOrder& o, const std::string& price,
+                                            const std::string& dest) const
+{
+    const std::string sideText = Text(IsBuyOrder(o.Side) ? 2709 : 2710);
+    return Format("%s %d (%d) %s %s %s %s - %d", sideText.c_str(), o.Qty, o.Leaves, o.Symbol.c_str(), price.c_str(),
+                  dest.c_str(), o.Account.c_str(), o.RecordId);
+}
+
+void COptionsOeOrders::UpdateDeskOrderList(int recordId, int leaves)
+{
+    QComboBox* list = m_View.OrderBar()->DeskOrders();
+    const int at = list->findData(recordId);
+    if (at < 0)
+        return;
+    const int selected = list->currentIndex();
+    {
+        const QSignalBlocker quiet(list);
+        list->removeItem(at);
+        const std::optional<OoeCachedDeskOrder> o = leaves > 0 ? m_Shell.FindDeskOrder(recordId) : std::nullopt;
+        if (o) {
+            const auto drop = m_DeskDrops.find(recordId);
+            list->insertItem(at, Q(DeskEntryText(*o, o->PriceText, drop != m_DeskDrops.end() ? drop->second.Dest : "")),
+                             recordId);
+            list->setCurrentIndex(selected);
+            if (m_DeskOrder && m_DeskOrder->RecordId == recordId)
+                m_DeskOrder = o;
+            return;
+        }
+        m_DeskDrops.erase(recordId);
+        list->setCurrentIndex(selected == at ? -1 : selected > at ? selected - 1 : selected);
+    }
+    // The selected desk order is done: the window lets its series go.
+    if (selected == at) {
+        m_DeskOrder.reset();
+        m_View.OptionSymbolEdit()->clear();
+        m_View.SymbolBox()->setEditText("");
+        m_View.SetUnderlying("", true, true, false);
+    }
+}
+
+void COptionsOeOrders::OnDeskOrderChosen(int index)
+{
+    QComboBox* list = m_View.OrderBar()->DeskOrders();
+    if (index < 0 || index >= list->count())
+        return;
+    m_DeskOrder = m_Shell.FindDeskOrder(list->itemData(index).toInt());
+    if (m_DeskOrder)
+        LoadDeskOrder();
+}
+
+void COptionsOeOrders::LoadDeskOrder()
+{
+    const auto stored = m_DeskDrops.find(m_DeskOrder->RecordId);
+    const OoeDeskDrop d = stored != m_DeskDrops.end() ? stored->second : OoeDeskDrop{m_DeskOrder->RecordId, false,
+                                                                                      m_DeskOrder->Account, m_DeskOrder->Dest,
+                                                                                      m_DeskOrder->PriceText, m_DeskOrder->Tif};
     // The desk order's series comes first; its fields follow.
     if (RootOf(m_DeskOrder->Symbol) != m_Frame.m_strCurrentSeries)
         MoveToSeries(RootOf(m_DeskOrder->Symbol));
@@ -554,9 +628,13 @@ bool COptionsOeOrders::DropDeskText(const std::string& text)
         SelectText(1217, d.Tif);
     m_View.OrderBar()->SetPriceText(d.Price);
     m_View.OrderBar()->Quantity()->setValue(std::max(0, m_DeskOrder->Leaves));
-    SelectText(1162, d.Dest.empty() ? DefaultDestination() : d.Dest);
+    // The desk's own piece goes to a market venue, never back to a desk.
+    std::string dest = d.Dest.empty() ? DefaultDestination() : d.Dest;
+    QComboBox* dests = m_View.OrderBar()->Destination();
+    for (int i = 0; i < dests->count() && m_Shell.IsDeskDestination(dest); ++i)
+        dest = S(dests->itemText(i));
+    SelectText(1162, m_Shell.IsDeskDestination(dest) ? std::string() : dest);
     SetSide(Text(IsBuyOrder(m_DeskOrder->Side) ? 2709 : 2710));
-    return true;
 }
 
 } // namespace tvl::optoe

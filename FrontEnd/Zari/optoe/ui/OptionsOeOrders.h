@@ -47,6 +47,11 @@ public:
     // A "_TVL~" desk-order text dropped on the window; false when the text is no desk text.
     bool DropDeskText(const std::string& text);
     bool DeskMode() const;
+    // An options order update: a desk order of the list shows its new leaves, or leaves the list
+    // when none are left (the window's series going with it when it was the selected one).
+    void UpdateDeskOrderList(int recordId, int leaves);
+    // The trader chose an entry of the desk-order list: it becomes the selected desk order.
+    void OnDeskOrderChosen(int index);
     // Desk-order mode switched off: the selected desk order is forgotten.
     void ForgetDeskOrder() { m_DeskOrder.reset(); }
     // The pending hotkey's wait is checked once a second.
@@ -90,6 +95,9 @@ private:
     QWidget* Control(int id) const;
     void SelectText(int ctrlId, const std::string& text);
     void StepDestination(int step);
+    // The selected desk order into the fields (its series first when it is another).
+    void LoadDeskOrder();
+    std::string DeskEntryText(const OoeCachedDeskOrder& o, const std::string& price, const std::string& dest) const;
 
     COptionsOeFrame& m_Frame;
     COptionsOeView& m_View;

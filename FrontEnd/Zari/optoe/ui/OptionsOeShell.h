@@ -15,6 +15,7 @@ class CBookRqstMsg;
 class COrderMsg;
 class CHotKeyRow;
 class CHotKeyTable;
+class QDialog;
 class CQuoteInfo;
 class CQuoteRqstMsg;
 
@@ -93,6 +94,8 @@ public:
     virtual bool OtherWindowOpen() const = 0;
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, const std::string& text2,
                                        int group) = 0;
+    // The automation clients are told a symbol (and its second text) added to a link group.
+    virtual void ReportSymbolAdded(const std::string& symbol, const std::string& name, int group) = 0;
     virtual bool LinkingMode() const = 0;
     virtual void StartLinking(CBaseFrame& window, const std::string& text1, const std::string& text2) = 0;
     // Registers the window for its accounts' logs, positions and option order and trade updates.
@@ -100,6 +103,10 @@ public:
     // The trader's open orders of a series (none flagged as hidden, none resting at the desk).
     virtual std::vector<OwnOrder> OpenOrdersOf(const std::string& series) const = 0;
     virtual const CHotKeyTable* HotKeys() const = 0;
+    // A command of the main window (the mail window, for one).
+    virtual void RunMainCommand(unsigned id) = 0;
+    // A dialog modal over every window; its result.
+    virtual int RunModal(QDialog& dialog) = 0;
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
 
     // ---- sending ----
@@ -134,6 +141,13 @@ public:
     // Cancels the trader's open option order shown in the book (asking first when confirm is on);
     // false when it has nothing left to cancel or the trader said no.
     virtual bool CancelOwnOrder(CBaseFrame& window, int recordId, bool confirm) = 0;
+    // A book click's destination: the enabled option destination whose venue is an exchange name
+    // (empty: none), the options routes map's entry of a key, and whether a root is a listed symbol.
+    virtual std::string DestinationOfExchange(const std::string& exchange) const = 0;
+    virtual std::optional<std::string> OptionRoute(const std::string& key) const = 0;
+    virtual bool IsListedSymbol(const std::string& symbol) const = 0;
+    // Whether a destination is a trading desk's venue (its real destination "DESK").
+    virtual bool IsDeskDestination(const std::string& dest) const = 0;
     // The cache's option desk order of a record id.
     virtual std::optional<OoeCachedDeskOrder> FindDeskOrder(int recordId) const = 0;
 };

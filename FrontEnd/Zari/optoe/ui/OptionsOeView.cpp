@@ -2,6 +2,12 @@
 // quote and book replies, exchange quotes into the book, the panels, greeks and layout.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 
+#include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
+#include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
+#include "gui/controls/StatusBar.h"
+#include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeButtons.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
@@ -127,6 +133,7 @@ void COptionsOeView::BuildControls()
     m_pSymbol->setEditable(true);
     m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
     m_pSymbol->setMinimumContentsLength(5);
+    new COoeDragSource(m_pSymbol->lineEdit(), [this] { return DragText(); });
     m_pHistory = WithId(new QToolButton(m_pSeriesBar), 1013);
     m_pHistory->setText("...");
     m_pExpiry = WithId(new QComboBox(m_pSeriesBar), 1716);
@@ -177,6 +184,7 @@ void COptionsOeView::BuildControls()
     m_pOrderBar = new COptionsOeOrderBar(this);
     layout->addWidget(m_pOrderBar);
     m_pOrders = new COptionsOeOrders(m_Frame, *this, m_Shell);
+    connect(m_pOrderBar->DeskOrders(), &QComboBox::activated, m_pOrders, &COptionsOeOrders::OnDeskOrderChosen);
     m_pOrderBar->ShowHighlight(false, false);
 
     m_pHotkeyBar = new QWidget(this);
@@ -229,6 +237,9 @@ void COptionsOeView::BuildControls()
         connect(grid, &COptionsOeBookGrid::rowClicked, this, [this, grid](int row, int columnId) {
             OnGridClick(*grid, row, columnId);
         });
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        connect(grid, &COptionsOeBookGrid::columnMoved, this,
+                [this, grid](int from, int to) { OnColumnMoved(*grid, from, to); });
     // A send hotkey waiting for its series gives up after a while (checked every second).
     auto* second = new QTimer(this);
     connect(second, &QTimer::timeout, this, [this] { m_pOrders->OnSecond(); });
@@ -343,6 +354,7 @@ void COptionsOeView::RunSettingsSheet()
     const std::string defaultText = ResStd(3485);
     COoeSettingsSheet sheet(GeneralFrom(m_Settings, defaultText), BookFrom(m_Settings), m_Shell.Accounts(),
                             m_Shell.OptionDestinations(), GridFont{}, this);
+    sheet.SetBookPerExchange(m_Frame.m_bBookPerExchange);
     if (sheet.exec() != QDialog::Accepted)
         return;
     ApplyPages(sheet.General(), sheet.Book(), defaultText, m_Shell.Globals().GlobalPrecision, m_Settings);
@@ -1095,6 +1107,58 @@ void COptionsOeView::ShowGreeks(bool positionOnly)
         const std::uint32_t c = t.Coloured ? t.Colour : 0xE6E6E6;
         l->setStyleSheet(QString("background: #202020; color: rgb(%1,%2,%3);").arg(c & 0xFF).arg((c >> 8) & 0xFF).arg((c >> 16) & 0xFF));
     }
+}
+
+std::string COptionsOeView::DragText() const
+{
+    return OptionDragText(m_pOptionSym->text().trimmed().toStdString(), m_pSymbol->currentText().trimmed().toStdString(),
+                          [this](const std::string& root, char cls) { return m_Shell.JoinSymbol(root, cls); });
+}
+
+void COptionsOeView::OnColumnMoved(COptionsOeBookGrid& grid, int from, int to)
+{
+    std::vector<ColumnEntry>& set = &grid == m_pBidGrid   ? m_Settings.BidCols
+                                    : &grid == m_pAskGrid ? m_Settings.AskCols
+                                                          : m_Settings.ExchCols;
+    std::vector<int> ids;
+    for (const ColumnEntry& c : set)
+        ids.push_back(c.Id);
+    if (!MoveColumn(ids, from, to))
+        return;
+    std::vector<ColumnEntry> moved;
+    for (int id : ids)
+        for (const ColumnEntry& c : set)
+            if (c.Id == id)
+                moved.push_back(c);
+    set = std::move(moved);
+    grid.SetColumns(set);
+    if (CTvlStatusBar* bar = m_Frame.GetStatusBar())
+        bar->SetPaneText(COptionsOeFrame::kFourthPane, QString());
+    // The series loads again, so the book fills the rebuilt grids.
+    const std::string series = m_Frame.m_strCurrentSeries;
+    if (!series.empty())
+        SetOptionSymbol(series);
+    RedrawGrids();
+}
+
+bool COptionsOeView::EditHotkeyButtons()
+{
+    const CHotKeyTable* table = m_Shell.HotKeys();
+    if (table == nullptr)
+        return false;
+    std::array<tvl::dialogs::HkButtonDef, 24> defs{};
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        defs[i] = {static_cast<std::uint16_t>(m_Settings.HkButtons[i].Cmd), m_Settings.HkButtons[i].Face,
+                   m_Settings.HkButtons[i].Text};
+    int rows = m_Settings.HkButtonRows;
+    if (tvl::dialogs::RunHkButtonBarDlg(tvl::frames::GetFrameList(), this, *table, defs.data(), rows, false, false) != 1)
+        return false;
+    for (std::size_t i = 0; i < defs.size(); ++i)
+        m_Settings.HkButtons[i] = {defs[i].nCmdId, defs[i].crBack, defs[i].crText};
+    m_Settings.HkButtonRows = std::max(1, rows);
+    m_Settings.Bars[5] = true;
+    RecalcLayout();
+    return true;
 }
 
 } // namespace tvl::optoe

@@ -98,6 +98,8 @@ public:
     void RefreshBrokerNames();
     // An options order update of the current series: its row added, moved or removed.
     void OnOwnOrderUpdate(const OwnOrder& order);
+    // The hotkey-button editor over every window; on OK the bar shows the edited buttons.
+    bool EditHotkeyButtons();
     // Builds the hotkey buttons of the settings in their rows (bar 6).
     void ArrangeHotkeyButtons();
     QWidget* HotkeyBar() const { return m_pHotkeyBar; }
@@ -117,6 +119,12 @@ public:
     void ApplyToolTips();
     // The display name of an exchange code by the window's exchange flags and the series' market.
     std::string ExchangeCodeToName(char code) const;
+    // The option and its underlying as the symbol payload a drag out of the window offers (empty
+    // while either is empty).
+    std::string DragText() const;
+    // A grid's column moved along its header: the grid's column set takes the new order and the
+    // series loads again with it.
+    void OnColumnMoved(COptionsOeBookGrid& grid, int from, int to);
     // The selection colours: highlighted while the boxes name a series not yet in use.
     void RefreshSelectionColours();
     // An expiry chosen or left: its strikes, and the series when the strike shown is one of them.

@@ -199,7 +199,7 @@ public:
         std::vector<std::string> names;
         if (CBaseCache* cache = m_Global.ClientCache())
             for (const auto& d : cache->m_lstPropDests)
-                if (d && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
+                if (d && d->Instrument == 'O' && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
                     std::find(names.begin(), names.end(), d->Dest) == names.end())
                     names.push_back(d->Dest);
         return names;
@@ -220,6 +220,12 @@ public:
     {
         m_Global.Frames().BroadcastLinkedSymbol(symbol, text2, group, nullptr, &window, 0, 0.0, 0);
     }
+    void ReportSymbolAdded(const std::string& symbol, const std::string& name, int group) override
+    {
+        m_Global.Frames().PostSymbolEvent(group, symbol, name);
+    }
+    int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
+    void RunMainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
     bool LinkingMode() const override { return m_Global.Frames().m_bLinkingMode; }
     void StartLinking(CBaseFrame&, const std::string& text1, const std::string& text2) override
     {
@@ -420,6 +426,26 @@ public:
         }
         cache->SendCancel(*o, 'O');
         return true;
+    }
+    std::string DestinationOfExchange(const std::string& exchange) const override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& d : cache->m_lstPropDests)
+                if (d && d->Instrument == 'O' && d->Switch4 && d->Type != 'A' && d->RealDest == exchange)
+                    return d->Dest;
+        return {};
+    }
+    std::optional<std::string> OptionRoute(const std::string& key) const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        const std::string* route = g ? g->m_mapOoeRoutes.Find(key) : nullptr;
+        return route ? std::optional<std::string>(*route) : std::nullopt;
+    }
+    bool IsListedSymbol(const std::string& symbol) const override { return m_Global.IsListedSymbol(symbol, nullptr); }
+    bool IsDeskDestination(const std::string& dest) const override
+    {
+        const CPropDestItemEx* d = m_Global.FindDestination(dest, 'O');
+        return dest == "DESK" || (d && d->RealDest == "DESK");
     }
     // A desk order is an order whose destination the desk works (its real destination "DESK");
     // the window then sends to the destination its defaults give.

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -42,6 +44,7 @@ struct RecordingWindow final : IOoeHotkeyHost {
     std::vector<int> warnings;
     int afterSends = 0, asks = 0;
     bool answer = true, gateAccepts = true;
+    std::function<void()> onSend;  // what a gate's dialog may do meanwhile
 
     RecordingWindow()
     {
@@ -102,6 +105,8 @@ struct RecordingWindow final : IOoeHotkeyHost {
     bool Send(COrderMsg& o) override
     {
         sent.push_back({o.Sym, o.Dest, o.Acct, o.Instrument, o.Side, o.Tif, o.OpenClose, o.Qty, o.LmtPrice});
+        if (onSend)
+            onSend();
         return gateAccepts;
     }
     void AfterSend(bool) override { ++afterSends; }
@@ -223,6 +228,23 @@ TEST(OptoeHotkeys, ASwipeWalkSendsAtMostFourAndRunsTheAfterSendStepOnce)
     EXPECT_EQ(w.afterSends, 1);
     EXPECT_EQ(SwipeTargets(w.swipe, 4, false), (std::vector<std::string>{"A", "B", "C", "D"}))
         << "the send buttons skip empty entries without counting them";
+}
+
+TEST(OptoeHotkeys, AWindowClosedDuringTheGatesRefusalStopsTheWalkAndTheRepeats)
+{
+    // The gate's refusal box runs a nested event loop in which the window can be closed.
+    RecordingWindow w;
+    w.state.SwipePermitted = true;
+    w.state.RepeatPermitted = true;
+    w.swipe = {"A", "B", "C"};
+    w.Rows({BuyRow(11006, "11=SW1~22=3~")});
+    auto hk = std::make_unique<COoeHotkeys>(w);
+    w.gateAccepts = false;
+    w.onSend = [&hk] { hk.reset(); };
+    EXPECT_TRUE(hk->OnCommand(11006 + 2000));
+    EXPECT_EQ(hk, nullptr);
+    EXPECT_EQ(w.sent.size(), 1u) << "nothing after the window went";
+    EXPECT_EQ(w.afterSends, 0);
 }
 
 TEST(OptoeHotkeys, RepeatsAreAskedOnceAndButtonsFollowTheirMode)

@@ -6,6 +6,9 @@
 #include "FrontEnd/Zari/optoe/core/OptionsOeLayout.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeSettingsPages.h"
 #include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
+#include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
+#include "FrontEnd/Zari/optoe/orders/OoeClickDest.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
 #include "msg/orders/OrderMsg.h"
 
@@ -185,6 +188,58 @@ TEST(OptoeDeskDrop, OnlyAnOptionDeskOrderOfTheCacheIsTakenWithItsOwnAccountAndDe
     EXPECT_EQ(ReadDeskDrop("1=IBM~2=~", find, d), DeskDropResult::NotDeskText);
 }
 
+TEST(OptoeDragOut, TheOptionGoesOutInClassOWithItsUnderlyingAndReadsBack)
+{
+    auto join = [](const std::string& root, char cls) { return root + "." + cls; };
+    const std::string text = OptionDragText("IBM 270115C00185000", "IBM", join);
+    EXPECT_EQ(text, "1=IBM 270115C00185000.O~2=IBM~");
+    CDragAndDropInfo back;
+    ASSERT_TRUE(back.DecodeFixString(text));
+    EXPECT_EQ(back.m_lstFirst, std::vector<std::string>{"IBM 270115C00185000.O"});
+    EXPECT_EQ(OptionDragText("IBM 270115C00185000.O", "IBM", join), text) << "the class is not added twice";
+    EXPECT_EQ(OptionDragText("", "IBM", join), "");
+    EXPECT_EQ(OptionDragText("IBM 270115C00185000", "", join), "");
+}
+
+TEST(OptoeClickDest, ARowsExchangePicksItsVenueOrItsRoute)
+{
+    const std::map<int, std::string> texts = {{3243, "BOX"}, {6300, "BOXV"}, {3237, "PCX"}, {6301, "PCXV"},
+                                              {5708, "NYSE"}, {5709, "AMEX"}, {2600, "<Default>"}};
+    const std::map<std::string, std::string> venues = {{"CBOE", "D-CBOE"}, {"BOXV", "D-BOXV"}, {"PCX", "D-PCX"},
+                                                       {"ISE", "D-ISE"}};
+    const std::map<std::string, std::string> routes = {{"CBOE", "R-CBOE"}, {"ISE", "<Default>"}, {"AMEX", "R-AMEX"}};
+    OoeClickDestLookups look;
+    look.Text = [&](int id) { return texts.at(id); };
+    look.DestOfExchange = [&](const std::string& x) { return venues.count(x) ? venues.at(x) : std::string(); };
+    look.Offered = [](const std::string& d) { return d != "D-ISE"; };
+    look.Route = [&](const std::string& k) -> std::optional<std::string> {
+        return routes.count(k) ? std::optional<std::string>(routes.at(k)) : std::nullopt;
+    };
+    look.DefaultDest = [] { return "DEF"; };
+    struct Case {
+        int type;
+        const char* name;
+        bool underlying, listed;
+        const char* want;
+    };
+    const Case cases[] = {
+        {0, "CBOE", true, true, "D-CBOE"},
+        {0, "BOX", true, true, "D-BOXV"},  // its own venue name first
+        {0, "PCX", true, true, "D-PCX"},   // no venue for PCXV: its own name's
+        {0, "ISE", true, true, ""},        // a venue the box does not offer
+        {0, "PHLX", true, true, ""},
+        {1, "CBOE", true, true, "R-CBOE"},
+        {1, "ISE", true, true, "DEF"},     // the route's default marker
+        {1, "PHLX", true, false, "R-AMEX"},  // unlisted underlying: the unlisted key's route
+        {1, "PHLX", true, true, ""},
+        {1, "PHLX", false, false, ""},     // no underlying row, no fallback
+        {2, "CBOE", true, true, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClickDestination(c.type, c.name, c.underlying, c.listed, look), c.want)
+            << "type " << c.type << " " << c.name;
+}
+
 TEST(OptoeLayout, GridsStartBelowTheShownBars)
 {
     std::array<bool, 9> bars{};
@@ -271,6 +326,57 @@ TEST(OptoeSettingsPages, ThemesDecimalsAndDefaultsReachTheSettings)
     EXPECT_TRUE(s.Exchanges[2]);
     EXPECT_EQ(s.SpecEcnBk, 0xFF0000u);
     EXPECT_EQ(s.AutosizeCols, 1);
+}
+
+TEST(OptoeSettingsPages, ThemeColoursAreKeptPerThemeAndTheFixedThemeStoresNothing)
+{
+    COptionsOeSettings s;
+    GeneralPageValues g = GeneralFrom(s, "Default");
+    const ColourSlot soft = g.Colours[static_cast<std::size_t>(SlotOfEntry(3489))];
+    EXPECT_EQ(soft, BuiltInSlot(0)) << "the custom slot's built-in colours are Soft's";
+    // Soft shown, its first button edited, then Dark: Soft's slot keeps the edit.
+    ColourSlot shown = SwitchTheme(g, 0, 3489, {});
+    EXPECT_EQ(shown, soft);
+    shown[0] = 0x123456;
+    shown = SwitchTheme(g, 3489, 3490, shown);
+    EXPECT_EQ(shown, BuiltInSlot(SlotOfEntry(3490)));
+    // The fixed colours keep what the buttons show and store nothing for themselves.
+    const ColourSlot fixed = SwitchTheme(g, 3490, kFixedThemeText, shown);
+    EXPECT_EQ(fixed, shown);
+    const auto before = g.Colours;
+    shown = SwitchTheme(g, kFixedThemeText, 3489, {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(shown[0], 0x123456u) << "back on Soft the edit shows again";
+    EXPECT_EQ(g.Colours, before) << "leaving the fixed theme stored its buttons";
+    ApplyPages(g, BookFrom(s), "Default", 2, s);
+    EXPECT_EQ(s.Schemes[static_cast<std::size_t>(ThemeScheme(4))][0], 0x123456u);
+    GeneralDefaults(g, "Default", GridFont{});
+    EXPECT_EQ(g.Colours[static_cast<std::size_t>(SlotOfEntry(3489))], soft) << "Defaults restore every slot";
+}
+
+TEST(OptoeSettingsPages, ColumnListsKeepOrderCheckAndWidthsAndLockThePriceColumn)
+{
+    const std::vector<ColumnEntry> set{{1, 70}, {0, 60}, {4, 20}, {2, 0}, {3, 40}};
+    const std::vector<ColumnItem> items = ColumnItems(kBidList, set);
+    // The button column (4) is never listed; missing columns come last, unchecked.
+    EXPECT_EQ(items, (std::vector<ColumnItem>{{1, true}, {0, true}, {2, false}, {3, true}, {5, false}, {6, false}}));
+    EXPECT_TRUE(ColumnLocked(kBidList, 1));
+    EXPECT_TRUE(ColumnLocked(kExchangeList, 0));
+    EXPECT_FALSE(ColumnLocked(kExchangeList, 1));
+    // OK: six columns; an unchecked one width 0, a checked one without a width 50.
+    const std::vector<ColumnItem> edited{{0, true}, {1, true}, {2, true}, {3, false}, {5, false}, {6, false}};
+    const auto out = ColumnsFromItems(edited, set);
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_EQ(out[0].Id, 0);
+    EXPECT_EQ(out[0].Width, 60);
+    EXPECT_EQ(out[2].Width, 50);
+    EXPECT_EQ(out[3].Width, 0);
+    COptionsOeSettings s;
+    GeneralPageValues g = GeneralFrom(s, "Default");
+    g.Columns[kBidList] = edited;
+    ApplyPages(g, BookFrom(s), "Default", 2, s);
+    EXPECT_EQ(s.BidCols.size(), 6u);
+    EXPECT_EQ(DefaultColumnItems(kExchangeList).size(), 6u);
+    EXPECT_EQ(DefaultColumnItems(kAskList)[3], (ColumnItem{3, false}));
 }
 
 TEST(OptoeGreekBar, TheDialogListsSlotsAddsUpToSevenAndRefusesAnEmptyBar)

@@ -669,6 +669,30 @@ TEST_F(OptionsOeLive, TheSettingsSheetFromTheMenuShowsTheBookWithThreeDecimals)
         for (auto* box : sheet->findChildren<QComboBox*>())
             if (box->property("ctrlId").toInt() == 1995)
                 box->setCurrentIndex(box->findText("3"));
+        // The bid list: the size column unchecked; the price column cannot be.
+        for (auto* list : sheet->findChildren<QListWidget*>()) {
+            const int id = list->property("ctrlId").toInt();
+            EXPECT_EQ(list->isVisibleTo(sheet), id != 2095) << "list " << id;
+            if (id != 2001)
+                continue;
+            for (int r = 0; r < list->count(); ++r) {
+                QListWidgetItem* item = list->item(r);
+                if (item->data(Qt::UserRole).toInt() == 2 || item->data(Qt::UserRole).toInt() == 1)
+                    item->setCheckState(Qt::Unchecked);
+                if (item->data(Qt::UserRole).toInt() == 1)
+                    EXPECT_EQ(item->checkState(), Qt::Checked) << "the price column was unchecked";
+            }
+        }
+        // The fixed theme disables the seven colour buttons.
+        for (auto* box : sheet->findChildren<QComboBox*>())
+            if (box->property("ctrlId").toInt() == 1062)
+                box->setCurrentIndex(box->findData(3491));
+        for (auto* b : sheet->findChildren<QPushButton*>())
+            if (b->property("ctrlId").toInt() == 1980)
+                EXPECT_FALSE(b->isEnabled()) << "a level colour button stayed enabled for the fixed theme";
+        for (auto* box : sheet->findChildren<QComboBox*>())
+            if (box->property("ctrlId").toInt() == 1062)
+                box->setCurrentIndex(box->findData(3489));
         tvltest::SaveScreenshot(sheet, "optoe_settings_general");
         sheet->findChild<QTabWidget*>()->setCurrentIndex(1);
         tvltest::SaveScreenshot(sheet, "optoe_settings_book");
@@ -682,6 +706,14 @@ TEST_F(OptionsOeLive, TheSettingsSheetFromTheMenuShowsTheBookWithThreeDecimals)
         }
     ASSERT_TRUE(driven) << "the settings sheet did not open from the window's menu";
     EXPECT_EQ(view->Settings().Decimals, 3);
+    auto widthOf = [&](int id) {
+        for (const auto& c : view->Settings().BidCols)
+            if (c.Id == id)
+                return c.Width;
+        return -1;
+    };
+    EXPECT_EQ(widthOf(2), 0) << "the unchecked size column still shows";
+    EXPECT_GT(widthOf(1), 0);
     // The series loads again and its book shows three decimals.
     ASSERT_TRUE(PumpLive([&] {
         const std::string p = view->BidGrid()->CellText(0, 1);
