@@ -616,13 +616,31 @@ void COptionsOeOrders::OnDeskOrderChosen(int index)
 
 void COptionsOeOrders::LoadDeskOrder()
 {
+    m_bDeskFieldsPending = false;
+    if (RootOf(m_DeskOrder->Symbol) != m_Frame.m_strCurrentSeries) {
+        m_bDeskFieldsPending = true;
+        MoveToSeries(RootOf(m_DeskOrder->Symbol));
+        return;
+    }
+    LoadDeskFields();
+}
+
+void COptionsOeOrders::OnSeriesFirstQuote()
+{
+    if (!m_bDeskFieldsPending || !m_DeskOrder)
+        return;
+    m_bDeskFieldsPending = false;
+    const std::string root = RootOf(m_DeskOrder->Symbol);
+    if (root == m_Frame.m_strRequestedSeries || root == m_Frame.m_strCurrentSeries)
+        LoadDeskFields();
+}
+
+void COptionsOeOrders::LoadDeskFields()
+{
     const auto stored = m_DeskDrops.find(m_DeskOrder->RecordId);
     const OoeDeskDrop d = stored != m_DeskDrops.end() ? stored->second : OoeDeskDrop{m_DeskOrder->RecordId, false,
                                                                                       m_DeskOrder->Account, m_DeskOrder->Dest,
                                                                                       m_DeskOrder->PriceText, m_DeskOrder->Tif};
-    // The desk order's series comes first; its fields follow.
-    if (RootOf(m_DeskOrder->Symbol) != m_Frame.m_strCurrentSeries)
-        MoveToSeries(RootOf(m_DeskOrder->Symbol));
     SelectText(1160, d.Account);
     if (!d.Tif.empty())
         SelectText(1217, d.Tif);

@@ -53,7 +53,19 @@ public:
     // The trader chose an entry of the desk-order list: it becomes the selected desk order.
     void OnDeskOrderChosen(int index);
     // Desk-order mode switched off: the selected desk order is forgotten.
-    void ForgetDeskOrder() { m_DeskOrder.reset(); }
+    void ForgetDeskOrder()
+    {
+        m_DeskOrder.reset();
+        m_bDeskFieldsPending = false;
+    }
+    // The current series' first quote: a desk order that moved the window to its series fills the
+    // fields now, after the series' own defaults.
+    void OnSeriesFirstQuote();
+    // Whether a desk order's fields are loaded on this series (its later quote replies keep them).
+    bool HoldsDeskFieldsFor(const std::string& series) const
+    {
+        return m_DeskOrder && !m_bDeskFieldsPending && RootOf(m_DeskOrder->Symbol) == series;
+    }
     // The pending hotkey's wait is checked once a second.
     void OnSecond();
     // Warning with caption 448, then the control takes the focus; false.
@@ -95,8 +107,10 @@ private:
     QWidget* Control(int id) const;
     void SelectText(int ctrlId, const std::string& text);
     void StepDestination(int step);
-    // The selected desk order into the fields (its series first when it is another).
+    // The selected desk order into the fields (its series first when it is another: the fields
+    // then wait for that series' first quote, whose defaults would otherwise replace them).
     void LoadDeskOrder();
+    void LoadDeskFields();
     std::string DeskEntryText(const OoeCachedDeskOrder& o, const std::string& price, const std::string& dest) const;
 
     COptionsOeFrame& m_Frame;
@@ -107,6 +121,7 @@ private:
     bool m_bBuyHilite = false, m_bSellHilite = false;
     std::map<int, OoeDeskDrop> m_DeskDrops;
     std::optional<OoeCachedDeskOrder> m_DeskOrder;
+    bool m_bDeskFieldsPending = false;
 };
 
 } // namespace tvl::optoe

@@ -840,11 +840,13 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
                 m_Frame.m_bSeriesRestore = false;
                 m_Frame.m_bPrefilled = false;
             }
-            if (!m_Shell.Globals().SymAcctChg)
+            // The fields of a desk order already loaded on this series stay over the defaults.
+            if (!m_Shell.Globals().SymAcctChg && !m_pOrders->HoldsDeskFieldsFor(first->Sym))
                 ApplyDefaultPrice();
             ShowOptionQuote();
             ShowGreeks(false);
-            // A hotkey that named this series runs now.
+            // A desk order that asked for this series fills the fields; a hotkey that named it runs now.
+            m_pOrders->OnSeriesFirstQuote();
             m_pOrders->Hotkeys().OnSeriesQuote(first->Sym);
         }
         return;

@@ -884,6 +884,10 @@ TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
                 taken = x.get();
         return taken && (taken->OrderFlags & 0x400) != 0;
     }, 5000)) << "the desk did not take the option order";
+    // The series' first quote brings its defaults; the desk order's own price stays over them.
+    PumpLive([] { return false; }, 1500);
+    EXPECT_EQ(ooe->View()->OrderBar()->Price()->currentText().toStdString(), "1.25") << "the desk price was replaced";
+    EXPECT_EQ(ooe->View()->OrderBar()->Quantity()->value(), 5);
     ooe->resize(620, 460);
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(ooe, "desk_option_order_window");
