@@ -1,0 +1,139 @@
+// A new trader's first moves in the order desk, the advanced order entry, the options chain and
+// the algo order window, from Zari's own start-up against the test server program on 127.0.0.1.
+#include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
+#include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
+#include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
+#include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "FrontEnd/Zari/optchain/ui/OcGrid.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct NewTraderLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs = {"/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4])};
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    template <class Frame>
+    Frame* Open(unsigned command)
+    {
+        if (!ClickMenuCommand(frame, command))
+            return nullptr;
+        Frame* w = nullptr;
+        PumpLive([&] { return (w = OpenFrameOf<Frame>(global)) != nullptr; }, 5000);
+        if (w) {
+            w->resize(1000, 520);
+            (void)QTest::qWaitForWindowExposed(w);
+        }
+        return w;
+    }
+
+    template <class Frame>
+    void CloseAll()
+    {
+        while (auto* w = OpenFrameOf<Frame>(global)) {
+            w->close();
+            PumpLive([&] { return OpenFrameOf<Frame>(global) != w; }, 3000);
+        }
+    }
+};
+
+} // namespace
+
+// The chain's headings read whole at the default widths: "Bid Size", "Position", "Unrealized" and
+// the rest were cut to "3id Size", "ition" and "nrealized".
+TEST_F(NewTraderLive, TheChainsHeadingsReadWhole)
+{
+    auto* oc = Open<tvl::optchain::COptionsChainFrame>(33167);
+    ASSERT_NE(oc, nullptr) << "command 33167 opened no options chain";
+    QLineEdit* edit = oc->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return oc->Model().UnderlyingLoaded() && oc->Model().RowCount() > 1; }, 15000));
+    tvltest::SaveScreenshot(oc, "chain_headings_whole");
+    for (tvl::optchain::COcGrid* grid : {oc->View()->L1Grid(), oc->View()->ChainGrid()}) {
+        const QFontMetrics metrics(grid->viewport()->font());
+        ASSERT_FALSE(grid->Columns().empty());
+        for (std::size_t c = 0; c < grid->Columns().size(); ++c) {
+            const int width = grid->Columns()[c].Width;
+            if (width > 0)
+                EXPECT_GE(width - 6, metrics.horizontalAdvance(grid->Headings()[c])) << grid->Headings()[c].toStdString();
+        }
+    }
+}
+
+namespace {
+QAction* ItemOf(QMenu* menu, unsigned id)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->data().toUInt() == id && !a->menu())
+            return a;
+        if (a->menu())
+            if (QAction* inner = ItemOf(a->menu(), id))
+                return inner;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The chain's "Menu Bar" entry is ticked while the bar shows, in the bar's own menu and in the
+// heading's menu that brings a hidden bar back.
+TEST_F(NewTraderLive, TheChainsMenuBarEntryIsTickedWhileTheBarShows)
+{
+    auto* oc = Open<tvl::optchain::COptionsChainFrame>(33167);
+    ASSERT_NE(oc, nullptr) << "command 33167 opened no options chain";
+    QMenuBar* bar = oc->menuBar();
+    QAction* settings = bar->actions().front();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(settings).center());
+    QMenu* menu = settings->menu();
+    ASSERT_TRUE(PumpLive([&] { return menu->isVisible(); }, 3000));
+    QAction* item = ItemOf(menu, 32804);
+    ASSERT_NE(item, nullptr);
+    tvltest::SaveScreenshot(menu, "chain_settings_menu");
+    EXPECT_TRUE(item->isCheckable() && item->isChecked()) << "the shown bar's entry is not ticked";
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    ASSERT_TRUE(PumpLive([&] { return bar->isHidden(); }, 3000)) << "the entry did not hide the bar";
+
+    // A right click on a heading: its menu offers the bar again, unticked.
+    tvl::optchain::COcGrid* grid = oc->View()->ChainGrid();
+    const QPoint at = grid->CellRect(0, 1).center();
+    QTest::mousePress(grid->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, at);
+    QMenu* heading = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (heading = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; }, 3000))
+        << "no heading menu";
+    QAction* again = ItemOf(heading, 32804);
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->isCheckable() && !again->isChecked());
+    again->trigger();
+    heading->close();
+    EXPECT_TRUE(PumpLive([&] { return !bar->isHidden(); }, 3000)) << "the heading's entry did not bring the bar back";
+}
