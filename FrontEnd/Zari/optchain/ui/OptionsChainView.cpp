@@ -9,6 +9,8 @@
 #include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
 #include "platform/ui/CtrlId.h"
 
+#include "gui/controls/EditCombos.h"
+
 #include <QComboBox>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -59,8 +61,8 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     lay->setSpacing(1);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 2, 2, 0);
-    m_pSymbol = new QComboBox(this);
-    m_pSymbol->setEditable(true);
+    // The symbol entry types as every symbol field does: letters come in upper case.
+    m_pSymbol = new CSymbolCombo(this);
     m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
     m_pSymbol->setMinimumWidth(100);
     SetCtrlId(m_pSymbol, IDC_SYMBOL);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -136,4 +137,24 @@ TEST_F(NewTraderLive, TheChainsMenuBarEntryIsTickedWhileTheBarShows)
     again->trigger();
     heading->close();
     EXPECT_TRUE(PumpLive([&] { return !bar->isHidden(); }, 3000)) << "the heading's entry did not bring the bar back";
+}
+
+// A symbol typed in lower case into the chain's symbol entry comes in upper case, as in every
+// symbol field: the chain, its tab and its caption read "IBM", not "ibm".
+TEST_F(NewTraderLive, TheChainsSymbolEntryTypesInUpperCase)
+{
+    auto* oc = Open<tvl::optchain::COptionsChainFrame>(33167);
+    ASSERT_NE(oc, nullptr) << "command 33167 opened no options chain";
+    QLineEdit* edit = oc->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "ibm");
+    EXPECT_EQ(edit->text().toStdString(), "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return oc->Model().UnderlyingLoaded() && oc->Model().RowCount() > 1; }, 15000));
+    tvltest::SaveScreenshot(oc, "chain_typed_lower_case");
+    EXPECT_EQ(oc->Model().Underlying().Symbol, "IBM");
+    QTabBar* tabs = oc->View()->Tabs();
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0).toStdString(), "IBM");
+    EXPECT_NE(oc->windowTitle().toStdString().find("[IBM]"), std::string::npos) << oc->windowTitle().toStdString();
 }
