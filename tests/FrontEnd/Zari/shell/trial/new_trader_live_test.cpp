@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,4 +159,24 @@ TEST_F(NewTraderLive, TheChainsSymbolEntryTypesInUpperCase)
     ASSERT_EQ(tabs->count(), 1);
     EXPECT_EQ(tabs->tabText(0).toStdString(), "IBM");
     EXPECT_NE(oc->windowTitle().toStdString().find("[IBM]"), std::string::npos) << oc->windowTitle().toStdString();
+}
+
+// The advanced order entry's two lists show every heading whole at their default widths: the
+// child orders' "Max Pct Vol" read ": Pct Vol", and "Quantity", "Display" and "Executed" lost letters.
+TEST_F(NewTraderLive, TheAdvancedOrderEntrysHeadingsReadWhole)
+{
+    auto* aoe = Open<CAoeFrame>(63215);
+    ASSERT_NE(aoe, nullptr) << "command 63215 opened no advanced order entry window";
+    tvltest::SaveScreenshot(aoe, "aoe_headings_whole");
+    for (QTableWidget* grid : {aoe->StagedView()->Grid(), aoe->OrderView()->Grid()}) {
+        QHeaderView* h = grid->horizontalHeader();
+        int shown = 0;
+        for (int g = 0; g < grid->columnCount(); ++g) {
+            if (grid->isColumnHidden(g))
+                continue;
+            ++shown;
+            EXPECT_GE(h->sectionSize(g), h->sectionSizeHint(g)) << grid->horizontalHeaderItem(g)->text().toStdString();
+        }
+        EXPECT_GT(shown, 5);
+    }
 }
