@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSettingsPages.h"
+#include "FrontEnd/Zari/optchain/ui/OcSymbolEntryKeys.h"
 #include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
 #include "platform/ui/CtrlId.h"
 
@@ -107,6 +108,11 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
 
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolChosen(m_pSymbol->currentText().trimmed()); });
+    new COcSymbolEntryKeys(m_pSymbol, m_pSymbol->lineEdit(), [this] {
+        const QString typed = m_pSymbol->currentText().trimmed();
+        if (!typed.isEmpty())
+            emit symbolChosen(typed);
+    });
     connect(m_pSymbol, &QComboBox::activated, this, [this](int i) { emit symbolChosen(m_pSymbol->itemText(i)); });
     connect(m_pTabs, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0)

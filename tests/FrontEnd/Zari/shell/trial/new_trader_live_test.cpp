@@ -180,3 +180,28 @@ TEST_F(NewTraderLive, TheAdvancedOrderEntrysHeadingsReadWhole)
         EXPECT_GT(shown, 5);
     }
 }
+
+// The chain's symbol entry takes a symbol the trader types and leaves with Tab, as Enter does, and
+// Backspace empties the whole entry for the next symbol.
+TEST_F(NewTraderLive, TheChainsSymbolEntryLoadsOnTabAndBackspaceEmptiesIt)
+{
+    auto* oc = Open<tvl::optchain::COptionsChainFrame>(33167);
+    ASSERT_NE(oc, nullptr) << "command 33167 opened no options chain";
+    QLineEdit* edit = oc->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "MSFT");
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_TRUE(PumpLive([&] { return oc->Model().UnderlyingLoaded() && oc->Model().RowCount() > 1; }, 15000))
+        << "Tab out of the entry loaded no chain";
+    EXPECT_EQ(oc->Model().Underlying().Symbol, "MSFT");
+    tvltest::SaveScreenshot(oc, "chain_loaded_on_tab");
+
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text().toStdString(), "");
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(PumpLive([&] { return oc->Model().Underlying().Symbol == "IBM" && oc->Model().UnderlyingLoaded(); }, 15000))
+        << "the entry read '" << edit->text().toStdString() << "'";
+}
