@@ -205,8 +205,10 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
                             m_Services.ResText(63921, "Unable to load entire spread list.  Number of spreads in list exceeds maximum allowable."));
     }
     ApplyControlBars();
+    // The symbol entry's combo holds the focus and passes keys to its edit past any filter: both are watched.
     for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
-                       static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()), static_cast<QWidget*>(m_pView->Tabs())})
+                       static_cast<QWidget*>(m_pView->SymbolBox()), static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()),
+                       static_cast<QWidget*>(m_pView->Tabs())})
         w->installEventFilter(this);
 }
 

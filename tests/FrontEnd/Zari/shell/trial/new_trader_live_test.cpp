@@ -205,3 +205,21 @@ TEST_F(NewTraderLive, TheChainsSymbolEntryLoadsOnTabAndBackspaceEmptiesIt)
     EXPECT_TRUE(PumpLive([&] { return oc->Model().Underlying().Symbol == "IBM" && oc->Model().UnderlyingLoaded(); }, 15000))
         << "the entry read '" << edit->text().toStdString() << "'";
 }
+
+// Control+Right pressed while the chain's symbol entry has the focus moves on to the next window,
+// as it does from the chain's grids: the key reaches the entry's combo, not its edit.
+TEST_F(NewTraderLive, ControlRightInTheChainsSymbolEntryMovesToTheNextWindow)
+{
+    auto* algo = Open<CAlgoFrame>(33109);
+    ASSERT_NE(algo, nullptr) << "command 33109 opened no algo window";
+    auto* oc = Open<tvl::optchain::COptionsChainFrame>(33167);
+    ASSERT_NE(oc, nullptr) << "command 33167 opened no options chain";
+    oc->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == oc; }, 3000));
+    oc->View()->SymbolBox()->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused && oc->isAncestorOf(focused));
+    QTest::keyClick(focused, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != oc; }, 3000))
+        << "Control+Right stayed in the chain (focus on " << focused->metaObject()->className() << ")";
+}
