@@ -19,6 +19,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFormLayout>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -222,4 +226,58 @@ TEST_F(NewTraderLive, ControlRightInTheChainsSymbolEntryMovesToTheNextWindow)
     QTest::keyClick(focused, Qt::Key_Right, Qt::ControlModifier);
     EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != oc; }, 3000))
         << "Control+Right stayed in the chain (focus on " << focused->metaObject()->className() << ")";
+}
+
+namespace {
+// The text of the form label beside the control of ctrlId id in the dialog (empty when none).
+std::string LabelBeside(QWidget* dialog, int id)
+{
+    for (QFormLayout* form : dialog->findChildren<QFormLayout*>())
+        for (int r = 0; r < form->rowCount(); ++r)
+            if (QLayoutItem* field = form->itemAt(r, QFormLayout::FieldRole); field && field->widget() &&
+                field->widget()->property("ctrlId").toInt() == id)
+                if (QLayoutItem* label = form->itemAt(r, QFormLayout::LabelRole); label && label->widget())
+                    if (auto* l = qobject_cast<QLabel*>(label->widget()))
+                        return l->text().toStdString();
+    return {};
+}
+} // namespace
+
+// The advanced order entry's settings sheet and import dialog label their locate-broker list
+// "Locate Broker": it read "Destination", beside a "Locate Broker" heading over nothing.
+TEST_F(NewTraderLive, TheAdvancedOrderEntrysLocateBrokerListIsLabelledSo)
+{
+    auto* aoe = Open<CAoeFrame>(63215);
+    ASSERT_NE(aoe, nullptr) << "command 63215 opened no advanced order entry window";
+    QMenuBar* bar = aoe->menuBar();
+    for (const char* command : {"Settings...", "Import Orders..."}) {
+        QAction* item = nullptr;
+        for (QAction* top : bar->actions())
+            if (top->menu()) {
+                emit top->menu()->aboutToShow();
+                for (QAction* a : top->menu()->actions())
+                    if (a->text() == command)
+                        item = a;
+            }
+        ASSERT_TRUE(item && item->isEnabled()) << command;
+        bool seen = false;
+        std::function<void()> poll = [&] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (!d) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            seen = true;
+            tvltest::SaveScreenshot(d, std::string("aoe_locate_broker_") + (command[0] == 'S' ? "settings" : "import"));
+            EXPECT_EQ(LabelBeside(d, 1458), "Locate Broker") << command;
+            int named = 0;
+            for (QLabel* l : d->findChildren<QLabel*>())
+                named += l->text() == "Locate Broker";
+            EXPECT_EQ(named, 1) << command << ": a heading over nothing";
+            d->close();
+        };
+        QTimer::singleShot(0, poll);
+        item->trigger();
+        ASSERT_TRUE(PumpLive([&] { return seen && !QApplication::activeModalWidget(); }, 5000)) << command;
+    }
 }
