@@ -69,9 +69,6 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
     check(1828, 63567, m_options.Extended);
     QCheckBox* templ = check(1632, 63563, m_options.TemplateMode);
     form->addRow(q(63568), fileRow(1270, 1169, m_options.TemplatePath, m_pBrowseTemplate));
-    auto* head = new QLabel(q(6100), this);
-    head->setProperty("ctrlId", 1687);
-    form->addRow(head);
     auto combo = [&](unsigned id, unsigned label, const std::vector<std::string>& items, const std::string& value,
                      bool editable) {
         auto* c = new QComboBox(this);
@@ -131,7 +128,9 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
     combo(1164, 4782, {"0", "1", "2", "3"}, d.MktStruct, false);
     edit(1400, 3822, d.Ratio);
     edit(1179, 3824, d.PairID);
-    combo(1458, 6099, {d.LocateBroker}, d.LocateBroker, false);
+    // The locate-broker list reads "Locate Broker" (static 1687) beside it.
+    if (auto* broker = qobject_cast<QLabel*>(form->labelForField(combo(1458, 6100, {d.LocateBroker}, d.LocateBroker, false))))
+        broker->setProperty("ctrlId", 1687);
     connect(m_combos[1162], &QComboBox::currentTextChanged, this, [this] { RefreshStrategies(); });
     RefreshStrategies();
     if (const int at = m_combos[1163]->findText(QString::fromStdString(d.Strategy)); at >= 0)

@@ -1,6 +1,7 @@
 // The child order pane: rows shown from the order list, edits marked, the change and cancel of
 // checked rows through the order gate, the filter buttons, the row menu and the order history.
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
+#include "FrontEnd/Zari/aoe/ui/AoeHeadingFit.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
@@ -208,7 +209,7 @@ void CAoeOrderView::ApplyColumns(const std::vector<std::pair<int, int>>& layout)
             continue;
         m_pGrid->setColumnHidden(g, width <= 0);
         if (width > 0)
-            m_pGrid->setColumnWidth(g, width);
+            m_pGrid->setColumnWidth(g, AoeFittedWidth(*m_pGrid, g, width));
     }
     h->setSectionsMovable(true);
     m_bFilling = false;

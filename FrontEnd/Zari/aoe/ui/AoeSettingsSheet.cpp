@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,7 +116,9 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
     combo(1164, 4782, {"0", "1", "2", "3"}, false, m_defaults.MktStruct);
     edit(1400, 3822, m_defaults.Ratio);
     edit(1179, 3824, m_defaults.PairID);
-    combo(1458, 6099, {m_ctx.LocateBroker}, true, m_defaults.LocateBroker);
+    // The locate-broker list reads "Locate Broker" (static 1687) beside it.
+    if (auto* broker = qobject_cast<QLabel*>(form->labelForField(combo(1458, 6100, {m_ctx.LocateBroker}, true, m_defaults.LocateBroker))))
+        broker->setProperty("ctrlId", 1687);
     m_pKeep = new QCheckBox(T(63210), general);
     m_pKeep->setProperty("ctrlId", 1183);
     m_pKeep->setChecked(m_bKeep);

@@ -1,6 +1,7 @@
 // The staged pane: rows shown from the staged list, edits turned into the row rules, the row menu,
 // desk drops, re-staged rejects, list files and the send of checked rows.
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+#include "FrontEnd/Zari/aoe/ui/AoeHeadingFit.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
@@ -216,7 +217,7 @@ void CAoeStagedView::ApplyColumns(const std::vector<std::pair<int, int>>& layout
             continue;
         m_pGrid->setColumnHidden(g, layout[i].second <= 0);
         if (layout[i].second > 0)
-            m_pGrid->setColumnWidth(g, layout[i].second);
+            m_pGrid->setColumnWidth(g, AoeFittedWidth(*m_pGrid, g, layout[i].second));
     }
     h->setSectionsMovable(true);
     m_bFilling = false;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -23,6 +24,12 @@ void COcGrid::SetColumns(std::vector<OcColumn> columns, std::vector<QString> hea
     m_Columns = std::move(columns);
     m_Headings = std::move(headings);
     m_Align = std::move(alignments);
+    // A shown column is never narrower than its heading as painted (3 pixels each side): a width
+    // saved or defaulted for a smaller font would cut the heading off.
+    const QFontMetrics metrics(viewport()->font());
+    for (std::size_t c = 0; c < m_Columns.size() && c < m_Headings.size(); ++c)
+        if (m_Columns[c].Width > 0)
+            m_Columns[c].Width = std::max(m_Columns[c].Width, metrics.horizontalAdvance(m_Headings[c]) + 7);
     Relayout();
 }
 

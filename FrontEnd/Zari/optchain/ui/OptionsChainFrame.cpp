@@ -98,6 +98,10 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
     add(ID_START_LINKING, "Start Linking");
     add(ID_REMOVE_ALL_TABS, "Remove All Tabs");
     add(ID_SHOW_MENU, "Menu Bar");
+    // The menu bar's entry is ticked while the bar shows.
+    QAction* menuItem = menu->actions().back();
+    menuItem->setCheckable(true);
+    connect(menu, &QMenu::aboutToShow, this, [this, menuItem] { menuItem->setChecked(!menuBar()->isHidden()); });
     // The spread commands: one buy and one sell entry per type; the command id is the spread type.
     QMenu* spreadMenu = menuBar()->addMenu(QString::fromStdString(services.ResText(63508, "Spreads")));
     spreadMenu->setObjectName("OcSpreadMenu");
@@ -201,8 +205,10 @@ COptionsChainFrame::COptionsChainFrame(IOcServices& services, int number, bool f
                             m_Services.ResText(63921, "Unable to load entire spread list.  Number of spreads in list exceeds maximum allowable."));
     }
     ApplyControlBars();
+    // The symbol entry's combo holds the focus and passes keys to its edit past any filter: both are watched.
     for (QWidget* w : {static_cast<QWidget*>(m_pView->ChainGrid()), static_cast<QWidget*>(m_pView->L1Grid()),
-                       static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()), static_cast<QWidget*>(m_pView->Tabs())})
+                       static_cast<QWidget*>(m_pView->SymbolBox()), static_cast<QWidget*>(m_pView->SymbolBox()->lineEdit()),
+                       static_cast<QWidget*>(m_pView->Tabs())})
         w->installEventFilter(this);
 }
 

@@ -23,6 +23,7 @@
 #include <QFileDialog>
 #include <chrono>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTableWidget>
 
@@ -370,7 +371,9 @@ QMenu* COptionsChainFrame::BuildHeadingMenu(bool onStrikes)
     add(own, ID_SETTINGS, 33172, "Properties...", false);
     add(own, ID_START_LINKING, ID_START_LINKING, "Start Linking", false);
     add(own, ID_REMOVE_ALL_TABS, ID_REMOVE_ALL_TABS, "Remove All Tabs", false);
-    add(own, ID_SHOW_MENU, ID_SHOW_MENU, "Menu Bar", false);
+    QAction* menuItem = add(own, ID_SHOW_MENU, ID_SHOW_MENU, "Menu Bar", false);
+    menuItem->setCheckable(true);
+    menuItem->setChecked(!menuBar()->isHidden());
     menu->addSeparator();
     QMenu* win = menu->addMenu(QString::fromStdString(m_Services.ResText(2615, "Window")));
     const bool minimised = isMinimized(), maximised = isMaximized();

@@ -7,8 +7,11 @@
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSettingsPages.h"
+#include "FrontEnd/Zari/optchain/ui/OcSymbolEntryKeys.h"
 #include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
 #include "platform/ui/CtrlId.h"
+
+#include "gui/controls/EditCombos.h"
 
 #include <QComboBox>
 #include <QDrag>
@@ -60,8 +63,8 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     lay->setSpacing(1);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(2, 2, 2, 0);
-    m_pSymbol = new QComboBox(this);
-    m_pSymbol->setEditable(true);
+    // The symbol entry types as every symbol field does: letters come in upper case.
+    m_pSymbol = new CSymbolCombo(this);
     m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
     m_pSymbol->setMinimumWidth(100);
     SetCtrlId(m_pSymbol, IDC_SYMBOL);
@@ -106,6 +109,11 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
 
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolChosen(m_pSymbol->currentText().trimmed()); });
+    new COcSymbolEntryKeys(m_pSymbol, m_pSymbol->lineEdit(), [this] {
+        const QString typed = m_pSymbol->currentText().trimmed();
+        if (!typed.isEmpty())
+            emit symbolChosen(typed);
+    });
     connect(m_pSymbol, &QComboBox::activated, this, [this](int i) { emit symbolChosen(m_pSymbol->itemText(i)); });
     connect(m_pTabs, &QTabBar::tabBarClicked, this, [this](int i) {
         if (i >= 0)
