@@ -176,7 +176,7 @@ void frmMain::BuildWindow() {
     cboAccount = new QComboBox(client);
     cboAccount->setEditable(true);
     cboAccount->setInsertPolicy(QComboBox::NoInsert);
-    cboAccount->setEditText(QStringLiteral("Please Select Account"));
+    cboAccount->setEditText(QString::fromUtf8(kAccountPrompt));
     Place(cboAccount, 2280, 120, 1780, 315);
     cboAccount->installEventFilter(this);
     cboAccount->lineEdit()->installEventFilter(this);
@@ -431,7 +431,8 @@ void frmMain::ReadAccounts() {
 
 void frmMain::StoreAccount(bool upper) {
     const QString text = cboAccount->currentText();
-    if (!text.isEmpty()) {
+    // The box's prompt is no account: leaving the box as it starts stores nothing.
+    if (!text.isEmpty() && !IsAccountPrompt(Text(text))) {
         try {
             core_.m_DB.SetDefaultAccount(Text(upper ? text.toUpper() : text));
         } catch (const addons::AddonError& e) {
@@ -659,7 +660,7 @@ void frmMain::ExecuteBasket(int index) {
     settings_->StartBasketDay(TodayYmd());
     BasketSettings& s = settings_->Settings;
     SendInput in;
-    in.account = Text(cboAccount->currentText());
+    in.account = IsAccountPrompt(Text(cboAccount->currentText())) ? std::string() : Text(cboAccount->currentText());
     in.multiplier = Text(txtPercent->text());
     in.basketName = core_.g_strBasketName;
     in.todayYmd = TodayYmd();
