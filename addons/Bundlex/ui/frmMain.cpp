@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -158,6 +159,13 @@ void frmMain::BuildWindow() {
     auto label = [&](const char* text, double l, double t, double w, double h) {
         auto* lab = new QLabel(QString::fromUtf8(text), client);
         Place(lab, l, t, w, h);
+        // This face runs wider than the one the window was drawn for: a caption that would be cut
+        // ("Current Baske") takes a smaller size instead, down to 6 points.
+        QFont f = lab->font();
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(lab->text()) > lab->width()) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            lab->setFont(f);
+        }
         return lab;
     };
     auto edit = [&](const char* text, double l, double t, double w) {

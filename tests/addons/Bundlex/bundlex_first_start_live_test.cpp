@@ -85,3 +85,25 @@ TEST(BundlexFirstStart, AccountPromptIsNeverStoredNorSentAndABasketOutlivesARest
     EXPECT_TRUE(PumpUntil([&] { return line->text(kColLast).toDouble() > 0; }, 10000));
     tvltest::SaveScreenshot(w.get(), "bundlex_second_start_loaded");
 }
+
+// Every caption of the main window reads whole in this desktop's face ("Current Basket:", not
+// "Current Baske").
+TEST(BundlexFirstStart, EveryCaptionOfTheMainWindowReadsWhole) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    auto w = StartBundlex();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    int captions = 0;
+    for (QLabel* lab : w->centralWidget()->findChildren<QLabel*>()) {
+        if (lab->text().isEmpty() || lab == w->labelName)
+            continue;
+        ++captions;
+        EXPECT_LE(lab->fontMetrics().horizontalAdvance(lab->text()), lab->contentsRect().width())
+            << "cut: \"" << lab->text().toStdString() << "\"";
+    }
+    EXPECT_GE(captions, 6);
+    tvltest::SaveScreenshot(w.get(), "bundlex_first_start_captions");
+}
