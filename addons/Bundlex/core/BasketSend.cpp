@@ -78,6 +78,18 @@ std::string GetSubmitErrorStr(int code) {
     return "Unknown SubmitOrder Error. SubmitOrder Error Code = " + std::to_string(code);
 }
 
+bool IsAccountPrompt(const std::string& text) {
+    const std::size_t from = text.find_first_not_of(' ');
+    const std::string t = from == std::string::npos ? std::string() : text.substr(from, text.find_last_not_of(' ') - from + 1);
+    const std::string p = kAccountPrompt;
+    if (t.size() != p.size())
+        return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(t[i])) != std::toupper(static_cast<unsigned char>(p[i])))
+            return false;
+    return true;
+}
+
 SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, std::int32_t& basketSeq,
                        std::int16_t& tradeSeq, BasketOrders& orders, const std::function<bool()>& confirm) {
     using Stop = SendOutcome::Stop;

@@ -87,6 +87,9 @@ SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, st
                        std::int16_t& tradeSeq, BasketOrders& orders, const std::function<bool()>& confirm);
 
 inline constexpr const char* kTextMissingAccount = "Please choose an account to use.";
+// The account box's text before an account is chosen; it is never stored nor sent as an account.
+inline constexpr const char* kAccountPrompt = "Please Select Account";
+bool IsAccountPrompt(const std::string& text);
 inline constexpr const char* kTitleMissingAccount = "Missing Account";
 inline constexpr const char* kTextBadMultiplier = "Basket multiple must be greater than 0";
 inline constexpr const char* kTextConfirmSend = "Do you want to send this basket order?";

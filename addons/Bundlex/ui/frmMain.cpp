@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -158,6 +159,13 @@ void frmMain::BuildWindow() {
     auto label = [&](const char* text, double l, double t, double w, double h) {
         auto* lab = new QLabel(QString::fromUtf8(text), client);
         Place(lab, l, t, w, h);
+        // This face runs wider than the one the window was drawn for: a caption that would be cut
+        // ("Current Baske") takes a smaller size instead, down to 6 points.
+        QFont f = lab->font();
+        while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(lab->text()) > lab->width()) {
+            f.setPointSizeF(f.pointSizeF() - 0.5);
+            lab->setFont(f);
+        }
         return lab;
     };
     auto edit = [&](const char* text, double l, double t, double w) {
@@ -176,7 +184,7 @@ void frmMain::BuildWindow() {
     cboAccount = new QComboBox(client);
     cboAccount->setEditable(true);
     cboAccount->setInsertPolicy(QComboBox::NoInsert);
-    cboAccount->setEditText(QStringLiteral("Please Select Account"));
+    cboAccount->setEditText(QString::fromUtf8(kAccountPrompt));
     Place(cboAccount, 2280, 120, 1780, 315);
     cboAccount->installEventFilter(this);
     cboAccount->lineEdit()->installEventFilter(this);
@@ -431,7 +439,8 @@ void frmMain::ReadAccounts() {
 
 void frmMain::StoreAccount(bool upper) {
     const QString text = cboAccount->currentText();
-    if (!text.isEmpty()) {
+    // The box's prompt is no account: leaving the box as it starts stores nothing.
+    if (!text.isEmpty() && !IsAccountPrompt(Text(text))) {
         try {
             core_.m_DB.SetDefaultAccount(Text(upper ? text.toUpper() : text));
         } catch (const addons::AddonError& e) {
@@ -659,7 +668,7 @@ void frmMain::ExecuteBasket(int index) {
     settings_->StartBasketDay(TodayYmd());
     BasketSettings& s = settings_->Settings;
     SendInput in;
-    in.account = Text(cboAccount->currentText());
+    in.account = IsAccountPrompt(Text(cboAccount->currentText())) ? std::string() : Text(cboAccount->currentText());
     in.multiplier = Text(txtPercent->text());
     in.basketName = core_.g_strBasketName;
     in.todayYmd = TodayYmd();

@@ -222,6 +222,9 @@ bool frmMain::Startup(const std::vector<std::string>& args) {
         return fail("13 Type mismatch");
     started_ = true;
     ShowDetails();
+    // A symbol the workstation already quotes has its snapshot back while the registration above
+    // still waits, before the window counts as started: the quantity is computed from it now.
+    CalcQty();
     return true;
 }
 

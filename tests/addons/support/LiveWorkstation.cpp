@@ -30,8 +30,8 @@ bool LiveWorkstation::Start(std::string* why) {
         *why = "TvlTestServer did not start";
         return false;
     }
-    // The spreadsheet link would start with the first login; no add-on test needs it.
-    dir.write("$TvlValues.ini", "[General]\nStartDDE=0\n");
+    // The spreadsheet link starts with the first login unless told not to; most tests need it not.
+    dir.write("$TvlValues.ini", startDde ? "[General]\nStartDDE=1\n" : "[General]\nStartDDE=0\n");
     const char* bin = std::getenv("TVL_BINARY_DIR");
     const QString work = QString::fromStdString(dir.path().string());
     zari_.setProgram(QString::fromUtf8(bin ? bin : ".") + QStringLiteral("/bin/Zari"));

@@ -30,6 +30,8 @@ public:
 
     TempWorkDir dir;
     TestServerProcess server;
+    // Set before Start: the workstation starts its spreadsheet link at the first login.
+    bool startDde = false;
 
 private:
     QProcess zari_;
