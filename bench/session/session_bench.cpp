@@ -37,6 +37,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/shell/BaseApp.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
@@ -249,8 +250,25 @@ struct Session {
             frame->m_bSessionReady = true;
         Pump([&] { return frame->m_bSessionReady; }, 20000);
         frame->UpdateCommandStates();
+        // The ladder trades futures only (a stock symbol typed into it is not taken), so ladders
+        // open on the server's futures contracts in turn, as a trader picks them.
+        std::vector<std::string> contracts;
+        if (nWindows > 2) {
+            Pump([&] {
+                CBaseCache* cache = global.ClientCache();
+                return cache != nullptr && !cache->m_mapFutureSymItems.empty() && !cache->m_mapFutureRoots.empty();
+            }, 20000);
+            if (CBaseCache* cache = global.ClientCache())
+                for (const auto& [contract, year] : cache->m_mapFutureRoots)
+                    if (global.IsFuturesSymbol(contract, true))
+                        contracts.push_back(contract);
+            if (contracts.empty())
+                return false;
+        }
+        int ladders = 0;
         for (int i = 0; i < nWindows; ++i) {
-            const char* sym = kSymbols[i % 10];
+            const std::string sym = i % 3 == 2 ? contracts[static_cast<std::size_t>(ladders++) % contracts.size()]
+                                               : std::string(kSymbols[i % 10]);
             QWidget* w = nullptr;
             QComboBox* box = nullptr;
             switch (i % 3) {
@@ -273,7 +291,7 @@ struct Session {
             if (!w || !box)
                 return false;
             w->resize(420, 360);
-            TypeSymbol(box, sym);
+            TypeSymbol(box, sym.c_str());
             windows.push_back(w);
             probe.windowsOf[sym].push_back(w);
             probe.kindOf[w] = i % 3;

@@ -93,8 +93,10 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     // asked at each key, so hotkeys switched on later reach the open window.
     hotkeyFilter_ = new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return env_.services->HotKeys(); }),
                                       [this](unsigned cmd) { view_->OnCommand(static_cast<int>(cmd)); });
-    for (QObject* o : {static_cast<QObject*>(view_->SymbolBox()->lineEdit()), static_cast<QObject*>(view_->QuantityEdit()),
-                       static_cast<QObject*>(view_->PriceEntry()->lineEdit())})
+    // The symbol box itself too: its edit hands focus to the box, which passes the keys typed there
+    // on to the edit directly, past the edit's filters.
+    for (QObject* o : {static_cast<QObject*>(view_->SymbolBox()), static_cast<QObject*>(view_->SymbolBox()->lineEdit()),
+                       static_cast<QObject*>(view_->QuantityEdit()), static_cast<QObject*>(view_->PriceEntry()->lineEdit())})
         if (o != nullptr)
             o->installEventFilter(this);
 }
@@ -520,7 +522,8 @@ bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
     QLineEdit* symbolEdit = view_->SymbolBox()->lineEdit();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (watched == symbolEdit && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
+        const bool inSymbolBox = watched == symbolEdit || watched == view_->SymbolBox();
+        if (inSymbolBox && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
             view_->SymbolBox()->hidePopup();
             if (typeAheadReturn_ != nullptr) {
                 QWidget* back = typeAheadReturn_;
@@ -534,11 +537,11 @@ bool CDomeFrame::eventFilter(QObject* watched, QEvent* e) {
             }
             return true;
         }
-        if (watched == symbolEdit && k->key() == Qt::Key_Backspace && symbolEdit->selectedText() == symbolEdit->text()) {
+        if (inSymbolBox && k->key() == Qt::Key_Backspace && symbolEdit->selectedText() == symbolEdit->text()) {
             symbolEdit->clear();
             return true;
         }
-        if (env_.alphaSym && watched != symbolEdit && k->text().size() == 1 && k->text()[0].isLetter() &&
+        if (env_.alphaSym && !inSymbolBox && k->text().size() == 1 && k->text()[0].isLetter() &&
             (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
             typeAheadReturn_ = qobject_cast<QWidget*>(watched);
             view_->SymbolBox()->setFocus();

@@ -113,3 +113,57 @@ bool CL2ImageCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEra
     }
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
+
+namespace tvl::level2 {
+
+void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<int>& kinds, const CLevelTwoView& view) {
+    auto word = [&out](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    auto text = [&out, &word](const std::string& t) {
+        word(static_cast<std::uint32_t>(t.size()));
+        out += t;
+    };
+    const L2CellContext& ctx = view.CellContext();
+    const auto pair = CellColors(line, ctx);
+    if (!pair) {
+        // Every cell of the row is blank on the skin's window colour.
+        out += '-';
+        word(GetSkinColor(kColorWindow));
+        return;
+    }
+    out += '+';
+    word(pair->back);
+    word(pair->text);
+    const CLevelTwoSettings& st = *ctx.settings;
+    for (int kind : kinds) {
+        switch (kind) {
+        case CLevelTwoView::kMaker:
+            text(MakerText(*line, ctx));
+            if (line->m_bOwnOrder) {
+                const L2OrderFacts* order = ctx.findOrder ? ctx.findOrder(line->m_nOrderId) : nullptr;
+                out += order == nullptr ? 'n' : order->status == 1 ? 'c' : 'o';
+                if (order != nullptr)
+                    text(order->destination);
+            }
+            break;
+        case CLevelTwoView::kImage:
+            out += line->m_bEcnMaker && st.EcnHilite == 2 ? 'e' : '.';
+            break;
+        case CLevelTwoView::kPrice:
+            text(PriceText(*line, st.PriceDecimals, ctx));
+            break;
+        case CLevelTwoView::kSize:
+            text(SizeText(line->m_nSize, ctx.roundLots, ctx.roundDown));
+            break;
+        case CLevelTwoView::kTime:
+            text(TimeText(*line, st.ShowSeconds, st.DisplayOrderAcct));
+            break;
+        case CLevelTwoView::kBrokerName:
+            text(line->m_strBrokerName);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace tvl::level2

@@ -4,10 +4,18 @@
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
 #include "gui/grid/GridCell.h"
 
+#include <string>
+#include <vector>
+
 class CL2Row;
 
 namespace tvl::level2 {
 class CLevelTwoView;
+
+// Appends to out what a grid row of the given column kinds shows for line (null: no line): its
+// colours and each cell's text and marks, by the cells' own rules below. Two rows that append the
+// same bytes draw the same pixels, so a row is repainted only when its look changed.
+void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<int>& kinds, const CLevelTwoView& view);
 }
 
 class CL2Cell : public CGridCell {

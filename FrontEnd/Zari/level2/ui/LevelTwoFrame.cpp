@@ -601,7 +601,7 @@ void CLevelTwoFrame::OnFastTick() {
         bookChanged_ = true;
     if (bookChanged_) {
         bookChanged_ = false;
-        view_->FullRedraw();
+        view_->RedrawChangedRows();
         if (!depth_->isHidden())
             depth_->update();
     }

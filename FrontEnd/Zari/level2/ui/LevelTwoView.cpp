@@ -1,4 +1,5 @@
-// The book grids: columns by kind, 50 linked rows per grid, colours and the full redraw.
+// The book grids: columns by kind, 50 linked rows per grid, colours, and the redraw of every row or
+// of the rows whose look changed.
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 
 #include <QFontMetrics>
@@ -41,6 +42,17 @@ int DefaultWidth(const CGridCtrl* grid, const KindInfo& k, const std::string& he
     const int text = std::max(metrics.horizontalAdvance(QString::fromLatin1(k.widest)),
                               metrics.horizontalAdvance(QString::fromStdString(header)));
     return std::max(k.width, text > 0 ? text + margins : 0);
+}
+// The row's cells in view as one rectangle, grown by the pixel a cell's redraw takes on each side.
+void InvalidateRow(CGridCtrl* grid, int row) {
+    if (!grid->GetRedraw())
+        return;
+    QRect all;
+    for (int c = 0; c < grid->GetColumnCount(); ++c)
+        if (QRect cell; grid->IsCellVisible(row, c) && grid->GetCellRect(row, c, &cell))
+            all |= cell;
+    if (!all.isEmpty())
+        grid->viewport()->update(all.adjusted(-1, -1, 1, 1));
 }
 } // namespace
 
@@ -176,12 +188,50 @@ void CLevelTwoView::ApplyColors() {
     }
 }
 
-void CLevelTwoView::FullRedraw() {
+void CLevelTwoView::FullRedraw() { RedrawRows(true); }
+
+void CLevelTwoView::RedrawChangedRows() { RedrawRows(false); }
+
+std::string CLevelTwoView::GridLook(Side s) const {
+    const CGridCtrl* g = Grid(s);
+    const auto& kinds = s == Side::Bid ? bidKinds_ : askKinds_;
+    std::string look = g->GetGridFont().key().toStdString();
+    look += ';';
+    for (std::size_t c = 0; c < kinds.size(); ++c)
+        look += std::to_string(kinds[c]) + ':' + std::to_string(g->GetColumnWidth(static_cast<int>(c))) + ',';
+    look += std::to_string(g->GetFixedRowCount()) + ';' + std::to_string(g->GetRowCount());
+    return look;
+}
+
+void CLevelTwoView::RedrawRows(bool all) {
     book_.HideDuplicateExchangeRows();
-    book_.Fill(Side::Bid, bidLinks_);
-    bidGrid_->Refresh();
-    book_.Fill(Side::Ask, askLinks_);
-    askGrid_->Refresh();
+    for (Side s : {Side::Bid, Side::Ask}) {
+        auto& links = s == Side::Bid ? bidLinks_ : askLinks_;
+        const auto& kinds = s == Side::Bid ? bidKinds_ : askKinds_;
+        ShownLooks& shown = s == Side::Bid ? bidShown_ : askShown_;
+        CGridCtrl* grid = Grid(s);
+        book_.Fill(s, links);
+        std::string gridLook = GridLook(s);
+        const bool whole = all || gridLook != shown.grid || shown.rows.size() != links.size();
+        if (whole) {
+            shown.grid = std::move(gridLook);
+            shown.rows.resize(links.size());
+        }
+        // A book change moves the rows below it: each row whose look differs from what it showed is
+        // drawn again, the others keep their pixels.
+        const int first = grid->GetFixedRowCount();
+        for (std::size_t r = 0; r < links.size(); ++r) {
+            scratch_.clear();
+            AppendRowLook(scratch_, links[r].m_pRow, kinds, *this);
+            if (!whole && scratch_ == shown.rows[r])
+                continue;
+            shown.rows[r].swap(scratch_);
+            if (!whole)
+                InvalidateRow(grid, first + static_cast<int>(r));
+        }
+        if (whole)
+            grid->Refresh();
+    }
 }
 
 } // namespace tvl::level2

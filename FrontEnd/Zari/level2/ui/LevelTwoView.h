@@ -3,6 +3,7 @@
 #pragma once
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
@@ -40,6 +41,9 @@ public:
     void ApplyColors();
     // Duplicate rows, both fills and the repaint of both grids.
     void FullRedraw();
+    // The same fills, repainting only the rows whose look changed since the grids were last filled
+    // (every row when a grid's own look, its columns or font, changed).
+    void RedrawChangedRows();
     int AskColumnIndex(int kind) const { return ColumnIndex(askKinds_, kind); }
     int BidColumnIndex(int kind) const { return ColumnIndex(bidKinds_, kind); }
     int AskColumnKind(int col) const { return ColumnKindAt(askKinds_, col); }
@@ -53,6 +57,14 @@ private:
     static int ColumnKindAt(const std::vector<int>& kinds, int col);
     void SetUpGrid(CGridCtrl* grid, std::vector<int>& kinds, const std::array<CTvlColumn, 8>& cols);
     void AddGridRow(Side s);
+    void RedrawRows(bool all);
+    std::string GridLook(Side s) const;
+
+    // What each grid row showed at the last fill, and the grid's own look then.
+    struct ShownLooks {
+        std::string grid;
+        std::vector<std::string> rows;
+    };
 
     IL2BookHost& host_;
     CLevelTwoSettings settings_;
@@ -62,6 +74,8 @@ private:
     CGridCtrl* askGrid_ = nullptr;
     std::vector<int> bidKinds_, askKinds_;
     std::vector<CL2Row> bidLinks_, askLinks_;
+    ShownLooks bidShown_, askShown_;
+    std::string scratch_;
 };
 
 } // namespace tvl::level2

@@ -42,4 +42,9 @@ std::string BookCellText(tvl::ladder::CDomeView* view, bool bid, int row, int ki
     return g->GetItemText(row, kind);
 }
 
+QWidget* LadderViewport(tvl::ladder::CDomeView* view)
+{
+    return view->LadderGrid()->viewport();
+}
+
 } // namespace tvltest

@@ -399,6 +399,50 @@ TEST_F(LadderLive, TheContractPickerListsTheServersProductsAndPicksAContractWith
     tvltest::SaveScreenshot(dome, "ladder_note_price_width_live");
 }
 
+// The trader clicks into the symbol box and types a contract on the keyboard: the keys reach the
+// box, which holds the focus for its edit, and Return takes the contract; from then on the shell's
+// own tick repaints the ladder as the server's quote and depth move, with no call from the test.
+TEST_F(LadderLive, AContractTypedIntoTheFocusedSymbolBoxIsTakenAndRepaintsOnTheShellsTick)
+{
+    ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->m_mapFutureSymItems.empty(); }));
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(440, 640);
+    CDomeView* v = dome->View();
+    QTest::mouseClick(v->SymbolBox()->lineEdit(), Qt::LeftButton);
+    QWidget* typed = dome->focusWidget();
+    ASSERT_NE(typed, nullptr) << "the click gave nothing the focus";
+    QTest::keyClicks(typed, QString::fromStdString(contract));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(dome->Symbol(), contract) << "Return in the symbol box (keys to " << typed->metaObject()->className()
+                                        << ") did not take the contract; the box shows " << v->SymbolBoxText();
+
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } count;
+    tvltest::LadderViewport(v)->installEventFilter(&count);
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* q = v->Ladder().Quote();
+        return q != nullptr && q->ask > 0 && v->Ladder().BestRow(false) > 0 && count.paints > 0;
+    })) << "the contract's quote and depth never reached the screen";
+    const int first = count.paints;
+    EXPECT_TRUE(PumpLive([&] { return count.paints >= first + 2; }, 10000))
+        << "the ladder was not repainted as its quote and depth moved (" << count.paints - first << " paints)";
+    const int askRow = v->Ladder().BestRow(false);
+    EXPECT_FALSE(tvltest::LadderCellText(v, askRow, tvl::ladder::kAskSize).empty()) << "no size on the best ask's row";
+    tvltest::LadderViewport(v)->removeEventFilter(&count);
+    tvltest::SaveScreenshot(dome, "ladder_typed_contract_live");
+}
+
 TEST_F(LadderTradingLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarketSellToTheDefaultDestination)
 {
     const std::string contract = tvltest::ListedContract(global, "ES");
