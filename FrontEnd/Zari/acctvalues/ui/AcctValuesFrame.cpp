@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -256,6 +257,20 @@ std::vector<int> CAcctValuesView::Order(bool acct) const {
     return order;
 }
 
+int CAcctValuesView::WidthForHeadings() {
+    int widest = 0;
+    for (const auto& [list, count] : {std::pair{m_pAcctList, kAcctColumns}, std::pair{m_pPosList, kPosColumns}}) {
+        tvlgui::GrowColumnsToFit(list, count, false);
+        // Room for the list's frame as its style sheet draws it, a few pixels more than before showing.
+        int sum = 2 * list->frameWidth() + 8;
+        for (int i = 0; i < count; ++i)
+            sum += list->isColumnHidden(i) ? 0 : list->columnWidth(i);
+        widest = std::max(widest, sum);
+    }
+    const QMargins m = layout()->contentsMargins();
+    return widest + m.left() + m.right();
+}
+
 void CAcctValuesView::SaveSettings(const std::string& section) const {
     const std::string file = m_Frame.Shell().SettingsFile();
     IAcctValuesShell::ListFont font;
@@ -347,7 +362,9 @@ CAcctValuesFrame::CAcctValuesFrame(IAcctValuesShell& shell, int number, bool oth
         setWindowFlag(Qt::FramelessWindowHint, true);
     const bool placed = m_FrameKeys.windowPos && !(IsDefaults(m_strSection) && m_bOtherOpen);
     const tvl::maintenance::FrameRect r = m_FrameKeys.windowPos.value_or(tvl::maintenance::FrameRect{});
-    resize(placed && r.right > r.left ? r.right - r.left : 570, sizeHint().height());
+    // A new window is wide enough for every shown heading: the columns grow to the font's headings.
+    const int headings = m_pView->WidthForHeadings();
+    resize(placed && r.right > r.left ? r.right - r.left : std::max(570, headings), sizeHint().height());
     if (placed)
         move(r.left, r.top);
     // The height follows the form; the width is the trader's.

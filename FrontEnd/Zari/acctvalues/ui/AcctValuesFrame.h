@@ -45,6 +45,8 @@ public:
     void ApplyTicks(const std::vector<bool>& acct, const std::vector<bool>& pos);
     std::vector<int> Widths(bool acct) const;
     std::vector<int> Order(bool acct) const;
+    // Grows the shown columns to their headings; the frame width at which both lists show them whole.
+    int WidthForHeadings();
     const std::string& Account() const { return m_strAccount; }
     // Whether a value is shown: the current account has a record.
     bool HasRecord() const { return m_bHasRecord; }

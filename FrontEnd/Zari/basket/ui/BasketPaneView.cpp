@@ -2,6 +2,7 @@
 // presses, double clicks and right clicks handed to the frame as row and kind.
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
 
+#include "gui/controls/ColumnFit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
@@ -122,6 +123,8 @@ void CBasketPaneView::SetColumns(const std::vector<PaneColumn>& columns)
         header->resizeSection(c, columns[c].width);
         m_pGrid->setColumnHidden(c, columns[c].width == 0);
     }
+    // The stored widths were made for a smaller font: a shown heading is never cut.
+    tvlgui::GrowColumnsToFit(m_pGrid, static_cast<int>(columns.size()), false);
 }
 
 std::vector<PaneColumn> CBasketPaneView::Columns() const

@@ -1,0 +1,104 @@
+// A new trader's first moves in the order monitor, the position and account windows, the activity
+// log and the basket window, from Zari's own start-up against the test server program on 127.0.0.1.
+#include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
+#include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The shown headings of the list's first `count` columns that are cut: narrower than their text,
+// or (for a list that never scrolls, `edge`) reaching past the list's right edge; joined by ", ".
+std::string CutHeadingsOf(const QTableView* list, int count, bool edge)
+{
+    std::string cut;
+    const QHeaderView* h = list->horizontalHeader();
+    const QFontMetrics metrics(h->font());
+    for (int c = 0; c < count && c < h->count(); ++c) {
+        const QString text = list->model()->headerData(c, Qt::Horizontal).toString();
+        if (list->isColumnHidden(c) || text.isEmpty())
+            continue;
+        if (h->sectionSize(c) - 6 < metrics.horizontalAdvance(text) ||
+            (edge && h->sectionViewportPosition(c) + h->sectionSize(c) > h->viewport()->width()))
+            cut += (cut.empty() ? "" : ", ") + text.toStdString();
+    }
+    return cut;
+}
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct OrdersTrialLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        LiveZariTest::SetUp();
+    }
+
+    template <class Frame>
+    Frame* OpenTrial(unsigned command)
+    {
+        if (!ClickMenuCommand(frame, command))
+            return nullptr;
+        Frame* w = nullptr;
+        PumpLive([&] { return (w = OpenFrameOf<Frame>(global)) != nullptr; }, 5000);
+        if (w)
+            (void)QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+
+    template <class Frame>
+    void CloseAllTrial()
+    {
+        while (auto* w = OpenFrameOf<Frame>(global)) {
+            w->close();
+            PumpLive([&] { return OpenFrameOf<Frame>(global) != w; }, 3000);
+        }
+    }
+};
+
+} // namespace
+
+// The account values window opens wide enough for its headings: at 570 pixels the position
+// list's "Total Pos Value" ran past the window's edge, heading and figure both cut.
+TEST_F(OrdersTrialLive, TheAccountValuesHeadingsReadWhole)
+{
+    for (const char* pass : {"first", "again"}) {
+        auto* av = OpenTrial<tvl::acctvalues::CAcctValuesFrame>(32857);
+        ASSERT_NE(av, nullptr) << "command 32857 opened no account values window";
+        PumpLive([&] { return !FindCtrlAs<QTableWidget>(av, 1044)->item(0, 0)->text().isEmpty(); }, 5000);
+        tvltest::SaveScreenshot(av, std::string("acctvalues_headings_") + pass);
+        EXPECT_EQ(CutHeadingsOf(FindCtrlAs<QTableWidget>(av, 1044), 9, true), "") << pass;
+        EXPECT_EQ(CutHeadingsOf(FindCtrlAs<QTableWidget>(av, 1202), 7, true), "") << pass;
+        CloseAllTrial<tvl::acctvalues::CAcctValuesFrame>();
+    }
+}
+
+// The basket window's panes of baskets and orders show every heading whole: "Index Value" read
+// "ndex Value" and "Destination" lost its last letter; reopened, the window shows them so again.
+TEST_F(OrdersTrialLive, TheBasketPanesHeadingsReadWhole)
+{
+    for (const char* pass : {"first", "again"}) {
+        auto* basket = OpenTrial<tvl::basket::CBasketFrame>(33239);
+        ASSERT_NE(basket, nullptr) << "command 33239 opened no basket window";
+        tvltest::SaveScreenshot(basket, std::string("basket_headings_") + pass);
+        for (tvl::basket::CBasketPaneView* pane : {basket->MidView(), basket->BotView()}) {
+            ASSERT_GT(pane->Grid()->columnCount(), 5);
+            EXPECT_EQ(CutHeadingsOf(pane->Grid(), pane->Grid()->columnCount(), false), "") << pass;
+        }
+        CloseAllTrial<tvl::basket::CBasketFrame>();
+    }
+}
