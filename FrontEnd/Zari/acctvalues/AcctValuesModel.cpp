@@ -24,6 +24,8 @@ AcctForm FormOf(char instrument, int flags) {
 
 std::string AcctCellText(const AcctValues& v, int column, const MoneyFn& money, const std::string& na) {
     const AcctForm form = FormOf(v.instrument, v.flags);
+    if (column >= 6 && column <= 8 && !v.limitsKnown && form != AcctForm::None)
+        return {};
     switch (column) {
     case 0: return money(v.netLiq);
     case 1: return money(v.maintExcess);
@@ -67,6 +69,8 @@ AcctSummary Summarize(const AcctValues& v, bool dayBpMode, const MoneyFn& money)
     }
     const double limit = form == AcctForm::Margin ? v.marginReq : dayBpMode ? v.dayBp : v.nightBp;
     s.label = form == AcctForm::Margin ? "Margin:" : "Buying Power:";
+    if (!v.limitsKnown)
+        return s;
     // At or over the limit the bar is full; without a limit and nothing used it stays empty.
     if (v.used >= limit && !(limit == 0 && v.used == 0))
         s.fraction = 1.0;

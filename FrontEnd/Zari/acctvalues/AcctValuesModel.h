@@ -16,6 +16,8 @@ struct AcctValues {
     double netLiq = 0, maintExcess = 0, equity = 0, exchSurplus = 0, sma = 0, cashAvailable = 0;
     double realised = 0, unrealised = 0, daily = 0, total = 0, longValue = 0, shortValue = 0, totalValue = 0;
     double used = 0, left = 0, dayBp = 0, nightBp = 0, marginReq = 0;
+    // False until the cache first worked out the margin and buying power: they hold no figure yet.
+    bool limitsKnown = true;
 };
 
 enum class AcctForm { Margin, BuyingPower, None };
@@ -42,7 +44,7 @@ struct AcctSummary {
     double fraction = 0;
 };
 // The line under the lists: "Margin:" with the margin requirement, "Buying Power:" with the day
-// (dayBpMode) or night buying power, or "N/A:".
+// (dayBpMode) or night buying power, or "N/A:"; the figures stay empty while the limits are unknown.
 AcctSummary Summarize(const AcctValues& v, bool dayBpMode, const MoneyFn& money);
 
 // A saved column order of `count` entries: what was read (up to `count`), the rest their own index;

@@ -50,6 +50,8 @@ public:
         v.used = r->MarginUsed;
         v.left = r->MarginExcess;
         v.dayBp = r->DayBuyPower, v.nightBp = r->NightBuyPower;
+        // The record holds -1 in what is left until its first full pass; what is left is never below 0.
+        v.limitsKnown = r->MarginExcess >= 0;
         // The margin the account may use: what it uses and what is left of it.
         v.marginReq = r->MarginUsed + std::max(0.0, r->MarginExcess);
         return v;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -101,4 +102,32 @@ TEST_F(OrdersTrialLive, TheBasketPanesHeadingsReadWhole)
         }
         CloseAllTrial<tvl::basket::CBasketFrame>();
     }
+}
+
+// The account values window opened at the start of the day never shows a buying power of
+// "(1.00)" with a full red bar while the figures are still being worked out: its first refresh
+// read the unworked record. Once known, the cash account's buying power reads in full.
+TEST_F(OrdersTrialLive, TheAccountValuesShowNoBuyingPowerBeforeItIsKnown)
+{
+    auto* av = OpenTrial<tvl::acctvalues::CAcctValuesFrame>(32857);
+    ASSERT_NE(av, nullptr) << "command 32857 opened no account values window";
+    auto* acct = FindCtrlAs<QTableWidget>(av, 1044);
+    auto* left = FindCtrlAs<QLabel>(av, 1046);
+    ASSERT_TRUE(acct && left);
+    std::string seen;
+    bool shot = false;
+    PumpLive([&] {
+        for (const QString& text : {acct->item(0, 7)->text(), acct->item(0, 8)->text(), left->text()})
+            if (text.contains("(1.00)") && seen.find(text.toStdString()) == std::string::npos) {
+                seen += "'" + text.toStdString() + "' ";
+                if (!shot)
+                    shot = !tvltest::SaveScreenshot(av, "acctvalues_unknown_buying_power").empty();
+            }
+        return false;
+    }, 3500);
+    EXPECT_EQ(seen, "");
+    EXPECT_EQ(acct->item(0, 0)->text().toStdString(), "250,000.00");
+    EXPECT_EQ(acct->item(0, 7)->text().toStdString(), "250,000.00");
+    EXPECT_EQ(left->text().toStdString(), "Left:  250,000.00");
+    tvltest::SaveScreenshot(av, "acctvalues_buying_power_known");
 }
