@@ -1,5 +1,6 @@
 // The basket window's frame: settings, files, commands and the send of the selected basket.
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "FrontEnd/Zari/frames/WindowPlace.h"
 
 #include "FrontEnd/Zari/basket/BasketDrops.h"
 #include "FrontEnd/Zari/basket/BasketFile.h"
@@ -546,9 +547,9 @@ bool CBasketFrame::RunCommand(unsigned id)
 void CBasketFrame::SaveWindowPos()
 {
     const std::string file = FileOf(m_strSection);
-    const QRect r = frameGeometry();
-    WritePrivateProfileString(m_strSection.c_str(), "WindowPos",
-                              Format("%d %d %d %d", r.left(), r.top(), r.left() + r.width(), r.top() + r.height()).c_str(),
+    // The frame's corner and the inner size, as the window is placed again when it opens: the outer
+    // size would grow the window by its decorations at every reopening.
+    WritePrivateProfileString(m_strSection.c_str(), "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()).c_str(),
                               file.c_str());
     const QList<int> sizes = m_pSplitter->sizes();
     const char* keys[] = {"TopSize", "MidSize", "BotSize"};

@@ -131,3 +131,21 @@ TEST_F(OrdersTrialLive, TheAccountValuesShowNoBuyingPowerBeforeItIsKnown)
     EXPECT_EQ(left->text().toStdString(), "Left:  250,000.00");
     tvltest::SaveScreenshot(av, "acctvalues_buying_power_known");
 }
+
+// The basket window closed and opened again comes back at the size the trader left it: it grew
+// by its frame's decorations at every reopening, as it saved its outer size and restored it inside.
+TEST_F(OrdersTrialLive, TheBasketWindowReopensAtItsSize)
+{
+    auto* basket = OpenTrial<tvl::basket::CBasketFrame>(33239);
+    ASSERT_NE(basket, nullptr) << "command 33239 opened no basket window";
+    basket->resize(900, 460);
+    PumpLive([&] { return basket->size() == QSize(900, 460); }, 2000);
+    const QSize left = basket->size();
+    for (const char* pass : {"once", "twice"}) {
+        CloseAllTrial<tvl::basket::CBasketFrame>();
+        basket = OpenTrial<tvl::basket::CBasketFrame>(33239);
+        ASSERT_NE(basket, nullptr) << pass;
+        tvltest::SaveScreenshot(basket, std::string("basket_reopened_") + pass);
+        EXPECT_EQ(basket->size(), left) << pass << ": " << basket->width() << " x " << basket->height();
+    }
+}
