@@ -237,6 +237,9 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
             RequestSize(place->Width(), place->Height());
             // A second window opened from the template is placed by the system.
             PlaceWindow(*place, m_strSection.find("-0") == std::string::npos || !services_.otherWindowOpen);
+        } else {
+            // No size saved yet: room for a position's first columns, as the order monitor opens.
+            resize(760, 300);
         }
         // "ControlBars" names title, menu, (unused) and status bar, a missing number counting as 0;
         // files written before it carry the three keys of their own, each shown by default.

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -148,4 +149,22 @@ TEST_F(OrdersTrialLive, TheBasketWindowReopensAtItsSize)
         tvltest::SaveScreenshot(basket, std::string("basket_reopened_") + pass);
         EXPECT_EQ(basket->size(), left) << pass << ": " << basket->width() << " x " << basket->height();
     }
+}
+
+// A first position summary window, with no size of its own saved yet, opens wide enough to read
+// a position: it came up 256 pixels wide, the symbol, the account and half of "Bought".
+TEST_F(OrdersTrialLive, AFirstPositionWindowOpensWideEnoughToReadAPosition)
+{
+    auto* ps = OpenTrial<tvl::positions::CPositionSummaryFrame>(32784);
+    ASSERT_NE(ps, nullptr) << "command 32784 opened no position summary window";
+    QTableView* list = ps->View();
+    PumpLive([&] { return list->model()->rowCount() > 0; }, 5000);
+    tvltest::SaveScreenshot(ps, "positions_first_window");
+    const QHeaderView* h = list->horizontalHeader();
+    int whole = 0;
+    for (int c = 0; c < h->count(); ++c)
+        if (!list->isColumnHidden(c) && h->sectionSize(c) > 0 && h->sectionViewportPosition(c) >= 0 &&
+            h->sectionViewportPosition(c) + h->sectionSize(c) <= h->viewport()->width())
+            ++whole;
+    EXPECT_GE(whole, 6) << ps->width() << " x " << ps->height();
 }
