@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -167,4 +168,20 @@ TEST_F(OrdersTrialLive, AFirstPositionWindowOpensWideEnoughToReadAPosition)
             h->sectionViewportPosition(c) + h->sectionSize(c) <= h->viewport()->width())
             ++whole;
     EXPECT_GE(whole, 6) << ps->width() << " x " << ps->height();
+}
+
+// The order monitor closed and opened again shows the column widths the trader left it with.
+TEST_F(OrdersTrialLive, TheMonitorsColumnWidthsComeBack)
+{
+    auto* monitor = OpenTrial<tvl::monitor::CSingleMonitorFrame>(32779);
+    ASSERT_NE(monitor, nullptr) << "command 32779 opened no monitor";
+    QHeaderView* h = monitor->View()->horizontalHeader();
+    const int symbol = h->logicalIndex(2);
+    const int wider = h->sectionSize(symbol) + 37;
+    h->resizeSection(symbol, wider);
+    CloseAllTrial<tvl::monitor::CSingleMonitorFrame>();
+    monitor = OpenTrial<tvl::monitor::CSingleMonitorFrame>(32779);
+    ASSERT_NE(monitor, nullptr);
+    tvltest::SaveScreenshot(monitor, "monitor_reopened");
+    EXPECT_EQ(monitor->View()->horizontalHeader()->sectionSize(symbol), wider);
 }
