@@ -10,6 +10,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -184,4 +185,23 @@ TEST_F(OrdersTrialLive, TheMonitorsColumnWidthsComeBack)
     ASSERT_NE(monitor, nullptr);
     tvltest::SaveScreenshot(monitor, "monitor_reopened");
     EXPECT_EQ(monitor->View()->horizontalHeader()->sectionSize(symbol), wider);
+}
+
+// The account values window reopened shows the account the trader chose in it.
+TEST_F(OrdersTrialLive, TheAccountValuesChosenAccountComesBack)
+{
+    auto* av = OpenTrial<tvl::acctvalues::CAcctValuesFrame>(32857);
+    ASSERT_NE(av, nullptr) << "command 32857 opened no account values window";
+    auto* box = FindCtrlAs<QComboBox>(av, 1160);
+    ASSERT_TRUE(box && box->count() > 1);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Down);
+    const std::string chosen = box->currentText().toStdString();
+    ASSERT_NE(chosen, box->itemText(0).toStdString());
+    CloseAllTrial<tvl::acctvalues::CAcctValuesFrame>();
+    av = OpenTrial<tvl::acctvalues::CAcctValuesFrame>(32857);
+    ASSERT_NE(av, nullptr);
+    PumpLive([&] { return !FindCtrlAs<QTableWidget>(av, 1044)->item(0, 0)->text().isEmpty(); }, 5000);
+    tvltest::SaveScreenshot(av, "acctvalues_account_back");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(av, 1160)->currentText().toStdString(), chosen);
 }
