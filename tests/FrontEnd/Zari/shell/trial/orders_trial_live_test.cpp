@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/orderhistory/ui/ActLogFrame.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -204,4 +205,21 @@ TEST_F(OrdersTrialLive, TheAccountValuesChosenAccountComesBack)
     PumpLive([&] { return !FindCtrlAs<QTableWidget>(av, 1044)->item(0, 0)->text().isEmpty(); }, 5000);
     tvltest::SaveScreenshot(av, "acctvalues_account_back");
     EXPECT_EQ(FindCtrlAs<QComboBox>(av, 1160)->currentText().toStdString(), chosen);
+}
+
+// The activity log's time order, turned with a click on its heading, comes back when it is reopened.
+TEST_F(OrdersTrialLive, TheActivityLogsTimeOrderComesBack)
+{
+    auto* log = OpenTrial<tvl::orderhistory::CActLogFrame>(32786);
+    ASSERT_NE(log, nullptr) << "command 32786 opened no activity log";
+    QHeaderView* h = log->View()->horizontalHeader();
+    const Qt::SortOrder before = h->sortIndicatorOrder();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(h->sectionViewportPosition(0) + 10, h->height() / 2));
+    const Qt::SortOrder turned = h->sortIndicatorOrder();
+    ASSERT_NE(turned, before) << "a click on the time heading did not turn the order";
+    CloseAllTrial<tvl::orderhistory::CActLogFrame>();
+    log = OpenTrial<tvl::orderhistory::CActLogFrame>(32786);
+    ASSERT_NE(log, nullptr);
+    tvltest::SaveScreenshot(log, "actlog_reopened");
+    EXPECT_EQ(log->View()->horizontalHeader()->sortIndicatorOrder(), turned);
 }
