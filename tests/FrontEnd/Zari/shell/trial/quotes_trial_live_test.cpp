@@ -1,0 +1,116 @@
+// A new trader's first moves in the quote lists, news, time and sales, charts, alerts and the market
+// information windows, from Zari's own start-up against the test server program on 127.0.0.1.
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/quotelists/SwList.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include <QHeaderView>
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct QuotesTrialLive : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    // Clicks the menu command and returns the window it opened (null when none came).
+    CBaseFrame* OpenNew(unsigned command)
+    {
+        std::set<CBaseFrame*> before(global.m_FrameList.begin(), global.m_FrameList.end());
+        if (!ClickMenuCommand(frame, command))
+            return nullptr;
+        CBaseFrame* w = nullptr;
+        PumpLive([&] {
+            for (CBaseFrame* f : global.m_FrameList)
+                if (!before.count(f))
+                    w = f;
+            return w != nullptr;
+        }, 5000);
+        if (w) {
+            w->resize(900, 480);
+            (void)QTest::qWaitForWindowExposed(w);
+        }
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(QuotesTrialLive, DISABLED_Survey)
+{
+    const std::pair<unsigned, const char*> windows[] = {
+        {32781, "sw"}, {32854, "topten"}, {32844, "fundata"}, {32808, "tas"}, {32836, "news"},
+        {33369, "rss"}, {33394, "chart"}, {32842, "alerts"}, {32859, "tradesum"}, {32839, "mdx"},
+        {33359, "bob"}, {33471, "imbmon"}, {33329, "locate"}, {33475, "scanner"},
+    };
+    for (const auto& [command, name] : windows) {
+        CBaseFrame* w = OpenNew(command);
+        EXPECT_NE(w, nullptr) << name;
+        if (!w)
+            continue;
+        PumpLive([] { return false; }, 1500);
+        tvltest::SaveScreenshot(w, std::string("survey_") + name);
+        std::cerr << name << ": " << w->metaObject()->className() << " '" << w->windowTitle().toStdString() << "'\n";
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            tvltest::SaveScreenshot(m, std::string("survey_modal_") + name);
+            m->close();
+        }
+    }
+}
+
+// A symbol typed into a new stock watch shows its quote, and the stock watch's and the top ten's
+// headings read whole at their default widths: "% Change" and "Last Ticks" were cut at both ends.
+TEST_F(QuotesTrialLive, TheQuoteListsShowATypedSymbolUnderHeadingsThatReadWhole)
+{
+    using tvl::quotelists::CStockWatchFrame;
+    using tvl::quotelists::CTopTenFrame;
+    auto* sw = dynamic_cast<CStockWatchFrame*>(OpenNew(32781));
+    ASSERT_NE(sw, nullptr) << "command 32781 opened no stock watch";
+    auto* view = sw->View();
+    view->setFocus();
+    if (!view->IsEditing())
+        QTest::keyClick(view->viewport(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
+    QTest::keyClicks(view->Editor(), "IBM");
+    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* r = sw->List().Row(0);
+        return r && r->Symbol == "IBM" && r->Quote && r->Quote->LastPrice > 0 && r->Quote->BidPrice > 0;
+    }, 10000)) << "no quote for IBM";
+    PumpLive([] { return false; }, 500);
+    tvltest::SaveScreenshot(sw, "stock_watch_ibm");
+
+    auto* tt = dynamic_cast<CTopTenFrame*>(OpenNew(32854));
+    ASSERT_NE(tt, nullptr) << "command 32854 opened no top ten";
+    tvltest::SaveScreenshot(tt, "top_ten_headings");
+    for (auto* v : {view, tt->View()}) {
+        QHeaderView* h = v->Header();
+        int shown = 0;
+        for (int s = 0; s < h->count(); ++s) {
+            const QString title = h->model()->headerData(s, Qt::Horizontal).toString();
+            if (h->isSectionHidden(s) || h->sectionSize(s) <= 0 || title.isEmpty())
+                continue;
+            ++shown;
+            EXPECT_GE(h->sectionSize(s), h->sectionSizeHint(s)) << title.toStdString();
+        }
+        EXPECT_GE(shown, 10);
+    }
+}
