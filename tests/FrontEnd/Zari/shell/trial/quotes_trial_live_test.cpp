@@ -114,3 +114,16 @@ TEST_F(QuotesTrialLive, TheQuoteListsShowATypedSymbolUnderHeadingsThatReadWhole)
         EXPECT_GE(shown, 10);
     }
 }
+
+// The imbalance monitor that shows every symbol says so in its caption; it read "All News", the
+// news window's caption, over a list of imbalances.
+TEST_F(QuotesTrialLive, TheImbalanceMonitorOfEverySymbolIsCaptionedSo)
+{
+    CBaseFrame* imb = OpenNew(33471);
+    ASSERT_NE(imb, nullptr) << "command 33471 opened no imbalance monitor";
+    ASSERT_TRUE(PumpLive([&] { return !imb->windowTitle().isEmpty(); }, 3000));
+    tvltest::SaveScreenshot(imb, "imbalance_monitor_caption");
+    const std::string caption = imb->windowTitle().toStdString();
+    EXPECT_EQ(caption.find("News"), std::string::npos) << caption;
+    EXPECT_NE(caption.find("All Symbols"), std::string::npos) << caption;
+}
