@@ -8,11 +8,22 @@
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include <QHeaderView>
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
+#include "FrontEnd/Zari/chart/ui/ChartFrame.h"
+#include "FrontEnd/Zari/chart/ui/ChartView.h"
+#include "gui/controls/EditCombos.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
+#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <set>
@@ -53,28 +64,6 @@ struct QuotesTrialLive : tvltest::LiveZariTest {
 };
 
 } // namespace
-
-TEST_F(QuotesTrialLive, DISABLED_Survey)
-{
-    const std::pair<unsigned, const char*> windows[] = {
-        {32781, "sw"}, {32854, "topten"}, {32844, "fundata"}, {32808, "tas"}, {32836, "news"},
-        {33369, "rss"}, {33394, "chart"}, {32842, "alerts"}, {32859, "tradesum"}, {32839, "mdx"},
-        {33359, "bob"}, {33471, "imbmon"}, {33329, "locate"}, {33475, "scanner"},
-    };
-    for (const auto& [command, name] : windows) {
-        CBaseFrame* w = OpenNew(command);
-        EXPECT_NE(w, nullptr) << name;
-        if (!w)
-            continue;
-        PumpLive([] { return false; }, 1500);
-        tvltest::SaveScreenshot(w, std::string("survey_") + name);
-        std::cerr << name << ": " << w->metaObject()->className() << " '" << w->windowTitle().toStdString() << "'\n";
-        if (QWidget* m = QApplication::activeModalWidget()) {
-            tvltest::SaveScreenshot(m, std::string("survey_modal_") + name);
-            m->close();
-        }
-    }
-}
 
 // A symbol typed into a new stock watch shows its quote, and the stock watch's and the top ten's
 // headings read whole at their default widths: "% Change" and "Last Ticks" were cut at both ends.
@@ -126,4 +115,33 @@ TEST_F(QuotesTrialLive, TheImbalanceMonitorOfEverySymbolIsCaptionedSo)
     const std::string caption = imb->windowTitle().toStdString();
     EXPECT_EQ(caption.find("News"), std::string::npos) << caption;
     EXPECT_NE(caption.find("All Symbols"), std::string::npos) << caption;
+}
+
+// The top ten's caption names the trader, then the list once one is chosen: it was empty, an
+// untitled window beside the others that all carry the trader's id.
+TEST_F(QuotesTrialLive, TheTopTensCaptionNamesTheTraderAndTheList)
+{
+    using tvl::quotelists::CTopTenFrame;
+    auto* tt = dynamic_cast<CTopTenFrame*>(OpenNew(32854));
+    ASSERT_NE(tt, nullptr) << "command 32854 opened no top ten";
+    const std::string trader = global.m_strTraderId;
+    ASSERT_FALSE(trader.empty());
+    EXPECT_EQ(tt->windowTitle().toStdString().rfind(trader, 0), 0u) << "'" << tt->windowTitle().toStdString() << "'";
+    QMenu* lists = nullptr;
+    QAction* first = nullptr;
+    for (QAction* top : tt->menuBar()->actions())
+        if (top->menu())
+            for (QAction* a : top->menu()->actions())
+                if (a->data().toUInt() == CTopTenFrame::kListCommands[0][0] || (a->menu() && !first))
+                    for (QAction* inner : a->menu() ? a->menu()->actions() : QList<QAction*>{a})
+                        if (inner->data().toUInt() == CTopTenFrame::kListCommands[0][0])
+                            first = inner, lists = a->menu();
+    (void)lists;
+    ASSERT_NE(first, nullptr) << "no list command in the top ten's menu";
+    first->trigger();
+    ASSERT_TRUE(PumpLive([&] { return tt->windowTitle().size() > int(trader.size()) + 1; }, 3000));
+    PumpLive([&] { const auto* r = tt->List().Row(0); return r && !r->Symbol.empty(); }, 5000);
+    tvltest::SaveScreenshot(tt, "top_ten_caption");
+    const std::string caption = tt->windowTitle().toStdString();
+    EXPECT_EQ(caption.rfind(trader + " ", 0), 0u) << caption;
 }
