@@ -22,7 +22,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QFontMetrics>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -144,4 +146,24 @@ TEST_F(QuotesTrialLive, TheTopTensCaptionNamesTheTraderAndTheList)
     tvltest::SaveScreenshot(tt, "top_ten_caption");
     const std::string caption = tt->windowTitle().toStdString();
     EXPECT_EQ(caption.rfind(trader + " ", 0), 0u) << caption;
+}
+
+// The fundamental data window shows its item names whole at the default widths: "52-Week High",
+// "Average Volume" and "Description" came out as "52-Wee...", "Averag..." and "Descrip...".
+TEST_F(QuotesTrialLive, TheFundamentalDataItemNamesReadWhole)
+{
+    CBaseFrame* fd = OpenNew(32844);
+    ASSERT_NE(fd, nullptr) << "command 32844 opened no fundamental data window";
+    auto* table = fd->findChild<QTableWidget*>("FunDataList");
+    ASSERT_NE(table, nullptr);
+    tvltest::SaveScreenshot(fd, "fundamental_data_items");
+    const QFontMetrics metrics(table->font());
+    int named = 0;
+    for (int c : {1, 3})
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (QTableWidgetItem* item = table->item(r, c); item && !item->text().isEmpty()) {
+                ++named;
+                EXPECT_GE(table->columnWidth(c) - 6, metrics.horizontalAdvance(item->text())) << item->text().toStdString();
+            }
+    EXPECT_GE(named, 10);
 }
