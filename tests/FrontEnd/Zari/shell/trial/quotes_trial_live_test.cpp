@@ -1,33 +1,24 @@
 // A new trader's first moves in the quote lists, news, time and sales, charts, alerts and the market
 // information windows, from Zari's own start-up against the test server program on 127.0.0.1.
-#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
-#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
-#include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include <QHeaderView>
-#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
-#include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
-#include "FrontEnd/Zari/chart/ui/ChartFrame.h"
-#include "FrontEnd/Zari/chart/ui/ChartView.h"
-#include "gui/controls/EditCombos.h"
-#include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QFontMetrics>
-#include <QTableView>
+#include <QHeaderView>
 #include <QTableWidget>
-#include <QTextBrowser>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 namespace {
@@ -129,16 +120,19 @@ TEST_F(QuotesTrialLive, TheTopTensCaptionNamesTheTraderAndTheList)
     const std::string trader = global.m_strTraderId;
     ASSERT_FALSE(trader.empty());
     EXPECT_EQ(tt->windowTitle().toStdString().rfind(trader, 0), 0u) << "'" << tt->windowTitle().toStdString() << "'";
-    QMenu* lists = nullptr;
+    // The first list command, wherever the top ten's menus hold it.
     QAction* first = nullptr;
+    std::function<void(QMenu*)> look = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                look(a->menu());
+            else if (a->data().toUInt() == CTopTenFrame::kListCommands[0][0])
+                first = a;
+        }
+    };
     for (QAction* top : tt->menuBar()->actions())
         if (top->menu())
-            for (QAction* a : top->menu()->actions())
-                if (a->data().toUInt() == CTopTenFrame::kListCommands[0][0] || (a->menu() && !first))
-                    for (QAction* inner : a->menu() ? a->menu()->actions() : QList<QAction*>{a})
-                        if (inner->data().toUInt() == CTopTenFrame::kListCommands[0][0])
-                            first = inner, lists = a->menu();
-    (void)lists;
+            look(top->menu());
     ASSERT_NE(first, nullptr) << "no list command in the top ten's menu";
     first->trigger();
     ASSERT_TRUE(PumpLive([&] { return tt->windowTitle().size() > int(trader.size()) + 1; }, 3000));
