@@ -396,9 +396,9 @@ void CImbMonFrame::WriteSettings(bool templ)
 void CImbMonFrame::SetCaption(const std::string& text)
 {
     if (m_Rows.MultiSym)
-        CBaseFrame::SetCaption(m_Rows.Symbols.empty() ? MarketText(6225, "All").toStdString() : MarketText(4790, "Symbol List").toStdString());
+        CBaseFrame::SetCaption(m_Rows.Symbols.empty() ? MarketText(6225, "All Symbols").toStdString() : MarketText(4790, "Symbol List").toStdString());
     else
-        CBaseFrame::SetCaption(m_Rows.Applied.empty() ? MarketText(6225, "All").toStdString() : text);
+        CBaseFrame::SetCaption(m_Rows.Applied.empty() ? MarketText(6225, "All Symbols").toStdString() : text);
 }
 
 void CImbMonFrame::StartUp()

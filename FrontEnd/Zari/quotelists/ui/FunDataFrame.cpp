@@ -17,6 +17,8 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 
+#include <algorithm>
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -152,8 +154,17 @@ void CFunDataFrame::ApplyLook()
     f.setBold(fs.Bold);
     f.setItalic(fs.Italic);
     m_pTable->setFont(f);
-    for (int c = 0; c < kFunColumns; ++c)
-        m_pTable->setColumnWidth(c, c < 5 ? m_Look.Width(c) : 70);
+    // A label column at its default width opens wide enough for its longest item name: the
+    // default was measured for a smaller font, and "52-Week High" came out as "52-Wee...".
+    const QFontMetrics metrics(f);
+    auto res = [this](int id) { return m_Services.ResText(id, ""); };
+    for (int c = 0; c < kFunColumns; ++c) {
+        int w = c < 5 ? m_Look.Width(c) : 70;
+        if ((c == 1 || c == 3) && m_Look.Widths[c] < 0)
+            for (int r = 0; r < kFunRows; ++r)
+                w = std::max(w, metrics.horizontalAdvance(QString::fromStdString(FunDataLabel(r, c, res))) + 12);
+        m_pTable->setColumnWidth(c, w);
+    }
     QHeaderView* h = m_pTable->horizontalHeader();
     for (int v = 0; v < 5; ++v) {
         const int from = h->visualIndex(m_Look.Columns[v]);

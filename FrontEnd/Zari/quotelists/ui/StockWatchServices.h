@@ -29,6 +29,8 @@ public:
     // The window settings file ($TvlLast.ini or the loaded layout); templates live in $TvlDef.ini.
     virtual std::string SettingsFile() const { return ".\\$TvlLast.ini"; }
     virtual std::string AppTitle() const { return "Zari"; }
+    // The logged-in trader's id, which the top ten puts in front of its list's title.
+    virtual std::string TraderId() const { return {}; }
     virtual std::string ResText(int id, const char* english) const;
     // A message box; the default runs the application's one (tests answer it).
     virtual int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned style);

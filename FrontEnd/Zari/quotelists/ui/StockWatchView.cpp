@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/quotelists/ui/SwIcons.h"
 #include "gui/controls/TextDrag.h"
 
+#include <algorithm>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDrag>
@@ -87,8 +88,12 @@ void CStockWatchView::BuildColumns()
             m_pHeader->moveSection(from, v);
     }
     for (int id = 0; id < kSwColumns; ++id) {
-        const int w = m_S.ColumnWidth(id);
+        int w = m_S.ColumnWidth(id);
         m_pHeader->setSectionHidden(id, w <= 0);
+        // A column at its default width is never narrower than its heading: the default was
+        // measured for a smaller font than the list's, and "% Change" came out cut.
+        if (w > 0 && w == CSwSettings::DefaultWidth(id))
+            w = std::max(w, m_pHeader->sectionSizeHint(id));
         if (w > 0)
             m_pHeader->resizeSection(id, w);
     }

@@ -373,6 +373,12 @@ void CTopTenFrame::RequestSymbols(const std::vector<std::string>& symbols, bool 
     m_Services.RequestQuote(rqst, false);
 }
 
+void CTopTenFrame::SetCaption(const std::string& title)
+{
+    const std::string trader = m_Services.TraderId();
+    CBaseFrame::SetCaption(trader.empty() ? title : title.empty() ? trader : trader + " " + title);
+}
+
 void CTopTenFrame::StartUp()
 {
     SetCaption("");

@@ -73,6 +73,8 @@ public:
     std::string SelectedSymbol() const;
 
     void StartUp() override;
+    // The caption: the trader's id, then the list's title.
+    void SetCaption(const std::string& title) override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnReply(CBaseMsg* msg) override;
     void CloseWindow() override;

@@ -163,6 +163,7 @@ public:
     }
     std::string SettingsFile() const override { return m_Global.Windows().Layouts().m_strSettingsFile; }
     std::string AppTitle() const override { return m_Global.m_strAppTitle; }
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
     std::string ResText(int id, const char* english) const override
     {
         const std::string t = ::LoadResString(static_cast<unsigned>(id));

@@ -356,7 +356,7 @@ void CSeekingAlphaFrame::SetCaption(const std::string& text)
     else if (!m_Filter.Symbol.empty())
         CBaseFrame::SetCaption(text.empty() ? "[" + m_Filter.Symbol + "]" : text);
     else
-        CBaseFrame::SetCaption(ServiceRes(6225, "All News").toStdString());
+        CBaseFrame::SetCaption(ServiceRes(6225, "All Symbols").toStdString());
 }
 
 void CSeekingAlphaFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)

@@ -608,7 +608,7 @@ void CNewsFrame::SetCaption(const std::string& text)
     else if (!m_List.CurrentSymbol.empty())
         CBaseFrame::SetCaption(text);
     else
-        CBaseFrame::SetCaption(NewsRes(6225, "All News").toStdString());
+        CBaseFrame::SetCaption(NewsRes(6225, "All Symbols").toStdString());
 }
 
 void CNewsFrame::UpdateSymbolColour()

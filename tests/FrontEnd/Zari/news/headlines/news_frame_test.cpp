@@ -117,7 +117,7 @@ TEST_F(NewsFrameFixture, TheFirstWindowStartsFromTheDefaultsAndRequestsOncePerSy
     EXPECT_EQ(shell.registrations, 1);
     ASSERT_EQ(shell.sent, std::vector<std::string>{"79:"}) << "an empty symbol asks for all news";
     EXPECT_TRUE(shell.quotes.empty());
-    EXPECT_NE(f.windowTitle().toStdString().find("All News"), std::string::npos) << f.windowTitle().toStdString();
+    EXPECT_NE(f.windowTitle().toStdString().find("All Symbols"), std::string::npos) << f.windowTitle().toStdString();
     Enter(f, "IBM");
     Enter(f, "IBM");
     EXPECT_EQ(shell.sent, (std::vector<std::string>{"79:", "79:IBM"})) << "the same symbol again sends nothing";
