@@ -263,6 +263,9 @@ public:
     QPoint GetPointClicked(int nRow, int nCol, QPoint point);
     bool IsCellVisible(int nRow, int nCol);
     bool IsCellVisible(const CCellID& c) { return IsCellVisible(c.row, c.col); }
+    // The union of the rectangles of a row's cells in view (those IsCellVisible takes), empty when
+    // none is: one look at the scroll position and the client area for the whole row.
+    QRect GetRowVisibleRect(int nRow);
     void EnsureVisible(int nRow, int nCol);
     void EnsureVisible(const CCellID& c) { EnsureVisible(c.row, c.col); }
     void ResetScrollBars();

@@ -238,6 +238,31 @@ bool CGridCtrl::IsCellVisible(int nRow, int nCol)
     return x < client.width() && y < client.height();
 }
 
+QRect CGridCtrl::GetRowVisibleRect(int nRow)
+{
+    QRect all;
+    if (nRow < 0 || nRow >= m_nRows)
+        return all;
+    const CCellID tl = GetTopleftNonFixedCell();
+    if (nRow >= m_nFixedRows && nRow < tl.row)
+        return all;
+    const QRect client = GetClientRect();
+    const long long y = nRow < m_nFixedRows ? RowPos(nRow) : GetFixedRowHeight() + RowPos(nRow) - RowPos(tl.row);
+    if (y >= client.height())
+        return all;
+    const int top = int(std::min<long long>(y, INT32_MAX / 2));
+    const long long fixedW = GetFixedColumnWidth();
+    for (int c = 0; c < m_nCols; ++c) {
+        if (c >= m_nFixedCols && c < tl.col)
+            continue;
+        const long long x = c < m_nFixedCols ? ColPos(c) : fixedW + ColPos(c) - ColPos(tl.col);
+        if (x >= client.width())
+            continue;
+        all |= QRect(int(std::min<long long>(x, INT32_MAX / 2)), top, m_arColWidths[c], m_arRowHeights[nRow]);
+    }
+    return all;
+}
+
 void CGridCtrl::EnsureVisible(int nRow, int nCol)
 {
     if (!m_bAllowDraw || !IsValid(nRow, nCol))

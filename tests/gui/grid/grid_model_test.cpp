@@ -150,6 +150,31 @@ TEST(GridGeometry, CellFromPointAndOrigin)
     EXPECT_EQ(r.bottom(), 79);
 }
 
+// A row's rectangle in view is the union of its visible cells' rectangles, scrolled or not, with
+// hidden and fixed columns, for rows above, inside and below the view.
+TEST(GridGeometry, RowVisibleRectIsTheUnionOfItsVisibleCells)
+{
+    CGridCtrl grid;
+    GridOwner owner;
+    owner.Attach(grid);
+    SetUpGrid(grid, 40, 12, 1, 1, 50, 20, QSize(300, 200));
+    grid.SetColumnWidth(3, 0);
+    const struct { int hpos, vpos; } views[] = {{0, 0}, {50, 0}, {0, 100}, {120, 260}};
+    for (const auto& v : views) {
+        grid.SetScrollPos32(SB_HORZ, v.hpos);
+        grid.SetScrollPos32(SB_VERT, v.vpos);
+        grid.GetTopleftNonFixedCell(true);
+        for (int row : {-1, 0, 1, 3, 6, 12, 15, 39, 40}) {
+            SCOPED_TRACE(testing::Message() << v.hpos << "," << v.vpos << " row " << row);
+            QRect cells;
+            for (int c = 0; c < grid.GetColumnCount(); ++c)
+                if (QRect cell; grid.IsCellVisible(row, c) && grid.GetCellRect(row, c, &cell))
+                    cells |= cell;
+            EXPECT_EQ(grid.GetRowVisibleRect(row), cells);
+        }
+    }
+}
+
 TEST(GridGeometry, ExpandColumnsSpreadsTheRemainderFromTheFirst)
 {
     CGridCtrl grid;

@@ -47,10 +47,7 @@ int DefaultWidth(const CGridCtrl* grid, const KindInfo& k, const std::string& he
 void InvalidateRow(CGridCtrl* grid, int row) {
     if (!grid->GetRedraw())
         return;
-    QRect all;
-    for (int c = 0; c < grid->GetColumnCount(); ++c)
-        if (QRect cell; grid->IsCellVisible(row, c) && grid->GetCellRect(row, c, &cell))
-            all |= cell;
+    const QRect all = grid->GetRowVisibleRect(row);
     if (!all.isEmpty())
         grid->viewport()->update(all.adjusted(-1, -1, 1, 1));
 }
@@ -192,15 +189,15 @@ void CLevelTwoView::FullRedraw() { RedrawRows(true); }
 
 void CLevelTwoView::RedrawChangedRows() { RedrawRows(false); }
 
-std::string CLevelTwoView::GridLook(Side s) const {
+void CLevelTwoView::GridLook(Side s, GridShape& out) const {
     const CGridCtrl* g = Grid(s);
     const auto& kinds = s == Side::Bid ? bidKinds_ : askKinds_;
-    std::string look = g->GetGridFont().key().toStdString();
-    look += ';';
+    out.font = g->GetGridFont();
+    out.columns.clear();
     for (std::size_t c = 0; c < kinds.size(); ++c)
-        look += std::to_string(kinds[c]) + ':' + std::to_string(g->GetColumnWidth(static_cast<int>(c))) + ',';
-    look += std::to_string(g->GetFixedRowCount()) + ';' + std::to_string(g->GetRowCount());
-    return look;
+        out.columns.emplace_back(kinds[c], g->GetColumnWidth(static_cast<int>(c)));
+    out.fixedRows = g->GetFixedRowCount();
+    out.rows = g->GetRowCount();
 }
 
 void CLevelTwoView::RedrawRows(bool all) {
@@ -211,10 +208,10 @@ void CLevelTwoView::RedrawRows(bool all) {
         ShownLooks& shown = s == Side::Bid ? bidShown_ : askShown_;
         CGridCtrl* grid = Grid(s);
         book_.Fill(s, links);
-        std::string gridLook = GridLook(s);
-        const bool whole = all || gridLook != shown.grid || shown.rows.size() != links.size();
+        GridLook(s, gridScratch_);
+        const bool whole = all || !(gridScratch_ == shown.grid) || shown.rows.size() != links.size();
         if (whole) {
-            shown.grid = std::move(gridLook);
+            std::swap(shown.grid, gridScratch_);
             shown.rows.resize(links.size());
         }
         // A book change moves the rows below it: each row whose look differs from what it showed is

@@ -1,9 +1,11 @@
 // CLevelTwoView: the Level 2 window's two book grids over the book model. It owns the settings and
 // the sides, links 50 grid rows per grid to the lines on each fill and repaints; the cells draw.
 #pragma once
+#include <QFont>
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
@@ -58,11 +60,21 @@ private:
     void SetUpGrid(CGridCtrl* grid, std::vector<int>& kinds, const std::array<CTvlColumn, 8>& cols);
     void AddGridRow(Side s);
     void RedrawRows(bool all);
-    std::string GridLook(Side s) const;
+    // A grid's own look: its font, each column's kind and width, and its row counts. Kept as values
+    // (compared, not formatted) because every tick of every window takes it for both grids.
+    struct GridShape {
+        QFont font;
+        std::vector<std::pair<int, int>> columns;
+        int fixedRows = -1, rows = -1;
+        bool operator==(const GridShape& o) const {
+            return fixedRows == o.fixedRows && rows == o.rows && columns == o.columns && font == o.font;
+        }
+    };
+    void GridLook(Side s, GridShape& out) const;
 
     // What each grid row showed at the last fill, and the grid's own look then.
     struct ShownLooks {
-        std::string grid;
+        GridShape grid;
         std::vector<std::string> rows;
     };
 
@@ -76,6 +88,7 @@ private:
     std::vector<CL2Row> bidLinks_, askLinks_;
     ShownLooks bidShown_, askShown_;
     std::string scratch_;
+    GridShape gridScratch_;
 };
 
 } // namespace tvl::level2
