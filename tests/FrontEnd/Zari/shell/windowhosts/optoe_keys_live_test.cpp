@@ -13,6 +13,7 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -59,27 +60,6 @@ struct OoeKeysLive : tvltest::LiveZariTest {
         return ooe;
     }
 
-    // The underlying's first call of its first monthly expiry, picked with the keys.
-    static std::string ChooseCall(COptionsOeFrame* ooe, const char* underlying = "IBM")
-    {
-        COptionsOeView* view = ooe->View();
-        tvltest::TypeSymbol(view->SymbolBox(), underlying);
-        if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
-            return {};
-        for (int i = 0; i < view->ExpiryBox()->count(); ++i) {
-            view->ExpiryBox()->setFocus();
-            QTest::keyClick(view->ExpiryBox(), Qt::Key_Down);
-            if (PumpLive([&] { return view->StrikeBox()->count() > 2; }, 500))
-                break;
-        }
-        view->StrikeBox()->setFocus();
-        QTest::keyClick(view->StrikeBox(), Qt::Key_Down);
-        view->PutCallBox()->setFocus();
-        QTest::keyClick(view->PutCallBox(), Qt::Key_Down);
-        PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Asks().empty(); });
-        return ooe->m_strCurrentSeries;
-    }
-
     const COrderUpdateItem* OrderOf(const std::string& series, char side, int qty)
     {
         tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
@@ -99,7 +79,7 @@ TEST_F(OoeKeysLive, KeypadDigitsFillTheQuantityAndTheOrderGoesWithIt)
     global.GlobalSettings()->ExactQty = true;    // Ctrl types the digits
     auto* ooe = OpenWindow();
     ASSERT_NE(ooe, nullptr);
-    const std::string series = ChooseCall(ooe);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty()) << "no series chosen";
     COptionsOeView* view = ooe->View();
     tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
@@ -186,7 +166,7 @@ TEST_F(OoeKeysLive, WithScrollBarsBothSidesHoldAsManyRowsAndScrollTogether)
     auto* ooe = OpenWindow();
     ASSERT_NE(ooe, nullptr);
     ooe->resize(560, 360);
-    const std::string series = ChooseCall(ooe);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty());
     COptionsOeView* view = ooe->View();
     ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
@@ -224,7 +204,7 @@ TEST_F(OoeKeysLive, TheSeriesLastIsMarkedUpOrDownByItsOwnTradesOnly)
 {
     auto* ooe = OpenWindow();
     ASSERT_NE(ooe, nullptr);
-    const std::string series = ChooseCall(ooe);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty());
     COptionsOeView* view = ooe->View();
     // While the underlying moves, the series' "+ " or "- " mark needs a move of the series itself:
@@ -248,7 +228,7 @@ TEST_F(OoeKeysLive, ABrazilianSeriesShowsItsBrokersBookByPriceOrByEntry)
     ooe->resize(560, 420);
     COptionsOeView* view = ooe->View();
     // A Brazilian stock's series listed, the first call picked with the keys as for any other.
-    const std::string series = ChooseCall(ooe, "PETR4.BR");
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe, "PETR4.BR");
     ASSERT_FALSE(series.empty()) << "no Brazilian series chosen: underlying '" << view->UnderlyingSymbol() << "', "
                                  << view->ExpiryBox()->count() << " expiries, strike '"
                                  << view->StrikeBox()->currentText().toStdString() << "' of " << view->StrikeBox()->count()

@@ -22,6 +22,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
@@ -52,28 +53,6 @@ using tvl::optoe::COptionsOeView;
 using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
-
-// Chooses the first call of IBM's first monthly expiry with the keys; the series in use.
-std::string WalkChooseCall(COptionsOeFrame* ooe)
-{
-    COptionsOeView* view = ooe->View();
-    tvltest::TypeSymbol(view->SymbolBox(), "IBM");
-    if (!PumpLive([&] { return view->ExpiryBox()->count() >= 2; }))
-        return {};
-    auto next = [](QComboBox* box) {
-        box->setFocus();
-        QTest::keyClick(box, Qt::Key_Down);
-    };
-    for (int i = 0; i < view->ExpiryBox()->count(); ++i) {
-        next(view->ExpiryBox());
-        if (PumpLive([&] { return view->StrikeBox()->count() > 2; }, 500))
-            break;
-    }
-    next(view->StrikeBox());
-    next(view->PutCallBox());
-    PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Asks().empty(); });
-    return ooe->m_strCurrentSeries;
-}
 
 // The cache's option orders of a series, oldest record first.
 std::vector<const COrderUpdateItem*> WalkOrdersOf(CGlobal& global, const std::string& series)
@@ -117,7 +96,7 @@ TEST_F(OptionsOeWalkLive, AHotkeyButtonOfASwipeListSendsToFourVenuesAndRunsTheAf
     auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
     ASSERT_NE(ooe, nullptr);
     ooe->resize(620, 460);
-    const std::string series = WalkChooseCall(ooe);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty()) << "no series chosen";
     COptionsOeView* view = ooe->View();
     ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
@@ -192,7 +171,7 @@ TEST_F(OptionsOeWalkLive, BookClicksHeaderDragsAndTheButtonEditorReachTheWindow)
     auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
     ASSERT_NE(ooe, nullptr);
     ooe->resize(720, 460);
-    const std::string series = WalkChooseCall(ooe);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty()) << "no series chosen";
     COptionsOeView* view = ooe->View();
 
@@ -315,7 +294,7 @@ TEST_F(OptionsOeWalkLive, AWindowClosedWhileTheGateAsksEndsTheWalkWithoutACrash)
     auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
     ASSERT_NE(ooe, nullptr);
     ooe->resize(620, 460);
-    const std::string series = WalkChooseCall(ooe);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty());
     ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
     QPushButton* button = nullptr;
@@ -397,7 +376,7 @@ TEST_F(OptionsOeDeskLive, ADroppedDeskOrderIsSentAgainstAndLeavesTheListWhenCanc
     auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
     ASSERT_NE(ooe, nullptr);
     ooe->resize(620, 500);
-    const std::string series = WalkChooseCall(ooe);
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty()) << "no series chosen";
     COptionsOeView* view = ooe->View();
     tvl::optoe::COptionsOeOrderBar* bar = view->OrderBar();
