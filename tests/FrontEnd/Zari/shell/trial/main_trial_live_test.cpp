@@ -1,18 +1,26 @@
 // A new trader's first moves in the main window, its menus and dialogs, and the Level 1 and price
 // ladder windows, from Zari's own start-up against the test server program on 127.0.0.1.
+#include "FrontEnd/Zari/dialogs/ProfileDlg.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,4 +83,41 @@ TEST_F(MainTrialLive, ANewLevelOneWindowShowsItsNineQuoteColumnsWhole)
     tvltest::SaveScreenshot(l1, "trial_l1_msft_loaded");
     ExpectQuoteColumnsShowWhole(bar, "MSFT loaded");
     EXPECT_FALSE(bar->item(0, 8)->text().isEmpty()) << "no volume shown";
+}
+
+// Every profile entry of the main window's menus opens a profile the trader may look at and leave
+// with Cancel: "Trader Profile..." opened the form that must be filled in after log-in, whose
+// Cancel and close did nothing, so the trader was held in it until pressing OK.
+TEST_F(MainTrialLive, EveryProfileEntryOfTheMenusCanBeCancelled)
+{
+    std::vector<unsigned> entries;
+    for (QAction* top : frame->menuBar()->actions())
+        if (QMenu* menu = top->menu()) {
+            emit menu->aboutToShow();
+            for (QAction* a : menu->actions())
+                if (a->text().contains("Profile"))
+                    entries.push_back(a->property("ctrlId").toUInt());
+        }
+    ASSERT_FALSE(entries.empty()) << "no profile entry in the menus";
+    for (unsigned command : entries) {
+        bool seen = false, cancelled = false;
+        std::function<void()> poll = [&] {
+            auto* dlg = qobject_cast<tvl::dialogs::CProfileDlg*>(QApplication::activeModalWidget());
+            if (!dlg) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            seen = true;
+            tvltest::SaveScreenshot(dlg, "trial_profile_" + std::to_string(command));
+            if (auto* cancel = FindCtrlAs<QPushButton>(dlg, IDCANCEL); cancel && cancel->isEnabled())
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            cancelled = !dlg->isVisible();
+            if (!cancelled)
+                dlg->done(QDialog::Rejected); // let the test go on
+        };
+        QTimer::singleShot(0, poll);
+        ASSERT_TRUE(ClickMenuCommand(frame, command));
+        ASSERT_TRUE(PumpLive([&] { return seen && !QApplication::activeModalWidget(); }, 5000)) << command;
+        EXPECT_TRUE(cancelled) << "Cancel did not close the profile of command " << command;
+    }
 }
