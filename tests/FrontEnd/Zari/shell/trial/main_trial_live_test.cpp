@@ -1,6 +1,7 @@
 // A new trader's first moves in the main window, its menus and dialogs, and the Level 1 and price
 // ladder windows, from Zari's own start-up against the test server program on 127.0.0.1.
 #include "FrontEnd/Zari/dialogs/ProfileDlg.h"
+#include "FrontEnd/Zari/dialogs/TickSizeDlg.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "platform/ui/CtrlId.h"
@@ -12,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
 #include <QTimer>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -120,4 +123,22 @@ TEST_F(MainTrialLive, EveryProfileEntryOfTheMenusCanBeCancelled)
         ASSERT_TRUE(PumpLive([&] { return seen && !QApplication::activeModalWidget(); }, 5000)) << command;
         EXPECT_TRUE(cancelled) << "Cancel did not close the profile of command " << command;
     }
+}
+
+// The tick size list shows its three columns side by side within the list: the tick sizes ran
+// under the scroll bar ("10" read "1") behind a horizontal scroll bar.
+TEST_F(MainTrialLive, TheTickSizeListShowsItsColumnsWhole)
+{
+    tvltest::RunModalCommand<tvl::dialogs::CTickSizeDlg>(frame, 33473, [](tvl::dialogs::CTickSizeDlg& dlg) {
+        auto* list = FindCtrlAs<QTreeWidget>(&dlg, 2305);
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->topLevelItemCount(), 5) << "no tick bands listed";
+        PumpLive([] { return false; }, 200);
+        tvltest::SaveScreenshot(&dlg, "trial_tick_sizes");
+        int total = 0;
+        for (int c = 0; c < list->columnCount(); ++c)
+            total += list->columnWidth(c);
+        EXPECT_LE(total, list->viewport()->width());
+        EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << "the columns run past the list";
+    });
 }
