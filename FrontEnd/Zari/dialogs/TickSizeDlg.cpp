@@ -11,6 +11,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -39,10 +40,25 @@ CTickSizeDlg::CTickSizeDlg(QWidget* parent, std::string decimalSep, std::string 
     v->addWidget(m_list);
     v->addWidget(box);
     resize(360, 300);
-    const int s = (340 - 16) / 6, r = (340 - 16) % 6;
+    ShareColumns();
+}
+
+// Sixths of the list's inner width less a vertical scroll bar: the market one and the remainder,
+// the up-to price three, the tick size two, so no column runs under the scroll bar.
+void CTickSizeDlg::ShareColumns()
+{
+    const int inner = m_list->width() - 2 * m_list->frameWidth() -
+                      m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int s = inner > 60 ? inner / 6 : 10, r = inner > 60 ? inner % 6 : 0;
     m_list->setColumnWidth(0, s + r);
     m_list->setColumnWidth(1, 3 * s);
     m_list->setColumnWidth(2, 2 * s);
+}
+
+void CTickSizeDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    ShareColumns();
 }
 
 void CTickSizeDlg::FillTickList(const tvl::cache::OrderedMap<std::string, std::vector<CTickSizeRow>>& table)

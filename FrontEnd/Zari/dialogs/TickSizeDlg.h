@@ -20,7 +20,13 @@ public:
     void FillTickList(const tvl::cache::OrderedMap<std::string, std::vector<CTickSizeRow>>& table);
     QTreeWidget* List() const { return m_list; }
 
+protected:
+    // The columns share the list's width once the dialog is laid out.
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ShareColumns();
+
     std::string m_dec, m_thou;
     QTreeWidget* m_list;
 };

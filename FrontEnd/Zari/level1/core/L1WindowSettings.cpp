@@ -297,6 +297,13 @@ unsigned ParseL1ResetFlags(const char* text)
     return v;
 }
 
+std::array<int, 9> L1DefaultColumnWidths(int innerWidth)
+{
+    const int w = innerWidth > 9 * 12 ? innerWidth / 9 : 12; // never narrower than a few letters
+    const int r = innerWidth > 9 * 12 ? innerWidth % 9 : 0;
+    return {w, w + 4, w - 4, w - 1, w - 1, w + 4, w - 1, w - 1, w + r};
+}
+
 void ApplyL1ColumnChoice(CL1WindowSettings& s, const bool (&checked)[kL1QuoteColumns])
 {
     for (int c = 0; c < kL1QuoteColumns; ++c) {

@@ -47,6 +47,9 @@ void SaveL1WindowPos(const CL1WindowSettings& s, const char* file);
 
 // The reset flag word of a settings-changed notice: its leading decimal digits, 0 without any.
 unsigned ParseL1ResetFlags(const char* text);
+// The widths of the nine columns a window without saved widths shows, sharing the list's inner
+// width in ninths (W) with small offsets and the remainder on the ninth; they add up to the width.
+std::array<int, 9> L1DefaultColumnWidths(int innerWidth);
 // The column chooser's result: unchecked columns hidden, checked hidden ones shown at 70.
 void ApplyL1ColumnChoice(CL1WindowSettings& s, const bool (&checked)[kL1QuoteColumns]);
 

@@ -3,6 +3,7 @@
 
 #include <QDrag>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPainter>
@@ -145,10 +146,42 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
         emit cellPicked(c);
     });
     setItemDelegate(new CL1QuoteBarDelegate(this));
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_bSizing)
+            m_bSharedWidths = false, m_bTraderSized = true; // the trader's own widths stay
+    });
+}
+
+void CL1QuoteBar::ShareWidth()
+{
+    const std::array<int, 9> widths = L1DefaultColumnWidths(viewport()->width());
+    m_bSizing = true;
+    for (int c = 0; c < 9; ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, widths[c]);
+    m_bSizing = false;
+}
+
+void CL1QuoteBar::ResetColumnWidths()
+{
+    ShareWidth();
+    m_bSizing = true;
+    for (int c = 9; c < kL1QuoteColumns; ++c)
+        if (!isColumnHidden(c))
+            setColumnWidth(c, 70);
+    m_bSizing = false;
+}
+
+void CL1QuoteBar::resizeEvent(QResizeEvent* event)
+{
+    QTableWidget::resizeEvent(event);
+    if (m_bSharedWidths)
+        ShareWidth();
 }
 
 void CL1QuoteBar::SetupColumns(const CL1WindowSettings& s)
 {
+    m_bSizing = true;
     for (int c = 0; c < kL1QuoteColumns; ++c) {
         setColumnHidden(c, s.ColWidths[c] == 0);
         if (s.ColWidths[c] > 0)
@@ -161,6 +194,10 @@ void CL1QuoteBar::SetupColumns(const CL1WindowSettings& s)
             h->moveSection(h->visualIndex(logical), visual);
     }
     setColumnWidth(kL1QuoteColumns, 70);
+    m_bSizing = false;
+    m_bSharedWidths = !s.WindowPosSaved && !m_bTraderSized;
+    if (m_bSharedWidths)
+        ShareWidth();
 }
 
 void CL1QuoteBar::SaveColumnState(CL1WindowSettings& s) const

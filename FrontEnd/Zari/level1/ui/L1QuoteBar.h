@@ -16,7 +16,11 @@ class CL1QuoteBar : public QTableWidget {
     Q_OBJECT
 public:
     explicit CL1QuoteBar(QWidget* parent = nullptr);
+    // Order and widths from the settings; a window without saved widths shares the bar among
+    // its first nine columns, again whenever the bar's width changes until the trader sizes one.
     void SetupColumns(const CL1WindowSettings& settings);
+    // The shown columns back at their default widths, whatever was saved.
+    void ResetColumnWidths();
     // Saved order and widths of the 26 quote columns into the settings.
     void SaveColumnState(CL1WindowSettings& settings) const;
     // Texts and colours of the row by the highlight settings; the icons, tick strips and frames
@@ -43,7 +47,12 @@ signals:
 protected:
     void startDrag(Qt::DropActions actions) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void ShareWidth();
+    bool m_bSharedWidths = false; // the first nine columns follow the bar's width
+    bool m_bSizing = false;       // the bar itself is setting widths
+    bool m_bTraderSized = false;  // the trader dragged a column's edge
     int m_nPressX = 0; // where the last press fell, in the list's viewport
 };

@@ -96,14 +96,10 @@ bool CLevelOneFrame::OnMenuCommand(unsigned id)
         m_pQuoteBar->setVisible(m_pQuoteBar->isHidden());
         m_Settings.ShowQuote = !m_pQuoteBar->isHidden();
         return true;
-    case 33102: {
+    case 33102:
         // The default widths of the shown columns; the saved widths are ignored.
-        const CL1WindowSettings defaults;
-        for (int c = 0; c < kL1QuoteColumns; ++c)
-            if (!m_pQuoteBar->isColumnHidden(c))
-                m_pQuoteBar->setColumnWidth(c, defaults.ColWidths[c] > 0 ? defaults.ColWidths[c] : 70);
+        m_pQuoteBar->ResetColumnWidths();
         return true;
-    }
     case 33104:
         m_pStatus->setVisible(m_pStatus->isHidden());
         m_Settings.ControlBars[3] = m_pStatus->isHidden() ? 0 : 1;

@@ -32,8 +32,10 @@ std::vector<MenuItem> WindowsItems()
 const std::vector<MenuItem> kMenuBar = {
     Sub(kFile, {Cmd(32771), Cmd(33360), Cmd(33393), Sep(), Cmd(32826), Cmd(32827), Cmd(32828), Cmd(32830), Sep(),
                 {kExitText, kExit, {}}}),
-    Sub(kSettings, {Cmd(32807), Cmd(33444, true), Sep(), Cmd(33473), Cmd(32922), Cmd(33361), Cmd(33442), Cmd(33443),
-                    Sep(), Cmd(32832), Cmd(32833)}),
+    // The profile on request is 33443, which the trader may cancel; 33442 is the form the program
+    // itself posts after log-in while a profile value is missing, and stays out of the menus.
+    Sub(kSettings, {Cmd(32807), Cmd(33444, true), Sep(), Cmd(33473), Cmd(32922), Cmd(33361), Cmd(33443), Sep(),
+                    Cmd(32832), Cmd(32833)}),
     Sub(kWindows, WindowsItems()),
     Sub(kAdmin, {Cmd(32809), Cmd(32810), Cmd(32813), Cmd(32814), Cmd(32835), Sep(), Cmd(33281), Cmd(33237),
                  Cmd(33313), Cmd(33346, true)}),
