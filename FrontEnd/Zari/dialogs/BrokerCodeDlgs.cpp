@@ -164,6 +164,7 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
     : QDialog(parent), m_nameMap(nameMap), m_broadcast(std::move(broadcast))
 {
     SetCtrlId(this, 757);
+    setWindowTitle(MenuEntryTitle(33361));
     m_editRow = [this](QWidget* p, bool add, CBrokerCodeRow& row) {
         CBrokerCodeDlg dlg(p, add, row, [this](const std::string& m, const std::string& c) { return HasBrokerCode(m, c); });
         if (dlg.exec() != QDialog::Accepted)

@@ -23,6 +23,14 @@ std::string ResTextStd(unsigned id)
     return LoadResString(id);
 }
 
+QString MenuEntryTitle(unsigned id)
+{
+    QString text = ResText(id).remove(QLatin1Char('&')).trimmed();
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x2026)))
+        text.chop(1);
+    return text.trimmed();
+}
+
 void MakeBold(QWidget* control)
 {
     QFont f = control->font();

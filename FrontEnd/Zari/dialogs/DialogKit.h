@@ -15,6 +15,8 @@ namespace tvl::dialogs {
 
 QString ResText(unsigned id);
 std::string ResTextStd(unsigned id);
+// A window title from the text of the menu entry that opens the window, without its "...".
+QString MenuEntryTitle(unsigned id);
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 // A filter list stored as "Name|pattern|Name|pattern||" in the file dialogs' own form ("Name;;Name").
 QString FileDialogFilter(const std::string& pairs);

@@ -241,6 +241,7 @@ void CSpreadDlg::accept()
 CSpreadListDlg::CSpreadListDlg(QWidget* parent, bool pickMode) : QDialog(parent), m_bPick(pickMode)
 {
     SetCtrlId(this, 285);
+    setWindowTitle(MenuEntryTitle(32922));
     m_edit = [](CSpreadListDlg* dlg, bool add, CSpreadDef& def) {
         CSpreadDlg edit(dlg, add, def);
         if (edit.exec() != QDialog::Accepted)

@@ -21,6 +21,7 @@ CTickSizeDlg::CTickSizeDlg(QWidget* parent, std::string decimalSep, std::string 
     : QDialog(parent), m_dec(std::move(decimalSep)), m_thou(std::move(thousandSep))
 {
     SetCtrlId(this, 697);
+    setWindowTitle(MenuEntryTitle(33473));
     m_list = new QTreeWidget(this);
     SetCtrlId(m_list, 2305);
     m_list->setColumnCount(3);

@@ -1,6 +1,8 @@
 // A new trader's first moves in the main window, its menus and dialogs, and the Level 1 and price
 // ladder windows, from Zari's own start-up against the test server program on 127.0.0.1.
+#include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
 #include "FrontEnd/Zari/dialogs/ProfileDlg.h"
+#include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
 #include "FrontEnd/Zari/dialogs/TickSizeDlg.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -140,5 +142,17 @@ TEST_F(MainTrialLive, TheTickSizeListShowsItsColumnsWhole)
             total += list->columnWidth(c);
         EXPECT_LE(total, list->viewport()->width());
         EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << "the columns run past the list";
+        EXPECT_EQ(dlg.windowTitle().toStdString(), "Tick Sizes");
+    });
+}
+
+// The lists the Settings menu opens are titled by their menu entries (their titles were empty).
+TEST_F(MainTrialLive, TheSettingsListsAreTitledByTheirMenuEntries)
+{
+    tvltest::RunModalCommand<tvl::dialogs::CSpreadListDlg>(frame, 32922, [](tvl::dialogs::CSpreadListDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle().toStdString(), "Spread Definitions");
+    });
+    tvltest::RunModalCommand<tvl::dialogs::CBrokerCodeListDlg>(frame, 33361, [](tvl::dialogs::CBrokerCodeListDlg& dlg) {
+        EXPECT_EQ(dlg.windowTitle().toStdString(), "Broker Codes");
     });
 }
