@@ -393,10 +393,12 @@ bool CStockWatchFrame::RunCommand(unsigned id)
 
 void CStockWatchFrame::ApplyCaption()
 {
-    std::string caption = m_Services.AppTitle();
-    if (!m_Settings.StockFile.empty())
-        caption += " - [" + SwFileName(m_Settings.StockFile) + "] ";
-    SetCaption(caption);
+    // A list without a file is captioned by the trader; a loaded file names itself after the title.
+    if (m_Settings.StockFile.empty()) {
+        SetCaption(m_Services.TraderId());
+        return;
+    }
+    SetCaption(m_Services.AppTitle() + " - [" + SwFileName(m_Settings.StockFile) + "] ");
 }
 
 void CStockWatchFrame::StartUp()

@@ -79,6 +79,8 @@ TEST_F(QuotesTrialLive, TheQuoteListsShowATypedSymbolUnderHeadingsThatReadWhole)
     }, 10000)) << "no quote for IBM";
     PumpLive([] { return false; }, 500);
     tvltest::SaveScreenshot(sw, "stock_watch_ibm");
+    // A list without a file is captioned by the trader (it read the program's name).
+    EXPECT_EQ(sw->windowTitle().toStdString().find(global.m_strTraderId), 0u) << sw->windowTitle().toStdString();
 
     auto* tt = dynamic_cast<CTopTenFrame*>(OpenNew(32854));
     ASSERT_NE(tt, nullptr) << "command 32854 opened no top ten";
