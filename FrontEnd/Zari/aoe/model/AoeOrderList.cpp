@@ -2,6 +2,7 @@
 // edited and marked, sorted and totalled; the replace and cancel messages of a row.
 #include "FrontEnd/Zari/aoe/model/AoeOrderList.h"
 
+#include "FrontEnd/Zari/aoe/model/AoeOrderCells.h"
 #include "gui/format/CodeText.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
@@ -107,48 +108,13 @@ void CAoeOrderList::Fill(CAoeChildRow& r, const COrderUpdateItem& o) const
     r.RecordId = o.RecordId;
     r.Open = o.LvsQty > 0;
     auto& t = row.Text;
-    t[ColSide] = TvlGuiOrderSideCodeToString(o.Side);
+    FillOrderCells(t, o, ctx);
     row.SideColour = static_cast<int>(SideColourOf(t[ColSide], ctx));
     r.Status = m_ctx.StatusText ? m_ctx.StatusText(o) : std::to_string(o.Status);
     r.StatusColour = m_ctx.StatusColour ? m_ctx.StatusColour(o) : kEditableColour;
     r.Leaves = std::to_string(o.LvsQty);
     r.Filled = std::to_string(o.CumExecQty);
     r.Avg = Format("%.*f", m_ctx.PriceDecimals, o.AvgExecPrice);
-    t[ColSym] = o.Sym;
-    t[ColDest] = o.Dest;
-    t[ColStrategy] = o.Strategy;
-    t[ColAcct] = o.Acct;
-    t[ColPairId] = o.PairId;
-    t[ColUser] = o.User;
-    t[ColLocateBroker] = o.LocateBroker;
-    t[ColEspPriceType] = o.EspAoePriceType;
-    t[ColSor] = o.SorPreference;
-    const std::pair<int, int> ints[] = {
-        {ColQty, o.Qty}, {ColRefresh, o.RefreshInterval}, {ColPing, o.PingInterval}, {ColMinVol, o.MinPctVolume},
-        {ColMaxVol, o.MaxPctVolume}, {ColDisplay, o.Display}, {ColDuration, o.Duration},
-        {ColPriceTol, o.PriceTolerance}, {ColIgnSize, o.IgnorePrintsSize}, {ColIgnPct, o.IgnorePrintsPct},
-        {ColQtyTolSize, o.QtyToleranceSize}, {ColMktStruct, o.MarketStructure}, {ColOrderCompl, o.OrderCompletion},
-        {ColAuction, o.Auction}, {ColQtyTolPct, o.QtyTolerancePct}, {ColSizeLow, o.SizeLow}, {ColSizeMax, o.SizeMax},
-        {ColMinQty, o.MinQty},
-    };
-    for (const auto& [c, v] : ints)
-        t[static_cast<std::size_t>(c)] = std::to_string(v);
-    t[ColPctSlice] = Format("%.0f", o.PctPerSlice);
-    t[ColPremium] = Format("%.2f", o.Premium);
-    t[ColCash] = Format("%.2f", o.CashComponent);
-    const std::pair<int, double> dbls[] = {
-        {ColRatio, o.Ratio}, {ColTilt, o.Tilt}, {ColTargetVol, o.TargetPctVolume}, {ColTargetPrice, o.TargetPrice},
-        {ColReactPrice, o.ReactPrice}, {ColMaxHighDev, o.MaxHighPctDeviation}, {ColMaxLowDev, o.MaxLowPctDeviation},
-        {ColExecPriceLmt, o.ExecPriceLmt}, {ColAvgPriceLmt, o.AvgPriceLmt}, {ColPegDiff, o.PegDiff},
-        {ColDiscretion, o.Discretion},
-    };
-    for (const auto& [c, v] : dbls)
-        t[static_cast<std::size_t>(c)] = Format("%.4f", v);
-    // An order without a target volume carries -1 for "none": the cell stays empty, so the edit
-    // dialog's range check does not refuse a value the trader never gave.
-    if (o.TargetPctVolume < 0)
-        t[ColTargetVol].clear();
-    t[ColAgg] = AggressionText(o.ExecAggression, ctx);
     const char peg = PegLetterOf(o.ExecInst);
     t[ColPeg] = PegText(peg, ctx);
     t[ColRisk] = m_ctx.RiskText ? m_ctx.RiskText(o.RiskFactor, o.Strategy, o.Dest) : o.RiskFactor;

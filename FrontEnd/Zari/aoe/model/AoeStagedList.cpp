@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeImport.h"
+#include "FrontEnd/Zari/aoe/model/AoeOrderCells.h"
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskOrderFill.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
@@ -32,42 +33,8 @@ int CAoeStagedList::ShowRejectedOrder(const COrderMsg& o, const std::string& ris
     CAoeRow row;
     row.Checked = true;
     auto& t = row.Text;
-    t[ColSide] = TvlGuiOrderSideCodeToString(o.Side);
-    t[ColSym] = o.Sym;
-    t[ColDest] = o.Dest;
-    t[ColStrategy] = o.Strategy;
-    t[ColAcct] = o.Acct;
-    t[ColPairId] = o.PairId;
-    t[ColUser] = o.User;
-    t[ColLocateBroker] = o.LocateBroker;
-    t[ColEspPriceType] = o.EspAoePriceType;
-    t[ColSor] = o.SorPreference;
-    const std::pair<int, int> ints[] = {
-        {ColQty, o.Qty}, {ColRefresh, o.RefreshInterval}, {ColPing, o.PingInterval}, {ColMinVol, o.MinPctVolume},
-        {ColMaxVol, o.MaxPctVolume}, {ColDisplay, o.Display}, {ColDuration, o.Duration},
-        {ColPriceTol, o.PriceTolerance}, {ColIgnSize, o.IgnorePrintsSize}, {ColIgnPct, o.IgnorePrintsPct},
-        {ColQtyTolSize, o.QtyToleranceSize}, {ColMktStruct, o.MarketStructure}, {ColOrderCompl, o.OrderCompletion},
-        {ColAuction, o.Auction}, {ColQtyTolPct, o.QtyTolerancePct}, {ColSizeLow, o.SizeLow},
-        {ColSizeMax, o.SizeMax}, {ColLocateQty, o.LocateQty}, {ColMinQty, o.MinQty},
-    };
-    for (const auto& [c, v] : ints)
-        t[static_cast<std::size_t>(c)] = std::to_string(v);
-    t[ColPctSlice] = Format("%.0f", o.PctPerSlice);
-    t[ColPremium] = Format("%.2f", o.Premium);
-    t[ColCash] = Format("%.2f", o.CashComponent);
-    const std::pair<int, double> dbls[] = {
-        {ColRatio, o.Ratio}, {ColTilt, o.Tilt}, {ColTargetVol, o.TargetPctVolume}, {ColTargetPrice, o.TargetPrice},
-        {ColReactPrice, o.ReactPrice}, {ColMaxHighDev, o.MaxHighPctDeviation}, {ColMaxLowDev, o.MaxLowPctDeviation},
-        {ColExecPriceLmt, o.ExecPriceLmt}, {ColAvgPriceLmt, o.AvgPriceLmt}, {ColPegDiff, o.PegDiff},
-        {ColDiscretion, o.Discretion},
-    };
-    for (const auto& [c, v] : dbls)
-        t[static_cast<std::size_t>(c)] = Format("%.4f", v);
-    // -1 is the message's "no target volume": the row shows none rather than a value the edit
-    // dialog's range check refuses.
-    if (o.TargetPctVolume < 0)
-        t[ColTargetVol].clear();
-    t[ColAgg] = AggressionText(o.ExecAggression, m_ctx);
+    FillOrderCells(t, o, m_ctx);
+    t[ColLocateQty] = std::to_string(o.LocateQty);
     t[ColPeg] = o.ExecInst.empty() ? std::string() : PegTypeToString(o.ExecInst[0]);
     t[ColRisk] = riskText;
     // The price words of the order's price type, as the row was filled before it was sent.
