@@ -2,19 +2,34 @@
 // owns the tables they read.
 #include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 
+#include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
 namespace tvl::comms {
 
-std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received) {
-    if (!received || received->MsgType != static_cast<int>(MsgTypes::QuoteMsg) || !received->RawMsg)
-        return received;
-    auto quote = std::make_unique<CQuoteMsg>(received.get());
-    if (quote->TvlDecode(nullptr))
-        return quote;
-    // Handed back bare, with its frame, for the UI thread's decode to report.
-    received->TransferData(quote.get());
+namespace {
+
+// The received frame made into its class; a frame that does not decode goes back bare, with its
+// frame, for the UI thread's decode to report.
+template <class Decoded>
+std::unique_ptr<CBaseMsg> Decode(std::unique_ptr<CBaseMsg> received) {
+    auto decoded = std::make_unique<Decoded>(received.get());
+    if (decoded->TvlDecode(nullptr))
+        return decoded;
+    received->TransferData(decoded.get());
     return received;
+}
+
+}  // namespace
+
+std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received) {
+    if (!received || !received->RawMsg)
+        return received;
+    switch (static_cast<MsgTypes>(received->MsgType)) {
+    case MsgTypes::QuoteMsg: return Decode<CQuoteMsg>(std::move(received));
+    case MsgTypes::BookUpdateMsg: return Decode<CBookUpdateMsg>(std::move(received));
+    default: return received;
+    }
 }
 
 }  // namespace tvl::comms

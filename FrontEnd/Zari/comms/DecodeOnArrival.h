@@ -1,5 +1,5 @@
-// Decoding on the quote connection's worker: level 1 quotes are made into their class there, so the
-// UI thread does not pay for it and the received queue can fold superseded states of one key.
+// Decoding on the quote connection's worker: level 1 quotes and book lines are made into their class
+// there, so the UI thread does not pay for it and the received queue can fold superseded states of one key.
 #pragma once
 #include <memory>
 
@@ -7,8 +7,8 @@ class CBaseMsg;
 
 namespace tvl::comms {
 
-// The decoded quote for a received quote frame; anything else, and a frame that does not decode
-// (the UI thread reports it as before), comes back as it went in.
+// The decoded quote or book line for a received frame of either; anything else, and a frame that
+// does not decode (the UI thread reports it as before), comes back as it went in.
 std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received);
 
 }  // namespace tvl::comms

@@ -1,6 +1,7 @@
 // Columns, widths and order of the quote bar and its repaint from the quote row.
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -65,6 +66,39 @@ void DrawIcon(QPainter& p, const QRect& r, L1Icon icon)
     p.drawText(r, Qt::AlignCenter, QString(QChar(look.letter)));
 }
 
+// A text cell that fits on one line, as the item view draws it (its background, then its text inside
+// the style's text margin), without the style's layout passes that every quote would pay for. False
+// for a text the view would wrap or cut, and for the focused cell: the style draws those.
+bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index, const QColor& back)
+{
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QWidget* w = option.widget;
+    const QStyle* style = w ? w->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    const QFontMetricsF fm(option.font);
+    const qreal width = fm.horizontalAdvance(text);
+    if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || width > textRect.width())
+        return false;
+    p.fillRect(option.rect, back);
+    if (text.isEmpty())
+        return true;
+    // Placed as the style places a one-line layout: the line spans the text rectangle and the text
+    // sits at its alignment inside it; the line's rounded height is centred as the cell asks.
+    const auto align = QStyle::visualAlignment(option.direction, Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
+    qreal x = textRect.left();
+    if (align & Qt::AlignRight)
+        x += textRect.width() - width;
+    else if (align & Qt::AlignHCenter)
+        x += (textRect.width() - width) / 2;
+    const QSize line(textRect.width(), qRound(fm.ascent() + fm.descent()));
+    const QRect at = QStyle::alignedRect(option.direction, align, line, textRect);
+    p.setFont(option.font);
+    p.setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+    p.drawText(QPointF(x, at.top() + fm.ascent()), text);
+    return true;
+}
+
 // Draws the icons, tick strips and frames of the bar's last repaint over the default cells.
 class CL1QuoteBarDelegate : public QStyledItemDelegate {
 public:
@@ -93,7 +127,7 @@ public:
                     const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
                     p->fillRect(QRect(x0 + 1, r.top() + 1 + row * h, x1 - x0 - 1, h - 1), TickColour(code));
                 }
-        } else {
+        } else if (!DrawOneLineCell(*p, option, index, back)) {
             QStyledItemDelegate::paint(p, option, index);
         }
         for (const CL1CellFrame& f : m_bar->Frames) {

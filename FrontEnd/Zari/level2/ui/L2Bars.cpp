@@ -9,7 +9,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPainter>
 #include <QPicture>
+#include <QStyle>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
@@ -46,13 +48,17 @@ public:
     QSize minimumSizeHint() const override { return Measured().second; }
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             fontKey_.clear();
+        if (e->type() == QEvent::StyleChange)
+            setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
         QLabel::changeEvent(e);
     }
 
 private:
+    bool OwnSheet() const { return !style.isEmpty() && styleSheet() == style; }
     std::pair<QSize, QSize> Measured() const;
     mutable QString fontKey_;  // the font's key, made again after a font or style change
 };
@@ -69,6 +75,47 @@ std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
     for (int n : look.numbers)
         seed = ::qHash(n, seed);
     return seed;
+}
+
+// Its own sheet's look drawn straight: the sheet's background over the whole label and the text in
+// its colour where the label puts it; the style sheet's drawing of it, on every figure of every
+// window at every tick, walks the sheet's rules to arrive at the same two colours. While the sheet
+// is its own the label is opaque (nothing is drawn under it); another hand's sheet, rich text, a
+// picture or a greyed label are drawn by the label itself.
+void CBarLabel::paintEvent(QPaintEvent* e) {
+    if (!OwnSheet()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    const QString shown = text();
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
+    {
+        QPainter p(this);
+        p.fillRect(rect(), ColorRefToQColor(back));
+        if (!plain || !isEnabled() || wordWrap() || !pixmap().isNull() || movie() != nullptr || !picture().isNull() ||
+            frameShape() != QFrame::NoFrame) {
+            p.end();
+            QLabel::paintEvent(e);
+            return;
+        }
+        if (shown.isEmpty())
+            return;
+        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+        if (const int m = indent(); m > 0) {
+            if (align & Qt::AlignLeft)
+                r.setLeft(r.left() + m);
+            if (align & Qt::AlignRight)
+                r.setRight(r.right() - m);
+            if (align & Qt::AlignTop)
+                r.setTop(r.top() + m);
+            if (align & Qt::AlignBottom)
+                r.setBottom(r.bottom() - m);
+        }
+        p.setPen(ColorRefToQColor(fore));
+        p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
+                   shown);
+    }
 }
 
 // The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand looks.
@@ -149,13 +196,15 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
         return;
     const QString style =
         QStringLiteral("QLabel{background:%1;color:%2;padding:1px 3px;}").arg(Css(back), Css(textColor));
-    if (label->styleSheet() != style)
-        label->setStyleSheet(style);
-    if (kept != nullptr) {
+    if (kept != nullptr) {  // before the sheet: the label's style change reads them
         kept->back = back;
         kept->fore = textColor;
         kept->style = style;
     }
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
+    else if (kept != nullptr)
+        kept->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {

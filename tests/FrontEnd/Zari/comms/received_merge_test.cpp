@@ -8,6 +8,7 @@
 
 #include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
 namespace {
@@ -157,4 +158,39 @@ TEST(ReceivedQueueMerge, ConnectionsFoldApart) {
     q.QueueMsg(CMsgPair{Arrived({"AA@E", 11.1}), b});
     q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.2}), a});
     EXPECT_EQ(Drain(q), (std::vector<std::string>{"quote AA@E bid=11.10", "quote AA@E bid=10.20"}));
+}
+
+// Book lines are made into their class on the worker too, in both their forms; a frame that does
+// not decode comes back bare with its frame, for the UI thread to report.
+TEST(ReceivedQueueMerge, BookLinesAreDecodedOnArrival) {
+    CBookUpdateMsg line;
+    line.Sym = "AA";
+    line.MarketMakerId = "ARCA";
+    line.KeyNo = 1;
+    line.Action = 'A';
+    line.Side = 'B';
+    line.Size = 300;
+    line.Price = 10.25;
+    line.Object = line.EntryKey();
+    std::string packed, compact;
+    ASSERT_TRUE(line.TvlEncode(packed));
+    ASSERT_GT(line.TvlEncode2(compact), 0);
+    for (const std::string& frame : {packed, compact}) {
+        auto bare = std::make_unique<CBaseMsg>();
+        ASSERT_TRUE(BaseMsgFromFrame(frame, *bare));
+        std::unique_ptr<CBaseMsg> made = tvl::comms::DecodeOnArrival(std::move(bare));
+        auto* book = dynamic_cast<CBookUpdateMsg*>(made.get());
+        ASSERT_NE(book, nullptr) << frame;
+        EXPECT_EQ(book->Object, "AA@ARCA-1");
+        EXPECT_EQ(book->Side, 'B');
+        EXPECT_EQ(book->Size, 300);
+        EXPECT_DOUBLE_EQ(book->Price, 10.25);
+    }
+    auto cut = std::make_unique<CBaseMsg>();
+    ASSERT_TRUE(BaseMsgFromFrame(packed, *cut));
+    cut->RawMsg->resize(cut->RawMsg->size() - 6);
+    std::unique_ptr<CBaseMsg> back = tvl::comms::DecodeOnArrival(std::move(cut));
+    EXPECT_EQ(dynamic_cast<CBookUpdateMsg*>(back.get()), nullptr);
+    ASSERT_TRUE(back->RawMsg);
+    EXPECT_EQ(back->MsgType, static_cast<int>(MsgTypes::BookUpdateMsg));
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QStyledItemDelegate>
 #include <QPaintEvent>
 #include <QRegion>
 
@@ -98,6 +100,56 @@ TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
     bar.Repaint(row, fmt);
     EXPECT_TRUE(bar.Frames.empty());
     EXPECT_TRUE(probe.Take().contains(Cell(1)));
+}
+
+// The bar draws its text cells itself; what it draws must be what the item view's own drawing shows,
+// pixel for pixel, for texts that fit, texts the view wraps or cuts, an empty cell and the focused one.
+TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
+{
+    struct Case {
+        const char* what;
+        double last;
+        double volume;
+        int volumeWidth;
+        bool focus;
+    };
+    const Case cases[] = {
+        {"texts that fit", 10.50, 1000, 60, false},
+        {"a volume too wide for its cell", 10.50, 1234567, 30, false},
+        {"an empty last", 0.0, 1000, 60, false},
+        {"the focused cell", 10.50, 1000, 60, true},
+    };
+    QAbstractItemDelegate* own = bar.itemDelegate();
+    auto* plain = new QStyledItemDelegate(&bar);
+    for (const Case& c : cases) {
+        quote.LastPrice = c.last;
+        quote.CumVolume = c.volume;
+        bar.setColumnWidth(8, c.volumeWidth);
+        if (c.focus) {
+            bar.setFocus();
+            bar.setCurrentCell(0, 1);
+        } else {
+            bar.clearFocus();
+        }
+        bar.Repaint(row, fmt);
+        QApplication::processEvents();
+        bar.setItemDelegate(own);
+        const QImage drawn = bar.grab().toImage();
+        bar.setItemDelegate(plain);
+        const QImage viewDrawn = bar.grab().toImage();
+        bar.setItemDelegate(own);
+        ASSERT_EQ(drawn.size(), viewDrawn.size());
+        for (int col = 0; col < kL1QuoteColumns; ++col) {
+            if (col == 12 || col == 14 || col == 15)
+                continue;  // icons and tick strips are the bar's own drawing
+            const QRect cell = Cell(col).translated(bar.viewport()->pos());
+            int differing = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    differing += drawn.pixel(x, y) != viewDrawn.pixel(x, y);
+            EXPECT_EQ(differing, 0) << c.what << ", column " << col;
+        }
+    }
 }
 
 } // namespace

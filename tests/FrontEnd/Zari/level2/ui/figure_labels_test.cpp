@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 
 #include <array>
@@ -11,6 +12,7 @@
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "gui/controls/SteadyBoxLayout.h"
+#include "gui/skin/StyleSheet.h"
 #include "platform/ui/CtrlId.h"
 
 using namespace tvl::level2;
@@ -141,6 +143,65 @@ TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
                 EXPECT_EQ(l->sizeHint(), l->QLabel::sizeHint()) << text << " label " << id << " round " << round;
                 EXPECT_EQ(l->minimumSizeHint(), l->QLabel::minimumSizeHint()) << text << " label " << id;
             }
+}
+
+// What a bar's label shows is what a plain label with its sheet, font, alignment and size shows,
+// pixel for pixel: texts that fit and that do not, an empty one, the tick colours, with and without
+// the application's skin, a greyed label and a sheet set from outside.
+TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
+    auto differing = [](QLabel* shown) {
+        QLabel plain;
+        plain.setStyleSheet(shown->styleSheet());
+        plain.setFont(shown->font());
+        plain.setAlignment(shown->alignment());
+        plain.setAutoFillBackground(true);
+        plain.setEnabled(shown->isEnabled());
+        plain.setText(shown->text());
+        plain.setFixedSize(shown->size());
+        const QImage a = shown->grab().toImage(), b = plain.grab().toImage();
+        if (a.size() != b.size())
+            return -1;
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    for (const bool skinned : {false, true}) {
+        if (skinned)
+            ApplyTvlGraySkin();
+        CBboDlgBar bar;
+        bar.resize(420, 30);
+        bar.show();
+        const std::array<bool, 5> hilite{true, true, true, true, true};
+        struct Quote {
+            const char *bid, *bidSize, *last, *ask, *askSize;
+            char bidTick, lastTick, askTick;
+        };
+        const Quote quotes[] = {
+            {"10.00", "300", "10.01", "10.02", "400", '+', '+', '-'},
+            {"1234567.00", "30", "", "10.02", "4000000", '-', 0, '+'},
+            {"", "", "", "", "", 0, 0, 0},
+        };
+        for (const Quote& q : quotes) {
+            bar.SetQuote(q.bid, q.bidSize, q.last, q.ask, q.askSize, q.bidTick, q.lastTick, q.askTick, hilite);
+            QApplication::processEvents();
+            for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice, CBboDlgBar::kAskPrice,
+                           CBboDlgBar::kAskSize})
+                EXPECT_EQ(differing(bar.Control(id)), 0) << "skinned " << skinned << ", " << q.bid << ", label " << id;
+        }
+        QLabel* bid = bar.Control(CBboDlgBar::kBidPrice);
+        bid->setEnabled(false);
+        EXPECT_EQ(differing(bid), 0) << "skinned " << skinned << ", a greyed label";
+        bid->setEnabled(true);
+        bid->setStyleSheet("QLabel{background:#123456;color:#abcdef;padding:4px;}");
+        EXPECT_FALSE(bid->testAttribute(Qt::WA_OpaquePaintEvent)) << "another hand's sheet may leave its ground open";
+        EXPECT_EQ(differing(bid), 0) << "skinned " << skinned << ", a sheet from outside";
+        bar.SetQuote("10.00", "300", "10.01", "10.02", "400", '+', '+', '-', hilite);
+        EXPECT_TRUE(bid->testAttribute(Qt::WA_OpaquePaintEvent));
+        EXPECT_EQ(differing(bid), 0) << "skinned " << skinned << ", its own sheet again";
+    }
+    qApp->setStyleSheet(QString());
 }
 
 }  // namespace
