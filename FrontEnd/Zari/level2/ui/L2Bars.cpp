@@ -59,6 +59,7 @@ protected:
 
 private:
     bool OwnSheet() const { return !style.isEmpty() && styleSheet() == style; }
+    std::pair<QSize, QSize> OneLineSizes(const QFontMetrics& fm) const;
     std::pair<QSize, QSize> Measured() const;
     mutable QString fontKey_;  // the font's key, made again after a font or style change
 };
@@ -118,6 +119,25 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
     }
 }
 
+// A new text's sizes (hint, least). A plain label's rule lays a text out three times, once for each
+// of the widths it tries; a text on one line, neither wrapped nor framed nor with a mnemonic, has one
+// size at every width, so it is laid out once. Anything else takes the label's own rule.
+std::pair<QSize, QSize> CBarLabel::OneLineSizes(const QFontMetrics& fm) const {
+    const QString shown = text();
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
+    if (!plain || wordWrap() || frameWidth() != 0 || indent() > 0 || (buddy() != nullptr && shown.contains(u'&')) ||
+        shown.contains(u'\n'))
+        return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    const int extra = 2 * margin();
+    const QMargins m = contentsMargins();
+    // The label turns centring off before measuring: only the size is wanted.
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect br = fm.boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, shown);
+    const QSize size = (QSize(br.width() + extra, br.height() + extra) + QSize(m.left() + m.right(), m.top() + m.bottom()))
+                           .expandedTo(minimumSize());
+    return {size, size};
+}
+
 // The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand looks.
 std::pair<QSize, QSize> CBarLabel::Measured() const {
     static QHash<LabelLook, std::pair<QSize, QSize>> kept;
@@ -137,7 +157,7 @@ std::pair<QSize, QSize> CBarLabel::Measured() const {
                           fm.height(), fm.averageCharWidth(), int(layoutDirection())}};
     if (const auto it = kept.constFind(look); it != kept.constEnd())
         return *it;
-    std::pair<QSize, QSize> sizes{QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    std::pair<QSize, QSize> sizes = OneLineSizes(fm);
     if (kept.size() >= 4096)
         kept.clear();
     kept.insert(look, sizes);
