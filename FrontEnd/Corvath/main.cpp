@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    // SIGTERM and SIGINT leave the event loop, so that the normal exit runs (the window logs out of Zari and the service shuts down).
+    // SIGTERM, SIGINT and SIGHUP leave the event loop, so that the normal exit runs (the window logs out of Zari and the service shuts down).
     std::unique_ptr<QSocketNotifier> quitSignals;
     if (const int quitFd = tvl::InstallQuitSignals(); quitFd >= 0) {
         quitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);

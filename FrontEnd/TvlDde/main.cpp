@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         return 0;
     const std::string token = tvl::satellite::TakeSatelliteToken();
     QApplication app(argc, argv);
-    // SIGTERM and SIGINT leave the event loop, so that the normal exit runs (the window logs out of Zari).
+    // SIGTERM, SIGINT and SIGHUP leave the event loop, so that the normal exit runs (the window logs out of Zari).
     std::unique_ptr<QSocketNotifier> quitSignals;
     if (const int quitFd = tvl::InstallQuitSignals(); quitFd >= 0) {
         quitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);

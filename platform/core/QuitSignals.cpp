@@ -38,6 +38,11 @@ int InstallQuitSignals(bool stayCaught) {
     sa.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &sa, nullptr);
     ::sigaction(SIGINT, &sa, nullptr);
+    // A hang-up (the session or the terminal ends) is one more request, unless the program was
+    // started to ignore it (nohup): then it stays ignored.
+    struct sigaction hup {};
+    if (::sigaction(SIGHUP, nullptr, &hup) == 0 && hup.sa_handler != SIG_IGN)
+        ::sigaction(SIGHUP, &sa, nullptr);
     return g_pipe[0];
 }
 

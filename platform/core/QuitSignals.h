@@ -1,5 +1,6 @@
-// SIGTERM and SIGINT as a request to end normally: the handler only writes the signal's number to
-// a pipe, which the program's event loop watches and answers by leaving its loop (logout, saving).
+// SIGTERM, SIGINT and SIGHUP as a request to end normally: the handler only writes the signal's
+// number to a pipe, which the program's event loop watches and answers by leaving its loop (logout,
+// saving).
 #pragma once
 
 namespace tvl {

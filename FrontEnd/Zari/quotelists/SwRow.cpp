@@ -128,3 +128,29 @@ void CSwRow::ApplyMdxInfo(const CMdxInfo& r)
     else if (r.FirstPair[0] > 0 || r.FirstPair[1] > 0)
         OpeningInd = 1;
 }
+
+CSwRow::IconClick CSwRow::ClickIcon(int slot)
+{
+    if (News) {
+        if (slot == 0) {
+            News = false;
+            return IconClick::News;
+        }
+        --slot;
+    }
+    if (Alert && slot == 0) {
+        Alert = false;
+        return IconClick::Alert;
+    }
+    if (!(BuySellInd || DayInd || EventKind || OpeningInd))
+        return IconClick::None;
+    if (BuySellInd)
+        BuySellInd = 7;
+    if (DayInd)
+        DayInd = 7;
+    if (EventKind)
+        EventKind = 7;
+    if (OpeningInd)
+        OpeningInd = 3;
+    return IconClick::Indications;
+}

@@ -95,6 +95,12 @@ public:
     void ApplyAlertFields(unsigned flags, char side, char imbalanceType);
     void ApplyMdxInfo(const CMdxInfo& record);
 
+    // A click on the row's icons, slot counted from the left: the news icon, then the alert icon
+    // (each only while shown) clear their flag; any other click, with any indication set, marks
+    // every indication seen (all ones: 7, or 3 for the two-bit opening mark).
+    enum class IconClick { None, News, Alert, Indications };
+    IconClick ClickIcon(int slot);
+
 private:
     static void Push(std::array<std::uint32_t, 10>& history, char tick);
     static unsigned SideCode(char side) { return side == 'B' ? 1 : side == 'S' ? 2 : side == 'N' ? 3 : 0; }

@@ -54,6 +54,6 @@ private:
     // The dispatcher of received messages and its view of the program.
     std::unique_ptr<CDispatchHost> m_pDispatchHost;
     std::unique_ptr<tvl::dispatch::CMsgHandler> m_pDispatch;
-    // SIGTERM and SIGINT, read from the signal pipe: each is the forced exit of the main window.
+    // SIGTERM, SIGINT and SIGHUP, read from the signal pipe: each is the forced exit of the main window.
     std::unique_ptr<QSocketNotifier> m_pQuitSignals;
 };

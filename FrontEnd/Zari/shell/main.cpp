@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     tvl::WipeSwitchValues(argc, argv, "Password:");
     tvl::shell::DropArgvPassword(args);
     QApplication app(argc, argv);
-    // SIGTERM and SIGINT are the main window's forced exit, caught from InitInstance on.
+    // SIGTERM, SIGINT and SIGHUP are the main window's forced exit, caught from InitInstance on.
     CGlobal global;
     CBaseApp theApp(global, TVL_SKINNED != 0);
     if (!theApp.InitInstance(args))

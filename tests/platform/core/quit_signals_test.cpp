@@ -1,4 +1,4 @@
-// SIGTERM and SIGINT become a request the program answers in its own time; a second one ends the
+// SIGTERM, SIGINT and SIGHUP become a request the program answers in its own time; a second one ends the
 // process at once, unless the program asked for them to stay caught.
 #include "platform/core/QuitSignals.h"
 
@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 TEST(QuitSignals, FirstSignalIsARequestSecondEndsAtOnce) {
-    for (int signo : {SIGTERM, SIGINT}) {
+    for (int signo : {SIGTERM, SIGINT, SIGHUP}) {
         int told[2];
         ASSERT_EQ(::pipe(told), 0);
         const pid_t child = fork();
@@ -58,4 +58,22 @@ TEST(QuitSignals, StayingCaughtEverySignalIsOneMoreRequest) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the second signal ended the process";
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(QuitSignals, AHangUpIgnoredAtStartStaysIgnored) {
+    const pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        std::signal(SIGHUP, SIG_IGN);
+        const int fd = tvl::InstallQuitSignals();
+        if (fd < 0)
+            _exit(2);
+        ::raise(SIGHUP);
+        pollfd p{fd, POLLIN, 0};
+        _exit(::poll(&p, 1, 200) == 0 ? 0 : 3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "an ignored hang-up ended the process";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "an ignored hang-up became a request to end";
 }

@@ -45,30 +45,14 @@ std::vector<AlgoIcon> AlgoRowIcons(const CSwRow& row)
 
 AlgoIconAction AlgoClickIcons(CSwRow& row, int x)
 {
-    int place = x < 0 ? -1 : x / kAlgoIconPitch;
-    if (row.News) {
-        if (place == 0) {
-            row.News = false;
-            return AlgoIconAction::News;
-        }
-        --place;
+    // Left of the first icon is no icon: it marks the indications seen as a click past them does.
+    switch (row.ClickIcon(x < 0 ? -1 : x / kAlgoIconPitch)) {
+    case CSwRow::IconClick::News: return AlgoIconAction::News;
+    case CSwRow::IconClick::Alert: return AlgoIconAction::Alert;
+    case CSwRow::IconClick::Indications: return AlgoIconAction::Imbalances;
+    case CSwRow::IconClick::None: break;
     }
-    if (row.Alert && place == 0) {
-        row.Alert = false;
-        return AlgoIconAction::Alert;
-    }
-    if (!(row.BuySellInd || row.DayInd || row.EventKind || row.OpeningInd))
-        return AlgoIconAction::None;
-    // Every mark the trader has now seen turns to all ones: 7, or 3 for the two-bit opening mark.
-    if (row.BuySellInd)
-        row.BuySellInd = 7;
-    if (row.DayInd)
-        row.DayInd = 7;
-    if (row.EventKind)
-        row.EventKind = 7;
-    if (row.OpeningInd)
-        row.OpeningInd = 3;
-    return AlgoIconAction::Imbalances;
+    return AlgoIconAction::None;
 }
 
 std::optional<AlgoLineColours> AlgoLineMarkColours(const CSwRow& row, const AlgoLineMarks& on, bool opened)

@@ -3,9 +3,9 @@
 #include "FrontEnd/Zari/aoe/ui/AoeImportDlg.h"
 
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
+#include "FrontEnd/Zari/aoe/ui/AoeParamFields.h"
 
 #include "FrontEnd/Zari/aoe/ui/AoeFileFilter.h"
-#include "FrontEnd/Zari/aoe/ui/AoeUpDown.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
 
@@ -69,68 +69,18 @@ CAoeImportDlg::CAoeImportDlg(CAoeDialogContext ctx, CAoeImportOptions options, s
     check(1828, 63567, m_options.Extended);
     QCheckBox* templ = check(1632, 63563, m_options.TemplateMode);
     form->addRow(q(63568), fileRow(1270, 1169, m_options.TemplatePath, m_pBrowseTemplate));
-    auto combo = [&](unsigned id, unsigned label, const std::vector<std::string>& items, const std::string& value,
-                     bool editable) {
-        auto* c = new QComboBox(this);
-        c->setProperty("ctrlId", id);
-        c->setEditable(editable);
-        for (const std::string& s : items)
-            c->addItem(QString::fromStdString(s));
-        const int at = c->findText(QString::fromStdString(value));
-        if (at >= 0)
-            c->setCurrentIndex(at);
-        else if (editable)
-            c->setEditText(QString::fromStdString(value));
-        m_combos[id] = c;
-        form->addRow(q(label), c);
-        return c;
-    };
-    // An edit; with an up-down, its arrows and Up/Down keys step it as on the settings page.
-    auto edit = [&](unsigned id, unsigned label, const std::string& value, unsigned upDown = 0, int max = 0) {
-        auto* e = new QLineEdit(QString::fromStdString(value), this);
-        e->setProperty("ctrlId", id);
-        m_edits[id] = e;
-        if (upDown == 0) {
-            form->addRow(q(label), e);
-            return;
-        }
-        const int inc = m_ctx.QtyInc;
-        form->addRow(q(label), AoeWithUpDown(e, upDown, [e, max, inc](int step) {
-                         e->setText(QString::number(max > 0 ? StepIntEdit(e->text().toStdString(), step, max)
-                                                            : StepQty(e->text().toStdString(), step, inc)));
-                         e->selectAll();
-                     }, this));
-    };
-    combo(1162, 3560, destinations, d.Dest, false);
-    combo(1163, 3811, {}, d.Strategy, false);
-    m_pPrice = AoePriceControl(priceWords, d.Price, m_ctx.PriceIncs, this);
-    m_combos[1178] = m_pPrice->GetCombo();
-    form->addRow(q(2781), m_pPrice);
-    combo(1160, 3552, accounts, d.Acct, false);
     std::vector<std::string> agg;
     for (unsigned id = 4674; id <= 4683; ++id)
         agg.push_back(m_ctx.Row.T(id));
-    combo(1161, 4775, agg, d.Agg, false);
-    edit(1208, 2743, d.Display, 1157);
-    edit(1114, 4815, d.Slices, 1115, 2147483647);
-    edit(1112, 3814, d.Duration, 1113, 1000);
-    edit(1174, 3816, d.MinVol, 1175, 100);
-    edit(1176, 3815, d.MaxVol, 1177, 100);
-    m_pStart = new QTimeEdit(ImportTimeOf(d.Start), this);
-    m_pStart->setDisplayFormat("HH:mm:ss");
-    m_pStart->setProperty("ctrlId", 1166);
-    form->addRow(q(3812), m_pStart);
-    m_pEnd = new QTimeEdit(ImportTimeOf(d.End), this);
-    m_pEnd->setDisplayFormat("HH:mm:ss");
-    m_pEnd->setProperty("ctrlId", 1167);
-    form->addRow(q(3813), m_pEnd);
-    edit(1209, 4785, d.TargetPctVol);
-    combo(1164, 4782, {"0", "1", "2", "3"}, d.MktStruct, false);
-    edit(1400, 3822, d.Ratio);
-    edit(1179, 3824, d.PairID);
-    // The locate-broker list reads "Locate Broker" (static 1687) beside it.
-    if (auto* broker = qobject_cast<QLabel*>(form->labelForField(combo(1458, 6100, {d.LocateBroker}, d.LocateBroker, false))))
-        broker->setProperty("ctrlId", 1687);
+    AoeParamFieldsIn in{destinations, accounts, agg, priceWords, m_ctx.PriceIncs, {d.LocateBroker}};
+    in.SlicesLabel = 4815;
+    in.QtyInc = m_ctx.QtyInc;
+    in.Start = ImportTimeOf(d.Start);
+    in.End = ImportTimeOf(d.End);
+    const AoeParamFieldsOut fields = AoeAddParamFields(*form, *this, q, d, in, m_edits, m_combos);
+    m_pPrice = fields.Price;
+    m_pStart = fields.Start;
+    m_pEnd = fields.End;
     connect(m_combos[1162], &QComboBox::currentTextChanged, this, [this] { RefreshStrategies(); });
     RefreshStrategies();
     if (const int at = m_combos[1163]->findText(QString::fromStdString(d.Strategy)); at >= 0)

@@ -1,6 +1,7 @@
 // The child order pane: rows shown from the order list, edits marked, the change and cancel of
 // checked rows through the order gate, the filter buttons, the row menu and the order history.
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
+#include "FrontEnd/Zari/aoe/ui/AoeGridRows.h"
 #include "FrontEnd/Zari/aoe/ui/AoeHeadingFit.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
@@ -26,12 +27,6 @@
 #include <QVBoxLayout>
 
 using namespace tvl::aoe;
-
-namespace {
-
-QColor OrderRgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
-
-} // namespace
 
 CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
     : QWidget(parent), m_frame(frame), m_list(MakeContext())
@@ -267,56 +262,42 @@ void CAoeOrderView::ForgetOrders()
 
 void CAoeOrderView::ShowRows()
 {
-    m_bFilling = true;
-    m_pGrid->setRowCount(static_cast<int>(m_list.Rows().size()));
-    for (int r = 0; r < static_cast<int>(m_list.Rows().size()); ++r)
-        ShowRow(r);
-    m_bFilling = false;
+    AoeShowRows(*m_pGrid, m_bFilling, static_cast<int>(m_list.Rows().size()), [this](int r) { ShowRow(r); });
     UpdateTotals();
 }
 
 void CAoeOrderView::ShowRow(int r)
 {
-    const bool was = m_bFilling;
-    m_bFilling = true;
     const CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
-    const QColor back = (r + 1) % 2 ? QColor(24, 24, 24) : QColor(12, 12, 12);
-    for (std::size_t g = 0; g < m_columns.size(); ++g) {
-        const int type = m_columns[g];
+    AoeShowRow(*m_pGrid, m_bFilling, r, static_cast<int>(m_columns.size()), [&](int g) {
+        const int type = m_columns[static_cast<std::size_t>(g)];
         const AoeChildColumn& c = ChildColumnOf(type);
         const int col = c.Staged;
-        auto* it = new QTableWidgetItem;
-        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-        bool modified = false;
-        std::uint32_t colour = kEditableColour;
+        AoeCellLook look;
+        look.Align = c.Align == 'R' ? Qt::AlignRight : c.Align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft;
+        look.Fore = kEditableColour;
         if (type == CtSel) {
-            if (row.Open)
-                f |= Qt::ItemIsUserCheckable;
-            it->setCheckState(row.Row.Checked ? Qt::Checked : Qt::Unchecked);
-        } else {
-            it->setText(QString::fromStdString(row.TextOf(type)));
-            if (type == CtStatus) {
-                colour = row.StatusColour;
-            } else if (col == ColSide) {
-                colour = static_cast<std::uint32_t>(row.Row.SideColour);
-            } else if (col > 0) {
-                if (row.Row.Editable[static_cast<std::size_t>(col)])
-                    f |= Qt::ItemIsEditable;
-                else
-                    colour = kReadOnlyColour;
-                modified = row.Modified[static_cast<std::size_t>(col)];
-            } else {
-                colour = kReadOnlyColour;
-            }
+            look.Tick = true;
+            look.Tickable = row.Open;
+            look.Ticked = row.Row.Checked;
+            return look;
         }
-        it->setFlags(f);
-        it->setTextAlignment((c.Align == 'R' ? Qt::AlignRight : c.Align == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) |
-                             Qt::AlignVCenter);
-        it->setBackground(modified ? OrderRgb(kModifiedColour) : back);
-        it->setForeground(OrderRgb(colour));
-        m_pGrid->setItem(r, static_cast<int>(g), it);
-    }
-    m_bFilling = was;
+        look.Text = row.TextOf(type);
+        if (type == CtStatus) {
+            look.Fore = row.StatusColour;
+        } else if (col == ColSide) {
+            look.Fore = static_cast<std::uint32_t>(row.Row.SideColour);
+        } else if (col > 0) {
+            look.Editable = row.Row.Editable[static_cast<std::size_t>(col)];
+            if (!look.Editable)
+                look.Fore = kReadOnlyColour;
+            if (row.Modified[static_cast<std::size_t>(col)])
+                look.Back = kModifiedColour;
+        } else {
+            look.Fore = kReadOnlyColour;
+        }
+        return look;
+    });
 }
 
 void CAoeOrderView::UpdateTotals()

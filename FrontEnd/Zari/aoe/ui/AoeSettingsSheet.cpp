@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/aoe/model/AoeColumns.h"
 #include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
+#include "FrontEnd/Zari/aoe/ui/AoeParamFields.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
 
@@ -52,73 +53,22 @@ CAoeSettingsSheet::CAoeSettingsSheet(CAoeSheetContext ctx, const CAoeDefaults& d
     auto* general = new QWidget;
     general->setProperty("dialogId", 298);
     auto* form = new QFormLayout(general);
-    auto combo = [&](unsigned id, unsigned label, const std::vector<std::string>& items, bool editable,
-                     const std::string& value) {
-        auto* c = new QComboBox(general);
-        c->setProperty("ctrlId", id);
-        c->setEditable(editable);
-        for (const std::string& s : items)
-            c->addItem(Q(s));
-        const int at = c->findText(Q(value));
-        if (at >= 0)
-            c->setCurrentIndex(at);
-        else if (editable)
-            c->setEditText(Q(value));
-        else
-            c->setCurrentIndex(-1);
-        m_combos[id] = c;
-        form->addRow(T(label), c);
-        return c;
-    };
-    // An edit; with an up-down, its arrows and Up/Down keys step it (the display quantity by the
-    // order-entry step, the others by one up to their maximum).
-    auto edit = [&](unsigned id, unsigned label, const std::string& value, unsigned upDown = 0, int max = 0) {
-        auto* e = new QLineEdit(Q(value), general);
-        e->setProperty("ctrlId", id);
-        m_edits[id] = e;
-        if (upDown == 0) {
-            form->addRow(T(label), e);
-            return e;
-        }
-        const int inc = m_ctx.QtyInc > 0 ? m_ctx.QtyInc : 100;
-        form->addRow(T(label), AoeWithUpDown(e, upDown, [e, max, inc](int step) {
-                         e->setText(QString::number(max > 0 ? StepIntEdit(e->text().toStdString(), step, max)
-                                                            : StepQty(e->text().toStdString(), step, inc)));
-                         e->selectAll();
-                     }, general));
-        return e;
-    };
-    QComboBox* dest = combo(1162, 3560, m_ctx.Destinations ? m_ctx.Destinations() : std::vector<std::string>{}, false,
-                            m_defaults.Dest);
-    combo(1163, 3811, {}, false, {});
-    CPriceSpinCombo* price = AoePriceControl(m_ctx.PriceWords, m_defaults.Price, m_ctx.PriceIncs, general);
-    m_combos[1178] = price->GetCombo();
-    form->addRow(T(2781), price);
-    combo(1160, 3552, m_ctx.Accounts ? m_ctx.Accounts() : std::vector<std::string>{}, true, m_defaults.Acct);
     std::vector<std::string> agg;
     for (unsigned id = 4674; id <= 4683; ++id)
         agg.push_back(m_ctx.Text ? m_ctx.Text(id) : std::string());
-    combo(1161, 4775, agg, false, m_defaults.Agg);
-    edit(1208, 2743, m_defaults.Display, 1157);
-    edit(1114, 4816, m_defaults.Slices, 1115, 2147483647);
-    edit(1112, 3814, m_defaults.Duration, 1113, 1000);
-    edit(1174, 3816, m_defaults.MinVol, 1175, 100);
-    edit(1176, 3815, m_defaults.MaxVol, 1177, 100);
-    m_pStart = new QTimeEdit(TimeOf(m_defaults.Start), general);
-    m_pStart->setDisplayFormat("HH:mm:ss");
-    m_pStart->setProperty("ctrlId", 1166);
-    form->addRow(T(3812), m_pStart);
-    m_pEnd = new QTimeEdit(TimeOf(m_defaults.End), general);
-    m_pEnd->setDisplayFormat("HH:mm:ss");
-    m_pEnd->setProperty("ctrlId", 1167);
-    form->addRow(T(3813), m_pEnd);
-    edit(1209, 4785, m_defaults.TargetPctVol);
-    combo(1164, 4782, {"0", "1", "2", "3"}, false, m_defaults.MktStruct);
-    edit(1400, 3822, m_defaults.Ratio);
-    edit(1179, 3824, m_defaults.PairID);
-    // The locate-broker list reads "Locate Broker" (static 1687) beside it.
-    if (auto* broker = qobject_cast<QLabel*>(form->labelForField(combo(1458, 6100, {m_ctx.LocateBroker}, true, m_defaults.LocateBroker))))
-        broker->setProperty("ctrlId", 1687);
+    AoeParamFieldsIn in{m_ctx.Destinations ? m_ctx.Destinations() : std::vector<std::string>{},
+                        m_ctx.Accounts ? m_ctx.Accounts() : std::vector<std::string>{}, agg, m_ctx.PriceWords,
+                        m_ctx.PriceIncs, {m_ctx.LocateBroker}};
+    in.SlicesLabel = 4816;
+    in.ListsTakeTyping = true;
+    in.UnmatchedShowsNone = true;
+    in.QtyInc = m_ctx.QtyInc > 0 ? m_ctx.QtyInc : 100;
+    in.Start = TimeOf(m_defaults.Start);
+    in.End = TimeOf(m_defaults.End);
+    const AoeParamFieldsOut fields = AoeAddParamFields(*form, *general, T, m_defaults, in, m_edits, m_combos);
+    m_pStart = fields.Start;
+    m_pEnd = fields.End;
+    QComboBox* dest = m_combos[1162];
     m_pKeep = new QCheckBox(T(63210), general);
     m_pKeep->setProperty("ctrlId", 1183);
     m_pKeep->setChecked(m_bKeep);

@@ -1,6 +1,7 @@
 // The staged pane: rows shown from the staged list, edits turned into the row rules, the row menu,
 // desk drops, re-staged rejects, list files and the send of checked rows.
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
+#include "FrontEnd/Zari/aoe/ui/AoeGridRows.h"
 #include "FrontEnd/Zari/aoe/ui/AoeHeadingFit.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
@@ -35,8 +36,6 @@
 using namespace tvl::aoe;
 
 namespace {
-
-QColor Rgb(std::uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
 
 // The grid takes drops of text: the staged desk orders the desk's stage pane drags.
 class CAoeDropGrid : public QTableWidget {
@@ -236,46 +235,29 @@ std::vector<std::pair<int, int>> CAoeStagedView::GetColumns() const
 
 void CAoeStagedView::Refresh()
 {
-    m_bFilling = true;
-    m_pGrid->setRowCount(static_cast<int>(m_list.Rows().size()));
-    for (int r = 0; r < static_cast<int>(m_list.Rows().size()); ++r)
-        ShowRow(r);
-    m_bFilling = false;
+    AoeShowRows(*m_pGrid, m_bFilling, static_cast<int>(m_list.Rows().size()), [this](int r) { ShowRow(r); });
     UpdateTotals();
 }
 
 void CAoeStagedView::ShowRow(int r)
 {
-    const bool was = m_bFilling;
-    m_bFilling = true;
     const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
-    const QColor back = (r + 1) % 2 ? QColor(24, 24, 24) : QColor(12, 12, 12);
-    for (std::size_t g = 0; g < m_columns.size(); ++g) {
-        const int col = m_columns[g];
+    AoeShowRow(*m_pGrid, m_bFilling, r, static_cast<int>(m_columns.size()), [&](int g) {
+        const int col = m_columns[static_cast<std::size_t>(g)];
+        const auto i = static_cast<std::size_t>(col);
         const AoeColumn& c = ColumnOf(col);
-        auto* it = new QTableWidgetItem;
-        Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+        AoeCellLook look;
         if (col == ColSel) {
-            f |= Qt::ItemIsUserCheckable;
-            it->setCheckState(row.Checked ? Qt::Checked : Qt::Unchecked);
+            look.Tick = look.Tickable = true;
+            look.Ticked = row.Checked;
         } else {
-            it->setText(QString::fromStdString(row.Text[static_cast<std::size_t>(col)]));
-            if (row.Editable[static_cast<std::size_t>(col)])
-                f |= Qt::ItemIsEditable;
+            look.Text = row.Text[i];
+            look.Editable = row.Editable[i];
         }
-        it->setFlags(f);
-        it->setTextAlignment(((col >= ColMoo && col <= ColTakeLiq) ? Qt::AlignHCenter
-                              : c.Right                             ? Qt::AlignRight
-                                                                    : Qt::AlignLeft) |
-                             Qt::AlignVCenter);
-        it->setBackground(back);
-        const std::uint32_t colour = col == ColSide ? static_cast<std::uint32_t>(row.SideColour)
-                                     : row.Colour[static_cast<std::size_t>(col)] ? row.Colour[static_cast<std::size_t>(col)]
-                                                                                : kEditableColour;
-        it->setForeground(Rgb(colour));
-        m_pGrid->setItem(r, static_cast<int>(g), it);
-    }
-    m_bFilling = was;
+        look.Align = (col >= ColMoo && col <= ColTakeLiq) ? Qt::AlignHCenter : c.Right ? Qt::AlignRight : Qt::AlignLeft;
+        look.Fore = col == ColSide ? static_cast<std::uint32_t>(row.SideColour) : row.Colour[i] ? row.Colour[i] : kEditableColour;
+        return look;
+    });
 }
 
 void CAoeStagedView::UpdateTotals()

@@ -295,29 +295,11 @@ L1IconClick L1ClickIconSlot(CSwRow& row, int slot)
 {
     if (slot < 0)
         return L1IconClick::None;
-    int next = 0;
-    if (row.News) {
-        if (slot == next) {
-            row.News = false;
-            return L1IconClick::News;
-        }
-        ++next;
+    switch (row.ClickIcon(slot)) {
+    case CSwRow::IconClick::News: return L1IconClick::News;
+    case CSwRow::IconClick::Alert: return L1IconClick::Alerts;
+    case CSwRow::IconClick::Indications: return L1IconClick::Imbalance;
+    case CSwRow::IconClick::None: break;
     }
-    if (row.Alert) {
-        if (slot == next) {
-            row.Alert = false;
-            return L1IconClick::Alerts;
-        }
-    }
-    if (!row.BuySellInd && !row.DayInd && !row.EventKind && !row.OpeningInd)
-        return L1IconClick::None;
-    if (row.BuySellInd)
-        row.BuySellInd = 7;
-    if (row.DayInd)
-        row.DayInd = 7;
-    if (row.EventKind)
-        row.EventKind = 7;
-    if (row.OpeningInd)
-        row.OpeningInd = 3;
-    return L1IconClick::Imbalance;
+    return L1IconClick::None;
 }

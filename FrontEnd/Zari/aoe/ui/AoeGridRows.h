@@ -1,0 +1,33 @@
+// How both lists of the advanced order entry show their rows: one cell per shown column, striped
+// rows, a tick box in the selection column, and the colours and edit rights each pane decides.
+#pragma once
+#include <QColor>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QTableWidget;
+
+// What one cell shows; the pane fills it from its row and column.
+struct AoeCellLook {
+    bool Tick = false;       // the selection column: a tick box instead of a text
+    bool Tickable = false;   // the trader may change the tick
+    bool Ticked = false;
+    std::string Text;
+    bool Editable = false;
+    Qt::Alignment Align = Qt::AlignLeft;
+    std::uint32_t Fore = 0;              // 0xRRGGBB
+    std::optional<std::uint32_t> Back;   // none: the row's stripe
+};
+
+QColor AoeRgb(std::uint32_t rgb);
+
+// Gives the grid count rows and shows each with showRow, filling set meanwhile so that the
+// grid's change signals are not taken for the trader's edits.
+void AoeShowRows(QTableWidget& grid, bool& filling, int count, const std::function<void(int)>& showRow);
+
+// Puts row r's cells into the grid, the cell of grid column g from lookOf(g).
+void AoeShowRow(QTableWidget& grid, bool& filling, int r, int columns,
+                const std::function<AoeCellLook(int)>& lookOf);
