@@ -1,0 +1,221 @@
+// Faults a trader saw on screen in earlier trials, each shown from Zari's own start-up against the
+// test server program on 127.0.0.1: the window opened from its menu, driven with keys and clicks.
+#include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
+#include "FrontEnd/Zari/algo/panels/AlgoPanelModel.h"
+#include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
+#include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
+#include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QImage>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+struct LeftTrialLive : tvltest::LiveZariTest {
+    LeftTrialLive() { needsCache = true; }
+
+    template <class Frame>
+    Frame* OpenFromMenu(unsigned command)
+    {
+        if (!ClickMenuCommand(frame, command))
+            return nullptr;
+        Frame* w = nullptr;
+        PumpLive([&] { return (w = OpenFrameOf<Frame>(global)) != nullptr; }, 5000);
+        if (w)
+            (void)QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+};
+
+// The width a combo box leaves for its text, inside its frame and beside its arrow; the label is
+// drawn a few pixels inside that field, which the last letters of a text that only just fits lose.
+int ComboTextWidth(QComboBox* box)
+{
+    constexpr int kLabelInset = 6;
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() -
+           kLabelInset;
+}
+
+// The columns of an image strip between x0 and x1 that hold text: pixels much lighter than the
+// heading's face. Returns the first and last such column, or {-1, -1}.
+std::pair<int, int> InkBetween(const QImage& img, int x0, int x1)
+{
+    int first = -1, last = -1;
+    for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
+        for (int y = 2; y < img.height() - 2; ++y)
+            if (qGray(img.pixel(x, y)) > 150) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+} // namespace
+
+// The contract box of a narrow ladder keeps the contract readable: at 366 pixels the path
+// "US - CME - Equity index (large) [ES] - March, 2027 [ESH7]" was cut after "[ES] -", so the
+// month and the contract, the part the trader reads, never showed.
+TEST_F(LeftTrialLive, ANarrowLaddersContractBoxStillShowsTheContract)
+{
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty()) << "no E-mini contract listed";
+    auto* dome = OpenFromMenu<tvl::ladder::CDomeFrame>(32931);
+    ASSERT_NE(dome, nullptr) << "command 32931 opened no ladder";
+    dome->resize(366, 700);
+    QComboBox* box = dome->View()->SymbolBox();
+    tvltest::TypeInto(box, contract.c_str());
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == contract; }));
+    auto* tree = dome->View()->ContractBox();
+    ASSERT_TRUE(PumpLive([&] { return !tree->ShownText().isEmpty(); }, 3000)) << "the contract box shows no path";
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(dome, "left_ladder_contract_366");
+    const std::string shown = tree->LabelText().toStdString();
+    EXPECT_LE(QFontMetrics(tree->font()).horizontalAdvance(tree->LabelText()), ComboTextWidth(tree)) << shown;
+    EXPECT_NE(shown.find("[" + contract + "]"), std::string::npos) << shown;
+    EXPECT_EQ(tree->toolTip(), tree->ShownText()) << "the whole path is not at hand";
+
+    // A window wide enough shows the path whole.
+    dome->resize(900, 700);
+    PumpLive([] { return false; }, 200);
+    EXPECT_EQ(tree->LabelText(), tree->ShownText());
+}
+
+// The broker code list's headings read apart: the right-aligned "Code" ended on the pixel where
+// "Broker Name" began, and read "Code Broker Name" as one heading.
+TEST_F(LeftTrialLive, TheBrokerCodeHeadingsReadApart)
+{
+    tvltest::RunModalCommand<tvl::dialogs::CBrokerCodeListDlg>(frame, 33361, [](tvl::dialogs::CBrokerCodeListDlg& dlg) {
+        auto* list = FindCtrlAs<QTreeWidget>(&dlg, 2305);
+        ASSERT_NE(list, nullptr);
+        PumpLive([] { return false; }, 200);
+        tvltest::SaveScreenshot(&dlg, "left_broker_code_headings");
+        QHeaderView* h = list->header();
+        const QImage img = h->grab().toImage();
+        const int edge = h->sectionViewportPosition(2);
+        const auto code = InkBetween(img, h->sectionViewportPosition(1), edge - 1);
+        const auto name = InkBetween(img, edge + 2, edge + h->sectionSize(2));
+        ASSERT_GE(code.second, 0) << "no \"Code\" heading drawn";
+        ASSERT_GE(name.first, 0) << "no \"Broker Name\" heading drawn";
+        EXPECT_GE(name.first - code.second, 12) << "\"Code\" ends at " << code.second << ", \"Broker Name\" starts at "
+                                               << name.first;
+        // "Code" stays at the right of its column, as the codes under it.
+        EXPECT_GT(code.first, h->sectionViewportPosition(1) + h->sectionSize(1) / 2);
+    });
+}
+
+// Every algo panel's time fields step with arrows as its number fields do (their step buttons were
+// blank flat bars), and its lists are wide enough for their longest item ("Close Included" read
+// "Close Include" in the QMOC strategy's Auction box), in the window's own first size.
+TEST_F(LeftTrialLive, TheAlgoPanelsTimesStepWithArrowsAndTheirListsReadWhole)
+{
+    auto* algo = OpenFromMenu<CAlgoFrame>(33109);
+    ASSERT_NE(algo, nullptr) << "command 33109 opened no algo window";
+    QComboBox* dest = algo->View()->DestBox();
+    ASSERT_TRUE(PumpLive([&] { return dest->count() > 0; }, 5000)) << "no algo destinations";
+    int timesSeen = 0, listsSeen = 0;
+    for (int d = 0; d < dest->count(); ++d) {
+        dest->setCurrentIndex(d);
+        emit dest->activated(d);
+        QComboBox* strategies = algo->View()->StrategyBox();
+        for (int s = 0; s < strategies->count(); ++s) {
+            strategies->setCurrentIndex(s);
+            emit strategies->activated(s);
+            PumpLive([] { return false; }, 50);
+            const std::string name = dest->itemText(d).toStdString() + " " + strategies->itemText(s).toStdString();
+            CAlgoPanel* panel = algo->View()->Panel();
+            if (!panel)
+                continue;
+            if (name == "BAML QMOC")
+                tvltest::SaveScreenshot(algo, "left_algo_baml_qmoc");
+            for (QComboBox* list : panel->findChildren<QComboBox*>()) {
+                if (!list->isVisibleTo(panel))
+                    continue;
+                ++listsSeen;
+                const QFontMetrics metrics(list->font());
+                for (int i = 0; i < list->count(); ++i)
+                    EXPECT_LE(metrics.horizontalAdvance(list->itemText(i)), ComboTextWidth(list))
+                        << name << ": \"" << list->itemText(i).toStdString() << "\" is cut in list "
+                        << list->property("ctrlId").toInt();
+            }
+            auto* start = qobject_cast<QTimeEdit*>(panel->Control(1166));
+            if (!start || !start->isEnabled())
+                continue;
+            ++timesSeen;
+            QToolButton* up = nullptr;
+            for (auto* b : start->parentWidget()->findChildren<QToolButton*>())
+                if (b->arrowType() == Qt::UpArrow)
+                    up = b;
+            ASSERT_NE(up, nullptr) << name << ": the start time has no up arrow";
+            const QTime before = start->time();
+            QTest::mouseClick(up, Qt::LeftButton);
+            EXPECT_EQ(start->time(), before.addSecs(3600)) << name;
+            EXPECT_EQ(panel->Model().Text(1166), before.addSecs(3600).toString("HHmmss").toStdString()) << name;
+        }
+    }
+    tvltest::SaveScreenshot(algo, "left_algo_last_panel");
+    EXPECT_GT(timesSeen, 10);
+    EXPECT_GT(listsSeen, 10);
+}
+
+// The position list scrolls sideways only when its columns do not fit: the trailing filler column
+// kept a width from before the columns were fitted to their headings, so a list whose eight
+// columns fitted with room to spare showed a horizontal scroll bar.
+TEST_F(LeftTrialLive, ThePositionListScrollsSidewaysOnlyWhenItsColumnsDoNotFit)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    tvl::positions::CPositionSummaryFrame* ps = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global)) != nullptr; }, 5000));
+    (void)QTest::qWaitForWindowExposed(ps);
+    QTableView* list = ps->View();
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() > 0; })) << "no position listed";
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(ps, "left_positions_fit");
+    const int filler = list->model()->columnCount() - 1;
+    auto columnsBeforeFiller = [&] {
+        int total = 0;
+        for (int c = 0; c < filler; ++c)
+            total += list->columnWidth(c);
+        return total;
+    };
+    ASSERT_LT(columnsBeforeFiller(), list->viewport()->width()) << "the columns do not fit this window";
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible()) << "a scroll bar under columns that fit";
+    EXPECT_EQ(columnsBeforeFiller() + list->columnWidth(filler), list->viewport()->width());
+    EXPECT_EQ(ps->TotalsView()->columnWidth(filler), list->columnWidth(filler)) << "the totals bar's filler";
+
+    // Narrower than its columns, the list scrolls again.
+    ps->resize(columnsBeforeFiller() / 2, ps->height());
+    PumpLive([] { return false; }, 300);
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->columnWidth(filler), 0);
+}
