@@ -8,7 +8,16 @@
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/news/tas/TasPrintModel.h"
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/quotelists/SwList.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -62,6 +71,13 @@ int ComboTextWidth(QComboBox* box)
     opt.editable = box->isEditable();
     return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() -
            kLabelInset;
+}
+
+// The number of digits after the decimal point of a price text (0 without a point).
+int DecimalsOf(const std::string& price)
+{
+    const auto dot = price.find('.');
+    return dot == std::string::npos ? 0 : static_cast<int>(price.size() - dot - 1);
 }
 
 // The columns of an image strip between x0 and x1 that hold text: pixels much lighter than the
@@ -218,4 +234,43 @@ TEST_F(LeftTrialLive, ThePositionListScrollsSidewaysOnlyWhenItsColumnsDoNotFit)
     PumpLive([] { return false; }, 300);
     EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
     EXPECT_EQ(list->columnWidth(filler), 0);
+}
+
+// Time and sales shows a symbol's prints with the trader's decimals, as the stock watch shows its
+// last price: the prints read 4 decimals ("183.3400") beside a stock watch's 2 for the same symbol,
+// taken from the wire's default price format instead of the trader's precision.
+TEST_F(LeftTrialLive, TimeAndSalesShowsTheDecimalsTheStockWatchShows)
+{
+    auto* sw = OpenFromMenu<tvl::quotelists::CStockWatchFrame>(32781);
+    ASSERT_NE(sw, nullptr) << "command 32781 opened no stock watch";
+    auto* view = sw->View();
+    view->setFocus();
+    if (!view->IsEditing())
+        QTest::keyClick(view->viewport(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
+    QTest::keyClicks(view->Editor(), "IBM");
+    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* r = sw->List().Row(0);
+        return r && r->Symbol == "IBM" && !r->GetText(CSwRow::tLast).empty();
+    })) << "no last price for IBM in the stock watch";
+
+    auto* tas = OpenFromMenu<tvl::tas::CTasFrame>(32808);
+    ASSERT_NE(tas, nullptr) << "command 32808 opened no time and sales";
+    tas->resize(520, 460);
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    const tvl::tas::CTasRow* print = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const tvl::tas::CTasRow* r : tas->View()->Model().ShownRows())
+            if (r && r->Quote.Symbol == "IBM" && !r->PriceText.empty())
+                return (print = r) != nullptr;
+        return false;
+    })) << "no print for IBM";
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(tas, "left_tas_decimals");
+    tvltest::SaveScreenshot(sw, "left_stock_watch_decimals");
+    const std::string last = sw->List().Row(0)->GetText(CSwRow::tLast);
+    EXPECT_EQ(DecimalsOf(print->PriceText), DecimalsOf(last)) << "time and sales \"" << print->PriceText
+                                                             << "\", stock watch \"" << last << "\"";
+    EXPECT_EQ(DecimalsOf(print->PriceText), 2) << print->PriceText;
 }
