@@ -4,7 +4,20 @@
 #include "FrontEnd/Zari/algo/panels/AlgoPanelModel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
+#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "msg/control/LoginMsg.h"
+#include "msg/orders/OrderMsg.h"
+#include "msg/orders/OrderUpdateMsg.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/testserver/TestClient.h"
+#include "utility/enums/PriceTypes.h"
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
@@ -20,9 +33,15 @@
 #include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -273,4 +292,163 @@ TEST_F(LeftTrialLive, TimeAndSalesShowsTheDecimalsTheStockWatchShows)
     EXPECT_EQ(DecimalsOf(print->PriceText), DecimalsOf(last)) << "time and sales \"" << print->PriceText
                                                              << "\", stock watch \"" << last << "\"";
     EXPECT_EQ(DecimalsOf(print->PriceText), 2) << print->PriceText;
+}
+
+namespace {
+
+// Desk D1: "boss" works the trading desk (desk station, desk permission), "alice" is its client.
+constexpr const char* kLeftDeskUsers = "[Users]\n"
+                                       "boss=boss-pw\nalice=alice-pw\n"
+                                       "[User.boss]\nAccounts=BOSS-1\nStationType=M\nGroup=D1\nDesk=1\nFeatures5=1\n"
+                                       "[User.alice]\nAccounts=ALICE-1\nGroup=D1\n";
+
+// Alice logged in beside Zari, which works the desk as boss, with the options region's quotes.
+struct LeftDeskLive : tvltest::LiveZariTest {
+    tvltest::TestClient alice;
+
+    void SetUp() override
+    {
+        needsCache = true;
+        server.extraArgs = {"--users", dir.write("users.ini", kLeftDeskUsers).string()};
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        ASSERT_TRUE(alice.Connect(server.Cs()));
+        CLoginMsg login;
+        login.Pid = "alice";
+        login.Password = "alice-pw";
+        login.ProcessType = 8;
+        login.LoginFlags = 0x80;
+        ASSERT_TRUE(alice.Send(login));
+        auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
+        ASSERT_TRUE(reply && !reply->IsReject());
+        password = "boss-pw";
+        extraArgs = {"/Pid:boss", "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4])};
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    // Alice routes a limit order to the trading desk, where it rests; its record id (0: refused).
+    int AliceDeskOrder(char instrument, const std::string& symbol, int qty, double price)
+    {
+        COrderMsg o;
+        o.SetRequestKind(MsgReasons::Create);
+        o.Instrument = instrument;
+        o.Acct = "ALICE-1";
+        o.Sym = symbol;
+        o.Side = 'B';
+        o.Qty = qty;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = price;
+        o.Tif = 'D';
+        o.Dest = "HARBOR";
+        o.TempId = "LD" + std::to_string(qty);
+        if (!alice.Send(o))
+            return 0;
+        auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(
+            instrument == 'O' ? MsgTypes::OptionsOrderUpdateMsg : MsgTypes::OrderUpdateMsg));
+        return added ? added->RecordId : 0;
+    }
+};
+
+} // namespace
+
+// A Level 1 window that takes the symbol of the desk order its link group passes on takes only the
+// symbol: its quantity, price and account stay the window's own for that symbol, as when the trader
+// types the symbol; the desk order's 1,000 at 900 are the desk's to work, not this window's.
+TEST_F(LeftDeskLive, ALinkedLevelOneTakesOnlyTheDeskOrdersSymbol)
+{
+    const int deskOrder = AliceDeskOrder('E', "MSFT", 1000, 900.0);
+    ASSERT_GT(deskOrder, 0) << "alice's desk order was not taken";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    CDeskFrame* desk = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1000, 560);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    ASSERT_TRUE(PumpLive([&] { return desk->OrderView()->List().RowOf(deskOrder) >= 0; }, 10000));
+    l1->SetLinkGroup(1);
+    desk->SetLinkGroup(1);
+
+    // "Set Link Symbol" from the order's row menu, as the trader picks it.
+    QTableWidget* grid = desk->OrderView()->Grid();
+    const int row = desk->OrderView()->List().RowOf(deskOrder);
+    grid->setCurrentCell(row, 3);
+    const QRect cell = grid->visualItemRect(grid->item(row, 3));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, cell.center(), grid->viewport()->mapToGlobal(cell.center()));
+    QApplication::sendEvent(grid->viewport(), &e);
+    QMenu* menu = desk->OrderView()->ShownRowMenu();
+    ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000)) << "no row menu";
+    QAction* link = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == CDeskOrderView::ID_LINK)
+            link = a;
+    ASSERT_TRUE(link && link->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(link).center());
+    ASSERT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "MSFT" && l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }))
+        << "the link did not load MSFT";
+    PumpLive([] { return false; }, 800);
+    tvltest::SaveScreenshot(l1, "left_level1_linked_to_desk");
+    // The same symbol typed by hand into a window of its own gives the window's defaults.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    CLevelOneFrame* typed = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* w = dynamic_cast<CLevelOneFrame*>(f); w && w != l1)
+                typed = w;
+        return typed != nullptr;
+    }, 5000));
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(typed, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return typed->Row().Quote && typed->Row().Quote->BidPrice > 0; }));
+    PumpLive([] { return false; }, 800);
+    tvltest::SaveScreenshot(typed, "left_level1_typed");
+    auto text = [](CLevelOneFrame* w, L1Field f) {
+        QWidget* c = w->FieldControl(f);
+        if (auto* box = qobject_cast<QComboBox*>(c))
+            return box->currentText().toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(c))
+            return e->text().toStdString();
+        if (auto* b = qobject_cast<QSpinBox*>(c))
+            return b->text().toStdString();
+        return std::string("?");
+    };
+    EXPECT_EQ(l1->EditedOrder(), nullptr) << "the window holds the desk order as its own";
+    for (L1Field f : {L1Field::Side, L1Field::Qty, L1Field::Price, L1Field::Acct, L1Field::Dest})
+        EXPECT_EQ(text(l1, f), text(typed, f)) << "field " << static_cast<int>(f);
+}
+
+// An option desk order dropped on the options order window keeps its price once its series is
+// loaded, whether the window was empty, on another underlying's series or on the order's own: the
+// series' first quote brings the window's default price, which must not replace the drop's 1.25.
+TEST_F(LeftDeskLive, ADroppedOptionDeskOrderKeepsItsPriceOnItsSeriesFirstQuote)
+{
+    const std::string series = "IBM 270115C00175000";
+    const int deskOrder = AliceDeskOrder('O', series, 5, 1.25);
+    ASSERT_GT(deskOrder, 0) << "alice's option desk order was not taken";
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->FindOrderByRecordId(deskOrder) != nullptr; }))
+        << "the desk order did not reach the desk trader's cache";
+    for (const char* before : {"", "MSFT", "IBM"}) {
+        ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+        tvl::optoe::COptionsOeFrame* ooe = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (ooe = OpenFrameOf<tvl::optoe::COptionsOeFrame>(global)) != nullptr; }, 5000));
+        ooe->resize(620, 500);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ooe));
+        if (*before)
+            ASSERT_FALSE(tvltest::PickFirstMonthlyCall(ooe, before).empty()) << "no " << before << " series";
+        tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+        answers.Clear();
+        // The desk window's drag text for the order.
+        ooe->DropText("_TVL~" + LoadResString(2709) + "~" + series + "~1.25~5~ALICE-1~" +
+                      std::to_string(deskOrder) + "~0~HARBOR~x~|");
+        EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+        ASSERT_TRUE(PumpLive([&] { return ooe->View()->UnderlyingSymbol() == "IBM" && ooe->m_bSeriesQuote; }, 10000))
+            << "the drop did not load its series (before: " << before << ")";
+        PumpLive([] { return false; }, 1500);
+        tvltest::SaveScreenshot(ooe, std::string("left_optoe_dropped_desk_order_") + (*before ? before : "empty"));
+        EXPECT_EQ(bar->Price()->currentText().toStdString(), "1.25") << "the dropped price was replaced (before: "
+                                                                     << before << ")";
+        EXPECT_EQ(bar->Quantity()->value(), 5) << before;
+        ooe->close();
+        ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<tvl::optoe::COptionsOeFrame>(global) == nullptr; }, 3000));
+    }
 }
