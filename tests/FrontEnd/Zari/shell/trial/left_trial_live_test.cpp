@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
+#include "FrontEnd/Zari/dialogs/BrokerCodeRules.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
@@ -150,9 +151,11 @@ TEST_F(LeftTrialLive, ANarrowLaddersContractBoxStillShowsTheContract)
 // "Broker Name" began, and read "Code Broker Name" as one heading.
 TEST_F(LeftTrialLive, TheBrokerCodeHeadingsReadApart)
 {
+    dir.write("$TvlBrokerCodes.dat", tvl::dialogs::EncodeBrokerCodes({{"BR", "40881", "Northgate Securities"}}));
     tvltest::RunModalCommand<tvl::dialogs::CBrokerCodeListDlg>(frame, 33361, [](tvl::dialogs::CBrokerCodeListDlg& dlg) {
         auto* list = FindCtrlAs<QTreeWidget>(&dlg, 2305);
         ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->topLevelItemCount(), 1) << "the broker code file was not read";
         PumpLive([] { return false; }, 200);
         tvltest::SaveScreenshot(&dlg, "left_broker_code_headings");
         QHeaderView* h = list->header();
