@@ -186,6 +186,9 @@ CBrokerCodeListDlg::CBrokerCodeListDlg(QWidget* parent, tvl::cache::StringMap* n
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->header()->setStretchLastSection(false);
+    // The right-aligned code heading ended where the name heading starts: the middle heading keeps
+    // a margin at its right, so "Code" and "Broker Name" read apart (the narrow "Market" keeps its room).
+    m_view->header()->setStyleSheet(QStringLiteral("QHeaderView::section:middle { padding-right: 8px; }"));
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_view, 0, 0, 7, 1);

@@ -7,12 +7,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QToolButton>
 #include <QValidator>
@@ -50,6 +53,24 @@ private:
     std::function<void(bool)> m_Spin;
 };
 
+// A list is never narrower than its longest item: the skin's frame and arrow take more room than
+// the box's own size hint allows for, which cut "Close Included" to "Close Include".
+void KeepLongestItemReadable(QComboBox* c)
+{
+    c->ensurePolished();
+    int widest = 0;
+    const QFontMetrics metrics(c->font());
+    for (int i = 0; i < c->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(c->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = c->isEditable();
+    constexpr int kProbe = 200;
+    opt.rect = QRect(0, 0, kProbe, c->sizeHint().height());
+    const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
+    c->setMinimumWidth(widest + (kProbe - field) + 8);
+}
+
 QString TimeDisplay(const std::string& hhmmss)
 {
     return hhmmss.size() == 6 ? QString::fromStdString(hhmmss) : QString("000000");
@@ -73,11 +94,29 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
         QWidget* control = nullptr;
         switch (f.Kind) {
         case K::Time: {
-            auto* t = new QTimeEdit(this);
+            // The skin's edit frame leaves a time edit's own step buttons as blank bars: the time
+            // gets the arrows the number fields have, which step the part of the time in use.
+            auto* box = new QWidget(this);
+            auto* row = new QHBoxLayout(box);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(0);
+            auto* t = new QTimeEdit(box);
+            SetCtrlId(t, id);
             t->setDisplayFormat("HH:mm:ss");
+            t->setButtonSymbols(QAbstractSpinBox::NoButtons);
+            row->addWidget(t, 1);
+            for (bool up : {true, false}) {
+                auto* b = new QToolButton(box);
+                b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+                b->setFixedSize(14, 11);
+                b->setFocusPolicy(Qt::NoFocus);
+                connect(b, &QToolButton::clicked, t, [t, up] { up ? t->stepUp() : t->stepDown(); });
+                row->addWidget(b);
+            }
             connect(t, &QTimeEdit::timeChanged, this,
                     [this, id](const QTime& v) { Take(id, v.toString("HHmmss").toStdString()); });
-            control = t;
+            m_Controls[id] = t;
+            control = box;
             break;
         }
         case K::Whole:
@@ -157,6 +196,8 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
     setStyleSheet("QLineEdit, QComboBox, QTimeEdit { background: rgb(45,45,45); }"
                   "QLineEdit:disabled, QComboBox:disabled, QTimeEdit:disabled { color: rgb(110,110,110); background: rgb(32,32,32); }"
                   "QLabel:disabled, QCheckBox:disabled { color: rgb(110,110,110); }");
+    for (QComboBox* c : findChildren<QComboBox*>())
+        KeepLongestItemReadable(c);
     Show();
 }
 

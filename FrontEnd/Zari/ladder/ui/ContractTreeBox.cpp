@@ -4,6 +4,11 @@
 
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
 namespace tvl::ladder {
 
 CContractTreeBox::CContractTreeBox(QWidget* parent) : ComboTree(parent)
@@ -30,6 +35,26 @@ void CContractTreeBox::Fill(const CContractTree& tree)
 {
     DeleteAllItems();
     AddChildren(tree.Root());
+}
+
+QString CContractTreeBox::LabelText() const
+{
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    // The label is drawn a little inside the edit field.
+    constexpr int kLabelMargins = 6;
+    const int room = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width();
+    return QFontMetrics(font()).elidedText(ShownText(), Qt::ElideMiddle, room - kLabelMargins);
+}
+
+void CContractTreeBox::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.currentText = LabelText();
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }
 
 } // namespace tvl::ladder

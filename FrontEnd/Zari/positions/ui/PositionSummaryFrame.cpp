@@ -409,6 +409,8 @@ void CPositionSummaryFrame::BuildUi() {
         if (logical >= 1 && logical <= kColumnCount)
             model_.Settings().Widths[static_cast<std::size_t>(logical - 1)] = size;
         totals_->setColumnWidth(logical, size);
+        if (logical != kListColumns - 1)
+            FitFiller();
     });
     connect(header_, &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
         if (!syncing_)
@@ -492,8 +494,17 @@ int CPositionSummaryFrame::AutoFitColumn(int listColumn, bool headingOnly) const
     return widest + 12;
 }
 
+void CPositionSummaryFrame::FitFiller() {
+    const bool was = syncing_;
+    syncing_ = true;
+    header_->ResizeLastColumn();
+    totals_->setColumnWidth(kListColumns - 1, view_->columnWidth(kListColumns - 1));
+    syncing_ = was;
+}
+
 void CPositionSummaryFrame::FitUnsetWidths(bool headingsOnly) {
     const PsSettings& s = model_.Settings();
+    bool widened = false;
     syncing_ = true;
     for (int id = 0; id < kColumnCount; ++id) {
         if (s.Widths[static_cast<std::size_t>(id)] >= 0 || DefaultColumnWidth(id) <= 0)
@@ -502,9 +513,12 @@ void CPositionSummaryFrame::FitUnsetWidths(bool headingsOnly) {
         if (fit > view_->columnWidth(id + 1)) {
             view_->setColumnWidth(id + 1, fit);
             totals_->setColumnWidth(id + 1, fit);
+            widened = true;
         }
     }
     syncing_ = false;
+    if (widened)
+        FitFiller();
 }
 
 void CPositionSummaryFrame::ApplySettings() {
@@ -522,6 +536,7 @@ void CPositionSummaryFrame::ApplySettings() {
     }
     ApplyColumns(view_);
     ApplyColumns(totals_);
+    FitFiller();
     QPalette pal = view_->palette();
     pal.setColor(QPalette::Base, CPsDelegate::ToColor(s.Get(PsSettings::First)));
     view_->setPalette(pal);

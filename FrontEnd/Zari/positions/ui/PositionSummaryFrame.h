@@ -200,6 +200,9 @@ private:
     int AutoFitColumn(int listColumn, bool headingOnly = false) const;
     // Shown columns whose width the trader never set grow to fit their header and texts.
     void FitUnsetWidths(bool headingsOnly = false);
+    // The trailing filler column takes what the columns before it leave of the list's width, so the
+    // list scrolls sideways only when its columns do not fit.
+    void FitFiller();
     void ApplyTotalRowPos();
     void UpdateStatusPanes();
     // Escape's own work: ends a selection drag or the linking under way; false when neither runs.

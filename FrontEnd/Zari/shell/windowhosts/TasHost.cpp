@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/shell/windowhosts/TasHost.h"
 
+#include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
@@ -38,9 +39,12 @@ public:
         return m_Global.CGlobalCore::IsInternationalSymbol(s, false);
     }
     std::string NormalizeSymbol(const std::string& s) const override { return m_Global.NormalizeSymbol(s); }
+    // A print shows the trader's decimals, as every quote window does; only a price format that
+    // carries more decimals (a currency pair's) shows more.
     std::string FormatPrice(double value, int code) const override
     {
-        return m_Global.FormatNumber(value, CGlobalCore::DecimalsOfPriceCode(code));
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return m_Global.FormatNumber(value, QuotePriceDecimals(code, g ? g->Precision : 2));
     }
     bool RoundLots() const override
     {
