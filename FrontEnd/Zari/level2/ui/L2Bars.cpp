@@ -52,9 +52,14 @@ protected:
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             fontKey_.clear();
-        if (e->type() == QEvent::StyleChange)
-            setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
         QLabel::changeEvent(e);
+    }
+    // The style's polish clears the opaque mark; it is put back after every polish and style change.
+    bool event(QEvent* e) override {
+        const bool handled = QLabel::event(e);
+        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+            setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
+        return handled;
     }
 
 private:
@@ -85,6 +90,10 @@ std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
 // picture or a greyed label are drawn by the label itself.
 void CBarLabel::paintEvent(QPaintEvent* e) {
     if (!OwnSheet()) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) {  // a sheet came without a style change
+            setAttribute(Qt::WA_OpaquePaintEvent, false);
+            update();
+        }
         QLabel::paintEvent(e);
         return;
     }
@@ -223,7 +232,8 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
     }
     if (label->styleSheet() != style)
         label->setStyleSheet(style);
-    else if (kept != nullptr)
+    // A sheet set before the label is first shown reaches it without a style change.
+    if (kept != nullptr)
         kept->setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 

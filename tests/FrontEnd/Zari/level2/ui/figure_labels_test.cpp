@@ -173,6 +173,10 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
         CBboDlgBar bar;
         bar.resize(420, 30);
         bar.show();
+        QApplication::processEvents();
+        for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice, CBboDlgBar::kAskPrice,
+                       CBboDlgBar::kAskSize})
+            EXPECT_TRUE(bar.Control(id)->testAttribute(Qt::WA_OpaquePaintEvent)) << "polished, label " << id;
         const std::array<bool, 5> hilite{true, true, true, true, true};
         struct Quote {
             const char *bid, *bidSize, *last, *ask, *askSize;
@@ -188,7 +192,11 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
             QApplication::processEvents();
             for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice, CBboDlgBar::kAskPrice,
                            CBboDlgBar::kAskSize})
+            {
                 EXPECT_EQ(differing(bar.Control(id)), 0) << "skinned " << skinned << ", " << q.bid << ", label " << id;
+                // Shown and polished, a label on its own sheet draws all of itself: nothing under it.
+                EXPECT_TRUE(bar.Control(id)->testAttribute(Qt::WA_OpaquePaintEvent)) << q.bid << ", label " << id;
+            }
         }
         QLabel* bid = bar.Control(CBboDlgBar::kBidPrice);
         bid->setEnabled(false);
