@@ -347,8 +347,7 @@ void CDomeView::RepaintLadder() {
         return;
     FitPriceColumn();
     SyncLadderRows();
-    ladderGrid_->viewport()->update();
-    ladderGrid_->update();
+    ladderGrid_->viewport()->update();  // the cells; the grid's frame and bars draw themselves
 }
 
 void CDomeView::SetUpBookGrid(CGridCtrl* g) {

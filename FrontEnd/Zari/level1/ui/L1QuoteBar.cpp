@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QHeaderView>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -22,6 +23,7 @@ const char* const kHeaderEnglish[kL1QuoteColumns] = {"Symbol", "Last", "Change",
     "Volume", "%Chg", "Open", "LastSz", "Icons", "Time", "Ticks", "Ticks2", "Close", "Last Trade", "Prev Trade",
     "Spread", "ChgOpen", "%ChgOpen", "Price 1", "Price 2", "BidSz", "AskSz"};
 QColor Q(L1Rgb c) { return QColor(c.r, c.g, c.b); }
+const QColor kBarGround(24, 24, 24);  // the list's background in its style sheet
 
 // A tick cell: up green, down red, none dark.
 // A tick history entry is a colour (0x00BBGGRR); 0 leaves the segment unmarked.
@@ -157,6 +159,9 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
     setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); gridline-color: rgb(45,45,45); }");
+    // The list draws all of its viewport (paintEvent), so a quote's cells are drawn without the
+    // window, the bar and the viewport first drawing their grounds under them.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     QStringList titles;
     for (int c = 0; c < kL1QuoteColumns; ++c)
         titles << QString::fromStdString(kHeaderIds[c] ? GuiResText(kHeaderIds[c], kHeaderEnglish[c]) : "Spread");
@@ -184,6 +189,28 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
         if (!m_bSizing)
             m_bSharedWidths = false, m_bTraderSized = true; // the trader's own widths stay
     });
+}
+
+void CL1QuoteBar::paintEvent(QPaintEvent* event)
+{
+    // What no cell covers (past the last column, below the row) takes the list's ground here.
+    const QRect cells(-horizontalOffset(), -verticalOffset(), horizontalHeader()->length(), verticalHeader()->length());
+    const QRegion rest = event->region() - cells;
+    if (!rest.isEmpty()) {
+        QPainter p(viewport());
+        for (const QRect& r : rest)
+            p.fillRect(r, kBarGround);
+    }
+    QTableWidget::paintEvent(event);
+}
+
+bool CL1QuoteBar::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableWidget::viewportEvent(event);
+    // A style's polish may take the mark off.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
 }
 
 void CL1QuoteBar::ShareWidth()

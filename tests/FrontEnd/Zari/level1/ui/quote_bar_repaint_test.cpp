@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QStyledItemDelegate>
 #include <QPaintEvent>
@@ -150,6 +151,28 @@ TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
             EXPECT_EQ(differing, 0) << c.what << ", column " << col;
         }
     }
+}
+
+// The list draws all of its viewport itself: past the last column and below the row it shows its own
+// ground, and nothing is drawn under the cells (the window and the bar leave it to the list).
+TEST_F(QuoteBarRepaintFixture, TheListDrawsItsWholeViewport)
+{
+    QApplication::processEvents();
+    EXPECT_TRUE(bar.viewport()->testAttribute(Qt::WA_OpaquePaintEvent)) << "shown and polished";
+    const int right = bar.horizontalHeader()->length();
+    ASSERT_LT(right + 10, bar.viewport()->width()) << "the fixture leaves room past the last column";
+    bar.viewport()->repaint();
+    const QImage shown = bar.viewport()->grab().toImage();
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = right + 1; x < shown.width(); ++x)
+            wrong += shown.pixelColor(x, y) != QColor(24, 24, 24);
+    EXPECT_EQ(wrong, 0) << "past the last column";
+    const int below = bar.verticalHeader()->length();
+    for (int y = below + 1; y < shown.height(); ++y)
+        for (int x = 0; x < right; ++x)
+            wrong += shown.pixelColor(x, y) != QColor(24, 24, 24);
+    EXPECT_EQ(wrong, 0) << "below the row";
 }
 
 } // namespace
