@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <ctime>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -77,6 +78,15 @@ double CpuSeconds()
     ::getrusage(RUSAGE_SELF, &u);
     return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The UI thread's own CPU (the bench drives the event loop on it): the windows' share apart from
+// the quote connection's worker.
+double UiThreadCpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
 }
 
 int EnvInt(const char* name, int fallback)
@@ -334,10 +344,12 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     probe.seen.clear();
     const std::uint64_t folded0 = s.global.RecvQueue().FoldedTotal();
     const double cpu0 = CpuSeconds();
+    const double ui0 = UiThreadCpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     RunEventLoopFor(seconds * 1000);
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double cpu = CpuSeconds() - cpu0;
+    const double ui = UiThreadCpuSeconds() - ui0;
     // A quote folded into a later state of its key while it waited counts as taken: the window
     // shows what it carried.
     const double folded = static_cast<double>(s.global.RecvQueue().FoldedTotal() - folded0);
@@ -354,6 +366,7 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["model_p99_ms"] = probe.dispatched.PercentileMs(0.99);
     const double taken = static_cast<double>(probe.quotes) + folded;
     state.counters["cpu_ms_per_10k"] = taken > 0 ? cpu * 1000.0 * 10000.0 / taken : 0;
+    state.counters["ui_cpu_ms_per_10k"] = taken > 0 ? ui * 1000.0 * 10000.0 / taken : 0;
     state.counters["queued_at_end"] = static_cast<double>(s.global.RecvQueue().Count());
     state.counters["rss_mb"] = ResidentMb();
     state.counters["windows"] = static_cast<double>(s.windows.size());
