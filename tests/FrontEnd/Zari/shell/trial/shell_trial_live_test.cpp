@@ -1,7 +1,19 @@
 // A new trader's first moves with layouts, the hotkey editor, the subscription windows and the
 // log-in and password dialogs, from Zari's own start-up against the test server program on 127.0.0.1.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/login/LoginDlg.h"
+#include "FrontEnd/Zari/login/LoginRejectDlg.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "platform/ui/Timers.h"
+#include "FrontEnd/Zari/dialogs/RegTableDlg.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotkeyDialogs.h"
+#include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -14,11 +26,20 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QCheckBox>
+#include <QPointer>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QHeaderView>
+#include <QFormLayout>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -164,4 +185,274 @@ TEST_F(ShellTrialLive, ALayoutSavedAndOpenedAgainBringsItsWindowsBack)
     tvltest::SaveScreenshot(frame, "trial_layout_bar_button");
     EXPECT_EQ(bar->Button(0)->text().toStdString(), "Morning");
     EXPECT_EQ(bar->Model().Path(0), saved);
+}
+
+// A new trader's first hotkey: added in the editor with hotkeys switched on, it is listed again
+// when the editor is reopened, and pressed in a Level 1 window it sends its order.
+TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
+{
+    auto runSheet = [&](const std::function<void(COeSettingsSheet&, CHotkeysPage&)>& drive) {
+        tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+            CHotkeysPage* page = tvltest::ShowSheetPage<CHotkeysPage>(sheet, "Hotkey");
+            ASSERT_NE(page, nullptr) << "no hotkeys page in the sheet's tree";
+            QApplication::processEvents();
+            drive(sheet, *page);
+        });
+    };
+    runSheet([&](COeSettingsSheet& sheet, CHotkeysPage& page) {
+        tvltest::SaveScreenshot(&sheet, "trial_hotkeys_first");
+        auto* enable = FindCtrlAs<QCheckBox>(&page, 1303);
+        ASSERT_NE(enable, nullptr);
+        if (!enable->isChecked())
+            QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(8, enable->height() / 2));
+        ASSERT_TRUE(enable->isChecked());
+        bool added = false;
+        tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+            auto* dlg = qobject_cast<CAddEditHotkeyDlg*>(w);
+            ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
+            tvltest::SaveScreenshot(dlg, "trial_hotkeys_add_dialog");
+            tvltest::TypeInto(FindCtrl(dlg, 1529), "100");
+            QWidget* key = FindCtrl(dlg, 1377);
+            key->setFocus();
+            QTest::keyClick(key, Qt::Key_F6);
+            tvltest::SaveScreenshot(dlg, "trial_hotkeys_add_filled");
+            const int before = page.ListCtrl()->topLevelItemCount();
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+            added = page.ListCtrl()->topLevelItemCount() == before + 1;
+            dlg->reject();
+        });
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&page, 1090), Qt::LeftButton);
+        EXPECT_TRUE(added) << "the add dialog added no row";
+        tvltest::SaveScreenshot(&sheet, "trial_hotkeys_added");
+        page.ListCtrl()->header()->resizeSection(2, 231);
+        answers.SetDefault(IDNO);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    const CHotKeyRow* row = nullptr;
+    for (int id = 11000; id < 11100 && !row; ++id)
+        if (const CHotKeyRow* r = global.HotKeyTable().FindByCommand(id); r && r->Kind == 4 && r->VirtualKey == 117)
+            row = r;
+    ASSERT_NE(row, nullptr) << "the table has no F6 row after OK";
+
+    runSheet([&](COeSettingsSheet& sheet, CHotkeysPage& page) {
+        tvltest::SaveScreenshot(&sheet, "trial_hotkeys_reopened");
+        EXPECT_TRUE(FindCtrlAs<QCheckBox>(&page, 1303)->isChecked()) << "hotkeys came back switched off";
+        bool listed = false;
+        for (int i = 0; i < page.ListCtrl()->topLevelItemCount(); ++i)
+            listed = listed || page.ListCtrl()->topLevelItem(i)->text(0) == "F6";
+        EXPECT_TRUE(listed) << "F6 is not listed again";
+        EXPECT_EQ(page.ListCtrl()->header()->sectionSize(2), 231) << "the action column's width is lost";
+        sheet.reject();
+    });
+
+    auto* l1 = OpenFromMenu<CLevelOneFrame>(32775);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    tvltest::FillLevelOneTicket(l1);
+    answers.SetDefault(IDYES);
+    QWidget* qty = l1->FieldControl(L1Field::Qty);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F6);
+    PumpLive([] { return false; }, 500);
+    tvltest::SaveScreenshot(l1, "trial_hotkeys_l1_after_f6");
+    QTest::keyClick(qty, Qt::Key_F6, Qt::ControlModifier);
+    const COrderUpdateItem* sent = nullptr;
+    PumpLive([&] {
+        for (const auto& [key, item] : *global.ClientCache()->GetOrderMap('E'))
+            if (item && item->Sym == "MSFT" && item->RecordId > 0)
+                sent = item.get();
+        return sent != nullptr;
+    });
+    tvltest::SaveScreenshot(l1, "trial_hotkeys_l1_after_ctrl_f6");
+    ASSERT_NE(sent, nullptr) << "F6 sent nothing; last box: " << answers.LastText();
+}
+
+// A password changed from the File menu is the one the next log-in takes: logged off and in again
+// from the File menu, the trader gets in with it and is not asked for a password. The dialog names
+// the box of the password in use as the old one.
+TEST_F(ShellTrialLive, AChangedPasswordLogsInAfterLogOff)
+{
+    answers.Clear();
+    tvltest::RunModalCommand<QDialog>(frame, 33393, [&](QDialog& dlg) {
+        // The box of the password in use read "Password" beside "New password:" and "Confirm:".
+        auto* form = dlg.findChild<QFormLayout*>();
+        ASSERT_NE(form, nullptr);
+        auto* label = qobject_cast<QLabel*>(form->labelForField(FindCtrl(&dlg, 2316)));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text().toStdString(), "Old password:");
+        tvltest::TypeInto(FindCtrl(&dlg, 2316), "demo");
+        tvltest::TypeInto(FindCtrl(&dlg, 1001), "Newer7pass");
+        tvltest::TypeInto(FindCtrl(&dlg, 1002), "Newer7pass");
+        tvltest::SaveScreenshot(&dlg, "trial_password_change");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, IDOK), Qt::LeftButton);
+    });
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "the server did not answer the change";
+    EXPECT_EQ(answers.LastText(), "Password changed successfully.");
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 33360));
+    ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); }, 5000)) << "the log-off did not log off";
+    std::string modalSeen;
+    QTimer watch;
+    watch.setInterval(30);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* m = QApplication::activeModalWidget(); m && modalSeen.empty()) {
+            modalSeen = m->metaObject()->className();
+            tvltest::SaveScreenshot(m, "trial_password_relogin_modal");
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+        }
+    });
+    watch.start();
+    ASSERT_TRUE(ClickMenuCommand(frame, 32771));
+    EXPECT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 15000)) << "not logged in again";
+    EXPECT_EQ(modalSeen, "");
+    EXPECT_EQ(frame->m_strPassword, "Newer7pass");
+}
+
+namespace {
+
+// Zari started with the trader's id alone: the log-in dialog asks for the password.
+struct ShellTrialLogin : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+
+    void TearDown() override
+    {
+        if (frame)
+            app.ExitInstance(0);
+    }
+};
+
+} // namespace
+
+// A wrong password typed in the log-in dialog is refused with its reason, the dialog comes back
+// with the trader id still in it, and the right password gets in.
+TEST_F(ShellTrialLogin, AWrongPasswordInTheDialogIsRefusedAndTheRightOneGetsIn)
+{
+    ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+    std::vector<std::string> args = tvltest::ZariArgs(server);
+    args.erase(std::remove_if(args.begin(), args.end(), [](const std::string& a) { return a.rfind("/Password:", 0) == 0; }),
+               args.end());
+    int logins = 0, refusals = 0;
+    std::string refusal, traderShown;
+    QWidget* last = nullptr;
+    QTimer driver;
+    driver.setInterval(30);
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == last)
+            return;
+        last = modal;
+        if (auto* reject = qobject_cast<CLoginRejectDlg*>(modal)) {
+            ++refusals;
+            refusal = FindCtrlAs<QLabel>(reject, 1117)->text().toStdString();
+            tvltest::SaveScreenshot(reject, "trial_login_refused");
+            QTest::mouseClick(FindCtrlAs<QAbstractButton>(reject, IDOK), Qt::LeftButton);
+        } else if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
+            ++logins;
+            if (auto* id = FindCtrlAs<QLineEdit>(login, CLoginDlg::kIdcTraderId))
+                traderShown = id->text().toStdString();
+            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), logins == 1 ? "wrong" : "demo");
+            tvltest::SaveScreenshot(login, "trial_login_dialog_" + std::to_string(logins));
+            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
+        } else {
+            ADD_FAILURE() << "unexpected " << modal->metaObject()->className();
+        }
+    });
+    driver.start();
+    ASSERT_TRUE(app.InitInstance(args));
+    frame = app.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    EXPECT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 20000))
+        << "not logged in; refusals " << refusals << ", logins asked " << logins;
+    EXPECT_EQ(logins, 2);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(refusal, "Invalid user name or password.");
+    EXPECT_EQ(traderShown, "DEMO");
+    tvltest::SaveScreenshot(frame, "trial_login_in");
+}
+
+namespace {
+
+// Every text of a branch of the tree, depth first.
+QStringList TrialBranchTexts(const QTreeWidgetItem* item)
+{
+    QStringList texts;
+    for (int i = 0; i < item->childCount(); ++i)
+        texts << item->child(i)->text(0) << TrialBranchTexts(item->child(i));
+    return texts;
+}
+
+// The administration menu is there for a station started with /Admin.
+struct ShellTrialAdminLive : ShellTrialLive {
+    ShellTrialAdminLive() { extraArgs = {"/Admin"}; }
+};
+
+} // namespace
+
+// The subscription tables list the symbols of the open windows; after a window is closed, a
+// refresh no longer lists its symbol.
+TEST_F(ShellTrialAdminLive, TheSubscriptionTablesFollowTheWindowsOnRefresh)
+{
+    auto* l1 = OpenFromMenu<CLevelOneFrame>(32775);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    auto* l2 = OpenFromMenu<tvl::level2::CLevelTwoFrame>(32797);
+    ASSERT_NE(l2, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l2, 1008), "IBM");
+    PumpLive([&] { return l2->Symbol() == "IBM"; }, 5000);
+    PumpLive([] { return false; }, 1500);
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32810));
+    ASSERT_TRUE(PumpLive([&] { return frame->RegistrationTable() && frame->RegistrationTable()->isVisible(); }, 3000));
+    QPointer<QDialog> table = frame->RegistrationTable();
+    auto* tree = FindCtrlAs<QTreeWidget>(table, 1000);
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    tvltest::SaveScreenshot(table, "trial_subscriptions_open");
+    const QStringList frames = TrialBranchTexts(tree->topLevelItem(1));
+    EXPECT_FALSE(frames.filter("MSFT").isEmpty());
+    EXPECT_FALSE(frames.filter("IBM").isEmpty());
+
+    l1->close();
+    PumpLive([&] { return OpenFrameOf<CLevelOneFrame>(global) == nullptr; }, 3000);
+    PumpLive([] { return false; }, 500);
+    QTest::mouseClick(FindCtrlAs<QAbstractButton>(table, 1017), Qt::LeftButton);
+    tree->expandAll();
+    tvltest::SaveScreenshot(table, "trial_subscriptions_refreshed");
+    const QStringList after = TrialBranchTexts(tree->topLevelItem(1));
+    EXPECT_TRUE(after.filter("MSFT").isEmpty()) << after.join(", ").toStdString();
+    EXPECT_FALSE(after.filter("IBM").isEmpty());
+}
+
+// The trader's profile, changed from the Settings menu and confirmed, shows the change when the
+// profile is opened again.
+TEST_F(ShellTrialLive, AChangedProfileShowsItsChangeWhenReopened)
+{
+    std::string city, name;
+    tvltest::RunModalCommand<QDialog>(frame, 33443, [&](QDialog& dlg) {
+        tvltest::SaveScreenshot(&dlg, "trial_profile_first");
+        tvltest::TypeInto(FindCtrl(&dlg, 1670), "Dana Trader");
+        tvltest::TypeInto(FindCtrl(&dlg, 1005), "Springfield");
+        tvltest::SaveScreenshot(&dlg, "trial_profile_changed");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, IDOK), Qt::LeftButton);
+        EXPECT_FALSE(dlg.isVisible());
+    });
+    PumpLive([] { return false; }, 1500);
+    tvltest::RunModalCommand<QDialog>(frame, 33443, [&](QDialog& dlg) {
+        tvltest::SaveScreenshot(&dlg, "trial_profile_reopened");
+        name = FindCtrlAs<QLineEdit>(&dlg, 1670)->text().toStdString();
+        city = FindCtrlAs<QLineEdit>(&dlg, 1005)->text().toStdString();
+    });
+    EXPECT_EQ(name, "Dana Trader");
+    EXPECT_EQ(city, "Springfield");
 }
