@@ -80,9 +80,6 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
     if (m_Settings.QuickOeMode && !m_Settings.IsTemplate())
         ToggleQuickOeMode();
     UpdateColours();
-    // A numbered window keeps its defaults from the start, even if it is never saved.
-    WriteSettings(false, false, true);
-
     // Placement: at least 200 x 140; a new window while another is open leaves the place to the system.
     if (m_Settings.WindowPosCount == 4) {
         const int w = std::max(kMinWidth, m_Settings.WindowPos[2] - m_Settings.WindowPos[0]);
@@ -94,6 +91,10 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
         resize(std::max(kMinWidth + 60, sizeHint().width()), std::max(kMinHeight, sizeHint().height()));
     }
     setFixedSize(size());
+    // A numbered window keeps its defaults from the start, even if it is never saved. Written once
+    // placed: the write takes the window's rectangle, which before the placement is the toolkit's
+    // unplaced default and would stand in for the place read above.
+    WriteSettings(false, false, true);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
