@@ -34,6 +34,7 @@
 #include <QTreeWidget>
 #include <QHeaderView>
 #include <QFormLayout>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -169,8 +170,9 @@ TEST_F(ShellTrialLive, ALayoutSavedAndOpenedAgainBringsItsWindowsBack)
     // The layouts bar's add finds the layout in its own folder, and its button is named after it.
     auto* bar = frame->LayoutsBar();
     ASSERT_NE(bar, nullptr);
-    if (!bar->isVisible())
+    if (!bar->isVisible()) {
         ASSERT_TRUE(ClickMenuCommand(frame, 33444));
+    }
     ASSERT_TRUE(PumpLive([&] { return bar->isVisible(); }, 3000));
     bool seen = false;
     AnswerNextFileDialog("Morning", "trial_layout_bar_add", seen);
@@ -188,7 +190,8 @@ TEST_F(ShellTrialLive, ALayoutSavedAndOpenedAgainBringsItsWindowsBack)
 }
 
 // A new trader's first hotkey: added in the editor with hotkeys switched on, it is listed again
-// when the editor is reopened, and pressed in a Level 1 window it sends its order.
+// when the editor is reopened, and pressed in a Level 1 window it sends its order. The editor's
+// actions read whole: three read "Cancel Most Aggressiv..." alike.
 TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
 {
     auto runSheet = [&](const std::function<void(COeSettingsSheet&, CHotkeysPage&)>& drive) {
@@ -201,6 +204,15 @@ TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
     };
     runSheet([&](COeSettingsSheet& sheet, CHotkeysPage& page) {
         tvltest::SaveScreenshot(&sheet, "trial_hotkeys_first");
+        // Each action reads whole: "Cancel Most Aggressive ..." and its two kin read alike, cut.
+        const QFontMetrics metrics(page.ListCtrl()->font());
+        std::string cut;
+        for (int i = 0; i < page.ListCtrl()->topLevelItemCount(); ++i) {
+            const QString action = page.ListCtrl()->topLevelItem(i)->text(2);
+            if (metrics.horizontalAdvance(action) + 8 > page.ListCtrl()->header()->sectionSize(2))
+                cut += "\"" + action.toStdString() + "\" ";
+        }
+        EXPECT_EQ(cut, "") << "cut in a column " << page.ListCtrl()->header()->sectionSize(2) << " wide";
         auto* enable = FindCtrlAs<QCheckBox>(&page, 1303);
         ASSERT_NE(enable, nullptr);
         if (!enable->isChecked())
@@ -455,4 +467,62 @@ TEST_F(ShellTrialLive, AChangedProfileShowsItsChangeWhenReopened)
     });
     EXPECT_EQ(name, "Dana Trader");
     EXPECT_EQ(city, "Springfield");
+}
+
+// Every kind of window of the Windows menu comes back from a saved layout at its place and size
+// (the advanced order entry, which a layout does not reopen, aside). The compact order entry came
+// back at the toolkit's 640 by 480 in the corner: it wrote its unplaced rectangle over the place it
+// had read before placing itself. The trade summary, top ten, both feeds, clock, mail and options
+// order entry windows crept by their frame or grew by it at each reopening: each saved one of its
+// frame or inner rectangles and placed the other.
+TEST_F(ShellTrialLive, EveryWindowKindComesBackFromALayout)
+{
+    const unsigned commands[] = {32775, 32797, 32808, 32781, 32779, 33394, 32839, 32845, 32784, 32859, 32857,
+                                 32786, 33222, 32782, 32842, 32812, 32836, 32844, 32854, 33475, 33471, 33369,
+                                 33395, 32941, 33239, 32931, 33167, 33169, 33259};
+    struct Seen { std::string cls; QRect place; };
+    std::vector<Seen> before;
+    int x = 0;
+    for (unsigned c : commands) {
+        const auto n = global.m_FrameList.size();
+        ASSERT_TRUE(ClickMenuCommand(frame, c));
+        PumpLive([&] { return global.m_FrameList.size() > n; }, 4000);
+        PumpLive([] { return false; }, 150);
+        ASSERT_GT(global.m_FrameList.size(), n) << "command " << c << " opened no window";
+        CBaseFrame* w = global.m_FrameList.back();
+        w->move(20 + (x % 7) * 37, 30 + (x % 5) * 29);
+        ++x;
+        PumpLive([] { return false; }, 50);
+        before.push_back({w->metaObject()->className(), w->geometry()});
+    }
+    ASSERT_TRUE(AnswerFileDialog(32828, "Everything", "trial_layout_everything"));
+    PumpLive([] { return false; }, 500);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32830));
+    EXPECT_TRUE(PumpLive([&] { return OpenWindows() == 0; }, 5000)) << OpenWindows() << " windows left by Close All";
+    ASSERT_TRUE(AnswerFileDialog(32826, "Everything", "trial_layout_everything_open"));
+    PumpLive([&] { return OpenWindows() >= static_cast<int>(before.size()); }, 20000);
+    PumpLive([] { return false; }, 1000);
+    std::vector<Seen> after;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (f != frame && f->isVisible()) {
+            after.push_back({f->metaObject()->className(), f->geometry()});
+            if (after.back().cls == "CMiniOeFrame")
+                tvltest::SaveScreenshot(f, "trial_layout_compact_oe_back");
+        }
+    for (const Seen& b : before) {
+        auto it = std::find_if(after.begin(), after.end(), [&](const Seen& a) { return a.cls == b.cls && a.place == b.place; });
+        if (it == after.end()) {
+            std::string others;
+            for (const Seen& a : after)
+                if (a.cls == b.cls)
+                    others += " " + std::to_string(a.place.x()) + "," + std::to_string(a.place.y()) + " " +
+                              std::to_string(a.place.width()) + "x" + std::to_string(a.place.height());
+            ADD_FAILURE() << b.cls << " at " << b.place.x() << "," << b.place.y() << " " << b.place.width() << "x"
+                          << b.place.height() << " not back; same kind:" << others;
+        } else {
+            after.erase(it);
+        }
+    }
+    for (const Seen& a : after)
+        ADD_FAILURE() << "extra " << a.cls;
 }
