@@ -69,7 +69,10 @@ struct ShellTrialLive : tvltest::LiveZariTest {
     // Return, after a picture of it; `seen` is set once it came.
     void AnswerNextFileDialog(const std::string& name, const std::string& shot, bool& seen)
     {
-        filePoll = [this, name, shot, &seen] {
+        const int generation = ++filePolls;
+        filePoll = [this, generation, name, shot, &seen] {
+            if (generation != filePolls)
+                return; // given up or taken over by a later answer
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) {
                 QTimer::singleShot(20, filePoll);
@@ -96,7 +99,10 @@ struct ShellTrialLive : tvltest::LiveZariTest {
         };
         QTimer::singleShot(0, filePoll);
     }
+    // Stops the answer that is still waiting for its dialog.
+    void StopAnsweringFileDialogs() { ++filePolls; }
     std::function<void()> filePoll;
+    int filePolls = 0;
 
     // Clicks the menu command that runs a file dialog and answers it with the name.
     bool AnswerFileDialog(unsigned command, const std::string& name, const std::string& shot)
@@ -149,6 +155,16 @@ TEST_F(ShellTrialLive, ALayoutSavedAndOpenedAgainBringsItsWindowsBack)
     EXPECT_EQ(frame->windowTitle().toStdString().rfind("DEMO - [Morning.lyt]", 0), 0u)
         << frame->windowTitle().toStdString();
 
+    // The plain save writes the layout saved as, without asking for a name again.
+    answers.Clear();
+    bool asked = false;
+    AnswerNextFileDialog("Other", "trial_layout_save_asked", asked);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32827));
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000));
+    EXPECT_FALSE(asked) << "Save Layout asked for a name";
+    EXPECT_EQ(answers.LastText(), "The layout " + saved + " has been saved.");
+    StopAnsweringFileDialogs();
+
     ASSERT_TRUE(ClickMenuCommand(frame, 32830));
     EXPECT_TRUE(PumpLive([&] { return OpenWindows() == 0; }, 5000)) << OpenWindows() << " windows left by Close All";
 
@@ -187,6 +203,14 @@ TEST_F(ShellTrialLive, ALayoutSavedAndOpenedAgainBringsItsWindowsBack)
     tvltest::SaveScreenshot(frame, "trial_layout_bar_button");
     EXPECT_EQ(bar->Button(0)->text().toStdString(), "Morning");
     EXPECT_EQ(bar->Model().Path(0), saved);
+
+    // Its button brings the layout's windows back after Close All.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32830));
+    ASSERT_TRUE(PumpLive([&] { return OpenWindows() == 0; }, 5000));
+    QTest::mouseClick(bar->Button(0), Qt::LeftButton);
+    EXPECT_TRUE(PumpLive([&] { return OpenWindows() == 2; }, 10000)) << OpenWindows() << " windows after the button";
+    if (auto* back = OpenFrameOf<CLevelOneFrame>(global))
+        EXPECT_EQ(back->geometry(), l1Place);
 }
 
 // A new trader's first hotkey: added in the editor with hotkeys switched on, it is listed again
@@ -218,6 +242,11 @@ TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
         if (!enable->isChecked())
             QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(8, enable->height() / 2));
         ASSERT_TRUE(enable->isChecked());
+        auto* mode = FindCtrlAs<QComboBox>(&page, 1418);
+        auto* modifier = FindCtrlAs<QComboBox>(&page, 1420);
+        ASSERT_TRUE(mode && modifier);
+        mode->setCurrentIndex(mode->findText("Add"));
+        modifier->setCurrentIndex(modifier->findText("Replace"));
         bool added = false;
         tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
             auto* dlg = qobject_cast<CAddEditHotkeyDlg*>(w);
@@ -249,6 +278,8 @@ TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
     runSheet([&](COeSettingsSheet& sheet, CHotkeysPage& page) {
         tvltest::SaveScreenshot(&sheet, "trial_hotkeys_reopened");
         EXPECT_TRUE(FindCtrlAs<QCheckBox>(&page, 1303)->isChecked()) << "hotkeys came back switched off";
+        EXPECT_EQ(FindCtrlAs<QComboBox>(&page, 1418)->currentText().toStdString(), "Add");
+        EXPECT_EQ(FindCtrlAs<QComboBox>(&page, 1420)->currentText().toStdString(), "Replace");
         bool listed = false;
         for (int i = 0; i < page.ListCtrl()->topLevelItemCount(); ++i)
             listed = listed || page.ListCtrl()->topLevelItem(i)->text(0) == "F6";
