@@ -80,6 +80,9 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
     if (m_Settings.QuickOeMode && !m_Settings.IsTemplate())
         ToggleQuickOeMode();
     UpdateColours();
+    // A numbered window keeps its defaults from the start, even if it is never saved.
+    WriteSettings(false, false, true);
+
     // Placement: at least 200 x 140; a new window while another is open leaves the place to the system.
     if (m_Settings.WindowPosCount == 4) {
         const int w = std::max(kMinWidth, m_Settings.WindowPos[2] - m_Settings.WindowPos[0]);
@@ -91,10 +94,6 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
         resize(std::max(kMinWidth + 60, sizeHint().width()), std::max(kMinHeight, sizeHint().height()));
     }
     setFixedSize(size());
-    // A numbered window keeps its defaults from the start, even if it is never saved. Written once
-    // placed: the write takes the window's rectangle, which before the placement is the toolkit's
-    // unplaced default and would stand in for the place read above.
-    WriteSettings(false, false, true);
 
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
@@ -797,9 +796,13 @@ void CMiniOeFrame::WriteSettings(bool unsubscribe, bool toTemplate, bool default
         RequestQuote(m_strSymbol, false);
     if (m_Services.SettingsFile.empty())
         return;
-    m_Settings.Symbol = m_strSymbol;
-    m_Settings.LinkGroup = GetLinkGroup();
-    FrameRectInto(m_Settings.WindowPos);
+    // The defaults written at construction leave the symbol, group and place read from the section
+    // alone: the window has none of its own yet, and taking its unplaced state would lose them.
+    if (!defaultsOnly) {
+        m_Settings.Symbol = m_strSymbol;
+        m_Settings.LinkGroup = GetLinkGroup();
+        FrameRectInto(m_Settings.WindowPos);
+    }
     m_Settings.Commas = m_Options.Commas;
     WriteMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), toTemplate, defaultsOnly,
                      m_Settings.ControlBars[0] != 0, m_Settings.ControlBars[1] != 0,

@@ -557,3 +557,52 @@ TEST_F(ShellTrialLive, EveryWindowKindComesBackFromALayout)
     for (const Seen& a : after)
         ADD_FAILURE() << "extra " << a.cls;
 }
+
+// Each window of a symbol comes back from a layout on the symbol it was left on: the compact
+// order entry came back empty, as its first write of its defaults took its still empty symbol over
+// the one its section held.
+TEST_F(ShellTrialLive, EachSymbolWindowComesBackOnItsSymbol)
+{
+    const std::string future = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(future.empty()) << "no ES contract listed";
+    const std::pair<unsigned, std::string> windows[] = {{32808, "MSFT"}, {32931, future},  {33394, "IBM"},
+                                                        {32845, "MSFT"}, {33167, "MSFT"}, {32797, "IBM"},
+                                                        {32775, "MSFT"}};
+    std::vector<std::pair<std::string, std::string>> before;
+    for (const auto& [command, symbol] : windows) {
+        const auto n = global.m_FrameList.size();
+        ASSERT_TRUE(ClickMenuCommand(frame, command));
+        ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() > n; }, 4000)) << command;
+        CBaseFrame* w = global.m_FrameList.back();
+        (void)QTest::qWaitForWindowExposed(w);
+        // The symbol box: the window's combo, the compact order entry's field, the chart's edit.
+        QWidget* box = FindCtrlAs<QComboBox>(w, 1008);
+        if (!box)
+            box = command == 32845 ? FindCtrl(w, 1308) : w->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr) << w->metaObject()->className() << " has no symbol box";
+        box->setFocus();
+        QTest::keyClicks(box, QString::fromStdString(symbol));
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(PumpLive([&] { return w->LinkSymbol() == symbol; }, 4000)) << w->metaObject()->className();
+        before.emplace_back(w->metaObject()->className(), symbol);
+    }
+    ASSERT_TRUE(AnswerFileDialog(32828, "Symbols", "trial_layout_symbols"));
+    ASSERT_TRUE(AnswerFileDialog(32826, "Symbols", "trial_layout_symbols_open"));
+    PumpLive([&] { return OpenWindows() >= static_cast<int>(before.size()); }, 20000);
+    std::vector<std::pair<std::string, std::string>> after;
+    PumpLive([&] {
+        after.clear();
+        for (CBaseFrame* f : global.m_FrameList)
+            if (f != frame && f->isVisible())
+                after.emplace_back(f->metaObject()->className(), f->LinkSymbol());
+        std::sort(after.begin(), after.end());
+        auto wanted = before;
+        std::sort(wanted.begin(), wanted.end());
+        return after == wanted;
+    }, 5000);
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(after, before);
+    for (CBaseFrame* f : global.m_FrameList)
+        if (f != frame && std::string(f->metaObject()->className()) == "CMiniOeFrame")
+            tvltest::SaveScreenshot(f, "trial_layout_compact_oe_symbol_back");
+}
