@@ -16,7 +16,8 @@ namespace tvl::login {
 // The login dialogs' own labels and buttons in the language table.
 constexpr unsigned kIdsTraderIdLabel = 61710, kIdsPasswordLabel = 61711, kIdsReplaceLogin = 61712,
                    kIdsLoginButton = 61713, kIdsCancel = 61714, kIdsOk = 61715, kIdsShowLog = 61716,
-                   kIdsRetryHint = 61717, kIdsNewPasswordLabel = 61718, kIdsConfirmLabel = 61719;
+                   kIdsRetryHint = 61717, kIdsNewPasswordLabel = 61718, kIdsConfirmLabel = 61719,
+                   kIdsOldPasswordLabel = 64420;
 
 // The warning box owned by the dialog, then the focus on the field.
 void WarnAndFocus(QDialog* dialog, unsigned textId, unsigned captionId, QWidget* focus);

@@ -38,7 +38,8 @@ CEditPasswordDlg::CEditPasswordDlg(const std::string& currentPassword, bool stri
     m_pHint->setWordWrap(true);
 
     auto* form = new QFormLayout;
-    form->addRow(QString::fromStdString(LoadResString(6592)), m_pOld);
+    // The box of the password in use says so beside the new one and its confirmation.
+    form->addRow(tvl::login::ResText(tvl::login::kIdsOldPasswordLabel), m_pOld);
     form->addRow(tvl::login::ResText(tvl::login::kIdsNewPasswordLabel), m_pNew);
     form->addRow(tvl::login::ResText(tvl::login::kIdsConfirmLabel), m_pConfirm);
     auto* layout = new QVBoxLayout(this);

@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/mainframe/MainMenus.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFileDialog.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/control/GeneralMsg.h"
@@ -305,10 +306,9 @@ bool CMainFrame::RunCommand(unsigned id)
     case 33471: o.OpenImbMon(); return true;
     case 33475: o.OpenScanner(false); return true;
     case 32826: {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), QString(), QString(), nullptr,
-                                                       QFileDialog::DontUseNativeDialog);
-        if (!f.isEmpty()) {
-            layouts.LoadLayout(f.toStdString());
+        const std::string f = tvl::windows::ChooseLayoutFile(this, tvl::windows::LayoutFileUse::Open);
+        if (!f.empty()) {
+            layouts.LoadLayout(f);
             m_Global.m_Settings.CurrentLayoutFile = layouts.CurrentLayout();
         }
         return true;
@@ -320,10 +320,11 @@ bool CMainFrame::RunCommand(unsigned id)
         }
         [[fallthrough]];
     case 32828: {
-        const QString f = QFileDialog::getSaveFileName(this, QString(), QString(), QString(), nullptr,
-                                                       QFileDialog::DontUseNativeDialog);
-        if (!f.isEmpty())
-            layouts.BeginLayoutChange(f.toStdString());
+        const std::string f = tvl::windows::ChooseLayoutFile(this, tvl::windows::LayoutFileUse::Save);
+        if (!f.empty()) {
+            layouts.BeginLayoutChange(f);
+            m_Global.m_Settings.CurrentLayoutFile = layouts.CurrentLayout();
+        }
         return true;
     }
     case 32830: {

@@ -681,6 +681,8 @@ void CLevelOneFrame::OnLinkCycleTimer()
         BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
 }
 
+void CLevelOneFrame::CloseWindow() { close(); }
+
 void CLevelOneFrame::SaveAndClose(int number)
 {
     SaveSettings(number);

@@ -210,6 +210,8 @@ public:
     void OnLinkCycleTimer() override;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
     void SaveAndClose(int number) override;
+    // Close All, a layout being loaded and a disconnect close the window without saving it.
+    void CloseWindow() override;
 
     // The keys before the form sees them; true when the key was consumed.
     bool PreTranslateKey(QKeyEvent* e, QObject* target);

@@ -57,8 +57,9 @@ bool CUtilityFrame::ApplyFrameKeys(const FrameKeys& keys) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     if (!keys.windowPos)
         return false;
+    // The frame's corner and the inner size, as StoreFrame keeps them.
     const FrameRect& r = *keys.windowPos;
-    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    PlaceWindow({r.left, r.top, r.right, r.bottom}, true);
     return true;
 }
 

@@ -12,9 +12,12 @@
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/VirtualKeys.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -232,6 +235,22 @@ void CHotkeysPage::OnResetColumns()
     m_settings = nullptr;
     LoadColumns();
     m_settings = keep;
+    FitActionColumn();
+}
+
+// Several actions differ only at their ends ("Cancel Most Aggressive ..."): cut to the default
+// width they read alike.
+void CHotkeysPage::FitActionColumn()
+{
+    constexpr int kActionColumn = 2, kPadding = 12;
+    if (m_widths[kActionColumn] > 0)
+        return;
+    const QFontMetrics metrics(m_tree->font());
+    int longest = 0;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(m_tree->topLevelItem(i)->text(kActionColumn)));
+    QHeaderView* h = m_tree->header();
+    h->resizeSection(kActionColumn, std::max(h->sectionSize(kActionColumn), longest + kPadding));
 }
 
 void CHotkeysPage::OnInitDialog()
@@ -259,6 +278,7 @@ void CHotkeysPage::OnInitDialog()
     m_enable->setChecked(Enable);
     m_levelOne->setChecked(LevelOne);
     Refresh();
+    FitActionColumn();
     ApplyEnableState();
     if (loaded.keyWarning)
         XMessageBox(this, LoadResString(4547), LoadResString(4548), MB_OK | MB_ICONWARNING);

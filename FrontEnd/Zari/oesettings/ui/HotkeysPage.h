@@ -76,6 +76,8 @@ private:
     int Exec(QDialog& d);
     void LoadColumns();
     void StoreColumns();
+    // Without a stored width the action column opens wide enough for the longest action listed.
+    void FitActionColumn();
 
     CGlobalSettings* m_settings;
     CHotkeyList m_list;

@@ -807,9 +807,8 @@ void COptionsOeFrame::SaveTo(const std::string& section)
     m_strSection = section;
     const std::string file = SettingsFileFor(section);
     if (!isMinimized() && !isMaximized()) {
-        const QRect g = geometry();
-        m_Shell.WriteText(section, "WindowPos",
-                          Format("%d %d %d %d", g.left(), g.top(), g.left() + g.width(), g.top() + g.height()), file);
+        // The frame's corner and the inner size: the window is moved by its frame and sized inside.
+        m_Shell.WriteText(section, "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()), file);
     }
     m_Shell.WriteText(section, "ControlBars",
                       Format("%d,%d,0,%d", m_bShowTitle ? 1 : 0, m_bMenu ? 1 : 0, m_bShowStatus ? 1 : 0), file);

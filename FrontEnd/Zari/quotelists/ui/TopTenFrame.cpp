@@ -691,8 +691,8 @@ void CTopTenFrame::WriteSettings(const std::string& section, bool closing)
     WritePrivateProfileString(sec, "SearchType", std::to_string(m_nKind).c_str(), file.c_str());
     WritePrivateProfileString(sec, "MarketSearch", std::to_string(m_nMarket).c_str(), file.c_str());
     if (!isMinimized() && !isMaximized()) {
-        const QRect g = frameGeometry();
-        const std::string pos = Format("%d %d %d %d", g.left(), g.top(), g.right() + 1, g.bottom() + 1);
+        // The frame's corner and the inner size, as PlaceWindow puts them back.
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         WritePrivateProfileString(m_strSection.c_str(), "WindowPos", pos.c_str(), file.c_str());
         WritePrivateProfileString("TopTen-0", "WindowPos", pos.c_str(), file.c_str());
     }

@@ -64,6 +64,8 @@ void CLayoutFiles::BeginLayoutChange(const std::string& layout)
     m_Host.SetLayoutChangeFlag(true);
     m_bChanging = true;
     m_strChangeTarget = layout;
+    // The layout saved becomes the current one: the next plain save and the exit write to it.
+    m_strCurrentLayout = layout;
     m_nAnswers = 0;
     m_Opener.ResetWindowCounters();
     m_Host.SaveMainWindowSettings();

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFileDialog.h"
 #include "FrontEnd/Zari/shell/windows/LayoutOrderDlg.h"
 #include "gui/controls/TvlButton.h"
 #include "platform/core/Paths.h"
@@ -20,20 +21,7 @@ namespace tvl::windows {
 namespace {
 constexpr const char* kGlobalIni = ".\\$TvlGlobal.ini";
 constexpr const char* kKey = "LayoutButtons";
-constexpr int kFilterText = 3356;
-constexpr int kDefaultExtText = 3357;
 constexpr int kBarHeight = 24;
-
-// "Name (*.a)|*.a|All (*.*)|*.*||" as a Qt filter "Name (*.a);;All (*.*)".
-QString QtFilter(const std::string& filter)
-{
-    QStringList names;
-    const QStringList parts = QString::fromStdString(filter).split('|');
-    for (int i = 0; i + 1 < parts.size(); i += 2)
-        if (!parts[i].isEmpty())
-            names << parts[i];
-    return names.join(";;");
-}
 } // namespace
 
 CLayoutsBar::CLayoutsBar(QWidget* parent) : QWidget(parent)
@@ -87,21 +75,7 @@ void CLayoutsBar::BuildButtons()
 
 std::string CLayoutsBar::DefaultChooseFile(const std::string& initial)
 {
-    std::string start = initial;
-    if (start == ".\\Layouts\\.lyt")
-        start = tvl::MapPathAbsolute(".\\Layouts\\");
-    QFileDialog dialog(this, QString(), QString::fromStdString(start), QtFilter(LoadResString(kFilterText)));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(QString::fromStdString(LoadResString(kDefaultExtText)));
-    int result = 0;
-    if (auto* frames = tvl::frames::GetFrameList())
-        result = frames->DoModal(&dialog, 0, true);
-    else
-        result = dialog.exec() == QDialog::Accepted ? IDOK : IDCANCEL;
-    if (result != IDOK && result != QDialog::Accepted)
-        return {};
-    const QStringList files = dialog.selectedFiles();
-    return files.isEmpty() ? std::string() : files.front().toStdString();
+    return ChooseLayoutFile(this, LayoutFileUse::Open, initial);
 }
 
 void CLayoutsBar::Warn(const std::string& text)

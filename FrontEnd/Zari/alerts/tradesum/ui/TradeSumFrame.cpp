@@ -331,7 +331,7 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
     int l = 0, t = 0, r = 0, b = 0;
     if (std::sscanf(GetPrivateProfileString(sec, "WindowPos", "", f.c_str()).c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 &&
         r > l && b > t)
-        setGeometry(l, t, r - l, b - t);
+        PlaceWindow({l, t, r, b}, true); // the frame's corner, the inner size
     else
         resize(650, 400);
 }
@@ -758,9 +758,10 @@ void CTradeSumFrame::WriteSettings(const std::string& section) {
     const std::string f = m_Shell.SettingsFile();
     const char* s = section.c_str();
     if (!isMinimized() && !isMaximized()) {
-        const QRect r = frameGeometry();
+        // The frame's corner and the inner size: placed back so, the window neither creeps nor grows.
+        const tvl::frames::WindowPlace r = WindowPlaceNow();
         char pos[64];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
         char orders[32], totals[32];
         std::snprintf(orders, sizeof orders, "%d %d", m_pOrders->width(), m_pOrders->height());
         std::snprintf(totals, sizeof totals, "%d %d", m_pTotals->width(), m_pTotals->height());

@@ -796,9 +796,13 @@ void CMiniOeFrame::WriteSettings(bool unsubscribe, bool toTemplate, bool default
         RequestQuote(m_strSymbol, false);
     if (m_Services.SettingsFile.empty())
         return;
-    m_Settings.Symbol = m_strSymbol;
-    m_Settings.LinkGroup = GetLinkGroup();
-    FrameRectInto(m_Settings.WindowPos);
+    // The defaults written at construction leave the symbol, group and place read from the section
+    // alone: the window has none of its own yet, and taking its unplaced state would lose them.
+    if (!defaultsOnly) {
+        m_Settings.Symbol = m_strSymbol;
+        m_Settings.LinkGroup = GetLinkGroup();
+        FrameRectInto(m_Settings.WindowPos);
+    }
     m_Settings.Commas = m_Options.Commas;
     WriteMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), toTemplate, defaultsOnly,
                      m_Settings.ControlBars[0] != 0, m_Settings.ControlBars[1] != 0,

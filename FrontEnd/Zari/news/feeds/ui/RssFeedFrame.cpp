@@ -397,9 +397,8 @@ void CRssFeedFrame::WriteSection(const std::string& section)
         WritePrivateProfileString(section.c_str(), key, value.c_str(), file.c_str());
     };
     if (!isMinimized() && !isMaximized()) {
-        const QRect g = frameGeometry();
-        const std::string pos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
-                                std::to_string(g.right() + 1) + " " + std::to_string(g.bottom() + 1);
+        // The frame's corner and the inner size, as PlaceWindow puts them back.
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         const QList<int> outer = m_pOuter->sizes(), inner = m_pInner->sizes();
         const std::string panes = std::to_string(outer.value(0)) + " " + std::to_string(height()) + " " +
                                   std::to_string(outer.value(1)) + " " + std::to_string(inner.value(0)) + " " +

@@ -316,9 +316,8 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
         WritePrivateProfileString(section.c_str(), key, value.c_str(), file.c_str());
     };
     if (!isMinimized() && !isMaximized()) {
-        const QRect g = frameGeometry();
-        const std::string pos = std::to_string(g.left()) + " " + std::to_string(g.top()) + " " +
-                                std::to_string(g.right() + 1) + " " + std::to_string(g.bottom() + 1);
+        // The frame's corner and the inner size, as PlaceWindow puts them back.
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         write("WindowPos", pos);
         WritePrivateProfileString("SeekingAlpha-0", "WindowPos", pos.c_str(), file.c_str());
     }
