@@ -57,6 +57,20 @@ Frame* OpenFrameOf(CGlobal& global)
     return nullptr;
 }
 
+// Clicks the menu command and waits up to 5 s for a window of the frame class to open, then for it
+// to be shown; null when none opened.
+template <class Frame>
+Frame* OpenFromMenu(CMainFrame* frame, CGlobal& global, unsigned command)
+{
+    if (!ClickMenuCommand(frame, command))
+        return nullptr;
+    Frame* w = nullptr;
+    PumpLive([&] { return (w = OpenFrameOf<Frame>(global)) != nullptr; }, 5000);
+    if (w)
+        (void)QTest::qWaitForWindowExposed(w);
+    return w;
+}
+
 // Clicks the menu command that runs a modal dialog of the class and drives the dialog once it is up
 // (it is rejected afterwards when still open). `closed` runs as soon as the command returns, before
 // any further event is handled. Fails the test when the dialog did not open and close.

@@ -39,13 +39,7 @@ struct MainTrialLive : tvltest::LiveZariTest {
     template <class Frame>
     Frame* OpenFromMenu(unsigned command)
     {
-        if (!ClickMenuCommand(frame, command))
-            return nullptr;
-        Frame* w = nullptr;
-        PumpLive([&] { return (w = OpenFrameOf<Frame>(global)) != nullptr; }, 5000);
-        if (w)
-            (void)QTest::qWaitForWindowExposed(w);
-        return w;
+        return tvltest::OpenFromMenu<Frame>(frame, global, command);
     }
 };
 
