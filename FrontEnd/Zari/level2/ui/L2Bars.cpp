@@ -98,7 +98,9 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
         return;
     }
     const QString shown = text();
-    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
+    // Tabs and line breaks are the label's own (it expands tabs and breaks lines).
+    const bool plain = (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'))) &&
+                       !shown.contains(u'\t') && !shown.contains(u'\n');
     {
         QPainter p(this);
         p.fillRect(rect(), ColorRefToQColor(back));
@@ -135,7 +137,7 @@ std::pair<QSize, QSize> CBarLabel::OneLineSizes(const QFontMetrics& fm) const {
     const QString shown = text();
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
     if (!plain || wordWrap() || frameWidth() != 0 || indent() > 0 || (buddy() != nullptr && shown.contains(u'&')) ||
-        shown.contains(u'\n'))
+        shown.contains(u'\n') || shown.contains(u'\t'))
         return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
     const int extra = 2 * margin();
     const QMargins m = contentsMargins();

@@ -130,7 +130,8 @@ TEST(L2FigureLabels, TheLabelsStandWhereTheirTextsPutThemAndSameSizeTextsLayNoth
 TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
     CLevelOneDlgBar bar;
     bar.show();
-    const char* const texts[] = {"", "1", "10.25", "1234567.00", "\u25B2", "<b>bold</b>", "a&b", "a rather long text"};
+    const char* const texts[] = {"", "1", "10.25", "1234567.00", "\u25B2", "<b>bold</b>", "a&b", "a rather long text",
+                                 "a\ttab", "two\nlines"};
     QFont bigger = bar.font();
     bigger.setPointSize(bigger.pointSize() + 5);
     for (int round = 0; round < 3; ++round)
