@@ -3,25 +3,24 @@
 
 #include <QWidget>
 
-CSteadyHBoxLayout::State CSteadyHBoxLayout::Snapshot() const
+CSteadyHBoxLayout::ItemState CSteadyHBoxLayout::ItemAt(int i) const
 {
-    State s;
-    s.valid = true;
-    const int n = count();
-    s.items.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        QLayoutItem* item = itemAt(i);
-        ItemState is;
-        is.hint = item->sizeHint();
-        is.min = item->minimumSize();
-        is.max = item->maximumSize();
-        is.expanding = static_cast<int>(item->expandingDirections());
-        is.alignment = static_cast<int>(item->alignment());
-        is.stretch = stretch(i);
-        is.empty = item->isEmpty();
-        is.heightForWidth = item->hasHeightForWidth();
-        s.items.push_back(is);
-    }
+    QLayoutItem* item = itemAt(i);
+    ItemState is;
+    is.hint = item->sizeHint();
+    is.min = item->minimumSize();
+    is.max = item->maximumSize();
+    is.expanding = static_cast<int>(item->expandingDirections());
+    is.alignment = static_cast<int>(item->alignment());
+    is.stretch = stretch(i);
+    is.empty = item->isEmpty();
+    is.heightForWidth = item->hasHeightForWidth();
+    return is;
+}
+
+CSteadyHBoxLayout::OwnState CSteadyHBoxLayout::Own() const
+{
+    OwnState s;
     s.margins = contentsMargins();
     s.spacing = spacing();
     s.direction = static_cast<int>(direction());
@@ -32,9 +31,32 @@ CSteadyHBoxLayout::State CSteadyHBoxLayout::Snapshot() const
     return s;
 }
 
+CSteadyHBoxLayout::State CSteadyHBoxLayout::Snapshot() const
+{
+    State s;
+    s.valid = true;
+    const int n = count();
+    s.items.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i)
+        s.items.push_back(ItemAt(i));
+    s.own = Own();
+    return s;
+}
+
+bool CSteadyHBoxLayout::SameAsLast() const
+{
+    const int n = count();
+    if (!m_Last.valid || n != static_cast<int>(m_Last.items.size()) || !(Own() == m_Last.own))
+        return false;
+    for (int i = 0; i < n; ++i)
+        if (!(ItemAt(i) == m_Last.items[static_cast<std::size_t>(i)]))
+            return false;
+    return true;
+}
+
 void CSteadyHBoxLayout::invalidate()
 {
-    if (m_Last.valid && Snapshot() == m_Last)
+    if (SameAsLast())
         return;
     m_Last.valid = false;
     ++m_nInvalidations;

@@ -24,14 +24,22 @@ private:
         bool empty = false, heightForWidth = false;
         bool operator==(const ItemState&) const = default;
     };
-    struct State {
-        std::vector<ItemState> items;
+    struct OwnState {
         QMargins margins;
         int spacing = 0, direction = 0, constraint = 0, alignment = 0, widgetDirection = 0;
-        bool valid = false;
-        bool operator==(const State&) const = default;
+        bool operator==(const OwnState&) const = default;
     };
+    struct State {
+        std::vector<ItemState> items;
+        OwnState own;
+        bool valid = false;
+    };
+    ItemState ItemAt(int i) const;
+    OwnState Own() const;
     State Snapshot() const;
+    // What the last pass laid out by is still so: compared item by item as read, with nothing
+    // built, since a label's new text is checked at every quote and most change nothing here.
+    bool SameAsLast() const;
 
     State m_Last;  // what the last pass laid out by; not valid while a pass is due
     int m_nInvalidations = 0;
