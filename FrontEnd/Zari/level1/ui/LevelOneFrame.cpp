@@ -681,7 +681,16 @@ void CLevelOneFrame::OnLinkCycleTimer()
         BroadcastLinkedSymbol(m_Row.Symbol, GetLinkGroup());
 }
 
-void CLevelOneFrame::CloseWindow() { close(); }
+void CLevelOneFrame::CloseWindow()
+{
+    // The quote is given up now, while the application that takes the request is surely there:
+    // the window itself is deleted later by the event loop, which may run after a shutdown that
+    // closed every window has ended the application.
+    if (!m_Row.Symbol.empty() && m_Services.RequestQuote)
+        m_Services.RequestQuote(m_Row.Symbol, false);
+    m_Services.RequestQuote = nullptr;
+    close();
+}
 
 void CLevelOneFrame::SaveAndClose(int number)
 {

@@ -856,4 +856,19 @@ TEST_F(FrameFixture, QuoteReplyMessageByWindowId)
     EXPECT_NE(line->styleSheet().indexOf("#c46200"), -1);
 }
 
+// Closed by the application (Close All, a layout, a disconnect, the shutdown), the window gives its
+// quote up at once, and its later deletion, which the event loop may run after the application has
+// ended, asks nothing of the application again.
+TEST_F(FrameFixture, ClosedByTheApplicationItGivesItsQuoteUpAtOnceAndNotAgain)
+{
+    Make();
+    frame->ChangeSymbol("IBM");
+    requests.clear();
+    frame->CloseWindow();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0], std::make_pair(std::string("IBM"), false));
+    frame.reset();
+    EXPECT_EQ(requests.size(), 1u) << "the deletion asks again";
+}
+
 } // namespace
