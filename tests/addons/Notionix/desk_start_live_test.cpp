@@ -8,11 +8,11 @@
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -50,14 +50,7 @@ struct NotionixDeskLive : tvltest::LiveZariTest {
         server.extraArgs = {"--users", dir.write("users.ini", kDollarDeskUsers).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         ASSERT_TRUE(alice.Connect(server.Cs()));
-        CLoginMsg login;
-        login.Pid = "alice";
-        login.Password = "alice-pw";
-        login.ProcessType = 8;
-        login.LoginFlags = 0x80;
-        ASSERT_TRUE(alice.Send(login));
-        auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
-        ASSERT_TRUE(reply && !reply->IsReject());
+        ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
         COrderMsg o;
         o.SetRequestKind(MsgReasons::Create);
         o.Acct = "ALICE-1";

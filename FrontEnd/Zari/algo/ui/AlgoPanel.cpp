@@ -94,29 +94,11 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
         QWidget* control = nullptr;
         switch (f.Kind) {
         case K::Time: {
-            // The skin's edit frame leaves a time edit's own step buttons as blank bars: the time
-            // gets the arrows the number fields have, which step the part of the time in use.
-            auto* box = new QWidget(this);
-            auto* row = new QHBoxLayout(box);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(0);
-            auto* t = new QTimeEdit(box);
-            SetCtrlId(t, id);
+            auto* t = new QTimeEdit(this);
             t->setDisplayFormat("HH:mm:ss");
-            t->setButtonSymbols(QAbstractSpinBox::NoButtons);
-            row->addWidget(t, 1);
-            for (bool up : {true, false}) {
-                auto* b = new QToolButton(box);
-                b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
-                b->setFixedSize(14, 11);
-                b->setFocusPolicy(Qt::NoFocus);
-                connect(b, &QToolButton::clicked, t, [t, up] { up ? t->stepUp() : t->stepDown(); });
-                row->addWidget(b);
-            }
             connect(t, &QTimeEdit::timeChanged, this,
                     [this, id](const QTime& v) { Take(id, v.toString("HHmmss").toStdString()); });
-            m_Controls[id] = t;
-            control = box;
+            control = t;
             break;
         }
         case K::Whole:

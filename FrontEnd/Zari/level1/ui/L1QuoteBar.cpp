@@ -80,7 +80,8 @@ bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QMod
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetricsF fm(option.font);
     const qreal width = fm.horizontalAdvance(text);
-    if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) || width > textRect.width())
+    if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
+        width > textRect.width())
         return false;
     p.fillRect(option.rect, back);
     if (text.isEmpty())

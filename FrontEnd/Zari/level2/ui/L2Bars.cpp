@@ -64,6 +64,7 @@ protected:
 
 private:
     bool OwnSheet() const { return !style.isEmpty() && styleSheet() == style; }
+    bool OneLinePlainText(const QString& shown) const;
     std::pair<QSize, QSize> OneLineSizes(const QFontMetrics& fm) const;
     std::pair<QSize, QSize> Measured() const;
     mutable QString fontKey_;  // the font's key, made again after a font or style change
@@ -98,36 +99,28 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
         return;
     }
     const QString shown = text();
-    // Tabs and line breaks are the label's own (it expands tabs and breaks lines).
-    const bool plain = (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'))) &&
-                       !shown.contains(u'\t') && !shown.contains(u'\n');
-    {
-        QPainter p(this);
-        p.fillRect(rect(), ColorRefToQColor(back));
-        if (!plain || !isEnabled() || wordWrap() || !pixmap().isNull() || movie() != nullptr || !picture().isNull() ||
-            frameShape() != QFrame::NoFrame) {
-            p.end();
-            QLabel::paintEvent(e);
-            return;
-        }
-        if (shown.isEmpty())
-            return;
-        QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-        if (const int m = indent(); m > 0) {
-            if (align & Qt::AlignLeft)
-                r.setLeft(r.left() + m);
-            if (align & Qt::AlignRight)
-                r.setRight(r.right() - m);
-            if (align & Qt::AlignTop)
-                r.setTop(r.top() + m);
-            if (align & Qt::AlignBottom)
-                r.setBottom(r.bottom() - m);
-        }
-        p.setPen(ColorRefToQColor(fore));
-        p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
-                   shown);
+    QPainter p(this);
+    p.fillRect(rect(), ColorRefToQColor(back));
+    if (!OneLinePlainText(shown) || !isEnabled()) {
+        p.end();  // one painter at a time: the label's own comes next
+        QLabel::paintEvent(e);
+        return;
     }
+    if (shown.isEmpty())
+        return;
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    p.setPen(ColorRefToQColor(fore));
+    p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
+               shown);
+}
+
+// A plain text on one line that the label shows as it is: no rich text, tab, line break, wrap,
+// indent, frame or picture, each of which the label's own drawing and measure handle.
+bool CBarLabel::OneLinePlainText(const QString& shown) const {
+    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
+    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && indent() <= 0 &&
+           frameWidth() == 0 && pixmap().isNull() && movie() == nullptr && picture().isNull();
 }
 
 // A new text's sizes (hint, least). A plain label's rule lays a text out three times, once for each
@@ -135,9 +128,7 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
 // size at every width, so it is laid out once. Anything else takes the label's own rule.
 std::pair<QSize, QSize> CBarLabel::OneLineSizes(const QFontMetrics& fm) const {
     const QString shown = text();
-    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
-    if (!plain || wordWrap() || frameWidth() != 0 || indent() > 0 || (buddy() != nullptr && shown.contains(u'&')) ||
-        shown.contains(u'\n') || shown.contains(u'\t'))
+    if (!OneLinePlainText(shown) || (buddy() != nullptr && shown.contains(u'&')))
         return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
     const int extra = 2 * margin();
     const QMargins m = contentsMargins();

@@ -11,13 +11,13 @@
 #include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -75,14 +75,7 @@ struct AlgoDeskLive : tvltest::LiveZariTest {
         server.extraArgs = {"--users", dir.write("users.ini", kDeskUsers).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         ASSERT_TRUE(alice.Connect(server.Cs()));
-        CLoginMsg login;
-        login.Pid = "alice";
-        login.Password = "alice-pw";
-        login.ProcessType = 8;
-        login.LoginFlags = 0x80;
-        ASSERT_TRUE(alice.Send(login));
-        auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
-        ASSERT_TRUE(reply && !reply->IsReject());
+        ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
         ASSERT_TRUE(AliceSends(MsgReasons::Create, 0));
         auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OrderUpdateMsg));
         ASSERT_TRUE(added) << "alice's desk order was not taken";

@@ -7,11 +7,11 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 
 #include <QTabBar>
@@ -35,14 +35,7 @@ struct OrderPagesLive : tvltest::LiveZariTest {
         {
             tvltest::TestClient earlier;
             ASSERT_TRUE(earlier.Connect(server.Cs()));
-            CLoginMsg login;
-            login.Pid = "demo";
-            login.Password = password;
-            login.ProcessType = 8;
-            login.LoginFlags = 0x80;
-            ASSERT_TRUE(earlier.Send(login));
-            auto reply = tvltest::TestClient::As<CLoginMsg>(earlier.ReceiveType(MsgTypes::LoginMsg));
-            ASSERT_TRUE(reply && !reply->IsReject());
+            ASSERT_TRUE(tvltest::LogInClient(earlier, "demo", password));
             for (int i = 0; i < kResting; ++i) {
                 COrderMsg o;
                 o.SetRequestKind(MsgReasons::Create);

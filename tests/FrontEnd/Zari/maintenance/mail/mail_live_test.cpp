@@ -3,11 +3,11 @@
 // from the menu stops it and loads the day's history, her next mail arrives live, and bob's reply
 // reaches her with the tilde turned into a blank.
 #include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/mail/MailMsgs.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 
 #include <QComboBox>
@@ -35,14 +35,7 @@ struct MailLive : tvltest::LiveZariTest {
         server.extraArgs = {"--users", dir.write("users.ini", kMailUsers).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         ASSERT_TRUE(alice.Connect(server.Cs()));
-        CLoginMsg login;
-        login.Pid = "alice";
-        login.Password = "alice-pw";
-        login.ProcessType = 8;
-        login.LoginFlags = 0x80;
-        ASSERT_TRUE(alice.Send(login));
-        auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
-        ASSERT_TRUE(reply && !reply->IsReject());
+        ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
         // Two messages of the morning wait in bob's mailbox.
         AliceWrites("good morning");
         AliceWrites("lunch?");

@@ -9,12 +9,12 @@
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/OrderStatus.h"
 #include "utility/enums/PriceTypes.h"
@@ -88,14 +88,7 @@ struct ManagerDesk : tvltest::LiveZariTest {
         int recordId = 0;
         [&] {
             ASSERT_TRUE(c.Connect(port));
-            CLoginMsg login;
-            login.Pid = who;
-            login.Password = password.empty() ? who + "-pw" : password;
-            login.ProcessType = 8;
-            login.LoginFlags = 0x80;
-            ASSERT_TRUE(c.Send(login));
-            auto reply = tvltest::TestClient::As<CLoginMsg>(c.ReceiveType(MsgTypes::LoginMsg));
-            ASSERT_TRUE(reply && !reply->IsReject());
+            ASSERT_TRUE(tvltest::LogInClient(c, who, password.empty() ? who + "-pw" : password));
             COrderMsg o;
             o.SetRequestKind(MsgReasons::Create);
             o.Acct = acct;

@@ -13,10 +13,10 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/ui/ResourceText.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
@@ -51,8 +51,8 @@
 #include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTest>
+#include <QStyleOptionSpinBox>
 #include <QTimeEdit>
-#include <QToolButton>
 #include <QImage>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -204,13 +204,19 @@ TEST_F(LeftTrialLive, TheAlgoPanelsTimesStepWithArrowsAndTheirListsReadWhole)
             if (!start || !start->isEnabled())
                 continue;
             ++timesSeen;
-            QToolButton* up = nullptr;
-            for (auto* b : start->parentWidget()->findChildren<QToolButton*>())
-                if (b->arrowType() == Qt::UpArrow)
-                    up = b;
-            ASSERT_NE(up, nullptr) << name << ": the start time has no up arrow";
+            ASSERT_NE(start->buttonSymbols(), QAbstractSpinBox::NoButtons) << name << ": the start time has no arrows";
+            QStyleOptionSpinBox opt;
+            opt.initFrom(start);
+            opt.rect = start->rect();
+            opt.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
+                              QStyle::SC_SpinBoxEditField;
+            opt.buttonSymbols = start->buttonSymbols();
+            const QRect up = start->style()->subControlRect(QStyle::CC_SpinBox, &opt, QStyle::SC_SpinBoxUp, start);
+            ASSERT_TRUE(up.isValid()) << name << ": the start time has no up arrow";
+            start->setFocus();
+            start->setCurrentSection(QDateTimeEdit::HourSection);
             const QTime before = start->time();
-            QTest::mouseClick(up, Qt::LeftButton);
+            QTest::mouseClick(start, Qt::LeftButton, {}, up.center());
             EXPECT_EQ(start->time(), before.addSecs(3600)) << name;
             EXPECT_EQ(panel->Model().Text(1166), before.addSecs(3600).toString("HHmmss").toStdString()) << name;
         }
@@ -310,14 +316,7 @@ struct LeftDeskLive : tvltest::LiveZariTest {
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         ASSERT_GE(server.Qcs().size(), 5u);
         ASSERT_TRUE(alice.Connect(server.Cs()));
-        CLoginMsg login;
-        login.Pid = "alice";
-        login.Password = "alice-pw";
-        login.ProcessType = 8;
-        login.LoginFlags = 0x80;
-        ASSERT_TRUE(alice.Send(login));
-        auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
-        ASSERT_TRUE(reply && !reply->IsReject());
+        ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
         password = "boss-pw";
         extraArgs = {"/Pid:boss", "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4])};
         tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);

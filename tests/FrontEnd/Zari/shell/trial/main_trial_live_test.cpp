@@ -30,7 +30,6 @@
 namespace {
 
 using tvltest::ClickMenuCommand;
-using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
 struct MainTrialLive : tvltest::LiveZariTest {

@@ -42,7 +42,6 @@ std::string CutHeadingsOf(const QTableView* list, int count, bool edge)
     return cut;
 }
 
-using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
@@ -56,13 +55,7 @@ struct OrdersTrialLive : tvltest::LiveZariTest {
     template <class Frame>
     Frame* OpenTrial(unsigned command)
     {
-        if (!ClickMenuCommand(frame, command))
-            return nullptr;
-        Frame* w = nullptr;
-        PumpLive([&] { return (w = OpenFrameOf<Frame>(global)) != nullptr; }, 5000);
-        if (w)
-            (void)QTest::qWaitForWindowExposed(w);
-        return w;
+        return tvltest::OpenFromMenu<Frame>(frame, global, command);
     }
 
     template <class Frame>

@@ -15,7 +15,6 @@
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
@@ -23,6 +22,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/convert/DateTimeText.h"
 #include "utility/enums/PriceTypes.h"
@@ -77,14 +77,7 @@ struct AoeLive : tvltest::LiveZariTest {
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         [&] {
             ASSERT_TRUE(alice.Connect(server.Cs()));
-            CLoginMsg login;
-            login.Pid = "alice";
-            login.Password = "alice-pw";
-            login.ProcessType = 8;
-            login.LoginFlags = 0x80;
-            ASSERT_TRUE(alice.Send(login));
-            auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
-            ASSERT_TRUE(reply && !reply->IsReject());
+            ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
             COrderMsg o;
             o.SetRequestKind(MsgReasons::Create);
             o.Acct = "ALICE-1";

@@ -16,7 +16,6 @@
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -76,14 +76,7 @@ struct DeskLive : tvltest::LiveZariTest {
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         [&] {
             ASSERT_TRUE(alice.Connect(server.Cs()));
-            CLoginMsg login;
-            login.Pid = "alice";
-            login.Password = "alice-pw";
-            login.ProcessType = 8;
-            login.LoginFlags = 0x80;
-            ASSERT_TRUE(alice.Send(login));
-            auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
-            ASSERT_TRUE(reply && !reply->IsReject());
+            ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
             COrderMsg o;
             o.SetRequestKind(MsgReasons::Create);
             o.Acct = "ALICE-1";

@@ -12,7 +12,6 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
-#include "msg/control/LoginMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/orders/OrderUpdateMsg.h"
@@ -24,6 +23,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -335,14 +335,7 @@ struct OptionsOeDeskLive : tvltest::LiveZariTest {
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
         ASSERT_GE(server.Qcs().size(), 5u);
         ASSERT_TRUE(alice.Connect(server.Cs()));
-        CLoginMsg login;
-        login.Pid = "alice";
-        login.Password = "alice-pw";
-        login.ProcessType = 8;
-        login.LoginFlags = 0x80;
-        ASSERT_TRUE(alice.Send(login));
-        auto reply = tvltest::TestClient::As<CLoginMsg>(alice.ReceiveType(MsgTypes::LoginMsg));
-        ASSERT_TRUE(reply && !reply->IsReject());
+        ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
         password = "boss-pw";
         extraArgs = {"/Pid:boss", "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4])};
         tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
