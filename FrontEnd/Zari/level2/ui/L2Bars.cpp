@@ -13,6 +13,8 @@
 #include <QPicture>
 #include <QStyle>
 
+#include <optional>
+
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 #include "gui/skin/Skin.h"
@@ -29,6 +31,7 @@ constexpr std::uint32_t kLight = 0xE6E6E6;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGreen = 0x008000;   // RGB 0, 128, 0
 constexpr std::uint32_t kRed = 0x000080;     // RGB 128, 0, 0
+constexpr int kPadY = 1, kPadX = 3;          // a label's padding inside its sheet's ground
 
 QString Css(std::uint32_t c) {
     return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -65,7 +68,9 @@ protected:
 private:
     bool OwnSheet() const { return !style.isEmpty() && styleSheet() == style; }
     bool OneLinePlainText(const QString& shown) const;
-    std::pair<QSize, QSize> OneLineSizes(const QFontMetrics& fm) const;
+    int TextIndent(const QFontMetrics& fm) const;
+    bool FrameIsItsPadding() const;
+    std::optional<std::pair<QSize, QSize>> OneLineSizes(const QFontMetrics& fm) const;
     std::pair<QSize, QSize> Measured() const;
     mutable QString fontKey_;  // the font's key, made again after a font or style change
 };
@@ -101,46 +106,74 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
     const QString shown = text();
     QPainter p(this);
     p.fillRect(rect(), ColorRefToQColor(back));
-    if (!OneLinePlainText(shown) || !isEnabled()) {
+    if (!OneLinePlainText(shown) || !isEnabled() || !FrameIsItsPadding()) {
         p.end();  // one painter at a time: the label's own comes next
         QLabel::paintEvent(e);
         return;
     }
     if (shown.isEmpty())
         return;
-    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
     const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    if (const int m = TextIndent(fontMetrics()); m > 0) {
+        if (align & Qt::AlignLeft)
+            r.setLeft(r.left() + m);
+        if (align & Qt::AlignRight)
+            r.setRight(r.right() - m);
+        if (align & Qt::AlignTop)
+            r.setTop(r.top() + m);
+        if (align & Qt::AlignBottom)
+            r.setBottom(r.bottom() - m);
+    }
     p.setPen(ColorRefToQColor(fore));
     p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
                shown);
 }
 
-// A plain text on one line that the label shows as it is: no rich text, tab, line break, wrap,
-// indent, frame or picture, each of which the label's own drawing and measure handle.
+// A plain text on one line that the label shows as it is: no rich text, tab, line break, wrap or
+// picture, each of which the label's own drawing and measure handle.
 bool CBarLabel::OneLinePlainText(const QString& shown) const {
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
-    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && indent() <= 0 &&
-           frameWidth() == 0 && pixmap().isNull() && movie() == nullptr && picture().isNull();
+    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && pixmap().isNull() &&
+           movie() == nullptr && picture().isNull();
+}
+
+// The indent the label's rule gives its text: its own, or half an 'x' inside a frame when it has none.
+int CBarLabel::TextIndent(const QFontMetrics& fm) const {
+    const int m = indent();
+    return m < 0 && frameWidth() != 0 ? fm.horizontalAdvance(u'x') / 2 - margin() : m;
+}
+
+// The sheet's polish makes a padded label a styled panel; on its own sheet, with no border, that
+// frame is the padding alone and draws nothing but the ground. Any other frame the label draws.
+bool CBarLabel::FrameIsItsPadding() const {
+    return frameWidth() == 0 || contentsRect() == rect().adjusted(kPadX, kPadY, -kPadX, -kPadY);
 }
 
 // A new text's sizes (hint, least). A plain label's rule lays a text out three times, once for each
-// of the widths it tries; a text on one line, neither wrapped nor framed nor with a mnemonic, has one
-// size at every width, so it is laid out once. Anything else takes the label's own rule.
-std::pair<QSize, QSize> CBarLabel::OneLineSizes(const QFontMetrics& fm) const {
+// of the widths it tries; a text on one line, neither wrapped nor indented nor with a mnemonic, has
+// one size at every width, so it is laid out once (a framed label indents only a text standing
+// against a side). Anything else is left to the label's own rule (none).
+std::optional<std::pair<QSize, QSize>> CBarLabel::OneLineSizes(const QFontMetrics& fm) const {
     const QString shown = text();
-    if (!OneLinePlainText(shown) || (buddy() != nullptr && shown.contains(u'&')))
-        return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    const bool indented = (indent() > 0 || (indent() < 0 && frameWidth() != 0)) &&
+                          (align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)) != 0;
+    if (!OneLinePlainText(shown) || indented || (buddy() != nullptr && shown.contains(u'&')))
+        return std::nullopt;
     const int extra = 2 * margin();
     const QMargins m = contentsMargins();
     // The label turns centring off before measuring: only the size is wanted.
-    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
     const QRect br = fm.boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, shown);
     const QSize size = (QSize(br.width() + extra, br.height() + extra) + QSize(m.left() + m.right(), m.top() + m.bottom()))
                            .expandedTo(minimumSize());
-    return {size, size};
+    return std::pair{size, size};
 }
 
 // The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand looks.
+// What the label's own rule measures is not kept: that rule reads more than the look (an empty text
+// measures apart from one set empty again), and the label keeps it itself until its text changes.
 std::pair<QSize, QSize> CBarLabel::Measured() const {
     static QHash<LabelLook, std::pair<QSize, QSize>> kept;
     if (!pixmap().isNull() || movie() != nullptr || !picture().isNull())
@@ -159,11 +192,13 @@ std::pair<QSize, QSize> CBarLabel::Measured() const {
                           fm.height(), fm.averageCharWidth(), int(layoutDirection())}};
     if (const auto it = kept.constFind(look); it != kept.constEnd())
         return *it;
-    std::pair<QSize, QSize> sizes = OneLineSizes(fm);
+    const std::optional<std::pair<QSize, QSize>> sizes = OneLineSizes(fm);
+    if (!sizes)
+        return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
     if (kept.size() >= 4096)
         kept.clear();
-    kept.insert(look, sizes);
-    return sizes;
+    kept.insert(look, *sizes);
+    return *sizes;
 }
 
 // The label of id among a bar's own labels (ids[i] is labels[i]'s id).
@@ -217,7 +252,7 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
         label->styleSheet() == kept->style)
         return;
     const QString style =
-        QStringLiteral("QLabel{background:%1;color:%2;padding:1px 3px;}").arg(Css(back), Css(textColor));
+        QStringLiteral("QLabel{background:%1;color:%2;padding:%3px %4px;}").arg(Css(back), Css(textColor)).arg(kPadY).arg(kPadX);
     if (kept != nullptr) {  // before the sheet: the label's style change reads them
         kept->back = back;
         kept->fore = textColor;

@@ -134,10 +134,15 @@ TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
                                  "a\ttab", "two\nlines"};
     QFont bigger = bar.font();
     bigger.setPointSize(bigger.pointSize() + 5);
+    // Shown, each label is polished into a styled panel by its sheet's padding: a framed label's
+    // rule indents a text that stands against a side (the status bar's message stands left).
+    bar.Figure(CLevelOneDlgBar::kVolume)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    bar.Figure(CLevelOneDlgBar::kArrow)->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     for (int round = 0; round < 3; ++round)
         for (int id : {CLevelOneDlgBar::kLast, CLevelOneDlgBar::kArrow, CLevelOneDlgBar::kVolume})
             for (const char* text : texts) {
                 QLabel* l = bar.Figure(id);
+                ASSERT_NE(l->frameWidth(), 0) << "polished, label " << id;
                 if (round == 2)
                     l->setFont(bigger);
                 l->setText(QString::fromUtf8(text));
@@ -178,6 +183,9 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
         for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice, CBboDlgBar::kAskPrice,
                        CBboDlgBar::kAskSize})
             EXPECT_TRUE(bar.Control(id)->testAttribute(Qt::WA_OpaquePaintEvent)) << "polished, label " << id;
+        // Texts standing against a side, as the status bar's message does: the frame's indent.
+        bar.Control(CBboDlgBar::kBidSize)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        bar.Control(CBboDlgBar::kAskSize)->setAlignment(Qt::AlignRight | Qt::AlignTop);
         const std::array<bool, 5> hilite{true, true, true, true, true};
         struct Quote {
             const char *bid, *bidSize, *last, *ask, *askSize;
