@@ -2,7 +2,8 @@
 // Zari (its own start-up, in this process) with 10, 25 and 50 windows open, against the same quotes decoded and dropped.
 // --windows=, --rate= and --symbols= set the runs (10 symbols by default: the windows' own; more are
 // subscribed by the main window's quote requests, so the flood goes round all of them).
-// TVL_SESSION_SECONDS sets how long each run lasts (5 by default); --soak runs one flood for an hour
+// TVL_SESSION_SECONDS sets how long each run lasts (5 by default), after which the server is held
+// still for two ticks to see what is left queued; --soak runs one flood for an hour
 // (TVL_SOAK_MINUTES), printing the resident memory every minute.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -367,7 +368,13 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     const double taken = static_cast<double>(probe.quotes) + folded;
     state.counters["cpu_ms_per_10k"] = taken > 0 ? cpu * 1000.0 * 10000.0 / taken : 0;
     state.counters["ui_cpu_ms_per_10k"] = taken > 0 ? ui * 1000.0 * 10000.0 / taken : 0;
+    // While the flood runs, one state of each fed key gathers for the next tick; once the server
+    // falls quiet, what the UI thread has yet to take is what it fell behind by.
     state.counters["queued_at_end"] = static_cast<double>(s.global.RecvQueue().Count());
+    s.server.Pause(true);
+    RunEventLoopFor(300);  // two ticks of the fast timer
+    state.counters["queued_after_flood"] = static_cast<double>(s.global.RecvQueue().Count());
+    s.server.Pause(false);
     state.counters["rss_mb"] = ResidentMb();
     state.counters["windows"] = static_cast<double>(s.windows.size());
     state.counters["symbols_seen"] = static_cast<double>(probe.seen.size());

@@ -36,6 +36,12 @@ void TestServerProcess::DropQuoteConnections() const
         ::kill(pid_, SIGUSR2);
 }
 
+void TestServerProcess::Pause(bool paused) const
+{
+    if (pid_ > 0)
+        ::kill(pid_, paused ? SIGSTOP : SIGCONT);
+}
+
 bool TestServerProcess::KillAndRestart()
 {
     if (pid_ <= 0)

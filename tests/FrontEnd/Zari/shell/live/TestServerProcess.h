@@ -32,6 +32,9 @@ public:
     void DropOrderConnections() const;
     // The quote-server connections alone (SIGUSR2).
     void DropQuoteConnections() const;
+    // Holds the program still (SIGSTOP) or lets it go on (SIGCONT): its connections stay open and
+    // nothing more arrives on them meanwhile, as from a quiet market.
+    void Pause(bool paused) const;
     // Redirects the order-server connections to a port nobody listens on (SIGHUP): the program
     // leaves the server without a network fault.
     void RedirectOrderConnections() const;
