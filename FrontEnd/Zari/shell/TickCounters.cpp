@@ -12,6 +12,7 @@ FastTick CTickCounters::OnFastTick(bool realTimePositions)
     t.Counter = m_nFast;
     t.SlowTick = !m_bSlowToggle;
     m_bSlowToggle = !m_bSlowToggle;
+    m_nSlowTicks += t.SlowTick ? 1 : 0;
     t.RefreshPositions = m_nFast % 4 == 0 && realTimePositions;
     return t;
 }

@@ -52,12 +52,15 @@ public:
     int FastCounter() const { return m_nFast; }
     int SecondCounter() const { return m_nSecond; }
     int DrainCounter() const { return m_nDrains; }
+    // Slow ticks made since start-up.
+    long long SlowTicks() const { return m_nSlowTicks; }
 
 private:
     int m_nFast = 0;
     int m_nSecond = 0;
     int m_nDrains = 0;
     bool m_bSlowToggle = false;
+    long long m_nSlowTicks = 0;
 };
 
 // The window timer flags and the period in seconds each stands for.

@@ -11,7 +11,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -118,11 +117,6 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     });
     connect(m_pStatus, &CL1StatusBar::positionClicked, this,
             [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
-    m_pTick = new QTimer(this);
-    m_pTick->setInterval(kRepaintMs);
-    connect(m_pTick, &QTimer::timeout, this, [this] { OnSlowTick(); });
-    m_pTick->start();
-
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
     UpdateTitle();

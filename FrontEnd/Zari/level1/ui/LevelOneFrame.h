@@ -36,7 +36,6 @@ class QDialog;
 class QKeyEvent;
 class QMenu;
 class QMimeData;
-class QTimer;
 class CLevelOneView;
 struct CL1QuotePush;
 class CLevelOneViewEx;
@@ -118,7 +117,6 @@ class CLevelOneFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 101;
-    static constexpr int kRepaintMs = 250;
 
     CLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent = nullptr);
     ~CLevelOneFrame() override;
@@ -340,7 +338,6 @@ private:
     CLevelOneView* m_pView = nullptr;
     CL1QuoteBar* m_pQuoteBar = nullptr;
     CL1StatusBar* m_pStatus = nullptr;
-    QTimer* m_pTick = nullptr;
     CBaseFrame* m_pReturnTo = nullptr;
     CL1RightDrag m_RightDrag;
     QMenu* m_pMenu = nullptr;

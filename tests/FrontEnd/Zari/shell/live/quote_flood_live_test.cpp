@@ -1,6 +1,6 @@
 // A market's opening burst from Zari's own start-up: the test server floods 200,000 level 1 quotes a
 // second for 5 s at a Level 1 window's symbol; the quote connection stays up throughout and the
-// window ends on the last quote the server sent.
+// window ends on the last quote the server sent, having repainted it once a tick.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/SocketStates.h"
 
@@ -67,8 +67,11 @@ TEST_F(QuoteFloodLive, ABurstNeverCostsTheQuoteConnectionAndTheWindowEndsOnTheLa
                 lost = true;
     };
 
-    // The flood's end line: the last values the server sent of the window's key.
+    // The flood's end line: the last values the server sent of the window's key. Meanwhile the
+    // window repaints its quote on the main window's 250 ms tick alone, however many quotes come.
     std::string end;
+    const int repaintsBefore = l1->RepaintCount();
+    const long long slowBefore = frame->Counters().SlowTicks();
     ASSERT_TRUE(tvltest::PumpLive([&] {
         watch();
         const std::string log = FileText(requests);
@@ -78,6 +81,10 @@ TEST_F(QuoteFloodLive, ABurstNeverCostsTheQuoteConnectionAndTheWindowEndsOnTheLa
         end = log.substr(at, log.find('\n', at) - at);
         return true;
     }, 60000)) << "the flood did not end";
+    const int repaints = l1->RepaintCount() - repaintsBefore;
+    const long long slowTicks = frame->Counters().SlowTicks() - slowBefore;
+    EXPECT_LE(repaints, slowTicks + 1) << "over " << slowTicks << " slow ticks";
+    EXPECT_GT(repaints, 0);
     std::istringstream line(end);
     std::string word, key;
     double bid = 0, ask = 0, last = 0;
