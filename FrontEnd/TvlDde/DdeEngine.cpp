@@ -356,6 +356,17 @@ void CDdeEngine::OnRequestPendingQuotes() {
     pendingSymbols_.clear();
 }
 
+// Linked symbols and those of record requests (groups without links or accounts) are asked again;
+// position-only groups never were subscribed.
+void CDdeEngine::ResubscribeAll() {
+    std::vector<std::string> quotes;
+    for (const auto& l : convs_)
+        for (const auto& [symbol, g] : l->Groups())
+            if (g && (!g->links.empty() || g->accounts.empty()))
+                quotes.push_back(symbol);
+    if (!quotes.empty() && host_.RequestQuotes) host_.RequestQuotes(quotes);
+}
+
 // The symbol's reference values (52-week range, earnings, dividends, shares ...): posted alike after a
 // snapshot and after a quote reply, each only when it holds a value.
 void CDdeEngine::PostFundamentalValue(CQuoteGroup& g, Item* it) {

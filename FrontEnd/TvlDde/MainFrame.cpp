@@ -421,6 +421,8 @@ void CMainFrame::OnGeneralMsg(CBaseMsg* msg) {
     switch (g.Action) {
     case 1:
     case 8: PostMessage(this, kExitCommand); break;
+    // The quote servers are up again after an interruption and hold none of our registrations.
+    case 4: engine_->ResubscribeAll(); break;
     case 28: SendToBase(g); break;
     case 82: ReadPrePostTrades(); break;
     default: break;

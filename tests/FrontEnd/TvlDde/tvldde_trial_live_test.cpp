@@ -1,0 +1,59 @@
+// The spreadsheet link as a new user tries it: Zari against the test server starts TvlDde, and a
+// spreadsheet's linked cells go on following the quote server after it went down and came back.
+#include "platform/dde/DdeClient.h"
+#include "tests/addons/support/LiveWorkstation.h"
+#include "tests/support/PumpUntil.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+using tvltest::PumpUntil;
+
+namespace {
+
+bool TrialDdeServing() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvelle.dde.TVLDDE").value();
+}
+
+std::size_t TrialLogins(const tvltest::LiveWorkstation& live) {
+    const std::string log = live.ZariLog();
+    std::size_t n = 0;
+    for (auto at = log.find("Logged in to DBS"); at != std::string::npos; at = log.find("Logged in to DBS", at + 1))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+TEST(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
+    tvltest::LiveWorkstation live;
+    live.startDde = true;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
+    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet");
+    tvl::dde::DdeClient sheet("TVLDDE", bus);
+    std::map<std::string, std::vector<std::string>> cells;
+    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
+                     [&](const QString&, const QString& item, uint, const QByteArray& v) {
+                         cells[item.toStdString()].push_back(v.toStdString());
+                     });
+    ASSERT_TRUE(PumpUntil([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+    // Text links subscribe their symbols at once.
+    for (const char* item : {"IBM,1", "IBM,12", "MSFT,2"})
+        ASSERT_TRUE(sheet.Advise("Q", item, tvl::dde::kCfText, true)) << item << sheet.LastError();
+    ASSERT_TRUE(PumpUntil([&] { return cells["IBM,12"].size() >= 2 && cells["MSFT,2"].size() >= 2; }, 20000))
+        << "the linked cells do not follow the quote server";
+
+    // The quote server goes down and comes back; Zari logs in again.
+    ASSERT_TRUE(live.server.KillAndRestart());
+    ASSERT_TRUE(PumpUntil([&] { return TrialLogins(live) >= 2; }, 30000)) << live.ZariLog();
+    const std::size_t ibm = cells["IBM,12"].size(), msft = cells["MSFT,2"].size();
+    EXPECT_TRUE(PumpUntil([&] { return cells["IBM,12"].size() >= ibm + 2 && cells["MSFT,2"].size() >= msft + 2; }, 20000))
+        << "the cells kept their values from before the quote server went down: IBM,12 "
+        << cells["IBM,12"].size() - ibm << " new, MSFT,2 " << cells["MSFT,2"].size() - msft << " new" << live.ZariOutput().toStdString();
+}
