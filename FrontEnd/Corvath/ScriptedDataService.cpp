@@ -79,9 +79,11 @@ int CScriptedDataService::AddDMSymbol(std::int32_t handle, const std::string& sy
     if (int r = Result("AddDMSymbol"); r != 0) return r;
     if (autoAnswer && mode == eADVISE && symbol.rfind("ROSCOMMAND_", 0) != 0) {
         auto q = quotes.find(symbol);
+        // A made-up quote carries the previous close as a real one does, so that the day's change
+        // is not the whole price.
         Bytes rec = q != quotes.end() ? q->second
                                       : Level1Builder(2).Last(100.25).LastSize(100).Bid(100.20, 5).Ask(100.30, 7)
-                                            .High(101).Low(99.5).Open(99.75).Volume(123456).Build();
+                                            .High(101).Low(99.5).Open(99.75).Close(99.90).Volume(123456).Build();
         Push(handle, 23, 0, symbol, rec);
     }
     return 0;
