@@ -354,6 +354,9 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
     case MsgTypes::QuoteRplyMsg: {
         CQuoteRplyMsg r(msg);
         if (!r.TvlDecode(nullptr)) break;
+        // A refused reply names symbols the quote server does not know: its empty items are no
+        // quote, and a record of zeros would read as prices.
+        if (r.IsReject()) break;
         std::vector<tvldde::QuoteItemIn> items;
         const int n = r.GetQuoteItemCount();
         for (CQuoteItem* it = r.GetFirstQuoteItem(); it && static_cast<int>(items.size()) < n; it = r.GetNextQuoteItem())

@@ -57,3 +57,32 @@ TEST(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
         << "the cells kept their values from before the quote server went down: IBM,12 "
         << cells["IBM,12"].size() - ibm << " new, MSFT,2 " << cells["MSFT,2"].size() - msft << " new" << live.ZariOutput().toStdString();
 }
+
+// A symbol the quote server does not know is refused; the spreadsheet gets no quote for it, not a
+// record of zeros that a macro would take for prices.
+TEST(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
+    tvltest::LiveWorkstation live;
+    live.startDde = true;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
+    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet-unknown");
+    tvl::dde::DdeClient sheet("TVLDDE", bus);
+    std::map<std::string, std::vector<std::string>> cells;
+    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
+                     [&](const QString&, const QString& item, uint, const QByteArray& v) {
+                         cells[item.toStdString()].push_back(v.toStdString());
+                     });
+    ASSERT_TRUE(PumpUntil([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+    const auto unknown = sheet.Request("Q", "~,1ZZ");
+    EXPECT_FALSE(unknown.has_value()) << *unknown;
+    // A known symbol's record still comes, and names that symbol.
+    const auto known = sheet.Request("Q", "~,IBM");
+    ASSERT_TRUE(known.has_value()) << sheet.LastError();
+    EXPECT_EQ(known->rfind("IBM,", 0), 0u) << *known;
+    EXPECT_GT(std::stod(known->substr(4)), 0.0) << *known;
+    ASSERT_TRUE(sheet.Advise("Q", "1ZZ,1", tvl::dde::kCfText, true));
+    ASSERT_TRUE(sheet.Advise("Q", "IBM,1", tvl::dde::kCfText, true));
+    ASSERT_TRUE(PumpUntil([&] { return cells.count("IBM,1") > 0; }, 10000));
+    EXPECT_EQ(cells.count("1ZZ,1"), 0u) << cells["1ZZ,1"].front();
+}
