@@ -86,3 +86,31 @@ TEST(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
     ASSERT_TRUE(PumpUntil([&] { return cells.count("IBM,1") > 0; }, 10000));
     EXPECT_EQ(cells.count("1ZZ,1"), 0u) << cells["1ZZ,1"].front();
 }
+
+// A large company's reference values as a sheet links them: the capitalisation is shares times
+// price (the test server gives 250 million shares), not a 32-bit limit, and without a traded value
+// from the feed there is no average price of 0.
+TEST(TvlDdeTrial, ALargeCompanysCapitalisationAndNoAverageOfZero) {
+    tvltest::LiveWorkstation live;
+    live.startDde = true;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
+    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet-cap");
+    tvl::dde::DdeClient sheet("TVLDDE", bus);
+    std::map<std::string, std::vector<std::string>> cells;
+    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
+                     [&](const QString&, const QString& item, uint, const QByteArray& v) {
+                         cells[item.toStdString()].push_back(v.toStdString());
+                     });
+    ASSERT_TRUE(PumpUntil([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+    for (const char* item : {"IBM,24", "IBM,25", "IBM,32", "IBM,1", "IBM,12"})
+        ASSERT_TRUE(sheet.Advise("Q", item, tvl::dde::kCfText, true)) << item << sheet.LastError();
+    ASSERT_TRUE(PumpUntil([&] { return cells.count("IBM,25") && cells.count("IBM,1") && cells["IBM,12"].size() >= 2; }, 20000));
+    const double shares = std::stod(cells["IBM,24"].back()), cap = std::stod(cells["IBM,25"].back());
+    const double last = std::stod(cells["IBM,1"].front());
+    EXPECT_EQ(shares, 250000000.0);
+    // The capitalisation follows the price, within the walk's few cents.
+    EXPECT_NEAR(cap / shares, last, 1.0) << cells["IBM,25"].back();
+    EXPECT_EQ(cells.count("IBM,32"), 0u) << "average price " << cells["IBM,32"].back();
+}
