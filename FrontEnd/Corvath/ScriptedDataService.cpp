@@ -161,12 +161,27 @@ int CScriptedDataService::RequestHeadlines(std::int32_t handle, int kind, const 
                                            int maxCount, std::int64_t id) {
     calls.push_back(Format("RequestHeadlines %d %d %s %d %lld", handle, kind, RecordView(filter).Text(0, 432).c_str(),
                            maxCount, static_cast<long long>(id)));
-    return Result("RequestHeadlines");
+    if (int r = Result("RequestHeadlines"); r != 0) return r;
+    // The script holds no stories: a request for stored headlines is done at once, with none, so
+    // that the bridge answers the window that waits.
+    if (autoAnswer && id != 0) {
+        Bytes done(news::kHeadline, 0);
+        PutI32(done, news::RequestId, id);
+        Push(handle, kind::HeadlinesDone, 0, "", std::move(done));
+    }
+    return 0;
 }
 
 int CScriptedDataService::RequestStory(std::int32_t handle, std::int32_t high, std::int32_t low, std::int64_t id) {
     calls.push_back(Format("RequestStory %d %d %d %lld", handle, high, low, static_cast<long long>(id)));
-    return Result("RequestStory");
+    if (int r = Result("RequestStory"); r != 0) return r;
+    // Ready at once, without a file: the bridge answers with an empty story.
+    if (autoAnswer) {
+        Bytes ready(news::StoryRequestId + 4, 0);
+        PutI32(ready, news::StoryRequestId, id);
+        Push(handle, kind::StoryReady, 0, "", std::move(ready));
+    }
+    return 0;
 }
 
 }  // namespace corvath
