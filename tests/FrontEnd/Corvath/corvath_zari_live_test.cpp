@@ -1,6 +1,10 @@
 // The eSignal bridge as a trader meets it: Zari in eSignal mode against the test server starts
 // Corvath, a Level 1 window gets its quote through it, and after the bridge goes Zari starts a new
 // one that serves the window again.
+#include "FrontEnd/Zari/chart/control/IChartControl.h"
+#include "FrontEnd/Zari/chart/ui/ChartFrame.h"
+#include "FrontEnd/Zari/chart/ui/ChartView.h"
+#include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -12,6 +16,8 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -24,6 +30,8 @@ struct CorvathThroughZari : tvltest::LiveZariTest {
     {
         WritePrivateProfileString("General", "ESignalQuotes", "1", tvl::settings::kLastIni);
         WritePrivateProfileString("General", "ESignalUsername", "feeduser", tvl::settings::kLastIni);
+        // Charts of every hour: the bridge's bars are today's whatever the clock says.
+        dir.write("$TvlDef.ini", "[StockChart-0]\nTimeRange=0\n");
         tvltest::LiveZariTest::SetUp();
     }
     void TearDown() override
@@ -78,4 +86,21 @@ TEST_F(CorvathThroughZari, LevelOneGetsItsQuoteThroughTheBridgeAndAgainFromTheNe
     EXPECT_TRUE(tvltest::PumpLive([&] { return asked() > before; }, 10000)) << dir.read("Corvath.log");
     EXPECT_TRUE(tvltest::PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->LastPrice > 0; }, 5000));
     tvltest::SaveScreenshot(l1, "corvath_level1_next_bridge");
+}
+
+// Zari's chart window asks without a start time; the bridge takes that as today's bars and answers.
+TEST_F(CorvathThroughZari, AChartWindowGetsItsBarsThroughTheBridge)
+{
+    ASSERT_TRUE(tvltest::PumpLive([&] { return global.Peers().ESignalSocket() != nullptr; }, 15000))
+        << "the eSignal bridge never connected";
+    tvltest::RunModalCommand<tvl::chart::CEditChartDlg>(frame, 33394, [](tvl::chart::CEditChartDlg& dialog) {
+        QTest::keyClicks(dialog.Edit(), "ibm");
+        QTest::keyClick(dialog.Edit(), Qt::Key_Return);
+    });
+    auto* chart = tvltest::OpenFrameOf<tvl::chart::CChartFrame>(global);
+    ASSERT_NE(chart, nullptr);
+    IChartControl& control = chart->View()->Control();
+    EXPECT_TRUE(tvltest::PumpLive([&] { return control.RecordCount() > 0; }, 15000))
+        << "no bars reached the chart through the bridge:\n" << dir.read("Corvath.log");
+    tvltest::SaveScreenshot(chart, "corvath_chart");
 }
