@@ -6,6 +6,9 @@
 #include "platform/core/Format.h"
 #include "utility/convert/WallClock.h"
 
+#include <algorithm>
+#include <ctime>
+
 namespace corvath {
 
 CScriptedDataService::CScriptedDataService() = default;
@@ -154,7 +157,24 @@ int CScriptedDataService::RequestHistBarData(std::int32_t handle, const std::str
                                              int code, std::int64_t id) {
     calls.push_back(Format("RequestHistBarData %d %s %d %d %d %lld", handle, symbol.c_str(), count, endDate, code,
                            static_cast<long long>(id)));
-    return Result("RequestHistBarData");
+    if (int r = Result("RequestHistBarData"); r != 0) return r;
+    // A few made-up days before today, oldest first and marked as the last message; the bridge
+    // adds today's bar from the symbol's next level 1 record.
+    if (autoAnswer) {
+        std::vector<HistoryBar> days;
+        const std::time_t now = std::time(nullptr);
+        const int n = std::clamp(count, 1, 5);
+        for (int back = n; back >= 1; --back) {
+            const std::time_t t = now - static_cast<std::time_t>(back) * 86400;
+            std::tm local{};
+            localtime_r(&t, &local);
+            const int date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+            const double base = 99.0 + back * 0.25;
+            days.push_back({date, base, base + 1.0, base - 1.0, base + 0.5, 100000.0});
+        }
+        Push(handle, kind::HistoryBars, 0, symbol, BuildHistoryMessage(id, symbol, true, days));
+    }
+    return 0;
 }
 
 int CScriptedDataService::RequestHeadlines(std::int32_t handle, int kind, const std::vector<std::uint8_t>& filter,
