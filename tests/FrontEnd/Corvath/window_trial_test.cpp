@@ -1,5 +1,5 @@
-// The bridge's window as a trader sees it with /Admin: the six lights once every connection is in
-// and the log list of the start-up, for a reviewer's eye.
+// The bridge's window as a trader sees it: the six lights once every connection is in, and with
+// /Admin the log list of the start-up beside them, for a reviewer's eye.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,12 +12,15 @@
 #include "tests/support/FakeZari.h"
 #include "tests/support/Screenshot.h"
 
-TEST(CorvathWindow, AdminWindowShowsLightsAndLog) {
+class CorvathWindow : public ::testing::TestWithParam<bool> {};
+
+TEST_P(CorvathWindow, ShowsLightsAndWithAdminTheLog) {
+    const bool admin = GetParam();
     tvl::test::FakeZari zari;
     CFeedGlobal g;
     g.m_CmdLine.m_strServerIP = "127.0.0.1";
     g.m_CmdLine.m_nServerPort = zari.port;
-    g.m_CmdLine.Admin = true;
+    g.m_CmdLine.Admin = admin;
     corvath::CScriptedDataService api;
     MessageBoxAnswerer boxes;
     CMainFrame frame(g, api);
@@ -34,6 +37,10 @@ TEST(CorvathWindow, AdminWindowShowsLightsAndLog) {
     for (int c = 0; c < 6; ++c)
         EXPECT_EQ(frame.LightOf(static_cast<corvath::Conn>(c)), corvath::Light::Green) << c;
     ASSERT_NE(frame.LogList(), nullptr);
-    EXPECT_GT(frame.LogList()->count(), 0);
-    tvltest::SaveScreenshot(&frame, "corvath_admin_window");
+    EXPECT_EQ(frame.LogList()->count() > 0, admin);
+    // Without Admin the window ends where the list begins.
+    EXPECT_EQ(frame.LogList()->isVisibleTo(&frame) && frame.LogList()->geometry().left() < frame.width(), admin);
+    tvltest::SaveScreenshot(&frame, admin ? "corvath_admin_window" : "corvath_plain_window");
 }
+
+INSTANTIATE_TEST_SUITE_P(AdminOrNot, CorvathWindow, ::testing::Bool());
