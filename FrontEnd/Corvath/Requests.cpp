@@ -229,7 +229,8 @@ void CFeedEngine::OnChartRequest(CBaseMsg* received) {
 }
 
 void CFeedEngine::RequestIntradayBars(const std::string& e, const std::string& q, const CChartRqstMsg& rq) {
-    if (rq.StartTime.substr(0, 8) != DateNow()) {
+    // Zari's chart window sends no start time: such a request is for today's bars.
+    if (!rq.StartTime.empty() && rq.StartTime.substr(0, 8) != DateNow()) {
         g_.WriteLog("ERROR: Bar request not for today");
         return;
     }

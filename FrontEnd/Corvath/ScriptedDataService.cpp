@@ -6,6 +6,9 @@
 #include "platform/core/Format.h"
 #include "utility/convert/WallClock.h"
 
+#include <algorithm>
+#include <ctime>
+
 namespace corvath {
 
 CScriptedDataService::CScriptedDataService() = default;
@@ -79,9 +82,11 @@ int CScriptedDataService::AddDMSymbol(std::int32_t handle, const std::string& sy
     if (int r = Result("AddDMSymbol"); r != 0) return r;
     if (autoAnswer && mode == eADVISE && symbol.rfind("ROSCOMMAND_", 0) != 0) {
         auto q = quotes.find(symbol);
+        // A made-up quote carries the previous close as a real one does, so that the day's change
+        // is not the whole price.
         Bytes rec = q != quotes.end() ? q->second
                                       : Level1Builder(2).Last(100.25).LastSize(100).Bid(100.20, 5).Ask(100.30, 7)
-                                            .High(101).Low(99.5).Open(99.75).Volume(123456).Build();
+                                            .High(101).Low(99.5).Open(99.75).Close(99.90).Volume(123456).Build();
         Push(handle, 23, 0, symbol, rec);
     }
     return 0;
@@ -152,19 +157,51 @@ int CScriptedDataService::RequestHistBarData(std::int32_t handle, const std::str
                                              int code, std::int64_t id) {
     calls.push_back(Format("RequestHistBarData %d %s %d %d %d %lld", handle, symbol.c_str(), count, endDate, code,
                            static_cast<long long>(id)));
-    return Result("RequestHistBarData");
+    if (int r = Result("RequestHistBarData"); r != 0) return r;
+    // A few made-up days before today, oldest first and marked as the last message; the bridge
+    // adds today's bar from the symbol's next level 1 record.
+    if (autoAnswer) {
+        std::vector<HistoryBar> days;
+        const std::time_t now = std::time(nullptr);
+        const int n = std::clamp(count, 1, 5);
+        for (int back = n; back >= 1; --back) {
+            const std::time_t t = now - static_cast<std::time_t>(back) * 86400;
+            std::tm local{};
+            localtime_r(&t, &local);
+            const int date = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+            const double base = 99.0 + back * 0.25;
+            days.push_back({date, base, base + 1.0, base - 1.0, base + 0.5, 100000.0});
+        }
+        Push(handle, kind::HistoryBars, 0, symbol, BuildHistoryMessage(id, symbol, true, days));
+    }
+    return 0;
 }
 
 int CScriptedDataService::RequestHeadlines(std::int32_t handle, int kind, const std::vector<std::uint8_t>& filter,
                                            int maxCount, std::int64_t id) {
     calls.push_back(Format("RequestHeadlines %d %d %s %d %lld", handle, kind, RecordView(filter).Text(0, 432).c_str(),
                            maxCount, static_cast<long long>(id)));
-    return Result("RequestHeadlines");
+    if (int r = Result("RequestHeadlines"); r != 0) return r;
+    // The script holds no stories: a request for stored headlines is done at once, with none, so
+    // that the bridge answers the window that waits.
+    if (autoAnswer && id != 0) {
+        Bytes done(news::kHeadline, 0);
+        PutI32(done, news::RequestId, id);
+        Push(handle, kind::HeadlinesDone, 0, "", std::move(done));
+    }
+    return 0;
 }
 
 int CScriptedDataService::RequestStory(std::int32_t handle, std::int32_t high, std::int32_t low, std::int64_t id) {
     calls.push_back(Format("RequestStory %d %d %d %lld", handle, high, low, static_cast<long long>(id)));
-    return Result("RequestStory");
+    if (int r = Result("RequestStory"); r != 0) return r;
+    // Ready at once, without a file: the bridge answers with an empty story.
+    if (autoAnswer) {
+        Bytes ready(news::StoryRequestId + 4, 0);
+        PutI32(ready, news::StoryRequestId, id);
+        Push(handle, kind::StoryReady, 0, "", std::move(ready));
+    }
+    return 0;
 }
 
 }  // namespace corvath

@@ -19,13 +19,15 @@ namespace {
 bool IsQ(const std::string& t) { return t == "Q"; }
 bool IsP(const std::string& t) { return t == "P"; }
 bool IsTextType(int type) { return type == 14 || type == 27 || type == 30; }
-// Shares times price, truncated to the 32-bit field; a value beyond its range stays at the limit
-// instead of wrapping.
-int MarketCap(int shares, double price) {
+// Shares times price, truncated to a whole number.
+std::int64_t MarketCap(int shares, double price) {
     const double v = static_cast<double>(shares) * price;
-    if (!(v > -2147483648.0)) return v != v ? 0 : INT_MIN;
-    if (v >= 2147483647.0) return INT_MAX;
-    return static_cast<int>(v);
+    // 32-bit shares at any sane price stay far inside 64 bits; a wild price is held at the bounds.
+    constexpr double kBound = 9.0e18;
+    if (v != v) return 0;
+    if (v <= -kBound) return static_cast<std::int64_t>(-kBound);
+    if (v >= kBound) return static_cast<std::int64_t>(kBound);
+    return static_cast<std::int64_t>(v);
 }
 }  // namespace
 
@@ -356,6 +358,17 @@ void CDdeEngine::OnRequestPendingQuotes() {
     pendingSymbols_.clear();
 }
 
+// Linked symbols and those of record requests (groups without links or accounts) are asked again;
+// position-only groups never were subscribed.
+void CDdeEngine::ResubscribeAll() {
+    std::vector<std::string> quotes;
+    for (const auto& l : convs_)
+        for (const auto& [symbol, g] : l->Groups())
+            if (g && (!g->links.empty() || g->accounts.empty()))
+                quotes.push_back(symbol);
+    if (!quotes.empty() && host_.RequestQuotes) host_.RequestQuotes(quotes);
+}
+
 // The symbol's reference values (52-week range, earnings, dividends, shares ...): posted alike after a
 // snapshot and after a quote reply, each only when it holds a value.
 void CDdeEngine::PostFundamentalValue(CQuoteGroup& g, Item* it) {
@@ -367,12 +380,13 @@ void CDdeEngine::PostFundamentalValue(CQuoteGroup& g, Item* it) {
         case 26: if (g.beta > 0) PostValue(true, it, g.beta); break;
         case 31: if (g.divAmount > 0) PostValue(true, it, g.divAmount); break;
         case 24: if (g.sharesOutstanding >= 1) PostValue(true, it, g.sharesOutstanding); break;
-        case 25: if (g.marketCap >= 1) PostValue(true, it, g.marketCap); break;
+        case 25: if (g.marketCap >= 1) PostValue(true, it, static_cast<double>(g.marketCap)); break;
         case 28: if (g.divFrequency >= 1) PostValue(true, it, g.divFrequency); break;
         case 29: if (g.spCode >= 1) PostValue(true, it, g.spCode); break;
         case 27: PostText(true, it, g.exDivDate); break;
         case 30: PostText(true, it, g.cusip); break;
-        case 32: if (g.volume >= 1) PostValue(true, it, g.tradedValue / g.volume); break;
+        // A feed that gives no traded value would make the average 0, which is no price.
+        case 32: if (g.volume >= 1 && g.tradedValue > 0) PostValue(true, it, g.tradedValue / g.volume); break;
         default: break;
     }
 }
@@ -612,12 +626,12 @@ void CDdeEngine::SendQuoteMsgValues(CQuoteGroup& g, const QuoteChangeIn& q, bool
         case 26: if (g.beta > 0) PostValue(true, i, g.beta); break;
         case 31: if (g.divAmount > 0) PostValue(true, i, g.divAmount); break;
         case 24: if (g.sharesOutstanding >= 1) PostValue(true, i, g.sharesOutstanding); break;
-        case 25: if (g.marketCap >= 1) PostValue(true, i, g.marketCap); break;
+        case 25: if (g.marketCap >= 1) PostValue(true, i, static_cast<double>(g.marketCap)); break;
         case 28: if (g.divFrequency >= 1) PostValue(true, i, g.divFrequency); break;
         case 29: if (g.spCode >= 1) PostValue(true, i, g.spCode); break;
         case 27: PostText(true, i, g.exDivDate); break;
         case 30: PostText(true, i, g.cusip); break;
-        case 32: if (volChanged && g.volume >= 1) PostValue(true, i, g.tradedValue / g.volume); break;
+        case 32: if (volChanged && g.volume >= 1 && g.tradedValue > 0) PostValue(true, i, g.tradedValue / g.volume); break;
         default: break;
         }
     }

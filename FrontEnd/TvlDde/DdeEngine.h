@@ -66,6 +66,8 @@ public:
     // The engine's own messages.
     void OnMessage(int msg);
     void OnRequestPendingQuotes();
+    // The quote servers came back knowing nothing: every symbol the spreadsheets hold is asked again.
+    void ResubscribeAll();
     void OnRefreshPositions();
 
     // Data from Zari.

@@ -63,7 +63,9 @@ public:
     int imbalance = 0;
     double officialClose = 0.0;
     double high52 = 0.0, low52 = 0.0, eps = 0.0, pe = 0.0;
-    int sharesOutstanding = 0, marketCap = 0;
+    int sharesOutstanding = 0;
+    // A large company's capitalisation runs past 32 bits (250 million shares at 183 are 45 billion).
+    std::int64_t marketCap = 0;
     double beta = 0.0;
     std::string exDivDate;
     double divAmount = 0.0;

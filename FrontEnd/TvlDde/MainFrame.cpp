@@ -354,6 +354,9 @@ void CMainFrame::OnBaseMsg(CDataSocket* s, CBaseMsg* msg) {
     case MsgTypes::QuoteRplyMsg: {
         CQuoteRplyMsg r(msg);
         if (!r.TvlDecode(nullptr)) break;
+        // A refused reply names symbols the quote server does not know: its empty items are no
+        // quote, and a record of zeros would read as prices.
+        if (r.IsReject()) break;
         std::vector<tvldde::QuoteItemIn> items;
         const int n = r.GetQuoteItemCount();
         for (CQuoteItem* it = r.GetFirstQuoteItem(); it && static_cast<int>(items.size()) < n; it = r.GetNextQuoteItem())
@@ -421,6 +424,8 @@ void CMainFrame::OnGeneralMsg(CBaseMsg* msg) {
     switch (g.Action) {
     case 1:
     case 8: PostMessage(this, kExitCommand); break;
+    // The quote servers are up again after an interruption and hold none of our registrations.
+    case 4: engine_->ResubscribeAll(); break;
     case 28: SendToBase(g); break;
     case 82: ReadPrePostTrades(); break;
     default: break;

@@ -317,12 +317,12 @@ TEST_F(EngineFixture, FirstTradeOpensAndFundamentalsGoOnce) {
     EXPECT_EQ(PostsOf("Q|Z,30"), 1);
     EXPECT_EQ(Text(q, "Q", "Z,30"), "123456789");
 
-    // Shares times price beyond the 32-bit field stays at its limit.
+    // Shares times price beyond 32 bits is the whole capitalisation.
     engine->OnAdviseStart(q, "Q", "BIG,25", kCfXlTable);
     QuoteItemIn big = QItem("BIG", 500, 400);
     big.sharesOutstanding = 2000000000;
     engine->OnQuoteRply({big});
-    EXPECT_EQ(Text(q, "Q", "BIG,25"), "2147483647.000000");
+    EXPECT_EQ(Text(q, "Q", "BIG,25"), "1000000000000.000000");
 }
 
 TEST_F(EngineFixture, PendingSnapshotListedTwiceMakesOneSnapshot) {
