@@ -40,25 +40,19 @@ bool CDomePriceCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bE
         return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
     if (!m_pView->IsLadderLayout())
         return CDomeCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
-    const CDomeLadder& l = m_pView->Ladder();
-    if (nRow == 0)
-        Apply(*this, PriceHeadingLook(m_pView->Cells()));
-    else if (nRow < l.RowCount())
-        Apply(*this, PriceCellLook(m_pView->Cells(), l.PriceAt(nRow)));
+    if (const auto look = tvl::ladder::LadderLookNow(this, *m_pView, nRow, nCol))
+        Apply(*this, *look);
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
-
 bool CDomeQtyCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
     if (m_pView == nullptr)
         return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
     if (!m_pView->IsLadderLayout())
         return CDomeCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
-    const CDomeLadder& l = m_pView->Ladder();
-    if (nRow >= 1 && nRow < l.RowCount())
-        Apply(*this, QtyCellLook(m_pView->Cells(), nRow, m_pView->LadderKindAt(nCol), l.PriceAt(nRow)));
+    if (const auto look = tvl::ladder::LadderLookNow(this, *m_pView, nRow, nCol))
+        Apply(*this, *look);
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
-
 bool CDomeTotalCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
     if (m_pView != nullptr && !m_pView->IsLadderLayout()) {
         if (!ApplyBookLook(nCol, kBookTotal, m_bBidSide))
@@ -68,7 +62,34 @@ bool CDomeTotalCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bE
 }
 
 bool CDomeMineCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
-    if (m_pView != nullptr && nRow >= 1 && nRow < m_pView->Ladder().RowCount())
-        Apply(*this, MineCellLook(m_pView->Cells(), nRow));
+    if (m_pView != nullptr)
+        if (const auto look = tvl::ladder::LadderLookNow(this, *m_pView, nRow, nCol))
+            Apply(*this, *look);
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
+
+namespace tvl::ladder {
+
+std::optional<CellLook> LadderLookNow(const CGridCellBase* cell, const CDomeView& view, int row, int col) {
+    const CDomeLadder& l = view.Ladder();
+    if (dynamic_cast<const CDomeMineCell*>(cell) != nullptr)
+        return row >= 1 && row < l.RowCount() ? std::optional(MineCellLook(view.Cells(), row)) : std::nullopt;
+    if (!view.IsLadderLayout())
+        return std::nullopt;
+    if (dynamic_cast<const CDomePriceCell*>(cell) != nullptr) {
+        if (row == 0)
+            return PriceHeadingLook(view.Cells());
+        return row < l.RowCount() ? std::optional(PriceCellLook(view.Cells(), l.PriceAt(row))) : std::nullopt;
+    }
+    if (dynamic_cast<const CDomeQtyCell*>(cell) != nullptr && row >= 1 && row < l.RowCount())
+        return QtyCellLook(view.Cells(), row, view.LadderKindAt(col), l.PriceAt(row));
+    return std::nullopt;
+}
+
+bool LadderCellChanged(const CGridCellBase* cell, const CDomeView& view, int row, int col) {
+    const auto look = LadderLookNow(cell, view, row, col);
+    return look && (look->text != cell->GetText() || (look->back && *look->back != cell->GetBackClr()) ||
+                    (look->fore && *look->fore != cell->GetTextClr()));
+}
+
+} // namespace tvl::ladder

@@ -1,6 +1,7 @@
 // The five cell classes of the ladder window's grids. None keeps its text between paints: each
 // asks the view's model what to show at the moment it is drawn, then draws as an ordinary cell.
 #pragma once
+#include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
 #include "gui/grid/GridCell.h"
 
@@ -41,3 +42,12 @@ public:
     tvl::ladder::CDomeView* m_pView = nullptr;
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
 };
+
+namespace tvl::ladder {
+// The look a ladder cell takes from the model when it is drawn now; none for a cell that keeps its
+// own (the book columns' cells in the ladder layout, rows past the ladder's).
+std::optional<CellLook> LadderLookNow(const CGridCellBase* cell, const CDomeView& view, int row, int col);
+// Whether the cell drawn now would show other than it showed when last drawn: each cell keeps the
+// look it was drawn with.
+bool LadderCellChanged(const CGridCellBase* cell, const CDomeView& view, int row, int col);
+} // namespace tvl::ladder

@@ -345,9 +345,36 @@ void CDomeView::FitPriceColumn() {
 void CDomeView::RepaintLadder() {
     if (ladderGrid_ == nullptr)
         return;
+    CGridCtrl* g = ladderGrid_;
+    const int rows = g->GetRowCount(), priceWidth = fittedPriceWidth_;
     FitPriceColumn();
     SyncLadderRows();
-    ladderGrid_->viewport()->update();  // the cells; the grid's frame and bars draw themselves
+    if (!g->GetRedraw() || g->GetRowCount() != rows || fittedPriceWidth_ != priceWidth) {
+        g->viewport()->update();  // the cells; the grid's frame and bars draw themselves
+        return;
+    }
+    // A tick moves a few rows of the ladder: each shown row with a cell that would show other
+    // than it was last drawn with is drawn again, the others keep their pixels.
+    // Only shown cells are drawn, so only they keep the look they were drawn with.
+    const CCellRange shown = g->GetVisibleNonFixedCellRange();
+    auto shownColumn = [&](int c) {
+        return g->GetColumnWidth(c) > 0 && (c < g->GetFixedColumnCount() || (c >= shown.GetMinCol() && c <= shown.GetMaxCol()));
+    };
+    const int cols = g->GetColumnCount();
+    auto redrawIfChanged = [&](int r) {
+        for (int c = 0; c < cols; ++c)
+            if (const CGridCellBase* cell = g->GetCell(r, c);
+                cell != nullptr && shownColumn(c) && LadderCellChanged(cell, *this, r, c)) {
+                const QRect all = g->GetRowVisibleRect(r);
+                if (!all.isEmpty())
+                    g->viewport()->update(all.adjusted(-1, -1, 1, 1));
+                return;
+            }
+    };
+    for (int r = 0; r < g->GetFixedRowCount() && r < g->GetRowCount(); ++r)
+        redrawIfChanged(r);
+    for (int r = std::max(shown.GetMinRow(), g->GetFixedRowCount()); r >= 0 && r <= shown.GetMaxRow(); ++r)
+        redrawIfChanged(r);
 }
 
 void CDomeView::SetUpBookGrid(CGridCtrl* g) {

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QPaintEvent>
+#include <QScreen>
 
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
@@ -344,6 +346,71 @@ TEST_F(LadderTest, DepthFillsTheLadderAndOwnOrdersAndPositionShowAfterTheTick) {
     f->OnSubscribedData(OrderUpdate(71, 'B', 0, 4124.0, 'C').get(), nullptr);  // filled: gone
     f->OnSlowTick();
     EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "");
+}
+
+// A tick draws again only the ladder rows whose cells changed; what the window then holds is what a
+// whole repaint of it shows: the inside bid's size, a trade, an own order, the book moved a level.
+TEST_F(LadderTest, ATickRedrawsTheRowsThatChangedAndTheWindowShowsWhatAWholeRepaintShows) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    f->OnSlowTick();
+    QTest::qWait(60);
+    struct PaintedRegion : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } region;
+    QWidget* cells = f->View()->LadderGrid()->viewport();
+    cells->installEventFilter(&region);
+    QRegion byTick;  // what the tick's repaint drew, before any grab draws the rest
+    auto heldIsWhole = [&] {
+        QTest::qWait(60);
+        byTick = region.painted;
+        const QRect r(cells->mapTo(f.get(), QPoint(0, 0)), cells->size());
+        const QImage held = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage whole = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        region.painted = QRegion();
+        return held.copy(r) == whole.copy(r);
+    };
+
+    CQuoteMsg level;  // the inside bid's size, streamed
+    level.Sym = "ESZ5";
+    level.QuoteType = '2';
+    level.AuxInt6 = 0;
+    level.PriceFlags = CQuoteMsg::kBid;
+    level.BidPrice = 4124.75;
+    level.BidSize = 15;
+    level.SetSourceNo(127);
+    f->OnSubscribedData(&level, nullptr);
+    f->OnSlowTick();
+    EXPECT_TRUE(heldIsWhole()) << "the inside bid's size";
+    EXPECT_FALSE(byTick.isEmpty());
+
+    CQuoteMsg trade;  // a trade a tick up moves the last-trade row
+    trade.Sym = "ESZ5";
+    trade.LastPrice = 4125.25;
+    trade.LastSize = 8;
+    trade.LastTick = 'U';
+    trade.PriceFlags = CQuoteMsg::kLast;
+    f->OnSubscribedData(&trade, nullptr);
+    f->OnSlowTick();
+    EXPECT_TRUE(heldIsWhole()) << "the last trade";
+    EXPECT_FALSE(byTick.isEmpty());
+    EXPECT_LT(byTick.boundingRect().height(), cells->height() / 4) << "its two rows, not the ladder";
+
+    f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+    f->OnSlowTick();
+    EXPECT_TRUE(heldIsWhole()) << "an own order";
+
+    f->OnReply(DepthReply("ESZ5", 4125.00).get());
+    f->OnSlowTick();
+    EXPECT_TRUE(heldIsWhole()) << "the book a level up";
+    cells->removeEventFilter(&region);
 }
 
 TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
