@@ -233,7 +233,8 @@ void CAlertsFrame::StartUp() {
     RequestScannerNames();
     RestoreLogDialogs();
     m_pLog->LoadLog(m_Cache.m_lstTriggers);
-    SetCaption(AlertText(367));
+    // Captioned by the trader like the other windows, so that each station's alerts are told apart.
+    SetCaption(Shell.TraderId.empty() ? AlertText(367) : Shell.TraderId);
     m_bStarted = true;
 }
 

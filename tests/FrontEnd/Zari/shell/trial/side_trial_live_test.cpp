@@ -1,0 +1,192 @@
+// A new trader's first moves in the side windows, from Zari's own start-up against the test server
+// program on 127.0.0.1: alerts, news, mail, chart, order history, trade summary and market windows.
+#include "FrontEnd/Zari/alerts/model/AlertForm.h"
+#include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
+#include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogView.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsView.h"
+#include "FrontEnd/Zari/chart/ui/ChartFrame.h"
+#include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+#include "FrontEnd/Zari/chart/ui/ChartView.h"
+#include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
+#include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
+#include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+#include "FrontEnd/Zari/marketinfo/locate/LocateFrame.h"
+#include "FrontEnd/Zari/marketinfo/scanner/ScannerFrame.h"
+#include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
+#include "FrontEnd/Zari/orderhistory/ui/ActLogFrame.h"
+#include "FrontEnd/Zari/orderhistory/ui/OrderHistoryFrame.h"
+#include "platform/ui/CtrlId.h"
+#include "gui/controls/EditCombos.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QTableWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+// The window's own menu command of this id (in any of its menus), or null.
+QAction* SideMenuAction(QMainWindow* w, unsigned id)
+{
+    QAction* found = nullptr;
+    std::function<void(QMenu*)> look = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu())
+                look(a->menu());
+            else if (!found && a->data().toUInt() == id)
+                found = a;
+        }
+    };
+    for (QAction* top : w->menuBar()->actions())
+        if (top->menu())
+            look(top->menu());
+    return found;
+}
+
+// The width a combo box leaves for its text, inside its frame and beside its arrow, less the few
+// pixels the label is drawn inside that field.
+int SideComboTextWidth(QComboBox* box)
+{
+    constexpr int kLabelInset = 6;
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() -
+           kLabelInset;
+}
+
+// The shown top-level window of the class whose title is `title`, or null.
+QWidget* ShownTopLevel(const char* className, const QString& title)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits(className) && w->windowTitle() == title)
+            return w;
+    return nullptr;
+}
+
+struct SideTrialLive : tvltest::LiveZariTest {
+    SideTrialLive() { needsCache = true; }
+
+    template <class Frame>
+    Frame* OpenSide(unsigned command)
+    {
+        return tvltest::OpenFromMenu<Frame>(frame, global, command);
+    }
+
+    template <class Frame>
+    void CloseSide()
+    {
+        while (auto* w = OpenFrameOf<Frame>(global)) {
+            w->close();
+            PumpLive([&] { return OpenFrameOf<Frame>(global) != w; }, 3000);
+        }
+    }
+};
+
+} // namespace
+
+
+// An alert set from the alerts window's own menu fires on the next quote with its popup, and is
+// still listed when the window opens again; the window is captioned by the trader like the other
+// windows (it read "Alerts", the same on every station).
+TEST_F(SideTrialLive, AnAlertFiresOnAQuoteInAWindowCaptionedByTheTrader)
+{
+    auto* alerts = OpenSide<CAlertsFrame>(32842);
+    ASSERT_NE(alerts, nullptr) << "command 32842 opened no alerts window";
+    const std::string trader = global.m_strTraderId;
+    ASSERT_FALSE(trader.empty());
+    EXPECT_EQ(alerts->windowTitle().toStdString(), trader);
+    QAction* add = SideMenuAction(alerts, CAlertsFrame::ID_ADD);
+    ASSERT_NE(add, nullptr) << "no Add command in the alerts window's menus";
+    std::string preview;
+    tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* dlg = qobject_cast<CAddEditAlertDlg*>(w);
+        ASSERT_NE(dlg, nullptr);
+        tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlSymbol), "IBM");
+        FindCtrlAs<QComboBox>(dlg, tvl::alerts::kCtlOp1)->setCurrentIndex(0);
+        tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlValue1), "1");
+        tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlMessage), "IBM up");
+        QTest::mouseClick(FindCtrlAs<QCheckBox>(dlg, tvl::alerts::kCtlPopup), Qt::LeftButton);
+        PumpLive([] { return false; }, 100);
+        preview = FindCtrlAs<QLabel>(dlg, tvl::alerts::kCtlPreview)->text().toStdString();
+        tvltest::SaveScreenshot(dlg, "side_alert_added");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+        dlg->reject();
+    });
+    add->trigger();
+    EXPECT_NE(preview.find("IBM"), std::string::npos) << preview;
+    ASSERT_EQ(alerts->List()->Alerts().size(), 1u) << "the Add dialog filed no alert; last box: " << answers.LastText();
+    QWidget* popup = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (popup = ShownTopLevel("CAlertTriggeredDlg", "IBM - IBM up")) != nullptr; }))
+        << "the alert did not fire on IBM's quote";
+    tvltest::SaveScreenshot(popup, "side_alert_fired");
+    tvltest::SaveScreenshot(alerts, "side_alerts_fired");
+    EXPECT_FALSE(alerts->List()->Alerts().front()->Active) << "an alert that fires once is switched off";
+
+    alerts->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CAlertsFrame>(global) == nullptr; }, 3000));
+    alerts = OpenSide<CAlertsFrame>(32842);
+    ASSERT_NE(alerts, nullptr);
+    tvltest::SaveScreenshot(alerts, "side_alerts_again");
+    ASSERT_EQ(alerts->List()->Alerts().size(), 1u);
+    EXPECT_EQ(alerts->List()->Alerts().front()->Symbol, "IBM");
+    EXPECT_EQ(alerts->windowTitle().toStdString(), trader);
+}
+
+// The messenger's recipient kind reads whole ("Trader" lost its last letter under the skin's
+// arrow); a mail sent to the trader's own station comes back to the inbox, and is there again,
+// from the server's history, when the window opens again.
+TEST_F(SideTrialLive, TheMailKindReadsWholeAndASentMailIsReadBack)
+{
+    auto* mail = OpenSide<tvl::mail::CMailMsgFrame>(32782);
+    ASSERT_NE(mail, nullptr) << "command 32782 opened no messenger";
+    QComboBox* kind = mail->KindBox();
+    ASSERT_GT(kind->count(), 0);
+    EXPECT_LE(QFontMetrics(kind->font()).horizontalAdvance(kind->currentText()), SideComboTextWidth(kind))
+        << "\"" << kind->currentText().toStdString() << "\" is cut";
+
+    tvltest::TypeInto(mail->RecipientBox(), global.m_strTraderId.c_str());
+    QTest::keyClick(mail->RecipientBox(), Qt::Key_Tab);
+    ASSERT_TRUE(mail->Outbox()->hasFocus()) << "Tab did not move to the text";
+    QTest::keyClicks(mail->Outbox(), "Lunch at noon?");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(mail, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return mail->Inbox()->toPlainText().contains("Lunch at noon?"); }))
+        << "the mail did not come back; last box: " << answers.LastText();
+    EXPECT_TRUE(mail->Outbox()->toPlainText().isEmpty());
+    tvltest::SaveScreenshot(mail, "side_mail_sent");
+
+    mail->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<tvl::mail::CMailMsgFrame>(global) == nullptr; }, 3000));
+    mail = OpenSide<tvl::mail::CMailMsgFrame>(32782);
+    ASSERT_NE(mail, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return mail->Inbox()->toPlainText().contains("Lunch at noon?"); }))
+        << "the history did not bring the mail back";
+    tvltest::SaveScreenshot(mail, "side_mail_again");
+    EXPECT_EQ(mail->Inbox()->toPlainText().count("Lunch at noon?"), 1);
+}
