@@ -190,3 +190,38 @@ TEST_F(SideTrialLive, TheMailKindReadsWholeAndASentMailIsReadBack)
     tvltest::SaveScreenshot(mail, "side_mail_again");
     EXPECT_EQ(mail->Inbox()->toPlainText().count("Lunch at noon?"), 1);
 }
+
+// The news, feed and market windows a trader closes come back from the menu as he left them: the
+// feed windows always came back at their first size, and the others as they were closed the first
+// time, whatever was changed since.
+TEST_F(SideTrialLive, NewsAndMarketWindowsReopenAsLastClosed)
+{
+    const struct {
+        unsigned command;
+        const char* name;
+    } kWindows[] = {
+        {32836, "news"}, {33369, "rss_feed"}, {33395, "analysis"},
+        {32839, "market_data"}, {33471, "imbalance"}, {33475, "scanner"},
+    };
+    for (const auto& w : kWindows) {
+        QSize left;
+        for (int round = 0; round < 3; ++round) {
+            const auto before = global.m_FrameList.size();
+            ASSERT_TRUE(tvltest::ClickMenuCommand(frame, w.command)) << w.name;
+            ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() > before; }, 5000)) << w.name << " did not open";
+            CBaseFrame* shown = global.m_FrameList.back();
+            (void)QTest::qWaitForWindowExposed(shown);
+            if (round > 0) {
+                EXPECT_EQ(shown->size(), left) << w.name << " reopened at " << shown->width() << "x" << shown->height()
+                                               << " after round " << round;
+                if (round == 2)
+                    tvltest::SaveScreenshot(shown, std::string("side_reopened_") + w.name);
+            }
+            left = QSize(700 + 40 * round, 420 + 30 * round);
+            shown->resize(left);
+            PumpLive([] { return false; }, 100);
+            shown->close();
+            ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() == before; }, 3000)) << w.name << " did not close";
+        }
+    }
+}
