@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogView.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsSettingsDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsView.h"
 #include "FrontEnd/Zari/chart/ui/ChartFrame.h"
@@ -30,6 +31,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -189,6 +191,34 @@ TEST_F(SideTrialLive, TheMailKindReadsWholeAndASentMailIsReadBack)
         << "the history did not bring the mail back";
     tvltest::SaveScreenshot(mail, "side_mail_again");
     EXPECT_EQ(mail->Inbox()->toPlainText().count("Lunch at noon?"), 1);
+}
+
+// The alerts window's settings name every column a trader can hide: the list's first column,
+// the switch that turns an alert on and off, was an entry without a name.
+TEST_F(SideTrialLive, TheAlertsSettingsNameEveryColumn)
+{
+    auto* alerts = OpenSide<CAlertsFrame>(32842);
+    ASSERT_NE(alerts, nullptr) << "command 32842 opened no alerts window";
+    QAction* settings = SideMenuAction(alerts, CAlertsFrame::ID_SETTINGS);
+    ASSERT_NE(settings, nullptr) << "no settings command in the alerts window's menus";
+    std::vector<std::string> names;
+    tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* dlg = qobject_cast<CAlertsSettingsDlg*>(w);
+        ASSERT_NE(dlg, nullptr);
+        tvltest::SaveScreenshot(dlg, "side_alerts_settings");
+        for (int id : {int(CAlertsSettingsDlg::kCtlListColumns), int(CAlertsSettingsDlg::kCtlLogColumns)}) {
+            auto* list = FindCtrlAs<QListWidget>(dlg, id);
+            ASSERT_NE(list, nullptr) << id;
+            for (int i = 0; i < list->count(); ++i)
+                names.push_back(list->item(i)->text().trimmed().toStdString());
+        }
+        dlg->reject();
+    });
+    settings->trigger();
+    ASSERT_EQ(names.size(), 9u);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_FALSE(names[i].empty()) << "column entry " << i << " has no name";
+    EXPECT_EQ(names[0], "Active");
 }
 
 // The news, feed and market windows a trader closes come back from the menu as he left them: the
