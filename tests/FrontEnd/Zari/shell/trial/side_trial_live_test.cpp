@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
+#include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 #include "FrontEnd/Zari/marketinfo/locate/LocateFrame.h"
@@ -191,6 +192,21 @@ TEST_F(SideTrialLive, TheMailKindReadsWholeAndASentMailIsReadBack)
         << "the history did not bring the mail back";
     tvltest::SaveScreenshot(mail, "side_mail_again");
     EXPECT_EQ(mail->Inbox()->toPlainText().count("Lunch at noon?"), 1);
+}
+
+// The messenger's options come up under a title, as every other dialog does: the box had none.
+TEST_F(SideTrialLive, TheMailOptionsAreTitled)
+{
+    auto* mail = OpenSide<tvl::mail::CMailMsgFrame>(32782);
+    ASSERT_NE(mail, nullptr) << "command 32782 opened no messenger";
+    QAction* options = SideMenuAction(mail, tvl::mail::CMailMsgFrame::ID_SETTINGS);
+    ASSERT_NE(options, nullptr) << "no options command in the messenger's menus";
+    options->trigger();
+    tvl::mail::CMailSettingsDlg* dlg = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (dlg = mail->ShownSettings()) != nullptr && dlg->isVisible(); }, 3000));
+    tvltest::SaveScreenshot(dlg, "side_mail_options");
+    EXPECT_FALSE(dlg->windowTitle().trimmed().isEmpty());
+    dlg->reject();
 }
 
 // The alerts window's settings name every column a trader can hide: the list's first column,
