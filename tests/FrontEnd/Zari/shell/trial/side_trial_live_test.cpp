@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogView.h"
+#include "FrontEnd/Zari/alerts/ui/AlertLogDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsSettingsDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsView.h"
@@ -91,6 +92,19 @@ QWidget* ShownTopLevel(const char* className, const QString& title)
         if (w->isVisible() && w->inherits(className) && w->windowTitle() == title)
             return w;
     return nullptr;
+}
+
+// The texts of the list's column that are wider than the column (less the cell's margins), joined.
+std::string CutCellsOf(const QTableView* list, int column)
+{
+    std::string cut;
+    const QFontMetrics metrics(list->font());
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QString text = list->model()->index(r, column).data().toString();
+        if (metrics.horizontalAdvance(text) > list->columnWidth(column) - 8)
+            cut += (cut.empty() ? "'" : ", '") + text.toStdString() + "'";
+    }
+    return cut;
 }
 
 struct SideTrialLive : tvltest::LiveZariTest {
@@ -192,6 +206,41 @@ TEST_F(SideTrialLive, TheMailKindReadsWholeAndASentMailIsReadBack)
         << "the history did not bring the mail back";
     tvltest::SaveScreenshot(mail, "side_mail_again");
     EXPECT_EQ(mail->Inbox()->toPlainText().count("Lunch at noon?"), 1);
+}
+
+// The values that fired an alert read whole in the alert's log window and in the window's log
+// pane: "L 183.3400, C 0.0000" came out as "L 183.3400, C 0..." and "L 193.8500, ...".
+TEST_F(SideTrialLive, TheValuesThatFiredAnAlertReadWhole)
+{
+    auto* alerts = OpenSide<CAlertsFrame>(32842);
+    ASSERT_NE(alerts, nullptr) << "command 32842 opened no alerts window";
+    QAction* add = SideMenuAction(alerts, CAlertsFrame::ID_ADD);
+    ASSERT_NE(add, nullptr);
+    tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* dlg = qobject_cast<CAddEditAlertDlg*>(w);
+        ASSERT_NE(dlg, nullptr);
+        // IBM's firing goes to its own log window; MSFT, without one, to the pane.
+        for (const char* symbol : {"IBM", "MSFT"}) {
+            tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlSymbol), symbol);
+            FindCtrlAs<QComboBox>(dlg, tvl::alerts::kCtlOp1)->setCurrentIndex(0);
+            tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlValue1), "1");
+            tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlMessage), "up");
+            if (std::string(symbol) == "MSFT")
+                QTest::mouseClick(FindCtrlAs<QCheckBox>(dlg, tvl::alerts::kCtlOpenLog), Qt::LeftButton);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+        }
+        dlg->reject();
+    });
+    add->trigger();
+    ASSERT_EQ(alerts->List()->Alerts().size(), 2u) << "last box: " << answers.LastText();
+    ASSERT_EQ(alerts->LogDialogs().size(), 1u);
+    CAlertLogDlg* log = alerts->LogDialogs().front();
+    ASSERT_TRUE(PumpLive([&] { return log->List()->model()->rowCount() > 0 && alerts->Log()->model()->rowCount() > 0; }))
+        << "the alerts did not fire";
+    tvltest::SaveScreenshot(log, "side_alert_log_window");
+    tvltest::SaveScreenshot(alerts, "side_alert_log_pane");
+    EXPECT_EQ(CutCellsOf(log->List(), 2), "") << "cut in the log window";
+    EXPECT_EQ(CutCellsOf(alerts->Log(), 3), "") << "cut in the pane";
 }
 
 // The messenger's options come up under a title, as every other dialog does: the box had none.
