@@ -208,6 +208,33 @@ TEST_F(SideTrialLive, TheMailKindReadsWholeAndASentMailIsReadBack)
     EXPECT_EQ(mail->Inbox()->toPlainText().count("Lunch at noon?"), 1);
 }
 
+// The add dialog reads an alert without any notification back as a whole sentence: it ended in
+// ", by." with nothing after it.
+TEST_F(SideTrialLive, AnAlertWithoutNotificationReadsBackWhole)
+{
+    auto* alerts = OpenSide<CAlertsFrame>(32842);
+    ASSERT_NE(alerts, nullptr) << "command 32842 opened no alerts window";
+    QAction* add = SideMenuAction(alerts, CAlertsFrame::ID_ADD);
+    ASSERT_NE(add, nullptr);
+    std::string silent, beeping;
+    tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* dlg = qobject_cast<CAddEditAlertDlg*>(w);
+        ASSERT_NE(dlg, nullptr);
+        tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlSymbol), "IBM");
+        FindCtrlAs<QComboBox>(dlg, tvl::alerts::kCtlOp1)->setCurrentIndex(0);
+        tvltest::TypeInto(FindCtrl(dlg, tvl::alerts::kCtlValue1), "200");
+        auto* preview = FindCtrlAs<QLabel>(dlg, tvl::alerts::kCtlPreview);
+        silent = preview->text().toStdString();
+        tvltest::SaveScreenshot(dlg, "side_alert_silent");
+        FindCtrlAs<QCheckBox>(dlg, tvl::alerts::kCtlBeep)->click();
+        beeping = preview->text().toStdString();
+        dlg->reject();
+    });
+    add->trigger();
+    EXPECT_EQ(silent, "IBM:  Alert me when Last >= 200.");
+    EXPECT_EQ(beeping, "IBM:  Alert me when Last >= 200, by beeping.");
+}
+
 // The values that fired an alert read whole in the alert's log window and in the window's log
 // pane: "L 183.3400, C 0.0000" came out as "L 183.3400, C 0..." and "L 193.8500, ...".
 TEST_F(SideTrialLive, TheValuesThatFiredAnAlertReadWhole)
