@@ -32,6 +32,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -105,6 +107,25 @@ std::string CutCellsOf(const QTableView* list, int column)
             cut += (cut.empty() ? "'" : ", '") + text.toStdString() + "'";
     }
     return cut;
+}
+
+// Which way the sort arrow drawn at the right of the heading's section points: 1 up, -1 down, 0
+// when no arrow is drawn there. The arrow's light rows widen towards its base.
+int SortArrowOf(QHeaderView* header, int section)
+{
+    const QImage img = header->grab().toImage();
+    const int right = header->sectionViewportPosition(section) + header->sectionSize(section);
+    std::vector<int> ink;
+    for (int y = 0; y < img.height(); ++y) {
+        int n = 0;
+        for (int x = std::max(0, right - 20); x < right - 2; ++x)
+            n += qGray(img.pixel(x, y)) > 150;
+        if (n > 0)
+            ink.push_back(n);
+    }
+    if (ink.size() < 2 || ink.front() == ink.back())
+        return 0;
+    return ink.front() < ink.back() ? 1 : -1;
 }
 
 struct SideTrialLive : tvltest::LiveZariTest {
@@ -311,6 +332,44 @@ TEST_F(SideTrialLive, TheAlertsSettingsNameEveryColumn)
     for (std::size_t i = 0; i < names.size(); ++i)
         EXPECT_FALSE(names[i].empty()) << "column entry " << i << " has no name";
     EXPECT_EQ(names[0], "Active");
+}
+
+// The activity log's and the order history's time heading shows the order of the lines: newest
+// first, the arrow points down, and up once a click puts the oldest first. It pointed up over the
+// newest line, the wrong way round, and moved to any other heading clicked.
+TEST_F(SideTrialLive, TheLogsSortArrowPointsTheWayTheLinesRun)
+{
+    CLevelOneFrame* l1 = nullptr;
+    ASSERT_GT(tvltest::SendRestingLevelOneBuy(frame, global, answers, l1, 100), 0) << answers.LastText();
+    auto* log = OpenSide<tvl::orderhistory::CActLogFrame>(32786);
+    ASSERT_NE(log, nullptr) << "command 32786 opened no activity log";
+    ASSERT_TRUE(PumpLive([&] { return log->Lines().Count() > 0; })) << "the order's line did not come";
+    QTableView* view = log->View();
+    const QPoint line(view->columnViewportPosition(1) + 20, view->rowViewportPosition(0) + 5);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, line);
+    tvl::orderhistory::COrderHistoryFrame* history = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        return (history = OpenFrameOf<tvl::orderhistory::COrderHistoryFrame>(global)) != nullptr &&
+               history->Lines().Count() > 0;
+    })) << "the double click opened no order history with the order's lines";
+    for (tvl::orderhistory::CLogListFrame* w : {static_cast<tvl::orderhistory::CLogListFrame*>(log),
+                                                static_cast<tvl::orderhistory::CLogListFrame*>(history)}) {
+        const std::string name = w == log ? "activity_log" : "order_history";
+        (void)QTest::qWaitForWindowExposed(w);
+        QHeaderView* header = w->View()->horizontalHeader();
+        ASSERT_FALSE(w->Lines().Ascending) << name << " starts newest first";
+        tvltest::SaveScreenshot(w, "side_sort_" + name);
+        EXPECT_EQ(SortArrowOf(header, 0), -1) << name << ": newest first, the arrow points down";
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+        ASSERT_TRUE(w->Lines().Ascending) << name << ": the click did not put the oldest first";
+        EXPECT_EQ(SortArrowOf(header, 0), 1) << name << ": oldest first, the arrow points up";
+        // The other headings do not sort, and the arrow stays over the time.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+        EXPECT_TRUE(w->Lines().Ascending) << name;
+        EXPECT_EQ(header->sortIndicatorSection(), 0) << name << ": the arrow moved to a heading that does not sort";
+        EXPECT_EQ(SortArrowOf(header, 0), 1) << name;
+    }
 }
 
 // The news, feed and market windows a trader closes come back from the menu as he left them: the
