@@ -209,6 +209,9 @@ std::string PreviewText(const AlertForm& form) {
         s += " " + AlertText(form.JoinIndex == 0 ? 6557 : 6558) + " " + AlertText(2654);
         s += ConditionWords(form.Other);
     }
+    // Without any notification the sentence ends with the condition: ", by." read as cut off.
+    if (!form.Popup && !form.Beep && !form.Sound)
+        return s + ".";
     s += ", " + AlertText(2655);
     bool any = false;
     if (form.Popup) {

@@ -57,6 +57,7 @@ const std::map<int, const char*>& Own() {
         {2692, "Custom Colors"},
         {2754, "Alert files (*.txt)|*.txt|All files (*.*)|*.*||"},
         {2755, ".txt"},
+        {64460, "Active"},
         {3490, "Default"},
         {2618, ""},
         {2619, "Symbol"},

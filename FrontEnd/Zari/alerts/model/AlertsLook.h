@@ -74,7 +74,8 @@ struct AlertListLook {
 // The log pane's keys in "Alerts-0".
 struct AlertLogLook {
     static constexpr int kColumns = 5;  // time, symbol, message, values and the filler
-    static constexpr std::array<int, kColumns> kDefaultWidths = {60, 60, 200, 100, 70};
+    // The values ("L 183.3400, C 0.0000") need more than the 100 pixels they once had.
+    static constexpr std::array<int, kColumns> kDefaultWidths = {60, 60, 200, 180, 70};
     Colour Back = Rgb(24, 24, 24);
     Colour Text = Rgb(230, 230, 230);
     bool NewAtBottom = false;
@@ -87,7 +88,8 @@ struct AlertLogLook {
 // A log dialog's keys in its "AlertLog-%d" section ("AlertLog-0" holds the defaults).
 struct AlertLogDlgLook {
     static constexpr int kColumns = 4;  // time, symbol, values and the filler
-    static constexpr std::array<int, kColumns> kDefaultWidths = {60, 60, 120, 70};
+    // Wide enough for a firing's values within the dialog's first 300 pixels.
+    static constexpr std::array<int, kColumns> kDefaultWidths = {60, 60, 170, 70};
     Colour Back = Rgb(24, 24, 24);
     Colour Text = Rgb(230, 230, 230);
     std::optional<ScreenRect> Pos;

@@ -49,6 +49,7 @@ const std::vector<Command> kGroups[3] = {
     {{CAlertsFrame::ID_SETTINGS, "&Settings..."}, {CAlertsFrame::ID_SHOW_MENU, "Show &Menu"}},
     {{CAlertsFrame::ID_SEND_LINKED, "Send &Symbol to Link Group"}},
 };
+constexpr int kActiveColumnText = 64460;
 const char* kGroupTitles[3] = {"&Alerts", "&Settings", "&Link"};
 
 std::vector<std::string> SpreadNames(const CBaseCache& cache) {
@@ -233,7 +234,8 @@ void CAlertsFrame::StartUp() {
     RequestScannerNames();
     RestoreLogDialogs();
     m_pLog->LoadLog(m_Cache.m_lstTriggers);
-    SetCaption(AlertText(367));
+    // Captioned by the trader like the other windows, so that each station's alerts are told apart.
+    SetCaption(Shell.TraderId.empty() ? AlertText(367) : Shell.TraderId);
     m_bStarted = true;
 }
 
@@ -561,7 +563,10 @@ void CAlertsFrame::OnSettings() {
     v.Font = m_Font;
     v.DefaultFont = QApplication::font();
     for (int i = 0; i < 5; ++i) {
-        v.ListTitles << m_pList->horizontalHeaderItem(i)->text();
+        // The switch column has no heading (its cells are the check boxes); the list of columns
+        // the trader can hide still names it.
+        const QString title = m_pList->horizontalHeaderItem(i)->text();
+        v.ListTitles << (title.isEmpty() ? QString::fromStdString(AlertText(kActiveColumnText)) : title);
         v.ListShown[static_cast<std::size_t>(i)] = m_pList->columnWidth(i) > 0;
     }
     for (int i = 0; i < 4; ++i) {

@@ -43,6 +43,8 @@ public:
         std::function<void(bool previous)> ActivateNextWindow;
         std::function<void(unsigned id)> MainCommand;
         std::function<void()> OpenMail;
+        // The trader's id, the window's caption (empty: the window's name).
+        std::string TraderId;
     };
 
     explicit CAlertsFrame(CBaseCache& cache, Services services = {});

@@ -42,6 +42,13 @@ namespace tvl::orderhistory {
 namespace {
 QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 QString Res(unsigned id) { return QString::fromStdString(::LoadResString(id)); }
+
+// The time heading's arrow points up while the oldest line is first and down while the newest is.
+// Qt's header draws its up arrow for a descending order, so the order handed to it is the opposite.
+void ShowSortArrow(QHeaderView* header, bool ascending)
+{
+    header->setSortIndicator(0, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+}
 } // namespace
 
 // The list's rows and cells, produced from the lines when the view asks.
@@ -132,17 +139,20 @@ CLogListFrame::CLogListFrame(IOrderHistoryShell& shell, LogListLook look)
     m_pView->verticalHeader()->setDefaultSectionSize(m_pView->fontMetrics().height() + 4);
     m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->horizontalHeader()->setSortIndicatorShown(true);
-    m_pView->horizontalHeader()->setSortIndicator(0, m_Lines.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowSortArrow(m_pView->horizontalHeader(), m_Lines.Ascending);
     m_pView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pView->setContextMenuPolicy(Qt::CustomContextMenu);
     m_pView->setDragEnabled(true);
     m_pView->setDragDropMode(QAbstractItemView::DragOnly);
     m_pView->setDefaultDropAction(Qt::CopyAction);
     connect(m_pView->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
-        if (section != kTimeCol)
-            return; // only the time column sorts
+        if (section != kTimeCol) {
+            // only the time column sorts: the arrow the header moved to the clicked one goes back
+            ShowSortArrow(m_pView->horizontalHeader(), m_Lines.Ascending);
+            return;
+        }
         m_Lines.SortByTime();
-        m_pView->horizontalHeader()->setSortIndicator(0, m_Lines.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        ShowSortArrow(m_pView->horizontalHeader(), m_Lines.Ascending);
         m_pModel->Reset();
     });
     connect(m_pView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex&) { OnLineActivated(); });
@@ -233,7 +243,7 @@ void CLogListFrame::ClearLines()
 void CLogListFrame::ResortLines()
 {
     m_Lines.Sort();
-    m_pView->horizontalHeader()->setSortIndicator(0, m_Lines.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    ShowSortArrow(m_pView->horizontalHeader(), m_Lines.Ascending);
     m_pModel->Reset();
 }
 

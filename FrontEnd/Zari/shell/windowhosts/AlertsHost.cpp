@@ -48,6 +48,7 @@ void RegisterAlertsHost() {
         CAlertsFrame::Services& s = frame->Shell;
         // "Alerts-0" and the log dialogs' sections live in the window settings file
         s.SettingsFile = g.Windows().Layouts().m_strSettingsFile;
+        s.TraderId = g.m_strTraderId;
         s.SendToQuoteServer = [&g, self](CBaseMsg& msg) {
             if (self)
                 g.SendToQuoteServer(msg, msg.Object, static_cast<int>(self->GetIdentity()), true);

@@ -129,7 +129,8 @@ CBaseFrame* CreateLiveMdx(const tvl::windows::CWindowArgs& args)
         return nullptr;
     auto shell = std::make_unique<CShellMdxShell>(*global);
     shell->m_bOther = global->CountOpenWindows(tvl::marketinfo::CMdxFrame::kWindowKind) > 0;
-    auto* frame = new CLiveMdxFrame(std::move(shell), std::max(1, args.SectionNumber), args.Symbol);
+    // Opened from the menu (0) the window reads the kind's defaults, which the trader's close writes.
+    auto* frame = new CLiveMdxFrame(std::move(shell), args.SectionNumber, args.Symbol);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }
@@ -216,7 +217,8 @@ CBaseFrame* CreateLiveImbMon(const tvl::windows::CWindowArgs& args)
     CGlobal* global = GetGlobal();
     if (!global)
         return nullptr;
-    auto* frame = new CLiveImbMonFrame(std::make_unique<CShellImbMonShell>(*global), std::max(1, args.SectionNumber));
+    // Opened from the menu (0) the window reads the kind's defaults, which the trader's close writes.
+    auto* frame = new CLiveImbMonFrame(std::make_unique<CShellImbMonShell>(*global), args.SectionNumber);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

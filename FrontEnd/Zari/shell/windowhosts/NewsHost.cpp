@@ -98,7 +98,8 @@ CBaseFrame* CreateLiveNews(const tvl::windows::CWindowArgs& args)
         return nullptr;
     auto shell = std::make_unique<CShellNewsShell>(*global);
     shell->m_bOther = global->CountOpenWindows(tvl::news::CNewsFrame::kWindowKind) > 0;
-    auto* frame = new CLiveNewsFrame(std::move(shell), std::max(1, args.SectionNumber));
+    // Opened from the menu (0) the window reads the kind's defaults, which the trader's close writes.
+    auto* frame = new CLiveNewsFrame(std::move(shell), args.SectionNumber);
     if (!args.Symbol.empty())
         frame->SymbolBox()->setCurrentText(QString::fromStdString(args.Symbol));
     frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -112,7 +112,8 @@ CBaseFrame* CreateLiveRssFeed(const tvl::windows::CWindowArgs& args)
     CGlobal* global = GetGlobal();
     if (!global)
         return nullptr;
-    auto* frame = new CLiveRssFeedFrame(std::make_unique<CShellRssShell>(*global), std::max(1, args.SectionNumber));
+    // Opened from the menu (0) the window reads the kind's defaults, which the trader's close writes.
+    auto* frame = new CLiveRssFeedFrame(std::make_unique<CShellRssShell>(*global), args.SectionNumber);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }
@@ -216,7 +217,8 @@ CBaseFrame* CreateLiveService(const tvl::windows::CWindowArgs& args)
     CGlobal* global = GetGlobal();
     if (!global)
         return nullptr;
-    auto* frame = new CLiveServiceFrame(std::make_unique<CShellServiceShell>(*global), std::max(1, args.SectionNumber));
+    // Opened from the menu (0) the window reads the kind's defaults, which the trader's close writes.
+    auto* frame = new CLiveServiceFrame(std::make_unique<CShellServiceShell>(*global), args.SectionNumber);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

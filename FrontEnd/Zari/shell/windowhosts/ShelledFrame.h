@@ -27,7 +27,8 @@ CBaseFrame* CreateShelledFrame(const tvl::windows::CWindowArgs& args)
         return nullptr;
     auto shell = std::make_unique<Shell>(*global);
     shell->m_bOther = global->CountOpenWindows(Frame::kWindowKind) > 0;
-    auto* frame = new CShelledFrame<Frame, Shell>(std::move(shell), std::max(1, args.SectionNumber));
+    // Opened from the menu (0) the window reads the kind's defaults, which the trader's close writes.
+    auto* frame = new CShelledFrame<Frame, Shell>(std::move(shell), args.SectionNumber);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -139,7 +139,7 @@ TEST(AlertsLookSettings, DefaultsOrderAndWidthsAsTheFileGivesThem) {
     AlertLogDlgLook dlg;
     dlg.Load("AlertLog-1", file);
     EXPECT_EQ(dlg.Order, (std::array<int, 4>{1, 0, 2, 3}));
-    EXPECT_EQ(dlg.Widths, (std::array<int, 4>{60, 60, 120, 70}));
+    EXPECT_EQ(dlg.Widths, AlertLogDlgLook::kDefaultWidths) << "missing widths take the defaults";
     ASSERT_TRUE(dlg.Pos);
     EXPECT_FALSE(dlg.Centre);
     EXPECT_EQ(SavedLogDialogAlert(file, 1), 7);

@@ -55,7 +55,8 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
         if (!w->List()->isColumnHidden(c))
             EXPECT_GE(heads0->sectionSize(c), heads0->sectionSizeHint(c))
                 << heads0->model()->headerData(c, Qt::Horizontal).toString().toStdString() << " is cut";
-    EXPECT_EQ(w->Section(), "MdxStatus-1");
+    // Opened from the menu, the window reads the defaults the last one closed left.
+    EXPECT_EQ(w->Section(), "MdxStatus-0");
     EXPECT_TRUE(global.RegTable().CountWindows("-ALERT-", static_cast<MsgTypes>(90)) > 0) << "no alert registration";
 
     // The server pushes a buy imbalance every 2 s on five markets; NYSE and Nasdaq are shown.

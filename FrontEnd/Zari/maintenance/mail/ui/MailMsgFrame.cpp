@@ -20,8 +20,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tvl::mail {
 
@@ -37,6 +41,24 @@ void Paint(QPlainTextEdit* edit, std::uint32_t back, std::uint32_t text)
     edit->viewport()->update();
 }
 constexpr unsigned kNoConnectionText = 9700;
+
+// The kind box is never narrower than its longest kind: the skin's frame and arrow take more room
+// than the box's own size hint allows for, which cut "Trader" to "Trade".
+void KeepKindsReadable(QComboBox* box)
+{
+    box->ensurePolished();
+    int widest = 0;
+    const QFontMetrics metrics(box->font());
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox opt;
+    opt.initFrom(box);
+    opt.editable = box->isEditable();
+    constexpr int kProbe = 200;
+    opt.rect = QRect(0, 0, kProbe, box->sizeHint().height());
+    const int field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+    box->setMinimumWidth(widest + (kProbe - field) + 8);
+}
 } // namespace
 
 CMailMsgFrame::CMailMsgFrame(IMailShell& shell) : m_Shell(shell)
@@ -104,6 +126,7 @@ QWidget* CMailMsgFrame::BuildBar()
     m_pKind->setCurrentIndex(m_pKind->findData(kKindTrader));
     m_pKind->setEnabled(kinds.size() > 1);
     m_pKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    KeepKindsReadable(m_pKind);
     m_pRecipientLabel = new QLabel(Res(kKindTrader) + ":", w);
     SetCtrlId(m_pRecipientLabel, 1026);
     m_pRecipient = new QComboBox(w);

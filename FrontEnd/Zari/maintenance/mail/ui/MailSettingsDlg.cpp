@@ -16,6 +16,7 @@ namespace tvl::mail {
 CMailSettingsDlg::CMailSettingsDlg(const MailSettings& values, QWidget* parent) : QDialog(parent), m_Values(values)
 {
     SetCtrlId(this, 242);
+    setWindowTitle(tr("Mail Options"));
     auto* grid = new QGridLayout(this);
     auto box = [&](int id, const QString& text, bool on, int row) {
         auto* b = new QCheckBox(text, this);
