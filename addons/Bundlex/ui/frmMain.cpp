@@ -6,12 +6,12 @@
 
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
+#include "addons/shared/ui/OwnedDialogs.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QComboBox>
@@ -415,14 +415,8 @@ void frmMain::closeEvent(QCloseEvent* e) {
                 killTimer(*id);
             *id = 0;
         }
-        // The window's dialogs end with it: one left open (a modal "Add Stock" waiting for the
-        // trader) would keep Bundlex running after Zari's exit or the trader's Exit ended it.
-        // The innermost go first.
-        const QList<QDialog*> dialogs = findChildren<QDialog*>();
-        std::vector<QPointer<QDialog>> open(dialogs.begin(), dialogs.end());
-        for (auto it = open.rbegin(); it != open.rend(); ++it)
-            if (*it && (*it)->isVisible())
-                (*it)->reject();
+        // A modal "Add Stock" left waiting for the trader would keep Bundlex running.
+        addons::CloseOwnedDialogs(*this);
     }
     e->accept();
 }
