@@ -6,6 +6,7 @@
 
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
+#include "addons/shared/ui/OwnedDialogs.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -54,6 +56,16 @@ const char* const kTextNoObject[3] = {"Bundlex could not create Zari's order-eve
 constexpr const char* kTextNoRecords = "Bundlex could not choose record events on Zari's order-event object.";
 
 std::string Text(const QString& s) { return s.toStdString(); }
+
+// The least width at which a list's column shows its title, and each of the longest texts it is
+// designed for, whole in the list's face.
+int ReadableWidth(const QTreeWidget& list, int column, std::initializer_list<const char*> widest = {}) {
+    int need = list.header()->sectionSizeHint(column);
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    for (const char* text : widest)
+        need = std::max(need, list.fontMetrics().horizontalAdvance(QString::fromUtf8(text)) + 2 * margin);
+    return need;
+}
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
@@ -240,7 +252,8 @@ void frmMain::BuildWindow() {
     lvStocks->setHeaderLabels(titles);
     for (int c = 0; c < kStockColCount; ++c) {
         lvStocks->headerItem()->setTextAlignment(c, StockAlign(c));
-        lvStocks->setColumnWidth(c, qRound(Px(c == kColPrice ? 0 : 900)));
+        stockReadable_[c] = ReadableWidth(*lvStocks, c);
+        lvStocks->setColumnWidth(c, ColumnPx(c == kColPrice ? 0 : 900, 900, stockReadable_[c]));
     }
     lvStocks->header()->setMinimumSectionSize(0);
     lvStocks->header()->setStretchLastSection(false);
@@ -265,8 +278,11 @@ void frmMain::BuildWindow() {
     lvBaskets->setHeaderLabels(btitles);
     lvBaskets->header()->setMinimumSectionSize(0);
     lvBaskets->header()->setStretchLastSection(false);
-    for (int c = 0; c < 13; ++c)
-        lvBaskets->setColumnWidth(c, qRound(Px(c == 12 ? 0 : 1000)));
+    for (int c = 0; c < 13; ++c) {
+        basketReadable_[c] = c == kBskTime ? ReadableWidth(*lvBaskets, c, {"08:08:08 AM", "08:08:08 PM"})
+                                           : ReadableWidth(*lvBaskets, c);
+        lvBaskets->setColumnWidth(c, ColumnPx(c == 12 ? 0 : 1000, 1000, basketReadable_[c]));
+    }
     BuildBasketOptions();
 
     QFont buttonFont = client->font();
@@ -399,6 +415,8 @@ void frmMain::closeEvent(QCloseEvent* e) {
                 killTimer(*id);
             *id = 0;
         }
+        // A modal "Add Stock" left waiting for the trader would keep Bundlex running.
+        addons::CloseOwnedDialogs(*this);
     }
     e->accept();
 }
@@ -724,9 +742,23 @@ void frmMain::OnQuoteTick() {
 
 // The window's parts for the settings.
 double frmMain::StockColumnWidth(int n) const { return Twips(lvStocks->columnWidth(n - 1)); }
-void frmMain::SetStockColumnWidth(int n, double twips) { lvStocks->setColumnWidth(n - 1, qRound(Px(twips))); }
+void frmMain::SetStockColumnWidth(int n, double twips) {
+    const int c = n - 1;
+    lvStocks->setColumnWidth(c, c >= 0 && c < kStockColCount ? ColumnPx(twips, 900, stockReadable_[c]) : qRound(Px(twips)));
+}
 double frmMain::BasketColumnWidth(int n) const { return Twips(lvBaskets->columnWidth(n - 1)); }
-void frmMain::SetBasketColumnWidth(int n, double twips) { lvBaskets->setColumnWidth(n - 1, qRound(Px(twips))); }
+void frmMain::SetBasketColumnWidth(int n, double twips) {
+    const int c = n - 1;
+    lvBaskets->setColumnWidth(c, c >= 0 && c < kBasketColCount ? ColumnPx(twips, 1000, basketReadable_[c]) : qRound(Px(twips)));
+}
+
+int frmMain::ColumnPx(double twips, double designed, int readable) const {
+    // The designed widths were drawn for a narrower face: at its designed width (as shown or saved)
+    // a column takes what its title and its longest text need in this one. Other widths are the
+    // trader's own.
+    const int px = qRound(Px(twips));
+    return px > 0 && px == qRound(Px(designed)) ? std::max(px, readable) : px;
+}
 int frmMain::StockColumnPosition(int n) const { return lvStocks->header()->visualIndex(n - 1) + 1; }
 int frmMain::BasketColumnPosition(int n) const { return lvBaskets->header()->visualIndex(n - 1) + 1; }
 

@@ -179,6 +179,8 @@ private:
     void PlaceLayout();
     double Px(double twips) const;
     double Twips(double px) const;
+    // A column's width in pixels: a designed width grows to what the column needs to read whole.
+    int ColumnPx(double twips, double designed, int readable) const;
     BasketControls Controls() const;
     void ShowRows();
     void SyncCells();
@@ -204,6 +206,8 @@ private:
     ButtonPlaces buttons_;
     std::array<std::int32_t, 5> g_nButtonBasket{};
     std::vector<QLabel*> panels_;
+    std::array<int, kStockColCount> stockReadable_{};
+    std::array<int, kBasketColCount> basketReadable_{};
     std::string editOldSymbol_;
     bool m_bShutdown = false;
     bool filling_ = false;

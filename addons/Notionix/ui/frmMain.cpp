@@ -7,6 +7,7 @@
 #include "addons/Notionix/ui/frmSettings.h"
 #include "addons/shared/VbText.h"
 #include "addons/shared/ui/frmAbout.h"
+#include "addons/shared/ui/OwnedDialogs.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QAction>
@@ -440,6 +441,8 @@ void frmMain::ReportFill(int qty, float price, const std::string& dest) {
 
 void frmMain::CloseAll() {
     close();
+    // A message box left waiting for the trader would keep Notionix running.
+    addons::CloseOwnedDialogs(*this);
     if (settings)
         settings->CloseWithAddDialogs();
 }

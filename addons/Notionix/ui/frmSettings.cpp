@@ -15,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -126,6 +127,12 @@ frmSettings::frmSettings(frmMain& owner) : QDialog(&owner), owner_(owner) {
     lvComm->setObjectName(QStringLiteral("lvComm"));
     lvComm->setHeaderLabels({"Account", "$ / share", "$ Min"});
     lvComm->setRootIsDecorated(false);
+    // The three columns share the narrow list: the two amounts as wide as they read, the account the
+    // rest, so "$ Min" is never left behind a scroll bar.
+    lvComm->header()->setStretchLastSection(false);
+    lvComm->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lvComm->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    lvComm->header()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     cmdAdd = new QPushButton(QStringLiteral("Add"), comm);
     cmdDelete = new QPushButton(QStringLiteral("Delete"), comm);
     cv->addWidget(lvComm, 0, 0, 1, 2);

@@ -5,6 +5,7 @@
 #include "addons/Sheetcast/link/BusQuoteSink.h"
 #include "addons/Sheetcast/ui/frmSettings.h"
 #include "addons/shared/ui/QtFormGeometry.h"
+#include "addons/shared/ui/OwnedDialogs.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QCloseEvent>
@@ -211,6 +212,9 @@ void frmMain::closeEvent(QCloseEvent* e) {
     timerConnect->stop();
     if (!pump_->ShutDown())
         pump_->Shutdown();
+    // A box left waiting for the trader ("Are you sure you want to exit?") would keep Sheetcast
+    // running.
+    addons::CloseOwnedDialogs(*this);
     e->accept();
 }
 

@@ -37,6 +37,7 @@ bool SliceEditor::LoadOrder(const SliceBook& book, int intRowNum) {
             sendTime = *t;
     expTime = r.col[kExpTime];
     expAct = r.col[kExpAction];
+    loadedSendTime_ = sendTime;
     return true;
 }
 
@@ -45,9 +46,13 @@ bool SliceEditor::Save(SliceBook& book, std::int64_t now) const {
     if (!r)
         return false;
     auto& c = r->col;
-    if (c[kSendTime] == "ASAP" || r->sendDay == 0)
-        r->sendDay = DayStart(now);
-    c[kSendTime] = TimeOfDayText(sendTime);
+    // An ASAP slice whose time the trader left alone keeps its turn behind the parent's working
+    // slice: the picker's time would send it at once beside that slice, or expire it unsent.
+    if (c[kSendTime] != "ASAP" || sendTime != loadedSendTime_) {
+        if (c[kSendTime] == "ASAP" || r->sendDay == 0)
+            r->sendDay = DayStart(now);
+        c[kSendTime] = TimeOfDayText(sendTime);
+    }
     c[kSide] = side;
     // A slice not sent yet has its whole new quantity left to work.
     if (c[kStatus] == "Pending" && c[kSliceQty] != qty)

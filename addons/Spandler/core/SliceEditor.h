@@ -37,6 +37,8 @@ public:
 
 private:
     std::string key_;
+    // The picker's time as loaded: an "ASAP" slice saved with it unchanged stays "ASAP".
+    int loadedSendTime_ = 0;
 };
 
 } // namespace tvl::spandler

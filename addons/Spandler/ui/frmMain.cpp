@@ -8,6 +8,7 @@
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
 #include "addons/shared/ui/QtFormGeometry.h"
+#include "addons/shared/ui/OwnedDialogs.h"
 #include "addons/shared/ui/frmAbout.h"
 #include "platform/ui/MessageBox.h"
 
@@ -711,6 +712,8 @@ void frmMain::closeEvent(QCloseEvent* e) {
         editSlice->close();
     if (settings)
         settings->close();
+    // A message box left waiting for the trader would keep Spandler running.
+    addons::CloseOwnedDialogs(*this);
     e->accept();
 }
 

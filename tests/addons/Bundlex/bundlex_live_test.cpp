@@ -1,7 +1,9 @@
 // Bundlex from its own start-up against Zari and TvlTestServer started as programs: a stored basket
 // loaded from its quick-load button, the account typed as a trader does, BUY LAST sending one order
-// per checked line to the server with its batch and client order ids, and Zari's exit ending it.
+// per checked line to the server with its batch and client order ids, and Zari's exit ending it,
+// also while a dialog of its window is open.
 #include "addons/Bundlex/ui/BundlexStart.h"
+#include "addons/Bundlex/ui/frmAddStockMain.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/LiveWorkstation.h"
@@ -12,13 +14,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDate>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -133,4 +138,39 @@ TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
     // Zari's exit ends Bundlex.
     ASSERT_TRUE(live.StopZari()) << "Zari did not end on SIGTERM";
     EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 8000)) << "Bundlex outlived Zari";
+}
+
+// Zari's exit ends Bundlex also while a dialog of its main window is open ("Add Stock" waits for the
+// trader): the dialog closes with the window, so no window of a Bundlex without Zari is left.
+TEST(BundlexLive, ZarisExitClosesADialogLeftOpen) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    auto w = StartBundlex();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    bool stopped = false, dialogClosed = false, dialogSeen = false;
+    QTimer::singleShot(0, [&] {
+        QDialog* open = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<frmAddStockMain*>(top); d && d->isVisible())
+                open = d;
+        dialogSeen = open != nullptr;
+        if (!open)
+            return;
+        QPointer<QDialog> dialog(open);
+        stopped = live.StopZari();
+        dialogClosed = PumpUntil([&] { return !dialog || !dialog->isVisible(); }, 8000);
+        if (dialog && dialog->isVisible())
+            dialog->reject(); // the test's own way out
+    });
+    w->mnuAddStock->trigger(); // "Add Stock" is modal: this returns when it closed
+    ASSERT_TRUE(dialogSeen);
+    ASSERT_TRUE(stopped) << "Zari did not end on SIGTERM";
+    EXPECT_TRUE(dialogClosed) << "\"Add Stock\" stayed open after Zari ended";
+    EXPECT_FALSE(w->isVisible());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible()) << "left open: " << top->windowTitle().toStdString();
 }

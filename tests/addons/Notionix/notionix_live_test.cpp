@@ -9,6 +9,7 @@
 #include "platform/automation/MaintProxies.h"
 #include "platform/automation/OrderProxy.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/support/BoxAtZariExit.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -204,4 +205,31 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
 
     ASSERT_TRUE(live.StopZari());
     EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 8000)) << "Notionix outlived Zari";
+}
+
+// Zari's exit ends Notionix also while a refusal waits for the trader's OK: the box closes with
+// the window.
+TEST(NotionixLive, ZarisExitClosesABoxLeftOpen) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    live.dir.write("ntx.ini", "[ExecAcct]\nDefault=NO-SUCH-ACCT\n[Fees]\nSEC=41.80\n");
+    live.dir.write("ntx_exec_accounts.txt", "NO-SUCH-ACCT\r\n");
+    live.dir.write("ntx_accounts.txt", "C1,0.01,1\r\n");
+    std::unique_ptr<frmMain> w;
+    {
+        MessageBoxAnswerer startAnswers{IDOK};
+        w = StartNotionix({"/Side:B", "/Symbol:XYZ", "/Amount:2500.0000", "/Acct:C1"});
+        ASSERT_EQ(startAnswers.Count(), 0u) << startAnswers.LastText();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->txtQty->setText(QStringLiteral("10"));
+    w->cboPrice->setEditText(QStringLiteral("10.00"));
+    tvltest::BoxAtZariExit box;
+    box.Arm(live);
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton); // the workstation refuses the account: a box
+    ASSERT_TRUE(box.seen) << "no refusal shown";
+    ASSERT_TRUE(box.zariStopped) << "Zari did not end on SIGTERM";
+    EXPECT_TRUE(box.closedByAddon) << "the refusal stayed open after Zari ended";
+    EXPECT_FALSE(w->isVisible());
 }

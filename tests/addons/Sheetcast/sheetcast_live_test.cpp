@@ -9,6 +9,7 @@
 #include "platform/automation/MarketProxies.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/Sheetcast/HeadlessCalc.h"
+#include "tests/addons/support/BoxAtZariExit.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -163,4 +164,26 @@ TEST(SheetcastLive, CellsReachZarisQuotesAndANewCalcIsAttachedAgain) {
     ASSERT_TRUE(live.StopZari());
     EXPECT_TRUE(PumpUntil([&] { return w.Pump().ShutDown() && !w.isVisible(); }, 10000)) << "Sheetcast did not end with Zari";
     EXPECT_NE(live.dir.read("Sheetcast.ini").find("Width="), std::string::npos);
+}
+
+// Zari's exit ends Sheetcast also while its exit question waits for the trader: the box closes
+// with the window (no Calc runs; the window only reports that it cannot attach).
+TEST(SheetcastLive, ZarisExitClosesTheExitQuestionLeftOpen) {
+    tvltest::LiveWorkstation live;
+    PrivateRuntimeDir(live.dir.path() / "run");
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    live.dir.write("Sheetcast.ini", "[SHC]\nPipe=tvl-shc-none-" + std::to_string(::getpid()) + "\n");
+    RunningSheetcast run = StartSheetcast();
+    ASSERT_TRUE(run.window);
+    frmMain& w = *run.window;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    tvltest::BoxAtZariExit box;
+    box.Arm(live);
+    w.mnuExit->trigger(); // "Are you sure you want to exit?" waits here
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.title, "Shutdown confirmation");
+    ASSERT_TRUE(box.zariStopped) << "Zari did not end on SIGTERM";
+    EXPECT_TRUE(box.closedByAddon) << "the question stayed open after Zari ended";
+    EXPECT_TRUE(PumpUntil([&] { return w.Pump().ShutDown() && !w.isVisible(); }, 8000));
 }

@@ -85,3 +85,20 @@ TEST(SliceEditor, ArrowStepsWrapAroundMidnight) {
     ed.ModifierKeyUp(StepKey::Down);
     EXPECT_EQ(ed.mod, "-0.01");
 }
+
+TEST(SliceEditor, AnAsapSliceSavedWithItsTimeUntouchedStaysAsap) {
+    SliceBook book;
+    book.slices = {EditorRow("1-XYZ-1-Key", "Pending", "ASAP", "")};
+    SliceEditor ed;
+    ed.sendTime = 9 * 3600; // the picker shows now for an ASAP slice
+    ASSERT_TRUE(ed.LoadOrder(book, 1));
+    ed.qty = "50";
+    ASSERT_TRUE(ed.Save(book, kEditorNow));
+    EXPECT_EQ(book.slices[0].col[kSendTime], "ASAP");
+    EXPECT_EQ(book.slices[0].col[kLvsQty], "50");
+    // A time the trader picks makes it a timed slice.
+    ASSERT_TRUE(ed.LoadOrder(book, 1));
+    ed.sendTime += 60;
+    ASSERT_TRUE(ed.Save(book, kEditorNow));
+    EXPECT_EQ(book.slices[0].col[kSendTime], "09:01:00");
+}

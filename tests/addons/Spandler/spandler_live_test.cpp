@@ -10,6 +10,7 @@
 #include "addons/Spandler/ui/frmSettings.h"
 #include "platform/automation/Names.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/support/BoxAtZariExit.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -433,4 +434,23 @@ TEST(SpandlerLive, ReplacesAnExpiredRestingSlice) {
     EXPECT_EQ(live.ServerOrders().size(), 3u) << "a second replacement went out";
     EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "New");
     w->close();
+}
+
+// Zari's exit ends Spandler also while a question of its menus waits for the trader: the box closes
+// with the window and answers nothing.
+TEST(SpandlerLive, ZarisExitClosesABoxLeftOpen) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    auto w = StartSpandler();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    tvltest::BoxAtZariExit box;
+    box.Arm(live);
+    w->mnuMarkAllClosed->trigger(); // "Do you want to mark all orders closed?" waits here
+    ASSERT_TRUE(box.seen);
+    EXPECT_EQ(box.title, "Order Maint.");
+    ASSERT_TRUE(box.zariStopped) << "Zari did not end on SIGTERM";
+    EXPECT_TRUE(box.closedByAddon) << "the question stayed open after Zari ended";
+    EXPECT_FALSE(w->isVisible());
 }

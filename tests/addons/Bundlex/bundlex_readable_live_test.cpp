@@ -1,0 +1,90 @@
+// Bundlex's two lists read whole in this desktop's face at their designed widths: every shown
+// column's title, and a sent basket's time ("05:59:47 PM", not "05:59:47..."), after a basket typed
+// through "Add Stock" was sent at the bid through Zari to TvlTestServer.
+#include "addons/Bundlex/ui/BundlexStart.h"
+#include "addons/Bundlex/ui/SymbolBox.h"
+#include "addons/Bundlex/ui/frmAddStockMain.h"
+
+#include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/support/LiveWorkstation.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace tvl::bundlex;
+using tvltest::PumpUntil;
+
+namespace {
+
+// What a cell of the list shows is cut when its text is wider than the cell less the style's margins.
+bool CellReadsWhole(const QTreeWidget& list, int column, const QString& text) {
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.fontMetrics().horizontalAdvance(text) <= list.columnWidth(column) - 2 * margin;
+}
+
+void ExpectTitlesWhole(const QTreeWidget& list, const char* name) {
+    for (int c = 0; c < list.columnCount(); ++c) {
+        if (list.columnWidth(c) == 0)
+            continue;
+        EXPECT_LE(list.header()->sectionSizeHint(c), list.columnWidth(c))
+            << name << ": cut title \"" << list.headerItem()->text(c).toStdString() << "\"";
+    }
+}
+
+} // namespace
+
+TEST(BundlexReadableLive, ListTitlesAndASentBasketsTimeReadWhole) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    auto w = StartBundlex();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+
+    // Two lines typed into "Add Stock" from the stock list's menu, the account typed, BUY BID: the
+    // orders rest, so the basket stays listed.
+    QTimer::singleShot(0, [] {
+        frmAddStockMain* d = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmAddStockMain*>(top); f && f->isVisible())
+                d = f;
+        ASSERT_NE(d, nullptr);
+        for (auto [sym, qty] : {std::pair{"ibm", "100"}, {"msft", "200"}}) {
+            QTest::keyClicks(d->txtSymbol, sym);
+            d->txtQuantity->selectAll();
+            QTest::keyClicks(d->txtQuantity, qty);
+            QTest::keyClick(d->txtQuantity, Qt::Key_Return);
+        }
+        QTest::mouseClick(d->buttonCancel, Qt::LeftButton);
+    });
+    w->mnuAddStock->trigger();
+    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 2) << answers.LastText();
+    QTest::mouseClick(w->cboAccount, Qt::LeftButton);
+    w->cboAccount->lineEdit()->selectAll();
+    QTest::keyClicks(w->cboAccount, "DEMO-MARGIN");
+    QTest::keyClick(w->cboAccount, Qt::Key_Return);
+    ASSERT_TRUE(PumpUntil([&] { return w->lvStocks->topLevelItem(1)->text(kColLast).toDouble() > 0; }, 10000));
+    QTest::mouseClick(w->cmdExecuteBasket[0], Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return live.ServerOrders().size() >= 2; }, 10000)) << answers.LastText();
+    ASSERT_TRUE(PumpUntil([&] { return w->lvBaskets->topLevelItemCount() == 1; }, 10000));
+
+    const QString time = w->lvBaskets->topLevelItem(0)->text(2);
+    EXPECT_EQ(time.size(), 11) << time.toStdString(); // hh:mm:ss AM
+    EXPECT_TRUE(CellReadsWhole(*w->lvBaskets, 2, time)) << "cut time " << time.toStdString();
+    // The widest time of a day, too.
+    EXPECT_TRUE(CellReadsWhole(*w->lvBaskets, 2, QStringLiteral("08:08:08 PM")));
+    ExpectTitlesWhole(*w->lvStocks, "stock list");
+    ExpectTitlesWhole(*w->lvBaskets, "basket list");
+    tvltest::SaveScreenshot(w.get(), "bundlex_readable_sent");
+}
