@@ -56,11 +56,23 @@ bool CSteadyHBoxLayout::SameAsLast() const
 
 void CSteadyHBoxLayout::invalidate()
 {
+    if (m_nHeld > 0) {
+        m_bInvalidatedWhileHeld = true;
+        return;
+    }
     if (SameAsLast())
         return;
     m_Last.valid = false;
     ++m_nInvalidations;
     QHBoxLayout::invalidate();
+}
+
+void CSteadyHBoxLayout::Release()
+{
+    if (m_nHeld > 0 && --m_nHeld == 0 && m_bInvalidatedWhileHeld) {
+        m_bInvalidatedWhileHeld = false;
+        invalidate();
+    }
 }
 
 void CSteadyHBoxLayout::setGeometry(const QRect& rect)

@@ -16,6 +16,10 @@ public:
     void setGeometry(const QRect& rect) override;
     // How many calls of invalidate were let through (for tests).
     int Invalidations() const { return m_nInvalidations; }
+    // Between Hold and its Release the calls of invalidate only mark that one came; the release
+    // makes the check once (a bar setting all its labels at a quote checks its items once).
+    void Hold() { ++m_nHeld; }
+    void Release();
 
 private:
     struct ItemState {
@@ -43,4 +47,26 @@ private:
 
     State m_Last;  // what the last pass laid out by; not valid while a pass is due
     int m_nInvalidations = 0;
+    int m_nHeld = 0;
+    bool m_bInvalidatedWhileHeld = false;
+};
+
+// Holds a layout's checks for the scope when it is a steady one.
+class CSteadyLayoutHold {
+public:
+    explicit CSteadyLayoutHold(QLayout* layout) : m_pLayout(dynamic_cast<CSteadyHBoxLayout*>(layout))
+    {
+        if (m_pLayout != nullptr)
+            m_pLayout->Hold();
+    }
+    ~CSteadyLayoutHold()
+    {
+        if (m_pLayout != nullptr)
+            m_pLayout->Release();
+    }
+    CSteadyLayoutHold(const CSteadyLayoutHold&) = delete;
+    CSteadyLayoutHold& operator=(const CSteadyLayoutHold&) = delete;
+
+private:
+    CSteadyHBoxLayout* m_pLayout;
 };

@@ -308,6 +308,7 @@ void CLevelOneDlgBar::Reset() {
 
 void CLevelOneDlgBar::SetFigures(double last, double change, double high, double low, double open, long long volume,
                                  char tick, int decimals) {
+    const CSteadyLayoutHold hold(layout());  // one check of the row for all the figures
     auto price = [&](double v) { return v > 0 ? DoubleToF(v, decimals) : std::string(); };
     SetLabel(Figure(kChange), last > 0 ? DoubleToF(change, decimals) : "", kNeutral,
              change > 0 ? 0x00C000 : (change < 0 ? 0x4848FF : kLight));
@@ -359,6 +360,7 @@ void CBboDlgBar::Reset() {
 void CBboDlgBar::SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last,
                           const std::string& ask, const std::string& askSize, char bidTick, char lastTick, char askTick,
                           const std::array<bool, 5>& hilite) {
+    const CSteadyLayoutHold hold(layout());  // one check of the row for the whole quote
     auto colored = [&](int id, const std::string& text, bool on, char tick) {
         const auto [back, fore] = on ? TickColors(tick) : std::pair{kNeutral, kLight};
         SetLabel(Control(id), text, back, fore);

@@ -118,8 +118,10 @@ TEST(L2FigureLabels, TheLabelsStandWhereTheirTextsPutThemAndSameSizeTextsLayNoth
                        CBboDlgBar::kAskSize})
             EXPECT_EQ(bar.Control(id)->geometry(), fresh.Control(id)->geometry()) << s.bid << " label " << id;
         EXPECT_EQ(bar.Control(CBboDlgBar::kBidPrice)->text().toStdString(), s.bid);
+        // One pass for the whole quote however many labels changed their size: the check that lets
+        // it through and the pass's own.
         if (s.resized)
-            EXPECT_GT(lay->Invalidations(), passes) << s.bid;
+            EXPECT_EQ(lay->Invalidations(), passes + 2) << s.bid;
         else
             EXPECT_EQ(lay->Invalidations(), passes) << s.bid;
     }
