@@ -56,7 +56,8 @@ def main():
         # the sanitizers' own exit-time tracer has crashed there now and then; a fault that fails twice
         # still fails the run, and the first failure's output stays in the log.
         out = run(["ctest", "--test-dir", build, "-j", jobs, "--output-on-failure", "--timeout", "600",
-                   "--repeat", "until-pass:2", "-R", pattern], capture_output=True, text=True)
+                   "--repeat", "until-pass:2", "-R", pattern], capture_output=True, text=True,
+                  errors="replace")  # a failing test's output may hold bytes that are no UTF-8
         text = out.stdout + out.stderr
         # Everything but ctest's own verdict lines: the one summary comes at the end.
         for line in text.splitlines():

@@ -385,11 +385,12 @@ void CMainFrame::OnSocketMessage(WPARAM wParam, LPARAM lParam)
         // while they wait, and the drain follows once the gathering time is over.
         if (!m_DrainPacing.m_bDeferred) {
             m_DrainPacing.m_bDeferred = true;
+            m_DeferredWaker = wParam;
             QTimer::singleShot(std::chrono::ceil<std::chrono::milliseconds>(std::chrono::nanoseconds(wait)), Qt::PreciseTimer, this, [this] {
                 m_DrainPacing.m_bDeferred = false;
-                auto& quotes = m_Global.QuoteSockets();
-                if (m_Global.RecvQueue().Count() > 0 && !quotes.empty())
-                    PostOwnDrain(reinterpret_cast<WPARAM>(quotes.front().get()));
+                if (m_Global.RecvQueue().Count() > 0)
+                    if (const WPARAM via = DrainConnection(m_DeferredWaker))
+                        PostOwnDrain(via);
             });
         }
         return;
@@ -414,6 +415,15 @@ void CMainFrame::DrainQueue(WPARAM connection)
     }
     // Let painting, input and timers in before the rest of the queue.
     PostOwnDrain(connection);
+}
+
+WPARAM CMainFrame::DrainConnection(WPARAM waker) const
+{
+    // Quotes may come through a bridge alone, with no quote connection: its wake-up names it.
+    const auto& quotes = m_Global.QuoteSockets();
+    if (!quotes.empty())
+        return reinterpret_cast<WPARAM>(quotes.front().get());
+    return m_Global.IsQueueSocket(reinterpret_cast<const void*>(waker)) ? waker : 0;
 }
 
 void CMainFrame::PostOwnDrain(WPARAM connection)
@@ -491,8 +501,9 @@ void CMainFrame::ForEachFrame(const std::vector<IShellFrame*>& list, void (*call
 void CMainFrame::OnFastTimer()
 {
     // States still gathering are drawn by this tick, not the next one.
-    if (m_DrainPacing.m_bDeferred && !m_Global.QuoteSockets().empty())
-        DrainQueue(reinterpret_cast<WPARAM>(m_Global.QuoteSockets().front().get()));
+    if (m_DrainPacing.m_bDeferred)
+        if (const WPARAM via = DrainConnection(m_DeferredWaker))
+            DrainQueue(via);
     const FastTick t = m_Counters.OnFastTick(m_Global.m_Settings.RealTime);
     ForEachFrame(m_Global.m_FastTickList, [](IShellFrame& f) { f.OnFastTick(); });
     if (t.SlowTick)

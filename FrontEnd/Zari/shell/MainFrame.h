@@ -192,6 +192,10 @@ private:
     // Drain notifications this window posted itself and has not handled yet: they drain at once.
     int m_nOwnDrainPosts = 0;
     void PostOwnDrain(WPARAM connection);
+    // The connection a drain the main window makes or posts itself names: the first quote
+    // connection, else the connection whose wake-up it defers (a bridge's); 0 when neither is left.
+    WPARAM DrainConnection(WPARAM waker) const;
+    WPARAM m_DeferredWaker = 0;
     // Dispatches up to 1001 queued pairs; a notification of its own follows for the rest.
     void DrainQueue(WPARAM connection);
     CTvlStatusBar* m_pStatusBar = nullptr;
