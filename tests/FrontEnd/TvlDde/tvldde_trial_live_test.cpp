@@ -15,8 +15,6 @@ using tvltest::PumpUntil;
 
 namespace {
 
-// Zari starts the link once its session is ready, which a loaded machine's first start can take
-// most of half a minute to reach.
 bool TrialDdeServing() {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvelle.dde.TVLDDE").value();
 }
@@ -36,7 +34,7 @@ TEST(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
     live.startDde = true;
     std::string why;
     ASSERT_TRUE(live.Start(&why)) << why;
-    ASSERT_TRUE(PumpUntil(TrialDdeServing, 45000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
+    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
     auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet");
     tvl::dde::DdeClient sheet("TVLDDE", bus);
     std::map<std::string, std::vector<std::string>> cells;
@@ -67,7 +65,7 @@ TEST(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
     live.startDde = true;
     std::string why;
     ASSERT_TRUE(live.Start(&why)) << why;
-    ASSERT_TRUE(PumpUntil(TrialDdeServing, 45000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
+    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
     auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet-unknown");
     tvl::dde::DdeClient sheet("TVLDDE", bus);
     std::map<std::string, std::vector<std::string>> cells;
@@ -97,7 +95,7 @@ TEST(TvlDdeTrial, ALargeCompanysCapitalisationAndNoAverageOfZero) {
     live.startDde = true;
     std::string why;
     ASSERT_TRUE(live.Start(&why)) << why;
-    ASSERT_TRUE(PumpUntil(TrialDdeServing, 45000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
+    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
     auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet-cap");
     tvl::dde::DdeClient sheet("TVLDDE", bus);
     std::map<std::string, std::vector<std::string>> cells;
