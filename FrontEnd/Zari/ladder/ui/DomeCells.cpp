@@ -35,7 +35,7 @@ bool CDomeCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseB
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
-bool CDomePriceCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+bool CDomeCell::DrawLadderLook(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
     if (m_pView == nullptr)
         return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
     if (!m_pView->IsLadderLayout())
@@ -44,14 +44,11 @@ bool CDomePriceCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bE
         Apply(*this, *look);
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
+bool CDomePriceCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
+    return DrawLadderLook(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}
 bool CDomeQtyCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
-    if (m_pView == nullptr)
-        return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
-    if (!m_pView->IsLadderLayout())
-        return CDomeCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
-    if (const auto look = tvl::ladder::LadderLookNow(this, *m_pView, nRow, nCol))
-        Apply(*this, *look);
-    return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+    return DrawLadderLook(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 bool CDomeTotalCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
     if (m_pView != nullptr && !m_pView->IsLadderLayout()) {

@@ -19,6 +19,8 @@ public:
 protected:
     // Book layout: the look of the line's book row; false when the line shows none.
     bool ApplyBookLook(int nCol, int kind, bool bidSide);
+    // The price and quantity cells: the model's look in the ladder layout, the book's otherwise.
+    bool DrawLadderLook(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont);
 };
 
 class CDomePriceCell : public CDomeCell {
