@@ -1,0 +1,13 @@
+// Reads the sort arrow a header has drawn from its pixels, so a test sees what the trader sees and
+// not only the order the header was handed.
+#pragma once
+
+class QHeaderView;
+
+namespace tvltest {
+
+// 1 when the arrow drawn at the right of `section` points up, -1 when it points down, 0 when none
+// is drawn there. Dark or light headings alike: the arrow is what differs from the section's face.
+int DrawnSortArrow(QHeaderView* header, int section);
+
+} // namespace tvltest
