@@ -16,7 +16,13 @@ namespace tvltest {
 int DrawnSortArrow(QHeaderView* header, int section)
 {
     const QImage img = header->grab().toImage();
-    const int right = header->sectionViewportPosition(section) + header->sectionSize(section);
+    return DrawnSortArrow(img, QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), img.height()));
+}
+
+int DrawnSortArrow(const QImage& shot, const QRect& cell)
+{
+    const QImage img = shot.copy(QRect(0, cell.top(), shot.width(), cell.height()));
+    const int right = cell.x() + cell.width();
     const int left = std::max(0, right - 22);
     const int end = std::min(img.width(), right - 2);
     if (end - left < 8)

@@ -12,6 +12,7 @@
 
 #include "gui/grid/GridTextCache.h"
 #include "tests/gui/grid/GridCellTypesFixture.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/TestOutput.h"
 
 namespace {
@@ -209,3 +210,19 @@ TEST(GridRepaint, AFewUpdatesRepaintTheirCellsABurstTheView)
 }
 
 } // namespace
+
+// The grid draws its own heading arrow: up while ascending (the smallest first), down while not.
+TEST(GridSortArrow, PointsUpWhileAscendingAndDownWhileDescending)
+{
+    CGridCtrl grid;
+    FillQuotes(grid);
+    QRect heading;
+    ASSERT_TRUE(grid.GetCellRect(0, 2, &heading));
+    for (const bool ascending : {true, false}) {
+        grid.SetSortColumn(2);
+        grid.SetSortAscending(ascending);
+        const QImage img = Paint(grid, QImage::Format_RGB32);
+        img.save(QString::fromStdString((tvltest::TestOutputDir() / (ascending ? "grid_sort_up.png" : "grid_sort_down.png")).string()));
+        EXPECT_EQ(tvltest::DrawnSortArrow(img, heading), ascending ? 1 : -1) << "ascending " << ascending;
+    }
+}

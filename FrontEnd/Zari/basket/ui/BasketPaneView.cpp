@@ -5,6 +5,7 @@
 #include "gui/controls/ColumnFit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -152,7 +153,7 @@ void CBasketPaneView::ShowSort(const PaneSortState& sort)
     QHeaderView* header = m_pGrid->horizontalHeader();
     for (int c = 0; c < static_cast<int>(m_Columns.size()); ++c)
         if (sort.Kind >= 0 && m_Columns[static_cast<std::size_t>(c)].kind == sort.Kind) {
-            header->setSortIndicator(c, sort.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+            tvlgui::ShowSortArrow(header, c, sort.Ascending);
             header->setSortIndicatorShown(true);
             return;
         }

@@ -7,6 +7,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -242,8 +243,7 @@ void CBasketTemplatesDlg::SortRows()
     for (int r = 0; r < static_cast<int>(m_Rows.size()); ++r)
         ShowRow(r);
     if (m_Sort.Column >= 0)
-        m_pList->horizontalHeader()->setSortIndicator(m_Sort.Column,
-                                                      m_Sort.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        tvlgui::ShowSortArrow(m_pList->horizontalHeader(), m_Sort.Column, m_Sort.Ascending);
     m_pList->horizontalHeader()->setSortIndicatorShown(m_Sort.Column >= 0);
 }
 

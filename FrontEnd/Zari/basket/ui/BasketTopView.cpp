@@ -5,6 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QAbstractTableModel>
 #include <QComboBox>
@@ -197,8 +198,12 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
     m_pGrid->viewport()->setAcceptDrops(true);
     m_pGrid->viewport()->installEventFilter(this);
     m_pGrid->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_pGrid->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
-            [this](int section, Qt::SortOrder order) { m_pModel->Sort(section, order); });
+    // The direction is the list's own: the header turns its order over before the click is reported.
+    connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        m_Sort.Click(section);
+        tvlgui::ShowSortArrow(m_pGrid->horizontalHeader(), section, m_Sort.Ascending);
+        m_pModel->Sort(section, m_Sort.Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
     connect(m_pGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         const QModelIndex i = m_pGrid->indexAt(at);
         if (i.isValid())

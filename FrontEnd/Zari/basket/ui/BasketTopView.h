@@ -2,6 +2,7 @@
 // basket is sent, and the grid of open baskets with their shares, totals and values.
 #pragma once
 #include "FrontEnd/Zari/basket/BasketBook.h"
+#include "FrontEnd/Zari/basket/BasketEditRules.h"
 #include "FrontEnd/Zari/basket/BasketSend.h"
 #include "FrontEnd/Zari/basket/BasketTopColumns.h"
 #include "FrontEnd/Zari/basket/ui/BasketShell.h"
@@ -79,6 +80,8 @@ private:
     QPushButton* m_pSend = nullptr;
     bool m_bSending = false;
     bool m_bUpdating = false;
+    // The list's own sort (a click ascending, a second click descending), which the arrow shows.
+    LineSortState m_Sort;
 };
 
 } // namespace tvl::basket

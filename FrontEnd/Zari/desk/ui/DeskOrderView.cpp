@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskSplitDlg.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 
+#include "gui/controls/SortArrow.h"
 #include "utility/convert/OrderCodes.h"
 
 #include <QComboBox>
@@ -84,13 +85,12 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
     }
     m_pGrid->horizontalHeader()->setSectionsMovable(true);
     ApplyColumns(tvl::desk::DefaultOrderLayout());
-    // A click on a heading sorts by it, a second click the other way.
+    // A click on a heading sorts by it, a second click the other way. The direction is the list's
+    // own: the header has already turned its order over by the time the click is reported.
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int id) {
-        QHeaderView* h = m_pGrid->horizontalHeader();
-        const bool again = h->isSortIndicatorShown() && h->sortIndicatorSection() == id &&
-                           h->sortIndicatorOrder() == Qt::AscendingOrder;
-        h->setSortIndicator(id, again ? Qt::DescendingOrder : Qt::AscendingOrder);
-        h->setSortIndicatorShown(true);
+        m_sort.Click(id);
+        tvlgui::ShowSortArrow(m_pGrid->horizontalHeader(), id, m_sort.Ascending);
+        m_pGrid->horizontalHeader()->setSortIndicatorShown(true);
         Sort();
     });
     layout->addWidget(m_pGrid);
@@ -154,9 +154,8 @@ void CDeskOrderView::Reload()
     CDeskServices& s = m_frame.Services();
     m_list.ViewAllDesk = ViewAllDesk;
     m_list.Reload(s.Orders ? s.Orders() : std::vector<const COrderUpdateItem*>{});
-    if (m_pGrid->horizontalHeader()->isSortIndicatorShown())
-        m_list.Sort(m_pGrid->horizontalHeader()->sortIndicatorSection(),
-                    m_pGrid->horizontalHeader()->sortIndicatorOrder() == Qt::DescendingOrder, Context());
+    if (m_sort.Column >= 0)
+        m_list.Sort(m_sort.Column, !m_sort.Ascending, Context());
     for (const auto& r : m_list.Rows())
         if (const COrderUpdateItem* o = m_list.Find(r.RecordId, r.Instrument); o && m_requested.insert(o->Sym).second &&
                                                                           s.RequestQuote)
@@ -179,10 +178,9 @@ void CDeskOrderView::OnOrderUpdate(int recordId, char instrument)
 
 void CDeskOrderView::Sort()
 {
-    const QHeaderView* h = m_pGrid->horizontalHeader();
-    if (!h->isSortIndicatorShown())
+    if (m_sort.Column < 0)
         return;
-    m_list.Sort(h->sortIndicatorSection(), h->sortIndicatorOrder() == Qt::DescendingOrder, Context());
+    m_list.Sort(m_sort.Column, !m_sort.Ascending, Context());
     Redraw();
 }
 

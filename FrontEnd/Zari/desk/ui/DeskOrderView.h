@@ -2,6 +2,7 @@
 // and working quantities and live quotes; from a row the trader stages, takes and quick-fills.
 #pragma once
 #include "FrontEnd/Zari/desk/model/DeskDragText.h"
+#include "FrontEnd/Zari/desk/model/DeskHeadingSort.h"
 #include "FrontEnd/Zari/desk/model/DeskLayout.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderFilter.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
@@ -97,4 +98,6 @@ private:
     // The data cell of the last right-click (filter on cell), -1 for none.
     int m_clickedRow = -1, m_clickedCol = -1;
     std::set<std::string> m_requested;
+    // The list's own sort, which the heading's arrow shows.
+    tvl::desk::DeskHeadingSort m_sort;
 };

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskHeaderMenu.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
+#include "gui/controls/SortArrow.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 
@@ -103,11 +104,11 @@ CDeskStageView::CDeskStageView(CDeskFrame& frame, QWidget* parent) : QWidget(par
     ApplyColumns(DefaultStageLayout());
     m_pGrid->viewport()->installEventFilter(this);
     connect(m_pGrid, &QTableWidget::itemChanged, this, &CDeskStageView::OnCellChanged);
+    // The direction is the list's own: the header has already turned its order over by the time
+    // the click is reported.
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int id) {
-        const Qt::SortOrder was = m_pGrid->horizontalHeader()->sortIndicatorOrder();
-        const bool same = m_pGrid->horizontalHeader()->sortIndicatorSection() == id;
-        m_pGrid->horizontalHeader()->setSortIndicator(id, same && was == Qt::AscendingOrder ? Qt::DescendingOrder
-                                                                                            : Qt::AscendingOrder);
+        m_sort.Click(id);
+        tvlgui::ShowSortArrow(m_pGrid->horizontalHeader(), id, m_sort.Ascending);
         m_pGrid->horizontalHeader()->setSortIndicatorShown(true);
         Sort();
     });
@@ -523,13 +524,10 @@ void CDeskStageView::UpdateTotals()
 
 void CDeskStageView::Sort()
 {
-    QHeaderView* h = m_pGrid->horizontalHeader();
-    if (!h->isSortIndicatorShown())
-        return RestripeRows();
-    const int id = h->sortIndicatorSection();
+    const int id = m_sort.Column;
     if (id <= 0 || id >= kStageColumns)
         return RestripeRows();
-    const bool down = h->sortIndicatorOrder() == Qt::DescendingOrder;
+    const bool down = !m_sort.Ascending;
     std::vector<int> order(m_rows.size());
     for (std::size_t i = 0; i < order.size(); ++i)
         order[i] = static_cast<int>(i);

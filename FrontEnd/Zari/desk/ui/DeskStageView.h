@@ -1,6 +1,7 @@
 // CDeskStageView: the desk's stage pane: the staged desk orders the trader cut from desk orders and
 // edits in place, and the live orders sent on from the stage, which the trader replaces or cancels.
 #pragma once
+#include "FrontEnd/Zari/desk/model/DeskHeadingSort.h"
 #include "FrontEnd/Zari/desk/model/DeskLayout.h"
 #include "FrontEnd/Zari/desk/model/DeskStageActions.h"
 #include "FrontEnd/Zari/desk/model/DeskStageFilter.h"
@@ -132,4 +133,6 @@ private:
     bool m_bFilling = false;
     bool m_bSending = false;
     QPoint m_pressAt{-1, -1};
+    // The list's own sort, which the heading's arrow shows.
+    tvl::desk::DeskHeadingSort m_sort;
 };

@@ -21,6 +21,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -203,13 +204,14 @@ CBOBFrame::CBOBFrame(IBobShell& shell, int sectionNumber) : m_Shell(shell)
     header->setSectionsMovable(true);
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
+    tvlgui::ShowSortArrow(header, m_nSortKind, m_bAscending); // none until a heading is clicked
     // A heading click sorts; it does not select the column's cells.
     disconnect(header, &QHeaderView::sectionPressed, m_pGrid, nullptr);
     disconnect(header, &QHeaderView::sectionEntered, m_pGrid, nullptr);
     connect(header, &QHeaderView::sectionClicked, this, [this](int kind) {
         m_bAscending = kind == m_nSortKind ? !m_bAscending : true;
         m_nSortKind = kind;
-        m_pGrid->horizontalHeader()->setSortIndicator(kind, m_bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        tvlgui::ShowSortArrow(m_pGrid->horizontalHeader(), kind, m_bAscending);
         SortRows();
     });
     connect(header, &QHeaderView::sectionMoved, this, [this] { m_bDirty = true; });

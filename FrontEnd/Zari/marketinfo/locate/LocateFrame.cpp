@@ -18,6 +18,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
@@ -186,6 +187,7 @@ CLocateFrame::CLocateFrame(ILocateShell& shell) : m_Shell(shell)
     m_pList->horizontalHeader()->setSectionsMovable(true);
     m_pList->horizontalHeader()->setSectionsClickable(true);
     m_pList->horizontalHeader()->setSortIndicatorShown(true);
+    tvlgui::ShowSortArrow(m_pList->horizontalHeader(), m_Rows.SortColumn(), m_Rows.Ascending());
     m_pList->horizontalHeader()->setStretchLastSection(true);
     for (int c = 0; c < CLocateRows::kColumns; ++c)
         m_pList->setColumnWidth(c, kLocColumns[c].width);
@@ -193,7 +195,7 @@ CLocateFrame::CLocateFrame(ILocateShell& shell) : m_Shell(shell)
         if (column >= CLocateRows::kColumns - 1)
             return;
         m_Rows.SortByColumn(column);
-        m_pList->horizontalHeader()->setSortIndicator(column, m_Rows.Ascending() ? Qt::AscendingOrder : Qt::DescendingOrder);
+        tvlgui::ShowSortArrow(m_pList->horizontalHeader(), column, m_Rows.Ascending());
         Repaint();
     });
     connect(m_pList, &QTableView::doubleClicked, this, [this] { ShowOrderHistory(); });

@@ -7,6 +7,7 @@
 #include "gui/skin/Skin.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -267,9 +268,9 @@ void COesListingExchPg::OnInitDialog()
     // A click on a heading sorts the rows by that column, ascending (ordinal, as the model compares).
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
-    m_table->horizontalHeader()->setSortIndicator(0, Qt::AscendingOrder);
+    tvlgui::ShowSortArrow(m_table->horizontalHeader(), 0, true);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_table->horizontalHeader()->setSortIndicator(column, Qt::AscendingOrder);
+        tvlgui::ShowSortArrow(m_table->horizontalHeader(), column, true);
         m_model->Sort(column);
         Fill();
     });

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/core/Profile.h"
+#include "gui/controls/SortArrow.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/core/Format.h"
 #include "gui/format/DateFormat.h"
@@ -44,11 +45,7 @@ QColor ToColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 QString Res(unsigned id) { return QString::fromStdString(::LoadResString(id)); }
 
 // The time heading's arrow points up while the oldest line is first and down while the newest is.
-// Qt's header draws its up arrow for a descending order, so the order handed to it is the opposite.
-void ShowSortArrow(QHeaderView* header, bool ascending)
-{
-    header->setSortIndicator(0, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
+void ShowSortArrow(QHeaderView* header, bool ascending) { tvlgui::ShowSortArrow(header, 0, ascending); }
 } // namespace
 
 // The list's rows and cells, produced from the lines when the view asks.
@@ -253,9 +250,11 @@ void CLogListFrame::BuildColumns()
     m_pModel->Reset();
     const int widths[] = {m_Settings.timeWidth, m_Settings.msgWidth, m_Settings.stationWidth, m_Settings.hostWidth,
                           m_Settings.ipWidth};
+    // The empty last column only fills what the others leave, down to nothing: at its own 70 pixels
+    // the header's stretch kept it, and the default columns ran past a window of the opening width.
     for (int c = 0; c < m_Lines.ColumnCount(); ++c) {
         const int kind = m_Lines.ColumnKind(c);
-        m_pView->setColumnWidth(c, kind < 0 ? 70 : widths[kind]);
+        m_pView->setColumnWidth(c, kind < 0 ? 0 : widths[kind]);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "platform/ui/CtrlId.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -278,8 +279,7 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
             [this](int i, int, int w) { m_totals->setColumnWidth(i, w); });
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         m_model.SortByColumn(section);
-        m_list->horizontalHeader()->setSortIndicator(section, m_model.SortAscending() ? Qt::AscendingOrder
-                                                                                      : Qt::DescendingOrder);
+        tvlgui::ShowSortArrow(m_list->horizontalHeader(), section, m_model.SortAscending());
         m_rows->Reset();
     });
     // A column dragged to a new place in the list moves in the totals bar too.
@@ -301,7 +301,7 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     layout->addWidget(m_list);
     // The first showing sorts by account, ascending.
     m_model.SortRows(1, true);
-    m_list->horizontalHeader()->setSortIndicator(1, Qt::AscendingOrder);
+    tvlgui::ShowSortArrow(m_list->horizontalHeader(), 1, true);
     resize(760, 260);
     Refresh();
 }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/dialogs/BrokerCodeRules.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include "gui/controls/EditCombos.h"
@@ -114,6 +115,7 @@ TEST_F(BobLive, ABrSymbolShowsItsBrokersAddsLivePrintsSwitchesToABrokerAndExport
     EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
     EXPECT_EQ(grid->model()->index(0, 2).data().toString(), "3");
     tvltest::SaveScreenshot(w, "bob_live_symbol");
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, 2), 1) << "smallest code first, the arrow points up";
 
     // A double-click on broker 9's row: broker mode, its symbols.
     int row9 = -1;

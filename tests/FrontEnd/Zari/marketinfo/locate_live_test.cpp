@@ -8,9 +8,11 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPrinter>
@@ -127,6 +129,20 @@ TEST_F(LocateLive, ALocateGetsAnOfferAcceptedForTheOfferedQuantityAndEscapeDecli
     EXPECT_EQ(w->Rows().ExecutedQty(), 300);
     w->UpdateStatusPanes();
     tvltest::SaveScreenshot(w, "locate_monitor");
+
+    // Newest first as it opened, the arrow over the time points down; the quantity heading clicked
+    // twice sorts the two locates one way and then the other, the arrow pointing up over the
+    // smaller first and down over the larger. The arrows pointed the other way.
+    QHeaderView* header = list->horizontalHeader();
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, 0), -1) << "newest first, the time's arrow points down";
+    const QPoint qtyHeading(header->sectionViewportPosition(3) + 10, header->height() / 2);
+    for (const bool ascending : {true, false}) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, qtyHeading);
+        PumpLive([] { return false; }, 100);
+        tvltest::SaveScreenshot(w, ascending ? "locate_sorted_up" : "locate_sorted_down");
+        EXPECT_EQ(list->model()->index(0, 3).data().toString(), ascending ? "400" : "1000");
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, 3), ascending ? 1 : -1) << "ascending " << ascending;
+    }
 
     // Printed: the rows on a page of a PDF.
     QTemporaryDir dir;

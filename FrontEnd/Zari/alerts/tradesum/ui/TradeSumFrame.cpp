@@ -24,6 +24,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "gui/controls/TextDrag.h"
+#include "gui/controls/SortArrow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -415,7 +416,7 @@ void CTradeSumFrame::SortByColumn(int column) {
     m_bAscending = column != m_nSortColumn || !m_bAscending;
     m_nSortColumn = column;
     m_pOrders->horizontalHeader()->setSortIndicatorShown(true);
-    m_pOrders->horizontalHeader()->setSortIndicator(column, m_bAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    tvlgui::ShowSortArrow(m_pOrders->horizontalHeader(), column, m_bAscending);
     Refill();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/Utf16.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -263,6 +264,14 @@ TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
     EXPECT_EQ(orders->horizontalHeaderItem(0)->text().toStdString().find("(" + account + ")") != std::string::npos, true)
         << orders->horizontalHeaderItem(0)->text().toStdString();
     EXPECT_EQ(orders->rowCount(), 1) << "the trader's account stays shown";
+
+    // A heading clicked twice: the arrow points up for ascending, then down; it pointed the other way.
+    QHeaderView* header = orders->horizontalHeader();
+    for (const int arrow : {1, -1}) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+        tvltest::SaveScreenshot(w, arrow > 0 ? "trade_summary_sorted_up" : "trade_summary_sorted_down");
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, 2), arrow);
+    }
 
     // A right click on the heading opens the window menu; a right drag moves the window.
     QWidget* heading = orders->horizontalHeader()->viewport();

@@ -14,6 +14,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/oesettings/ui/UiFixture.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <algorithm>
@@ -519,6 +520,7 @@ TEST_F(OePagesTest, ListingExchangeDuplicatesAndFixedRows)
         EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end(), [](const std::string& a, const std::string& b) {
             return a.substr(a.find('|') + 1) < b.substr(b.find('|') + 1);
         })) << ::testing::PrintToString(byName);
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, 0), 1) << "ascending, the arrow points up";
         t->setCurrentCell(5, 0);
         sheet.OnKickIdle();
         EXPECT_TRUE(Ctrl<QPushButton>(page, 1092)->isEnabled());

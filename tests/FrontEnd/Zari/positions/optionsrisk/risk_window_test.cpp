@@ -7,6 +7,8 @@
 #include "platform/ui/CtrlId.h"
 
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+#include "tests/support/HeaderArrow.h"
+#include "tests/support/Screenshot.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -90,9 +92,14 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     EXPECT_TRUE(groups[2]->AutoHedge) << "manager mode leaves the marks alone";
     EXPECT_TRUE(list->model()->index(0, kHedgeColumn).data(kGreyedRole).toBool()) << "the boxes are greyed";
 
+    // The skin's header draws the arrow: up over the account as the window first shows, then over
+    // the delta the click sorts by, smallest first. It drew no arrow at all.
+    EXPECT_EQ(tvltest::DrawnSortArrow(list->horizontalHeader(), 1), 1) << "by account, ascending";
     QTest::mouseClick(list->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(list->horizontalHeader()->sectionViewportPosition(2) + 5, 5));
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "IBM") << "sorted by delta, smallest first";
+    tvltest::SaveScreenshot(&wnd, "risk_window_sorted_by_delta");
+    EXPECT_EQ(tvltest::DrawnSortArrow(list->horizontalHeader(), 2), 1) << "smallest first, the arrow points up";
 }
 
 } // namespace

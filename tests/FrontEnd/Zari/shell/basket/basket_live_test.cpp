@@ -13,6 +13,7 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/basket/BasketMenu.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -199,6 +200,31 @@ TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
     EXPECT_LT(sent, 500u) << "the cancel stopped the orders not yet sent";
     EXPECT_EQ(BasketAnnouncements(), 1);
     EXPECT_NE(answers.LastText().find("of 500 orders were sent"), std::string::npos) << answers.LastText();
+}
+
+// The basket list sorts by a heading clicked twice one way and then the other, under an arrow that
+// points up over the smallest first and down over the largest first; it pointed the other way.
+TEST_F(BasketLive, TheBasketListSortsByAHeadingBothWaysUnderAnArrowThatPointsItsWay)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; }));
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    tvltest::OpenBasketFile(w, WriteBasketFile("five.list.csv",
+                                               "MSFT,1,BLUE,1.5\nIBM,1,BLUE,1.5\nAAPL,1,BLUE,1.5\n"
+                                               "CSCO,1,BLUE,1.5\nORCL,1,BLUE,1.5\n",
+                                               false));
+    tvltest::OpenBasketFile(w, WriteBasketFile("two.list.csv", "MSFT,1,BLUE,1.5\nIBM,1,BLUE,1.5\n", false));
+    QTableView* grid = w->TopView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return grid->model()->rowCount() == 2; })) << grid->model()->rowCount();
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint lines(header->sectionViewportPosition(1) + 10, header->height() / 2);
+    for (const bool ascending : {true, false}) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, lines);
+        QApplication::processEvents();
+        tvltest::SaveScreenshot(w, ascending ? "basket_list_sorted_up" : "basket_list_sorted_down");
+        EXPECT_EQ(grid->model()->index(0, 1).data().toString(), ascending ? "2" : "5");
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, 1), ascending ? 1 : -1) << "ascending " << ascending;
+    }
 }
 
 TEST_F(BasketLive, TheGridsTakeTheFontOfTheWindowsSettings)

@@ -14,6 +14,7 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/basket/BasketMenu.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -355,13 +356,17 @@ TEST_F(BasketServerLive, TheLowerPanesColourAndSortTheirRowsAndABasketIsCancelle
         const QPoint at(header->sectionViewportPosition(qtyCol) + header->sectionSize(qtyCol) / 2, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
     };
+    // The arrow points up over the smaller first and down over the larger first; it pointed the
+    // other way.
     clickHeader();
     EXPECT_EQ(Column(bot, 3), (std::vector<QString>{"MSFT", "IBM"})) << "100 before 200";
+    tvltest::SaveScreenshot(w, "basket_panes_sorted_up");
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, qtyCol), 1) << "smallest first, the arrow points up";
     clickHeader();
     EXPECT_EQ(Column(bot, 3), (std::vector<QString>{"IBM", "MSFT"}));
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), qtyCol);
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, qtyCol), -1) << "largest first, the arrow points down";
     tvltest::SaveScreenshot(w, "basket_panes_sorted");
 
     // Cancel and reverse from the middle pane's menu: the resting order is cancelled and the
@@ -477,6 +482,7 @@ TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDi
     int step = 0;
     QColor sideBack;
     std::vector<QString> ascending, descending;
+    std::vector<int> arrows; // as drawn after each click: 1 up, -1 down
     QTimer poll;
     poll.setInterval(30);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -530,8 +536,10 @@ TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDi
                 };
                 click();
                 ascending = symbols();
+                arrows.push_back(tvltest::DrawnSortArrow(h, 3));
                 click();
                 descending = symbols();
+                arrows.push_back(tvltest::DrawnSortArrow(h, 3));
                 d->resize(900, 500);
                 QApplication::processEvents();
                 EXPECT_EQ(list->width(), d->width() - 105);
@@ -552,6 +560,7 @@ TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDi
     EXPECT_EQ(sideBack, QColor(255, 0, 0)) << "a sell side shows white on red";
     EXPECT_EQ(ascending, (std::vector<QString>{"BBB", "AAA", "CCC"})) << "quantities 9, 10, 100 as numbers";
     EXPECT_EQ(descending, (std::vector<QString>{"CCC", "AAA", "BBB"}));
+    EXPECT_EQ(arrows, (std::vector<int>{1, -1})) << "the arrow points up over the smallest first, down over the largest";
     ASSERT_EQ(w->Book().Baskets().size(), 1u);
     const CTemplate& b = *w->Book().Baskets().front();
     ASSERT_EQ(b.Lines.size(), 3u);

@@ -26,6 +26,7 @@
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/EditCombos.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QLineEdit>
@@ -44,6 +44,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QTableWidget>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -109,25 +110,6 @@ std::string CutCellsOf(const QTableView* list, int column)
     return cut;
 }
 
-// Which way the sort arrow drawn at the right of the heading's section points: 1 up, -1 down, 0
-// when no arrow is drawn there. The arrow's light rows widen towards its base.
-int SortArrowOf(QHeaderView* header, int section)
-{
-    const QImage img = header->grab().toImage();
-    const int right = header->sectionViewportPosition(section) + header->sectionSize(section);
-    std::vector<int> ink;
-    for (int y = 0; y < img.height(); ++y) {
-        int n = 0;
-        for (int x = std::max(0, right - 20); x < right - 2; ++x)
-            n += qGray(img.pixel(x, y)) > 150;
-        if (n > 0)
-            ink.push_back(n);
-    }
-    if (ink.size() < 2 || ink.front() == ink.back())
-        return 0;
-    return ink.front() < ink.back() ? 1 : -1;
-}
-
 struct SideTrialLive : tvltest::LiveZariTest {
     SideTrialLive() { needsCache = true; }
 
@@ -135,6 +117,30 @@ struct SideTrialLive : tvltest::LiveZariTest {
     Frame* OpenSide(unsigned command)
     {
         return tvltest::OpenFromMenu<Frame>(frame, global, command);
+    }
+
+    // A resting order's line in the activity log, double-clicked: its order history.
+    tvl::orderhistory::COrderHistoryFrame* OpenHistoryOfARestingOrder(tvl::orderhistory::CActLogFrame*& log)
+    {
+        CLevelOneFrame* l1 = nullptr;
+        EXPECT_GT(tvltest::SendRestingLevelOneBuy(frame, global, answers, l1, 100), 0) << answers.LastText();
+        log = OpenSide<tvl::orderhistory::CActLogFrame>(32786);
+        EXPECT_NE(log, nullptr) << "command 32786 opened no activity log";
+        if (log == nullptr || !PumpLive([&] { return log->Lines().Count() > 0; })) {
+            ADD_FAILURE() << "the order's line did not come";
+            return nullptr;
+        }
+        QTableView* view = log->View();
+        const QPoint line(view->columnViewportPosition(1) + 20, view->rowViewportPosition(0) + 5);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, line);
+        tvl::orderhistory::COrderHistoryFrame* history = nullptr;
+        if (!PumpLive([&] {
+                return (history = OpenFrameOf<tvl::orderhistory::COrderHistoryFrame>(global)) != nullptr &&
+                       history->Lines().Count() > 0;
+            }))
+            ADD_FAILURE() << "the double click opened no order history with the order's lines";
+        return history;
     }
 
     template <class Frame>
@@ -339,20 +345,9 @@ TEST_F(SideTrialLive, TheAlertsSettingsNameEveryColumn)
 // newest line, the wrong way round, and moved to any other heading clicked.
 TEST_F(SideTrialLive, TheLogsSortArrowPointsTheWayTheLinesRun)
 {
-    CLevelOneFrame* l1 = nullptr;
-    ASSERT_GT(tvltest::SendRestingLevelOneBuy(frame, global, answers, l1, 100), 0) << answers.LastText();
-    auto* log = OpenSide<tvl::orderhistory::CActLogFrame>(32786);
-    ASSERT_NE(log, nullptr) << "command 32786 opened no activity log";
-    ASSERT_TRUE(PumpLive([&] { return log->Lines().Count() > 0; })) << "the order's line did not come";
-    QTableView* view = log->View();
-    const QPoint line(view->columnViewportPosition(1) + 20, view->rowViewportPosition(0) + 5);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, line);
-    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, line);
-    tvl::orderhistory::COrderHistoryFrame* history = nullptr;
-    ASSERT_TRUE(PumpLive([&] {
-        return (history = OpenFrameOf<tvl::orderhistory::COrderHistoryFrame>(global)) != nullptr &&
-               history->Lines().Count() > 0;
-    })) << "the double click opened no order history with the order's lines";
+    tvl::orderhistory::CActLogFrame* log = nullptr;
+    tvl::orderhistory::COrderHistoryFrame* history = OpenHistoryOfARestingOrder(log);
+    ASSERT_NE(history, nullptr);
     for (tvl::orderhistory::CLogListFrame* w : {static_cast<tvl::orderhistory::CLogListFrame*>(log),
                                                 static_cast<tvl::orderhistory::CLogListFrame*>(history)}) {
         const std::string name = w == log ? "activity_log" : "order_history";
@@ -360,16 +355,38 @@ TEST_F(SideTrialLive, TheLogsSortArrowPointsTheWayTheLinesRun)
         QHeaderView* header = w->View()->horizontalHeader();
         ASSERT_FALSE(w->Lines().Ascending) << name << " starts newest first";
         tvltest::SaveScreenshot(w, "side_sort_" + name);
-        EXPECT_EQ(SortArrowOf(header, 0), -1) << name << ": newest first, the arrow points down";
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, 0), -1) << name << ": newest first, the arrow points down";
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
         ASSERT_TRUE(w->Lines().Ascending) << name << ": the click did not put the oldest first";
-        EXPECT_EQ(SortArrowOf(header, 0), 1) << name << ": oldest first, the arrow points up";
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, 0), 1) << name << ": oldest first, the arrow points up";
         // The other headings do not sort, and the arrow stays over the time.
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
         EXPECT_TRUE(w->Lines().Ascending) << name;
         EXPECT_EQ(header->sortIndicatorSection(), 0) << name << ": the arrow moved to a heading that does not sort";
-        EXPECT_EQ(SortArrowOf(header, 0), 1) << name;
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, 0), 1) << name;
     }
+}
+
+// The order history opens 560 pixels wide, and its default columns (the time, the message and the
+// empty last column over the rest) fit that width: no horizontal scroll bar at its opening.
+TEST_F(SideTrialLive, TheOrderHistorysDefaultColumnsFitItsOpeningWidth)
+{
+    tvl::orderhistory::CActLogFrame* log = nullptr;
+    tvl::orderhistory::COrderHistoryFrame* history = OpenHistoryOfARestingOrder(log);
+    ASSERT_NE(history, nullptr);
+    (void)QTest::qWaitForWindowExposed(history);
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(history, "side_order_history_opening_width");
+    QTableView* view = history->View();
+    QHeaderView* header = view->horizontalHeader();
+    ASSERT_EQ(history->width(), 560);
+    std::string widths;
+    for (int c = 0; c < header->count(); ++c)
+        widths += std::to_string(header->sectionSize(c)) + " ";
+    EXPECT_EQ(header->sectionSize(0), 120);
+    EXPECT_EQ(header->sectionSize(1), 400);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible())
+        << "columns " << widths << "in a viewport " << view->viewport()->width() << " wide";
 }
 
 // The news, feed and market windows a trader closes come back from the menu as he left them: the

@@ -22,6 +22,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
@@ -262,6 +263,61 @@ void RunHeadingFilterCommand(CDeskFrame* desk, int column, unsigned command)
 
 // The desk trader narrows the pane to one client order with a filter on a cell, saves the filter,
 // takes it off from the heading's menu, and a new desk window opens it again from the file.
+// A heading clicked twice sorts both desk lists by it one way and then the other, and the arrow
+// points up while the smallest quantity is first and down while the largest is. The arrows
+// pointed the other way, and a second click sorted neither list the other way.
+TEST_F(DeskLive, BothDeskListsSortByAHeadingBothWaysUnderAnArrowThatPointsTheirWay)
+{
+    COrderMsg o;
+    o.SetRequestKind(MsgReasons::Create);
+    o.Acct = "ALICE-1";
+    o.Sym = "MSFT";
+    o.Side = 'B';
+    o.Qty = 300;
+    o.PriceType = static_cast<int>(PriceTypes::Lmt);
+    o.LmtPrice = 900.0;
+    o.Tif = 'D';
+    o.Dest = "HARBOR";
+    o.TempId = "D2";
+    ASSERT_TRUE(alice.Send(o));
+    ASSERT_TRUE(tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OrderUpdateMsg)));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    desk->resize(1000, 560);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
+    QTableWidget* grid = desk->OrderView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return grid->rowCount() == 2 && DeskRow() >= 0; }, 10000)) << grid->rowCount();
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(3);
+        d.accept();
+    });
+    QTableWidget* stage = desk->StageView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 3; }, 5000)) << stage->rowCount();
+
+    // The order list by its quantity (column 1), the stage by its pieces' quantity (column 2).
+    const struct {
+        const char* name;
+        QTableWidget* list;
+        int column;
+        const char* smallest;
+        const char* largest;
+    } lists[] = {{"desk_orders", grid, 1, "300", "1000"}, {"desk_stage", stage, 2, "333", "334"}};
+    for (const auto& l : lists) {
+        QHeaderView* h = l.list->horizontalHeader();
+        const QPoint heading(h->sectionViewportPosition(l.column) + 10, h->height() / 2);
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, heading);
+        PumpLive([] { return false; }, 100);
+        tvltest::SaveScreenshot(desk, std::string(l.name) + "_sorted_up");
+        EXPECT_EQ(l.list->item(0, l.column)->text().toStdString(), l.smallest) << l.name << ": the first click sorts ascending";
+        EXPECT_EQ(tvltest::DrawnSortArrow(h, l.column), 1) << l.name << ": smallest first, the arrow points up";
+        QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, heading);
+        PumpLive([] { return false; }, 100);
+        tvltest::SaveScreenshot(desk, std::string(l.name) + "_sorted_down");
+        EXPECT_EQ(l.list->item(0, l.column)->text().toStdString(), l.largest) << l.name << ": the second click sorts descending";
+        EXPECT_EQ(tvltest::DrawnSortArrow(h, l.column), -1) << l.name << ": largest first, the arrow points down";
+    }
+}
+
 TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
 {
     // A second desk order of alice's, for a smaller quantity.
