@@ -43,6 +43,7 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/positions/PosFixture.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -199,8 +200,11 @@ TEST_F(PositionFrameTest, HeaderClicksSortAndTheSecondClickReverses) {
     const int x = h->sectionViewportPosition(5) + h->sectionSize(5) / 2;
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
     EXPECT_EQ(Cell(0, 0), "MSFT");  // (200) before 300
+    tvltest::SaveScreenshot(frame.get(), "positions_sorted_up");
+    EXPECT_EQ(tvltest::DrawnSortArrow(h, 5), 1) << "smallest first, the arrow points up";
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(x, h->height() / 2));
     EXPECT_EQ(Cell(0, 0), "IBM");
+    EXPECT_EQ(tvltest::DrawnSortArrow(h, 5), -1) << "largest first, the arrow points down";
 }
 
 TEST_F(PositionFrameTest, KeysCopyTheSelectionAndManageSeparatorRows) {
