@@ -20,6 +20,7 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/support/AliceDeskOrders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/Screenshot.h"
@@ -77,21 +78,12 @@ struct DeskLive : tvltest::LiveZariTest {
         [&] {
             ASSERT_TRUE(alice.Connect(server.Cs()));
             ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
+            // A price through the market: only the desk keeps it from filling.
             COrderMsg o;
-            o.SetRequestKind(MsgReasons::Create);
-            o.Acct = "ALICE-1";
-            o.Sym = "MSFT";
-            o.Side = 'B';
-            o.Qty = 1000;
-            o.PriceType = static_cast<int>(PriceTypes::Lmt);
-            o.LmtPrice = 900.0;   // through the market: only the desk keeps it from filling
-            o.Tif = 'D';
-            o.Dest = "HARBOR";
-            o.TempId = "D1";
+            tvltest::SetAliceDeskOrder(o, "MSFT", 'B', 1000, 900.0, "D1");
             ASSERT_TRUE(alice.Send(o));
-            auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OrderUpdateMsg));
-            ASSERT_TRUE(added) << "alice's desk order was not taken";
-            aliceOrder = added->RecordId;
+            aliceOrder = tvltest::TakenDeskOrder(alice);
+            ASSERT_GT(aliceOrder, 0) << "alice's desk order was not taken";
         }();
         ASSERT_GT(aliceOrder, 0);
         password = "boss-pw";
@@ -155,8 +147,7 @@ struct DeskLive : tvltest::LiveZariTest {
 
 TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941)) << "no enabled desk command in the menus";
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk)) << "no enabled desk command in the menus";
     desk->resize(900, 520);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
@@ -266,19 +257,9 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
 {
     // A second desk order of alice's, for a smaller quantity.
     COrderMsg o;
-    o.SetRequestKind(MsgReasons::Create);
-    o.Acct = "ALICE-1";
-    o.Sym = "IBM";
-    o.Side = 'S';
-    o.Qty = 200;
-    o.PriceType = static_cast<int>(PriceTypes::Lmt);
-    o.LmtPrice = 1.0;
-    o.Tif = 'D';
-    o.Dest = "HARBOR";
-    o.TempId = "D2";
+    tvltest::SetAliceDeskOrder(o, "IBM", 'S', 200, 1.0, "D2");
     ASSERT_TRUE(alice.Send(o));
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(900, 520);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     QTableWidget* grid = desk->OrderView()->Grid();
@@ -332,8 +313,7 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
     EXPECT_EQ(answers.Count(), 0u) << "an empty filter has nothing to save";
 
     // A new desk opens unfiltered; Open Filter... brings the saved condition back.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     grid = desk->OrderView()->Grid();
     ASSERT_TRUE(PumpLive([&] { return shown().size() == 2; }, 10000));
@@ -401,8 +381,7 @@ void RunStageCommand(CDeskFrame* desk, int row, unsigned command, int column = 3
 // one edit, sends them from the stage, watches two fill and replaces and cancels the third.
 TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(1100, 620);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
@@ -524,8 +503,7 @@ TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
 // next desk opens as this one was closed.
 TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(1100, 620);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
@@ -581,8 +559,7 @@ TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
     answers.Clear();
     desk->close();
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     EXPECT_FALSE(desk->StageView()->Grid()->isColumnHidden(13));
     EXPECT_TRUE(desk->OrderView()->Grid()->isColumnHidden(8));
     EXPECT_EQ(desk->StageView()->DefaultAcct, "BOSS-1");
@@ -593,8 +570,7 @@ TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
 // "Open Level 1" on a desk order opens the order window on its symbol, and the desk takes the order.
 TEST_F(DeskLive, ALevelOneWindowOpensForADeskOrderWhichTheDeskTakes)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
     RunRowCommand(CDeskOrderView::ID_LEVEL1);
@@ -611,20 +587,11 @@ TEST_F(DeskLive, ALevelOneWindowOpensForADeskOrderWhichTheDeskTakes)
 // A piece the market refuses comes back to the desk and is staged again, ready to be corrected.
 TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
 {
+    // NX10 is refused at the market by its ten-second rule and taken by the desk.
     COrderMsg o;
-    o.SetRequestKind(MsgReasons::Create);
-    o.Acct = "ALICE-1";
-    o.Sym = "NX10";   // refused at the market by its ten-second rule, taken by the desk
-    o.Side = 'B';
-    o.Qty = 300;
-    o.PriceType = static_cast<int>(PriceTypes::Lmt);
-    o.LmtPrice = 20.0;
-    o.Tif = 'D';
-    o.Dest = "HARBOR";
-    o.TempId = "D3";
+    tvltest::SetAliceDeskOrder(o, "NX10", 'B', 300, 20.0, "D3");
     ASSERT_TRUE(alice.Send(o));
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(1100, 620);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     QTableWidget* orders = desk->OrderView()->Grid();
@@ -667,8 +634,7 @@ TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
 // quantity cell with the totals of the shown rows, then pieces deleted one and all.
 TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(1100, 620);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
@@ -753,8 +719,7 @@ struct DeskKeysLive : DeskLive {
     {
         ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no Level 1 command in the menus";
         ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000));
-        ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-        ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+        ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
         desk->resize(1000, 560);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
         ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
@@ -820,23 +785,12 @@ struct DeskOptionsLive : DeskLive {
 TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
 {
     COrderMsg o;
-    o.SetRequestKind(MsgReasons::Create);
+    tvltest::SetAliceDeskOrder(o, "IBM 270115C00175000", 'B', 5, 1.25, "D4");
     o.Instrument = 'O';
-    o.Acct = "ALICE-1";
-    o.Sym = "IBM 270115C00175000";
-    o.Side = 'B';
-    o.Qty = 5;
-    o.PriceType = static_cast<int>(PriceTypes::Lmt);
-    o.LmtPrice = 1.25;
-    o.Tif = 'D';
-    o.Dest = "HARBOR";
-    o.TempId = "D4";
     ASSERT_TRUE(alice.Send(o));
-    auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OptionsOrderUpdateMsg));
-    ASSERT_TRUE(added) << "alice's option desk order was not taken";
-    const int optionOrder = added->RecordId;
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    const int optionOrder = tvltest::TakenDeskOrder(alice, MsgTypes::OptionsOrderUpdateMsg);
+    ASSERT_GT(optionOrder, 0) << "alice's option desk order was not taken";
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(1000, 560);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return desk->OrderView()->List().RowOf(optionOrder) >= 0; }, 10000))
@@ -890,8 +844,7 @@ TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
 // template); the headings' window menu still offers the switch, and turns the bar back on.
 TEST_F(DeskLive, AHiddenMenuBarStaysHiddenInTheNextDeskAndComesBackFromTheHeadingMenu)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     auto toggleOf = [](QMenuBar* bar) -> QAction* {
         for (QAction* menu : bar->actions())
@@ -909,8 +862,7 @@ TEST_F(DeskLive, AHiddenMenuBarStaysHiddenInTheNextDeskAndComesBackFromTheHeadin
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
     EXPECT_EQ(GetPrivateProfileString("Desk-0", "ControlBars", "", ".\\$TvlDef.ini"), "1,0,0,1");
 
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     EXPECT_FALSE(desk->menuBar()->isVisibleTo(desk)) << "the next desk shows the menu bar again";
     PumpLive([] { return false; }, 200);
@@ -960,8 +912,7 @@ struct DeskLiteLive : DeskLive {
 // In market mode "L" the display dialog offers only DAY as the staging time in force.
 TEST_F(DeskLiteLive, TheDisplayDialogOffersOnlyDayInMarketModeL)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941)) << "no enabled desk command in the menus";
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk)) << "no enabled desk command in the menus";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     std::vector<std::string> tifs;
     WithDialog<CDeskDisplayDlg>([&] { desk->RunCommand(CDeskFrame::ID_DISPLAY); }, [&](CDeskDisplayDlg& d) {
