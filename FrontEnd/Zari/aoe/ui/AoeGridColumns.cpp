@@ -5,12 +5,12 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 int CAoeGridColumns::GridColumnOf(int type) const
 {
-    for (std::size_t i = 0; i < m_types.size(); ++i)
-        if (m_types[i] == type)
-            return static_cast<int>(i);
-    return -1;
+    const auto at = std::find(m_types.begin(), m_types.end(), type);
+    return at == m_types.end() ? -1 : static_cast<int>(at - m_types.begin());
 }
 
 int CAoeGridColumns::TypeOf(int gridColumn) const
