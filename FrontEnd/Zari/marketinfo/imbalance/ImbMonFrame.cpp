@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
+#include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
 #include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
@@ -127,7 +128,9 @@ private:
     IImbMonShell& m_Shell;
 };
 
-CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(shell)
+CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber)
+    : CSectionFrame("ImbalanceMonitor", [this](bool asTemplate) { WriteSettings(asTemplate); }),
+      m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x4;
@@ -339,16 +342,10 @@ void CImbMonFrame::LoadSettings()
 
 void CImbMonFrame::WriteSettings(bool templ)
 {
-    std::string sec = m_strSection;
-    if (templ) {
-        if (m_strSection != "ImbalanceMonitor-1")
-            return;
-        sec = "ImbalanceMonitor-0";
-    }
-    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
-    const auto write = [&](const char* key, const std::string& value) {
-        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
-    };
+    std::string sec;
+    if (!CSectionWriter::SectionToSave(m_strSection, "ImbalanceMonitor", templ, sec))
+        return;
+    const CSectionWriter write(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + "," +
                              std::to_string(m_bSymbolBar) + "," + std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()) +
                              "," + std::to_string(m_bHeader));
@@ -361,21 +358,15 @@ void CImbMonFrame::WriteSettings(bool templ)
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     std::string order, widths;
-    for (int visual = 0; visual < 8; ++visual) {
-        const int t = m_pGrid->horizontalHeader()->logicalIndex(visual);
-        order += (visual ? " " : "") + std::to_string(t);
-        widths += (visual ? " " : "") + std::to_string(m_pGrid->isColumnHidden(t) ? 0 : m_pGrid->columnWidth(t));
-    }
+    VisualColumnsText(*m_pGrid, 8, order, widths);
     write("Columns", order);
     write("Widths", widths);
     if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         // The template keeps the place of the last window saved.
         write("WindowPos", pos);
         if (sec != "ImbalanceMonitor-0")
-            WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos, m_Shell.TemplateFile().c_str());
+            WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
     }
     if (sec.find("-0") == std::string::npos) {
         write("Tabstop", std::to_string(m_bTabStop));
@@ -1001,19 +992,6 @@ bool CImbMonFrame::RunFrameCommand(unsigned id)
     }
 }
 
-void CImbMonFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CImbMonFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CImbMonFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CImbMonFrame::closeEvent(QCloseEvent* e)
-{
-    // The monitor the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    m_Shell.RegisterAlerts(*this, false);
-    CBaseFrame::closeEvent(e);
-}
+void CImbMonFrame::OnClosing() { m_Shell.RegisterAlerts(*this, false); }
 
 } // namespace tvl::marketinfo

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
+#include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
@@ -133,7 +134,9 @@ private:
 };
 } // namespace
 
-CScannerFrame::CScannerFrame(IScannerShell& shell, int sectionNumber) : m_Shell(shell)
+CScannerFrame::CScannerFrame(IScannerShell& shell, int sectionNumber)
+    : CSectionFrame("Scanner", [this](bool asTemplate) { WriteSettings(asTemplate); }),
+      m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x1;
@@ -342,16 +345,10 @@ void CScannerFrame::LoadSettings()
 
 void CScannerFrame::WriteSettings(bool toTemplate)
 {
-    std::string sec = m_strSection;
-    if (toTemplate) {
-        if (m_strSection != "Scanner-1")
-            return;
-        sec = "Scanner-0";
-    }
-    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
-    const auto write = [&](const char* key, const std::string& value) {
-        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
-    };
+    std::string sec;
+    if (!CSectionWriter::SectionToSave(m_strSection, "Scanner", toTemplate, sec))
+        return;
+    const CSectionWriter write(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto flag = [&](const char* key, bool on) { write(key, on ? "1" : "0"); };
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + ",0," +
                              std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()));
@@ -378,21 +375,14 @@ void CScannerFrame::WriteSettings(bool toTemplate)
         write("SymbolList", CScannerHits::SymbolListText(m_Hits.Symbols));
     }
     if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         write("WindowPos", pos);
-        WritePrivateProfileString("Scanner-0", "WindowPos", pos, m_Shell.TemplateFile().c_str());
+        WritePrivateProfileString("Scanner-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
     }
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     std::string order, widths;
-    QHeaderView* header = m_pGrid->horizontalHeader();
-    for (int v = 0; v < 4; ++v) {
-        const int id = header->logicalIndex(v);
-        order += (v ? " " : "") + std::to_string(id);
-        widths += (v ? " " : "") + std::to_string(m_pGrid->isColumnHidden(id) ? 0 : m_pGrid->columnWidth(id));
-    }
+    VisualColumnsText(*m_pGrid, 4, order, widths);
     write("Columns", order);
     write("ColWidths", widths);
 }
@@ -645,20 +635,6 @@ void CScannerFrame::RunSymbolListDialog()
     for (const std::string& s : dialog.Symbols())
         m_Hits.Symbols.insert(s);
     Redraw();
-}
-
-void CScannerFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CScannerFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CScannerFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CScannerFrame::closeEvent(QCloseEvent* e)
-{
-    // The scanner the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    CBaseFrame::closeEvent(e);
 }
 
 } // namespace tvl::marketinfo

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
+#include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
@@ -142,7 +143,8 @@ private:
 };
 
 CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSymbol)
-    : m_Shell(shell), m_strOpening(std::move(openingSymbol))
+    : CSectionFrame("MdxStatus", [this](bool asTemplate) { SaveFrameSettings(asTemplate); }),
+      m_Shell(shell), m_strOpening(std::move(openingSymbol))
 {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x4;
@@ -355,17 +357,10 @@ void CMdxFrame::ApplyColours()
 
 void CMdxFrame::SaveFrameSettings(bool templ)
 {
-    std::string sec = m_strSection;
-    if (templ) {
-        // Only the first window keeps the template.
-        if (m_strSection != "MdxStatus-1")
-            return;
-        sec = "MdxStatus-0";
-    }
-    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
-    const auto write = [&](const char* key, const std::string& value) {
-        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
-    };
+    std::string sec;
+    if (!CSectionWriter::SectionToSave(m_strSection, "MdxStatus", templ, sec))
+        return;
+    const CSectionWriter write(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + ",0," +
                              std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()));
     const MdxFilter& f = m_Lines.Filter;
@@ -379,11 +374,9 @@ void CMdxFrame::SaveFrameSettings(bool templ)
         write(key, on ? "1" : "0");
     write("Times", std::to_string(f.StartOn) + "," + std::to_string(f.EndOn) + "," + f.StartTime + "," + f.EndTime);
     if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         for (const std::string& target : {sec, std::string("MdxStatus-0")})
-            WritePrivateProfileString(target.c_str(), "WindowPos", pos,
+            WritePrivateProfileString(target.c_str(), "WindowPos", pos.c_str(),
                                       SectionFile(target, m_Shell.SettingsFile(), m_Shell.TemplateFile()).c_str());
     }
     write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
@@ -712,19 +705,6 @@ std::string CMdxFrame::DragText() const
     return MdxDragText(symbols);
 }
 
-void CMdxFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CMdxFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CMdxFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CMdxFrame::closeEvent(QCloseEvent* e)
-{
-    // The window the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    m_Shell.RegisterAlerts(*this, false);
-    CBaseFrame::closeEvent(e);
-}
+void CMdxFrame::OnClosing() { m_Shell.RegisterAlerts(*this, false); }
 
 } // namespace tvl::marketinfo
