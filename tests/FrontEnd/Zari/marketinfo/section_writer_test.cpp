@@ -7,24 +7,24 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 using tvl::marketinfo::CSectionWriter;
 
 TEST(SectionWriter, ATemplateSaveComesOnlyFromTheFirstWindow)
 {
-    struct Case {
-        const char* own;
-        bool templ;
-        bool writes;
-        const char* section;
+    // (the window's section, a template save, where it goes: none when it writes nothing)
+    const std::tuple<const char*, bool, const char*> cases[] = {
+        {"Scanner-3", false, "Scanner-3"}, {"Scanner-1", true, "Scanner-0"},    {"Scanner-2", true, nullptr},
+        {"Scanner-0", true, nullptr},      {"MdxStatus-1", true, "MdxStatus-0"},
     };
-    for (const Case& c : {Case{"Scanner-3", false, true, "Scanner-3"}, Case{"Scanner-1", true, true, "Scanner-0"},
-                          Case{"Scanner-2", true, false, ""}, Case{"Scanner-0", true, false, ""},
-                          Case{"MdxStatus-1", true, true, "MdxStatus-0"}}) {
-        const std::string prefix = std::string(c.own).substr(0, std::string(c.own).find('-'));
+    for (const auto& [own, templ, to] : cases) {
+        const std::string name = own;
         std::string section;
-        EXPECT_EQ(CSectionWriter::SectionToSave(c.own, prefix, c.templ, section), c.writes) << c.own << " " << c.templ;
-        if (c.writes)
-            EXPECT_EQ(section, c.section) << c.own;
+        EXPECT_EQ(CSectionWriter::SectionToSave(own, name.substr(0, name.find('-')), templ, section), to != nullptr)
+            << own << " " << templ;
+        if (to)
+            EXPECT_EQ(section, to) << own;
     }
 }
 
