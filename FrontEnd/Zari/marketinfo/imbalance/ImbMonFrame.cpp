@@ -1,6 +1,7 @@
 // The imbalance monitor: its grid model, symbol bar, live updates, totals, double-click actions,
 // the settings dialog and the window's section.
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
@@ -313,13 +314,8 @@ void CImbMonFrame::LoadSettings()
     }
     m_bShowTitle = v[0] != 0, m_bMenu = v[1] != 0, m_bSymbolBar = v[2] != 0, m_bStatus = v[3] != 0, m_bHeader = v[4] != 0;
     std::vector<int> order, widths;
-    const auto ints = [](const std::string& s, std::vector<int>& out) {
-        int x = 0, n = 0;
-        for (const char* p = s.c_str(); std::sscanf(p, "%d%n", &x, &n) == 1; p += n)
-            out.push_back(x);
-    };
-    ints(text("Columns"), order);
-    ints(text("Widths"), widths);
+    AppendInts(text("Columns"), order);
+    AppendInts(text("Widths"), widths);
     m_bFitWidths = widths.empty();
     for (int t = 0; t < 8; ++t)
         m_pGrid->setColumnWidth(t, kImbColumns[t].width);
@@ -333,11 +329,7 @@ void CImbMonFrame::LoadSettings()
             m_pGrid->setColumnHidden(t, widths[visual] == 0);
         }
     }
-    int l, t, r, b;
-    if (std::sscanf(text("WindowPos").c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, true);
-    else
-        resize(600, 640);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), true, 600, 640);
 }
 
 void CImbMonFrame::WriteSettings(bool templ)

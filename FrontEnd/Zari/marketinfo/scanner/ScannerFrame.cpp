@@ -1,6 +1,7 @@
 // The scanner window: its grid model over the 150 slots, the snapshot and live hits, the deferred
 // redraw, condition colours, menus, double-click actions and the "Scanner-%d" section.
 #include "FrontEnd/Zari/marketinfo/scanner/ScannerFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
@@ -310,13 +311,8 @@ void CScannerFrame::LoadSettings()
     }
 
     std::vector<int> order, widths;
-    const auto ints = [](const std::string& s, std::vector<int>& out) {
-        int x = 0, n = 0;
-        for (const char* p = s.c_str(); std::sscanf(p, "%d%n", &x, &n) == 1; p += n)
-            out.push_back(x);
-    };
-    ints(text("Columns"), order);
-    ints(text("ColWidths"), widths);
+    AppendInts(text("Columns"), order);
+    AppendInts(text("ColWidths"), widths);
     QHeaderView* header = m_pGrid->horizontalHeader();
     for (int id = 0; id < 4; ++id)
         m_pGrid->setColumnWidth(id, kScanColumns[id].width);
@@ -335,12 +331,8 @@ void CScannerFrame::LoadSettings()
                 m_pGrid->setColumnWidth(id, widths[v]);
         }
     }
-    int l, t, r, b;
     const bool keepSystemPlace = templ && m_Shell.OtherWindowOpen();
-    if (std::sscanf(text("WindowPos").c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, !keepSystemPlace);
-    else
-        resize(305, 600);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), !keepSystemPlace, 305, 600);
 }
 
 void CScannerFrame::WriteSettings(bool toTemplate)

@@ -1,6 +1,7 @@
 // The market status window: its list model, filter bar wiring, alerts, rebuilds, totals, linking,
 // copy, the symbol-list dialog and the window's section.
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
@@ -331,12 +332,7 @@ void CMdxFrame::LoadSettings()
             if (v >= 0 && v < 10)
                 m_pList->horizontalHeader()->moveSection(m_pList->horizontalHeader()->visualIndex(v), visual);
     }
-    int l, t, r, b;
-    const std::string pos = text("WindowPos", "");
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, !templ || !m_bOther);
-    else
-        resize(650, 400);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos", ""), !templ || !m_bOther, 650, 400);
     const std::string bars = text("ControlBars", "");
     int v[4] = {1, 1, 0, 0};
     if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/FeedList.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 
@@ -274,12 +275,8 @@ void CRssFeedFrame::LoadSettings()
             m_pList->setColumnHidden(c, widths[c] == 0);
         }
     ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
-    int l, t, r, b;
-    const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, m_strSection.find("-0") == std::string::npos);
-    else
-        resize(650, 400);
+    tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec, "WindowPos", "", file.c_str()),
+                                  m_strSection.find("-0") == std::string::npos, 650, 400);
     int v[4] = {1, 1, 0, 1};
     std::sscanf(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()).c_str(), "%d,%d,%d,%d", &v[0],
                 &v[1], &v[2], &v[3]);

@@ -7,6 +7,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/FeedList.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
@@ -276,12 +277,8 @@ void CSeekingAlphaFrame::LoadSettings()
     m_nBack = tvl::frames::ReadProfileColour(sec, "SkinItemBg", "24 24 24", file);
     m_nText = tvl::frames::ReadProfileColour(sec, "SkinItemText", "230 230 230", file);
     ApplyListColours();
-    int l, t, rt, bt;
-    const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &rt, &bt) == 4 && rt > l && bt > t)
-        PlaceWindow({l, t, rt, bt}, m_strSection.find("-0") == std::string::npos);
-    else
-        resize(650, 400);
+    tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec, "WindowPos", "", file.c_str()),
+                                  m_strSection.find("-0") == std::string::npos, 650, 400);
     int v[4] = {1, 1, 0, 1};
     std::sscanf(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()).c_str(), "%d,%d,%d,%d", &v[0],
                 &v[1], &v[2], &v[3]);

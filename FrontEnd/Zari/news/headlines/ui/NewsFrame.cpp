@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/news/headlines/NewsListMenu.h"
 
 #include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
@@ -492,12 +493,8 @@ void CNewsFrame::LoadSettings()
     m_nStoryBack = ReadProfileColour(sec, "SkinArticleBack", "60 60 60", file);
     m_nStoryText = ReadProfileColour(sec, "SkinArticleText", "230 230 230", file);
     ApplyColours();
-    int l, t, r, b;
-    const std::string pos = GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str());
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, !templ || !m_Shell.OtherWindowOpen());
-    else
-        resize(650, 400);
+    tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str()),
+                                  !templ || !m_Shell.OtherWindowOpen(), 650, 400);
     const std::string bars = GetPrivateProfileString(sec.c_str(), "ControlBars", "", file.c_str());
     int v[4] = {1, 1, 0, 0};
     if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {
