@@ -214,11 +214,9 @@ void CAoeOrderView::UpdateTotals()
 
 void CAoeOrderView::OnItemChanged(QTableWidgetItem* item)
 {
-    if (m_bFilling || !item)
-        return;
-    const int r = item->row();
-    const int type = TypeOf(item->column());
-    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || type < 0)
+    const int r = AoeEditedRow(item, m_bFilling, static_cast<int>(m_list.Rows().size()));
+    const int type = r < 0 ? -1 : TypeOf(item->column());
+    if (type < 0)
         return;
     CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
     if (type == CtSel) {
@@ -229,15 +227,12 @@ void CAoeOrderView::OnItemChanged(QTableWidgetItem* item)
     if (col <= 0)
         return;
     m_list.EditCell(r, col, item->text().toStdString());
-    // The rules may have opened or closed other cells; the row is shown again once the edit ends.
-    QMetaObject::invokeMethod(
-        this,
-        [this, r] {
-            if (r < static_cast<int>(m_list.Rows().size()))
-                ShowRow(r);
-            UpdateTotals();
-        },
-        Qt::QueuedConnection);
+    // The rules may have opened or closed other cells.
+    AoeAfterEdit(*this, [this, r] {
+        if (r < static_cast<int>(m_list.Rows().size()))
+            ShowRow(r);
+        UpdateTotals();
+    });
 }
 
 void CAoeOrderView::SortBy(int gridColumn)

@@ -179,11 +179,9 @@ void CAoeStagedView::UpdateTotals()
 
 void CAoeStagedView::OnItemChanged(QTableWidgetItem* item)
 {
-    if (m_bFilling || !item)
-        return;
-    const int r = item->row();
-    const int col = LogicalOf(item->column());
-    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || col < 0)
+    const int r = AoeEditedRow(item, m_bFilling, static_cast<int>(m_list.Rows().size()));
+    const int col = r < 0 ? -1 : LogicalOf(item->column());
+    if (col < 0)
         return;
     if (col == ColSel) {
         m_list.Rows()[static_cast<std::size_t>(r)].Checked = item->checkState() == Qt::Checked;
@@ -194,15 +192,12 @@ void CAoeStagedView::OnItemChanged(QTableWidgetItem* item)
         for (char& ch : text)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     m_list.EditCell(r, col, text);
-    // The rules may have changed other cells of the row; it is shown again after the edit ends.
-    QMetaObject::invokeMethod(
-        this,
-        [this, r] {
-            if (r < static_cast<int>(m_list.Rows().size()))
-                ShowRow(r);
-            UpdateTotals();
-        },
-        Qt::QueuedConnection);
+    // The rules may have changed other cells of the row.
+    AoeAfterEdit(*this, [this, r] {
+        if (r < static_cast<int>(m_list.Rows().size()))
+            ShowRow(r);
+        UpdateTotals();
+    });
 }
 
 void CAoeStagedView::SortBy(int gridColumn)
