@@ -76,16 +76,8 @@ struct AoeLive : tvltest::LiveZariTest {
         server.orderLog = (dir.path() / "orders.log").string();
         server.extraArgs = {"--users", dir.write("users.ini", kAoeUsers).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        [&] {
-            ASSERT_TRUE(alice.Connect(server.Cs()));
-            ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
-            COrderMsg o;
-            tvltest::SetAliceDeskOrder(o, "MSFT", 'B', 900, 900.0, "D1");
-            ASSERT_TRUE(alice.Send(o));
-            aliceOrder = tvltest::TakenDeskOrder(alice);
-            ASSERT_GT(aliceOrder, 0) << "alice's desk order was not taken";
-        }();
-        ASSERT_GT(aliceOrder, 0);
+        aliceOrder = tvltest::LogInAliceWithDeskOrder(alice, server.Cs(), 900);
+        ASSERT_GT(aliceOrder, 0) << "alice's desk order was not taken";
         password = "boss-pw";
         extraArgs = {"/Pid:boss"};
         tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);

@@ -75,17 +75,8 @@ struct DeskLive : tvltest::LiveZariTest {
         needsCache = true;
         server.extraArgs = {"--users", dir.write("users.ini", users).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        [&] {
-            ASSERT_TRUE(alice.Connect(server.Cs()));
-            ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
-            // A price through the market: only the desk keeps it from filling.
-            COrderMsg o;
-            tvltest::SetAliceDeskOrder(o, "MSFT", 'B', 1000, 900.0, "D1");
-            ASSERT_TRUE(alice.Send(o));
-            aliceOrder = tvltest::TakenDeskOrder(alice);
-            ASSERT_GT(aliceOrder, 0) << "alice's desk order was not taken";
-        }();
-        ASSERT_GT(aliceOrder, 0);
+        aliceOrder = tvltest::LogInAliceWithDeskOrder(alice, server.Cs(), 1000);
+        ASSERT_GT(aliceOrder, 0) << "alice's desk order was not taken";
         password = "boss-pw";
         extraArgs = {"/Pid:boss"};
         // The options region's quote server, for the option windows a desk order opens.

@@ -5,6 +5,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
 #include "utility/enums/PriceTypes.h"
 
@@ -33,6 +34,17 @@ inline int TakenDeskOrder(TestClient& alice, MsgTypes type = MsgTypes::OrderUpda
 {
     auto added = TestClient::As<COrderUpdateMsg>(alice.ReceiveType(type));
     return added ? added->RecordId : 0;
+}
+
+// alice logged in at the server's port cs and her buy of qty MSFT at 900, through the market, sent:
+// only the desk keeps it from filling. Its record id; 0 when a step failed.
+inline int LogInAliceWithDeskOrder(TestClient& alice, int cs, int qty)
+{
+    if (!alice.Connect(cs) || !LogInClient(alice, "alice", "alice-pw"))
+        return 0;
+    COrderMsg o;
+    SetAliceDeskOrder(o, "MSFT", 'B', qty, 900.0, "D1");
+    return alice.Send(o) ? TakenDeskOrder(alice) : 0;
 }
 
 // Opens a desk window from the menus; false when the command was not there or no window came.
