@@ -9,12 +9,9 @@
 
 
 using tvltest::PumpUntil;
+using TvlDdeLive = tvltest::SheetLinkTest;
 
-TEST(TvlDdeLive, SpreadsheetGetsTheServersQuotesAndAFilledPositionThroughZari) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(tvltest::StartWithSheetLink(live, why)) << why;
-
+TEST_F(TvlDdeLive, SpreadsheetGetsTheServersQuotesAndAFilledPositionThroughZari) {
     tvltest::LiveSheet sheet("live-sheet");
     ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
     for (const char* item : {"IBM,1", "IBM,2", "IBM,3", "IBM,4", "IBM,12", "IBM,13", "MSFT,1"})

@@ -10,6 +10,7 @@
 #include <vector>
 
 using tvltest::PumpUntil;
+using TvlDdeTrial = tvltest::SheetLinkTest;
 
 namespace {
 
@@ -23,10 +24,7 @@ std::size_t TrialLogins(const tvltest::LiveWorkstation& live) {
 
 } // namespace
 
-TEST(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(tvltest::StartWithSheetLink(live, why)) << why;
+TEST_F(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
     tvltest::LiveSheet sheet("trial-sheet");
     auto& cells = sheet.cells;
     ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
@@ -47,10 +45,7 @@ TEST(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
 
 // A symbol the quote server does not know is refused; the spreadsheet gets no quote for it, not a
 // record of zeros that a macro would take for prices.
-TEST(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(tvltest::StartWithSheetLink(live, why)) << why;
+TEST_F(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
     tvltest::LiveSheet sheet("trial-sheet-unknown");
     auto& cells = sheet.cells;
     ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
@@ -70,10 +65,7 @@ TEST(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
 // A large company's reference values as a sheet links them: the capitalisation is shares times
 // price (the test server gives 250 million shares), not a 32-bit limit, and without a traded value
 // from the feed there is no average price of 0.
-TEST(TvlDdeTrial, ALargeCompanysCapitalisationAndNoAverageOfZero) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(tvltest::StartWithSheetLink(live, why)) << why;
+TEST_F(TvlDdeTrial, ALargeCompanysCapitalisationAndNoAverageOfZero) {
     tvltest::LiveSheet sheet("trial-sheet-cap");
     auto& cells = sheet.cells;
     ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();

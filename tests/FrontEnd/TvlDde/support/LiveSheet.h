@@ -4,6 +4,8 @@
 #include "platform/dde/DdeClient.h"
 #include "tests/addons/support/LiveWorkstation.h"
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +14,18 @@ namespace tvltest {
 
 // Starts the workstation with TvlDde and waits until the link serves; false with why.
 bool StartWithSheetLink(LiveWorkstation& live, std::string& why);
+
+// The workstation with its spreadsheet link up before each test; a test ends when it did not start.
+class SheetLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string why;
+        ASSERT_TRUE(StartWithSheetLink(live, why)) << why;
+    }
+
+    LiveWorkstation live;
+};
 
 class LiveSheet : public tvl::dde::DdeClient {
 public:
