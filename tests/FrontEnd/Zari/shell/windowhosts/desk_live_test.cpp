@@ -95,6 +95,15 @@ struct DeskLive : tvltest::LiveZariTest {
 
     int DeskRow() const { return desk->OrderView()->List().RowOf(aliceOrder); }
 
+    // A desk window of width by height, shown, with alice's order on it; false when a step failed.
+    bool OpenDeskWithAlicesOrder(int width, int height)
+    {
+        if (!tvltest::OpenDeskWindow(frame, global, desk))
+            return false;
+        desk->resize(width, height);
+        return QTest::qWaitForWindowExposed(desk) && PumpLive([&] { return DeskRow() >= 0; }, 10000);
+    }
+
     // A right click on the desk order's row, as the mouse gives it, then the row menu's item.
     void RunRowCommand(unsigned command)
     {
@@ -138,10 +147,7 @@ struct DeskLive : tvltest::LiveZariTest {
 
 TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
 {
-    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk)) << "no enabled desk command in the menus";
-    desk->resize(900, 520);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(900, 520)) << "alice's desk order is not on the desk";
     QTableWidget* grid = desk->OrderView()->Grid();
     EXPECT_EQ(grid->item(DeskRow(), 3)->text(), "MSFT");
     EXPECT_EQ(grid->item(DeskRow(), 5)->text(), "ALICE-1");
@@ -372,10 +378,7 @@ void RunStageCommand(CDeskFrame* desk, int row, unsigned command, int column = 3
 // one edit, sends them from the stage, watches two fill and replaces and cancels the third.
 TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
 {
-    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
-    desk->resize(1100, 620);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
     WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
         d.PiecesEdit()->setValue(3);
         d.accept();
@@ -494,10 +497,7 @@ TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
 // next desk opens as this one was closed.
 TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
 {
-    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
-    desk->resize(1100, 620);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
     QAction* display = nullptr;
     for (QAction* menu : desk->menuBar()->actions())
         if (menu->menu())
@@ -625,10 +625,7 @@ TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
 // quantity cell with the totals of the shown rows, then pieces deleted one and all.
 TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
 {
-    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
-    desk->resize(1100, 620);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
     std::string batch;
     WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
         d.PiecesEdit()->setValue(2);
@@ -710,10 +707,7 @@ struct DeskKeysLive : DeskLive {
     {
         ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no Level 1 command in the menus";
         ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000));
-        ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
-        desk->resize(1000, 560);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-        ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+        ASSERT_TRUE(OpenDeskWithAlicesOrder(1000, 560)) << "alice's desk order is not on the desk";
         l1->SetLinkGroup(1);
         desk->SetLinkGroup(1);
         ASSERT_TRUE(l1->LinkSymbol().empty());
