@@ -17,6 +17,21 @@ void CSectionFrame::SaveSettings(int number) { m_Close.Save(number); }
 
 void CSectionFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
 
+void CSectionFrame::ReadTabAndSnap(const std::function<int(const char*, int)>& num)
+{
+    m_bTabStop = num("Tabstop", 0) != 0;
+    m_bSnapParent = num("SnapParent", 0) != 0;
+    m_nSnapGroup = num("SnapGroup", 0);
+    m_nSnapSide = num("SnapSide", 0);
+}
+
+void CSectionFrame::ReadLinkTabAndSnap(const std::function<int(const char*, int)>& num)
+{
+    if (num("LinkGroup", 0) > 0)
+        SetLinkGroup(num("LinkGroup", 0));
+    ReadTabAndSnap(num);
+}
+
 void CSectionFrame::closeEvent(QCloseEvent* e)
 {
     if (!m_Close.OnClose(e))

@@ -21,6 +21,10 @@ public:
     void CloseWindow() override;
 
 protected:
+    // The tab stop and the snapping a window section keeps; num reads the section's whole numbers.
+    void ReadTabAndSnap(const std::function<int(const char* key, int def)>& num);
+    // The link group too, where the section keeps one above 0.
+    void ReadLinkTabAndSnap(const std::function<int(const char* key, int def)>& num);
     // After the close box's save, before the window goes: what the window lets go of then.
     virtual void OnClosing() {}
     void closeEvent(QCloseEvent* e) override;

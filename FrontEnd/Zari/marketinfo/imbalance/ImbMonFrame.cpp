@@ -278,12 +278,7 @@ void CImbMonFrame::LoadSettings()
     const auto text = [&](const char* key) { return GetPrivateProfileString(sec.c_str(), key, "", file.c_str()); };
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
-        if (num("LinkGroup", 0) > 0)
-            SetLinkGroup(num("LinkGroup", 0));
-        m_bTabStop = num("Tabstop", 0) != 0;
-        m_bSnapParent = num("SnapParent", 0) != 0;
-        m_nSnapGroup = num("SnapGroup", 0);
-        m_nSnapSide = num("SnapSide", 0);
+        ReadLinkTabAndSnap(num);
         m_Rows.Applied = text("Symbol").substr(0, 255);
     }
     const std::string list = text("SymbolList").substr(0, 4096);

@@ -271,15 +271,10 @@ void CScannerFrame::LoadSettings()
     const auto text = [&](const char* key) { return GetPrivateProfileString(sec.c_str(), key, "", file.c_str()); };
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
-        if (num("LinkGroup", 0) > 0)
-            SetLinkGroup(num("LinkGroup", 0));
-        m_bTabStop = num("Tabstop", 0) != 0;
+        ReadLinkTabAndSnap(num);
         m_bTopmost = num("Topmost", 0) != 0;
         if (m_bTopmost)
             SetTopmost();
-        m_bSnapParent = num("SnapParent", 0) != 0;
-        m_nSnapGroup = num("SnapGroup", 0);
-        m_nSnapSide = num("SnapSide", 0);
         for (const std::string& s : CScannerHits::ParseSymbolList(text("SymbolList").substr(0, 4096)))
             m_Hits.Symbols.insert(s);
     }

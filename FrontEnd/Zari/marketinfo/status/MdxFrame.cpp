@@ -300,12 +300,7 @@ void CMdxFrame::LoadSettings()
     m_Font = m_Shell.ReadFont(sec, "MdxStatus", font) ? FontOfLog(font) : QApplication::font();
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
-        if (num("LinkGroup", 0) > 0)
-            SetLinkGroup(num("LinkGroup", 0));
-        m_bTabStop = num("Tabstop", 0) != 0;
-        m_bSnapParent = num("SnapParent", 0) != 0;
-        m_nSnapGroup = num("SnapGroup", 0);
-        m_nSnapSide = num("SnapSide", 0);
+        ReadLinkTabAndSnap(num);
     }
     // Column order and widths: missing or negative entries take the defaults.
     std::vector<int> widths;

@@ -141,10 +141,8 @@ CRssFeedFrame::CRssFeedFrame(IRssShell& shell, int sectionNumber)
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshAll(); });
     BuildMenus();
     // A window shown without its title bar is moved and given its window menu by the list's headings.
-    m_pCaption = new tvl::news::CHeaderCaption(
-        *this, *m_pList->horizontalHeader(),
-        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
-        [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
+    m_pCaption = new tvl::news::CHeaderCaption(*this, *m_pList->horizontalHeader(), m_pCommandsMenu, m_pSettingsMenu,
+                                               [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -254,10 +252,7 @@ void CRssFeedFrame::LoadSettings()
     const std::string file = m_Shell.SettingsFile();
     const char* sec = m_strSection.c_str();
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec, key, def, file.c_str()); };
-    m_bTabStop = num("Tabstop", 0) != 0;
-    m_bSnapParent = num("SnapParent", 0) != 0;
-    m_nSnapGroup = num("SnapGroup", 0);
-    m_nSnapSide = num("SnapSide", 0);
+    ReadTabAndSnap(num);
     m_nUnreadFont = num("UnreadFont", 0);
     m_nRefresh = num("Refresh", 2);
     StartRefreshTimer();

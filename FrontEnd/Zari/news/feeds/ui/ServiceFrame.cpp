@@ -156,10 +156,8 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshFeeds(); });
     BuildMenus();
     // Without its title bar the window is moved and given its window menu by the list's headings.
-    m_pCaption = new tvl::news::CHeaderCaption(
-        *this, *m_pList->horizontalHeader(),
-        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
-        [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
+    m_pCaption = new tvl::news::CHeaderCaption(*this, *m_pList->horizontalHeader(), m_pCommandsMenu, m_pSettingsMenu,
+                                               [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -254,12 +252,7 @@ void CSeekingAlphaFrame::LoadSettings()
     const std::string file = m_Shell.SettingsFile();
     const char* sec = m_strSection.c_str();
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec, key, def, file.c_str()); };
-    if (num("LinkGroup", 0) > 0)
-        SetLinkGroup(num("LinkGroup", 0));
-    m_bTabStop = num("Tabstop", 0) != 0;
-    m_bSnapParent = num("SnapParent", 0) != 0;
-    m_nSnapGroup = num("SnapGroup", 0);
-    m_nSnapSide = num("SnapSide", 0);
+    ReadLinkTabAndSnap(num);
     m_Filter.MultiSym = num("MultiSym", 0) != 0;
     for (const std::string& s : tvl::news::ParseNewsSymbolList(GetPrivateProfileString(sec, "SymbolList", "", file.c_str()))) {
         m_Filter.Set.insert(ServiceUpperText(s));

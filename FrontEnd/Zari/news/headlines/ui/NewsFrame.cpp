@@ -230,10 +230,8 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
 
     BuildMenus();
     // A window shown without its title bar is moved and given its window menu by the headings.
-    m_pCaption = new CHeaderCaption(
-        *this, *m_pHeadlines->horizontalHeader(),
-        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
-        [this] { m_Shell.MainCommand(CHeaderCaption::kAppExit); });
+    m_pCaption = new CHeaderCaption(*this, *m_pHeadlines->horizontalHeader(), m_pCommandsMenu, m_pSettingsMenu,
+                                    [this] { m_Shell.MainCommand(CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
