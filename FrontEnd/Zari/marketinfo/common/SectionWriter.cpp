@@ -40,4 +40,13 @@ void VisualColumnsText(const QTableView& grid, int count, std::string& order, st
     }
 }
 
+void WriteVisualColumns(const CSectionWriter& write, const QTableView& grid, int count, const char* orderKey,
+                        const char* widthsKey)
+{
+    std::string order, widths;
+    VisualColumnsText(grid, count, order, widths);
+    write(orderKey, order);
+    write(widthsKey, widths);
+}
+
 } // namespace tvl::marketinfo

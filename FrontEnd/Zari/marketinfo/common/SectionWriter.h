@@ -25,5 +25,8 @@ private:
 // The first count columns of grid in their visual order: the column ids and the widths (0 hidden),
 // each separated by spaces.
 void VisualColumnsText(const QTableView& grid, int count, std::string& order, std::string& widths);
+// Those texts written under orderKey and widthsKey.
+void WriteVisualColumns(const CSectionWriter& write, const QTableView& grid, int count, const char* orderKey,
+                        const char* widthsKey);
 
 } // namespace tvl::marketinfo

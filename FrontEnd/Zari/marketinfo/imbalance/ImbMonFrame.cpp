@@ -344,10 +344,7 @@ void CImbMonFrame::WriteSettings(bool templ)
     write("DoubleClkAct", std::to_string(m_nDoubleClk));
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
-    std::string order, widths;
-    VisualColumnsText(*m_pGrid, 8, order, widths);
-    write("Columns", order);
-    write("Widths", widths);
+    WriteVisualColumns(write, *m_pGrid, 8, "Columns", "Widths");
     if (!isMinimized() && !isMaximized()) {
         const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         // The template keeps the place of the last window saved.
@@ -605,10 +602,7 @@ void CImbMonFrame::RunSymbolListDialog()
     if (!m_Rows.MultiSym)
         return;
     const std::vector<std::string> symbols(m_Rows.Symbols.begin(), m_Rows.Symbols.end());
-    CSymbolListDlg dialog(symbols,
-                          {695, [this](const std::string& s) { return m_Shell.Root(s); },
-                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
-                          this);
+    CSymbolListDlg dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     // A symbol listed twice is one key of the set and two entries of the box's list.

@@ -368,10 +368,7 @@ void CScannerFrame::WriteSettings(bool toTemplate)
     }
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
-    std::string order, widths;
-    VisualColumnsText(*m_pGrid, 4, order, widths);
-    write("Columns", order);
-    write("ColWidths", widths);
+    WriteVisualColumns(write, *m_pGrid, 4, "Columns", "ColWidths");
 }
 
 void CScannerFrame::ApplyLook()
@@ -612,10 +609,7 @@ void CScannerFrame::RunSettingsDialog()
 void CScannerFrame::RunSymbolListDialog()
 {
     const std::vector<std::string> symbols(m_Hits.Symbols.begin(), m_Hits.Symbols.end());
-    CSymbolListDlg dialog(symbols,
-                          {695, [this](const std::string& s) { return m_Shell.Root(s); },
-                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
-                          this);
+    CSymbolListDlg dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     m_Hits.Symbols.clear();

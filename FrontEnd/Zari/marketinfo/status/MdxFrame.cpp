@@ -607,10 +607,7 @@ std::string CMdxFrame::BuildCopyText() const
 void CMdxFrame::RunSymbolListDialog()
 {
     std::vector<std::string> symbols(m_Lines.Filter.Symbols.begin(), m_Lines.Filter.Symbols.end());
-    CSymbolListDlg dialog(symbols,
-                          {361, [this](const std::string& s) { return m_Shell.Root(s); },
-                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
-                          this);
+    CSymbolListDlg dialog(symbols, SymbolListRulesOf(361, m_Shell), this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     m_Lines.Filter.Symbols.clear();

@@ -4,8 +4,8 @@
 
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
-#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/FeedList.h"
+#include "FrontEnd/Zari/news/feeds/ui/FeedPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
@@ -270,13 +270,7 @@ void CRssFeedFrame::LoadSettings()
             m_pList->setColumnHidden(c, widths[c] == 0);
         }
     ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
-    tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec, "WindowPos", "", file.c_str()),
-                                  m_strSection.find("-0") == std::string::npos, 650, 400);
-    int v[4] = {1, 1, 0, 1};
-    std::sscanf(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()).c_str(), "%d,%d,%d,%d", &v[0],
-                &v[1], &v[2], &v[3]);
-    m_bShowTitle = v[0] != 0;
-    m_bMenu = v[1] != 0;
+    ReadFeedPlaceAndBars(*this, m_strSection, file, m_bShowTitle, m_bMenu);
     int sizes[6] = {-1, -1, -1, -1, -1, -1};
     std::sscanf(GetPrivateProfileString(sec, "PaneSizes", "", file.c_str()).c_str(), "%d %d %d %d %d %d", &sizes[0],
                 &sizes[1], &sizes[2], &sizes[3], &sizes[4], &sizes[5]);

@@ -7,8 +7,8 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
-#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/FeedList.h"
+#include "FrontEnd/Zari/news/feeds/ui/FeedPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
@@ -270,13 +270,7 @@ void CSeekingAlphaFrame::LoadSettings()
     m_nBack = tvl::frames::ReadProfileColour(sec, "SkinItemBg", "24 24 24", file);
     m_nText = tvl::frames::ReadProfileColour(sec, "SkinItemText", "230 230 230", file);
     ApplyListColours();
-    tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec, "WindowPos", "", file.c_str()),
-                                  m_strSection.find("-0") == std::string::npos, 650, 400);
-    int v[4] = {1, 1, 0, 1};
-    std::sscanf(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()).c_str(), "%d,%d,%d,%d", &v[0],
-                &v[1], &v[2], &v[3]);
-    m_bShowTitle = v[0] != 0;
-    m_bMenu = v[1] != 0;
+    ReadFeedPlaceAndBars(*this, m_strSection, file, m_bShowTitle, m_bMenu);
     if (!m_Filter.MultiSym)
         m_pSymbol->setCurrentText(QString::fromStdString(GetPrivateProfileString(sec, "Symbol", "", file.c_str()).substr(0, 255)));
     ShowSetButtons();
