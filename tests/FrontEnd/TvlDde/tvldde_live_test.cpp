@@ -1,50 +1,28 @@
 // The spreadsheet link as a trader meets it: Zari's own start-up against the test server starts
 // TvlDde, and a spreadsheet on the session bus links quotes, a record and a position through it.
 #include "platform/automation/OrderProxy.h"
-#include "platform/dde/DdeClient.h"
-#include "tests/addons/support/LiveWorkstation.h"
+#include "tests/FrontEnd/TvlDde/support/LiveSheet.h"
 #include "tests/support/PumpUntil.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <gtest/gtest.h>
 
-#include <map>
 
 using tvltest::PumpUntil;
+using TvlDdeLive = tvltest::SheetLinkTest;
 
-namespace {
-
-bool DdeServing() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvelle.dde.TVLDDE").value();
-}
-
-} // namespace
-
-TEST(TvlDdeLive, SpreadsheetGetsTheServersQuotesAndAFilledPositionThroughZari) {
-    tvltest::LiveWorkstation live;
-    live.startDde = true;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    ASSERT_TRUE(PumpUntil(DdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
-
-    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "live-sheet");
-    tvl::dde::DdeClient sheet("TVLDDE", bus);
-    std::map<std::string, std::string> cells;
-    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
-                     [&](const QString&, const QString& item, uint, const QByteArray& v) {
-                         cells[item.toStdString()] = v.toStdString();
-                     });
-    ASSERT_TRUE(PumpUntil([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+TEST_F(TvlDdeLive, SpreadsheetGetsTheServersQuotesAndAFilledPositionThroughZari) {
+    tvltest::LiveSheet sheet("live-sheet");
+    ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
     for (const char* item : {"IBM,1", "IBM,2", "IBM,3", "IBM,4", "IBM,12", "IBM,13", "MSFT,1"})
         EXPECT_TRUE(sheet.Advise("Q", item, tvl::dde::kCfText, true)) << item << sheet.LastError();
-    ASSERT_TRUE(PumpUntil([&] { return cells.count("IBM,1") && cells.count("MSFT,1") && cells.count("IBM,3"); }, 20000))
+    ASSERT_TRUE(PumpUntil([&] { return sheet.cells.count("IBM,1") && sheet.cells.count("MSFT,1") && sheet.cells.count("IBM,3"); }, 20000))
         << "no quote reached the spreadsheet";
-    const double last = std::stod(cells["IBM,1"]), bid = std::stod(cells["IBM,2"]), ask = std::stod(cells["IBM,3"]);
+    const double last = std::stod(sheet.Last("IBM,1")), bid = std::stod(sheet.Last("IBM,2")), ask = std::stod(sheet.Last("IBM,3"));
     EXPECT_GT(last, 0.0);
     EXPECT_GT(bid, 0.0);
     EXPECT_GE(ask, bid);
-    EXPECT_GT(std::stod(cells["MSFT,1"]), 0.0);
+    EXPECT_GT(std::stod(sheet.Last("MSFT,1")), 0.0);
 
     // The record names the symbol asked for and carries its last price first.
     const auto rec = sheet.Request("Q", "~,IBM");
@@ -59,7 +37,7 @@ TEST(TvlDdeLive, SpreadsheetGetsTheServersQuotesAndAFilledPositionThroughZari) {
     // The sheet asks for the position list, as its macro does; that registers for later changes.
     EXPECT_EQ(sheet.Poke("P", "POKE_REQUEST_ALL", "P"), tvl::dde::kDdeFack);
     ASSERT_TRUE(sheet.Advise("Q", "XYZ,1", tvl::dde::kCfText, true)) << sheet.LastError();
-    ASSERT_TRUE(PumpUntil([&] { return cells.count("XYZ,1") > 0; }, 20000)) << "no XYZ quote";
+    ASSERT_TRUE(PumpUntil([&] { return sheet.cells.count("XYZ,1") > 0; }, 20000)) << "no XYZ quote";
     tvl::automation::TVLOrder order(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
     ASSERT_TRUE(order.IsValid());
     order.Put("Acct", QStringLiteral("DEMO-MARGIN"));
@@ -73,7 +51,7 @@ TEST(TvlDdeLive, SpreadsheetGetsTheServersQuotesAndAFilledPositionThroughZari) {
     int result = -1;
     order.SubmitOrder(result);
     ASSERT_GE(result, 0) << "the workstation refused the buy";
-    EXPECT_TRUE(PumpUntil([&] { return cells.count("XYZ_DEMO-MARGIN,54") && std::stod(cells["XYZ_DEMO-MARGIN,54"]) == 100.0; }, 20000))
-        << "position cell: " << (cells.count("XYZ_DEMO-MARGIN,54") ? cells["XYZ_DEMO-MARGIN,54"] : "(none)")
+    EXPECT_TRUE(PumpUntil([&] { return sheet.cells.count("XYZ_DEMO-MARGIN,54") && std::stod(sheet.Last("XYZ_DEMO-MARGIN,54")) == 100.0; }, 20000))
+        << "position cell: " << (sheet.cells.count("XYZ_DEMO-MARGIN,54") ? sheet.Last("XYZ_DEMO-MARGIN,54") : "(none)")
         << "; orders on the server: " << live.ServerOrders().size() << "\n" << live.ZariOutput().toStdString();
 }

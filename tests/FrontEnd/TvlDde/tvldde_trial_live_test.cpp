@@ -1,23 +1,18 @@
 // The spreadsheet link as a new user tries it: Zari against the test server starts TvlDde, and a
 // spreadsheet's linked cells go on following the quote server after it went down and came back.
-#include "platform/dde/DdeClient.h"
-#include "tests/addons/support/LiveWorkstation.h"
+#include "tests/FrontEnd/TvlDde/support/LiveSheet.h"
 #include "tests/support/PumpUntil.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
 using tvltest::PumpUntil;
+using TvlDdeTrial = tvltest::SheetLinkTest;
 
 namespace {
-
-bool TrialDdeServing() {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.tarvelle.dde.TVLDDE").value();
-}
 
 std::size_t TrialLogins(const tvltest::LiveWorkstation& live) {
     const std::string log = live.ZariLog();
@@ -29,20 +24,10 @@ std::size_t TrialLogins(const tvltest::LiveWorkstation& live) {
 
 } // namespace
 
-TEST(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
-    tvltest::LiveWorkstation live;
-    live.startDde = true;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
-    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet");
-    tvl::dde::DdeClient sheet("TVLDDE", bus);
-    std::map<std::string, std::vector<std::string>> cells;
-    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
-                     [&](const QString&, const QString& item, uint, const QByteArray& v) {
-                         cells[item.toStdString()].push_back(v.toStdString());
-                     });
-    ASSERT_TRUE(PumpUntil([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+TEST_F(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
+    tvltest::LiveSheet sheet("trial-sheet");
+    auto& cells = sheet.cells;
+    ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
     // Text links subscribe their symbols at once.
     for (const char* item : {"IBM,1", "IBM,12", "MSFT,2"})
         ASSERT_TRUE(sheet.Advise("Q", item, tvl::dde::kCfText, true)) << item << sheet.LastError();
@@ -60,20 +45,10 @@ TEST(TvlDdeTrial, LinkedCellsFollowTheQuoteServerAgainAfterItCameBack) {
 
 // A symbol the quote server does not know is refused; the spreadsheet gets no quote for it, not a
 // record of zeros that a macro would take for prices.
-TEST(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
-    tvltest::LiveWorkstation live;
-    live.startDde = true;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
-    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet-unknown");
-    tvl::dde::DdeClient sheet("TVLDDE", bus);
-    std::map<std::string, std::vector<std::string>> cells;
-    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
-                     [&](const QString&, const QString& item, uint, const QByteArray& v) {
-                         cells[item.toStdString()].push_back(v.toStdString());
-                     });
-    ASSERT_TRUE(PumpUntil([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+TEST_F(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
+    tvltest::LiveSheet sheet("trial-sheet-unknown");
+    auto& cells = sheet.cells;
+    ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
     const auto unknown = sheet.Request("Q", "~,1ZZ");
     EXPECT_FALSE(unknown.has_value()) << *unknown;
     // A known symbol's record still comes, and names that symbol.
@@ -90,20 +65,10 @@ TEST(TvlDdeTrial, AnUnknownSymbolGetsNoRecordOfZeros) {
 // A large company's reference values as a sheet links them: the capitalisation is shares times
 // price (the test server gives 250 million shares), not a 32-bit limit, and without a traded value
 // from the feed there is no average price of 0.
-TEST(TvlDdeTrial, ALargeCompanysCapitalisationAndNoAverageOfZero) {
-    tvltest::LiveWorkstation live;
-    live.startDde = true;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    ASSERT_TRUE(PumpUntil(TrialDdeServing, 20000)) << "Zari did not start TvlDde:\n" << live.ZariLog();
-    auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "trial-sheet-cap");
-    tvl::dde::DdeClient sheet("TVLDDE", bus);
-    std::map<std::string, std::vector<std::string>> cells;
-    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
-                     [&](const QString&, const QString& item, uint, const QByteArray& v) {
-                         cells[item.toStdString()].push_back(v.toStdString());
-                     });
-    ASSERT_TRUE(PumpUntil([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+TEST_F(TvlDdeTrial, ALargeCompanysCapitalisationAndNoAverageOfZero) {
+    tvltest::LiveSheet sheet("trial-sheet-cap");
+    auto& cells = sheet.cells;
+    ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
     for (const char* item : {"IBM,24", "IBM,25", "IBM,32", "IBM,1", "IBM,12"})
         ASSERT_TRUE(sheet.Advise("Q", item, tvl::dde::kCfText, true)) << item << sheet.LastError();
     ASSERT_TRUE(PumpUntil([&] { return cells.count("IBM,25") && cells.count("IBM,1") && cells["IBM,12"].size() >= 2; }, 20000));

@@ -4,6 +4,7 @@
 #include "addons/Bundlex/ui/frmSaveAs.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/Bundlex/support/BundlexLiveStart.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -23,17 +24,11 @@
 
 using namespace tvl::bundlex;
 using tvltest::PumpUntil;
+using BundlexFirstStart = BundlexLiveStart;
 
 // The prompt in the account box is not an account: leaving the box stores nothing, a send with it
 // asks for an account and sends nothing, and the next start lists no such account.
-TEST(BundlexFirstStart, AccountPromptIsNeverStoredNorSentAndABasketOutlivesARestart) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    auto w = StartBundlex();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+TEST_F(BundlexFirstStart, AccountPromptIsNeverStoredNorSentAndABasketOutlivesARestart) {
     EXPECT_EQ(w->cboAccount->currentText(), "Please Select Account");
 
     // The trader clicks into the stock list, which takes the focus from the account box, and pastes.
@@ -88,14 +83,7 @@ TEST(BundlexFirstStart, AccountPromptIsNeverStoredNorSentAndABasketOutlivesARest
 
 // Every caption of the main window reads whole in this desktop's face ("Current Basket:", not
 // "Current Baske").
-TEST(BundlexFirstStart, EveryCaptionOfTheMainWindowReadsWhole) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    auto w = StartBundlex();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+TEST_F(BundlexFirstStart, EveryCaptionOfTheMainWindowReadsWhole) {
     int captions = 0;
     for (QLabel* lab : w->centralWidget()->findChildren<QLabel*>()) {
         if (lab->text().isEmpty() || lab == w->labelName)

@@ -6,6 +6,7 @@
 #include "addons/Bundlex/ui/frmAddStockMain.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/Bundlex/support/BundlexLiveStart.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -29,17 +30,6 @@
 
 using namespace tvl::bundlex;
 using tvltest::PumpUntil;
-
-namespace {
-
-int CountLines(const std::vector<std::string>& lines, const std::string& part) {
-    int n = 0;
-    for (const auto& l : lines)
-        n += l.find(part) != std::string::npos;
-    return n;
-}
-
-} // namespace
 
 TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
     tvltest::LiveWorkstation live;
@@ -108,10 +98,10 @@ TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
     const std::string day = QDate::currentDate().toString("yyyyMMdd").toStdString();
     const int basketNum = 1;
     const std::string batch = "TECH-" + std::to_string(basketNum) + "-/bskt";
-    EXPECT_EQ(CountLines(orders, batch), 2) << orders.back();
-    EXPECT_EQ(CountLines(orders, "DEMO-MARGIN-" + day + "-" + std::to_string(basketNum) + "-1"), 1) << orders.back();
-    EXPECT_EQ(CountLines(orders, "DEMO-MARGIN-" + day + "-" + std::to_string(basketNum) + "-2"), 1) << orders.back();
-    EXPECT_EQ(CountLines(orders, "MSFT"), 1);
+    EXPECT_EQ(CountLinesWith(orders, batch), 2) << orders.back();
+    EXPECT_EQ(CountLinesWith(orders, "DEMO-MARGIN-" + day + "-" + std::to_string(basketNum) + "-1"), 1) << orders.back();
+    EXPECT_EQ(CountLinesWith(orders, "DEMO-MARGIN-" + day + "-" + std::to_string(basketNum) + "-2"), 1) << orders.back();
+    EXPECT_EQ(CountLinesWith(orders, "MSFT"), 1);
     {
         QSqlQuery q(QSqlDatabase::database(QString::fromStdString(w->Core().m_DB.ConnectionName())));
         ASSERT_TRUE(q.exec("SELECT COUNT(*) FROM tblOrders"));
@@ -142,14 +132,7 @@ TEST(BundlexLive, LoadsAStoredBasketAndSendsItThroughZari) {
 
 // Zari's exit ends Bundlex also while a dialog of its main window is open ("Add Stock" waits for the
 // trader): the dialog closes with the window, so no window of a Bundlex without Zari is left.
-TEST(BundlexLive, ZarisExitClosesADialogLeftOpen) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    auto w = StartBundlex();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+TEST_F(BundlexLiveStart, ZarisExitClosesADialogLeftOpen) {
 
     bool stopped = false, dialogClosed = false, dialogSeen = false;
     QTimer::singleShot(0, [&] {

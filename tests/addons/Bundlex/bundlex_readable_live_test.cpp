@@ -6,6 +6,7 @@
 #include "addons/Bundlex/ui/frmAddStockMain.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/Bundlex/support/BundlexLiveStart.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -23,6 +24,7 @@
 
 using namespace tvl::bundlex;
 using tvltest::PumpUntil;
+using BundlexReadableLive = BundlexLiveStart;
 
 namespace {
 
@@ -43,14 +45,7 @@ void ExpectTitlesWhole(const QTreeWidget& list, const char* name) {
 
 } // namespace
 
-TEST(BundlexReadableLive, ListTitlesAndASentBasketsTimeReadWhole) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    auto w = StartBundlex();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+TEST_F(BundlexReadableLive, ListTitlesAndASentBasketsTimeReadWhole) {
 
     // Two lines typed into "Add Stock" from the stock list's menu, the account typed, BUY BID: the
     // orders rest, so the basket stays listed.

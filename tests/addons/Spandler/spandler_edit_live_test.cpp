@@ -3,11 +3,10 @@
 // turn, neither sent at once beside the resting slice nor expired unsent once its editor's time passed.
 #include "addons/Spandler/ui/SpandlerStart.h"
 
-#include "addons/shared/clsIniFile.h"
 #include "addons/Spandler/core/SliceBook.h"
-#include "addons/Spandler/core/SpandlerSettings.h"
 #include "addons/Spandler/ui/frmEditSlice.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/Spandler/support/SpandlerLiveOrders.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -33,39 +32,10 @@ int NewOrdersOnTheWire(const std::vector<std::string>& frames) {
 
 } // namespace
 
-TEST(SpandlerEditLive, AnEditedAsapSliceKeepsItsTurn) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    {
-        tvl::addons::clsIniFile ini;
-        ini.Path = SettingsPath();
-        ini.Section = "Defaults";
-        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
-            ini.Key = k;
-            ini.SetValue(v);
-        }
-    }
-    auto w = StartSpandler();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-
+TEST_F(SpandlerLiveOrders, AnEditedAsapSliceKeepsItsTurn) {
     // Three ASAP slices of a limit buy far below the market: the first rests, the others wait.
-    w->cboSide->lineEdit()->setFocus();
-    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
-    QTest::keyClicks(w->txtQty, "100");
-    w->txtSym->setFocus();
-    QTest::keyClicks(w->txtSym, "xyz");
-    w->cboPrice->lineEdit()->setFocus();
-    w->cboPrice->lineEdit()->selectAll();
-    QTest::keyClicks(w->cboPrice->lineEdit(), "1.01");
-    if (w->cboDest->currentText().isEmpty())
-        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
-    w->txtInter->selectAll();
-    QTest::keyClicks(w->txtInter, "0");
-    w->txtSlices->selectAll();
-    QTest::keyClicks(w->txtSlices, "3");
+    TypeXyzBuy("100", "1.01");
+    TypeAsapSlices("3");
     w->cboExpAct->lineEdit()->selectAll();
     QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_N);
     QTest::mouseClick(w->cmdSend, Qt::LeftButton);

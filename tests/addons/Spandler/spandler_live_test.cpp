@@ -11,6 +11,7 @@
 #include "platform/automation/Names.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/BoxAtZariExit.h"
+#include "tests/addons/Spandler/support/SpandlerLiveOrders.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -179,24 +180,7 @@ TEST(SpandlerLive, StartsAgainstZariTakesDeskOrdersAndEndsWithZari) {
 
 // A trader types an ASAP market buy of XYZ in three slices and sends it: each slice goes out when
 // the server's fill of the one before releases the parent, and the parent ends "Filled".
-TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    {
-        tvl::addons::clsIniFile ini;
-        ini.Path = SettingsPath();
-        ini.Section = "Defaults";
-        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
-            ini.Key = k;
-            ini.SetValue(v);
-        }
-    }
-    auto w = StartSpandler();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-
+TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     w->cboSide->lineEdit()->setFocus();
     QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
     EXPECT_EQ(w->cboSide->currentText(), "BUY");
@@ -211,10 +195,7 @@ TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_EQ(w->cboPrice->currentText(), "MKT");
     if (w->cboDest->currentText().isEmpty())
         QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
-    w->txtInter->selectAll();
-    QTest::keyClicks(w->txtInter, "0");
-    w->txtSlices->selectAll();
-    QTest::keyClicks(w->txtSlices, "3");
+    TypeAsapSlices("3");
     w->cboExpAct->lineEdit()->selectAll();
     QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_N);
     EXPECT_EQ(w->cboExpAct->currentText(), "N - Do Nothing");
@@ -310,39 +291,11 @@ TEST(SpandlerLive, SendsAnAsapSlicedOrderThroughZari) {
 
 // A resting limit slice is cancelled from the slice list's pop-up menu: the cancel reaches the
 // server through Zari's order maintenance, and the slice and its parent end "Canceled".
-TEST(SpandlerLive, CancelsARestingSliceFromTheSliceMenu) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    {
-        tvl::addons::clsIniFile ini;
-        ini.Path = SettingsPath();
-        ini.Section = "Defaults";
-        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
-            ini.Key = k;
-            ini.SetValue(v);
-        }
-    }
-    auto w = StartSpandler();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+TEST_F(SpandlerLiveOrders, CancelsARestingSliceFromTheSliceMenu) {
     ASSERT_FALSE(w->Zari().OrderMaintPath().isEmpty());
 
-    w->cboSide->lineEdit()->setFocus();
-    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
-    QTest::keyClicks(w->txtQty, "100");
-    w->txtSym->setFocus();
-    QTest::keyClicks(w->txtSym, "xyz");
-    w->cboPrice->lineEdit()->setFocus();
-    w->cboPrice->lineEdit()->selectAll();
-    QTest::keyClicks(w->cboPrice->lineEdit(), "1.01"); // far below any ask: it rests
-    if (w->cboDest->currentText().isEmpty())
-        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
-    w->txtInter->selectAll();
-    QTest::keyClicks(w->txtInter, "0");
-    w->txtSlices->selectAll();
-    QTest::keyClicks(w->txtSlices, "1");
+    TypeXyzBuy("100", "1.01"); // far below any ask: it rests
+    TypeAsapSlices("1");
     w->cboExpAct->lineEdit()->selectAll();
     QTest::keyClick(w->cboExpAct->lineEdit(), Qt::Key_N);
     ASSERT_EQ(w->txtTotalQty->text(), "100");
@@ -373,34 +326,8 @@ TEST(SpandlerLive, CancelsARestingSliceFromTheSliceMenu) {
 
 // A timed slice that rests past its expiry is replaced ("U"): the server sees the cancel and a new
 // order for the leaves with the day's client id, and the slice follows the replacement.
-TEST(SpandlerLive, ReplacesAnExpiredRestingSlice) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    {
-        tvl::addons::clsIniFile ini;
-        ini.Path = SettingsPath();
-        ini.Section = "Defaults";
-        for (auto [k, v] : {std::pair{"ListedDest", "NYSE"}, {"OtcDest", "NYSE"}, {"Acct", "DEMO-MARGIN"}}) {
-            ini.Key = k;
-            ini.SetValue(v);
-        }
-    }
-    auto w = StartSpandler();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
-
-    w->cboSide->lineEdit()->setFocus();
-    QTest::keyClick(w->cboSide->lineEdit(), Qt::Key_B);
-    QTest::keyClicks(w->txtQty, "100");
-    w->txtSym->setFocus();
-    QTest::keyClicks(w->txtSym, "xyz");
-    w->cboPrice->lineEdit()->setFocus();
-    w->cboPrice->lineEdit()->selectAll();
-    QTest::keyClicks(w->cboPrice->lineEdit(), "1.01");
-    if (w->cboDest->currentText().isEmpty())
-        QTest::keyClicks(w->cboDest->lineEdit(), "NYSE");
+TEST_F(SpandlerLiveOrders, ReplacesAnExpiredRestingSlice) {
+    TypeXyzBuy("100", "1.01");
     // Slices of a quarter minute, starting two seconds from now.
     const QDateTime start = QDateTime::currentDateTime().addSecs(2);
     w->dtTime->setDateTime(QDateTime(start.date(), QTime(start.time().hour(), start.time().minute(), start.time().second())));

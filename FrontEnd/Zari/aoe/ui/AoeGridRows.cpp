@@ -1,6 +1,7 @@
 // The rows of the advanced order entry's grids, shared by the staged and the child order pane.
 #include "FrontEnd/Zari/aoe/ui/AoeGridRows.h"
 
+#include <QMetaObject>
 #include <QTableWidget>
 
 QColor AoeRgb(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
@@ -40,4 +41,17 @@ void AoeShowRow(QTableWidget& grid, bool& filling, int r, int columns,
         grid.setItem(r, g, it);
     }
     filling = was;
+}
+
+int AoeEditedRow(const QTableWidgetItem* item, bool filling, int rows)
+{
+    if (filling || !item)
+        return -1;
+    const int r = item->row();
+    return r >= 0 && r < rows ? r : -1;
+}
+
+void AoeAfterEdit(QObject& pane, std::function<void()> show)
+{
+    QMetaObject::invokeMethod(&pane, std::move(show), Qt::QueuedConnection);
 }

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 
+class QObject;
 class QTableWidget;
+class QTableWidgetItem;
 
 // What one cell shows; the pane fills it from its row and column.
 struct AoeCellLook {
@@ -31,3 +33,8 @@ void AoeShowRows(QTableWidget& grid, bool& filling, int count, const std::functi
 // Puts row r's cells into the grid, the cell of grid column g from lookOf(g).
 void AoeShowRow(QTableWidget& grid, bool& filling, int r, int columns,
                 const std::function<AoeCellLook(int)>& lookOf);
+
+// The data row of a cell the trader changed; -1 for the grid's own fills and cells below the rows.
+int AoeEditedRow(const QTableWidgetItem* item, bool filling, int rows);
+// Runs show once the running edit has ended, as the row rules may have changed other cells.
+void AoeAfterEdit(QObject& pane, std::function<void()> show);

@@ -2,9 +2,11 @@
 // checked rows through the order gate, the filter buttons, the row menu and the order history.
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeGridRows.h"
-#include "FrontEnd/Zari/aoe/ui/AoeHeadingFit.h"
+#include "FrontEnd/Zari/aoe/ui/AoePaneLook.h"
+#include "FrontEnd/Zari/aoe/ui/AoeRowMenu.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
+#include "FrontEnd/Zari/aoe/ui/AoeCellChoices.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "gui/format/NumberFormat.h"
@@ -15,7 +17,6 @@
 #include "platform/core/ResFormat.h"
 
 #include <QButtonGroup>
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -61,84 +62,35 @@ CAoeOrderView::CAoeOrderView(CAoeFrame& frame, QWidget* parent)
     m_pGrid = new QTableWidget(0, 0, this);
     m_pGrid->setObjectName("aoeOrderGrid");
     m_pGrid->setProperty("ctrlId", 1174);
-    m_pGrid->verticalHeader()->hide();
-    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::SelectedClicked);
-    m_pGrid->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); "
-                           "gridline-color: rgb(45,45,45); }");
+    AoeStyleGrid(*m_pGrid);
     m_pGrid->setItemDelegate(new CAoeCellDelegate(
         [this](int row, int gridColumn, bool& free) -> std::vector<std::string> {
             const int col = ChildColumnOf(TypeOf(gridColumn)).Staged;
             if (row < 0 || row >= static_cast<int>(m_list.Rows().size()) || col < 0)
                 return {};
             const CAoeRow& r = m_list.Rows()[static_cast<std::size_t>(row)].Row;
-            auto texts = [this](std::initializer_list<unsigned> ids) {
-                std::vector<std::string> out;
-                for (unsigned id : ids)
-                    out.push_back(T(id));
-                return out;
-            };
-            CAoeServices& s = m_frame.Services();
+            const CAoeServices& s = m_frame.Services();
             switch (col) {
-            case ColStrategy:
-            case ColAgg:
-            case ColRisk: return r.Options[static_cast<std::size_t>(col)];
-            case ColPeg: return texts({6538, 6539, 6540});
-            case ColTif:
-                return TifChoicesOf(s.MarketMode ? s.MarketMode() : 0,
-                                    s.OfferedTifs ? s.OfferedTifs() : std::vector<std::string>{});
-            case ColPrice: {
-                free = true;
-                std::vector<std::string> out;
-                for (const std::string& w : s.PriceWords)
-                    if (!w.empty())
-                        out.push_back(w);
-                return out;
-            }
-            case ColMoo:
-            case ColMoc:
-            case ColOpportunistic:
-            case ColTakeLiq: return texts({4689, 4690});
-            case ColMktStruct:
-            case ColAuction: return {"0", "1", "2", "3"};
-            case ColOrderCompl: return {"0", "1"};
-            case ColEspPriceType: return texts({4684, 4685, 4686});
-            case ColSor: return texts({4687, 4688});
+            case ColPeg: return AoeTexts(s, {6538, 6539, 6540});
             case ColLocateBroker: free = true; return {m_frame.Settings().Defaults.LocateBroker};
-            default: return {};
+            default: return AoeCellChoices(col, r, s, free);
             }
         },
         m_pGrid));
     layout->addWidget(m_pGrid, 1);
-    auto* totals = new QHBoxLayout;
-    m_pBuy = new QLabel(this);
+    AoeAddTotals(*this, *layout, m_pBuy, m_pSell);
     m_pBuy->setObjectName("aoeOrderBuyTotal");
     m_pBuy->setProperty("ctrlId", 1188);
-    m_pBuy->setStyleSheet("QLabel { color: rgb(88,184,254); border: 1px inset gray; padding: 1px 4px; }");
-    m_pSell = new QLabel(this);
     m_pSell->setObjectName("aoeOrderSellTotal");
     m_pSell->setProperty("ctrlId", 1189);
-    m_pSell->setStyleSheet("QLabel { color: rgb(255,72,72); border: 1px inset gray; padding: 1px 4px; }");
-    m_pBuy->setMinimumWidth(80);
-    m_pSell->setMinimumWidth(80);
-    totals->addWidget(m_pBuy);
-    totals->addWidget(m_pSell);
-    totals->addStretch(1);
-    layout->addLayout(totals);
     setStyleSheet("QWidget#aoeOrderPane { background: rgb(24,24,24); }");
     setAttribute(Qt::WA_StyledBackground, true);
     m_pGrid->viewport()->installEventFilter(this);
     connect(m_pGrid, &QTableWidget::itemChanged, this, &CAoeOrderView::OnItemChanged);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAoeOrderView::SortBy);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int, int) {
-        std::vector<std::pair<int, int>> layout;
-        QHeaderView* h = m_pGrid->horizontalHeader();
-        for (int v = 0; v < h->count(); ++v) {
-            const int g = h->logicalIndex(v);
-            layout.emplace_back(TypeOf(g), m_pGrid->isColumnHidden(g) ? 0 : m_pGrid->columnWidth(g));
-        }
-        QMetaObject::invokeMethod(this, [this, layout] { ApplyColumns(layout); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, layout = m_columns.ReadVisual(*m_pGrid)] { ApplyColumns(layout); },
+                                  Qt::QueuedConnection);
     });
     UpdateTotals();
 }
@@ -158,68 +110,22 @@ CAoeOrderContext CAoeOrderView::MakeContext() const
 
 std::string CAoeOrderView::T(unsigned id) const { return m_frame.Services().Row.T(id); }
 
-int CAoeOrderView::GridColumnOf(int type) const
-{
-    for (std::size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i] == type)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int CAoeOrderView::TypeOf(int gridColumn) const
-{
-    return gridColumn >= 0 && gridColumn < static_cast<int>(m_columns.size()) ? m_columns[static_cast<std::size_t>(gridColumn)]
-                                                                             : -1;
-}
-
 int CAoeOrderView::GridColumnOfField(int stagedCol) const { return GridColumnOf(ChildTypeOfStaged(stagedCol)); }
 
 void CAoeOrderView::ApplyColumns(const std::vector<std::pair<int, int>>& layout)
 {
-    const int sortType = TypeOf(m_nSortColumn);
-    m_columns.clear();
-    for (const auto& [id, width] : layout)
-        if (id >= 0 && id < kAoeChildTypes && GridColumnOf(id) < 0)
-            m_columns.push_back(id);
-    m_bFilling = true;
-    m_pGrid->clear();
-    QHeaderView* h = m_pGrid->horizontalHeader();
-    h->setSectionsMovable(false);
+    // The child orders' rows go with the old columns; Refresh loads them again.
     m_pGrid->setRowCount(0);
-    m_pGrid->setColumnCount(static_cast<int>(m_columns.size()));
-    for (int v = 0; v < h->count(); ++v)
-        if (h->logicalIndex(v) != v)
-            h->moveSection(h->visualIndex(v), v);
-    for (std::size_t g = 0; g < m_columns.size(); ++g) {
-        const AoeChildColumn& c = ChildColumnOf(m_columns[g]);
-        auto* head = new QTableWidgetItem(QString::fromStdString(T(c.Title)));
-        head->setTextAlignment((c.Align == 'R' ? Qt::AlignRight : c.Align == 'C' && m_columns[g] == CtSel ? Qt::AlignHCenter
-                                                                                                        : Qt::AlignLeft) |
-                               Qt::AlignVCenter);
-        m_pGrid->setHorizontalHeaderItem(static_cast<int>(g), head);
-    }
-    for (const auto& [id, width] : layout) {
-        const int g = GridColumnOf(id);
-        if (g < 0)
-            continue;
-        m_pGrid->setColumnHidden(g, width <= 0);
-        if (width > 0)
-            m_pGrid->setColumnWidth(g, AoeFittedWidth(*m_pGrid, g, width));
-    }
-    h->setSectionsMovable(true);
-    m_bFilling = false;
-    m_nSortColumn = GridColumnOf(sortType);
+    m_columns.Apply(*m_pGrid, m_bFilling, layout, kAoeChildTypes, [this](int type) {
+        const AoeChildColumn& c = ChildColumnOf(type);
+        const Qt::Alignment align =
+            c.Align == 'R' ? Qt::AlignRight : c.Align == 'C' && type == CtSel ? Qt::AlignHCenter : Qt::AlignLeft;
+        return std::pair{QString::fromStdString(T(c.Title)), align};
+    });
     Refresh();
 }
 
-std::vector<std::pair<int, int>> CAoeOrderView::GetColumns() const
-{
-    std::vector<std::pair<int, int>> out;
-    for (std::size_t g = 0; g < m_columns.size(); ++g)
-        out.emplace_back(m_columns[g], m_pGrid->isColumnHidden(static_cast<int>(g)) ? 0
-                                                                                    : m_pGrid->columnWidth(static_cast<int>(g)));
-    return out;
-}
+std::vector<std::pair<int, int>> CAoeOrderView::GetColumns() const { return m_columns.Read(*m_pGrid); }
 
 void CAoeOrderView::SetFilter(bool open, bool closed)
 {
@@ -248,8 +154,8 @@ void CAoeOrderView::Refresh()
     if (s.RegisterForUpdates)
         s.RegisterForUpdates(&m_frame, true);
     m_list.Load(s.EquityOrders ? s.EquityOrders() : std::vector<const COrderUpdateItem*>{});
-    if (m_nSortColumn >= 0)
-        m_list.Sort(TypeOf(m_nSortColumn), m_bSortAscending);
+    if (m_columns.Sorted())
+        m_list.Sort(m_columns.SortType(), m_columns.Ascending());
     ShowRows();
 }
 
@@ -269,8 +175,8 @@ void CAoeOrderView::ShowRows()
 void CAoeOrderView::ShowRow(int r)
 {
     const CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
-    AoeShowRow(*m_pGrid, m_bFilling, r, static_cast<int>(m_columns.size()), [&](int g) {
-        const int type = m_columns[static_cast<std::size_t>(g)];
+    AoeShowRow(*m_pGrid, m_bFilling, r, m_columns.Count(), [&](int g) {
+        const int type = m_columns.TypeOf(g);
         const AoeChildColumn& c = ChildColumnOf(type);
         const int col = c.Staged;
         AoeCellLook look;
@@ -308,11 +214,9 @@ void CAoeOrderView::UpdateTotals()
 
 void CAoeOrderView::OnItemChanged(QTableWidgetItem* item)
 {
-    if (m_bFilling || !item)
-        return;
-    const int r = item->row();
-    const int type = TypeOf(item->column());
-    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || type < 0)
+    const int r = AoeEditedRow(item, m_bFilling, static_cast<int>(m_list.Rows().size()));
+    const int type = r < 0 ? -1 : TypeOf(item->column());
+    if (type < 0)
         return;
     CAoeChildRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
     if (type == CtSel) {
@@ -323,25 +227,19 @@ void CAoeOrderView::OnItemChanged(QTableWidgetItem* item)
     if (col <= 0)
         return;
     m_list.EditCell(r, col, item->text().toStdString());
-    // The rules may have opened or closed other cells; the row is shown again once the edit ends.
-    QMetaObject::invokeMethod(
-        this,
-        [this, r] {
-            if (r < static_cast<int>(m_list.Rows().size()))
-                ShowRow(r);
-            UpdateTotals();
-        },
-        Qt::QueuedConnection);
+    // The rules may have opened or closed other cells.
+    AoeAfterEdit(*this, [this, r] {
+        if (r < static_cast<int>(m_list.Rows().size()))
+            ShowRow(r);
+        UpdateTotals();
+    });
 }
 
 void CAoeOrderView::SortBy(int gridColumn)
 {
-    const int type = TypeOf(gridColumn);
-    if (type < 0)
+    if (!m_columns.SortOn(gridColumn))
         return;
-    m_bSortAscending = gridColumn == m_nSortColumn ? !m_bSortAscending : true;
-    m_nSortColumn = gridColumn;
-    m_list.Sort(type, m_bSortAscending);
+    m_list.Sort(m_columns.SortType(), m_columns.Ascending());
     ShowRows();
 }
 
@@ -431,11 +329,7 @@ bool CAoeOrderView::SendRowChange(int r)
     const COrderUpdateItem* order = s.FindOrder ? s.FindOrder(row.RecordId) : nullptr;
     if (!order || order->LvsQty <= 0)
         return false;
-    CAoeSendContext ctx;
-    ctx.Row = s.Row;
-    ctx.ListingExch = s.ListingExch ? s.ListingExch(row.Row.Text[ColSym]) : 0;
-    ctx.RiskValue = s.RiskValue;
-    ctx.ApplyPriceType = s.ApplyPriceType;
+    const CAoeSendContext ctx = s.SendContext(row.Row.Text[ColSym]);
     COrderMsg change;
     bool keepMin = false;
     if (!BuildChangeOrder(row, *order, ctx, change, keepMin, m_error))
@@ -551,37 +445,22 @@ void CAoeOrderView::EditFocusedRow()
 
 void CAoeOrderView::ShowRowMenu(int row, const QPoint& global)
 {
-    if (m_pRowMenu)
-        m_pRowMenu->deleteLater();
-    m_pRowMenu = new QMenu(this);
-    if (row >= 0)
-        m_pGrid->setCurrentCell(row, std::max(0, m_pGrid->currentColumn()));
     // The row menu of the child orders: no create, import or edit-and-send here.
-    const std::pair<unsigned, unsigned> items[] = {
-        {ID_SEND_CHANGES, 63551}, {ID_CANCEL, 63552}, {0, 0},     {ID_CHECK_ALL, 63207}, {ID_UNCHECK_ALL, 63208},
-        {0, 0},                   {ID_HISTORY, 63553}, {0, 0},     {ID_SHOW_ALL, 63554},  {ID_SHOW_OPEN, 63555},
-        {ID_SHOW_CLOSED, 63556},
-    };
-    for (const auto& [id, text] : items) {
-        if (id == 0) {
-            m_pRowMenu->addSeparator();
-            continue;
-        }
-        QAction* a = m_pRowMenu->addAction(QString::fromStdString(T(text)));
-        a->setData(id);
-        a->setEnabled(IsCommandEnabled(id));
-        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
-    }
-    m_pRowMenu->popup(global);
+    m_pRowMenu = AoePopupRowMenu(*this, m_pRowMenu, *m_pGrid, row, global,
+                                 {
+                                     {ID_SEND_CHANGES, 63551}, {ID_CANCEL, 63552}, {0, 0},
+                                     {ID_CHECK_ALL, 63207}, {ID_UNCHECK_ALL, 63208}, {0, 0},
+                                     {ID_HISTORY, 63553}, {0, 0},
+                                     {ID_SHOW_ALL, 63554}, {ID_SHOW_OPEN, 63555}, {ID_SHOW_CLOSED, 63556},
+                                 },
+                                 {[this](unsigned text) { return T(text); },
+                                  [this](unsigned id) { return IsCommandEnabled(id); },
+                                  [this](unsigned id) { RunCommand(id); }});
 }
 
 bool CAoeOrderView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pGrid->viewport() && event->type() == QEvent::ContextMenu) {
-        auto* e = static_cast<QContextMenuEvent*>(event);
-        // On a data row or below the rows.
-        ShowRowMenu(m_pGrid->rowAt(e->pos().y()), e->globalPos());
+    if (AoeTakeRowClick(*m_pGrid, watched, event, [this](int row, const QPoint& at) { ShowRowMenu(row, at); }))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <functional>
 #include "FrontEnd/Zari/aoe/model/AoeOrderList.h"
+#include "FrontEnd/Zari/aoe/ui/AoeGridColumns.h"
 
 #include <QWidget>
 
@@ -39,8 +40,8 @@ public:
     // (column type, width) in display order; width 0 hides the column.
     void ApplyColumns(const std::vector<std::pair<int, int>>& layout);
     std::vector<std::pair<int, int>> GetColumns() const;
-    int GridColumnOf(int type) const;
-    int TypeOf(int gridColumn) const;
+    int GridColumnOf(int type) const { return m_columns.GridColumnOf(type); }
+    int TypeOf(int gridColumn) const { return m_columns.TypeOf(gridColumn); }
     // The grid column of a staged column's field; -1 when the layout leaves it out.
     int GridColumnOfField(int stagedCol) const;
     void SetFilter(bool open, bool closed);
@@ -78,7 +79,7 @@ private:
     tvl::aoe::CAoeOrderContext MakeContext() const;
     CAoeFrame& m_frame;
     tvl::aoe::CAoeOrderList m_list;
-    std::vector<int> m_columns;   // column type of each grid column
+    CAoeGridColumns m_columns;
     QTableWidget* m_pGrid = nullptr;
     QLabel* m_pBuy = nullptr;
     QLabel* m_pSell = nullptr;
@@ -86,6 +87,4 @@ private:
     QMenu* m_pRowMenu = nullptr;
     std::string m_error;
     bool m_bFilling = false;
-    int m_nSortColumn = -1;
-    bool m_bSortAscending = true;
 };

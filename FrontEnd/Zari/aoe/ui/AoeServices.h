@@ -58,4 +58,16 @@ struct CAoeServices {
     std::string SettingsFile;
     std::string ListFile;                    // the staged list file of the window
     std::string PriceWords[2];               // texts 2879 and 3063 when the trader's price list holds them
+
+    // What building an order of symbol sym needs: the row texts, its listing exchange and the
+    // gate's risk and price rules.
+    tvl::aoe::CAoeSendContext SendContext(const std::string& sym) const
+    {
+        tvl::aoe::CAoeSendContext ctx;
+        ctx.Row = Row;
+        ctx.ListingExch = ListingExch ? ListingExch(sym) : 0;
+        ctx.RiskValue = RiskValue;
+        ctx.ApplyPriceType = ApplyPriceType;
+        return ctx;
+    }
 };

@@ -2,10 +2,12 @@
 // desk drops, re-staged rejects, list files and the send of checked rows.
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeGridRows.h"
-#include "FrontEnd/Zari/aoe/ui/AoeHeadingFit.h"
+#include "FrontEnd/Zari/aoe/ui/AoePaneLook.h"
+#include "FrontEnd/Zari/aoe/ui/AoeRowMenu.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/aoe/ui/AoeCellChoices.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
 #include "FrontEnd/Zari/aoe/model/AoeImport.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCreateOrderDlg.h"
@@ -19,7 +21,6 @@
 #include "FrontEnd/Zari/aoe/ui/AoeFileFilter.h"
 
 #include <QComboBox>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -87,12 +88,7 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
     m_pGrid = new CAoeDropGrid([this](const QMimeData& data) { return DropDeskOrders(data); }, this);
     m_pGrid->setObjectName("aoeStagedGrid");
     m_pGrid->setProperty("ctrlId", 1152);
-    m_pGrid->verticalHeader()->hide();
-    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pGrid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::SelectedClicked);
-    m_pGrid->setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); "
-                           "gridline-color: rgb(45,45,45); }");
+    AoeStyleGrid(*m_pGrid);
     m_pGrid->setItemDelegate(new CAoeCellDelegate(
         [this](int row, int gridColumn, bool& free) -> std::vector<std::string> {
             const int col = LogicalOf(gridColumn);
@@ -100,73 +96,29 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
             if (row < 0 || row >= static_cast<int>(rows.size()))
                 return std::vector<std::string>{};
             const CAoeRow& r = rows[static_cast<std::size_t>(row)];
-            CAoeServices& s = m_frame.Services();
-            auto texts = [this](std::initializer_list<unsigned> ids) {
-                std::vector<std::string> out;
-                for (unsigned id : ids)
-                    out.push_back(T(id));
-                return out;
-            };
+            const CAoeServices& s = m_frame.Services();
             switch (col) {
             case ColDest: return s.Destinations ? s.Destinations() : std::vector<std::string>{};
             case ColAcct: return s.Accounts ? s.Accounts() : std::vector<std::string>{};
-            case ColStrategy:
-            case ColAgg:
-            case ColRisk: return r.Options[static_cast<std::size_t>(col)];
             case ColPeg:
-                return r.Options[ColPeg].empty() ? texts({6538, 6539, 6540}) : r.Options[ColPeg];
-            case ColPrice: {
-                free = true;
-                std::vector<std::string> out;
-                for (const std::string& w : s.PriceWords)
-                    if (!w.empty())
-                        out.push_back(w);
-                return out;
-            }
-            case ColPriceType: return texts({3064, 2681});
-            case ColTif:
-                return TifChoicesOf(s.MarketMode ? s.MarketMode() : 0,
-                                    s.OfferedTifs ? s.OfferedTifs() : std::vector<std::string>{});
-            case ColMoo:
-            case ColMoc:
-            case ColOpportunistic:
-            case ColTakeLiq: return texts({4689, 4690});
-            case ColMktStruct:
-            case ColAuction: return {"0", "1", "2", "3"};
-            case ColOrderCompl: return {"0", "1"};
-            case ColEspPriceType: return texts({4684, 4685, 4686});
-            case ColSor: return texts({4687, 4688});
-            default: return std::vector<std::string>{};
+                return r.Options[ColPeg].empty() ? AoeTexts(s, {6538, 6539, 6540}) : r.Options[ColPeg];
+            case ColPriceType: return AoeTexts(s, {3064, 2681});
+            default: return AoeCellChoices(col, r, s, free);
             }
         },
         m_pGrid));
     layout->addWidget(m_pGrid, 1);
-    auto* totals = new QHBoxLayout;
-    m_pBuy = new QLabel(this);
+    AoeAddTotals(*this, *layout, m_pBuy, m_pSell);
     m_pBuy->setObjectName("aoeBuyTotal");
-    m_pBuy->setStyleSheet("QLabel { color: rgb(88,184,254); border: 1px inset gray; padding: 1px 4px; }");
-    m_pSell = new QLabel(this);
     m_pSell->setObjectName("aoeSellTotal");
-    m_pSell->setStyleSheet("QLabel { color: rgb(255,72,72); border: 1px inset gray; padding: 1px 4px; }");
-    m_pBuy->setMinimumWidth(80);
-    m_pSell->setMinimumWidth(80);
-    totals->addWidget(m_pBuy);
-    totals->addWidget(m_pSell);
-    totals->addStretch(1);
-    layout->addLayout(totals);
     setStyleSheet("CAoeStagedView { background: rgb(24,24,24); }");
     m_pGrid->viewport()->installEventFilter(this);
     connect(m_pGrid, &QTableWidget::itemChanged, this, &CAoeStagedView::OnItemChanged);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, &CAoeStagedView::SortBy);
     connect(m_pGrid->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int, int, int) {
         // A column dragged to a new place: the layout takes the header's order.
-        std::vector<std::pair<int, int>> layout;
-        QHeaderView* h = m_pGrid->horizontalHeader();
-        for (int v = 0; v < h->count(); ++v) {
-            const int g = h->logicalIndex(v);
-            layout.emplace_back(LogicalOf(g), m_pGrid->isColumnHidden(g) ? 0 : m_pGrid->columnWidth(g));
-        }
-        QMetaObject::invokeMethod(this, [this, layout] { ApplyColumns(layout); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, layout = m_columns.ReadVisual(*m_pGrid)] { ApplyColumns(layout); },
+                                  Qt::QueuedConnection);
     });
     ApplyColumns(ParseSliceColumns("", ""));
     UpdateTotals();
@@ -174,63 +126,21 @@ CAoeStagedView::CAoeStagedView(CAoeFrame& frame, QWidget* parent)
 
 std::string CAoeStagedView::T(unsigned id) const { return m_frame.Services().Row.T(id); }
 
-int CAoeStagedView::GridColumnOf(int logical) const
-{
-    for (std::size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i] == logical)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int CAoeStagedView::LogicalOf(int gridColumn) const
-{
-    return gridColumn >= 0 && gridColumn < static_cast<int>(m_columns.size()) ? m_columns[static_cast<std::size_t>(gridColumn)]
-                                                                             : -1;
-}
-
 void CAoeStagedView::ApplyColumns(const std::vector<std::pair<int, int>>& layout)
 {
-    const int sortLogical = LogicalOf(m_nSortColumn);
-    m_columns.clear();
-    for (const auto& [id, width] : layout)
-        if (id >= 0 && id < kAoeColumns && GridColumnOf(id) < 0)
-            m_columns.push_back(id);
-    m_bFilling = true;
-    m_pGrid->clear();
-    QHeaderView* h = m_pGrid->horizontalHeader();
-    h->setSectionsMovable(false);
-    m_pGrid->setColumnCount(static_cast<int>(m_columns.size()));
-    // Logical and visual order are the same again after a rebuild.
-    for (int v = 0; v < h->count(); ++v)
-        if (h->logicalIndex(v) != v)
-            h->moveSection(h->visualIndex(v), v);
-    for (std::size_t g = 0; g < m_columns.size(); ++g) {
-        const AoeColumn& c = ColumnOf(m_columns[g]);
-        auto* head = new QTableWidgetItem(QString::fromStdString(T(c.Title)));
-        head->setTextAlignment((c.Right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
-        m_pGrid->setHorizontalHeaderItem(static_cast<int>(g), head);
-    }
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        const int g = GridColumnOf(layout[i].first);
-        if (g < 0)
-            continue;
-        m_pGrid->setColumnHidden(g, layout[i].second <= 0);
-        if (layout[i].second > 0)
-            m_pGrid->setColumnWidth(g, AoeFittedWidth(*m_pGrid, g, layout[i].second));
-    }
-    h->setSectionsMovable(true);
-    m_bFilling = false;
-    m_nSortColumn = GridColumnOf(sortLogical);
+    m_columns.Apply(*m_pGrid, m_bFilling, layout, kAoeColumns, [this](int logical) {
+        const AoeColumn& c = ColumnOf(logical);
+        return std::pair{QString::fromStdString(T(c.Title)), c.Right ? Qt::AlignRight : Qt::AlignLeft};
+    });
     Refresh();
 }
 
-std::vector<std::pair<int, int>> CAoeStagedView::GetColumns() const
+std::vector<std::pair<int, int>> CAoeStagedView::GetColumns() const { return m_columns.Read(*m_pGrid); }
+
+void CAoeStagedView::Resort()
 {
-    std::vector<std::pair<int, int>> out;
-    for (std::size_t g = 0; g < m_columns.size(); ++g)
-        out.emplace_back(m_columns[g], m_pGrid->isColumnHidden(static_cast<int>(g)) ? 0
-                                                                                     : m_pGrid->columnWidth(static_cast<int>(g)));
-    return out;
+    if (m_columns.Sorted())
+        m_list.Sort(m_columns.SortType(), m_columns.Ascending());
 }
 
 void CAoeStagedView::Refresh()
@@ -242,8 +152,8 @@ void CAoeStagedView::Refresh()
 void CAoeStagedView::ShowRow(int r)
 {
     const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
-    AoeShowRow(*m_pGrid, m_bFilling, r, static_cast<int>(m_columns.size()), [&](int g) {
-        const int col = m_columns[static_cast<std::size_t>(g)];
+    AoeShowRow(*m_pGrid, m_bFilling, r, m_columns.Count(), [&](int g) {
+        const int col = m_columns.TypeOf(g);
         const auto i = static_cast<std::size_t>(col);
         const AoeColumn& c = ColumnOf(col);
         AoeCellLook look;
@@ -269,11 +179,9 @@ void CAoeStagedView::UpdateTotals()
 
 void CAoeStagedView::OnItemChanged(QTableWidgetItem* item)
 {
-    if (m_bFilling || !item)
-        return;
-    const int r = item->row();
-    const int col = LogicalOf(item->column());
-    if (r < 0 || r >= static_cast<int>(m_list.Rows().size()) || col < 0)
+    const int r = AoeEditedRow(item, m_bFilling, static_cast<int>(m_list.Rows().size()));
+    const int col = r < 0 ? -1 : LogicalOf(item->column());
+    if (col < 0)
         return;
     if (col == ColSel) {
         m_list.Rows()[static_cast<std::size_t>(r)].Checked = item->checkState() == Qt::Checked;
@@ -284,25 +192,19 @@ void CAoeStagedView::OnItemChanged(QTableWidgetItem* item)
         for (char& ch : text)
             ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
     m_list.EditCell(r, col, text);
-    // The rules may have changed other cells of the row; it is shown again after the edit ends.
-    QMetaObject::invokeMethod(
-        this,
-        [this, r] {
-            if (r < static_cast<int>(m_list.Rows().size()))
-                ShowRow(r);
-            UpdateTotals();
-        },
-        Qt::QueuedConnection);
+    // The rules may have changed other cells of the row.
+    AoeAfterEdit(*this, [this, r] {
+        if (r < static_cast<int>(m_list.Rows().size()))
+            ShowRow(r);
+        UpdateTotals();
+    });
 }
 
 void CAoeStagedView::SortBy(int gridColumn)
 {
-    const int col = LogicalOf(gridColumn);
-    if (col < 0)
+    if (!m_columns.SortOn(gridColumn))
         return;
-    m_bSortAscending = gridColumn == m_nSortColumn ? !m_bSortAscending : true;
-    m_nSortColumn = gridColumn;
-    m_list.Sort(col, m_bSortAscending);
+    m_list.Sort(m_columns.SortType(), m_columns.Ascending());
     Refresh();
 }
 
@@ -310,8 +212,7 @@ void CAoeStagedView::LoadList()
 {
     CAoeServices& s = m_frame.Services();
     const CAoeLoad load = m_list.LoadList(s.ListFile, nullptr, KeepAcrossDays, DateNow());
-    if (m_nSortColumn >= 0)
-        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Resort();
     Refresh();
     m_frame.RequestQuotes(true, load.Symbols);
 }
@@ -336,8 +237,7 @@ bool CAoeStagedView::DropDeskOrders(const QMimeData& data)
             s.Warn(T(4750), 4751);
         return false;
     }
-    if (m_nSortColumn >= 0)
-        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Resort();
     Refresh();
     m_frame.RequestQuotes(true, drop.Symbols);
     // Only the orders of this drag leave the desk window they came from.
@@ -489,8 +389,7 @@ void CAoeStagedView::CreateRows()
     } else {
         m_list.AddNewRows(v.SideText, v.Symbol, v.TotalQty, v.OrderCount, Defaults);
     }
-    if (m_nSortColumn >= 0)
-        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Resort();
     Refresh();
     SaveList(m_frame.Services().ListFile, 0);
     m_frame.RequestQuotes(true, {v.Symbol});
@@ -549,8 +448,7 @@ bool CAoeStagedView::ImportFile(bool templateMode)
             s.Warn(tvl::FormatResText(T(read.Error), {std::to_string(read.ErrorLine)}), 2923);
         return false;
     }
-    if (m_nSortColumn >= 0)
-        m_list.Sort(LogicalOf(m_nSortColumn), m_bSortAscending);
+    Resort();
     Refresh();
     m_frame.RequestQuotes(true, symbols);
     return true;
@@ -562,11 +460,7 @@ bool CAoeStagedView::SendRow(int r)
         return false;
     const CAoeRow& row = m_list.Rows()[static_cast<std::size_t>(r)];
     CAoeServices& s = m_frame.Services();
-    CAoeSendContext ctx;
-    ctx.Row = s.Row;
-    ctx.ListingExch = s.ListingExch ? s.ListingExch(row.Text[ColSym]) : 0;
-    ctx.RiskValue = s.RiskValue;
-    ctx.ApplyPriceType = s.ApplyPriceType;
+    const CAoeSendContext ctx = s.SendContext(row.Text[ColSym]);
     COrderMsg order;
     bool keepMin = false;
     BuildRowOrder(row, ctx, order, keepMin);
@@ -610,41 +504,22 @@ int CAoeStagedView::SendChecked(bool ask)
 
 void CAoeStagedView::ShowRowMenu(int row, const QPoint& global)
 {
-    if (m_pRowMenu)
-        m_pRowMenu->deleteLater();
-    m_pRowMenu = new QMenu(this);
-    if (row >= 0)
-        m_pGrid->setCurrentCell(row, std::max(0, m_pGrid->currentColumn()));
-    const std::pair<unsigned, unsigned> items[] = {
-        {ID_CREATE, 63201}, {ID_IMPORT, 63202}, {ID_EDIT_SEND, 63203}, {0, 0},
-        {ID_SEND, 63204},   {ID_DELETE_CHECKED, 63205}, {ID_DELETE_ALL, 63206}, {0, 0},
-        {ID_CHECK_ALL, 63207}, {ID_UNCHECK_ALL, 63208}, {0, 0}, {ID_SAVE_LIST, 63209},
-    };
-    for (const auto& [id, text] : items) {
-        if (id == 0) {
-            m_pRowMenu->addSeparator();
-            continue;
-        }
-        QAction* a = m_pRowMenu->addAction(QString::fromStdString(T(text)));
-        a->setData(id);
-        a->setEnabled(IsCommandEnabled(id));
-        connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
-    }
-    m_pRowMenu->popup(global);
+    m_pRowMenu = AoePopupRowMenu(*this, m_pRowMenu, *m_pGrid, row, global,
+                                 {
+                                     {ID_CREATE, 63201}, {ID_IMPORT, 63202}, {ID_EDIT_SEND, 63203}, {0, 0},
+                                     {ID_SEND, 63204}, {ID_DELETE_CHECKED, 63205}, {ID_DELETE_ALL, 63206}, {0, 0},
+                                     {ID_CHECK_ALL, 63207}, {ID_UNCHECK_ALL, 63208}, {0, 0},
+                                     {ID_SAVE_LIST, 63209},
+                                 },
+                                 {[this](unsigned text) { return T(text); },
+                                  [this](unsigned id) { return IsCommandEnabled(id); },
+                                  [this](unsigned id) { RunCommand(id); }});
 }
 
 bool CAoeStagedView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pGrid->viewport()) {
-        switch (event->type()) {
-        case QEvent::ContextMenu: {
-            auto* e = static_cast<QContextMenuEvent*>(event);
-            // Below the rows too, so an empty list still offers create and import.
-            ShowRowMenu(m_pGrid->rowAt(e->pos().y()), e->globalPos());
-            return true;
-        }
-        default: break;
-        }
-    }
+    // Below the rows too, so an empty list still offers create and import.
+    if (AoeTakeRowClick(*m_pGrid, watched, event, [this](int row, const QPoint& at) { ShowRowMenu(row, at); }))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

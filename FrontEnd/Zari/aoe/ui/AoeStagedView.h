@@ -2,6 +2,7 @@
 // rules open, the buy and sell totals, the row menu, the drop of staged desk orders and the send.
 #pragma once
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
+#include "FrontEnd/Zari/aoe/ui/AoeGridColumns.h"
 
 #include <QWidget>
 
@@ -45,8 +46,8 @@ public:
     // The grid's columns in display order with their widths (0: hidden); rows are kept.
     void ApplyColumns(const std::vector<std::pair<int, int>>& layout);
     std::vector<std::pair<int, int>> GetColumns() const;
-    int GridColumnOf(int logical) const;
-    int LogicalOf(int gridColumn) const;
+    int GridColumnOf(int logical) const { return m_columns.GridColumnOf(logical); }
+    int LogicalOf(int gridColumn) const { return m_columns.TypeOf(gridColumn); }
 
     void LoadList();
     bool SaveList(const std::string& path, int listTotal);
@@ -74,16 +75,16 @@ private:
     void UpdateTotals();
     void OnItemChanged(QTableWidgetItem* item);
     void SortBy(int gridColumn);
+    // The list again in the order of the sorted column, if any.
+    void Resort();
     std::string T(unsigned id) const;
     CAoeFrame& m_frame;
     tvl::aoe::CAoeStagedList m_list;
-    std::vector<int> m_columns;          // logical id of each grid column
+    CAoeGridColumns m_columns;           // the logical id of each grid column
     QTableWidget* m_pGrid = nullptr;
     QLabel* m_pBuy = nullptr;
     QLabel* m_pSell = nullptr;
     QMenu* m_pRowMenu = nullptr;
     std::string m_error;
     bool m_bFilling = false;
-    int m_nSortColumn = -1;
-    bool m_bSortAscending = true;
 };

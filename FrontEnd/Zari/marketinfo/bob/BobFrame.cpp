@@ -2,6 +2,7 @@
 // request and the print subscription, the 1, 5 and 20 s calls, copy, export, drag and drop, the
 // menus and the "BookOfBrokers-%d" section.
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobSettingsDlg.h"
@@ -770,12 +771,8 @@ void CBOBFrame::LoadSettings()
     }
     ApplyColumnLayout(layout);
 
-    int l, t, r, b;
     const bool keepSystemPlace = sec.find("-0") != std::string::npos && m_Shell.OtherWindowOpen();
-    if (std::sscanf(text("WindowPos").c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, !keepSystemPlace);
-    else
-        resize(380, 455);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), !keepSystemPlace, 380, 455);
 }
 
 void CBOBFrame::WriteSettings(const std::string& sec)

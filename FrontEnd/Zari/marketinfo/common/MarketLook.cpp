@@ -1,6 +1,8 @@
 // Texts and colours of the market information windows.
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 
+#include "FrontEnd/Zari/frames/ProfileColour.h"
+
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 
@@ -18,25 +20,14 @@ QString MarketText(unsigned id, const char* fallback)
     return QString::fromStdString(t.empty() ? std::string(fallback) : t);
 }
 
-QColor MarketColour(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
-}
+QColor MarketColour(std::uint32_t c) { return tvl::frames::ProfileQColor(c); }
 
 std::uint32_t ReadMarketColour(const std::string& section, const char* key, const char* def, const std::string& file)
 {
-    int r = 0, g = 0, b = 0;
-    const std::string text = GetPrivateProfileString(section.c_str(), key, def, file.c_str());
-    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
-        std::sscanf(def, "%d %d %d", &r, &g, &b);
-    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-           (static_cast<std::uint32_t>(b & 255) << 16);
+    return tvl::frames::ReadProfileColour(section, key, def, file);
 }
 
-std::string MarketColourText(std::uint32_t c)
-{
-    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
-}
+std::string MarketColourText(std::uint32_t c) { return tvl::frames::ProfileColourText(c); }
 
 std::uint32_t ToMarketColour(const QColor& c)
 {

@@ -21,6 +21,14 @@ struct SymbolListRules {
     std::function<bool(const std::string&)> IsSpread;
 };
 
+// The rules of a window whose shell gives the symbols' roots and tells spreads; caption as above.
+template <class Shell>
+SymbolListRules SymbolListRulesOf(unsigned caption, Shell& shell)
+{
+    return {caption, [&shell](const std::string& s) { return shell.Root(s); },
+            [&shell](const std::string& s) { return shell.IsSpread(s); }};
+}
+
 class CSymbolListDlg : public QDialog {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 
 #include <charconv>
+#include <cstdio>
 
 namespace tvl::marketinfo {
 
@@ -34,6 +35,13 @@ std::vector<int> WidthsOfTicks(const std::vector<int>& widths, const std::vector
 std::string SectionFile(const std::string& section, const std::string& windowFile, const std::string& templateFile)
 {
     return section.find("-0") != std::string::npos ? templateFile : windowFile;
+}
+
+void AppendInts(const std::string& text, std::vector<int>& out)
+{
+    int x = 0, n = 0;
+    for (const char* p = text.c_str(); std::sscanf(p, "%d%n", &x, &n) == 1; p += n)
+        out.push_back(x);
 }
 
 } // namespace tvl::marketinfo

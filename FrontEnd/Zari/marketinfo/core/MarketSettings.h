@@ -20,4 +20,8 @@ std::vector<int> WidthsOfTicks(const std::vector<int>& widths, const std::vector
 // file, every other section in the window settings file.
 std::string SectionFile(const std::string& section, const std::string& windowFile, const std::string& templateFile);
 
+// The whole numbers text starts with, separated by white space, added to out up to the first that
+// does not read ("30 0 45" gives 30, 0 and 45).
+void AppendInts(const std::string& text, std::vector<int>& out);
+
 } // namespace tvl::marketinfo

@@ -1,10 +1,12 @@
 // The imbalance monitor: its grid model, symbol bar, live updates, totals, double-click actions,
 // the settings dialog and the window's section.
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
+#include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
 #include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
@@ -127,7 +129,9 @@ private:
     IImbMonShell& m_Shell;
 };
 
-CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber) : m_Shell(shell)
+CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber)
+    : CSectionFrame("ImbalanceMonitor", [this](bool asTemplate) { WriteSettings(asTemplate); }),
+      m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x4;
@@ -274,12 +278,7 @@ void CImbMonFrame::LoadSettings()
     const auto text = [&](const char* key) { return GetPrivateProfileString(sec.c_str(), key, "", file.c_str()); };
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
-        if (num("LinkGroup", 0) > 0)
-            SetLinkGroup(num("LinkGroup", 0));
-        m_bTabStop = num("Tabstop", 0) != 0;
-        m_bSnapParent = num("SnapParent", 0) != 0;
-        m_nSnapGroup = num("SnapGroup", 0);
-        m_nSnapSide = num("SnapSide", 0);
+        ReadLinkTabAndSnap(num);
         m_Rows.Applied = text("Symbol").substr(0, 255);
     }
     const std::string list = text("SymbolList").substr(0, 4096);
@@ -310,13 +309,8 @@ void CImbMonFrame::LoadSettings()
     }
     m_bShowTitle = v[0] != 0, m_bMenu = v[1] != 0, m_bSymbolBar = v[2] != 0, m_bStatus = v[3] != 0, m_bHeader = v[4] != 0;
     std::vector<int> order, widths;
-    const auto ints = [](const std::string& s, std::vector<int>& out) {
-        int x = 0, n = 0;
-        for (const char* p = s.c_str(); std::sscanf(p, "%d%n", &x, &n) == 1; p += n)
-            out.push_back(x);
-    };
-    ints(text("Columns"), order);
-    ints(text("Widths"), widths);
+    AppendInts(text("Columns"), order);
+    AppendInts(text("Widths"), widths);
     m_bFitWidths = widths.empty();
     for (int t = 0; t < 8; ++t)
         m_pGrid->setColumnWidth(t, kImbColumns[t].width);
@@ -330,25 +324,15 @@ void CImbMonFrame::LoadSettings()
             m_pGrid->setColumnHidden(t, widths[visual] == 0);
         }
     }
-    int l, t, r, b;
-    if (std::sscanf(text("WindowPos").c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, true);
-    else
-        resize(600, 640);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), true, 600, 640);
 }
 
 void CImbMonFrame::WriteSettings(bool templ)
 {
-    std::string sec = m_strSection;
-    if (templ) {
-        if (m_strSection != "ImbalanceMonitor-1")
-            return;
-        sec = "ImbalanceMonitor-0";
-    }
-    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
-    const auto write = [&](const char* key, const std::string& value) {
-        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
-    };
+    std::string sec;
+    if (!CSectionWriter::SectionToSave(m_strSection, "ImbalanceMonitor", templ, sec))
+        return;
+    const CSectionWriter write(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + "," +
                              std::to_string(m_bSymbolBar) + "," + std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()) +
                              "," + std::to_string(m_bHeader));
@@ -360,22 +344,13 @@ void CImbMonFrame::WriteSettings(bool templ)
     write("DoubleClkAct", std::to_string(m_nDoubleClk));
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
-    std::string order, widths;
-    for (int visual = 0; visual < 8; ++visual) {
-        const int t = m_pGrid->horizontalHeader()->logicalIndex(visual);
-        order += (visual ? " " : "") + std::to_string(t);
-        widths += (visual ? " " : "") + std::to_string(m_pGrid->isColumnHidden(t) ? 0 : m_pGrid->columnWidth(t));
-    }
-    write("Columns", order);
-    write("Widths", widths);
+    WriteVisualColumns(write, *m_pGrid, 8, "Columns", "Widths");
     if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         // The template keeps the place of the last window saved.
         write("WindowPos", pos);
         if (sec != "ImbalanceMonitor-0")
-            WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos, m_Shell.TemplateFile().c_str());
+            WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
     }
     if (sec.find("-0") == std::string::npos) {
         write("Tabstop", std::to_string(m_bTabStop));
@@ -627,10 +602,7 @@ void CImbMonFrame::RunSymbolListDialog()
     if (!m_Rows.MultiSym)
         return;
     const std::vector<std::string> symbols(m_Rows.Symbols.begin(), m_Rows.Symbols.end());
-    CSymbolListDlg dialog(symbols,
-                          {695, [this](const std::string& s) { return m_Shell.Root(s); },
-                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
-                          this);
+    CSymbolListDlg dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     // A symbol listed twice is one key of the set and two entries of the box's list.
@@ -1001,19 +973,6 @@ bool CImbMonFrame::RunFrameCommand(unsigned id)
     }
 }
 
-void CImbMonFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CImbMonFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CImbMonFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CImbMonFrame::closeEvent(QCloseEvent* e)
-{
-    // The monitor the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    m_Shell.RegisterAlerts(*this, false);
-    CBaseFrame::closeEvent(e);
-}
+void CImbMonFrame::OnClosing() { m_Shell.RegisterAlerts(*this, false); }
 
 } // namespace tvl::marketinfo

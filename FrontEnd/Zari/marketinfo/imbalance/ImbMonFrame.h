@@ -2,8 +2,7 @@
 // cache's imbalance records, buy and sell colours, the buy and sell histograms of the status bar,
 // the deferred resort on the 2-second tick, double-click actions and "ImbalanceMonitor-%d".
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/SectionClose.h"
+#include "FrontEnd/Zari/frames/SectionFrame.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonCommands.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonFilter.h"
 #include "FrontEnd/Zari/marketinfo/core/ImbMonRows.h"
@@ -29,7 +28,7 @@ class CFilterMarkHeader;
 class CHeaderDrag;
 class IImbMonShell;
 
-class CImbMonFrame : public CBaseFrame {
+class CImbMonFrame : public tvl::frames::CSectionFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 158;
@@ -45,9 +44,6 @@ public:
     void SetCaption(const std::string& text) override;
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-    void SaveSettings(int number) override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
     void OnSettingsChanged(int, int) override;
     void Resubscribe() override;
@@ -98,7 +94,7 @@ public:
     const std::uint32_t* Colours() const { return m_Colours; }
 
 protected:
-    void closeEvent(class QCloseEvent* e) override;
+    void OnClosing() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -151,7 +147,6 @@ private:
     CMarketKeys* m_pKeys = nullptr;
     bool m_bDirty = false;
     bool m_bShowTitle = true, m_bMenu = true, m_bSymbolBar = false, m_bStatus = true, m_bHeader = true;
-    tvl::frames::CSectionClose m_Close{*this, "ImbalanceMonitor", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::marketinfo

@@ -1,12 +1,14 @@
 // The locate monitor: its list model, the entry line and its checks, the updates, the batch
 // cancel on a timer, copy and drag, printing, menus and its settings section.
 #include "FrontEnd/Zari/marketinfo/locate/LocateFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/locate/LocateShell.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
@@ -316,13 +318,8 @@ void CLocateFrame::LoadSettings()
         m_pList->setFont(*m_Font);
     }
     std::vector<int> widths, order;
-    const auto ints = [](const std::string& s, std::vector<int>& out) {
-        int x = 0, n = 0;
-        for (const char* p = s.c_str(); std::sscanf(p, "%d%n", &x, &n) == 1; p += n)
-            out.push_back(x);
-    };
-    ints(text("OrderWidths"), widths);
-    ints(text("OrderCols"), order);
+    AppendInts(text("OrderWidths"), widths);
+    AppendInts(text("OrderCols"), order);
     for (std::size_t c = 0; c < widths.size() && c < 9; ++c)
         if (widths[c] >= 0)
             m_pList->setColumnWidth(static_cast<int>(c), widths[c]);
@@ -352,11 +349,7 @@ void CLocateFrame::LoadSettings()
     if (!bars.empty())
         std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]);
     m_bShowTitle = v[0] != 0, m_bMenu = v[1] != 0, m_bStatus = v[3] != 0;
-    int l, t, r, b;
-    if (std::sscanf(text("WindowPos").c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, true);
-    else
-        resize(568, 460);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), true, 568, 460);
 }
 
 void CLocateFrame::WriteSettings()

@@ -1,9 +1,11 @@
 // The scanner window: its grid model over the 150 slots, the snapshot and live hits, the deferred
 // redraw, condition colours, menus, double-click actions and the "Scanner-%d" section.
 #include "FrontEnd/Zari/marketinfo/scanner/ScannerFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
+#include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
@@ -133,7 +135,9 @@ private:
 };
 } // namespace
 
-CScannerFrame::CScannerFrame(IScannerShell& shell, int sectionNumber) : m_Shell(shell)
+CScannerFrame::CScannerFrame(IScannerShell& shell, int sectionNumber)
+    : CSectionFrame("Scanner", [this](bool asTemplate) { WriteSettings(asTemplate); }),
+      m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x1;
@@ -267,15 +271,10 @@ void CScannerFrame::LoadSettings()
     const auto text = [&](const char* key) { return GetPrivateProfileString(sec.c_str(), key, "", file.c_str()); };
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
-        if (num("LinkGroup", 0) > 0)
-            SetLinkGroup(num("LinkGroup", 0));
-        m_bTabStop = num("Tabstop", 0) != 0;
+        ReadLinkTabAndSnap(num);
         m_bTopmost = num("Topmost", 0) != 0;
         if (m_bTopmost)
             SetTopmost();
-        m_bSnapParent = num("SnapParent", 0) != 0;
-        m_nSnapGroup = num("SnapGroup", 0);
-        m_nSnapSide = num("SnapSide", 0);
         for (const std::string& s : CScannerHits::ParseSymbolList(text("SymbolList").substr(0, 4096)))
             m_Hits.Symbols.insert(s);
     }
@@ -307,13 +306,8 @@ void CScannerFrame::LoadSettings()
     }
 
     std::vector<int> order, widths;
-    const auto ints = [](const std::string& s, std::vector<int>& out) {
-        int x = 0, n = 0;
-        for (const char* p = s.c_str(); std::sscanf(p, "%d%n", &x, &n) == 1; p += n)
-            out.push_back(x);
-    };
-    ints(text("Columns"), order);
-    ints(text("ColWidths"), widths);
+    AppendInts(text("Columns"), order);
+    AppendInts(text("ColWidths"), widths);
     QHeaderView* header = m_pGrid->horizontalHeader();
     for (int id = 0; id < 4; ++id)
         m_pGrid->setColumnWidth(id, kScanColumns[id].width);
@@ -332,26 +326,16 @@ void CScannerFrame::LoadSettings()
                 m_pGrid->setColumnWidth(id, widths[v]);
         }
     }
-    int l, t, r, b;
     const bool keepSystemPlace = templ && m_Shell.OtherWindowOpen();
-    if (std::sscanf(text("WindowPos").c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, !keepSystemPlace);
-    else
-        resize(305, 600);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), !keepSystemPlace, 305, 600);
 }
 
 void CScannerFrame::WriteSettings(bool toTemplate)
 {
-    std::string sec = m_strSection;
-    if (toTemplate) {
-        if (m_strSection != "Scanner-1")
-            return;
-        sec = "Scanner-0";
-    }
-    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
-    const auto write = [&](const char* key, const std::string& value) {
-        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
-    };
+    std::string sec;
+    if (!CSectionWriter::SectionToSave(m_strSection, "Scanner", toTemplate, sec))
+        return;
+    const CSectionWriter write(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     const auto flag = [&](const char* key, bool on) { write(key, on ? "1" : "0"); };
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + ",0," +
                              std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()));
@@ -378,23 +362,13 @@ void CScannerFrame::WriteSettings(bool toTemplate)
         write("SymbolList", CScannerHits::SymbolListText(m_Hits.Symbols));
     }
     if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         write("WindowPos", pos);
-        WritePrivateProfileString("Scanner-0", "WindowPos", pos, m_Shell.TemplateFile().c_str());
+        WritePrivateProfileString("Scanner-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
     }
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
-    std::string order, widths;
-    QHeaderView* header = m_pGrid->horizontalHeader();
-    for (int v = 0; v < 4; ++v) {
-        const int id = header->logicalIndex(v);
-        order += (v ? " " : "") + std::to_string(id);
-        widths += (v ? " " : "") + std::to_string(m_pGrid->isColumnHidden(id) ? 0 : m_pGrid->columnWidth(id));
-    }
-    write("Columns", order);
-    write("ColWidths", widths);
+    WriteVisualColumns(write, *m_pGrid, 4, "Columns", "ColWidths");
 }
 
 void CScannerFrame::ApplyLook()
@@ -635,30 +609,13 @@ void CScannerFrame::RunSettingsDialog()
 void CScannerFrame::RunSymbolListDialog()
 {
     const std::vector<std::string> symbols(m_Hits.Symbols.begin(), m_Hits.Symbols.end());
-    CSymbolListDlg dialog(symbols,
-                          {695, [this](const std::string& s) { return m_Shell.Root(s); },
-                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
-                          this);
+    CSymbolListDlg dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     m_Hits.Symbols.clear();
     for (const std::string& s : dialog.Symbols())
         m_Hits.Symbols.insert(s);
     Redraw();
-}
-
-void CScannerFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CScannerFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CScannerFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CScannerFrame::closeEvent(QCloseEvent* e)
-{
-    // The scanner the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    CBaseFrame::closeEvent(e);
 }
 
 } // namespace tvl::marketinfo

@@ -1,8 +1,7 @@
 // CScannerFrame: the scanner window (kind 161): the four-column grid of the 150 newest shown hits,
 // coloured by condition, filled by the snapshot and the live hits of "-SCANNER-" on the 250 ms tick.
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/SectionClose.h"
+#include "FrontEnd/Zari/frames/SectionFrame.h"
 #include "FrontEnd/Zari/marketinfo/core/ScannerHits.h"
 
 #include <QFont>
@@ -21,7 +20,7 @@ class CMarketKeys;
 class CScannerModel;
 class IScannerShell;
 
-class CScannerFrame : public CBaseFrame {
+class CScannerFrame : public tvl::frames::CSectionFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 161;
@@ -41,9 +40,6 @@ public:
     void OnSlowTick() override;
     void Resubscribe() override;
     void OnSettingsChanged(int, int) override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-    void SaveSettings(int number) override;
 
     // A command of the window's menus; false for an id it does not take.
     bool RunCommand(unsigned id);
@@ -66,7 +62,6 @@ public:
     const std::optional<QFont>& CellFont() const { return m_Font; }
 
 protected:
-    void closeEvent(class QCloseEvent* e) override;
 
 private:
     void Subscribe();
@@ -94,7 +89,6 @@ private:
     bool m_bGridLines = true;
     bool m_bDirty = false;
     bool m_bShowTitle = true, m_bMenu = true, m_bStatus = false, m_bHeader = true, m_bScroll = false;
-    tvl::frames::CSectionClose m_Close{*this, "Scanner", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::marketinfo

@@ -1,10 +1,12 @@
 // The market status window: its list model, filter bar wiring, alerts, rebuilds, totals, linking,
 // copy, the symbol-list dialog and the window's section.
 #include "FrontEnd/Zari/marketinfo/status/MdxFrame.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
+#include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
 #include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
@@ -142,7 +144,8 @@ private:
 };
 
 CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSymbol)
-    : m_Shell(shell), m_strOpening(std::move(openingSymbol))
+    : CSectionFrame("MdxStatus", [this](bool asTemplate) { SaveFrameSettings(asTemplate); }),
+      m_Shell(shell), m_strOpening(std::move(openingSymbol))
 {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x4;
@@ -297,12 +300,7 @@ void CMdxFrame::LoadSettings()
     m_Font = m_Shell.ReadFont(sec, "MdxStatus", font) ? FontOfLog(font) : QApplication::font();
     const bool templ = sec.find("-0") != std::string::npos;
     if (!templ) {
-        if (num("LinkGroup", 0) > 0)
-            SetLinkGroup(num("LinkGroup", 0));
-        m_bTabStop = num("Tabstop", 0) != 0;
-        m_bSnapParent = num("SnapParent", 0) != 0;
-        m_nSnapGroup = num("SnapGroup", 0);
-        m_nSnapSide = num("SnapSide", 0);
+        ReadLinkTabAndSnap(num);
     }
     // Column order and widths: missing or negative entries take the defaults.
     std::vector<int> widths;
@@ -329,12 +327,7 @@ void CMdxFrame::LoadSettings()
             if (v >= 0 && v < 10)
                 m_pList->horizontalHeader()->moveSection(m_pList->horizontalHeader()->visualIndex(v), visual);
     }
-    int l, t, r, b;
-    const std::string pos = text("WindowPos", "");
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, !templ || !m_bOther);
-    else
-        resize(650, 400);
+    tvl::frames::PlaceByWindowPos(*this, text("WindowPos", ""), !templ || !m_bOther, 650, 400);
     const std::string bars = text("ControlBars", "");
     int v[4] = {1, 1, 0, 0};
     if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {
@@ -355,17 +348,10 @@ void CMdxFrame::ApplyColours()
 
 void CMdxFrame::SaveFrameSettings(bool templ)
 {
-    std::string sec = m_strSection;
-    if (templ) {
-        // Only the first window keeps the template.
-        if (m_strSection != "MdxStatus-1")
-            return;
-        sec = "MdxStatus-0";
-    }
-    const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
-    const auto write = [&](const char* key, const std::string& value) {
-        WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
-    };
+    std::string sec;
+    if (!CSectionWriter::SectionToSave(m_strSection, "MdxStatus", templ, sec))
+        return;
+    const CSectionWriter write(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + ",0," +
                              std::to_string(GetStatusBar() && !GetStatusBar()->isHidden()));
     const MdxFilter& f = m_Lines.Filter;
@@ -379,11 +365,9 @@ void CMdxFrame::SaveFrameSettings(bool templ)
         write(key, on ? "1" : "0");
     write("Times", std::to_string(f.StartOn) + "," + std::to_string(f.EndOn) + "," + f.StartTime + "," + f.EndTime);
     if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
         for (const std::string& target : {sec, std::string("MdxStatus-0")})
-            WritePrivateProfileString(target.c_str(), "WindowPos", pos,
+            WritePrivateProfileString(target.c_str(), "WindowPos", pos.c_str(),
                                       SectionFile(target, m_Shell.SettingsFile(), m_Shell.TemplateFile()).c_str());
     }
     write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
@@ -623,10 +607,7 @@ std::string CMdxFrame::BuildCopyText() const
 void CMdxFrame::RunSymbolListDialog()
 {
     std::vector<std::string> symbols(m_Lines.Filter.Symbols.begin(), m_Lines.Filter.Symbols.end());
-    CSymbolListDlg dialog(symbols,
-                          {361, [this](const std::string& s) { return m_Shell.Root(s); },
-                           [this](const std::string& s) { return m_Shell.IsSpread(s); }},
-                          this);
+    CSymbolListDlg dialog(symbols, SymbolListRulesOf(361, m_Shell), this);
     if (m_Shell.RunModal(dialog) != QDialog::Accepted)
         return;
     m_Lines.Filter.Symbols.clear();
@@ -712,19 +693,6 @@ std::string CMdxFrame::DragText() const
     return MdxDragText(symbols);
 }
 
-void CMdxFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CMdxFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CMdxFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CMdxFrame::closeEvent(QCloseEvent* e)
-{
-    // The window the trader closes sets the next one's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    m_Shell.RegisterAlerts(*this, false);
-    CBaseFrame::closeEvent(e);
-}
+void CMdxFrame::OnClosing() { m_Shell.RegisterAlerts(*this, false); }
 
 } // namespace tvl::marketinfo

@@ -2,8 +2,7 @@
 // (newest first), the imbalance totals in the status bar, the "-ALERT-" subscription, rebuilds from
 // the cache, the deferred repaint on the 2-second tick and the section "MdxStatus-%d".
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/SectionClose.h"
+#include "FrontEnd/Zari/frames/SectionFrame.h"
 #include "FrontEnd/Zari/marketinfo/core/MdxLines.h"
 
 #include <QFont>
@@ -21,7 +20,7 @@ class CMdxFilterBar;
 class CMdxTableModel;
 class IMdxShell;
 
-class CMdxFrame : public CBaseFrame {
+class CMdxFrame : public tvl::frames::CSectionFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 122;
@@ -34,9 +33,6 @@ public:
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnReply(CBaseMsg* msg) override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-    void SaveSettings(int number) override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
     void OnSettingsChanged(int, int) override;
     void Resubscribe() override;
@@ -63,7 +59,7 @@ public:
     const std::string& Section() const { return m_strSection; }
 
 protected:
-    void closeEvent(class QCloseEvent* e) override;
+    void OnClosing() override;
 
 private:
     void LoadSettings();
@@ -94,7 +90,6 @@ private:
     bool m_bRestoring = false;
     void FitDefaultWidths();
     bool m_bMenu = true, m_bShowTitle = true, m_bShowStatus = false;
-    tvl::frames::CSectionClose m_Close{*this, "MdxStatus", m_strSection, [this](bool asTemplate) { SaveFrameSettings(asTemplate); }};
     // back, text, buy, sell
     std::uint32_t m_Colours[4] = {};
     std::uint32_t m_nHot = 0;

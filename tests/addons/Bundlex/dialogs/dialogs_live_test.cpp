@@ -13,6 +13,7 @@
 #include "addons/shared/ui/frmDest.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "tests/addons/Bundlex/support/BundlexLiveStart.h"
 #include "tests/addons/support/LiveWorkstation.h"
 #include "tests/support/PumpUntil.h"
 #include "tests/support/Screenshot.h"
@@ -30,15 +31,9 @@
 
 using namespace tvl::bundlex;
 using tvltest::PumpUntil;
+using BundlexDialogsLive = BundlexLiveStart;
 
 namespace {
-
-int CountWith(const std::vector<std::string>& lines, const std::string& part) {
-    int n = 0;
-    for (const auto& l : lines)
-        n += l.find(part) != std::string::npos;
-    return n;
-}
 
 template <class D>
 D* OpenChild(QWidget* parent, const char* name) {
@@ -52,14 +47,7 @@ D* OpenChild(QWidget* parent, const char* name) {
 
 } // namespace
 
-TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachTheMainWindow) {
-    tvltest::LiveWorkstation live;
-    std::string why;
-    ASSERT_TRUE(live.Start(&why)) << why;
-    MessageBoxAnswerer answers{IDOK};
-    auto w = StartBundlex();
-    ASSERT_NE(w, nullptr) << answers.LastText();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+TEST_F(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachTheMainWindow) {
     const auto file = live.dir.write("Baskets/tech.txt", "IBM,100,,101.5\r\nMSFT,200,NYSE,55.25\r\n");
     answers.Clear();
 
@@ -136,10 +124,10 @@ TEST(BundlexDialogsLive, AnImportedBasketIsSentThroughZariAndTheSettingsReachThe
     for (const auto& o : orders)
         std::printf("server order: %s\n", o.c_str());
     // The quick-load button names the basket by its caption.
-    EXPECT_EQ(CountWith(orders, "377=TECHI-"), 2) << orders.back();
-    EXPECT_EQ(CountWith(orders, "29=IBM~62=101.5~"), 1);
-    EXPECT_EQ(CountWith(orders, "29=MSFT~62=55.25~"), 1);
-    EXPECT_EQ(CountWith(orders, "DEMO-MARGIN-"), 2);
+    EXPECT_EQ(CountLinesWith(orders, "377=TECHI-"), 2) << orders.back();
+    EXPECT_EQ(CountLinesWith(orders, "29=IBM~62=101.5~"), 1);
+    EXPECT_EQ(CountLinesWith(orders, "29=MSFT~62=55.25~"), 1);
+    EXPECT_EQ(CountLinesWith(orders, "DEMO-MARGIN-"), 2);
 
     // View "General Settings...": only BUY, SELL and SHORT, stacked from the top of the column.
     w->mnuSetupMain->trigger();

@@ -15,6 +15,12 @@ public:
     // exit; the system commands and close go to the frame.
     CHeaderCaption(CBaseFrame& frame, QHeaderView& header, std::function<std::vector<QMenu*>()> menus,
                    std::function<void()> exit);
+    // A window's Commands and Settings menus, made before its caption.
+    CHeaderCaption(CBaseFrame& frame, QHeaderView& header, QMenu* commands, QMenu* settings, std::function<void()> exit)
+        : CHeaderCaption(frame, header, [commands, settings] { return std::vector<QMenu*>{commands, settings}; },
+                         std::move(exit))
+    {
+    }
 
 protected:
     void FillOwn(QMenu& menu) override;

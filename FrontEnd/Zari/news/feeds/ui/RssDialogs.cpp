@@ -279,26 +279,8 @@ CRssSettingsDlg::CRssSettingsDlg(const RssLook& look, const std::array<QString, 
     m_pColumns->Enable(2, false);
     grid->addWidget(m_pColumns, 0, 1);
     auto* form = new QFormLayout();
-    m_pRefresh = new QComboBox(this);
-    SetCtrlId(m_pRefresh, 1019);
-    for (unsigned id : {6727u, 6488u, 6701u, 6702u, 6703u})
-        m_pRefresh->addItem(QString::fromStdString(LoadResString(id)));
-    m_pRefresh->setCurrentIndex(look.Refresh >= 0 && look.Refresh <= 4 ? look.Refresh : 0);
-    form->addRow(tr("Refresh"), m_pRefresh);
-    m_pBold = new QRadioButton(tr("Bold"), this);
-    m_pItalic = new QRadioButton(tr("Italics"), this);
-    SetCtrlId(m_pBold, 1020);
-    (look.UnreadStyle == 1 ? m_pItalic : m_pBold)->setChecked(true);
-    auto* unread = new QHBoxLayout();
-    unread->addWidget(m_pBold);
-    unread->addWidget(m_pItalic);
-    form->addRow(tr("Unread"), unread);
-    // The box takes any number so that a value out of range is refused with a message, not clamped.
-    m_pCacheLimit = new QSpinBox(this);
-    SetCtrlId(m_pCacheLimit, 1025);
-    m_pCacheLimit->setRange(-999, 999);
-    m_pCacheLimit->setValue(look.CacheLimit);
-    form->addRow(tr("Keep items (days)"), m_pCacheLimit);
+    m_Options.AddRefreshAndUnread(*this, *form, look.Refresh, look.UnreadStyle);
+    m_Options.AddCacheLimit(*this, *form, look.CacheLimit);
     grid->addLayout(form, 1, 1);
     auto* defaults = new QPushButton(tr("Defaults"), this);
     SetCtrlId(defaults, 1278);
@@ -315,9 +297,9 @@ RssLook CRssSettingsDlg::Look() const
         look.Colours[i] = m_Colours[i]->GetColour();
     for (int i = 0; i < 4; ++i)
         look.Columns[i] = m_pColumns->GetCheck(i);
-    look.Refresh = m_pRefresh->currentIndex();
-    look.UnreadStyle = m_pItalic->isChecked() ? 1 : 0;
-    look.CacheLimit = m_pCacheLimit->value();
+    look.Refresh = m_Options.Refresh->currentIndex();
+    look.UnreadStyle = m_Options.UnreadStyle();
+    look.CacheLimit = m_Options.CacheLimit->value();
     look.ChannelFont = m_pChannelFont->Font();
     look.ItemFont = m_pItemFont->Font();
     return look;
@@ -329,24 +311,17 @@ void CRssSettingsDlg::RestoreDefaults()
         m_Colours[i]->SetColour(kDefaultColours[i]);
     for (int i = 0; i < 4; ++i)
         m_pColumns->SetCheck(i, true);
-    m_pRefresh->setCurrentIndex(2);
-    m_pBold->setChecked(true);
-    m_pCacheLimit->setValue(5);
+    m_Options.Refresh->setCurrentIndex(2);
+    m_Options.Bold->setChecked(true);
+    m_Options.CacheLimit->setValue(5);
     m_pChannelFont->SetFont(QApplication::font());
     m_pItemFont->SetFont(QApplication::font());
 }
 
 void CRssSettingsDlg::accept()
 {
-    m_pCacheLimit->interpretText();
-    const int limit = m_pCacheLimit->value();
-    if (limit < 0 || limit > 14) {
-        char text[256];
-        std::snprintf(text, sizeof text, LoadResString(7459).c_str(), 0, 14);
-        XMessageBox(this, text, LoadResString(6693), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    QDialog::accept();
+    if (m_Options.CheckCacheLimit(*this, 6693))
+        QDialog::accept();
 }
 
 } // namespace tvl::feeds

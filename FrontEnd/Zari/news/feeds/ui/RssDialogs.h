@@ -3,6 +3,8 @@
 #pragma once
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 
+#include "FrontEnd/Zari/news/feeds/ui/FeedListOptions.h"
+
 #include <QDialog>
 #include <QFont>
 
@@ -97,8 +99,8 @@ public:
     RssLook Look() const;
     void accept() override;
     void RestoreDefaults();
-    QSpinBox* CacheLimitBox() const { return m_pCacheLimit; }
-    QComboBox* RefreshBox() const { return m_pRefresh; }
+    QSpinBox* CacheLimitBox() const { return m_Options.CacheLimit; }
+    QComboBox* RefreshBox() const { return m_Options.Refresh; }
     CCheckListBox* ColumnList() const { return m_pColumns; }
     CFontChoice* ChannelFont() const { return m_pChannelFont; }
     CFontChoice* ItemFont() const { return m_pItemFont; }
@@ -107,9 +109,7 @@ private:
     std::array<CColourButton*, 6> m_Colours{};
     CFontChoice *m_pChannelFont, *m_pItemFont;
     CCheckListBox* m_pColumns;
-    QComboBox* m_pRefresh;
-    QRadioButton *m_pBold, *m_pItalic;
-    QSpinBox* m_pCacheLimit;
+    CFeedListOptions m_Options;
 };
 
 } // namespace tvl::feeds

@@ -3,6 +3,9 @@
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
 
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/news/feeds/ui/FeedList.h"
+#include "FrontEnd/Zari/news/feeds/ui/FeedPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
@@ -51,21 +54,6 @@ QString RssRes(unsigned id, const char* fallback)
     return QString::fromStdString(t.empty() ? std::string(fallback) : t);
 }
 
-std::uint32_t ReadRssColour(const std::string& sec, const char* key, const char* def, const std::string& file)
-{
-    int r = 0, g = 0, b = 0;
-    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
-    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
-        std::sscanf(def, "%d %d %d", &r, &g, &b);
-    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-           (static_cast<std::uint32_t>(b & 255) << 16);
-}
-
-std::string RssColourText(std::uint32_t c)
-{
-    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
-}
-
 std::int64_t NowSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 // The description up to its first markup, as the list shows it.
@@ -76,7 +64,9 @@ QString PlainStart(const std::string& description)
 
 } // namespace
 
-CRssFeedFrame::CRssFeedFrame(IRssShell& shell, int sectionNumber) : m_Shell(shell)
+CRssFeedFrame::CRssFeedFrame(IRssShell& shell, int sectionNumber)
+    : CSectionFrame("RSS", [this](bool asTemplate) { WriteSettings(asTemplate); }),
+      m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
     setObjectName("rssFeedFrame");
@@ -151,10 +141,8 @@ CRssFeedFrame::CRssFeedFrame(IRssShell& shell, int sectionNumber) : m_Shell(shel
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshAll(); });
     BuildMenus();
     // A window shown without its title bar is moved and given its window menu by the list's headings.
-    m_pCaption = new tvl::news::CHeaderCaption(
-        *this, *m_pList->horizontalHeader(),
-        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
-        [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
+    m_pCaption = new tvl::news::CHeaderCaption(*this, *m_pList->horizontalHeader(), m_pCommandsMenu, m_pSettingsMenu,
+                                               [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -264,20 +252,13 @@ void CRssFeedFrame::LoadSettings()
     const std::string file = m_Shell.SettingsFile();
     const char* sec = m_strSection.c_str();
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec, key, def, file.c_str()); };
-    m_bTabStop = num("Tabstop", 0) != 0;
-    m_bSnapParent = num("SnapParent", 0) != 0;
-    m_nSnapGroup = num("SnapGroup", 0);
-    m_nSnapSide = num("SnapSide", 0);
+    ReadTabAndSnap(num);
     m_nUnreadFont = num("UnreadFont", 0);
     m_nRefresh = num("Refresh", 2);
     StartRefreshTimer();
     m_nCacheLimit = num("CacheLimit", 5);
-    m_nPrevBack = ReadRssColour(sec, "SkinPrevBg", "60 60 60", file);
-    m_nPrevText = ReadRssColour(sec, "SkinPrevText", "230 230 230", file);
-    m_nTreeBack = ReadRssColour(sec, "SkinChannelBg", "24 24 24", file);
-    m_nTreeText = ReadRssColour(sec, "SkinChannelText", "230 230 230", file);
-    m_nListBack = ReadRssColour(sec, "SkinItemBg", "24 24 24", file);
-    m_nListText = ReadRssColour(sec, "SkinItemText", "230 230 230", file);
+    for (const SkinColour& s : SkinColours())
+        *s.Colour = tvl::frames::ReadProfileColour(sec, s.Key, s.Default, file);
     ApplyColours();
     ReadFonts();
     int widths[5] = {-1, -1, -1, -1, -1};
@@ -289,17 +270,7 @@ void CRssFeedFrame::LoadSettings()
             m_pList->setColumnHidden(c, widths[c] == 0);
         }
     ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
-    int l, t, r, b;
-    const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, m_strSection.find("-0") == std::string::npos);
-    else
-        resize(650, 400);
-    int v[4] = {1, 1, 0, 1};
-    std::sscanf(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()).c_str(), "%d,%d,%d,%d", &v[0],
-                &v[1], &v[2], &v[3]);
-    m_bShowTitle = v[0] != 0;
-    m_bMenu = v[1] != 0;
+    ReadFeedPlaceAndBars(*this, m_strSection, file, m_bShowTitle, m_bMenu);
     int sizes[6] = {-1, -1, -1, -1, -1, -1};
     std::sscanf(GetPrivateProfileString(sec, "PaneSizes", "", file.c_str()).c_str(), "%d %d %d %d %d %d", &sizes[0],
                 &sizes[1], &sizes[2], &sizes[3], &sizes[4], &sizes[5]);
@@ -307,11 +278,19 @@ void CRssFeedFrame::LoadSettings()
     m_pInner->setSizes({sizes[2] < 0 || sizes[3] < 0 ? 220 : sizes[3], sizes[4] < 0 || sizes[5] < 0 ? 80 : sizes[5]});
 }
 
+std::array<CRssFeedFrame::SkinColour, 6> CRssFeedFrame::SkinColours()
+{
+    return {{{"SkinPrevBg", "60 60 60", &m_nPrevBack},
+             {"SkinPrevText", "230 230 230", &m_nPrevText},
+             {"SkinChannelBg", "24 24 24", &m_nTreeBack},
+             {"SkinChannelText", "230 230 230", &m_nTreeText},
+             {"SkinItemBg", "24 24 24", &m_nListBack},
+             {"SkinItemText", "230 230 230", &m_nListText}}};
+}
+
 void CRssFeedFrame::ApplyColours()
 {
-    const auto css = [](std::uint32_t c) {
-        return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)).name();
-    };
+    const auto css = [](std::uint32_t c) { return tvl::frames::ProfileQColor(c).name(); };
     m_pTree->setStyleSheet(QString("QTreeView { background-color: %1; color: %2; }").arg(css(m_nTreeBack), css(m_nTreeText)));
     m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }").arg(css(m_nListBack), css(m_nListText)));
     m_pPreview->setStyleSheet(QString("QTextBrowser { background-color: %1; }").arg(css(m_nPrevBack)));
@@ -412,12 +391,8 @@ void CRssFeedFrame::WriteSection(const std::string& section)
     write("Refresh", std::to_string(m_nRefresh));
     write("UnreadFont", std::to_string(m_nUnreadFont));
     write("CacheLimit", std::to_string(m_nCacheLimit));
-    write("SkinPrevBg", RssColourText(m_nPrevBack));
-    write("SkinPrevText", RssColourText(m_nPrevText));
-    write("SkinChannelBg", RssColourText(m_nTreeBack));
-    write("SkinChannelText", RssColourText(m_nTreeText));
-    write("SkinItemBg", RssColourText(m_nListBack));
-    write("SkinItemText", RssColourText(m_nListText));
+    for (const SkinColour& s : SkinColours())
+        write(s.Key, tvl::frames::ProfileColourText(*s.Colour));
     std::string widths;
     for (int c = 0; c < 4; ++c)
         widths += (c ? " " : "") + std::to_string(m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c));
@@ -448,20 +423,7 @@ void CRssFeedFrame::StartUp()
     QApplication::restoreOverrideCursor();
 }
 
-void CRssFeedFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CRssFeedFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CRssFeedFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CRssFeedFrame::closeEvent(QCloseEvent* e)
-{
-    // A window the trader closes leaves its settings as the next window's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    m_pRefresh->stop();
-    CBaseFrame::closeEvent(e);
-}
+void CRssFeedFrame::OnClosing() { m_pRefresh->stop(); }
 
 // ---- downloads ----
 
@@ -580,9 +542,7 @@ void CRssFeedFrame::ShowChannel(const std::string& address)
 
 CRssFeedItem* CRssFeedFrame::ItemAt(int row) const
 {
-    if (row < 0 || row >= m_pListModel->rowCount())
-        return nullptr;
-    return reinterpret_cast<CRssFeedItem*>(m_pListModel->item(row, 0)->data(kItemRole).value<quintptr>());
+    return FeedItemAt(*m_pListModel, row, kItemRole);
 }
 
 void CRssFeedFrame::AddRow(CRssFeedItem* item)
@@ -604,18 +564,8 @@ void CRssFeedFrame::AddRow(CRssFeedItem* item)
 
 void CRssFeedFrame::UpdateRow(int row)
 {
-    const CRssFeedItem* item = ItemAt(row);
-    if (!item)
-        return;
-    QFont f = m_pList->font();
-    if (!item->Read) {
-        if (m_nUnreadFont == 1)
-            f.setItalic(true);
-        else
-            f.setBold(true);
-    }
-    for (int c = 0; c < 4; ++c)
-        m_pListModel->item(row, c)->setFont(f);
+    if (const CRssFeedItem* item = ItemAt(row))
+        ShowFeedReadState(*m_pListModel, row, *item, m_pList->font(), m_nUnreadFont);
 }
 
 void CRssFeedFrame::SortList()
@@ -652,20 +602,14 @@ void CRssFeedFrame::OpenLink()
 
 void CRssFeedFrame::MarkSelected(bool read)
 {
-    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows()) {
-        if (CRssFeedItem* item = ItemAt(i.row()); item && (read ? MarkRead(*item) : MarkUnread(*item)))
-            UpdateRow(i.row());
-    }
+    MarkSelectedItems(*m_pList, read, [this](int row) { return ItemAt(row); }, [this](int row) { UpdateRow(row); });
     UpdateTreeLabels();
 }
 
 void CRssFeedFrame::DeleteSelected()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::vector<int> rows;
-    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
-        rows.push_back(i.row());
-    std::sort(rows.rbegin(), rows.rend());
+    const std::vector<int> rows = SelectedRowsLastFirst(*m_pList);
     const int focus = m_pList->currentIndex().row();
     for (int row : rows) {
         CRssFeedItem* item = ItemAt(row);

@@ -1,11 +1,11 @@
 // CRssFeedFrame: the RSS feed window (kind 152, single): the channel tree beside the item list
 // above the preview, downloads of every feed at start and on the refresh timer, "RSS-%d".
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/SectionClose.h"
+#include "FrontEnd/Zari/frames/SectionFrame.h"
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 #include "FrontEnd/Zari/news/feeds/RssParse.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,7 +25,7 @@ namespace tvl::feeds {
 
 class IRssShell;
 
-class CRssFeedFrame : public CBaseFrame, public CXMLHTTPEventCallBack {
+class CRssFeedFrame : public tvl::frames::CSectionFrame, public CXMLHTTPEventCallBack {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 152;
@@ -38,9 +38,6 @@ public:
 
     void SetCaption(const std::string& text) override;
     void StartUp() override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-    void SaveSettings(int number) override;
     void OnRequestComplete(const FeedResult& result, const std::string& key) override;
 
     bool RunCommand(unsigned id);
@@ -68,7 +65,7 @@ public:
     tvl::news::CHeaderCaption* Caption() const { return m_pCaption; }
 
 protected:
-    void closeEvent(class QCloseEvent* e) override;
+    void OnClosing() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -79,6 +76,13 @@ private:
     void WriteSection(const std::string& section);
     void StartRefreshTimer();
     void ApplyColours();
+    // The window's colours with their keys and defaults, in the order its section keeps them.
+    struct SkinColour {
+        const char* Key;
+        const char* Default;
+        std::uint32_t* Colour;
+    };
+    std::array<SkinColour, 6> SkinColours();
     void AddRow(CRssFeedItem* item);
     void UpdateRow(int row);
     void UpdateTreeLabels();
@@ -111,7 +115,6 @@ private:
     std::uint32_t m_nPrevText = 0, m_nPrevBack = 0;
     std::uint32_t m_nTreeBack = 0, m_nTreeText = 0, m_nListBack = 0, m_nListText = 0;
     tvl::news::CHeaderCaption* m_pCaption = nullptr;
-    tvl::frames::CSectionClose m_Close{*this, "RSS", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::feeds

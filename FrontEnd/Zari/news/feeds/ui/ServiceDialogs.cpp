@@ -53,30 +53,12 @@ CSeekingAlphaSettingsDlg::CSeekingAlphaSettingsDlg(const ServiceLook& look, cons
     form->addRow(tr("Text"), m_pText);
     m_pFont = new CFontChoice(look.ItemFont, 1015, 1006, this);
     form->addRow(tr("Font"), m_pFont);
-    m_pRefresh = new QComboBox(this);
-    SetCtrlId(m_pRefresh, 1019);
-    for (unsigned id : {6727u, 6488u, 6701u, 6702u, 6703u})
-        m_pRefresh->addItem(QString::fromStdString(LoadResString(id)));
-    m_pRefresh->setCurrentIndex(look.Refresh >= 0 && look.Refresh <= 4 ? look.Refresh : 0);
-    form->addRow(tr("Refresh"), m_pRefresh);
-    m_pBold = new QRadioButton(tr("Bold"), this);
-    m_pItalic = new QRadioButton(tr("Italics"), this);
-    SetCtrlId(m_pBold, 1020);
-    (look.UnreadStyle == 1 ? m_pItalic : m_pBold)->setChecked(true);
-    auto* unread = new QHBoxLayout();
-    unread->addWidget(m_pBold);
-    unread->addWidget(m_pItalic);
-    form->addRow(tr("Unread"), unread);
+    m_Options.AddRefreshAndUnread(*this, *form, look.Refresh, look.UnreadStyle);
     m_pMulti = new QCheckBox(tr("Several symbols"), this);
     SetCtrlId(m_pMulti, 1022);
     m_pMulti->setChecked(look.MultiSym);
     form->addRow(m_pMulti);
-    // Any number is taken so that one out of range is refused with a message, not clamped.
-    m_pCacheLimit = new QSpinBox(this);
-    SetCtrlId(m_pCacheLimit, 1025);
-    m_pCacheLimit->setRange(-999, 999);
-    m_pCacheLimit->setValue(look.CacheLimit);
-    form->addRow(tr("Keep items (days)"), m_pCacheLimit);
+    m_Options.AddCacheLimit(*this, *form, look.CacheLimit);
     auto* right = new QVBoxLayout();
     right->addLayout(form);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -96,10 +78,10 @@ ServiceLook CSeekingAlphaSettingsDlg::Look() const
     look.Text = m_pText->GetColour();
     for (int i = 0; i < 4; ++i)
         look.Columns[i] = m_pColumns->GetCheck(i);
-    look.Refresh = m_pRefresh->currentIndex();
-    look.UnreadStyle = m_pItalic->isChecked() ? 1 : 0;
+    look.Refresh = m_Options.Refresh->currentIndex();
+    look.UnreadStyle = m_Options.UnreadStyle();
     look.MultiSym = m_pMulti->isChecked();
-    look.CacheLimit = m_pCacheLimit->value();
+    look.CacheLimit = m_Options.CacheLimit->value();
     look.ItemFont = m_pFont->Font();
     return look;
 }
@@ -110,24 +92,17 @@ void CSeekingAlphaSettingsDlg::RestoreDefaults()
     m_pText->SetColour(0xe6e6e6);
     for (int i = 0; i < 4; ++i)
         m_pColumns->SetCheck(i, true);
-    m_pRefresh->setCurrentIndex(0);
-    m_pBold->setChecked(true);
+    m_Options.Refresh->setCurrentIndex(0);
+    m_Options.Bold->setChecked(true);
     m_pMulti->setChecked(false);
     m_pFont->SetFont(QApplication::font());
-    m_pCacheLimit->setValue(5);
+    m_Options.CacheLimit->setValue(5);
 }
 
 void CSeekingAlphaSettingsDlg::accept()
 {
-    m_pCacheLimit->interpretText();
-    const int limit = m_pCacheLimit->value();
-    if (limit < 0 || limit > 14) {
-        char text[256];
-        std::snprintf(text, sizeof text, LoadResString(7459).c_str(), 0, 14);
-        XMessageBox(this, text, LoadResString(7458), MB_OK | MB_ICONWARNING);
-        return;
-    }
-    QDialog::accept();
+    if (m_Options.CheckCacheLimit(*this, 7458))
+        QDialog::accept();
 }
 
 CSymbolListDlg::CSymbolListDlg(tvl::news::INameListOwner& owner, QWidget* parent)

@@ -3,6 +3,8 @@
 #pragma once
 #include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 
+#include "FrontEnd/Zari/news/feeds/ui/FeedListOptions.h"
+
 #include <QDialog>
 #include <QFont>
 
@@ -38,17 +40,15 @@ public:
     void accept() override;
     void RestoreDefaults();
     QCheckBox* MultiBox() const { return m_pMulti; }
-    QSpinBox* CacheLimitBox() const { return m_pCacheLimit; }
+    QSpinBox* CacheLimitBox() const { return m_Options.CacheLimit; }
     CFontChoice* ItemFont() const { return m_pFont; }
 
 private:
     CFontChoice* m_pFont;
     CCheckListBox* m_pColumns;
     CColourButton *m_pBack, *m_pText;
-    QComboBox* m_pRefresh;
-    QRadioButton *m_pBold, *m_pItalic;
     QCheckBox* m_pMulti;
-    QSpinBox* m_pCacheLimit;
+    CFeedListOptions m_Options;
 };
 
 class CSymbolListDlg : public tvl::news::CNameListDialog {

@@ -6,6 +6,9 @@
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
+#include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/news/feeds/ui/FeedList.h"
+#include "FrontEnd/Zari/news/feeds/ui/FeedPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
@@ -68,7 +71,9 @@ std::string ServiceUpperText(std::string s)
 
 } // namespace
 
-CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) : m_Shell(shell)
+CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
+    : CSectionFrame("SeekingAlpha", [this](bool asTemplate) { WriteSettings(asTemplate); }),
+      m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
     setObjectName("seekingAlphaFrame");
@@ -151,10 +156,8 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber) 
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshFeeds(); });
     BuildMenus();
     // Without its title bar the window is moved and given its window menu by the list's headings.
-    m_pCaption = new tvl::news::CHeaderCaption(
-        *this, *m_pList->horizontalHeader(),
-        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
-        [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
+    m_pCaption = new tvl::news::CHeaderCaption(*this, *m_pList->horizontalHeader(), m_pCommandsMenu, m_pSettingsMenu,
+                                               [this] { m_Shell.MainCommand(tvl::news::CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -249,12 +252,7 @@ void CSeekingAlphaFrame::LoadSettings()
     const std::string file = m_Shell.SettingsFile();
     const char* sec = m_strSection.c_str();
     const auto num = [&](const char* key, int def) { return GetPrivateProfileInt(sec, key, def, file.c_str()); };
-    if (num("LinkGroup", 0) > 0)
-        SetLinkGroup(num("LinkGroup", 0));
-    m_bTabStop = num("Tabstop", 0) != 0;
-    m_bSnapParent = num("SnapParent", 0) != 0;
-    m_nSnapGroup = num("SnapGroup", 0);
-    m_nSnapSide = num("SnapSide", 0);
+    ReadLinkTabAndSnap(num);
     m_Filter.MultiSym = num("MultiSym", 0) != 0;
     for (const std::string& s : tvl::news::ParseNewsSymbolList(GetPrivateProfileString(sec, "SymbolList", "", file.c_str()))) {
         m_Filter.Set.insert(ServiceUpperText(s));
@@ -269,27 +267,10 @@ void CSeekingAlphaFrame::LoadSettings()
     m_nCacheLimit = num("CacheLimit", 5);
     m_pBar->setVisible(num("ShowSymbol", 1) != 0);
     ApplyColumnOrder(*m_pList->horizontalHeader(), ParseColumnOrder(GetPrivateProfileString(sec, "RssColumns", "", file.c_str())));
-    const auto colour = [&](const char* key, const char* def) {
-        int r = 0, g = 0, b = 0;
-        if (std::sscanf(GetPrivateProfileString(sec, key, def, file.c_str()).c_str(), "%d %d %d", &r, &g, &b) != 3)
-            std::sscanf(def, "%d %d %d", &r, &g, &b);
-        return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-               (static_cast<std::uint32_t>(b & 255) << 16);
-    };
-    m_nBack = colour("SkinItemBg", "24 24 24");
-    m_nText = colour("SkinItemText", "230 230 230");
+    m_nBack = tvl::frames::ReadProfileColour(sec, "SkinItemBg", "24 24 24", file);
+    m_nText = tvl::frames::ReadProfileColour(sec, "SkinItemText", "230 230 230", file);
     ApplyListColours();
-    int l, t, rt, bt;
-    const std::string pos = GetPrivateProfileString(sec, "WindowPos", "", file.c_str());
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &rt, &bt) == 4 && rt > l && bt > t)
-        PlaceWindow({l, t, rt, bt}, m_strSection.find("-0") == std::string::npos);
-    else
-        resize(650, 400);
-    int v[4] = {1, 1, 0, 1};
-    std::sscanf(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()).c_str(), "%d,%d,%d,%d", &v[0],
-                &v[1], &v[2], &v[3]);
-    m_bShowTitle = v[0] != 0;
-    m_bMenu = v[1] != 0;
+    ReadFeedPlaceAndBars(*this, m_strSection, file, m_bShowTitle, m_bMenu);
     if (!m_Filter.MultiSym)
         m_pSymbol->setCurrentText(QString::fromStdString(GetPrivateProfileString(sec, "Symbol", "", file.c_str()).substr(0, 255)));
     ShowSetButtons();
@@ -339,11 +320,8 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
     write("CacheLimit", std::to_string(m_nCacheLimit));
     write("UnreadFont", std::to_string(m_nUnreadFont));
     write("ShowSymbol", std::to_string(!m_pBar->isHidden()));
-    const auto text = [](std::uint32_t c) {
-        return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
-    };
-    write("SkinItemBg", text(m_nBack));
-    write("SkinItemText", text(m_nText));
+    write("SkinItemBg", tvl::frames::ProfileColourText(m_nBack));
+    write("SkinItemText", tvl::frames::ProfileColourText(m_nText));
     m_Shell.WriteFont(section, "Items", m_pList->font());
     write("RssColumns", ColumnOrderText(ReadColumnOrder(*m_pList->horizontalHeader())));
 }
@@ -419,27 +397,13 @@ void CSeekingAlphaFrame::StartUp()
     QApplication::restoreOverrideCursor();
 }
 
-void CSeekingAlphaFrame::SaveSettings(int number) { m_Close.Save(number); }
-
-void CSeekingAlphaFrame::SaveAndClose(int number) { m_Close.SaveAndClose(number); }
-
-void CSeekingAlphaFrame::CloseWindow() { m_Close.CloseWithoutSaving(); }
-
-void CSeekingAlphaFrame::closeEvent(QCloseEvent* e)
-{
-    // A window the trader closes leaves its settings as the next window's defaults.
-    if (!m_Close.OnClose(e))
-        return;
-    m_pRefresh->stop();
-    CBaseFrame::closeEvent(e);
-}
+void CSeekingAlphaFrame::OnClosing() { m_pRefresh->stop(); }
 
 void CSeekingAlphaFrame::ApplyListColours()
 {
-    const auto css = [](std::uint32_t c) {
-        return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255)).name();
-    };
-    m_pList->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }").arg(css(m_nBack), css(m_nText)));
+    using tvl::frames::ProfileQColor;
+    m_pList->setStyleSheet(
+        QString("QTableView { background-color: %1; color: %2; }").arg(ProfileQColor(m_nBack).name(), ProfileQColor(m_nText).name()));
 }
 
 int CSeekingAlphaFrame::RefreshPeriod() const { return m_pRefresh->interval(); }
@@ -637,9 +601,7 @@ void CSeekingAlphaFrame::Rebuild()
 
 CRssFeedItem* CSeekingAlphaFrame::ItemAt(int row) const
 {
-    if (row < 0 || row >= m_pModel->rowCount())
-        return nullptr;
-    return reinterpret_cast<CRssFeedItem*>(m_pModel->item(row, 0)->data(kServiceItemRole).value<quintptr>());
+    return FeedItemAt(*m_pModel, row, kServiceItemRole);
 }
 
 void CSeekingAlphaFrame::AddRow(CRssFeedItem* item)
@@ -668,18 +630,8 @@ void CSeekingAlphaFrame::AddRow(CRssFeedItem* item)
 
 void CSeekingAlphaFrame::UpdateRow(int row)
 {
-    const CRssFeedItem* item = ItemAt(row);
-    if (!item)
-        return;
-    QFont f = m_pList->font();
-    if (!item->Read) {
-        if (m_nUnreadFont == 1)
-            f.setItalic(true);
-        else
-            f.setBold(true);
-    }
-    for (int c = 0; c < 4; ++c)
-        m_pModel->item(row, c)->setFont(f);
+    if (const CRssFeedItem* item = ItemAt(row))
+        ShowFeedReadState(*m_pModel, row, *item, m_pList->font(), m_nUnreadFont);
 }
 
 void CSeekingAlphaFrame::Sort()
@@ -689,18 +641,12 @@ void CSeekingAlphaFrame::Sort()
 
 void CSeekingAlphaFrame::MarkSelected(bool read)
 {
-    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
-        if (CRssFeedItem* item = ItemAt(i.row()); item && (read ? MarkRead(*item) : MarkUnread(*item)))
-            UpdateRow(i.row());
+    MarkSelectedItems(*m_pList, read, [this](int row) { return ItemAt(row); }, [this](int row) { UpdateRow(row); });
 }
 
 void CSeekingAlphaFrame::DeleteSelected()
 {
-    std::vector<int> rows;
-    for (const QModelIndex& i : m_pList->selectionModel()->selectedRows())
-        rows.push_back(i.row());
-    std::sort(rows.rbegin(), rows.rend());
-    for (int row : rows) {
+    for (int row : SelectedRowsLastFirst(*m_pList)) {
         CRssFeedItem* item = ItemAt(row);
         m_pModel->removeRow(row);
         if (item)

@@ -2,8 +2,7 @@
 // the service's articles about the symbol (or a set of them), refreshed from the feed addresses
 // of its item cache file; section "SeekingAlpha-%d".
 #pragma once
-#include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/frames/SectionClose.h"
+#include "FrontEnd/Zari/frames/SectionFrame.h"
 #include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 #include "FrontEnd/Zari/news/feeds/RssParse.h"
@@ -52,7 +51,7 @@ public:
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
 };
 
-class CSeekingAlphaFrame : public CBaseFrame, public CXMLHTTPEventCallBack, public tvl::news::INameListOwner {
+class CSeekingAlphaFrame : public tvl::frames::CSectionFrame, public CXMLHTTPEventCallBack, public tvl::news::INameListOwner {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 159;
@@ -66,9 +65,6 @@ public:
 
     void SetCaption(const std::string& text) override;
     void StartUp() override;
-    void CloseWindow() override;
-    void SaveAndClose(int number) override;
-    void SaveSettings(int number) override;
     void OnRequestComplete(const FeedResult& result, const std::string& key) override;
     // A symbol of the window's link group goes into the bar (an option's underlying, as its root).
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
@@ -109,7 +105,7 @@ public:
     const ServiceFilter& Filter() const { return m_Filter; }
 
 protected:
-    void closeEvent(class QCloseEvent* e) override;
+    void OnClosing() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -145,7 +141,6 @@ private:
     bool m_bMenu = true, m_bShowTitle = true;
     std::uint32_t m_nBack = 0, m_nText = 0;
     void ApplyListColours();
-    tvl::frames::CSectionClose m_Close{*this, "SeekingAlpha", m_strSection, [this](bool asTemplate) { WriteSettings(asTemplate); }};
 };
 
 } // namespace tvl::feeds

@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "FrontEnd/Zari/news/headlines/NewsListMenu.h"
 
+#include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
@@ -55,6 +57,10 @@
 
 namespace tvl::news {
 
+using tvl::frames::ProfileColourText;
+using tvl::frames::ProfileQColor;
+using tvl::frames::ReadProfileColour;
+
 std::string INewsShell::Today() const
 {
     const std::time_t now = std::time(nullptr);
@@ -75,26 +81,6 @@ QString NewsRes(int id, const char* fallback = "")
 {
     const std::string t = LoadResString(static_cast<unsigned>(id));
     return QString::fromStdString(t.empty() ? std::string(fallback) : t);
-}
-
-QColor Colour(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
-}
-
-std::uint32_t ReadColour(const std::string& sec, const char* key, const char* def, const std::string& file)
-{
-    int r = 0, g = 0, b = 0;
-    const std::string text = GetPrivateProfileString(sec.c_str(), key, def, file.c_str());
-    if (std::sscanf(text.c_str(), "%d %d %d", &r, &g, &b) != 3)
-        std::sscanf(def, "%d %d %d", &r, &g, &b);
-    return static_cast<std::uint32_t>(r & 255) | (static_cast<std::uint32_t>(g & 255) << 8) |
-           (static_cast<std::uint32_t>(b & 255) << 16);
-}
-
-std::string ColourText(std::uint32_t c)
-{
-    return std::to_string(c & 255) + " " + std::to_string((c >> 8) & 255) + " " + std::to_string((c >> 16) & 255);
 }
 
 // The section keeps a font as a point size, bold or not, and italic or not.
@@ -138,9 +124,9 @@ public:
             return {};
         const NewsRow& row = m_List.Rows()[r];
         if (role == Qt::ForegroundRole)
-            return Colour(m_Text);
+            return ProfileQColor(m_Text);
         if (role == Qt::BackgroundRole)
-            return Colour(row.Hot ? m_Hot : m_Back);
+            return ProfileQColor(row.Hot ? m_Hot : m_Back);
         if (role != Qt::DisplayRole)
             return {};
         switch (index.column()) {
@@ -244,10 +230,8 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
 
     BuildMenus();
     // A window shown without its title bar is moved and given its window menu by the headings.
-    m_pCaption = new CHeaderCaption(
-        *this, *m_pHeadlines->horizontalHeader(),
-        [this] { return std::vector<QMenu*>{m_pCommandsMenu, m_pSettingsMenu}; },
-        [this] { m_Shell.MainCommand(CHeaderCaption::kAppExit); });
+    m_pCaption = new CHeaderCaption(*this, *m_pHeadlines->horizontalHeader(), m_pCommandsMenu, m_pSettingsMenu,
+                                    [this] { m_Shell.MainCommand(CHeaderCaption::kAppExit); });
     LoadSettings();
     if (!m_bShowTitle)
         setWindowFlag(Qt::FramelessWindowHint, true);
@@ -264,9 +248,9 @@ CNewsFrame::~CNewsFrame() = default;
 void CNewsFrame::ApplyColours()
 {
     m_pHeadlines->setStyleSheet(QString("QTableView { background-color: %1; color: %2; }")
-                                    .arg(Colour(m_nBackColour).name(), Colour(m_nTextColour).name()));
+                                    .arg(ProfileQColor(m_nBackColour).name(), ProfileQColor(m_nTextColour).name()));
     m_pStory->setStyleSheet(QString("QTextBrowser { background-color: %1; color: %2; }")
-                                .arg(Colour(m_nStoryBack).name(), Colour(m_nStoryText).name()));
+                                .arg(ProfileQColor(m_nStoryBack).name(), ProfileQColor(m_nStoryText).name()));
     m_pModel->Reset();
 }
 
@@ -501,18 +485,14 @@ void CNewsFrame::LoadSettings()
     tvl::settings::LogFont lf;
     m_pHeadlines->setFont(m_Shell.ReadFont(sec, "News", lf) ? NewsFontOfLog(lf) : QApplication::font());
     m_pStory->setFont(m_Shell.ReadFont(sec, "Prev", lf) ? NewsFontOfLog(lf) : QApplication::font());
-    m_nBackColour = ReadColour(sec, "SkinNewsBack", "24 24 24", file);
-    m_nTextColour = ReadColour(sec, "SkinNewsText", "230 230 230", file);
-    m_nHotColour = ReadColour(sec, "SkinHotBack", "96 96 0", file);
-    m_nStoryBack = ReadColour(sec, "SkinArticleBack", "60 60 60", file);
-    m_nStoryText = ReadColour(sec, "SkinArticleText", "230 230 230", file);
+    m_nBackColour = ReadProfileColour(sec, "SkinNewsBack", "24 24 24", file);
+    m_nTextColour = ReadProfileColour(sec, "SkinNewsText", "230 230 230", file);
+    m_nHotColour = ReadProfileColour(sec, "SkinHotBack", "96 96 0", file);
+    m_nStoryBack = ReadProfileColour(sec, "SkinArticleBack", "60 60 60", file);
+    m_nStoryText = ReadProfileColour(sec, "SkinArticleText", "230 230 230", file);
     ApplyColours();
-    int l, t, r, b;
-    const std::string pos = GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str());
-    if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 && r > l && b > t)
-        PlaceWindow({l, t, r, b}, !templ || !m_Shell.OtherWindowOpen());
-    else
-        resize(650, 400);
+    tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str()),
+                                  !templ || !m_Shell.OtherWindowOpen(), 650, 400);
     const std::string bars = GetPrivateProfileString(sec.c_str(), "ControlBars", "", file.c_str());
     int v[4] = {1, 1, 0, 0};
     if (!bars.empty() && std::sscanf(bars.c_str(), "%d,%d,%d,%d", &v[0], &v[1], &v[2], &v[3]) >= 1) {
@@ -582,11 +562,11 @@ void CNewsFrame::WriteSettings(const std::string& sec)
             WritePrivateProfileString(target.c_str(), "ArticleSize", article.c_str(), file.c_str());
         }
     }
-    write("SkinNewsBack", ColourText(m_nBackColour));
-    write("SkinNewsText", ColourText(m_nTextColour));
-    write("SkinHotBack", ColourText(m_nHotColour));
-    write("SkinArticleBack", ColourText(m_nStoryBack));
-    write("SkinArticleText", ColourText(m_nStoryText));
+    write("SkinNewsBack", ProfileColourText(m_nBackColour));
+    write("SkinNewsText", ProfileColourText(m_nTextColour));
+    write("SkinHotBack", ProfileColourText(m_nHotColour));
+    write("SkinArticleBack", ProfileColourText(m_nStoryBack));
+    write("SkinArticleText", ProfileColourText(m_nStoryText));
     for (const char* old : {"ShowTitle", "ShowMenu", "ShowTool", "ShowStatus"})
         WritePrivateProfileString(sec.c_str(), old, nullptr, file.c_str());
 }
@@ -802,7 +782,7 @@ void CNewsFrame::ApplyStoryFormat()
     QTextCursor all(m_pStory->document());
     all.select(QTextCursor::Document);
     QTextCharFormat plain;
-    plain.setForeground(Colour(m_nStoryText));
+    plain.setForeground(ProfileQColor(m_nStoryText));
     plain.setFontWeight(QFont::Normal);
     all.mergeCharFormat(plain);
     const int at = m_pStory->toPlainText().indexOf("---");

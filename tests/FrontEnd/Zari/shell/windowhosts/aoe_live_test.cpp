@@ -20,6 +20,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/support/AliceDeskOrders.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/ClientLogIn.h"
@@ -75,26 +76,8 @@ struct AoeLive : tvltest::LiveZariTest {
         server.orderLog = (dir.path() / "orders.log").string();
         server.extraArgs = {"--users", dir.write("users.ini", kAoeUsers).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        [&] {
-            ASSERT_TRUE(alice.Connect(server.Cs()));
-            ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
-            COrderMsg o;
-            o.SetRequestKind(MsgReasons::Create);
-            o.Acct = "ALICE-1";
-            o.Sym = "MSFT";
-            o.Side = 'B';
-            o.Qty = 900;
-            o.PriceType = static_cast<int>(PriceTypes::Lmt);
-            o.LmtPrice = 900.0;
-            o.Tif = 'D';
-            o.Dest = "HARBOR";
-            o.TempId = "D1";
-            ASSERT_TRUE(alice.Send(o));
-            auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OrderUpdateMsg));
-            ASSERT_TRUE(added) << "alice's desk order was not taken";
-            aliceOrder = added->RecordId;
-        }();
-        ASSERT_GT(aliceOrder, 0);
+        aliceOrder = tvltest::LogInAliceWithDeskOrder(alice, server.Cs(), 900);
+        ASSERT_GT(aliceOrder, 0) << "alice's desk order was not taken";
         password = "boss-pw";
         extraArgs = {"/Pid:boss"};
         tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
@@ -168,8 +151,7 @@ struct AoeLive : tvltest::LiveZariTest {
 TEST_F(AoeLive, DraggedDeskOrdersGoOutAsThreeStrategyOrders)
 {
     // The desk shows alice's order; the trader cuts it into three staged pieces.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(PumpLive([&] { return desk->OrderView()->List().RowOf(aliceOrder) >= 0; }, 10000));
     bool split = false;
     QTimer::singleShot(0, [&] {

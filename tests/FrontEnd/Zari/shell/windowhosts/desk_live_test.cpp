@@ -20,6 +20,7 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/support/AliceDeskOrders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/HeaderArrow.h"
@@ -75,26 +76,8 @@ struct DeskLive : tvltest::LiveZariTest {
         needsCache = true;
         server.extraArgs = {"--users", dir.write("users.ini", users).string()};
         ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
-        [&] {
-            ASSERT_TRUE(alice.Connect(server.Cs()));
-            ASSERT_TRUE(tvltest::LogInClient(alice, "alice", "alice-pw"));
-            COrderMsg o;
-            o.SetRequestKind(MsgReasons::Create);
-            o.Acct = "ALICE-1";
-            o.Sym = "MSFT";
-            o.Side = 'B';
-            o.Qty = 1000;
-            o.PriceType = static_cast<int>(PriceTypes::Lmt);
-            o.LmtPrice = 900.0;   // through the market: only the desk keeps it from filling
-            o.Tif = 'D';
-            o.Dest = "HARBOR";
-            o.TempId = "D1";
-            ASSERT_TRUE(alice.Send(o));
-            auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OrderUpdateMsg));
-            ASSERT_TRUE(added) << "alice's desk order was not taken";
-            aliceOrder = added->RecordId;
-        }();
-        ASSERT_GT(aliceOrder, 0);
+        aliceOrder = tvltest::LogInAliceWithDeskOrder(alice, server.Cs(), 1000);
+        ASSERT_GT(aliceOrder, 0) << "alice's desk order was not taken";
         password = "boss-pw";
         extraArgs = {"/Pid:boss"};
         // The options region's quote server, for the option windows a desk order opens.
@@ -112,6 +95,15 @@ struct DeskLive : tvltest::LiveZariTest {
     }
 
     int DeskRow() const { return desk->OrderView()->List().RowOf(aliceOrder); }
+
+    // A desk window of width by height, shown, with alice's order on it; false when a step failed.
+    bool OpenDeskWithAlicesOrder(int width, int height)
+    {
+        if (!tvltest::OpenDeskWindow(frame, global, desk))
+            return false;
+        desk->resize(width, height);
+        return QTest::qWaitForWindowExposed(desk) && PumpLive([&] { return DeskRow() >= 0; }, 10000);
+    }
 
     // A right click on the desk order's row, as the mouse gives it, then the row menu's item.
     void RunRowCommand(unsigned command)
@@ -156,11 +148,7 @@ struct DeskLive : tvltest::LiveZariTest {
 
 TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941)) << "no enabled desk command in the menus";
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
-    desk->resize(900, 520);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(900, 520)) << "alice's desk order is not on the desk";
     QTableWidget* grid = desk->OrderView()->Grid();
     EXPECT_EQ(grid->item(DeskRow(), 3)->text(), "MSFT");
     EXPECT_EQ(grid->item(DeskRow(), 5)->text(), "ALICE-1");
@@ -322,19 +310,9 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
 {
     // A second desk order of alice's, for a smaller quantity.
     COrderMsg o;
-    o.SetRequestKind(MsgReasons::Create);
-    o.Acct = "ALICE-1";
-    o.Sym = "IBM";
-    o.Side = 'S';
-    o.Qty = 200;
-    o.PriceType = static_cast<int>(PriceTypes::Lmt);
-    o.LmtPrice = 1.0;
-    o.Tif = 'D';
-    o.Dest = "HARBOR";
-    o.TempId = "D2";
+    tvltest::SetAliceDeskOrder(o, "IBM", 'S', 200, 1.0, "D2");
     ASSERT_TRUE(alice.Send(o));
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(900, 520);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     QTableWidget* grid = desk->OrderView()->Grid();
@@ -388,8 +366,7 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
     EXPECT_EQ(answers.Count(), 0u) << "an empty filter has nothing to save";
 
     // A new desk opens unfiltered; Open Filter... brings the saved condition back.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     grid = desk->OrderView()->Grid();
     ASSERT_TRUE(PumpLive([&] { return shown().size() == 2; }, 10000));
@@ -457,11 +434,7 @@ void RunStageCommand(CDeskFrame* desk, int row, unsigned command, int column = 3
 // one edit, sends them from the stage, watches two fill and replaces and cancels the third.
 TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
-    desk->resize(1100, 620);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000)) << "alice's desk order is not on the desk";
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
     WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
         d.PiecesEdit()->setValue(3);
         d.accept();
@@ -580,11 +553,7 @@ TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
 // next desk opens as this one was closed.
 TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
-    desk->resize(1100, 620);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
     QAction* display = nullptr;
     for (QAction* menu : desk->menuBar()->actions())
         if (menu->menu())
@@ -637,8 +606,7 @@ TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
     answers.Clear();
     desk->close();
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     EXPECT_FALSE(desk->StageView()->Grid()->isColumnHidden(13));
     EXPECT_TRUE(desk->OrderView()->Grid()->isColumnHidden(8));
     EXPECT_EQ(desk->StageView()->DefaultAcct, "BOSS-1");
@@ -649,8 +617,7 @@ TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
 // "Open Level 1" on a desk order opens the order window on its symbol, and the desk takes the order.
 TEST_F(DeskLive, ALevelOneWindowOpensForADeskOrderWhichTheDeskTakes)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
     RunRowCommand(CDeskOrderView::ID_LEVEL1);
@@ -667,20 +634,11 @@ TEST_F(DeskLive, ALevelOneWindowOpensForADeskOrderWhichTheDeskTakes)
 // A piece the market refuses comes back to the desk and is staged again, ready to be corrected.
 TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
 {
+    // NX10 is refused at the market by its ten-second rule and taken by the desk.
     COrderMsg o;
-    o.SetRequestKind(MsgReasons::Create);
-    o.Acct = "ALICE-1";
-    o.Sym = "NX10";   // refused at the market by its ten-second rule, taken by the desk
-    o.Side = 'B';
-    o.Qty = 300;
-    o.PriceType = static_cast<int>(PriceTypes::Lmt);
-    o.LmtPrice = 20.0;
-    o.Tif = 'D';
-    o.Dest = "HARBOR";
-    o.TempId = "D3";
+    tvltest::SetAliceDeskOrder(o, "NX10", 'B', 300, 20.0, "D3");
     ASSERT_TRUE(alice.Send(o));
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(1100, 620);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     QTableWidget* orders = desk->OrderView()->Grid();
@@ -723,11 +681,7 @@ TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
 // quantity cell with the totals of the shown rows, then pieces deleted one and all.
 TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
-    desk->resize(1100, 620);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-    ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
     std::string batch;
     WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
         d.PiecesEdit()->setValue(2);
@@ -809,11 +763,7 @@ struct DeskKeysLive : DeskLive {
     {
         ASSERT_TRUE(ClickMenuCommand(frame, 32775)) << "no Level 1 command in the menus";
         ASSERT_TRUE(PumpLive([&] { return (l1 = OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }, 5000));
-        ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-        ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
-        desk->resize(1000, 560);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
-        ASSERT_TRUE(PumpLive([&] { return DeskRow() >= 0; }, 10000));
+        ASSERT_TRUE(OpenDeskWithAlicesOrder(1000, 560)) << "alice's desk order is not on the desk";
         l1->SetLinkGroup(1);
         desk->SetLinkGroup(1);
         ASSERT_TRUE(l1->LinkSymbol().empty());
@@ -876,23 +826,12 @@ struct DeskOptionsLive : DeskLive {
 TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
 {
     COrderMsg o;
-    o.SetRequestKind(MsgReasons::Create);
+    tvltest::SetAliceDeskOrder(o, "IBM 270115C00175000", 'B', 5, 1.25, "D4");
     o.Instrument = 'O';
-    o.Acct = "ALICE-1";
-    o.Sym = "IBM 270115C00175000";
-    o.Side = 'B';
-    o.Qty = 5;
-    o.PriceType = static_cast<int>(PriceTypes::Lmt);
-    o.LmtPrice = 1.25;
-    o.Tif = 'D';
-    o.Dest = "HARBOR";
-    o.TempId = "D4";
     ASSERT_TRUE(alice.Send(o));
-    auto added = tvltest::TestClient::As<COrderUpdateMsg>(alice.ReceiveType(MsgTypes::OptionsOrderUpdateMsg));
-    ASSERT_TRUE(added) << "alice's option desk order was not taken";
-    const int optionOrder = added->RecordId;
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    const int optionOrder = tvltest::TakenDeskOrder(alice, MsgTypes::OptionsOrderUpdateMsg);
+    ASSERT_GT(optionOrder, 0) << "alice's option desk order was not taken";
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     desk->resize(1000, 560);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     ASSERT_TRUE(PumpLive([&] { return desk->OrderView()->List().RowOf(optionOrder) >= 0; }, 10000))
@@ -946,8 +885,7 @@ TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
 // template); the headings' window menu still offers the switch, and turns the bar back on.
 TEST_F(DeskLive, AHiddenMenuBarStaysHiddenInTheNextDeskAndComesBackFromTheHeadingMenu)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     auto toggleOf = [](QMenuBar* bar) -> QAction* {
         for (QAction* menu : bar->actions())
@@ -965,8 +903,7 @@ TEST_F(DeskLive, AHiddenMenuBarStaysHiddenInTheNextDeskAndComesBackFromTheHeadin
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
     EXPECT_EQ(GetPrivateProfileString("Desk-0", "ControlBars", "", ".\\$TvlDef.ini"), "1,0,0,1");
 
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     EXPECT_FALSE(desk->menuBar()->isVisibleTo(desk)) << "the next desk shows the menu bar again";
     PumpLive([] { return false; }, 200);
@@ -1016,8 +953,7 @@ struct DeskLiteLive : DeskLive {
 // In market mode "L" the display dialog offers only DAY as the staging time in force.
 TEST_F(DeskLiteLive, TheDisplayDialogOffersOnlyDayInMarketModeL)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32941)) << "no enabled desk command in the menus";
-    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk)) << "no enabled desk command in the menus";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desk));
     std::vector<std::string> tifs;
     WithDialog<CDeskDisplayDlg>([&] { desk->RunCommand(CDeskFrame::ID_DISPLAY); }, [&](CDeskDisplayDlg& d) {
