@@ -70,8 +70,9 @@ struct SheetcastFromZari : tvltest::LiveZariTest {
 TEST_F(SheetcastFromZari, StartsSheetcastOnceAndACellShowsInLevelOne) {
     auto& peers = global.Peers();
     ASSERT_TRUE(PumpLive([&] { return !peers.StartedProcesses().empty(); }, 10000)) << "Zari started no Sheetcast";
-    // Sheetcast holds its lock once it runs; the Programs command then starts no second one.
-    ASSERT_TRUE(PumpLive([&] { return peers.IsQuoteServerAppRunning(); }, 20000)) << "Sheetcast did not come up";
+    // Sheetcast holds its lock once it runs; the Programs command then starts no second one. A
+    // sanitized program starting beside a full test batch has been seen to take over 20 s.
+    ASSERT_TRUE(PumpLive([&] { return peers.IsQuoteServerAppRunning(); }, 60000)) << "Sheetcast did not come up";
     ASSERT_TRUE(ClickMenuCommand(frame, 33140));
     QTest::qWait(1000);
     EXPECT_EQ(peers.StartedProcesses().size(), 1u);

@@ -191,11 +191,20 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     EXPECT_EQ(cache->m_lstTriggers[0].rfind(std::to_string(alert->AlertId) + ",", 0), 0u);
     EXPECT_NE(cache->m_lstTriggers[0].find(",IBM, live test, B "), std::string::npos) << cache->m_lstTriggers[0];
     CAlertLogRows* pane = alerts->Log()->Rows();
-    ASSERT_TRUE(PumpLive([&] { return pane->rowCount() >= 2; }, 5000));
-    EXPECT_EQ(pane->Row(0).Symbol, "IBM");
-    EXPECT_EQ(pane->Row(0).Message, "live test");
-    EXPECT_EQ(pane->Row(0).Values.rfind("B ", 0), 0u) << pane->Row(0).Values;
-    EXPECT_EQ(pane->Row(0).Time.size(), 8u);
+    // The scanner alert fires on the feed too, so its lines may stand among IBM's: IBM's newest is looked up.
+    auto ibmLines = [&] {
+        int n = 0;
+        for (int i = 0; i < pane->rowCount(); ++i)
+            n += pane->Row(i).Symbol == "IBM" ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(PumpLive([&] { return ibmLines() >= 2; }, 5000));
+    int ibm = 0;
+    while (pane->Row(ibm).Symbol != "IBM")
+        ++ibm;
+    EXPECT_EQ(pane->Row(ibm).Message, "live test");
+    EXPECT_EQ(pane->Row(ibm).Values.rfind("B ", 0), 0u) << pane->Row(ibm).Values;
+    EXPECT_EQ(pane->Row(ibm).Time.size(), 8u);
     tvltest::SaveScreenshot(popup, "live_alert_popup");
     tvltest::SaveScreenshot(alerts, "live_alerts_window");
 
