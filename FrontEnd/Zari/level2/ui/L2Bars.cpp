@@ -37,7 +37,13 @@ QString Css(std::uint32_t c) {
     return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// A bar's label that keeps the colours of the style sheet it was last given: the windows set their
+// The sheet of a bar's label that draws its own colours: its padding alone.
+const QString& PaddingSheet() {
+    static const QString sheet = QStringLiteral("QLabel{padding:%1px %2px;}").arg(kPadY).arg(kPadX);
+    return sheet;
+}
+
+// A bar's label that keeps its colours and the style sheet that says them: the windows set their
 // figures at every tick, and most ticks change a text but not its colours. Its sizes for a text are
 // kept by that text and everything else the label's size rule reads (so the windows of one symbol,
 // and a figure coming back to a text it showed, measure the text once), and are the label's own.
@@ -45,10 +51,19 @@ class CBarLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::uint32_t back = 0, fore = 0;
-    QString style;  // the sheet set for back and fore; empty before the first
+    QString style;  // the sheet of back and fore; empty before the first
 
     QSize sizeHint() const override { return Measured().first; }
     QSize minimumSizeHint() const override { return Measured().second; }
+    // A sheet is parsed and the label polished again each time one is set, which on a tick's colour
+    // change of every figure of every window costs more than the drawing: while the label draws its
+    // text itself (one plain line, not greyed) its sheet is its padding alone and its colours are
+    // its own; otherwise the label's own drawing reads them from the sheet of both.
+    void ApplySheet() {
+        const QString& want = OneLinePlainText(text()) && isEnabled() ? PaddingSheet() : style;
+        if (styleSheet() != want)
+            setStyleSheet(want);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -56,6 +71,8 @@ protected:
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
             fontKey_.clear();
         QLabel::changeEvent(e);
+        if (e->type() == QEvent::EnabledChange && !style.isEmpty())
+            ApplySheet();
     }
     // The style's polish clears the opaque mark; it is put back after every polish and style change.
     bool event(QEvent* e) override {
@@ -66,7 +83,9 @@ protected:
     }
 
 private:
-    bool OwnSheet() const { return !style.isEmpty() && styleSheet() == style; }
+    bool OwnSheet() const {
+        return !style.isEmpty() && (styleSheet() == PaddingSheet() || styleSheet() == style);
+    }
     bool OneLinePlainText(const QString& shown) const;
     int TextIndent(const QFontMetrics& fm) const;
     bool FrameIsItsPadding() const;
@@ -245,24 +264,35 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
     if (label->text() != shown)
         label->setText(shown);
     // A style sheet is parsed and the label polished again each time one is set: on every quote that
-    // costs the UI thread time and the style's caches memory, so only a change of colours sets it.
-    // A bar's own label remembers its colours, so an unchanged pair is not even formatted again.
+    // costs the UI thread time and the style's caches memory. A bar's own label keeps its colours
+    // beside its sheet (an unchanged pair is not even formatted again) and sets one only when its
+    // rule asks for another.
     auto* kept = dynamic_cast<CBarLabel*>(label);
-    if (kept != nullptr && kept->back == back && kept->fore == textColor && !kept->style.isEmpty() &&
-        label->styleSheet() == kept->style)
+    if (kept != nullptr && kept->back == back && kept->fore == textColor && !kept->style.isEmpty()) {
+        kept->ApplySheet();
         return;
+    }
     const QString style =
         QStringLiteral("QLabel{background:%1;color:%2;padding:%3px %4px;}").arg(Css(back), Css(textColor)).arg(kPadY).arg(kPadX);
-    if (kept != nullptr) {  // before the sheet: the label's style change reads them
-        kept->back = back;
-        kept->fore = textColor;
-        kept->style = style;
+    if (kept == nullptr) {
+        if (label->styleSheet() != style)
+            label->setStyleSheet(style);
+        return;
     }
-    if (label->styleSheet() != style)
-        label->setStyleSheet(style);
+    // Before the sheet: the label's style change reads them.
+    kept->back = back;
+    kept->fore = textColor;
+    kept->style = style;
+    kept->update();
+    kept->ApplySheet();
     // A sheet set before the label is first shown reaches it without a style change.
-    if (kept != nullptr)
-        kept->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    kept->setAttribute(Qt::WA_OpaquePaintEvent, true);
+}
+
+std::string LabelLookSheet(const QLabel* label) {
+    const auto* kept = dynamic_cast<const CBarLabel*>(label);
+    const bool own = kept != nullptr && !kept->style.isEmpty() && label->styleSheet() == PaddingSheet();
+    return (own ? kept->style : label->styleSheet()).toStdString();
 }
 
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {

@@ -16,6 +16,9 @@ class IL2BookHost;
 
 // Sets a label's text and colours (0x00BBGGRR).
 void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor);
+// The style sheet of a label's look, its colours and padding: a bar's label that draws its own text
+// keeps it beside a sheet of its padding alone.
+std::string LabelLookSheet(const QLabel* label);
 
 class CLevelOneDlgBar : public QWidget {
     Q_OBJECT

@@ -19,7 +19,7 @@ using namespace tvl::level2;
 
 namespace {
 
-std::string SheetOf(QLabel* l) { return l->styleSheet().toStdString(); }
+std::string SheetOf(QLabel* l) { return LabelLookSheet(l); }
 std::string Sheet(const char* back, const char* fore) {
     return std::string("QLabel{background:") + back + ";color:" + fore + ";padding:1px 3px;}";
 }
@@ -66,6 +66,33 @@ TEST(L2FigureLabels, ASheetSetFromOutsideIsPutBackByTheNextSameColours) {
     EXPECT_EQ(bar.Control(CBboDlgBar::kBidSize)->text().toStdString(), "300");
     bar.SetBidSizeChange(0, true);
     EXPECT_EQ(SheetOf(bar.Control(CBboDlgBar::kBidSize)), Sheet("#2d2d2d", "#e6e6e6"));
+}
+
+// A tick's colour change sets no sheet on a label that draws its own line of text (setting one
+// polishes the label again); a greyed label, which the label's own drawing shows, gets its colours'.
+TEST(L2FigureLabels, AColourChangeSetsNoSheetWhileTheLabelDrawsItsOwnText) {
+    struct StyleChanges : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::StyleChange ? 1 : 0;
+            return false;
+        }
+    } changes;
+    CLevelOneDlgBar bar;
+    bar.show();
+    bar.SetFigures(10.5, 0.25, 11, 9, 10, 1200, 'U', 2);
+    QLabel* last = bar.Figure(CLevelOneDlgBar::kLast);
+    last->installEventFilter(&changes);
+    const QString sheet = last->styleSheet();
+    for (char tick : {'D', 'U', '\0', 'D'})
+        bar.SetFigures(10.25, 0.25, 11, 9, 10, 1200, tick, 2);
+    EXPECT_EQ(changes.n, 0) << "a colour change polished the label again";
+    EXPECT_EQ(last->styleSheet(), sheet);
+    EXPECT_EQ(SheetOf(last), Sheet("#800000", "#ffffff"));
+    last->setEnabled(false);
+    EXPECT_EQ(last->styleSheet().toStdString(), Sheet("#800000", "#ffffff")) << "a greyed label draws with the sheet";
+    last->setEnabled(true);
+    EXPECT_EQ(last->styleSheet(), sheet);
 }
 
 TEST(L2FigureLabels, EachBarFindsItsLabelsByTheirControlIds) {
@@ -159,7 +186,7 @@ TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
 TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
     auto differing = [](QLabel* shown) {
         QLabel plain;
-        plain.setStyleSheet(shown->styleSheet());
+        plain.setStyleSheet(QString::fromStdString(LabelLookSheet(shown)));
         plain.setFont(shown->font());
         plain.setAlignment(shown->alignment());
         plain.setAutoFillBackground(true);

@@ -74,7 +74,7 @@ struct StatusBarTest : FrameFixture {
     }
     static std::string Style(QWidget* bar, int id) {
         auto* l = qobject_cast<QLabel*>(FindCtrl(bar, id));
-        return l == nullptr ? "" : l->styleSheet().toStdString();
+        return l == nullptr ? "" : tvl::level2::LabelLookSheet(l);
     }
 };
 
