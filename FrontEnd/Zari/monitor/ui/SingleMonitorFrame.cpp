@@ -40,6 +40,7 @@
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "gui/controls/HeaderCtrl.h"
+#include "gui/controls/SortArrow.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -787,15 +788,19 @@ void CSingleMonitorFrame::RefreshNow() {
     const int currentColumn = current.isValid() ? current.column() : 0;
     tableModel_->Refresh();
     shownItems_ = model_.Items();
+    // The heading shows the list's sort as the model holds it: after a click, a switch of list or
+    // a sort restored from the saved layout alike.
+    tvlgui::ShowSortArrow(view_->horizontalHeader(), model_.SortColumn, model_.SortAscending);
     QHeaderView* h = view_->horizontalHeader();
     const auto& cols = model_.Columns();
     for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
         const BuiltColumn& c = cols[static_cast<std::size_t>(i)];
         // Every heading shows whole, a filter's condition included; a column without a width of its
         // own also shows the texts of its rows on screen.
+        // The sort column's heading also makes room for its arrow.
         int fit = 0;
         if (c.id >= 0)
-            fit = h->fontMetrics().horizontalAdvance(QString::fromStdString(c.header)) + 16;
+            fit = h->fontMetrics().horizontalAdvance(QString::fromStdString(c.header)) + 16 + (i == model_.SortColumn ? 11 : 0);
         if (c.fitsContent && c.id >= 0) {
             const int shown = std::min(tableModel_->rowCount(), 200);
             for (int row = 0; row < shown; ++row)

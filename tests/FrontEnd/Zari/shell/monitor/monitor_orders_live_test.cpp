@@ -23,10 +23,12 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +190,19 @@ struct MonitorOrders : tvltest::LiveZariTest {
         QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &e);
     }
+
+    // The trader clicks the heading of a column; the heading's section.
+    int ClickHeading(int columnId)
+    {
+        monitor->RefreshNow();
+        const int section = monitor->Model().ColumnPosition(columnId);
+        EXPECT_GE(section, 0) << "the list shows no column " << columnId;
+        QHeaderView* header = monitor->View()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        monitor->RefreshNow();
+        return section;
+    }
 };
 
 } // namespace
@@ -261,6 +276,39 @@ TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInT
     EXPECT_TRUE(PumpLive([&] { return global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) == 1; }, 3000))
         << "only the Level 1 window should still watch MSFT";
     tvltest::SaveScreenshot(monitor, "monitor_orders_changed");
+}
+
+// A click on the quantity heading sorts the orders smallest first under an arrow pointing up; a
+// second click sorts them largest first under one pointing down.
+TEST_F(MonitorOrders, AHeadingClickedTwiceSortsBothWaysUnderItsArrow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int middle = SendBuy(200, bid - 0.60);
+    const int small = SendBuy(100, bid - 0.50);
+    const int large = SendBuy(300, bid - 0.70);
+    ASSERT_TRUE(middle > 0 && small > 0 && large > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(middle) >= 0 && RowOf(small) >= 0 && RowOf(large) >= 0; }));
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    monitor->RefreshNow();
+    // Sorted by a saved rule, the list draws its arrow over that column from the start.
+    const int opened = monitor->Model().SortColumn;
+    if (opened >= 0)
+        EXPECT_NE(tvltest::DrawnSortArrow(header, opened), 0) << "the list's own sort has no arrow";
+
+    const int qty = ClickHeading(6);
+    EXPECT_TRUE(RowOf(small) < RowOf(middle) && RowOf(middle) < RowOf(large))
+        << RowOf(small) << " " << RowOf(middle) << " " << RowOf(large);
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, qty), 1);
+    if (opened >= 0 && opened != qty)
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, opened), 0) << "the former sort column keeps its arrow";
+    tvltest::SaveScreenshot(monitor, "monitor_sorted_ascending");
+
+    ClickHeading(6);
+    EXPECT_TRUE(RowOf(large) < RowOf(middle) && RowOf(middle) < RowOf(small))
+        << RowOf(small) << " " << RowOf(middle) << " " << RowOf(large);
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, qty), -1);
+    tvltest::SaveScreenshot(monitor, "monitor_sorted_descending");
 }
 
 // A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
