@@ -155,6 +155,10 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
         resize(760, 360);
     }
     BuildUi();
+    // Today's date from the start: rows listed from what the session already holds come before any
+    // update does, and without it every order time would be painted as another day's.
+    live_->Today = DateOf(clock_);
+    delegate_->Today = live_->Today;
     ApplySettings();
     live_->RowChanged = [this](const void*) {
         if (view_ != nullptr)
