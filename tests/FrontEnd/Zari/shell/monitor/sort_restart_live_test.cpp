@@ -152,3 +152,49 @@ TEST_F(MonitorSortRestart, TheSortAndItsArrowComeBackWithTheMonitor)
             break;
     }
 }
+
+// The heading's own layout: a column dragged to another place and one widened by the trader come
+// back where and as wide as they were.
+TEST_F(MonitorSortRestart, MovedAndWidenedColumnsComeBackWithTheMonitor)
+{
+    constexpr int kSymbolColumn = 8, kPriceColumn = 9;
+    int symbolPlace = -1, priceWidth = 0;
+    for (int start = 0; start <= 1; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        CGlobal global;
+        CBaseApp app(global, true);
+        CMainFrame* frame = nullptr;
+        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ASSERT_FALSE(HasFatalFailure());
+        CSingleMonitorFrame* monitor = nullptr;
+        if (start == 0)
+            ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+        ASSERT_TRUE(PumpLive([&] { return (monitor = tvltest::OpenFrameOf<CSingleMonitorFrame>(global)) != nullptr; }));
+        monitor->RefreshNow();
+        QHeaderView* header = monitor->View()->horizontalHeader();
+        const int symbol = monitor->Model().ColumnPosition(kSymbolColumn);
+        const int price = monitor->Model().ColumnPosition(kPriceColumn);
+        ASSERT_TRUE(symbol >= 0 && price >= 0);
+        if (start == 0) {
+            header->moveSection(header->visualIndex(symbol), header->visualIndex(symbol) + 2);
+            header->resizeSection(price, header->sectionSize(price) + 40);
+            symbolPlace = header->visualIndex(symbol);
+            priceWidth = header->sectionSize(price);
+        } else {
+            // The symbol's column now stands at its place in the list's own order.
+            int shownBefore = 0;
+            for (int v = 0; v < header->count(); ++v)
+                if (header->logicalIndex(v) == symbol)
+                    shownBefore = v;
+            EXPECT_EQ(shownBefore, symbolPlace) << "the moved column is not where it was left";
+            EXPECT_EQ(header->sectionSize(price), priceWidth) << "the widened column is not as wide";
+            tvltest::SaveScreenshot(monitor, "monitor_columns_restored");
+        }
+        tvltest::ExitAnswerer exits{IDYES};
+        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
+        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+        app.ExitInstance(0);
+        if (HasFailure())
+            break;
+    }
+}
