@@ -457,13 +457,12 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
         {cmd::CancelGroupOrders, ""}, {cmd::CancelAcctOrders, ""}, {cmd::CreateOco, "Create OCO"},
         {cmd::CancelOco, "Dissolve OCO"}, {cmd::QuickFill, "Quick Fill..."}, {cmd::AdjustOrders, "Adjust Orders"},
         {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Maintenance"}, {cmd::Allocate, "Allocate..."},
-        {cmd::PriorDate, "Prior Date..."},
+        {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
     const Item tradeItems[] = {
         {cmd::ChangeSelectedTrades, "Change Selected Trades..."}, {cmd::OrderHistory, "Order History"},
-        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."},
+        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
-    (void)t;
     const bool orders = IsOrderList(model_.CurrentList);
     const bool manager = args_.shell != nullptr && args_.shell->IsManager();
     for (const Item& item : orders ? std::vector<Item>(std::begin(orderItems), std::end(orderItems))
@@ -474,7 +473,9 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
         if (item.id == cmd::Allocate && model_.CurrentList != kAllOrders)
             continue;
         const CommandState st = QueryCommand(item.id);
-        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : std::string(item.text)));
+        // "Filter on Cell" keeps the right-clicked cell's value as the filter's condition.
+        const std::string text = item.text != nullptr ? std::string(item.text) : t.ResString(7436);
+        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : text));
         a->setData(item.id);
         a->setEnabled(st.enabled);
         connect(a, &QAction::triggered, this, [this, id = item.id] { RunCommand(id); });

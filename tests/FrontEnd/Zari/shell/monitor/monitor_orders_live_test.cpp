@@ -88,6 +88,7 @@ void ClickMenuItem(QWidget* popup, unsigned command)
 struct MonitorOrders : tvltest::LiveZariTest {
     CLevelOneFrame* l1 = nullptr;
     CSingleMonitorFrame* monitor = nullptr;
+    std::string symbol = "MSFT"; // the Level 1 window's symbol, that SendBuy buys
 
     void SetUp() override
     {
@@ -132,7 +133,7 @@ struct MonitorOrders : tvltest::LiveZariTest {
         int recordId = 0;
         PumpLive([&] {
             for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-                if (o && o->Sym == "MSFT" && o->Qty == qty && std::abs(o->LmtPrice - limit) < 0.006 && (o->LvsQty > 0 || !rests))
+                if (o && o->Sym == symbol && o->Qty == qty && std::abs(o->LmtPrice - limit) < 0.006 && (o->LvsQty > 0 || !rests))
                     recordId = o->RecordId;
             return recordId > 0;
         });
@@ -309,6 +310,40 @@ TEST_F(MonitorOrders, AHeadingClickedTwiceSortsBothWaysUnderItsArrow)
         << RowOf(small) << " " << RowOf(middle) << " " << RowOf(large);
     EXPECT_EQ(tvltest::DrawnSortArrow(header, qty), -1);
     tvltest::SaveScreenshot(monitor, "monitor_sorted_descending");
+}
+
+// "Filter on cell" from the row menu of an MSFT order leaves the MSFT orders listed, and the
+// heading's "Clear Filter" brings back the others.
+TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int msft = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    // A Level 1 window of its own for IBM, in place of the MSFT one.
+    l1->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLevelOneFrame>(global) == nullptr; }));
+    symbol = "IBM";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    ASSERT_NE(l1 = OpenFrameOf<CLevelOneFrame>(global), nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    const int ibm = SendBuy(200, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_TRUE(msft > 0 && ibm > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(msft) >= 0 && RowOf(ibm) >= 0; }));
+
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterOnCell); });
+    RightClickRow(msft);
+    EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) < 0; }, 3000)) << "the IBM order is still listed";
+    EXPECT_GE(RowOf(msft), 0) << "the filter dropped the order it was made from";
+    tvltest::SaveScreenshot(monitor, "monitor_filtered_on_cell");
+
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    const int section = monitor->Model().ColumnPosition(8);
+    const QPoint at(header->sectionViewportPosition(section) + 5, header->height() / 2);
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterClear); });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &e);
+    EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) >= 0 && RowOf(msft) >= 0; }, 3000))
+        << "the cleared filter still hides an order";
 }
 
 // A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
