@@ -44,6 +44,7 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 
 #include <algorithm>
 #include <cmath>
@@ -344,6 +345,54 @@ TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt
     QApplication::sendEvent(header->viewport(), &e);
     EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) >= 0 && RowOf(msft) >= 0; }, 3000))
         << "the cleared filter still hides an order";
+}
+
+// A column the trader dragged to another place, and the sort with its arrow, stay as they were
+// when the settings sheet, opened from the row menu, is closed with OK.
+TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClosed)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    monitor->RefreshNow();
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    const int symbol = monitor->Model().ColumnPosition(8);
+    ASSERT_GE(symbol, 0);
+    header->moveSection(header->visualIndex(symbol), header->visualIndex(symbol) + 2);
+    const int place = header->visualIndex(symbol);
+    ClickHeading(6);
+    const std::string following = header->model()->headerData(header->logicalIndex(place + 1), Qt::Horizontal).toString().toStdString();
+
+    bool sheetSeen = false;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* sheet) {
+            sheetSeen = true;
+            auto* buttons = sheet->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        auto* m = qobject_cast<QMenu*>(menu);
+        for (QAction* a : m->actions())
+            if (a->text() == "Settings...") {
+                m->setActiveAction(a);
+                QTest::keyClick(m, Qt::Key_Return);
+                return;
+            }
+        m->hide();
+        ADD_FAILURE() << "no Settings... in the row menu";
+    });
+    QWidget* viewport = monitor->View()->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &e);
+    ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
+    monitor->RefreshNow();
+    const int now = monitor->Model().ColumnPosition(8);
+    ASSERT_GE(now, 0);
+    EXPECT_EQ(header->visualIndex(now), place) << "the moved column went back";
+    EXPECT_EQ(header->model()->headerData(header->logicalIndex(header->visualIndex(now) + 1), Qt::Horizontal).toString().toStdString(),
+              following);
+    EXPECT_EQ(monitor->Model().SortColumn, monitor->Model().ColumnPosition(6));
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, monitor->Model().ColumnPosition(6)), 1);
 }
 
 // A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
