@@ -395,6 +395,28 @@ TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClose
     EXPECT_EQ(tvltest::DrawnSortArrow(header, monitor->Model().ColumnPosition(6)), 1);
 }
 
+// "Replace Unchanged" from the row menu replaces the order at the server with its own quantity and
+// price; the row then shows it replaced, still open for all of it.
+TEST_F(MonitorOrders, ReplaceUnchangedFromTheRowMenuKeepsTheOrdersQuantityAndPrice)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const double limit = l1->Row().Quote->BidPrice - 0.50;
+    const int order = SendBuy(100, limit);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::ReplaceUnchanged); });
+    RightClickRow(order);
+    ASSERT_TRUE(PumpLive([&] { return Order(order) && Order(order)->Status == kStatusReplaced; }))
+        << "no replace reached the server; last box: " << answers.LastText();
+    EXPECT_EQ(Order(order)->Qty, 100);
+    EXPECT_EQ(Order(order)->LvsQty, 100);
+    EXPECT_NEAR(Order(order)->LmtPrice, limit, 0.006);
+    const tvl::monitor::CMonitorTextSource texts;
+    const COrderUpdateItem replaced = *Order(order);
+    EXPECT_TRUE(PumpLive([&] { return CellOnScreen(order, kStatusColumn) == texts.OrderStatusText(replaced); }, 3000))
+        << CellOnScreen(order, kStatusColumn);
+}
+
 // A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
 // trade allocation dialog with the server's trade of that order; a line for it goes out as the
 // allocation request, which the server refuses with a text the monitor shows.
