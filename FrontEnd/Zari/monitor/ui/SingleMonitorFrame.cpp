@@ -801,8 +801,7 @@ void CSingleMonitorFrame::RefreshNow() {
     for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
         const BuiltColumn& c = cols[static_cast<std::size_t>(i)];
         // Every heading shows whole, a filter's condition included; a column without a width of its
-        // own also shows the texts of its rows on screen.
-        // The sort column's heading also makes room for its arrow.
+        // own also shows the texts of its rows on screen; the sort column's makes room for its arrow.
         int fit = 0;
         if (c.id >= 0)
             fit = h->fontMetrics().horizontalAdvance(QString::fromStdString(c.header)) + 16 + (i == model_.SortColumn ? 11 : 0);

@@ -331,7 +331,12 @@ TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt
     ASSERT_TRUE(msft > 0 && ibm > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
     ASSERT_TRUE(PumpLive([&] { return RowOf(msft) >= 0 && RowOf(ibm) >= 0; }));
 
-    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterOnCell); });
+    WhenUp(ActivePopup, [](QWidget* menu) {
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == tvl::monitor::cmd::FilterOnCell)
+                EXPECT_EQ(a->text().toStdString(), "Filter on Cell");
+        ClickMenuItem(menu, tvl::monitor::cmd::FilterOnCell);
+    });
     RightClickRow(msft);
     EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) < 0; }, 3000)) << "the IBM order is still listed";
     EXPECT_GE(RowOf(msft), 0) << "the filter dropped the order it was made from";
