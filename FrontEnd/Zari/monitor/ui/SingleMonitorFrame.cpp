@@ -40,6 +40,7 @@
 #include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorCommandUi.h"
 #include "gui/controls/HeaderCtrl.h"
+#include "gui/controls/SortArrow.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorDelegate.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -154,6 +155,10 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
         resize(760, 360);
     }
     BuildUi();
+    // Today's date from the start: rows listed from what the session already holds come before any
+    // update does, and without it every order time would be painted as another day's.
+    live_->Today = DateOf(clock_);
+    delegate_->Today = live_->Today;
     ApplySettings();
     live_->RowChanged = [this](const void*) {
         if (view_ != nullptr)
@@ -452,13 +457,12 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
         {cmd::CancelGroupOrders, ""}, {cmd::CancelAcctOrders, ""}, {cmd::CreateOco, "Create OCO"},
         {cmd::CancelOco, "Dissolve OCO"}, {cmd::QuickFill, "Quick Fill..."}, {cmd::AdjustOrders, "Adjust Orders"},
         {cmd::OrderHistory, "Order History"}, {cmd::Maintenance, "Maintenance"}, {cmd::Allocate, "Allocate..."},
-        {cmd::PriorDate, "Prior Date..."},
+        {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
     const Item tradeItems[] = {
         {cmd::ChangeSelectedTrades, "Change Selected Trades..."}, {cmd::OrderHistory, "Order History"},
-        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."},
+        {cmd::Maintenance, "Maintenance"}, {cmd::PriorDate, "Prior Date..."}, {cmd::FilterOnCell, nullptr},
     };
-    (void)t;
     const bool orders = IsOrderList(model_.CurrentList);
     const bool manager = args_.shell != nullptr && args_.shell->IsManager();
     for (const Item& item : orders ? std::vector<Item>(std::begin(orderItems), std::end(orderItems))
@@ -469,7 +473,9 @@ void CSingleMonitorFrame::AddCommandItems(QMenu& menu) {
         if (item.id == cmd::Allocate && model_.CurrentList != kAllOrders)
             continue;
         const CommandState st = QueryCommand(item.id);
-        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : std::string(item.text)));
+        // "Filter on Cell" keeps the right-clicked cell's value as the filter's condition.
+        const std::string text = item.text != nullptr ? std::string(item.text) : t.ResString(7436);
+        QAction* a = menu.addAction(QString::fromStdString(st.text ? *st.text : text));
         a->setData(item.id);
         a->setEnabled(st.enabled);
         connect(a, &QAction::triggered, this, [this, id = item.id] { RunCommand(id); });
@@ -787,15 +793,18 @@ void CSingleMonitorFrame::RefreshNow() {
     const int currentColumn = current.isValid() ? current.column() : 0;
     tableModel_->Refresh();
     shownItems_ = model_.Items();
+    // The heading shows the list's sort as the model holds it: after a click, a switch of list or
+    // a sort restored from the saved layout alike.
+    tvlgui::ShowSortArrow(view_->horizontalHeader(), model_.SortColumn, model_.SortAscending);
     QHeaderView* h = view_->horizontalHeader();
     const auto& cols = model_.Columns();
     for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
         const BuiltColumn& c = cols[static_cast<std::size_t>(i)];
         // Every heading shows whole, a filter's condition included; a column without a width of its
-        // own also shows the texts of its rows on screen.
+        // own also shows the texts of its rows on screen; the sort column's makes room for its arrow.
         int fit = 0;
         if (c.id >= 0)
-            fit = h->fontMetrics().horizontalAdvance(QString::fromStdString(c.header)) + 16;
+            fit = h->fontMetrics().horizontalAdvance(QString::fromStdString(c.header)) + 16 + (i == model_.SortColumn ? 11 : 0);
         if (c.fitsContent && c.id >= 0) {
             const int shown = std::min(tableModel_->rowCount(), 200);
             for (int row = 0; row < shown; ++row)

@@ -23,10 +23,12 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
+#include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +44,7 @@
 
 #include <QDateEdit>
 #include <QDialog>
+#include <QDialogButtonBox>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +89,7 @@ void ClickMenuItem(QWidget* popup, unsigned command)
 struct MonitorOrders : tvltest::LiveZariTest {
     CLevelOneFrame* l1 = nullptr;
     CSingleMonitorFrame* monitor = nullptr;
+    std::string symbol = "MSFT"; // the Level 1 window's symbol, that SendBuy buys
 
     void SetUp() override
     {
@@ -130,7 +134,7 @@ struct MonitorOrders : tvltest::LiveZariTest {
         int recordId = 0;
         PumpLive([&] {
             for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-                if (o && o->Sym == "MSFT" && o->Qty == qty && std::abs(o->LmtPrice - limit) < 0.006 && (o->LvsQty > 0 || !rests))
+                if (o && o->Sym == symbol && o->Qty == qty && std::abs(o->LmtPrice - limit) < 0.006 && (o->LvsQty > 0 || !rests))
                     recordId = o->RecordId;
             return recordId > 0;
         });
@@ -187,6 +191,19 @@ struct MonitorOrders : tvltest::LiveZariTest {
         QWidget* viewport = monitor->View()->viewport();
         QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &e);
+    }
+
+    // The trader clicks the heading of a column; the heading's section.
+    int ClickHeading(int columnId)
+    {
+        monitor->RefreshNow();
+        const int section = monitor->Model().ColumnPosition(columnId);
+        EXPECT_GE(section, 0) << "the list shows no column " << columnId;
+        QHeaderView* header = monitor->View()->horizontalHeader();
+        const QPoint at(header->sectionViewportPosition(section) + header->sectionSize(section) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+        monitor->RefreshNow();
+        return section;
     }
 };
 
@@ -261,6 +278,148 @@ TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInT
     EXPECT_TRUE(PumpLive([&] { return global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) == 1; }, 3000))
         << "only the Level 1 window should still watch MSFT";
     tvltest::SaveScreenshot(monitor, "monitor_orders_changed");
+}
+
+// A click on the quantity heading sorts the orders smallest first under an arrow pointing up; a
+// second click sorts them largest first under one pointing down.
+TEST_F(MonitorOrders, AHeadingClickedTwiceSortsBothWaysUnderItsArrow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const double bid = l1->Row().Quote->BidPrice;
+    const int middle = SendBuy(200, bid - 0.60);
+    const int small = SendBuy(100, bid - 0.50);
+    const int large = SendBuy(300, bid - 0.70);
+    ASSERT_TRUE(middle > 0 && small > 0 && large > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(middle) >= 0 && RowOf(small) >= 0 && RowOf(large) >= 0; }));
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    monitor->RefreshNow();
+    // Sorted by a saved rule, the list draws its arrow over that column from the start.
+    const int opened = monitor->Model().SortColumn;
+    if (opened >= 0)
+        EXPECT_NE(tvltest::DrawnSortArrow(header, opened), 0) << "the list's own sort has no arrow";
+
+    const int qty = ClickHeading(6);
+    EXPECT_TRUE(RowOf(small) < RowOf(middle) && RowOf(middle) < RowOf(large))
+        << RowOf(small) << " " << RowOf(middle) << " " << RowOf(large);
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, qty), 1);
+    if (opened >= 0 && opened != qty)
+        EXPECT_EQ(tvltest::DrawnSortArrow(header, opened), 0) << "the former sort column keeps its arrow";
+    tvltest::SaveScreenshot(monitor, "monitor_sorted_ascending");
+
+    ClickHeading(6);
+    EXPECT_TRUE(RowOf(large) < RowOf(middle) && RowOf(middle) < RowOf(small))
+        << RowOf(small) << " " << RowOf(middle) << " " << RowOf(large);
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, qty), -1);
+    tvltest::SaveScreenshot(monitor, "monitor_sorted_descending");
+}
+
+// "Filter on cell" from the row menu of an MSFT order leaves the MSFT orders listed, and the
+// heading's "Clear Filter" brings back the others.
+TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int msft = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    // A Level 1 window of its own for IBM, in place of the MSFT one.
+    l1->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLevelOneFrame>(global) == nullptr; }));
+    symbol = "IBM";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    ASSERT_NE(l1 = OpenFrameOf<CLevelOneFrame>(global), nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    const int ibm = SendBuy(200, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_TRUE(msft > 0 && ibm > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(msft) >= 0 && RowOf(ibm) >= 0; }));
+
+    WhenUp(ActivePopup, [](QWidget* menu) {
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == tvl::monitor::cmd::FilterOnCell)
+                EXPECT_EQ(a->text().toStdString(), "Filter on Cell");
+        ClickMenuItem(menu, tvl::monitor::cmd::FilterOnCell);
+    });
+    RightClickRow(msft);
+    EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) < 0; }, 3000)) << "the IBM order is still listed";
+    EXPECT_GE(RowOf(msft), 0) << "the filter dropped the order it was made from";
+    tvltest::SaveScreenshot(monitor, "monitor_filtered_on_cell");
+
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    const int section = monitor->Model().ColumnPosition(8);
+    const QPoint at(header->sectionViewportPosition(section) + 5, header->height() / 2);
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterClear); });
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &e);
+    EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) >= 0 && RowOf(msft) >= 0; }, 3000))
+        << "the cleared filter still hides an order";
+}
+
+// A column the trader dragged to another place, and the sort with its arrow, stay as they were
+// when the settings sheet, opened from the row menu, is closed with OK.
+TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClosed)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    monitor->RefreshNow();
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    const int symbol = monitor->Model().ColumnPosition(8);
+    ASSERT_GE(symbol, 0);
+    header->moveSection(header->visualIndex(symbol), header->visualIndex(symbol) + 2);
+    const int place = header->visualIndex(symbol);
+    ClickHeading(6);
+    const std::string following = header->model()->headerData(header->logicalIndex(place + 1), Qt::Horizontal).toString().toStdString();
+
+    bool sheetSeen = false;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* sheet) {
+            sheetSeen = true;
+            auto* buttons = sheet->findChild<QDialogButtonBox*>();
+            ASSERT_NE(buttons, nullptr);
+            QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        auto* m = qobject_cast<QMenu*>(menu);
+        for (QAction* a : m->actions())
+            if (a->text() == "Settings...") {
+                m->setActiveAction(a);
+                QTest::keyClick(m, Qt::Key_Return);
+                return;
+            }
+        m->hide();
+        ADD_FAILURE() << "no Settings... in the row menu";
+    });
+    QWidget* viewport = monitor->View()->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &e);
+    ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
+    monitor->RefreshNow();
+    const int now = monitor->Model().ColumnPosition(8);
+    ASSERT_GE(now, 0);
+    EXPECT_EQ(header->visualIndex(now), place) << "the moved column went back";
+    EXPECT_EQ(header->model()->headerData(header->logicalIndex(header->visualIndex(now) + 1), Qt::Horizontal).toString().toStdString(),
+              following);
+    EXPECT_EQ(monitor->Model().SortColumn, monitor->Model().ColumnPosition(6));
+    EXPECT_EQ(tvltest::DrawnSortArrow(header, monitor->Model().ColumnPosition(6)), 1);
+}
+
+// "Replace Unchanged" from the row menu replaces the order at the server with its own quantity and
+// price; the row then shows it replaced, still open for all of it.
+TEST_F(MonitorOrders, ReplaceUnchangedFromTheRowMenuKeepsTheOrdersQuantityAndPrice)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const double limit = l1->Row().Quote->BidPrice - 0.50;
+    const int order = SendBuy(100, limit);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::ReplaceUnchanged); });
+    RightClickRow(order);
+    ASSERT_TRUE(PumpLive([&] { return Order(order) && Order(order)->Status == kStatusReplaced; }))
+        << "no replace reached the server; last box: " << answers.LastText();
+    EXPECT_EQ(Order(order)->Qty, 100);
+    EXPECT_EQ(Order(order)->LvsQty, 100);
+    EXPECT_NEAR(Order(order)->LmtPrice, limit, 0.006);
+    const tvl::monitor::CMonitorTextSource texts;
+    const COrderUpdateItem replaced = *Order(order);
+    EXPECT_TRUE(PumpLive([&] { return CellOnScreen(order, kStatusColumn) == texts.OrderStatusText(replaced); }, 3000))
+        << CellOnScreen(order, kStatusColumn);
 }
 
 // A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the
