@@ -6,10 +6,27 @@
 #include "addons/shared/VbText.h"
 
 #include <algorithm>
+#include <ctime>
+#include <string>
 
 namespace tvl::bundlex {
 
 namespace {
+
+// A replacement's ledger line is dated the day its trade number was drawn from (the day the numbers
+// are counted by, "yyyymmdd"), at the time of day it is written: a replacement sent across midnight
+// is found again among that day's numbers.
+std::tm LedgerStamp(const std::string& ymd) {
+    const std::time_t t = std::time(nullptr);
+    std::tm now{};
+    localtime_r(&t, &now);
+    if (ymd.size() == 8 && std::all_of(ymd.begin(), ymd.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        now.tm_year = std::stoi(ymd.substr(0, 4)) - 1900;
+        now.tm_mon = std::stoi(ymd.substr(4, 2)) - 1;
+        now.tm_mday = std::stoi(ymd.substr(6, 2));
+    }
+    return now;
+}
 
 std::string LedgerDate(const std::string& ymd) {
     return ymd.size() == 8 ? ymd.substr(0, 4) + "-" + ymd.substr(4, 2) + "-" + ymd.substr(6, 2) : ymd;
@@ -242,7 +259,7 @@ void BasketModify::OnModifyOrderSend(BasketDb& db, double fChangeToMod, const st
         cancels_.CancelOrder(account, 0, strClOrderId);
     try {
         db.AddOrderToDb(clOrdId, nBasketSeq, acct, row->sym, row->side, order->get_Dest(), static_cast<float>(lmt),
-                        order->get_Qty(), row->basketName, tif);
+                        order->get_Qty(), row->basketName, tif, LedgerStamp(todayYmd));
     } catch (const addons::AddonError& e) {
         ask_.Warn(e.Text(), "Database Error.");
     }
