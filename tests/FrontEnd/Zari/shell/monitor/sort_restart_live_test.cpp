@@ -74,10 +74,27 @@ void ClickHeading(CSingleMonitorFrame* monitor, int columnId)
     monitor->RefreshNow();
 }
 
+// One start of Zari: its program state, its application and its main window.
+struct ZariRun {
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+};
+
 struct MonitorSortRestart : ::testing::Test {
     tvltest::TempWorkDir dir;
     tvltest::TestServerProcess server;
     MessageBoxAnswerer answers{IDYES};
+    // Zari's own start-up, logged in as the bundled user; the caller checks for a fatal failure.
+    void Start(ZariRun& run) { tvltest::StartLoggedIn(run.app, run.global, server, "demo", true, run.frame); }
+    // Zari left by its Exit command, as the trader leaves it, so the layout is saved.
+    void Exit(ZariRun& run)
+    {
+        tvltest::ExitAnswerer exits{IDYES};
+        ASSERT_TRUE(ClickMenuCommand(run.frame, kExitCommand));
+        ASSERT_TRUE(PumpLive([&] { return !run.frame->isVisible(); })) << "Zari did not close";
+        run.app.ExitInstance(0);
+    }
     void SetUp() override
     {
         // The trader keeps the monitor's sort ("SaveSort"); the layout is saved at every exit.
@@ -95,10 +112,10 @@ TEST_F(MonitorSortRestart, TheSortAndItsArrowComeBackWithTheMonitor)
     const std::vector<int> largestFirst = {300, 200, 100};
     for (int start = 0; start <= 1; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
-        CGlobal global;
-        CBaseApp app(global, true);
-        CMainFrame* frame = nullptr;
-        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ZariRun run;
+        CGlobal& global = run.global;
+        CMainFrame*& frame = run.frame;
+        Start(run);
         ASSERT_FALSE(HasFatalFailure());
         CSingleMonitorFrame* monitor = nullptr;
         if (start == 0) {
@@ -144,10 +161,7 @@ TEST_F(MonitorSortRestart, TheSortAndItsArrowComeBackWithTheMonitor)
             EXPECT_EQ(tvltest::DrawnSortArrow(header, monitor->Model().ColumnPosition(kQtyColumn)), 1);
         }
 
-        tvltest::ExitAnswerer exits{IDYES};
-        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
-        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
-        app.ExitInstance(0);
+        Exit(run);
         if (HasFailure())
             break;
     }
@@ -161,10 +175,10 @@ TEST_F(MonitorSortRestart, MovedAndWidenedColumnsComeBackWithTheMonitor)
     int symbolPlace = -1, priceWidth = 0;
     for (int start = 0; start <= 1; ++start) {
         SCOPED_TRACE("start " + std::to_string(start));
-        CGlobal global;
-        CBaseApp app(global, true);
-        CMainFrame* frame = nullptr;
-        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ZariRun run;
+        CGlobal& global = run.global;
+        CMainFrame*& frame = run.frame;
+        Start(run);
         ASSERT_FALSE(HasFatalFailure());
         CSingleMonitorFrame* monitor = nullptr;
         if (start == 0)
@@ -190,10 +204,7 @@ TEST_F(MonitorSortRestart, MovedAndWidenedColumnsComeBackWithTheMonitor)
             EXPECT_EQ(header->sectionSize(price), priceWidth) << "the widened column is not as wide";
             tvltest::SaveScreenshot(monitor, "monitor_columns_restored");
         }
-        tvltest::ExitAnswerer exits{IDYES};
-        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
-        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
-        app.ExitInstance(0);
+        Exit(run);
         if (HasFailure())
             break;
     }
