@@ -27,6 +27,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -144,15 +145,24 @@ struct DelayHistogram {
 // What the measurement hangs on the session: the quotes dispatched on the UI thread, the arrival
 // stamps each window has yet to paint, and the frames kept for the floor.
 struct Probe : QObject {
-    std::unordered_map<std::string, std::vector<QWidget*>> windowsOf;  // quote key's symbol -> windows
-    std::unordered_map<QWidget*, std::vector<std::int64_t>> pending;
+    // Symbols looked up by a view of the quote key's front, so a dispatched quote allocates nothing
+    // for the measurement (its cost is counted in Zari's CPU).
+    struct ViewHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using SymbolSet = std::unordered_set<std::string, ViewHash, std::equal_to<>>;
+    using Stamps = std::vector<std::int64_t>;
+    // quote key's symbol -> the arrival stamps each of its windows has yet to paint
+    std::unordered_map<std::string, std::vector<Stamps*>, ViewHash, std::equal_to<>> windowsOf;
+    std::unordered_map<QWidget*, Stamps> pending;
     DelayHistogram delays;      // socket read to the window's repaint
     std::unordered_map<QWidget*, int> kindOf;  // window -> 0 Level 1, 1 Level 2, 2 ladder
     std::array<DelayHistogram, 3> delaysByKind;  // the same, by the window's kind
     DelayHistogram dispatched;  // socket read to the cache and the windows' models updated
     std::uint64_t quotes = 0;
     std::vector<std::string> kept;  // raw quote frames for the floor
-    std::unordered_set<std::string> seen;  // the symbols quotes came for
+    SymbolSet seen;  // the symbols quotes came for
     std::size_t keep = 0;
 
     static Probe* current;
@@ -166,14 +176,15 @@ struct Probe : QObject {
         p->dispatched.Add(tvl::comms::ArrivalNowNs() - arrivedNs);
         if (p->kept.size() < p->keep)
             p->kept.emplace_back(msg.RawView());
-        const std::string& key = msg.Object;
-        const std::string sym = key.substr(0, key.find('@'));
-        p->seen.insert(sym);
+        const std::string_view key = msg.Object;
+        const std::string_view sym = key.substr(0, key.find('@'));
+        if (p->seen.find(sym) == p->seen.end())
+            p->seen.emplace(sym);
         auto it = p->windowsOf.find(sym);
         if (it == p->windowsOf.end())
             return;
-        for (QWidget* w : it->second)
-            p->pending[w].push_back(arrivedNs);
+        for (Stamps* stamps : it->second)
+            stamps->push_back(arrivedNs);
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
@@ -304,7 +315,7 @@ struct Session {
             w->resize(420, 360);
             TypeSymbol(box, sym.c_str());
             windows.push_back(w);
-            probe.windowsOf[sym].push_back(w);
+            probe.windowsOf[sym].push_back(&probe.pending[w]);
             probe.kindOf[w] = i % 3;
             QApplication::processEvents();
         }
