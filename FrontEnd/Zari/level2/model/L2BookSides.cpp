@@ -890,8 +890,12 @@ bool CL2BookSides::IsEcnMaker(const std::string& maker) const {
 }
 
 bool CL2BookSides::IsSpecificEcn(const std::string& maker) const {
-    for (const std::string key : {symbol.symbol, std::string("*")}) {
-        auto it = settings_.SpecEcns.find(key);
+    // Asked for every new book line: the two keys are looked up as they are, not copied.
+    static const std::string kAnySymbol = "*";
+    if (settings_.SpecEcns.empty())
+        return false;
+    for (const std::string* key : {&symbol.symbol, &kAnySymbol}) {
+        auto it = settings_.SpecEcns.find(*key);
         if (it != settings_.SpecEcns.end() && std::find(it->second.begin(), it->second.end(), maker) != it->second.end())
             return true;
     }
