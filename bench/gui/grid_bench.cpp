@@ -1,7 +1,9 @@
 // Grid repaint costs: a full repaint of a 40-row by 12-column visible area, and 1,000 cell updates
-// followed by one repaint, on a grid of 100,000 rows scrolled to its middle.
+// followed by one repaint, on a grid of 100,000 rows scrolled to its middle; and the text cache at
+// its bound, where a paint's texts are drawn again while new texts keep coming.
 #include <memory>
 #include <random>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include <QPainter>
 
 #include "gui/grid/GridCtrl.h"
+#include "gui/grid/GridTextCache.h"
 
 namespace {
 
@@ -86,4 +89,32 @@ void BM_Grid1000UpdatesThenRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_Grid1000UpdatesThenRepaint)->Unit(benchmark::kMicrosecond);
 
+} // namespace
+
+namespace {
+// Each round takes 1,500 texts a paint keeps showing and 40 it never showed before (new prices,
+// sizes and times): past the cache's bound, what the kept texts cost.
+void BM_TextCacheSteadyTextsAmongNewOnes(benchmark::State& state)
+{
+    App();
+    CGridTextCache& cache = CGridTextCache::Instance();
+    cache.Clear();
+    QImage img(20, 20, QImage::Format_RGB32);
+    QPainter p(&img);
+    CGridTextCache::Target t;
+    CGridTextCache::TargetOf(&p, &t);
+    const int font = cache.FontId(p.font(), t);
+    std::vector<QString> steady;
+    for (int i = 0; i < 1500; ++i)
+        steady.push_back(QString::number(100.0 + i / 100.0, 'f', 2));
+    int fresh = 0;
+    for (auto _ : state) {
+        for (const QString& text : steady)
+            benchmark::DoNotOptimize(&cache.Get(font, text, qRgb(255, 255, 0), qRgb(0, 0, 0), t));
+        for (int i = 0; i < 40; ++i)
+            benchmark::DoNotOptimize(&cache.Get(font, QString::number(1000000 + fresh++), qRgb(255, 255, 0), qRgb(0, 0, 0), t));
+    }
+    cache.Clear();
+}
+BENCHMARK(BM_TextCacheSteadyTextsAmongNewOnes)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,5 +1,6 @@
 // Cost of the depth book: 10,000 book updates into the sides and one fill of both grids, the same
-// followed by the repaint of both grids, and the same updates into sorted std::map sides. The number
+// followed by the repaint of both grids, a tick of an unchanged book, and the same updates into
+// sorted std::map sides. The number
 // of makers quoting (--makers=40,200) sets how deep the sides grow (the rows_per_side counter).
 #include <map>
 #include <random>
@@ -118,6 +119,23 @@ void BM_SidesUpdatesFillAndRepaint(benchmark::State& state) {
 tvl::bench::Deferred sidesRepaint([] {
     tvl::bench::RegisterSized("BM_SidesUpdatesFillAndRepaint", BM_SidesUpdatesFillAndRepaint, "makers", {40, 200})
         ->Unit(benchmark::kMillisecond);
+});
+
+// One fast tick of a window whose book did not change: both grids filled and every shown row's
+// look taken and compared with what it showed (no row repainted).
+void BM_SteadyBookTick(benchmark::State& state) {
+    App();
+    Host host;
+    CLevelTwoView view(host);
+    view.resize(460, 900);
+    view.SetUpGrids();
+    Replay(view.Book(), static_cast<int>(state.range(0)));
+    view.FullRedraw();
+    for (auto _ : state)
+        view.RedrawChangedRows();
+}
+tvl::bench::Deferred steadyTick([] {
+    tvl::bench::RegisterSized("BM_SteadyBookTick", BM_SteadyBookTick, "makers", {40, 200})->Unit(benchmark::kMicrosecond);
 });
 
 // The baseline: each side a std::map from (price, arrival) to the line, with a key map beside it.

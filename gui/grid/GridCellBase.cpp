@@ -32,6 +32,17 @@ void FillRect(QPainter* p, const QRect& r, COLORREF c)
     if (r.width() > 0 && r.height() > 0)
         p->fillRect(r, ToQColor(c));
 }
+// The text pen of a colour: one kept pen per thread, made again only for another colour, since a pen
+// made from a colour allocates and every cell of every paint sets one (an equal pen costs the
+// painter a comparison alone).
+void SetTextPen(QPainter* p, COLORREF c)
+{
+    thread_local QPen pen;
+    const QColor colour = ToQColor(c);
+    if (pen.color() != colour)
+        pen = QPen(colour);
+    p->setPen(pen);
+}
 // One-pixel frame around an inclusive rectangle.
 void FrameRect(QPainter* p, const QRect& r, COLORREF c)
 {
@@ -138,7 +149,7 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
                && grid->GetDefaultCell(false, false)->GetBackClr() == backClr) {
         under = backClr; // the grid has just filled its cell area with the default cell's colour
     }
-    pDC->setPen(ToQColor(textClr));
+    SetTextPen(pDC, textClr);
 
     if (IsFixed()) {
         if (IsFixedRow()) {
@@ -152,7 +163,7 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
             FrameRect(pDC, fr, grid->GetGridLineColor());
         }
         rect.adjust(1, 1, -1, -1);
-        pDC->setPen(ToQColor(textClr));
+        SetTextPen(pDC, textClr);
     }
     if (bSelectFont)
         pDC->setFont(GetFontObject());

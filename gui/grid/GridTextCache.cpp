@@ -59,8 +59,12 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
     auto it = entries_.constFind(key);
     if (it != entries_.cend())
         return *it;
-    if (entries_.size() >= kMaxEntries)
-        entries_.clear();
+    auto old = older_.find(key);
+    if (old != older_.end()) {
+        Entry kept = std::move(*old);
+        older_.erase(old);
+        return *NewerInsert(std::move(key), std::move(kept));
+    }
 
     // Drawn as the cell would draw it, on a canvas wide enough for any overhang, then cut to the
     // pixels that differ from the background.
@@ -84,10 +88,11 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
         q.drawText(QPoint(-canvas.left(), -canvas.top()), text);
     }
     const QRgb bg = img.pixel(0, 0);
-    int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < img.height(); ++y) {
+    const int w = img.width(), h = img.height();
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             if (line[x] != bg) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
@@ -103,12 +108,22 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
         e.pixels = img.copy(used);
         e.box = used.translated(canvas.topLeft());
     }
-    return *entries_.insert(key, std::move(e));
+    return *NewerInsert(std::move(key), std::move(e));
+}
+
+QHash<CGridTextCache::Key, CGridTextCache::Entry>::iterator CGridTextCache::NewerInsert(Key key, Entry e)
+{
+    if (entries_.size() >= kMaxEntries / 2) {
+        older_ = std::move(entries_);
+        entries_ = {};
+    }
+    return entries_.insert(std::move(key), std::move(e));
 }
 
 void CGridTextCache::Clear()
 {
     entries_.clear();
+    older_.clear();
     fonts_.clear();
     lastFont_ = -1;
 }

@@ -50,10 +50,13 @@ public:
     // The text drawn in the font with the pen colour on the background colour (both opaque).
     const Entry& Get(int fontId, const QString& text, QRgb pen, QRgb back, const Target& t);
 
-    int EntryCount() const { return int(entries_.size()); }
+    int EntryCount() const { return int(entries_.size() + older_.size()); }
     void Clear();
 
-    // Entries kept before the cache starts again from empty (about 2.5 KB each).
+    // Entries kept at most (about 2.5 KB each). They are kept in two generations of half as many:
+    // when the newer one is full the older one is dropped and the newer takes its place, and a text
+    // found in the older one moves to the newer. So the texts a paint keeps drawing stay, and only
+    // those not drawn for a whole generation are drawn again.
     static constexpr int kMaxEntries = 4096;
 
 private:
@@ -75,7 +78,11 @@ private:
         return qHashMulti(seed, k.text, k.fontId, k.pen, k.back, k.format, k.hints);
     }
 
+    // Into the newer generation, which first becomes the older one when it is full.
+    QHash<Key, Entry>::iterator NewerInsert(Key key, Entry e);
+
     std::vector<Font> fonts_;
-    QHash<Key, Entry> entries_;
+    QHash<Key, Entry> entries_; // the newer generation
+    QHash<Key, Entry> older_;
     int lastFont_ = -1;
 };

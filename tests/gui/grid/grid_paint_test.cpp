@@ -147,6 +147,36 @@ TEST(GridTextCache, TheOutcomeOfOtherDevicesIsLeftToThePainter)
     EXPECT_FALSE(CGridTextCache::TargetOf(&p, &t));
 }
 
+// Past its bound the cache drops what was not drawn for a generation: a text drawn all along keeps
+// its copy, the entries stay within the bound, and a dropped text drawn again gives the same pixels.
+TEST(GridTextCache, TextsDrawnAllAlongOutliveTheBound)
+{
+    CGridTextCache& cache = CGridTextCache::Instance();
+    cache.Clear();
+    QImage img(20, 20, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setPen(Qt::black);
+    CGridTextCache::Target t;
+    ASSERT_TRUE(CGridTextCache::TargetOf(&p, &t));
+    const int font = cache.FontId(p.font(), t);
+    const QRgb pen = qRgb(0, 0, 0), back = qRgb(255, 255, 255);
+    const qint64 hot = cache.Get(font, "123.45", pen, back, t).pixels.cacheKey();
+    const QImage& cold = cache.Get(font, "0", pen, back, t).pixels;
+    const qint64 coldKey = cold.cacheKey();
+    const QImage first = cold.copy();
+    for (int i = 1; i < 3 * CGridTextCache::kMaxEntries; ++i) {
+        cache.Get(font, QString::number(i), pen, back, t);
+        if (i % 500 == 0)
+            EXPECT_EQ(cache.Get(font, "123.45", pen, back, t).pixels.cacheKey(), hot) << "drawn again after " << i;
+        ASSERT_LE(cache.EntryCount(), CGridTextCache::kMaxEntries);
+    }
+    EXPECT_GT(cache.EntryCount(), CGridTextCache::kMaxEntries / 2);
+    const CGridTextCache::Entry& again = cache.Get(font, "0", pen, back, t);
+    EXPECT_NE(again.pixels.cacheKey(), coldKey) << "a text not drawn for a generation was kept";
+    EXPECT_TRUE(again.pixels == first);
+    cache.Clear();
+}
+
 TEST(GridRepaint, DirtyCellsAloneGiveTheFullImage)
 {
     CGridCtrl grid;

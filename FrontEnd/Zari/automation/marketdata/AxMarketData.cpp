@@ -328,6 +328,10 @@ int CAxMarketData::DispatchQuote(const CQuoteMsg& q, const CQuoteInfo* record) {
 int CAxMarketData::DispatchBook(const CBookUpdateMsg& u) {
     if (!host_.IsMarketDataApiEnabled())
         return 0;
+    // With no key registered and no holder kept, no object can take the line: the key text and the
+    // two look-ups below would be made for every book line of every window for nothing.
+    if (table_.KeyCount() == 0 && books_.HolderCount() == 0)
+        return 0;
     const std::string key = CAxRegTable::BookKeyText({u.Sym, u.MarketMakerId, u.DisplayType()});
     const std::vector<ObjectId> dests = table_.Destinations(key, static_cast<int>(u.MsgType));
     CAXBookHolder* holder = books_.FindHolder(u.Sym, u.MarketMakerId);

@@ -592,8 +592,11 @@ void CDomeView::OnQuote(const CQuoteMsg& q) {
         ladder_.flags.book = true;
         return;
     }
-    // A level-one change: the window's copy of the quote record takes it.
-    DomeQuote cur = ladder_.Quote() != nullptr ? *ladder_.Quote() : DomeQuote{};
+    // A level-one change: the window's copy of the quote record takes it where it stands (a copy of
+    // the record and back, its name with it, for every quote would cost more than the change).
+    if (ladder_.Quote() == nullptr)
+        ladder_.SetQuote(DomeQuote{});
+    DomeQuote& cur = *ladder_.MutableQuote();
     if (q.LastPrice > 0 && !q.LastIsClose()) {
         cur.last = q.LastPrice;
         if (q.LastSize >= 0)
@@ -616,7 +619,6 @@ void CDomeView::OnQuote(const CQuoteMsg& q) {
         cur.open = q.OpenPrice;
     if (q.CumVolume >= 0)
         cur.volume = q.CumVolume;
-    ladder_.SetQuote(cur);
     ladder_.flags.quote = true;
     ladder_.flags.book = true;  // the last-trade row moves with the last
 }

@@ -42,7 +42,23 @@
 namespace tvl::ladder {
 namespace {
 QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+// The widget's own palette already sets exactly these colours (every group): the slow tick colours
+// every strip label of every ladder, and setting an equal palette still copies it and walks the
+// widget's children.
+bool HasColours(const QWidget* w, const QColor& back, const QColor& text) {
+    const QPalette& p = w->palette();
+    const std::pair<QPalette::ColorRole, const QColor*> roles[] = {{QPalette::Window, &back}, {QPalette::Base, &back},
+                                                                   {QPalette::WindowText, &text}, {QPalette::Text, &text},
+                                                                   {QPalette::ButtonText, &text}};
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (const auto& [role, colour] : roles)
+            if (!p.isBrushSet(g, role) || p.brush(g, role) != QBrush(*colour))
+                return false;
+    return true;
+}
 void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    if (HasColours(w, Qc(back), Qc(text)))
+        return;
     QPalette p = w->palette();
     p.setColor(QPalette::Window, Qc(back));
     p.setColor(QPalette::Base, Qc(back));

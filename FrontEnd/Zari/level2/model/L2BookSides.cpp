@@ -481,6 +481,7 @@ void CL2BookSides::RemoveSpecialRows() {
 }
 
 void CL2BookSides::RefreshEcnMarks() {
+    ecnNamesRead_ = false;
     for (Side s : {Side::Bid, Side::Ask})
         for (CBidAskRow* r : side(s).rows)
             r->m_bEcnMaker = IsEcnMaker(r->m_strMaker);
@@ -878,20 +879,31 @@ std::int64_t CL2BookSides::SizeAtLevel(const std::vector<CL2Row>& grid, int leve
 bool CL2BookSides::IsEcnMaker(const std::string& maker) const {
     if (maker.empty())
         return false;
-    std::string name = maker;
-    for (int id : {3234, 2958, 3236, 3391, 3392})
-        if (maker == host_.LoadResString(id))
-            name = host_.LoadResString(2947);
+    if (!ecnNamesRead_) {
+        const int ids[6] = {3234, 2958, 3236, 3391, 3392, 2947};
+        for (std::size_t i = 0; i < ecnNames_.size(); ++i)
+            ecnNames_[i] = host_.LoadResString(ids[i]);
+        ecnNamesRead_ = true;
+    }
+    const std::string& ecn = ecnNames_[5];
+    const std::string* name = &maker;
+    for (std::size_t i = 0; i < 5; ++i)
+        if (maker == ecnNames_[i])
+            name = &ecn;
     if (maker == "ADFN")
-        name = host_.LoadResString(2947);
+        name = &ecn;
     else if (maker == "BYX")
-        name = "BYXX";
-    return host_.IsDestinationName(name);
+        return host_.IsDestinationName("BYXX");
+    return host_.IsDestinationName(*name);
 }
 
 bool CL2BookSides::IsSpecificEcn(const std::string& maker) const {
-    for (const std::string key : {symbol.symbol, std::string("*")}) {
-        auto it = settings_.SpecEcns.find(key);
+    // Asked for every new book line: the two keys are looked up as they are, not copied.
+    static const std::string kAnySymbol = "*";
+    if (settings_.SpecEcns.empty())
+        return false;
+    for (const std::string* key : {&symbol.symbol, &kAnySymbol}) {
+        auto it = settings_.SpecEcns.find(*key);
         if (it != settings_.SpecEcns.end() && std::find(it->second.begin(), it->second.end(), maker) != it->second.end())
             return true;
     }

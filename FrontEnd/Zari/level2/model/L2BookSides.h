@@ -106,8 +106,9 @@ public:
     void SetIndicativePrice(Side s, double price, const std::string& time);
     // The first special line of each side (bids first) leaves its key map and side.
     void RemoveSpecialRows();
-    // Every line's ECN flag again (a new destination list), specific-ECN flag again (new lists of
-    // the settings), or maker display name again (new broker codes); true when a name changed.
+    // Every line's ECN flag again (a new destination list, and the ECN names read again from the
+    // texts), specific-ECN flag again (new lists of the settings), or maker display name again (new
+    // broker codes); true when a name changed.
     void RefreshEcnMarks();
     void RefreshSpecificMarks();
     bool RefreshMakerNames();
@@ -192,6 +193,11 @@ private:
     } bidLevels_, askLevels_;
     CBidAskRow* selected_ = nullptr;
     bool redraw_ = false;
+    // The texts IsEcnMaker compares every new line's maker with (ids 3234, 2958, 3236, 3391, 3392,
+    // then the ECN name 2947): read from the host on first use and again by RefreshEcnMarks, not
+    // six times for every book line.
+    mutable std::array<std::string, 6> ecnNames_;
+    mutable bool ecnNamesRead_ = false;
     std::array<ColorPair, 6> bands_{};
     ColorPair ecnPair_{0x000000, 0xFFFFFF};
 };

@@ -117,6 +117,9 @@ bool CL2ImageCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEra
 namespace tvl::level2 {
 
 void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<int>& kinds, const CLevelTwoView& view) {
+    // What each text is made from, not the text: every fast tick takes the look of every row, and
+    // equal inputs give equal texts by the cells' rules (unequal inputs that happen to give the same
+    // text only repaint a row that did not need it).
     auto word = [&out](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
     auto text = [&out, &word](const std::string& t) {
         word(static_cast<std::uint32_t>(t.size()));
@@ -137,7 +140,13 @@ void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<i
     for (int kind : kinds) {
         switch (kind) {
         case CLevelTwoView::kMaker:
-            text(MakerText(*line, ctx));
+            // MakerText's inputs.
+            if (line->m_bBracketMaker) {
+                out += '[';
+                text(ctx.markerOpen);
+                text(ctx.markerClose);
+            }
+            text(line->m_strMaker);
             if (line->m_bOwnOrder) {
                 const L2OrderFacts* order = ctx.findOrder ? ctx.findOrder(line->m_nOrderId) : nullptr;
                 out += order == nullptr ? 'n' : order->status == 1 ? 'c' : 'o';
@@ -149,13 +158,28 @@ void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<i
             out += line->m_bEcnMaker && st.EcnHilite == 2 ? 'e' : '.';
             break;
         case CLevelTwoView::kPrice:
-            text(PriceText(*line, st.PriceDecimals, ctx));
+            // PriceText's inputs.
+            if (line->m_bMarketOrder) {
+                out += 'm';
+                text(ctx.marketText);
+            } else {
+                out += 'p';
+                const auto price = static_cast<std::uint64_t>(line->m_nPrice);
+                word(static_cast<std::uint32_t>(price));
+                word(static_cast<std::uint32_t>(price >> 32));
+                word(static_cast<std::uint32_t>(line->m_nDecimals));
+                word(static_cast<std::uint32_t>(st.PriceDecimals));
+            }
             break;
         case CLevelTwoView::kSize:
-            text(SizeText(line->m_nSize, ctx.roundLots, ctx.roundDown));
+            // SizeText's inputs.
+            word(static_cast<std::uint32_t>(line->m_nSize));
+            out += static_cast<char>((ctx.roundLots ? 1 : 0) | (ctx.roundDown ? 2 : 0));
             break;
         case CLevelTwoView::kTime:
-            text(TimeText(*line, st.ShowSeconds, st.DisplayOrderAcct));
+            // TimeText's inputs.
+            out += static_cast<char>((line->m_bOwnOrder && st.DisplayOrderAcct ? 1 : 0) | (st.ShowSeconds ? 2 : 0));
+            text(line->m_strTime);
             break;
         case CLevelTwoView::kBrokerName:
             text(line->m_strBrokerName);

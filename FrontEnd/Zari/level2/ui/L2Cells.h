@@ -13,8 +13,8 @@ namespace tvl::level2 {
 class CLevelTwoView;
 
 // Appends to out what a grid row of the given column kinds shows for line (null: no line): its
-// colours and each cell's text and marks, by the cells' own rules below. Two rows that append the
-// same bytes draw the same pixels, so a row is repainted only when its look changed.
+// colours, its marks and what each cell's text is made from by the cells' own rules below. Two rows
+// that append the same bytes draw the same pixels, so a row is repainted only when its look changed.
 void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<int>& kinds, const CLevelTwoView& view);
 }
 

@@ -470,6 +470,31 @@ TEST_F(MdFixture, BookHoldersKeepTopOfBookAndDeletesCarryNoQuantity) {
     EXPECT_FALSE(books.GetBookText("IBM", "NYB").has_value());
 }
 
+TEST_F(MdFixture, ABookLineBeforeAnyRegistrationReachesNothingAndOneAfterItIsServed) {
+    CBookUpdateMsg u;
+    u.Sym = "MSFT";
+    u.MarketMakerId = "NYB";
+    u.KeyNo = 1;
+    u.Side = 'B';
+    u.Price = 12.5;
+    u.Size = 300;
+    u.Action = 'A';
+    EXPECT_EQ(data.DispatchBook(u), 0);
+    EXPECT_EQ(books.HolderCount(), 0u);
+    // The first registration (a holder with it) must be served at once, not held back by the empty table.
+    data.Table().RegisterBook({"MSFT", "NYB", 1}, 45, 9);
+    books.AddBook(9);
+    EXPECT_EQ(data.DispatchBook(u), 1);
+    EXPECT_EQ(books.GetBookText("MSFT", "NYB").value_or(""), "12.5,300,0,0");
+    // A holder alone, with its key gone, still takes the line.
+    data.Table().UnregisterBook({"MSFT", "NYB", 1}, 45, 9);
+    books.AddHolder("IBM", "NYB");
+    u.Sym = "IBM";
+    u.Price = 7.25;
+    EXPECT_EQ(data.DispatchBook(u), 0);
+    EXPECT_EQ(books.GetBookText("IBM", "NYB").value_or(""), "7.25,300,0,0");
+}
+
 TEST_F(MdFixture, ABookReplyReachesItsQuoteObjectAsOneList) {
     CTVLQuote q(1, data, nullptr);
     std::vector<structTVLL2Update> got;

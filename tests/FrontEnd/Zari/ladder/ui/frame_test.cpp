@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <set>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1054,6 +1055,56 @@ TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
     EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.25");
     EXPECT_EQ(Shown(*f, 4125.25, kPrice), "4125.25 / 8");
     EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");
+}
+
+// The strip's colours follow each tick's state, in every colour group, also across ticks that leave
+// a label's state as it was (which change nothing on it).
+TEST_F(LadderTest, StripLabelsFollowTheirTickColoursAcrossUnchangedTicks) {
+    auto f = Open("ESZ5");
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnSlowTick();
+    f->View()->stripOptions.hilite[3] = true;  // the last trade coloured by its tick
+    auto* last = FindCtrlAs<QLabel>(f->View(), 1499);
+    ASSERT_NE(last, nullptr);
+    struct PaletteChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            count += e->type() == QEvent::PaletteChange;
+            return false;
+        }
+    } changes;
+    last->installEventFilter(&changes);
+    auto expected = [&] {
+        switch (f->View()->Strip().labels[kStripLast].colour) {
+        case StripColour::Up: return QColor(0, 128, 0);
+        case StripColour::Down: return QColor(128, 0, 0);
+        case StripColour::NoOpen: return QColor(192, 192, 0);
+        default: return QColor(45, 45, 45);
+        }
+    };
+    auto trade = [&](double price, char tick) {
+        CQuoteMsg q;
+        q.Sym = "ESZ5";
+        q.LastPrice = price;
+        q.LastSize = 8;
+        q.LastTick = tick;
+        q.PriceFlags = CQuoteMsg::kLast;
+        f->OnSubscribedData(&q, nullptr);
+        f->OnSlowTick();
+    };
+    std::set<QRgb> seen;
+    for (auto [price, tick] : {std::pair{4125.25, 'U'}, std::pair{4125.0, 'D'}, std::pair{4125.25, 'U'}}) {
+        trade(price, tick);
+        EXPECT_EQ(last->palette().color(QPalette::Window), expected()) << price << tick;
+        EXPECT_EQ(last->palette().color(QPalette::Inactive, QPalette::Window), expected());
+        seen.insert(last->palette().color(QPalette::Window).rgb());
+        changes.count = 0;
+        f->OnSlowTick();
+        EXPECT_EQ(changes.count, 0) << "a tick with the same state changed the palette";
+        EXPECT_EQ(last->palette().color(QPalette::Window), expected());
+    }
+    EXPECT_EQ(seen.size(), 2u) << "the trades did not change the label's colours";
+    last->removeEventFilter(&changes);
 }
 
 TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {

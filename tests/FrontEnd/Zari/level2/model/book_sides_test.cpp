@@ -370,6 +370,49 @@ TEST_F(Book, IndicativeLinesStandWithoutSizeMoveAndLeaveByCommand) {
     EXPECT_EQ(Names(Side::Bid), (std::vector<std::string>{"INDIC", "MM"}));
 }
 
+// A maker named by one of the ECN texts is an ECN line when the ECN name is a destination; the texts
+// are read once, and again by the mark refresh, which then follows new texts.
+TEST_F(Book, EcnTextsMarkTheirMakersAndTheRefreshReadsThemAgain) {
+    struct TextHost : Host {
+        std::string alias = "ALIAS";
+        mutable int reads = 0;
+        std::string LoadResString(int id) const override {
+            ++reads;
+            return id == 3391 ? alias : id == 2947 ? "ECN" : Host::LoadResString(id);
+        }
+    } texts;
+    texts.destinations = {"ECN", "BYXX"};
+    CL2BookSides b{settings, texts};
+    auto add = [&](const std::string& maker, double price) {
+        CL2BookMsg e;
+        e.m_strMaker = maker;
+        e.m_nDecimals = 4;
+        e.m_nPrice = e.m_nLevel = ScalePrice(price, 4);
+        e.m_nSize = 100;
+        e.m_chAction = 'A';
+        e.m_strTime = "100000";
+        e.m_strId = "id";
+        b.OnBookUpdate(Side::Bid, e, false);
+        return b.FindKey(Side::Bid, L2PriceKey(maker, e.m_nLevel));
+    };
+    const CBidAskRow* alias = add("ALIAS", 10.0);
+    const CBidAskRow* other = add("MM", 10.01);
+    const CBidAskRow* byx = add("BYX", 10.02);
+    ASSERT_TRUE(alias && other && byx);
+    EXPECT_TRUE(alias->m_bEcnMaker);
+    EXPECT_FALSE(other->m_bEcnMaker);
+    EXPECT_TRUE(byx->m_bEcnMaker);
+    const int reads = texts.reads;
+    add("MM2", 10.03);
+    EXPECT_EQ(texts.reads, reads) << "the texts were read again for a new line";
+
+    texts.alias = "MM";
+    b.RefreshEcnMarks();
+    EXPECT_FALSE(alias->m_bEcnMaker);
+    EXPECT_TRUE(other->m_bEcnMaker);
+    EXPECT_TRUE(add("MM", 10.04)->m_bEcnMaker);
+}
+
 // The mark refreshes: a destination list that gains a maker marks its lines as ECN lines, new
 // broker codes rename the lines that changed (and say so), own lines keep their destination.
 TEST_F(Book, MarkRefreshesFollowTheDestinationsAndTheBrokerNames) {

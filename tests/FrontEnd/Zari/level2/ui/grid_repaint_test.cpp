@@ -74,6 +74,8 @@ TEST_F(GridRepaintFixture, ABookChangeRepaintsItsRowsAndTheScreenIsTheFullRepain
         std::vector<int> bidRows, bidKept;  // lines of the bid grid repainted, and left alone
         bool asksPainted;
     };
+    // A book line that changes nothing, so the tick looks at every row again.
+    auto sameAsk = [&] { f->OnSubscribedData(BookLine('S', "BATS", 10.10, 900, 'C', "093105").get(), nullptr); };
     const std::vector<Step> steps = {
         {"a middle line's size", [&] { f->OnSubscribedData(BookLine('B', "BATS", 10.01, 750, 'C').get(), nullptr); },
          {4}, {0, 1, 2, 3, 5, 6, 10}, false},
@@ -92,6 +94,12 @@ TEST_F(GridRepaintFixture, ABookChangeRepaintsItsRowsAndTheScreenIsTheFullRepain
              f->OnSubscribedData(BookLine('S', "BATS", 10.10, 900, 'C', "093105").get(), nullptr);
          },
          {0, 2, 5}, {12}, true},
+        {"seconds shown change every line's time", [&] { f->View()->Settings().ShowSeconds = true; sameAsk(); },
+         {0, 2, 5}, {12}, true},
+        {"round lots change every line's size", [&] { f->View()->CellContext().roundLots = true; sameAsk(); },
+         {0, 2, 5}, {12}, true},
+        {"an own order's account shown for its time changes no other line",
+         [&] { f->View()->Settings().DisplayOrderAcct = true; sameAsk(); }, {}, {0, 2, 5}, false},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
