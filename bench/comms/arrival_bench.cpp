@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEnd/Zari/comms/DecodeOnArrival.h"
+#include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
@@ -39,12 +39,13 @@ void BM_DecodeOnArrivalAndFold(benchmark::State& state) {
     const std::vector<std::string> frames = Frames();
     const std::size_t batch = static_cast<std::size_t>(state.range(0));
     CReceivedMsgQueue queue;
+    CArrivalDecoder arrival;
     CSocketThread* const connection = reinterpret_cast<CSocketThread*>(&queue);
     std::size_t n = 0;
     for (auto _ : state) {
         auto bare = std::make_unique<CBaseMsg>();
         BaseMsgFromFrame(frames[n % frames.size()], *bare);
-        queue.QueueMsg(CMsgPair{tvl::comms::DecodeOnArrival(std::move(bare)), connection, 0});
+        arrival.Queue(queue, std::move(bare), connection, 0);
         if (++n % batch == 0)
             while (queue.TakeHead()) {
             }

@@ -20,7 +20,22 @@ std::unique_ptr<CBaseMsg> Decode(std::unique_ptr<CBaseMsg> received) {
     return received;
 }
 
+// A quote decoded into an object of an earlier one, made as new from received first.
+std::unique_ptr<CBaseMsg> DecodeInto(std::unique_ptr<CBaseMsg> received, std::unique_ptr<CQuoteMsg>& spare) {
+    spare->TakeReceived(received.get());
+    if (spare->TvlDecode(nullptr))
+        return std::move(spare);
+    received->TransferData(spare.get());
+    return received;
+}
+
 }  // namespace
+
+std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received, std::unique_ptr<CQuoteMsg>& spare) {
+    if (spare && received && received->RawMsg && received->MsgType == static_cast<int>(MsgTypes::QuoteMsg))
+        return DecodeInto(std::move(received), spare);
+    return DecodeOnArrival(std::move(received));
+}
 
 std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received) {
     if (!received || !received->RawMsg)

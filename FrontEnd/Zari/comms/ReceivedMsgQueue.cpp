@@ -137,12 +137,13 @@ std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
     return gone.size();
 }
 
-int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
+int CReceivedMsgQueue::QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent) {
     std::lock_guard outer(globalLock_);
     // Most frames of a burst fold into a waiting state: that costs the queue's lock alone, and no
     // count of the connection's load changes.
     if (std::size_t count = 0; list_.TryFold(pair, count)) {
         folded_.fetch_add(1, std::memory_order_relaxed);
+        if (spent != nullptr) *spent = std::move(pair.Msg);
         return static_cast<int>(count);
     }
     const CSocketThread* source = pair.Socket;
@@ -157,6 +158,7 @@ int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     if (list_.MergeOrAddTail(pair)) {
         // Folded into a waiting state: the frame takes no room of its own.
         folded_.fetch_add(1, std::memory_order_relaxed);
+        if (spent != nullptr) *spent = std::move(pair.Msg);
         std::lock_guard guard(loadLock_);
         auto it = loads_.find(source);
         if (it != loads_.end()) {

@@ -81,8 +81,9 @@ public:
     };
 
     // Appends and returns the number of pairs queued after the append; the caller wakes the UI
-    // thread when it is 1.
-    int QueueMsg(CMsgPair pair);
+    // thread when it is 1. A message folded into a waiting state is handed back in spent when given
+    // (else deleted), so that its storage can serve the next one.
+    int QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent = nullptr);
     std::optional<CMsgPair> TakeHead();
     std::size_t Count() const { return list_.GetCount(); }
     void Clear();

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 #include "FrontEnd/Zari/comms/ConnectionMessages.h"
 
 class CBaseMsg;
@@ -106,4 +107,5 @@ private:
     std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
     std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not
     FirstMsgGate m_FirstMsgGate;
+    CArrivalDecoder m_Arrival;  // the worker's, under the lock
 };

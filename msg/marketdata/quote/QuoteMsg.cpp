@@ -93,6 +93,14 @@ CQuoteMsg::CQuoteMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::QuoteMsg) {
     Clear();
 }
 
+void CQuoteMsg::TakeReceived(CBaseMsg* received) {
+    TransferData(received);
+    Clear();
+    keySym_.clear();
+    keySource_ = 0;
+    sendLastExch_ = 0;
+}
+
 CQuoteMsg::CQuoteMsg(const CQuoteItem* item) : CBaseMsg(MsgTypes::QuoteMsg) {
     if (item == nullptr)
         return;

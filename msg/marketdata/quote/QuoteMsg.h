@@ -121,6 +121,9 @@ public:
     CQuoteMsg& operator=(const CQuoteMsg&) = default;
     ~CQuoteMsg() override = default;
 
+    // Made again as the constructor from received (not null) makes a quote, in this object's storage.
+    void TakeReceived(CBaseMsg* received);
+
     // Every quote member to its default (the base part is kept).
     void Clear() {
         static constexpr CQuoteMsgValues kDefaults{};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 #include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
@@ -193,4 +194,100 @@ TEST(ReceivedQueueMerge, BookLinesAreDecodedOnArrival) {
     EXPECT_EQ(dynamic_cast<CBookUpdateMsg*>(back.get()), nullptr);
     ASSERT_TRUE(back->RawMsg);
     EXPECT_EQ(back->MsgType, static_cast<int>(MsgTypes::BookUpdateMsg));
+}
+
+namespace {
+
+// A rich trade of one key in the text form: reasons, broker codes, flags and texts a later quote
+// must not inherit.
+std::string RichTradeFrame() {
+    CQuoteMsg q;
+    q.Object = "AA@E";
+    q.Sym = "AA";
+    q.Market = 'E';
+    q.Level = 1;
+    q.Exch = "NYS";
+    q.CountryCode = "CA";
+    q.ExtraText6 = "x6";
+    q.BidBrokerCode = "B1";
+    q.AskBrokerCode = "A1";
+    q.TradeFlags = 1;
+    q.SourceHostName = "feed";
+    q.AddReason(MsgReasons::Create);
+    q.LastPrice = 9.5;
+    q.LastSize = 100;
+    q.LastTradeSide = 'B';
+    q.PriceFlags = CQuoteMsg::kLast;
+    std::string frame;
+    EXPECT_TRUE(q.TvlEncode(frame));
+    return frame;
+}
+
+std::unique_ptr<CBaseMsg> Bare(const std::string& frame) {
+    auto bare = std::make_unique<CBaseMsg>();
+    EXPECT_TRUE(BaseMsgFromFrame(frame, *bare));
+    return bare;
+}
+
+}  // namespace
+
+// A folded quote's object decodes the connection's next quote: what it then says is what a quote
+// decoded afresh says, nothing of the quote it held before, in either form of the next one; a
+// frame that does not decode still comes back bare.
+TEST(ReceivedQueueMerge, AQuoteDecodedIntoAFoldedOnesObjectIsWhatAFreshDecodeMakes) {
+    CQuoteMsg bid;
+    bid.Object = "BB@Q";
+    bid.Sym = "BB";
+    bid.Market = 'Q';
+    bid.Level = 1;
+    bid.BidPrice = 20.0;
+    bid.BidSize = 5;
+    bid.PriceFlags = CQuoteMsg::kBid;
+    std::string compact, text;
+    ASSERT_GT(bid.TvlEncode2(compact), 0);
+    ASSERT_TRUE(bid.TvlEncode(text));
+    auto* const connection = reinterpret_cast<CSocketThread*>(0x10);
+    for (const std::string& next : {compact, text}) {
+        CReceivedMsgQueue q;
+        CArrivalDecoder arrival;
+        arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);
+        arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);  // folds: its object is kept
+        ASSERT_EQ(q.Count(), 1u);
+        arrival.Queue(q, Bare(next), connection, 0);
+        ASSERT_EQ(q.Count(), 2u);
+        q.TakeHead();
+        auto reused = q.TakeHead();
+        ASSERT_TRUE(reused);
+        std::unique_ptr<CBaseMsg> fresh = tvl::comms::DecodeOnArrival(Bare(next));
+        auto* a = dynamic_cast<CQuoteMsg*>(reused->Msg.get());
+        auto* b = dynamic_cast<CQuoteMsg*>(fresh.get());
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->RawView(), next);
+        std::string again, expected;
+        ASSERT_TRUE(a->TvlEncode(again));
+        ASSERT_TRUE(b->TvlEncode(expected));
+        EXPECT_EQ(again, expected);
+        EXPECT_EQ(a->ListingExch, b->ListingExch);
+        EXPECT_EQ(a->LastTradeSide, b->LastTradeSide);
+        EXPECT_EQ(a->TickFlags, b->TickFlags);
+    }
+    // A cut quote frame after a fold: the bare message comes back, and the next quote still decodes.
+    CReceivedMsgQueue q;
+    CArrivalDecoder arrival;
+    arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);
+    arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);
+    auto cut = Bare(compact);
+    cut->RawMsg->resize(cut->RawMsg->size() - 2);
+    arrival.Queue(q, std::move(cut), connection, 0);
+    arrival.Queue(q, Bare(compact), connection, 0);
+    q.TakeHead();
+    auto back = q.TakeHead();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(dynamic_cast<CQuoteMsg*>(back->Msg.get()), nullptr);
+    auto after = q.TakeHead();
+    ASSERT_TRUE(after);
+    auto* made = dynamic_cast<CQuoteMsg*>(after->Msg.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_DOUBLE_EQ(made->BidPrice, 20.0);
 }
