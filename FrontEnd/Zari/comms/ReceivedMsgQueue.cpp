@@ -4,19 +4,42 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "msg/marketdata/quote/QuoteMsg.h"
 
 namespace {
 
-// The decoded quote a pair holds, or null (another type, or a frame not decoded on arrival).
+// The decoded quote a pair holds, or null (another type, or a frame not decoded on arrival). The
+// class is compared exactly: nothing derives from the quote, and a cast through its two bases
+// would search the class tree for every frame.
 CQuoteMsg* QuoteOf(const CMsgPair& pair) {
-    if (!pair.Msg || pair.Msg->MsgType != static_cast<int>(MsgTypes::QuoteMsg))
+    if (!pair.Msg || pair.Msg->MsgType != static_cast<int>(MsgTypes::QuoteMsg) ||
+        typeid(*pair.Msg) != typeid(CQuoteMsg))
         return nullptr;
-    return dynamic_cast<CQuoteMsg*>(pair.Msg.get());
+    return static_cast<CQuoteMsg*>(pair.Msg.get());
 }
 
 }  // namespace
+
+bool CThreadSafeList::KeyEqual::operator()(const std::string& a, const std::string& b) const noexcept {
+    std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; --n)
+        if (*p++ != *q++)
+            return false;
+    return true;
+}
 
 void CThreadSafeList::AddTail(CMsgPair pair) {
     std::lock_guard guard(lock_);
