@@ -66,7 +66,6 @@ bool CThreadSafeList::FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyInde
     if (waiting == nullptr)
         return false;
     waiting->MergeNewer(quote);
-    pairs_[at].folded = true;
     return true;
 }
 
@@ -109,19 +108,14 @@ void CThreadSafeList::PruneKeysLocked() {
 }
 
 std::optional<CMsgPair> CThreadSafeList::RemoveHead() {
+    // A folded state keeps its first frame (FrameBehind): what passes it on encodes its values.
     CMsgPair pair;
-    bool folded = false;
     {
         std::lock_guard guard(lock_);
         if (pairs_.empty()) return std::nullopt;
         pair = std::move(pairs_.front().pair);
-        folded = pairs_.front().folded;
         pairs_.pop_front();
     }
-    // Once per taken state however many were folded into it, and outside the lock the connections
-    // append under.
-    if (folded)
-        if (CQuoteMsg* quote = QuoteOf(pair)) quote->RewriteFrame();
     return pair;
 }
 

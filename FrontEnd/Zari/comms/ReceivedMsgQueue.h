@@ -49,7 +49,6 @@ private:
     struct Slot {
         CMsgPair pair;
         std::uint64_t seq = 0;
-        bool folded = false;  // its frame is written anew once, when it is taken
     };
     // The last queued message of a key: where it is and whether a later state may fold into it.
     struct LastOfKey {

@@ -80,10 +80,12 @@ void CQuoteMsg::MergeNewer(const CQuoteMsg& newer) {
     for (std::size_t i = 0; i < FieldBits.size(); ++i)
         FieldBits[i] = static_cast<std::uint8_t>(FieldBits[i] | newer.FieldBits[i]);
     UpdateTickFlags();
+    frameBehind_ = RawMsg.has_value();
 }
 
 void CQuoteMsg::RewriteFrame() {
-    // Relays to satellites send RawMsg, so it must say what the object now says.
+    // A reader of RawMsg must find what the object now says.
+    frameBehind_ = false;
     if (!RawMsg)
         return;
     const bool compact = !RawMsg->empty() && (*RawMsg)[0] == '2';

@@ -9,6 +9,8 @@
 #include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 #include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "FrontEnd/Zari/subscriptions/OldRegistration.h"
+#include "utility/registry/RegConnection.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
@@ -21,6 +23,7 @@ struct In {
     int bidSize = -1;
     bool trade = false;  // the last price is a trade (else the close)
     int type = 13;       // 13 a quote, 45 a book line
+    bool text = false;   // the text form (else the compact one)
 };
 
 // Built as the server sends it and decoded as the worker does, so the merge sees the real thing.
@@ -51,7 +54,10 @@ std::unique_ptr<CBaseMsg> Arrived(const In& r) {
         q.PriceFlags |= r.trade ? CQuoteMsg::kLast : CQuoteMsg::kClose;
     }
     std::string frame;
-    EXPECT_GT(q.TvlEncode2(frame), 0);
+    if (r.text)
+        EXPECT_TRUE(q.TvlEncode(frame));
+    else
+        EXPECT_GT(q.TvlEncode2(frame), 0);
     auto bare = std::make_unique<CBaseMsg>();
     EXPECT_TRUE(BaseMsgFromFrame(frame, *bare));
     return tvl::comms::DecodeOnArrival(std::move(bare));
@@ -128,21 +134,72 @@ TEST(ReceivedQueueMerge, LatestLevel1StatesWithEveryPrintAndBookLineInOrder) {
     }
 }
 
-// Once the UI thread has taken a state, the next one of its key is queued afresh, and a folded
-// state's frame says what the state says (satellites are sent the frame).
-TEST(ReceivedQueueMerge, TakenStatesAreNotFoldedIntoAndTheFrameIsRewritten) {
-    CReceivedMsgQueue q;
-    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.0, -1, -1, 300}), nullptr});
-    q.QueueMsg(CMsgPair{Arrived({"AA@E", -1, 10.5}), nullptr});
-    auto first = q.TakeHead();
-    ASSERT_TRUE(first);
-    CQuoteMsg reread(first->Msg.get());
-    ASSERT_TRUE(reread.TvlDecode(nullptr));
-    EXPECT_DOUBLE_EQ(reread.BidPrice, 10.0);
-    EXPECT_DOUBLE_EQ(reread.AskPrice, 10.5);
-    EXPECT_EQ(reread.BidSize, 300);
-    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.1}), nullptr});
-    EXPECT_EQ(Drain(q), std::vector<std::string>{"quote AA@E bid=10.10"});
+namespace {
+
+// The satellite's side of a connection: what the registry sends it, decoded as a peer would.
+struct Satellite : CRegConnection {
+    bool Send(const char* text, int len, bool) override {
+        sent.emplace_back(text, static_cast<std::size_t>(len));
+        return true;
+    }
+    std::vector<std::string> sent;
+};
+
+std::unique_ptr<CQuoteMsg> Decoded(const std::string& frame) {
+    auto bare = std::make_unique<CBaseMsg>();
+    EXPECT_TRUE(BaseMsgFromFrame(frame, *bare));
+    auto quote = std::make_unique<CQuoteMsg>(bare.get());
+    EXPECT_TRUE(quote->TvlDecode(nullptr));
+    return quote;
+}
+
+void ExpectCombined(const CQuoteMsg& q) {
+    EXPECT_DOUBLE_EQ(q.BidPrice, 10.0);
+    EXPECT_DOUBLE_EQ(q.AskPrice, 10.5);
+    EXPECT_EQ(q.BidSize, 300);
+    EXPECT_EQ(q.PriceFlags & (CQuoteMsg::kBid | CQuoteMsg::kAsk), CQuoteMsg::kBid | CQuoteMsg::kAsk);
+}
+
+}  // namespace
+
+// Once the UI thread has taken a state, the next one of its key is queued afresh. A folded state's
+// frame is not written again as it is taken, yet a satellite of its key is sent the combined state
+// (its registry encodes the values) in either form, and the state decoded again keeps the fold.
+TEST(ReceivedQueueMerge, TakenStatesAreNotFoldedIntoAndASatelliteIsSentTheCombinedState) {
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text ? "text" : "compact");
+        CReceivedMsgQueue q;
+        In bid{"AA@E", 10.0, -1, -1, 300};
+        In ask{"AA@E", -1, 10.5};
+        bid.text = ask.text = text;
+        q.QueueMsg(CMsgPair{Arrived(bid), nullptr});
+        q.QueueMsg(CMsgPair{Arrived(ask), nullptr});
+        auto first = q.TakeHead();
+        ASSERT_TRUE(first);
+        auto* taken = dynamic_cast<CQuoteMsg*>(first->Msg.get());
+        ASSERT_NE(taken, nullptr);
+        EXPECT_TRUE(taken->FrameBehind());
+
+        COldRegistration registry;
+        Satellite satellite;
+        registry.Register("AA@E", MsgTypes::QuoteMsg, &satellite);
+        EXPECT_EQ(registry.Dispatch(*taken, taken->Object), 1);
+        ASSERT_EQ(satellite.sent.size(), 1u);
+        EXPECT_EQ(satellite.sent[0][0] == '2', !text);
+        ExpectCombined(*Decoded(satellite.sent[0]));
+        registry.RemoveSocket(&satellite);
+
+        // A decode of the taken state writes its frame first: nothing folded in is undone.
+        ASSERT_TRUE(taken->TvlDecode(nullptr));
+        EXPECT_FALSE(taken->FrameBehind());
+        ExpectCombined(*taken);
+        ExpectCombined(*Decoded(std::string(taken->RawView())));
+
+        In later{"AA@E", 10.1};
+        later.text = text;
+        q.QueueMsg(CMsgPair{Arrived(later), nullptr});
+        EXPECT_EQ(Drain(q), std::vector<std::string>{"quote AA@E bid=10.10"});
+    }
 }
 
 // The two connections' states of one key are never folded together, and dropping a connection's
