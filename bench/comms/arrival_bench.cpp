@@ -33,7 +33,7 @@ std::vector<std::string> Frames() {
     return out;
 }
 
-// The worker's path for one frame: the bare message, its decode, the queue (the UI side takes
+// The worker's path for one frame: its message read, decoded and queued (the UI side takes
 // everything every batch frames, so about nine in ten fold at a batch of 100).
 void BM_DecodeOnArrivalAndFold(benchmark::State& state) {
     const std::vector<std::string> frames = Frames();
@@ -43,9 +43,7 @@ void BM_DecodeOnArrivalAndFold(benchmark::State& state) {
     CSocketThread* const connection = reinterpret_cast<CSocketThread*>(&queue);
     std::size_t n = 0;
     for (auto _ : state) {
-        auto bare = std::make_unique<CBaseMsg>();
-        BaseMsgFromFrame(frames[n % frames.size()], *bare);
-        arrival.Queue(queue, std::move(bare), connection, 0);
+        arrival.Queue(queue, arrival.Read(frames[n % frames.size()], static_cast<int>(MsgTypes::QuoteMsg)), connection, 0);
         if (++n % batch == 0)
             while (queue.TakeHead()) {
             }

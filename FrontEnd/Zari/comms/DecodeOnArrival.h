@@ -4,15 +4,12 @@
 #include <memory>
 
 class CBaseMsg;
-class CQuoteMsg;
 
 namespace tvl::comms {
 
 // The decoded quote or book line for a received frame of either; anything else, and a frame that
-// does not decode (the UI thread reports it as before), comes back as it went in.
+// does not decode (the UI thread reports it as before, given a bare message), comes back as it went
+// in. A quote object whose base part was read from its frame is decoded in place.
 std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received);
-// The same, a quote decoded into spare when there is one (spare is then moved out; it is kept when
-// the frame does not decode).
-std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received, std::unique_ptr<CQuoteMsg>& spare);
 
 }  // namespace tvl::comms

@@ -93,8 +93,7 @@ CQuoteMsg::CQuoteMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::QuoteMsg) {
     Clear();
 }
 
-void CQuoteMsg::TakeReceived(CBaseMsg* received) {
-    TransferData(received);
+void CQuoteMsg::ResetQuoteMembers() {
     Clear();
     keySym_.clear();
     keySource_ = 0;

@@ -121,8 +121,9 @@ public:
     CQuoteMsg& operator=(const CQuoteMsg&) = default;
     ~CQuoteMsg() override = default;
 
-    // Made again as the constructor from received (not null) makes a quote, in this object's storage.
-    void TakeReceived(CBaseMsg* received);
+    // Every quote member, the encoder's working state included, to what a new quote has; the base
+    // part is kept (the connection reads a frame's base into an object it used before).
+    void ResetQuoteMembers();
 
     // Every quote member to its default (the base part is kept).
     void Clear() {

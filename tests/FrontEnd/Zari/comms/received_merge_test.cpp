@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "FrontEnd/Zari/comms/ArrivalDecoder.h"
@@ -286,12 +287,20 @@ std::unique_ptr<CBaseMsg> Bare(const std::string& frame) {
     return bare;
 }
 
+// One frame as the connection takes it: read (into a folded quote's object, when there is one),
+// decoded and queued.
+void Receive(CArrivalDecoder& arrival, CReceivedMsgQueue& q, const std::string& frame) {
+    std::unique_ptr<CBaseMsg> msg = arrival.Read(frame, static_cast<int>(MsgTypes::QuoteMsg));
+    ASSERT_TRUE(msg);
+    arrival.Queue(q, std::move(msg), reinterpret_cast<CSocketThread*>(0x10), 0);
+}
+
 }  // namespace
 
-// A folded quote's object decodes the connection's next quote: what it then says is what a quote
-// decoded afresh says, nothing of the quote it held before, in either form of the next one; a
-// frame that does not decode still comes back bare.
-TEST(ReceivedQueueMerge, AQuoteDecodedIntoAFoldedOnesObjectIsWhatAFreshDecodeMakes) {
+// A folded quote's object and frame buffer take the connection's next quote: what it then says is
+// what a quote decoded afresh says, nothing of the quote it held before, in either form of the next
+// one; a frame that does not decode still comes back bare, and other frames are read as before.
+TEST(ReceivedQueueMerge, AQuoteReadIntoAFoldedOnesObjectIsWhatAFreshDecodeMakes) {
     CQuoteMsg bid;
     bid.Object = "BB@Q";
     bid.Sym = "BB";
@@ -303,14 +312,13 @@ TEST(ReceivedQueueMerge, AQuoteDecodedIntoAFoldedOnesObjectIsWhatAFreshDecodeMak
     std::string compact, text;
     ASSERT_GT(bid.TvlEncode2(compact), 0);
     ASSERT_TRUE(bid.TvlEncode(text));
-    auto* const connection = reinterpret_cast<CSocketThread*>(0x10);
     for (const std::string& next : {compact, text}) {
         CReceivedMsgQueue q;
         CArrivalDecoder arrival;
-        arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);
-        arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);  // folds: its object is kept
+        Receive(arrival, q, RichTradeFrame());
+        Receive(arrival, q, RichTradeFrame());  // folds: its object is kept
         ASSERT_EQ(q.Count(), 1u);
-        arrival.Queue(q, Bare(next), connection, 0);
+        Receive(arrival, q, next);
         ASSERT_EQ(q.Count(), 2u);
         q.TakeHead();
         auto reused = q.TakeHead();
@@ -328,20 +336,36 @@ TEST(ReceivedQueueMerge, AQuoteDecodedIntoAFoldedOnesObjectIsWhatAFreshDecodeMak
         EXPECT_EQ(a->ListingExch, b->ListingExch);
         EXPECT_EQ(a->LastTradeSide, b->LastTradeSide);
         EXPECT_EQ(a->TickFlags, b->TickFlags);
+        EXPECT_TRUE(a->SourceHostName.empty());
+        EXPECT_TRUE(a->ReasonList.empty());
     }
-    // A cut quote frame after a fold: the bare message comes back, and the next quote still decodes.
+    // After a fold: a cut quote body comes back bare, a frame of another type is a bare message
+    // read as before, and the next quote still decodes.
     CReceivedMsgQueue q;
     CArrivalDecoder arrival;
-    arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);
-    arrival.Queue(q, Bare(RichTradeFrame()), connection, 0);
-    auto cut = Bare(compact);
+    Receive(arrival, q, RichTradeFrame());
+    Receive(arrival, q, RichTradeFrame());
+    std::unique_ptr<CBaseMsg> cut = arrival.Read(compact, static_cast<int>(MsgTypes::QuoteMsg));
+    ASSERT_TRUE(cut);
     cut->RawMsg->resize(cut->RawMsg->size() - 2);
-    arrival.Queue(q, std::move(cut), connection, 0);
-    arrival.Queue(q, Bare(compact), connection, 0);
+    arrival.Queue(q, std::move(cut), reinterpret_cast<CSocketThread*>(0x10), 0);
+    CBaseMsg line(MsgTypes::BookUpdateMsg);
+    line.Object = "AA@E";
+    std::string lineFrame;
+    ASSERT_TRUE(line.TvlEncode(lineFrame));
+    ASSERT_TRUE(line.TvlFinalEncode(lineFrame));
+    std::unique_ptr<CBaseMsg> other = arrival.Read(lineFrame, static_cast<int>(MsgTypes::BookUpdateMsg));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(typeid(*other), typeid(CBaseMsg));
+    EXPECT_EQ(other->Object, "AA@E");
+    EXPECT_EQ(arrival.Read("2\x05", static_cast<int>(MsgTypes::QuoteMsg)), nullptr);
+    Receive(arrival, q, compact);
     q.TakeHead();
     auto back = q.TakeHead();
     ASSERT_TRUE(back);
-    EXPECT_EQ(dynamic_cast<CQuoteMsg*>(back->Msg.get()), nullptr);
+    EXPECT_EQ(typeid(*back->Msg), typeid(CBaseMsg));
+    ASSERT_TRUE(back->Msg->RawMsg);
+    EXPECT_EQ(back->Msg->MsgType, 13);
     auto after = q.TakeHead();
     ASSERT_TRUE(after);
     auto* made = dynamic_cast<CQuoteMsg*>(after->Msg.get());
