@@ -239,8 +239,8 @@ CQuoteInfo* CBaseCache::ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowTe
     options.UseClosePrice = GeneralOn(host_, "UseClosePrice");
     options.PrePostTrades = GeneralOn(host_, "PrePostTrades");
     options.NowText = nowText;
-    if (options.NowText.empty()) {
-        // A quote without a time is stamped with the server's time of day.
+    if (options.NowText.empty() && quote.UpdateTime.empty()) {
+        // A quote without a time is stamped with the server's time of day (only such a quote reads it).
         const std::string now = host_.ServerDateTimeText();
         options.NowText = now.size() >= 14 ? now.substr(8, 6) : now;
     }

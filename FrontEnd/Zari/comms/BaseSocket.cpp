@@ -8,7 +8,6 @@
 
 #include "FrontEnd/Zari/comms/CompressionSwitch.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
-#include "FrontEnd/Zari/comms/FrameToMsg.h"
 #include "FrontEnd/Zari/comms/MsgToFrame.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
 #include "msg/base/BaseMsg.h"
@@ -112,8 +111,9 @@ CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
         FrameHeader h = PeekFrame(frame, static_cast<std::size_t>(m_nHeld - pos));
         if (h.status == FrameStatus::HeaderError) return RecvResult::Failed;
         if (h.status == FrameStatus::NeedMore) break;
-        auto msg = std::make_unique<CBaseMsg>();
-        if (!MsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg))
+        std::unique_ptr<CBaseMsg> msg =
+            m_pOwner->ReadFrame(std::string_view(frame, static_cast<std::size_t>(h.frameLen)), h.msgType);
+        if (!msg)
             return RecvResult::Failed;
         pos += h.frameLen;
         // A gated connection that does not identify itself first is dropped before anything else.

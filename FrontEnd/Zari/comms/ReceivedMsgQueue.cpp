@@ -4,19 +4,42 @@
 
 #include <algorithm>
 #include <cstring>
+#include <typeinfo>
 
 #include "msg/marketdata/quote/QuoteMsg.h"
 
 namespace {
 
-// The decoded quote a pair holds, or null (another type, or a frame not decoded on arrival).
+// The decoded quote a pair holds, or null (another type, or a frame not decoded on arrival). The
+// class is compared exactly: nothing derives from the quote, and a cast through its two bases
+// would search the class tree for every frame.
 CQuoteMsg* QuoteOf(const CMsgPair& pair) {
-    if (!pair.Msg || pair.Msg->MsgType != static_cast<int>(MsgTypes::QuoteMsg))
+    if (!pair.Msg || pair.Msg->MsgType != static_cast<int>(MsgTypes::QuoteMsg) ||
+        typeid(*pair.Msg) != typeid(CQuoteMsg))
         return nullptr;
-    return dynamic_cast<CQuoteMsg*>(pair.Msg.get());
+    return static_cast<CQuoteMsg*>(pair.Msg.get());
 }
 
 }  // namespace
+
+bool CThreadSafeList::KeyEqual::operator()(const std::string& a, const std::string& b) const noexcept {
+    std::size_t n = a.size();
+    if (n != b.size())
+        return false;
+    const char* p = a.data();
+    const char* q = b.data();
+    for (; n >= 8; n -= 8, p += 8, q += 8) {
+        std::uint64_t x = 0, y = 0;
+        std::memcpy(&x, p, 8);
+        std::memcpy(&y, q, 8);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; --n)
+        if (*p++ != *q++)
+            return false;
+    return true;
+}
 
 void CThreadSafeList::AddTail(CMsgPair pair) {
     std::lock_guard guard(lock_);
@@ -43,7 +66,6 @@ bool CThreadSafeList::FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyInde
     if (waiting == nullptr)
         return false;
     waiting->MergeNewer(quote);
-    pairs_[at].folded = true;
     return true;
 }
 
@@ -86,19 +108,14 @@ void CThreadSafeList::PruneKeysLocked() {
 }
 
 std::optional<CMsgPair> CThreadSafeList::RemoveHead() {
+    // A folded state keeps its first frame (FrameBehind): what passes it on encodes its values.
     CMsgPair pair;
-    bool folded = false;
     {
         std::lock_guard guard(lock_);
         if (pairs_.empty()) return std::nullopt;
         pair = std::move(pairs_.front().pair);
-        folded = pairs_.front().folded;
         pairs_.pop_front();
     }
-    // Once per taken state however many were folded into it, and outside the lock the connections
-    // append under.
-    if (folded)
-        if (CQuoteMsg* quote = QuoteOf(pair)) quote->RewriteFrame();
     return pair;
 }
 
@@ -137,12 +154,13 @@ std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
     return gone.size();
 }
 
-int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
+int CReceivedMsgQueue::QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent) {
     std::lock_guard outer(globalLock_);
     // Most frames of a burst fold into a waiting state: that costs the queue's lock alone, and no
     // count of the connection's load changes.
     if (std::size_t count = 0; list_.TryFold(pair, count)) {
         folded_.fetch_add(1, std::memory_order_relaxed);
+        if (spent != nullptr) *spent = std::move(pair.Msg);
         return static_cast<int>(count);
     }
     const CSocketThread* source = pair.Socket;
@@ -157,6 +175,7 @@ int CReceivedMsgQueue::QueueMsg(CMsgPair pair) {
     if (list_.MergeOrAddTail(pair)) {
         // Folded into a waiting state: the frame takes no room of its own.
         folded_.fetch_add(1, std::memory_order_relaxed);
+        if (spent != nullptr) *spent = std::move(pair.Msg);
         std::lock_guard guard(loadLock_);
         auto it = loads_.find(source);
         if (it != loads_.end()) {

@@ -49,14 +49,18 @@ private:
     struct Slot {
         CMsgPair pair;
         std::uint64_t seq = 0;
-        bool folded = false;  // its frame is written anew once, when it is taken
     };
     // The last queued message of a key: where it is and whether a later state may fold into it.
     struct LastOfKey {
         std::uint64_t seq = 0;
         bool mergeable = false;
     };
-    using KeyIndex = std::unordered_map<std::string, LastOfKey>;
+    // Keys are short (a connection's address and a routing key): compared a word at a time in
+    // place of a call to the library's compare for every lookup.
+    struct KeyEqual {
+        bool operator()(const std::string& a, const std::string& b) const noexcept;
+    };
+    using KeyIndex = std::unordered_map<std::string, LastOfKey, std::hash<std::string>, KeyEqual>;
     void AddLocked(CMsgPair pair);
     // Folds quote into the waiting state of its key when it may; it is left at the key's entry.
     bool FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyIndex::iterator& it);
@@ -81,8 +85,9 @@ public:
     };
 
     // Appends and returns the number of pairs queued after the append; the caller wakes the UI
-    // thread when it is 1.
-    int QueueMsg(CMsgPair pair);
+    // thread when it is 1. A message folded into a waiting state is handed back in spent when given
+    // (else deleted), so that its storage can serve the next one.
+    int QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent = nullptr);
     std::optional<CMsgPair> TakeHead();
     std::size_t Count() const { return list_.GetCount(); }
     void Clear();

@@ -12,7 +12,6 @@
 #include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 #include "FrontEnd/Zari/comms/ConnectionLog.h"
-#include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/MsgToFrame.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 #include "msg/base/BaseMsg.h"
@@ -152,7 +151,7 @@ void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
     // Called with the connection lock held: connection lock, then the queue's locks. The stamp is
     // taken before the decode, so that the decode counts in what the stamp measures.
     const std::int64_t arrived = tvl::comms::ArrivalNowNs();
-    if (m_Queue.QueueMsg(CMsgPair{DecodeOnArrival(std::move(msg)), this, arrived}) == 1) Post(kMsgReceived, 0);
+    if (m_Arrival.Queue(m_Queue, std::move(msg), this, arrived) == 1) Post(kMsgReceived, 0);
 }
 
 bool CSocketThread::ReceiveQueueFull() const {

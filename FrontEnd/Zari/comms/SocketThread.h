@@ -13,8 +13,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 
+#include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 #include "FrontEnd/Zari/comms/ConnectionMessages.h"
 
 class CBaseMsg;
@@ -80,6 +82,9 @@ private:
     bool AttachWith(const std::function<bool(CBaseSocket&, tvl::net::Endpoint&)>& accept);
     void ThreadProc();
     void Post(unsigned msg, std::intptr_t lParam);
+    // Called by the socket with the lock held: the message of one cut frame (null when it does
+    // not decode), read into a folded quote's object where it can be.
+    std::unique_ptr<CBaseMsg> ReadFrame(std::string_view frame, int type) { return m_Arrival.Read(frame, type); }
     // Called by the socket with the lock held: hands one message to the queue.
     void QueueReceived(std::unique_ptr<CBaseMsg> msg);
     bool SendBytes(const char* bytes, int len);
@@ -106,4 +111,5 @@ private:
     std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
     std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not
     FirstMsgGate m_FirstMsgGate;
+    CArrivalDecoder m_Arrival;  // the worker's, under the lock
 };

@@ -93,6 +93,14 @@ CQuoteMsg::CQuoteMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::QuoteMsg) {
     Clear();
 }
 
+void CQuoteMsg::ResetQuoteMembers() {
+    Clear();
+    keySym_.clear();
+    keySource_ = 0;
+    sendLastExch_ = 0;
+    frameBehind_ = false;
+}
+
 CQuoteMsg::CQuoteMsg(const CQuoteItem* item) : CBaseMsg(MsgTypes::QuoteMsg) {
     if (item == nullptr)
         return;
@@ -230,6 +238,9 @@ bool CQuoteMsg::TakeBrokerField(int tag, std::string_view value) {
 bool CQuoteMsg::TvlDecode(const char*) {
     if (!RawMsg)
         return false;
+    // A folded state's frame says less than its values: decoded as it was, it would undo the fold.
+    if (frameBehind_)
+        RewriteFrame();
     if (!RawMsg->empty() && (*RawMsg)[0] == '2')
         return TvlDecode2();
     return DecodeTextBody();

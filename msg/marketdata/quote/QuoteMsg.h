@@ -121,6 +121,10 @@ public:
     CQuoteMsg& operator=(const CQuoteMsg&) = default;
     ~CQuoteMsg() override = default;
 
+    // Every quote member, the encoder's working state included, to what a new quote has; the base
+    // part is kept (the connection reads a frame's base into an object it used before).
+    void ResetQuoteMembers();
+
     // Every quote member to its default (the base part is kept).
     void Clear() {
         static constexpr CQuoteMsgValues kDefaults{};
@@ -163,10 +167,12 @@ public:
     bool IsMergeableLevel1() const;
     // Takes a later state of the same key in: every value the later one carries wins, the price
     // flags, tick bits and presence bits of both are combined. The frame still says what the first
-    // state said until RewriteFrame.
+    // state said until RewriteFrame (FrameBehind until then): whoever passes a quote on encodes it
+    // from its values (the satellite registry does), so the frame is not written on every fold.
     void MergeNewer(const CQuoteMsg& newer);
-    // Writes the frame anew from the values, so that whoever relays it passes on the combined state.
+    // Writes the frame anew from the values, so that a reader of the frame gets the combined state.
     void RewriteFrame();
+    bool FrameBehind() const { return frameBehind_; }
 
 private:
     friend struct QuoteMsgTables;
@@ -180,4 +186,6 @@ private:
     std::string keySym_;
     char keySource_ = 0;
     char sendLastExch_ = 0;
+    // Values were folded in since the frame was written (MergeNewer); TvlDecode writes it first.
+    bool frameBehind_ = false;
 };

@@ -128,6 +128,31 @@ TEST_F(QuoteRoad, AReplyFilesItsRecordsAndStreamedQuotesMoveThem) {
     EXPECT_DOUBLE_EQ(ibm->LastPrice, 151.25);
 }
 
+// A streamed quote's time: its own, else the time the caller gives, else the server's time of day
+// (read only for a quote that has none).
+TEST_F(QuoteRoad, AStreamedQuoteWithoutATimeTakesTheServersTimeOfDay) {
+    Reply({Item("IBM", 150.0)});
+    struct Case {
+        const char* own;
+        const char* given;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"101500", "", "101500"}, Case{"", "", "111213"}, Case{"", "093000", "093000"},
+                          Case{"101501", "093000", "101501"}}) {
+        SCOPED_TRACE(std::string(c.own) + "/" + c.given);
+        host.serverTime = "111213";
+        CQuoteMsg q;
+        q.Object = "IBM@*";
+        q.Sym = "IBM";
+        q.UpdateTime = c.own;
+        q.BidPrice = 149.5;
+        q.PriceFlags = CQuoteMsg::kBid;
+        ASSERT_NE(cache.ApplyQuoteMsg(q, c.given), nullptr);
+        EXPECT_EQ(Record("IBM")->UpdateTime, c.expected);
+        EXPECT_EQ(q.UpdateTime, c.expected);
+    }
+}
+
 TEST_F(QuoteRoad, OptionListRepliesAreNotSubscribedAndAskForTheirUnderlyingOnce) {
     CQuoteItem* call = Item("IBM 250117C150", 5.0, 'O');
     call->SetUnderlying("IBM");

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 #include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "FrontEnd/Zari/subscriptions/OldRegistration.h"
+#include "utility/registry/RegConnection.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
@@ -20,6 +24,7 @@ struct In {
     int bidSize = -1;
     bool trade = false;  // the last price is a trade (else the close)
     int type = 13;       // 13 a quote, 45 a book line
+    bool text = false;   // the text form (else the compact one)
 };
 
 // Built as the server sends it and decoded as the worker does, so the merge sees the real thing.
@@ -50,7 +55,10 @@ std::unique_ptr<CBaseMsg> Arrived(const In& r) {
         q.PriceFlags |= r.trade ? CQuoteMsg::kLast : CQuoteMsg::kClose;
     }
     std::string frame;
-    EXPECT_GT(q.TvlEncode2(frame), 0);
+    if (r.text)
+        EXPECT_TRUE(q.TvlEncode(frame));
+    else
+        EXPECT_GT(q.TvlEncode2(frame), 0);
     auto bare = std::make_unique<CBaseMsg>();
     EXPECT_TRUE(BaseMsgFromFrame(frame, *bare));
     return tvl::comms::DecodeOnArrival(std::move(bare));
@@ -127,21 +135,72 @@ TEST(ReceivedQueueMerge, LatestLevel1StatesWithEveryPrintAndBookLineInOrder) {
     }
 }
 
-// Once the UI thread has taken a state, the next one of its key is queued afresh, and a folded
-// state's frame says what the state says (satellites are sent the frame).
-TEST(ReceivedQueueMerge, TakenStatesAreNotFoldedIntoAndTheFrameIsRewritten) {
-    CReceivedMsgQueue q;
-    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.0, -1, -1, 300}), nullptr});
-    q.QueueMsg(CMsgPair{Arrived({"AA@E", -1, 10.5}), nullptr});
-    auto first = q.TakeHead();
-    ASSERT_TRUE(first);
-    CQuoteMsg reread(first->Msg.get());
-    ASSERT_TRUE(reread.TvlDecode(nullptr));
-    EXPECT_DOUBLE_EQ(reread.BidPrice, 10.0);
-    EXPECT_DOUBLE_EQ(reread.AskPrice, 10.5);
-    EXPECT_EQ(reread.BidSize, 300);
-    q.QueueMsg(CMsgPair{Arrived({"AA@E", 10.1}), nullptr});
-    EXPECT_EQ(Drain(q), std::vector<std::string>{"quote AA@E bid=10.10"});
+namespace {
+
+// The satellite's side of a connection: what the registry sends it, decoded as a peer would.
+struct Satellite : CRegConnection {
+    bool Send(const char* text, int len, bool) override {
+        sent.emplace_back(text, static_cast<std::size_t>(len));
+        return true;
+    }
+    std::vector<std::string> sent;
+};
+
+std::unique_ptr<CQuoteMsg> Decoded(const std::string& frame) {
+    auto bare = std::make_unique<CBaseMsg>();
+    EXPECT_TRUE(BaseMsgFromFrame(frame, *bare));
+    auto quote = std::make_unique<CQuoteMsg>(bare.get());
+    EXPECT_TRUE(quote->TvlDecode(nullptr));
+    return quote;
+}
+
+void ExpectCombined(const CQuoteMsg& q) {
+    EXPECT_DOUBLE_EQ(q.BidPrice, 10.0);
+    EXPECT_DOUBLE_EQ(q.AskPrice, 10.5);
+    EXPECT_EQ(q.BidSize, 300);
+    EXPECT_EQ(q.PriceFlags & (CQuoteMsg::kBid | CQuoteMsg::kAsk), CQuoteMsg::kBid | CQuoteMsg::kAsk);
+}
+
+}  // namespace
+
+// Once the UI thread has taken a state, the next one of its key is queued afresh. A folded state's
+// frame is not written again as it is taken, yet a satellite of its key is sent the combined state
+// (its registry encodes the values) in either form, and the state decoded again keeps the fold.
+TEST(ReceivedQueueMerge, TakenStatesAreNotFoldedIntoAndASatelliteIsSentTheCombinedState) {
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text ? "text" : "compact");
+        CReceivedMsgQueue q;
+        In bid{"AA@E", 10.0, -1, -1, 300};
+        In ask{"AA@E", -1, 10.5};
+        bid.text = ask.text = text;
+        q.QueueMsg(CMsgPair{Arrived(bid), nullptr});
+        q.QueueMsg(CMsgPair{Arrived(ask), nullptr});
+        auto first = q.TakeHead();
+        ASSERT_TRUE(first);
+        auto* taken = dynamic_cast<CQuoteMsg*>(first->Msg.get());
+        ASSERT_NE(taken, nullptr);
+        EXPECT_TRUE(taken->FrameBehind());
+
+        COldRegistration registry;
+        Satellite satellite;
+        registry.Register("AA@E", MsgTypes::QuoteMsg, &satellite);
+        EXPECT_EQ(registry.Dispatch(*taken, taken->Object), 1);
+        ASSERT_EQ(satellite.sent.size(), 1u);
+        EXPECT_EQ(satellite.sent[0][0] == '2', !text);
+        ExpectCombined(*Decoded(satellite.sent[0]));
+        registry.RemoveSocket(&satellite);
+
+        // A decode of the taken state writes its frame first: nothing folded in is undone.
+        ASSERT_TRUE(taken->TvlDecode(nullptr));
+        EXPECT_FALSE(taken->FrameBehind());
+        ExpectCombined(*taken);
+        ExpectCombined(*Decoded(std::string(taken->RawView())));
+
+        In later{"AA@E", 10.1};
+        later.text = text;
+        q.QueueMsg(CMsgPair{Arrived(later), nullptr});
+        EXPECT_EQ(Drain(q), std::vector<std::string>{"quote AA@E bid=10.10"});
+    }
 }
 
 // The two connections' states of one key are never folded together, and dropping a connection's
@@ -193,4 +252,123 @@ TEST(ReceivedQueueMerge, BookLinesAreDecodedOnArrival) {
     EXPECT_EQ(dynamic_cast<CBookUpdateMsg*>(back.get()), nullptr);
     ASSERT_TRUE(back->RawMsg);
     EXPECT_EQ(back->MsgType, static_cast<int>(MsgTypes::BookUpdateMsg));
+}
+
+namespace {
+
+// A rich trade of one key in the text form: reasons, broker codes, flags and texts a later quote
+// must not inherit.
+std::string RichTradeFrame() {
+    CQuoteMsg q;
+    q.Object = "AA@E";
+    q.Sym = "AA";
+    q.Market = 'E';
+    q.Level = 1;
+    q.Exch = "NYS";
+    q.CountryCode = "CA";
+    q.ExtraText6 = "x6";
+    q.BidBrokerCode = "B1";
+    q.AskBrokerCode = "A1";
+    q.TradeFlags = 1;
+    q.SourceHostName = "feed";
+    q.AddReason(MsgReasons::Create);
+    q.LastPrice = 9.5;
+    q.LastSize = 100;
+    q.LastTradeSide = 'B';
+    q.PriceFlags = CQuoteMsg::kLast;
+    std::string frame;
+    EXPECT_TRUE(q.TvlEncode(frame));
+    return frame;
+}
+
+std::unique_ptr<CBaseMsg> Bare(const std::string& frame) {
+    auto bare = std::make_unique<CBaseMsg>();
+    EXPECT_TRUE(BaseMsgFromFrame(frame, *bare));
+    return bare;
+}
+
+// One frame as the connection takes it: read (into a folded quote's object, when there is one),
+// decoded and queued.
+void Receive(CArrivalDecoder& arrival, CReceivedMsgQueue& q, const std::string& frame) {
+    std::unique_ptr<CBaseMsg> msg = arrival.Read(frame, static_cast<int>(MsgTypes::QuoteMsg));
+    ASSERT_TRUE(msg);
+    arrival.Queue(q, std::move(msg), reinterpret_cast<CSocketThread*>(0x10), 0);
+}
+
+}  // namespace
+
+// A folded quote's object and frame buffer take the connection's next quote: what it then says is
+// what a quote decoded afresh says, nothing of the quote it held before, in either form of the next
+// one; a frame that does not decode still comes back bare, and other frames are read as before.
+TEST(ReceivedQueueMerge, AQuoteReadIntoAFoldedOnesObjectIsWhatAFreshDecodeMakes) {
+    CQuoteMsg bid;
+    bid.Object = "BB@Q";
+    bid.Sym = "BB";
+    bid.Market = 'Q';
+    bid.Level = 1;
+    bid.BidPrice = 20.0;
+    bid.BidSize = 5;
+    bid.PriceFlags = CQuoteMsg::kBid;
+    std::string compact, text;
+    ASSERT_GT(bid.TvlEncode2(compact), 0);
+    ASSERT_TRUE(bid.TvlEncode(text));
+    for (const std::string& next : {compact, text}) {
+        CReceivedMsgQueue q;
+        CArrivalDecoder arrival;
+        Receive(arrival, q, RichTradeFrame());
+        Receive(arrival, q, RichTradeFrame());  // folds: its object is kept
+        ASSERT_EQ(q.Count(), 1u);
+        Receive(arrival, q, next);
+        ASSERT_EQ(q.Count(), 2u);
+        q.TakeHead();
+        auto reused = q.TakeHead();
+        ASSERT_TRUE(reused);
+        std::unique_ptr<CBaseMsg> fresh = tvl::comms::DecodeOnArrival(Bare(next));
+        auto* a = dynamic_cast<CQuoteMsg*>(reused->Msg.get());
+        auto* b = dynamic_cast<CQuoteMsg*>(fresh.get());
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(a->RawView(), next);
+        std::string again, expected;
+        ASSERT_TRUE(a->TvlEncode(again));
+        ASSERT_TRUE(b->TvlEncode(expected));
+        EXPECT_EQ(again, expected);
+        EXPECT_EQ(a->ListingExch, b->ListingExch);
+        EXPECT_EQ(a->LastTradeSide, b->LastTradeSide);
+        EXPECT_EQ(a->TickFlags, b->TickFlags);
+        EXPECT_TRUE(a->SourceHostName.empty());
+        EXPECT_TRUE(a->ReasonList.empty());
+    }
+    // After a fold: a cut quote body comes back bare, a frame of another type is a bare message
+    // read as before, and the next quote still decodes.
+    CReceivedMsgQueue q;
+    CArrivalDecoder arrival;
+    Receive(arrival, q, RichTradeFrame());
+    Receive(arrival, q, RichTradeFrame());
+    std::unique_ptr<CBaseMsg> cut = arrival.Read(compact, static_cast<int>(MsgTypes::QuoteMsg));
+    ASSERT_TRUE(cut);
+    cut->RawMsg->resize(cut->RawMsg->size() - 2);
+    arrival.Queue(q, std::move(cut), reinterpret_cast<CSocketThread*>(0x10), 0);
+    CBaseMsg line(MsgTypes::BookUpdateMsg);
+    line.Object = "AA@E";
+    std::string lineFrame;
+    ASSERT_TRUE(line.TvlEncode(lineFrame));
+    ASSERT_TRUE(line.TvlFinalEncode(lineFrame));
+    std::unique_ptr<CBaseMsg> other = arrival.Read(lineFrame, static_cast<int>(MsgTypes::BookUpdateMsg));
+    ASSERT_TRUE(other);
+    EXPECT_EQ(typeid(*other), typeid(CBaseMsg));
+    EXPECT_EQ(other->Object, "AA@E");
+    EXPECT_EQ(arrival.Read("2\x05", static_cast<int>(MsgTypes::QuoteMsg)), nullptr);
+    Receive(arrival, q, compact);
+    q.TakeHead();
+    auto back = q.TakeHead();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(typeid(*back->Msg), typeid(CBaseMsg));
+    ASSERT_TRUE(back->Msg->RawMsg);
+    EXPECT_EQ(back->Msg->MsgType, 13);
+    auto after = q.TakeHead();
+    ASSERT_TRUE(after);
+    auto* made = dynamic_cast<CQuoteMsg*>(after->Msg.get());
+    ASSERT_NE(made, nullptr);
+    EXPECT_DOUBLE_EQ(made->BidPrice, 20.0);
 }

@@ -1,0 +1,39 @@
+// Most level 1 frames of a burst fold into a waiting state and are dropped at once: their object
+// is taken back and made the next quote, in place of a new one each frame.
+#include "FrontEnd/Zari/comms/ArrivalDecoder.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "FrontEnd/Zari/comms/DecodeOnArrival.h"
+#include "FrontEnd/Zari/comms/FrameToMsg.h"
+#include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+
+CArrivalDecoder::CArrivalDecoder() = default;
+CArrivalDecoder::~CArrivalDecoder() = default;
+
+std::unique_ptr<CBaseMsg> CArrivalDecoder::Read(std::string_view frame, int type) {
+    std::unique_ptr<CBaseMsg> msg;
+    if (type == static_cast<int>(MsgTypes::QuoteMsg) && spare_)
+        msg = std::move(spare_);
+    else
+        msg = std::make_unique<CBaseMsg>();
+    // The frame goes into the buffer the object's last frame had.
+    std::string bytes = msg->RawMsg ? std::move(*msg->RawMsg) : std::string();
+    bytes.assign(frame);
+    if (!tvl::comms::MsgFromFrame(std::move(bytes), *msg))
+        return nullptr;
+    return msg;
+}
+
+int CArrivalDecoder::Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> received, CSocketThread* source,
+                           std::int64_t arrivedNs) {
+    std::unique_ptr<CBaseMsg> spent;
+    const int count =
+        queue.QueueMsg(CMsgPair{tvl::comms::DecodeOnArrival(std::move(received)), source, arrivedNs}, &spent);
+    // Only a quote of exactly its class is made again: nothing of a derived class stays behind.
+    if (spent && !spare_ && typeid(*spent) == typeid(CQuoteMsg))
+        spare_.reset(static_cast<CQuoteMsg*>(spent.release()));
+    return count;
+}

@@ -1,0 +1,30 @@
+// One connection's hand-over of received frames to the queue: read, decoded on arrival, then queued
+// or folded; a folded quote's object and frame buffer take the next quote, so a burst allocates none.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class CBaseMsg;
+class CQuoteMsg;
+class CReceivedMsgQueue;
+class CSocketThread;
+
+class CArrivalDecoder {
+public:
+    CArrivalDecoder();
+    ~CArrivalDecoder();
+    CArrivalDecoder(const CArrivalDecoder&) = delete;
+    CArrivalDecoder& operator=(const CArrivalDecoder&) = delete;
+
+    // The message of one complete frame of the given type as the connection cuts it (MsgFromFrame):
+    // a quote is read into the object of the last one folded, when there is one. Null when the
+    // frame's routing or base section does not decode.
+    std::unique_ptr<CBaseMsg> Read(std::string_view frame, int type);
+    // Decodes received (DecodeOnArrival) and queues it as source's; the queue's count after it.
+    int Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> received, CSocketThread* source,
+              std::int64_t arrivedNs);
+
+private:
+    std::unique_ptr<CQuoteMsg> spare_;  // a folded quote's object, for the next quote
+};
