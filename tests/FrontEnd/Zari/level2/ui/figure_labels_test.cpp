@@ -179,6 +179,31 @@ TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
                 EXPECT_EQ(l->sizeHint(), l->QLabel::sizeHint()) << text << " label " << id << " round " << round;
                 EXPECT_EQ(l->minimumSizeHint(), l->QLabel::minimumSizeHint()) << text << " label " << id;
             }
+    // The same text measured again after its look changed (least width, margin, alignment) follows it.
+    QLabel* last = bar.Figure(CLevelOneDlgBar::kLast);
+    last->setText("1234567.00");
+    const QSize before = last->sizeHint();
+    last->setMinimumWidth(before.width() + 40);
+    EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+    EXPECT_NE(last->sizeHint(), before);
+    last->setMargin(4);
+    EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+    EXPECT_EQ(last->minimumSizeHint(), last->QLabel::minimumSizeHint());
+    last->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+}
+
+// A figure given the text it was last given shows it, also after its text was set from elsewhere.
+TEST(L2FigureLabels, ATextGivenAgainIsShownAfterAnotherHandSetOne) {
+    CLevelOneDlgBar bar;
+    bar.SetFigures(10.5, 0.25, 11, 9, 10, 1200, 'U', 2);
+    QLabel* high = bar.Figure(CLevelOneDlgBar::kHigh);
+    ASSERT_EQ(high->text().toStdString(), "11.00");
+    high->setText("elsewhere");
+    bar.SetFigures(10.5, 0.25, 11, 9, 10, 1200, 'U', 2);
+    EXPECT_EQ(high->text().toStdString(), "11.00");
+    bar.SetFigures(10.5, 0.25, 12, 9, 10, 1200, 'U', 2);
+    EXPECT_EQ(high->text().toStdString(), "12.00");
 }
 
 // What a bar's label shows is what a plain label with its sheet, font, alignment and size shows,
