@@ -57,4 +57,8 @@ private:
     bool m_bSizing = false;       // the bar itself is setting widths
     bool m_bTraderSized = false;  // the trader dragged a column's edge
     int m_nPressX = 0; // where the last press fell, in the list's viewport
+    int m_nPaintMargin = -1; // the style's text margin during a paint, else -1
+public:
+    // The style's text margin while the bar paints (-1 outside a paint: the delegate asks the style).
+    int PaintMargin() const { return m_nPaintMargin; }
 };
