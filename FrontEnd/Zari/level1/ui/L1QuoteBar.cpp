@@ -291,13 +291,26 @@ void CL1QuoteBar::SaveColumnState(CL1WindowSettings& s) const
 void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
 {
     DragSymbol = row.Symbol;
+    // Only the bar sets its items: a cell whose text and colours are what it last set is not set
+    // again (setting builds a variant and a brush per role to find it unchanged).
     for (int c = 0; c < kL1ListColumns; ++c) {
         QTableWidgetItem* it = item(0, c);
-        if (c < kL1QuoteColumns)
-            it->setText(QString::fromStdString(L1QuoteCellText(row, c, fmt)));
+        Cell& last = m_Cells[static_cast<std::size_t>(c)];
+        const bool same = last.item == it;
+        if (c < kL1QuoteColumns) {
+            std::string text = L1QuoteCellText(row, c, fmt);
+            if (!same || text != last.text) {
+                it->setText(QString::fromStdString(text));
+                last.text = std::move(text);
+            }
+        }
         const CL1CellColours colours = L1QuoteCellColours(row, c, Hilite);
-        it->setForeground(Q(colours.Text));
-        it->setBackground(Q(colours.Back));
+        if (!same || !(colours == last.colours)) {
+            it->setForeground(Q(colours.Text));
+            it->setBackground(Q(colours.Back));
+            last.colours = colours;
+        }
+        last.item = it;
     }
     // A cell whose text or colours changed was marked for repainting by its item; what the delegate
     // draws from the bar itself marks only its own cells, so an unchanged cell is not drawn again.

@@ -104,6 +104,42 @@ TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
     EXPECT_TRUE(probe.Take().contains(Cell(1)));
 }
 
+// A repaint sets only the cells that changed: after each step every cell holds the text and colours
+// its rules give the row, when a figure changes, comes back, and when the highlight settings change.
+TEST_F(QuoteBarRepaintFixture, EveryCellHoldsItsRowsTextAndColoursAfterEachRepaint)
+{
+    auto check = [&](const char* what) {
+        for (int c = 0; c < kL1ListColumns; ++c) {
+            const QTableWidgetItem* it = bar.item(0, c);
+            if (c < kL1QuoteColumns)
+                EXPECT_EQ(it->text().toStdString(), L1QuoteCellText(row, c, fmt)) << what << ", column " << c;
+            const CL1CellColours colours = L1QuoteCellColours(row, c, bar.Hilite);
+            EXPECT_EQ(it->foreground().color(), QColor(colours.Text.r, colours.Text.g, colours.Text.b)) << what << ", column " << c;
+            EXPECT_EQ(it->background().color(), QColor(colours.Back.r, colours.Back.g, colours.Back.b)) << what << ", column " << c;
+        }
+    };
+    struct Step {
+        const char* what;
+        double bid, last;
+        char tick;
+        int hilite;
+    };
+    const Step steps[] = {
+        {"unchanged", 10.49, 10.50, 0, 3},  {"a lower bid", 10.48, 10.50, 0, 3}, {"the bid back", 10.49, 10.50, 0, 3},
+        {"an up trade", 10.49, 10.52, 'U', 3}, {"a down trade", 10.49, 10.47, 'D', 3}, {"highlights off", 10.49, 10.47, 'D', 0},
+        {"highlights on", 10.49, 10.47, 'D', 3}, {"no last", 10.49, 0.0, 0, 3},
+    };
+    for (const Step& s : steps) {
+        quote.BidPrice = s.bid;
+        quote.LastPrice = s.last;
+        if (s.tick)
+            row.PushLastTick(s.tick);
+        bar.Hilite.Hilite = s.hilite;
+        bar.Repaint(row, fmt);
+        check(s.what);
+    }
+}
+
 // The bar draws its text cells itself; what it draws must be what the item view's own drawing shows,
 // pixel for pixel, for texts that fit, texts the view wraps or cuts, an empty cell and the focused one.
 TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
