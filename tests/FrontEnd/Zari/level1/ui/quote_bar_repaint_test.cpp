@@ -121,23 +121,32 @@ TEST_F(QuoteBarRepaintFixture, EveryCellHoldsItsRowsTextAndColoursAfterEachRepai
     struct Step {
         const char* what;
         double bid, last;
-        char tick;
-        int hilite;
+        char changeDir, bidTick;
+        int bidMark, hiliteType;
     };
     const Step steps[] = {
-        {"unchanged", 10.49, 10.50, 0, 3},  {"a lower bid", 10.48, 10.50, 0, 3}, {"the bid back", 10.49, 10.50, 0, 3},
-        {"an up trade", 10.49, 10.52, 'U', 3}, {"a down trade", 10.49, 10.47, 'D', 3}, {"highlights off", 10.49, 10.47, 'D', 0},
-        {"highlights on", 10.49, 10.47, 'D', 3}, {"no last", 10.49, 0.0, 0, 3},
+        {"unchanged", 10.49, 10.50, '?', '?', 0, 3},      {"a lower bid", 10.48, 10.50, '?', '?', 0, 3},
+        {"the bid back", 10.49, 10.50, '?', '?', 0, 3},   {"the change up", 10.49, 10.52, 'U', '?', 0, 3},
+        {"the change down", 10.49, 10.47, 'D', '?', 0, 3}, {"the bid marked up", 10.50, 10.47, 'D', 'U', 2, 3},
+        {"the bid marked down", 10.49, 10.47, 'D', 'D', 2, 3}, {"the row's rule", 10.49, 10.47, 'D', 'D', 2, 2},
+        {"the cells' rule", 10.49, 10.47, 'D', 'D', 2, 3}, {"no mark, no last", 10.49, 0.0, '?', '?', 0, 3},
     };
+    int changes = 0;
+    CL1CellColours bidBefore = L1QuoteCellColours(row, 3, bar.Hilite), changeBefore = L1QuoteCellColours(row, 2, bar.Hilite);
     for (const Step& s : steps) {
         quote.BidPrice = s.bid;
         quote.LastPrice = s.last;
-        if (s.tick)
-            row.PushLastTick(s.tick);
-        bar.Hilite.Hilite = s.hilite;
+        row.ChangeDir = s.changeDir;
+        quote.BidTick = s.bidTick;
+        row.Marks[CSwRow::kBid] = s.bidMark;
+        bar.Hilite.HiliteType = s.hiliteType;
+        const CL1CellColours bid = L1QuoteCellColours(row, 3, bar.Hilite), change = L1QuoteCellColours(row, 2, bar.Hilite);
+        changes += !(bid == bidBefore) + !(change == changeBefore);
+        bidBefore = bid, changeBefore = change;
         bar.Repaint(row, fmt);
         check(s.what);
     }
+    EXPECT_GE(changes, 3) << "the steps change the cells' colours";
 }
 
 // The bar draws its text cells itself; what it draws must be what the item view's own drawing shows,
