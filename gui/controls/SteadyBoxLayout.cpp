@@ -43,13 +43,24 @@ CSteadyHBoxLayout::State CSteadyHBoxLayout::Snapshot() const
     return s;
 }
 
+bool CSteadyHBoxLayout::SameItem(int i, const ItemState& last) const
+{
+    // The size hint first: a text that changes a label's size differs there, and the rest of the
+    // item's reads (each of which asks a changed label for its sizes again) are then not needed.
+    QLayoutItem* item = itemAt(i);
+    return item->sizeHint() == last.hint && item->minimumSize() == last.min && item->maximumSize() == last.max &&
+           static_cast<int>(item->expandingDirections()) == last.expanding &&
+           static_cast<int>(item->alignment()) == last.alignment && stretch(i) == last.stretch &&
+           item->isEmpty() == last.empty && item->hasHeightForWidth() == last.heightForWidth;
+}
+
 bool CSteadyHBoxLayout::SameAsLast() const
 {
     const int n = count();
     if (!m_Last.valid || n != static_cast<int>(m_Last.items.size()) || !(Own() == m_Last.own))
         return false;
     for (int i = 0; i < n; ++i)
-        if (!(ItemAt(i) == m_Last.items[static_cast<std::size_t>(i)]))
+        if (!SameItem(i, m_Last.items[static_cast<std::size_t>(i)]))
             return false;
     return true;
 }

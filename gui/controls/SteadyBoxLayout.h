@@ -39,6 +39,7 @@ private:
         bool valid = false;
     };
     ItemState ItemAt(int i) const;
+    bool SameItem(int i, const ItemState& last) const;
     OwnState Own() const;
     State Snapshot() const;
     // What the last pass laid out by is still so: compared item by item as read, with nothing

@@ -22,6 +22,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SteadyBoxLayout.h"
+#include "gui/controls/TextPixels.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -43,6 +44,20 @@ const QString& PaddingSheet() {
     return sheet;
 }
 
+// What a label's size rule reads: its text, font and the numbers of its look.
+struct LabelLook {
+    QString text, font;
+    std::array<int, 19> numbers{};
+    bool operator==(const LabelLook&) const = default;
+};
+std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
+    seed = ::qHash(look.text, seed);
+    seed = ::qHash(look.font, seed);
+    for (int n : look.numbers)
+        seed = ::qHash(n, seed);
+    return seed;
+}
+
 // A bar's label that keeps its colours and the style sheet that says them: the windows set their
 // figures at every tick, and most ticks change a text but not its colours. Its sizes for a text are
 // kept by that text and everything else the label's size rule reads (so the windows of one symbol,
@@ -52,6 +67,8 @@ public:
     using QLabel::QLabel;
     std::uint32_t back = 0, fore = 0;
     QString style;  // the sheet of back and fore; empty before the first
+    std::string given;  // the text SetLabel last gave and the label's text it became
+    QString givenShown;
 
     QSize sizeHint() const override { return Measured().first; }
     QSize minimumSizeHint() const override { return Measured().second; }
@@ -92,21 +109,14 @@ private:
     std::optional<std::pair<QSize, QSize>> OneLineSizes(const QFontMetrics& fm) const;
     std::pair<QSize, QSize> Measured() const;
     mutable QString fontKey_;  // the font's key, made again after a font or style change
+    // The last look measured and its sizes: a layout's check asks a changed label for its sizes
+    // up to six times in a row (hint and least, each through the item's own rules).
+    struct LastMeasure {
+        LabelLook look;
+        std::pair<QSize, QSize> sizes;
+    };
+    mutable std::optional<LastMeasure> last_;
 };
-
-// What a label's size rule reads: its text, font and the numbers of its look.
-struct LabelLook {
-    QString text, font;
-    std::array<int, 19> numbers{};
-    bool operator==(const LabelLook&) const = default;
-};
-std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
-    seed = ::qHash(look.text, seed);
-    seed = ::qHash(look.font, seed);
-    for (int n : look.numbers)
-        seed = ::qHash(n, seed);
-    return seed;
-}
 
 // Its own sheet's look drawn straight: the sheet's background over the whole label and the text in
 // its colour where the label puts it; the style sheet's drawing of it, on every figure of every
@@ -145,6 +155,9 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
             r.setBottom(r.bottom() - m);
     }
     p.setPen(ColorRefToQColor(fore));
+    // Most ticks show a text some window of the symbol has drawn before: its pixels are copied.
+    if (layoutDirection() == Qt::LeftToRight && CTextPixels::DrawInRect(p, r, align, shown, ColorRefToQColor(back).rgb(), rect()))
+        return;
     p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
                shown);
 }
@@ -209,15 +222,21 @@ std::pair<QSize, QSize> CBarLabel::Measured() const {
                           least.width(), least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
                           int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()) | (buddy() != nullptr) << 1,
                           fm.height(), fm.averageCharWidth(), int(layoutDirection())}};
-    if (const auto it = kept.constFind(look); it != kept.constEnd())
-        return *it;
-    const std::optional<std::pair<QSize, QSize>> sizes = OneLineSizes(fm);
-    if (!sizes)
-        return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
-    if (kept.size() >= 4096)
-        kept.clear();
-    kept.insert(look, *sizes);
-    return *sizes;
+    if (last_ && last_->look == look)
+        return last_->sizes;
+    std::pair<QSize, QSize> sizes;
+    if (const auto it = kept.constFind(look); it != kept.constEnd()) {
+        sizes = *it;
+    } else {
+        const std::optional<std::pair<QSize, QSize>> measured = OneLineSizes(fm);
+        if (!measured)
+            return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
+        if (kept.size() >= 4096)
+            kept.clear();
+        sizes = *kept.insert(look, *measured);
+    }
+    last_ = LastMeasure{look, sizes};
+    return sizes;
 }
 
 // The label of id among a bar's own labels (ids[i] is labels[i]'s id).
@@ -259,21 +278,44 @@ std::pair<std::uint32_t, std::uint32_t> TickColors(char tick) {
 }
 } // namespace
 
+namespace {
+// The sheet of a colour pair, formatted once per pair: a tick's colours flip between a few pairs.
+const QString& SheetOf(std::uint32_t back, std::uint32_t textColor) {
+    static QHash<quint64, QString> sheets;
+    const quint64 key = quint64(back) << 32 | textColor;
+    if (const auto it = sheets.constFind(key); it != sheets.constEnd())
+        return *it;
+    if (sheets.size() >= 256)
+        sheets.clear();
+    return *sheets.insert(key, QStringLiteral("QLabel{background:%1;color:%2;padding:%3px %4px;}")
+                                   .arg(Css(back), Css(textColor))
+                                   .arg(kPadY)
+                                   .arg(kPadX));
+}
+} // namespace
+
 void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor) {
-    const QString shown = QString::fromStdString(text);
-    if (label->text() != shown)
-        label->setText(shown);
+    auto* kept = dynamic_cast<CBarLabel*>(label);
+    // A bar's label keeps the text it was last given and what it became: a figure given the same
+    // text again (most of a tick's) is not converted again while the label still shows it.
+    if (kept == nullptr || kept->given != text || label->text() != kept->givenShown) {
+        QString shown = QString::fromStdString(text);
+        if (label->text() != shown)
+            label->setText(shown);
+        if (kept != nullptr) {
+            kept->given = text;
+            kept->givenShown = std::move(shown);
+        }
+    }
     // A style sheet is parsed and the label polished again each time one is set: on every quote that
     // costs the UI thread time and the style's caches memory. A bar's own label keeps its colours
     // beside its sheet (an unchanged pair is not even formatted again) and sets one only when its
     // rule asks for another.
-    auto* kept = dynamic_cast<CBarLabel*>(label);
     if (kept != nullptr && kept->back == back && kept->fore == textColor && !kept->style.isEmpty()) {
         kept->ApplySheet();
         return;
     }
-    const QString style =
-        QStringLiteral("QLabel{background:%1;color:%2;padding:%3px %4px;}").arg(Css(back), Css(textColor)).arg(kPadY).arg(kPadX);
+    const QString& style = SheetOf(back, textColor);
     if (kept == nullptr) {
         if (label->styleSheet() != style)
             label->setStyleSheet(style);

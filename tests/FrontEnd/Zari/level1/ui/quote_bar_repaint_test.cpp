@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "gui/controls/TextPixels.h"
 
 namespace {
 
@@ -103,6 +104,51 @@ TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
     EXPECT_TRUE(probe.Take().contains(Cell(1)));
 }
 
+// A repaint sets only the cells that changed: after each step every cell holds the text and colours
+// its rules give the row, when a figure changes, comes back, and when the highlight settings change.
+TEST_F(QuoteBarRepaintFixture, EveryCellHoldsItsRowsTextAndColoursAfterEachRepaint)
+{
+    auto check = [&](const char* what) {
+        for (int c = 0; c < kL1ListColumns; ++c) {
+            const QTableWidgetItem* it = bar.item(0, c);
+            if (c < kL1QuoteColumns)
+                EXPECT_EQ(it->text().toStdString(), L1QuoteCellText(row, c, fmt)) << what << ", column " << c;
+            const CL1CellColours colours = L1QuoteCellColours(row, c, bar.Hilite);
+            EXPECT_EQ(it->foreground().color(), QColor(colours.Text.r, colours.Text.g, colours.Text.b)) << what << ", column " << c;
+            EXPECT_EQ(it->background().color(), QColor(colours.Back.r, colours.Back.g, colours.Back.b)) << what << ", column " << c;
+        }
+    };
+    struct Step {
+        const char* what;
+        double bid, last;
+        char changeDir, bidTick;
+        int bidMark, hiliteType;
+    };
+    const Step steps[] = {
+        {"unchanged", 10.49, 10.50, '?', '?', 0, 3},      {"a lower bid", 10.48, 10.50, '?', '?', 0, 3},
+        {"the bid back", 10.49, 10.50, '?', '?', 0, 3},   {"the change up", 10.49, 10.52, 'U', '?', 0, 3},
+        {"the change down", 10.49, 10.47, 'D', '?', 0, 3}, {"the bid marked up", 10.50, 10.47, 'D', 'U', 2, 3},
+        {"the bid marked down", 10.49, 10.47, 'D', 'D', 2, 3}, {"the row's rule", 10.49, 10.47, 'D', 'D', 2, 2},
+        {"the cells' rule", 10.49, 10.47, 'D', 'D', 2, 3}, {"no mark, no last", 10.49, 0.0, '?', '?', 0, 3},
+    };
+    int changes = 0;
+    CL1CellColours bidBefore = L1QuoteCellColours(row, 3, bar.Hilite), changeBefore = L1QuoteCellColours(row, 2, bar.Hilite);
+    for (const Step& s : steps) {
+        quote.BidPrice = s.bid;
+        quote.LastPrice = s.last;
+        row.ChangeDir = s.changeDir;
+        quote.BidTick = s.bidTick;
+        row.Marks[CSwRow::kBid] = s.bidMark;
+        bar.Hilite.HiliteType = s.hiliteType;
+        const CL1CellColours bid = L1QuoteCellColours(row, 3, bar.Hilite), change = L1QuoteCellColours(row, 2, bar.Hilite);
+        changes += !(bid == bidBefore) + !(change == changeBefore);
+        bidBefore = bid, changeBefore = change;
+        bar.Repaint(row, fmt);
+        check(s.what);
+    }
+    EXPECT_GE(changes, 3) << "the steps change the cells' colours";
+}
+
 // The bar draws its text cells itself; what it draws must be what the item view's own drawing shows,
 // pixel for pixel, for texts that fit, texts the view wraps or cuts, an empty cell and the focused one.
 TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
@@ -134,21 +180,37 @@ TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
         }
         bar.Repaint(row, fmt);
         QApplication::processEvents();
-        bar.setItemDelegate(own);
-        const QImage drawn = bar.grab().toImage();
-        bar.setItemDelegate(plain);
-        const QImage viewDrawn = bar.grab().toImage();
-        bar.setItemDelegate(own);
-        ASSERT_EQ(drawn.size(), viewDrawn.size());
-        for (int col = 0; col < kL1QuoteColumns; ++col) {
-            if (col == 12 || col == 14 || col == 15)
-                continue;  // icons and tick strips are the bar's own drawing
-            const QRect cell = Cell(col).translated(bar.viewport()->pos());
-            int differing = 0;
-            for (int y = cell.top(); y <= cell.bottom(); ++y)
-                for (int x = cell.left(); x <= cell.right(); ++x)
-                    differing += drawn.pixel(x, y) != viewDrawn.pixel(x, y);
-            EXPECT_EQ(differing, 0) << c.what << ", column " << col;
+        // Grabbed, and painted into an image as the window's backing store is (where the bar copies
+        // the texts' pixels it drew before: twice, so the second paint copies every text).
+        for (const bool image : {false, true}) {
+            auto shot = [&] {
+                if (!image)
+                    return bar.grab().toImage();
+                QImage img(bar.size(), QImage::Format_RGB32);
+                img.fill(Qt::magenta);
+                bar.render(&img);
+                return img;
+            };
+            bar.setItemDelegate(own);
+            shot();
+            const int copies = CTextPixels::Copies();
+            const QImage drawn = shot();
+            if (image && !c.focus && c.last > 0)
+                EXPECT_GT(CTextPixels::Copies(), copies) << c.what << ": the copying path was not taken";
+            bar.setItemDelegate(plain);
+            const QImage viewDrawn = shot();
+            bar.setItemDelegate(own);
+            ASSERT_EQ(drawn.size(), viewDrawn.size());
+            for (int col = 0; col < kL1QuoteColumns; ++col) {
+                if (col == 12 || col == 14 || col == 15)
+                    continue;  // icons and tick strips are the bar's own drawing
+                const QRect cell = Cell(col).translated(bar.viewport()->pos());
+                int differing = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x)
+                        differing += drawn.pixel(x, y) != viewDrawn.pixel(x, y);
+                EXPECT_EQ(differing, 0) << c.what << ", column " << col << (image ? ", into an image" : ", grabbed");
+            }
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "gui/controls/SteadyBoxLayout.h"
+#include "gui/controls/TextPixels.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/ui/CtrlId.h"
 
@@ -178,6 +179,31 @@ TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
                 EXPECT_EQ(l->sizeHint(), l->QLabel::sizeHint()) << text << " label " << id << " round " << round;
                 EXPECT_EQ(l->minimumSizeHint(), l->QLabel::minimumSizeHint()) << text << " label " << id;
             }
+    // The same text measured again after its look changed (least width, margin, alignment) follows it.
+    QLabel* last = bar.Figure(CLevelOneDlgBar::kLast);
+    last->setText("1234567.00");
+    const QSize before = last->sizeHint();
+    last->setMinimumWidth(before.width() + 40);
+    EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+    EXPECT_NE(last->sizeHint(), before);
+    last->setMargin(4);
+    EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+    EXPECT_EQ(last->minimumSizeHint(), last->QLabel::minimumSizeHint());
+    last->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+}
+
+// A figure given the text it was last given shows it, also after its text was set from elsewhere.
+TEST(L2FigureLabels, ATextGivenAgainIsShownAfterAnotherHandSetOne) {
+    CLevelOneDlgBar bar;
+    bar.SetFigures(10.5, 0.25, 11, 9, 10, 1200, 'U', 2);
+    QLabel* high = bar.Figure(CLevelOneDlgBar::kHigh);
+    ASSERT_EQ(high->text().toStdString(), "11.00");
+    high->setText("elsewhere");
+    bar.SetFigures(10.5, 0.25, 11, 9, 10, 1200, 'U', 2);
+    EXPECT_EQ(high->text().toStdString(), "11.00");
+    bar.SetFigures(10.5, 0.25, 12, 9, 10, 1200, 'U', 2);
+    EXPECT_EQ(high->text().toStdString(), "12.00");
 }
 
 // What a bar's label shows is what a plain label with its sheet, font, alignment and size shows,
@@ -248,6 +274,73 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
         EXPECT_EQ(differing(bid), 0) << "skinned " << skinned << ", its own sheet again";
     }
     qApp->setStyleSheet(QString());
+}
+
+
+// Painted into an image, as the window's backing store is, a label copies its text's pixels from what
+// it rendered when it drew the text before: what it shows is still the plain label's drawing with its sheet, at every
+// fraction of a pixel its centred texts stand at, and after its text, colours or font change.
+TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
+    auto render = [](QWidget* w, QImage::Format format) {
+        QImage img(w->size(), format);
+        img.fill(Qt::magenta);
+        w->render(&img);
+        return img;
+    };
+    auto differing = [&](QLabel* shown, QImage::Format format) {
+        QLabel plain;
+        plain.setStyleSheet(QString::fromStdString(LabelLookSheet(shown)));
+        plain.setFont(shown->font());
+        plain.setAlignment(shown->alignment());
+        plain.setAutoFillBackground(true);
+        plain.setText(shown->text());
+        plain.setFixedSize(shown->size());
+        plain.ensurePolished();
+        const QImage a = render(shown, format), b = render(&plain, format);
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    CBboDlgBar bar;
+    bar.resize(520, 30);
+    bar.show();
+    QApplication::processEvents();
+    QLabel* bid = bar.Control(CBboDlgBar::kBidPrice);
+    QLabel* size = bar.Control(CBboDlgBar::kBidSize);
+    size->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    const std::array<bool, 5> hilite{true, true, true, true, true};
+    // Texts of several widths (their centres fall at different fractions), then the same again.
+    const char* const texts[] = {"1", "10.25", "10.5", "123.125", "1234567.00", "9", "10.25", "1"};
+    const int copiesBefore = CTextPixels::Copies();
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const char* text : texts)
+            for (const char tick : {'+', '-', '\0'}) {
+                bar.SetQuote(text, text, "", "", "", tick, 0, 0, hilite);
+                bar.SetBidSizeChange(tick == '+' ? 1 : tick == '-' ? -1 : 0, true);
+                QApplication::processEvents();
+                // Twice: a text is drawn the first time and copied from then on.
+                for (int pass = 0; pass < 2; ++pass) {
+                    EXPECT_EQ(differing(bid, format), 0) << text << " tick " << int(tick) << " format " << int(format);
+                    EXPECT_EQ(differing(size, format), 0) << text << " tick " << int(tick) << " right, bottom";
+                }
+            }
+    EXPECT_GT(CTextPixels::Copies(), copiesBefore) << "the copying path was not taken";
+    // A new font measures and renders again.
+    const int layouts = CTextPixels::Layouts(), copies = CTextPixels::Copies();
+    QFont bigger = bid->font();
+    bigger.setPointSize(bigger.pointSize() + 3);
+    bid->setFont(bigger);
+    bar.resize(520, 40);  // room for the bigger line (one that does not fit is left to the label)
+    for (const char* text : texts) {
+        bar.SetQuote(text, "", "", "", "", '+', 0, 0, hilite);
+        QApplication::processEvents();
+        for (int pass = 0; pass < 2; ++pass)
+            EXPECT_EQ(differing(bid, QImage::Format_RGB32), 0) << text << " in a bigger font";
+    }
+    EXPECT_GT(CTextPixels::Layouts(), layouts);
+    EXPECT_GT(CTextPixels::Copies(), copies) << "the bigger line was not copied";
 }
 
 }  // namespace
