@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSet>
 #include <QTextLayout>
 
 #include <cmath>
@@ -51,7 +50,6 @@ struct Cache {
     int lastFont = -1;
     QHash<LineKey, CTextPixels::Line> lines;
     QHash<PixelsKey, Pixels> pixels;
-    QSet<PixelsKey> seen;  // drawn once: rendered for copies when drawn again
     int layouts = 0, copies = 0;
     // The painter's target and font of the last LineOf, for the Draw that follows it.
     CGridTextCache::Target target;
@@ -168,15 +166,6 @@ bool CopyAt(Cache& c, QPainter& p, QPointF origin, const QString& text, QRgb bac
     const PixelsKey key{text, c.font, pen, back, int(c.target.format), int(c.target.hints.toInt()), phaseX, phaseY};
     auto it = c.pixels.constFind(key);
     if (it == c.pixels.cend()) {
-        // A text shown once (a price the book passes through) costs more to render for copies than
-        // to draw: it is rendered when it comes again.
-        if (!c.seen.contains(key)) {
-            if (c.seen.size() >= kMaxEntries)
-                c.seen.clear();
-            c.seen.insert(key);
-            return false;
-        }
-        c.seen.remove(key);
         if (c.pixels.size() >= kMaxEntries)
             c.pixels.clear();
         it = c.pixels.insert(key, Render(text, p.font(), pen, back, c.target, origin.x() - wx, origin.y() - wy));

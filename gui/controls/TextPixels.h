@@ -24,8 +24,7 @@ public:
     static const Line* LineOf(QPainter& p, const QString& text);
     // Draws text as p.drawText(origin, text) draws it (origin its baseline's start), on a ground of
     // colour back over ground. False, drawing nothing, where LineOf is null, the text's pixels would
-    // reach past ground, or origin is not on a 1/128 pixel, and the first time a text is drawn
-    // there in those colours (its pixels are rendered when it comes again): the caller draws it.
+    // reach past ground, or origin is not on a 1/128 pixel: the caller draws the text itself.
     static bool Draw(QPainter& p, QPointF origin, const QString& text, QRgb back, const QRect& ground);
     // Draws text as p.drawText(r, align | Qt::TextForceLeftToRight, text) draws one line that fits
     // r, on a ground of colour back over ground; false (nothing drawn) otherwise.

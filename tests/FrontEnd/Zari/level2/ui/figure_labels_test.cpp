@@ -278,7 +278,7 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
 
 
 // Painted into an image, as the window's backing store is, a label copies its text's pixels from what
-// it rendered when it drew the text before: what it shows is still the plain label's drawing with its sheet, at every
+// it rendered before: what it shows is still the plain label's drawing with its sheet, at every
 // fraction of a pixel its centred texts stand at, and after its text, colours or font change.
 TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
     auto render = [](QWidget* w, QImage::Format format) {
@@ -320,11 +320,8 @@ TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
                 bar.SetQuote(text, text, "", "", "", tick, 0, 0, hilite);
                 bar.SetBidSizeChange(tick == '+' ? 1 : tick == '-' ? -1 : 0, true);
                 QApplication::processEvents();
-                // Twice: a text is drawn the first time and copied from then on.
-                for (int pass = 0; pass < 2; ++pass) {
-                    EXPECT_EQ(differing(bid, format), 0) << text << " tick " << int(tick) << " format " << int(format);
-                    EXPECT_EQ(differing(size, format), 0) << text << " tick " << int(tick) << " right, bottom";
-                }
+                EXPECT_EQ(differing(bid, format), 0) << text << " tick " << int(tick) << " format " << int(format);
+                EXPECT_EQ(differing(size, format), 0) << text << " tick " << int(tick) << " right, bottom";
             }
     EXPECT_GT(CTextPixels::Copies(), copiesBefore) << "the copying path was not taken";
     // A new font measures and renders again.
@@ -336,8 +333,7 @@ TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
     for (const char* text : texts) {
         bar.SetQuote(text, "", "", "", "", '+', 0, 0, hilite);
         QApplication::processEvents();
-        for (int pass = 0; pass < 2; ++pass)
-            EXPECT_EQ(differing(bid, QImage::Format_RGB32), 0) << text << " in a bigger font";
+        EXPECT_EQ(differing(bid, QImage::Format_RGB32), 0) << text << " in a bigger font";
     }
     EXPECT_GT(CTextPixels::Layouts(), layouts);
     EXPECT_GT(CTextPixels::Copies(), copies) << "the bigger line was not copied";
