@@ -13,7 +13,6 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "gui/controls/TextPixels.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"
 
@@ -72,29 +71,17 @@ void DrawIcon(QPainter& p, const QRect& r, L1Icon icon)
 // A text cell that fits on one line, as the item view draws it (its background, then its text inside
 // the style's text margin), without the style's layout passes that every quote would pay for. False
 // for a text the view would wrap or cut, and for the focused cell: the style draws those.
-// A cell's text is measured and drawn through CTextPixels: a tick shows texts the bar (or another
-// window of the symbol) has drawn before, which are then neither shaped again nor blended glyph by glyph.
-bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index, const QColor& back,
-                     int paintMargin)
+bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index, const QColor& back)
 {
     const QString text = index.data(Qt::DisplayRole).toString();
     const QWidget* w = option.widget;
-    int margin = paintMargin;
-    if (margin < 0) {
-        const QStyle* style = w ? w->style() : QApplication::style();
-        margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-    }
+    const QStyle* style = w ? w->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetricsF fm(option.font);
-    if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation))
-        return false;
-    // The painter's font and pen first: the copies are keyed by them.
-    const QColor pen = index.data(Qt::ForegroundRole).value<QBrush>().color();
-    p.setFont(option.font);
-    p.setPen(pen);
-    const CTextPixels::Line* measured = text.isEmpty() ? nullptr : CTextPixels::LineOf(p, text);
-    const qreal width = measured ? measured->metricsAdvance : fm.horizontalAdvance(text);
-    if (width > textRect.width())
+    const qreal width = fm.horizontalAdvance(text);
+    if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
+        width > textRect.width())
         return false;
     p.fillRect(option.rect, back);
     if (text.isEmpty())
@@ -109,9 +96,9 @@ bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QMod
         x += (textRect.width() - width) / 2;
     const QSize line(textRect.width(), qRound(fm.ascent() + fm.descent()));
     const QRect at = QStyle::alignedRect(option.direction, align, line, textRect);
-    const QPointF origin(x, at.top() + fm.ascent());
-    if (measured == nullptr || back.alpha() != 255 || !CTextPixels::Draw(p, origin, text, back.rgb(), option.rect))
-        p.drawText(origin, text);
+    p.setFont(option.font);
+    p.setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+    p.drawText(QPointF(x, at.top() + fm.ascent()), text);
     return true;
 }
 
@@ -143,7 +130,7 @@ public:
                     const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
                     p->fillRect(QRect(x0 + 1, r.top() + 1 + row * h, x1 - x0 - 1, h - 1), TickColour(code));
                 }
-        } else if (!DrawOneLineCell(*p, option, index, back, m_bar->PaintMargin())) {
+        } else if (!DrawOneLineCell(*p, option, index, back)) {
             QStyledItemDelegate::paint(p, option, index);
         }
         for (const CL1CellFrame& f : m_bar->Frames) {
@@ -215,11 +202,7 @@ void CL1QuoteBar::paintEvent(QPaintEvent* event)
         for (const QRect& r : rest)
             p.fillRect(r, kBarGround);
     }
-    // The style's text margin, the same for every cell of one paint (a style sheet's margin is looked
-    // up through its rules for the list at each call).
-    m_nPaintMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     QTableWidget::paintEvent(event);
-    m_nPaintMargin = -1;
 }
 
 bool CL1QuoteBar::viewportEvent(QEvent* event)

@@ -58,7 +58,6 @@ private:
     bool m_bSizing = false;       // the bar itself is setting widths
     bool m_bTraderSized = false;  // the trader dragged a column's edge
     int m_nPressX = 0; // where the last press fell, in the list's viewport
-    int m_nPaintMargin = -1; // the style's text margin during a paint, else -1
     // What Repaint last set on each cell's item.
     struct Cell {
         const QTableWidgetItem* item = nullptr;
@@ -66,8 +65,4 @@ private:
         CL1CellColours colours;
     };
     std::array<Cell, kL1ListColumns> m_Cells{};
-
-public:
-    // The style's text margin while the bar paints (-1 outside a paint: the delegate asks the style).
-    int PaintMargin() const { return m_nPaintMargin; }
 };

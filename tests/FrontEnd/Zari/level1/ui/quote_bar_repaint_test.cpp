@@ -12,7 +12,6 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "gui/controls/TextPixels.h"
 
 namespace {
 
@@ -180,37 +179,21 @@ TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
         }
         bar.Repaint(row, fmt);
         QApplication::processEvents();
-        // Grabbed, and painted into an image as the window's backing store is (where the bar copies
-        // the texts' pixels it drew before: twice, so the second paint copies every text).
-        for (const bool image : {false, true}) {
-            auto shot = [&] {
-                if (!image)
-                    return bar.grab().toImage();
-                QImage img(bar.size(), QImage::Format_RGB32);
-                img.fill(Qt::magenta);
-                bar.render(&img);
-                return img;
-            };
-            bar.setItemDelegate(own);
-            shot();
-            const int copies = CTextPixels::Copies();
-            const QImage drawn = shot();
-            if (image && !c.focus && c.last > 0)
-                EXPECT_GT(CTextPixels::Copies(), copies) << c.what << ": the copying path was not taken";
-            bar.setItemDelegate(plain);
-            const QImage viewDrawn = shot();
-            bar.setItemDelegate(own);
-            ASSERT_EQ(drawn.size(), viewDrawn.size());
-            for (int col = 0; col < kL1QuoteColumns; ++col) {
-                if (col == 12 || col == 14 || col == 15)
-                    continue;  // icons and tick strips are the bar's own drawing
-                const QRect cell = Cell(col).translated(bar.viewport()->pos());
-                int differing = 0;
-                for (int y = cell.top(); y <= cell.bottom(); ++y)
-                    for (int x = cell.left(); x <= cell.right(); ++x)
-                        differing += drawn.pixel(x, y) != viewDrawn.pixel(x, y);
-                EXPECT_EQ(differing, 0) << c.what << ", column " << col << (image ? ", into an image" : ", grabbed");
-            }
+        bar.setItemDelegate(own);
+        const QImage drawn = bar.grab().toImage();
+        bar.setItemDelegate(plain);
+        const QImage viewDrawn = bar.grab().toImage();
+        bar.setItemDelegate(own);
+        ASSERT_EQ(drawn.size(), viewDrawn.size());
+        for (int col = 0; col < kL1QuoteColumns; ++col) {
+            if (col == 12 || col == 14 || col == 15)
+                continue;  // icons and tick strips are the bar's own drawing
+            const QRect cell = Cell(col).translated(bar.viewport()->pos());
+            int differing = 0;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    differing += drawn.pixel(x, y) != viewDrawn.pixel(x, y);
+            EXPECT_EQ(differing, 0) << c.what << ", column " << col;
         }
     }
 }
