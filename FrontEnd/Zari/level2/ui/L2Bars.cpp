@@ -1,5 +1,6 @@
 // The three bars of the Level 2 window around its book.
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2LabelText.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -22,7 +23,6 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SteadyBoxLayout.h"
-#include "gui/controls/TextPixels.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -156,7 +156,7 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
     }
     p.setPen(ColorRefToQColor(fore));
     // Most ticks show a text some window of the symbol has drawn before: its pixels are copied.
-    if (layoutDirection() == Qt::LeftToRight && CTextPixels::DrawInRect(p, r, align, shown, ColorRefToQColor(back).rgb(), rect()))
+    if (layoutDirection() == Qt::LeftToRight && DrawLabelText(p, r, align, shown, ColorRefToQColor(back).rgb()))
         return;
     p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
                shown);

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2LabelText.h"
 #include "gui/controls/SteadyBoxLayout.h"
-#include "gui/controls/TextPixels.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/ui/CtrlId.h"
 
@@ -313,7 +313,7 @@ TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
     const std::array<bool, 5> hilite{true, true, true, true, true};
     // Texts of several widths (their centres fall at different fractions), then the same again.
     const char* const texts[] = {"1", "10.25", "10.5", "123.125", "1234567.00", "9", "10.25", "1"};
-    const int copiesBefore = CTextPixels::Copies();
+    const int copiesBefore = LabelTextCopies();
     for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
         for (const char* text : texts)
             for (const char tick : {'+', '-', '\0'}) {
@@ -323,9 +323,9 @@ TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
                 EXPECT_EQ(differing(bid, format), 0) << text << " tick " << int(tick) << " format " << int(format);
                 EXPECT_EQ(differing(size, format), 0) << text << " tick " << int(tick) << " right, bottom";
             }
-    EXPECT_GT(CTextPixels::Copies(), copiesBefore) << "the copying path was not taken";
+    EXPECT_GT(LabelTextCopies(), copiesBefore) << "the copying path was not taken";
     // A new font measures and renders again.
-    const int layouts = CTextPixels::Layouts(), copies = CTextPixels::Copies();
+    const int layouts = LabelTextLayouts(), copies = LabelTextCopies();
     QFont bigger = bid->font();
     bigger.setPointSize(bigger.pointSize() + 3);
     bid->setFont(bigger);
@@ -335,8 +335,8 @@ TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
         QApplication::processEvents();
         EXPECT_EQ(differing(bid, QImage::Format_RGB32), 0) << text << " in a bigger font";
     }
-    EXPECT_GT(CTextPixels::Layouts(), layouts);
-    EXPECT_GT(CTextPixels::Copies(), copies) << "the bigger line was not copied";
+    EXPECT_GT(LabelTextLayouts(), layouts);
+    EXPECT_GT(LabelTextCopies(), copies) << "the bigger line was not copied";
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-// Texts placed as the painter's own layout places one line, their pixels rendered once at the same
-// fraction of a pixel and copied at whole pixels, which is what the painter would have drawn.
-#include "gui/controls/TextPixels.h"
+// Bar label texts placed as the painter's own text layout places one line, their pixels rendered once
+// at the same fraction of a pixel and copied at whole pixels, which is what the painter would draw.
+#include "FrontEnd/Zari/level2/ui/L2LabelText.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -13,11 +12,17 @@
 
 #include "gui/grid/GridTextCache.h"
 
+namespace tvl::level2 {
 namespace {
 
 constexpr int kMaxEntries = 4096;  // each map starts again from empty past this many
-constexpr int kPhases = 128;       // text positions are multiples of 1/128 of a pixel
+constexpr int kPhases = 128;       // the positions below are multiples of 1/128 of a pixel
 
+// One line's measures as the painter's layout of a rectangle's text reads them.
+struct Line {
+    qreal ascent = 0, height = 0, advance = 0, width = 0;
+    bool one = false;  // one line; otherwise the painter draws it
+};
 struct LineKey {
     QString text;
     int font;
@@ -27,7 +32,7 @@ size_t qHash(const LineKey& k, size_t seed) noexcept { return qHashMulti(seed, k
 
 struct Pixels {
     QImage image;
-    QRect box;  // where the image stands from the whole-pixel part of the text's origin
+    QPoint at;  // the image's top left from the whole-pixel part of the text's origin
 };
 struct PixelsKey {
     QString text;
@@ -48,21 +53,18 @@ struct Font {
 struct Cache {
     std::vector<Font> fonts;
     int lastFont = -1;
-    QHash<LineKey, CTextPixels::Line> lines;
+    QHash<LineKey, Line> lines;
     QHash<PixelsKey, Pixels> pixels;
     int layouts = 0, copies = 0;
-    // The painter's target and font of the last LineOf, for the Draw that follows it.
-    CGridTextCache::Target target;
-    int font = -1;
 
-    int FontId(const QFont& f, const CGridTextCache::Target& t) {
-        auto same = [&](const Font& k) { return k.dpiX == t.dpiX && k.dpiY == t.dpiY && k.font == f; };
+    int FontId(const QFont& font, const CGridTextCache::Target& t) {
+        auto same = [&](const Font& f) { return f.dpiX == t.dpiX && f.dpiY == t.dpiY && f.font == font; };
         if (lastFont >= 0 && same(fonts[size_t(lastFont)]))
             return lastFont;
         for (size_t i = 0; i < fonts.size(); ++i)
             if (same(fonts[i]))
                 return lastFont = int(i);
-        fonts.push_back(Font{f, t.dpiX, t.dpiY});
+        fonts.push_back(Font{font, t.dpiX, t.dpiY});
         return lastFont = int(fonts.size() - 1);
     }
 };
@@ -72,8 +74,8 @@ Cache& TheCache() {
     return cache;
 }
 
-// The line as the painter lays out a rectangle's text (no wrap, left to right, unbounded width).
-CTextPixels::Line LayOut(const QString& text, const QFont& font, QPaintDevice* device) {
+// The line as the painter's rectangle text lays it out (no wrap, left to right, unbounded width).
+Line LayOut(const QString& text, const QFont& font, QPaintDevice* device) {
     QTextLayout layout(text, font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
@@ -85,7 +87,7 @@ CTextPixels::Line LayOut(const QString& text, const QFont& font, QPaintDevice* d
         line.setLineWidth(0x01000000);
     const bool more = line.isValid() && layout.createLine().isValid();
     layout.endLayout();
-    CTextPixels::Line l;
+    Line l;
     if (!line.isValid() || more)
         return l;
     // The painter places by the line's unrounded height (QTextLine::height rounds it up).
@@ -93,7 +95,6 @@ CTextPixels::Line LayOut(const QString& text, const QFont& font, QPaintDevice* d
     l.height = line.ascent() + line.descent();
     l.advance = line.horizontalAdvance();
     l.width = line.naturalTextWidth();
-    l.metricsAdvance = QFontMetricsF(font, device).horizontalAdvance(text);
     l.one = true;
     return l;
 }
@@ -132,79 +133,60 @@ Pixels Render(const QString& text, const QFont& font, QRgb pen, QRgb back, const
     if (x1 >= 0) {
         const QRect used(QPoint(x0, y0), QPoint(x1, y1));
         px.image = img.copy(used);
-        px.box = used.translated(canvas.topLeft());
+        px.at = used.topLeft() + canvas.topLeft();
     }
     return px;
 }
 
 } // namespace
 
-const CTextPixels::Line* CTextPixels::LineOf(QPainter& p, const QString& text) {
+bool DrawLabelText(QPainter& p, const QRect& r, int align, const QString& text, QRgb back) {
+    CGridTextCache::Target t;
+    if (text.isEmpty() || !CGridTextCache::TargetOf(&p, &t))
+        return false;
     Cache& c = TheCache();
-    if (!CGridTextCache::TargetOf(&p, &c.target))
-        return nullptr;
-    c.font = c.FontId(p.font(), c.target);
-    auto it = c.lines.constFind(LineKey{text, c.font});
-    if (it == c.lines.cend()) {
+    const QFont& font = p.font();
+    const int fontId = c.FontId(font, t);
+    auto lit = c.lines.constFind(LineKey{text, fontId});
+    if (lit == c.lines.cend()) {
         if (c.lines.size() >= kMaxEntries)
             c.lines.clear();
         ++c.layouts;
-        it = c.lines.insert(LineKey{text, c.font}, LayOut(text, p.font(), p.device()));
+        lit = c.lines.insert(LineKey{text, fontId}, LayOut(text, font, p.device()));
     }
-    return &*it;
-}
-
-namespace {
-// The copy, once LineOf has read the painter's target and font into the cache.
-bool CopyAt(Cache& c, QPainter& p, QPointF origin, const QString& text, QRgb back, const QRect& ground) {
-    const qreal wx = std::floor(origin.x()), wy = std::floor(origin.y());
-    const qreal fx = (origin.x() - wx) * kPhases, fy = (origin.y() - wy) * kPhases;
-    const int phaseX = int(std::lround(fx)), phaseY = int(std::lround(fy));
-    if (std::abs(fx - phaseX) > 1e-9 || std::abs(fy - phaseY) > 1e-9)
-        return false;  // a place the keys cannot tell apart
-    const QRgb pen = p.pen().color().rgb();
-    const PixelsKey key{text, c.font, pen, back, int(c.target.format), int(c.target.hints.toInt()), phaseX, phaseY};
-    auto it = c.pixels.constFind(key);
-    if (it == c.pixels.cend()) {
-        if (c.pixels.size() >= kMaxEntries)
-            c.pixels.clear();
-        it = c.pixels.insert(key, Render(text, p.font(), pen, back, c.target, origin.x() - wx, origin.y() - wy));
-    }
-    const QRect box = it->box.translated(int(wx), int(wy));
-    if (!it->image.isNull() && !ground.contains(box))
-        return false;  // its pixels would cover what lies beside the ground
-    ++c.copies;
-    if (!it->image.isNull())
-        p.drawImage(box.topLeft(), it->image);
-    return true;
-}
-} // namespace
-
-bool CTextPixels::Draw(QPainter& p, QPointF origin, const QString& text, QRgb back, const QRect& ground) {
-    return LineOf(p, text) != nullptr && CopyAt(TheCache(), p, origin, text, back, ground);
-}
-
-bool CTextPixels::DrawInRect(QPainter& p, const QRect& r, int align, const QString& text, QRgb back,
-                             const QRect& ground) {
-    if (text.isEmpty())
-        return false;
-    const Line* line = LineOf(p, text);
-    if (line == nullptr || !line->one)
-        return false;
+    const Line& line = *lit;
     // Where the painter puts one line in a rectangle; a line that does not fit is clipped there.
     qreal yoff = 0, xoff = 0;
     if (align & Qt::AlignBottom)
-        yoff = r.height() - line->height;
+        yoff = r.height() - line.height;
     else if (align & Qt::AlignVCenter)
-        yoff = (r.height() - line->height) / 2;
+        yoff = (r.height() - line.height) / 2;
     if (align & Qt::AlignRight)
-        xoff = r.width() - line->advance;
+        xoff = r.width() - line.advance;
     else if (align & Qt::AlignHCenter)
-        xoff = (r.width() - line->advance) / 2;
-    if (xoff < 0 || yoff < 0 || line->width > r.width() || line->height > r.height())
+        xoff = (r.width() - line.advance) / 2;
+    if (!line.one || xoff < 0 || yoff < 0 || line.width > r.width() || line.height > r.height())
         return false;
-    return CopyAt(TheCache(), p, QPointF(r.x() + xoff, r.y() + yoff + line->ascent), text, back, ground);
+    const qreal x = r.x() + xoff, y = r.y() + yoff + line.ascent;
+    const qreal wx = std::floor(x), wy = std::floor(y);
+    const int phaseX = int(std::lround((x - wx) * kPhases)), phaseY = int(std::lround((y - wy) * kPhases));
+    if (std::abs((x - wx) * kPhases - phaseX) > 1e-9 || std::abs((y - wy) * kPhases - phaseY) > 1e-9)
+        return false;  // a place the keys cannot tell apart
+    const QRgb pen = p.pen().color().rgb();
+    const PixelsKey key{text, fontId, pen, back, int(t.format), int(t.hints.toInt()), phaseX, phaseY};
+    auto pit = c.pixels.constFind(key);
+    if (pit == c.pixels.cend()) {
+        if (c.pixels.size() >= kMaxEntries)
+            c.pixels.clear();
+        pit = c.pixels.insert(key, Render(text, font, pen, back, t, x - wx, y - wy));
+    }
+    ++c.copies;
+    if (!pit->image.isNull())
+        p.drawImage(QPoint(int(wx), int(wy)) + pit->at, pit->image);
+    return true;
 }
 
-int CTextPixels::Layouts() { return TheCache().layouts; }
-int CTextPixels::Copies() { return TheCache().copies; }
+int LabelTextLayouts() { return TheCache().layouts; }
+int LabelTextCopies() { return TheCache().copies; }
+
+} // namespace tvl::level2
