@@ -1,6 +1,5 @@
 // The three bars of the Level 2 window around its book.
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
-#include "FrontEnd/Zari/level2/ui/L2LabelText.h"
 
 #include <QComboBox>
 #include <QHash>
@@ -155,9 +154,6 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
             r.setBottom(r.bottom() - m);
     }
     p.setPen(ColorRefToQColor(fore));
-    // Most ticks show a text some window of the symbol has drawn before: its pixels are copied.
-    if (layoutDirection() == Qt::LeftToRight && DrawLabelText(p, r, align, shown, ColorRefToQColor(back).rgb()))
-        return;
     p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
                shown);
 }

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
-#include "FrontEnd/Zari/level2/ui/L2LabelText.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/ui/CtrlId.h"
@@ -274,69 +273,6 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
         EXPECT_EQ(differing(bid), 0) << "skinned " << skinned << ", its own sheet again";
     }
     qApp->setStyleSheet(QString());
-}
-
-
-// Painted into an image, as the window's backing store is, a label copies its text's pixels from what
-// it rendered before: what it shows is still the plain label's drawing with its sheet, at every
-// fraction of a pixel its centred texts stand at, and after its text, colours or font change.
-TEST(L2FigureLabels, ALabelsCopiedTextIsWhatThePlainLabelDrawsThere) {
-    auto render = [](QWidget* w, QImage::Format format) {
-        QImage img(w->size(), format);
-        img.fill(Qt::magenta);
-        w->render(&img);
-        return img;
-    };
-    auto differing = [&](QLabel* shown, QImage::Format format) {
-        QLabel plain;
-        plain.setStyleSheet(QString::fromStdString(LabelLookSheet(shown)));
-        plain.setFont(shown->font());
-        plain.setAlignment(shown->alignment());
-        plain.setAutoFillBackground(true);
-        plain.setText(shown->text());
-        plain.setFixedSize(shown->size());
-        plain.ensurePolished();
-        const QImage a = render(shown, format), b = render(&plain, format);
-        int n = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                n += a.pixel(x, y) != b.pixel(x, y);
-        return n;
-    };
-    CBboDlgBar bar;
-    bar.resize(520, 30);
-    bar.show();
-    QApplication::processEvents();
-    QLabel* bid = bar.Control(CBboDlgBar::kBidPrice);
-    QLabel* size = bar.Control(CBboDlgBar::kBidSize);
-    size->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    const std::array<bool, 5> hilite{true, true, true, true, true};
-    // Texts of several widths (their centres fall at different fractions), then the same again.
-    const char* const texts[] = {"1", "10.25", "10.5", "123.125", "1234567.00", "9", "10.25", "1"};
-    const int copiesBefore = LabelTextCopies();
-    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-        for (const char* text : texts)
-            for (const char tick : {'+', '-', '\0'}) {
-                bar.SetQuote(text, text, "", "", "", tick, 0, 0, hilite);
-                bar.SetBidSizeChange(tick == '+' ? 1 : tick == '-' ? -1 : 0, true);
-                QApplication::processEvents();
-                EXPECT_EQ(differing(bid, format), 0) << text << " tick " << int(tick) << " format " << int(format);
-                EXPECT_EQ(differing(size, format), 0) << text << " tick " << int(tick) << " right, bottom";
-            }
-    EXPECT_GT(LabelTextCopies(), copiesBefore) << "the copying path was not taken";
-    // A new font measures and renders again.
-    const int layouts = LabelTextLayouts(), copies = LabelTextCopies();
-    QFont bigger = bid->font();
-    bigger.setPointSize(bigger.pointSize() + 3);
-    bid->setFont(bigger);
-    bar.resize(520, 40);  // room for the bigger line (one that does not fit is left to the label)
-    for (const char* text : texts) {
-        bar.SetQuote(text, "", "", "", "", '+', 0, 0, hilite);
-        QApplication::processEvents();
-        EXPECT_EQ(differing(bid, QImage::Format_RGB32), 0) << text << " in a bigger font";
-    }
-    EXPECT_GT(LabelTextLayouts(), layouts);
-    EXPECT_GT(LabelTextCopies(), copies) << "the bigger line was not copied";
 }
 
 }  // namespace
