@@ -41,7 +41,7 @@ struct NoContext : IL1OrderContext {
 struct NoSendHost : IL1SendHost {
     explicit NoSendHost(char tif) : m_tif(tif) {}
     void Warn(const std::string&, int) override {}
-    bool ConfirmOrder(const COrderMsg&) override { return true; }
+    bool ConfirmOrder(COrderMsg&) override { return true; }
     bool OrderConfirmOn() const override { return false; }
     bool AccountKnown(const std::string&) const override { return true; }
     std::string CommissionName(const std::string&) const override { return {}; }

@@ -6,8 +6,9 @@
 namespace tvl::shell {
 
 // How long the states of one key may gather in the queue: well under the windows' 125 ms tick,
-// which is when they are drawn.
-constexpr std::int64_t kDrainGatherNs = 10'000'000;
+// which is when they are drawn (the tick drains what is gathering before it draws), and short
+// enough that a print or a book line that waits behind them is not seen late.
+constexpr std::int64_t kDrainGatherNs = 30'000'000;
 // lParam of a drain notification the main window posts itself (a drain's continuation, the queue
 // watchdog, a gathering that is over): it drains at once.
 constexpr std::intptr_t kDrainNow = 1;
