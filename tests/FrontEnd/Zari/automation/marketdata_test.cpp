@@ -442,9 +442,8 @@ TEST_F(MdFixture, DepthRequestsFollowTheSymbolsMarket) {
     EXPECT_EQ(q.RequestDepth(d), 1);
 }
 
-TEST_F(MdFixture, BookHoldersKeepTopOfBookAndDeletesCarryNoQuantity) {
-    data.Table().RegisterBook({"MSFT", "NYB", 1}, 45, 9);
-    books.AddBook(9);
+// A bid line of MSFT's NYB book (key 1) added at 12.5 for 300.
+CBookUpdateMsg MsftNybBid() {
     CBookUpdateMsg u;
     u.Sym = "MSFT";
     u.MarketMakerId = "NYB";
@@ -453,6 +452,13 @@ TEST_F(MdFixture, BookHoldersKeepTopOfBookAndDeletesCarryNoQuantity) {
     u.Price = 12.5;
     u.Size = 300;
     u.Action = 'A';
+    return u;
+}
+
+TEST_F(MdFixture, BookHoldersKeepTopOfBookAndDeletesCarryNoQuantity) {
+    data.Table().RegisterBook({"MSFT", "NYB", 1}, 45, 9);
+    books.AddBook(9);
+    CBookUpdateMsg u = MsftNybBid();
     EXPECT_EQ(data.DispatchBook(u), 1);
     u.Side = 'S';
     u.Price = 12.75;
@@ -471,14 +477,7 @@ TEST_F(MdFixture, BookHoldersKeepTopOfBookAndDeletesCarryNoQuantity) {
 }
 
 TEST_F(MdFixture, ABookLineBeforeAnyRegistrationReachesNothingAndOneAfterItIsServed) {
-    CBookUpdateMsg u;
-    u.Sym = "MSFT";
-    u.MarketMakerId = "NYB";
-    u.KeyNo = 1;
-    u.Side = 'B';
-    u.Price = 12.5;
-    u.Size = 300;
-    u.Action = 'A';
+    CBookUpdateMsg u = MsftNybBid();
     EXPECT_EQ(data.DispatchBook(u), 0);
     EXPECT_EQ(books.HolderCount(), 0u);
     // The first registration (a holder with it) must be served at once, not held back by the empty table.
