@@ -231,6 +231,11 @@ TEST_F(PositionConfirmLive, PositionHotkeyAsksWithTheOrdersLineAndOkSends)
     view->setFocus();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(rows->index(rowOf("IBM"), kSymbolCol)).center());
     QApplication::processEvents();
+    // The row is listed from the position list; its quote comes on the quote connection after it.
+    ASSERT_TRUE(PumpLive([&] {
+        const CPosRow* row = ps->Model().GetSelectedRow();
+        return row != nullptr && row->Quote != nullptr;
+    })) << "IBM's row has no quote";
 
     ConfirmAnswers confirm("order_confirm_positions", ps);
     confirm.buttons = {IDCANCEL, IDOK};
