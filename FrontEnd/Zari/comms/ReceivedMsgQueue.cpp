@@ -22,25 +22,6 @@ CQuoteMsg* QuoteOf(const CMsgPair& pair) {
 
 }  // namespace
 
-bool CThreadSafeList::KeyEqual::operator()(const std::string& a, const std::string& b) const noexcept {
-    std::size_t n = a.size();
-    if (n != b.size())
-        return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    for (; n >= 8; n -= 8, p += 8, q += 8) {
-        std::uint64_t x = 0, y = 0;
-        std::memcpy(&x, p, 8);
-        std::memcpy(&y, q, 8);
-        if (x != y)
-            return false;
-    }
-    for (; n > 0; --n)
-        if (*p++ != *q++)
-            return false;
-    return true;
-}
-
 void CThreadSafeList::AddTail(CMsgPair pair) {
     std::lock_guard guard(lock_);
     AddLocked(std::move(pair));

@@ -55,12 +55,7 @@ private:
         std::uint64_t seq = 0;
         bool mergeable = false;
     };
-    // Keys are short (a connection's address and a routing key): compared a word at a time in
-    // place of a call to the library's compare for every lookup.
-    struct KeyEqual {
-        bool operator()(const std::string& a, const std::string& b) const noexcept;
-    };
-    using KeyIndex = std::unordered_map<std::string, LastOfKey, std::hash<std::string>, KeyEqual>;
+    using KeyIndex = std::unordered_map<std::string, LastOfKey>;
     void AddLocked(CMsgPair pair);
     // Folds quote into the waiting state of its key when it may; it is left at the key's entry.
     bool FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyIndex::iterator& it);
