@@ -256,9 +256,14 @@ TEST_F(OoeKeysLive, ABrazilianSeriesShowsItsBrokersBookByPriceOrByEntry)
             sum += r->Price == price ? r->Size : 0;
         return sum;
     };
-    const auto* best = view->Book().Find(view->BidGrid()->DisplayRows()[0]);
+    // The grid shows the book as its last tick found it, and the book may have moved since: the best
+    // row adds up the entries at its price once the grid has caught up with the book.
+    const tvl::optoe::Row* best = nullptr;
+    EXPECT_TRUE(PumpLive([&] {
+        best = view->Book().Find(view->BidGrid()->DisplayRows()[0]);
+        return best != nullptr && best->Size == sizeAt(view->Book().Bids(), best->Price);
+    }, 3000)) << "the best bid row's size is not its entries' sum";
     ASSERT_NE(best, nullptr);
-    EXPECT_EQ(best->Size, sizeAt(view->Book().Bids(), best->Price));
     EXPECT_GT(best->Size, view->Book().Bids().front()->Size) << "two entries at the best bid were not added up";
     // The book moves by slot.
     const auto firstSizes = [&] {
