@@ -658,7 +658,10 @@ TEST_F(LevelTwoReserveLive, ReserveTicketFromItsHotkeySendsItsMinimumAndLocateOn
 
 // The book fed by the server's walk for a while: every line moves with the market, so the best bid
 // of the book stays under its best ask the whole time, and no line keeps the time of its first
-// update once the feed has moved on.
+// update once the feed has moved on. A step of the walk reaches the window in two parts, the makers'
+// quotes and then the books' lines, and the queue's drain may take the first part while the second
+// still gathers: between them one side's new line can stand against the other side's old one. The
+// window draws at its tick, after taking what gathers, so a cross counts once it outlasts that.
 TEST_F(LevelTwoWindowLive, AFedBookIsNeverCrossedAndEveryLineKeepsItsLastTime)
 {
     CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
@@ -690,9 +693,15 @@ TEST_F(LevelTwoWindowLive, AFedBookIsNeverCrossedAndEveryLineKeepsItsLastTime)
     int samples = 0;
     while (soak.elapsed() < 20000) {
         PumpLive([] { return false; }, 250);
-        const auto bid = best(Side::Bid), ask = best(Side::Ask);
+        const auto crossed = [&] {
+            const auto b = best(Side::Bid), a = best(Side::Ask);
+            return b > 0 && a < 1e18 && b >= a;
+        };
         ++samples;
-        if (bid > 0 && ask < 1e18 && bid >= ask) {
+        if (crossed())
+            PumpLive([] { return false; }, 150);
+        const auto bid = best(Side::Bid), ask = best(Side::Ask);
+        if (crossed()) {
             std::string lines;
             for (Side s : {Side::Bid, Side::Ask})
                 for (const CBidAskRow* r : book.Rows(s))
