@@ -465,9 +465,12 @@ int Soak()
                 probe.quotes = 0;
                 for (auto& [w, v] : probe.pending)
                     v.clear();
+                // As in the timed runs, a quote folded into a later state of its key counts as taken.
+                const std::uint64_t folded0 = s.global.RecvQueue().FoldedTotal();
                 RunEventLoopFor(60000);
-                std::printf("%d,%.0f,%.1f,%zu\n", m, static_cast<double>(probe.quotes) / 60.0, ResidentMb(),
-                            s.global.RecvQueue().Count());
+                const double taken =
+                    static_cast<double>(probe.quotes) + static_cast<double>(s.global.RecvQueue().FoldedTotal() - folded0);
+                std::printf("%d,%.0f,%.1f,%zu\n", m, taken / 60.0, ResidentMb(), s.global.RecvQueue().Count());
                 std::fflush(stdout);
             }
         }
