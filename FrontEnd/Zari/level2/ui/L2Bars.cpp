@@ -12,7 +12,10 @@
 #include <QPainter>
 #include <QPicture>
 #include <QStyle>
+#include <QTextLayout>
 
+#include <cmath>
+#include <memory>
 #include <optional>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
@@ -84,8 +87,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
             fontKey_.clear();
+            line_.layout.reset();
+        }
         QLabel::changeEvent(e);
         if (e->type() == QEvent::EnabledChange && !style.isEmpty())
             ApplySheet();
@@ -107,6 +112,17 @@ private:
     bool FrameIsItsPadding() const;
     std::optional<std::pair<QSize, QSize>> OneLineSizes(const QFontMetrics& fm) const;
     std::pair<QSize, QSize> Measured() const;
+    // A one-line text's glyphs, laid out once for its measure and every paint while the label
+    // shows it in that font and direction (a new text is shaped once, not once more to draw it).
+    struct OneLine {
+        QString text;
+        QFont font;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        std::unique_ptr<QTextLayout> layout;
+        qreal width = 0, height = 0;  // the line's natural width and its ascent and descent
+    };
+    const OneLine* LaidOut(const QString& shown) const;
+    mutable OneLine line_;
     mutable QString fontKey_;  // the font's key, made again after a font or style change
     // The last look measured and its sizes: a layout's check asks a changed label for its sizes
     // up to six times in a row (hint and least, each through the item's own rules).
@@ -154,8 +170,64 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
             r.setBottom(r.bottom() - m);
     }
     p.setPen(ColorRefToQColor(fore));
-    p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
-               shown);
+    const OneLine* line = LaidOut(shown);
+    if (line == nullptr) {
+        p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
+                   shown);
+        return;
+    }
+    // Placed as the painter places a one-line text in a rectangle: at its alignment inside it,
+    // clipped to it only when it does not fit.
+    qreal xoff = 0, yoff = 0;
+    if (align & Qt::AlignBottom)
+        yoff = r.height() - line->height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (r.height() - line->height) / 2;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - line->width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - line->width) / 2;
+    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line->width, line->height));
+    if (clip)
+        p.setClipRect(r, Qt::IntersectClip);
+    line->layout->lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+}
+
+// The label's kept layout of a one-line text, laid out again when its text, font or direction
+// changed; none for a text the painter would change before laying it out (a carriage return, a
+// length variant) or one with a space at its start, which the painter's right alignment measures apart.
+const CBarLabel::OneLine* CBarLabel::LaidOut(const QString& shown) const {
+    if (shown.isEmpty() || shown.contains(u'\r') || shown.contains(QChar(0x9c)) || shown.front().isSpace())
+        return nullptr;
+    const QFont& f = font();
+    const Qt::LayoutDirection direction = layoutDirection();
+    if (line_.layout && line_.text == shown && line_.direction == direction && line_.font == f)
+        return &line_;
+    auto layout = std::make_unique<QTextLayout>(shown, f, const_cast<CBarLabel*>(this));
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine l = layout->createLine();
+    if (!l.isValid()) {
+        layout->endLayout();
+        return nullptr;
+    }
+    l.setLineWidth(0x01000000);
+    l.setPosition(QPointF(0, 0));
+    const bool more = layout->createLine().isValid();
+    layout->endLayout();
+    if (more)
+        return nullptr;
+    line_.text = shown;
+    line_.font = f;
+    line_.direction = direction;
+    line_.width = l.naturalTextWidth();
+    line_.height = l.ascent() + l.descent();
+    line_.layout = std::move(layout);
+    return &line_;
 }
 
 // A plain text on one line that the label shows as it is: no rich text, tab, line break, wrap or
@@ -193,8 +265,15 @@ std::optional<std::pair<QSize, QSize>> CBarLabel::OneLineSizes(const QFontMetric
     const QMargins m = contentsMargins();
     // The label turns centring off before measuring: only the size is wanted.
     const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect br = fm.boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, shown);
-    const QSize size = (QSize(br.width() + extra, br.height() + extra) + QSize(m.left() + m.right(), m.top() + m.bottom()))
+    QSize text;
+    if (const OneLine* line = LaidOut(shown); line != nullptr && (flags & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0 &&
+                                                (flags & Qt::AlignVertical_Mask & ~Qt::AlignTop) == 0) {
+        // The painter's bounding rectangle of the line standing at the top left: its extent rounded up.
+        text = QSize(int(std::ceil(line->width)), int(std::ceil(line->height)));
+    } else {
+        text = fm.boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, shown).size();
+    }
+    const QSize size = (QSize(text.width() + extra, text.height() + extra) + QSize(m.left() + m.right(), m.top() + m.bottom()))
                            .expandedTo(minimumSize());
     return std::pair{size, size};
 }

@@ -205,28 +205,31 @@ TEST(L2FigureLabels, ATextGivenAgainIsShownAfterAnotherHandSetOne) {
     EXPECT_EQ(high->text().toStdString(), "12.00");
 }
 
+// How many pixels of a label differ from a plain label with its sheet, font, alignment, size and text.
+int PixelsOffAPlainLabel(QLabel* shown) {
+    QLabel plain;
+    plain.setStyleSheet(QString::fromStdString(LabelLookSheet(shown)));
+    plain.setFont(shown->font());
+    plain.setAlignment(shown->alignment());
+    plain.setAutoFillBackground(true);
+    plain.setEnabled(shown->isEnabled());
+    plain.setText(shown->text());
+    plain.setFixedSize(shown->size());
+    const QImage a = shown->grab().toImage(), b = plain.grab().toImage();
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 // What a bar's label shows is what a plain label with its sheet, font, alignment and size shows,
 // pixel for pixel: texts that fit and that do not, an empty one, the tick colours, with and without
 // the application's skin, a greyed label and a sheet set from outside.
 TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
-    auto differing = [](QLabel* shown) {
-        QLabel plain;
-        plain.setStyleSheet(QString::fromStdString(LabelLookSheet(shown)));
-        plain.setFont(shown->font());
-        plain.setAlignment(shown->alignment());
-        plain.setAutoFillBackground(true);
-        plain.setEnabled(shown->isEnabled());
-        plain.setText(shown->text());
-        plain.setFixedSize(shown->size());
-        const QImage a = shown->grab().toImage(), b = plain.grab().toImage();
-        if (a.size() != b.size())
-            return -1;
-        int n = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                n += a.pixel(x, y) != b.pixel(x, y);
-        return n;
-    };
+    auto differing = PixelsOffAPlainLabel;
     for (const bool skinned : {false, true}) {
         if (skinned)
             ApplyTvlGraySkin();
@@ -273,6 +276,26 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
         EXPECT_EQ(differing(bid), 0) << "skinned " << skinned << ", its own sheet again";
     }
     qApp->setStyleSheet(QString());
+}
+
+// A label keeps its text's layout for its paints: the same text in another font is laid out
+// again, so it never draws in the font it had before.
+TEST(L2FigureLabels, TheSameTextIsDrawnAfreshInANewFont) {
+    CBboDlgBar bar;
+    bar.resize(420, 40);
+    bar.show();
+    const std::array<bool, 5> hilite{true, true, true, true, true};
+    bar.SetQuote("10.00", "300", "10.01", "10.02", "400", '+', '+', '-', hilite);
+    QApplication::processEvents();
+    QLabel* bid = bar.Control(CBboDlgBar::kBidPrice);
+    ASSERT_EQ(PixelsOffAPlainLabel(bid), 0);
+    QFont bold = bid->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    bid->setFont(bold);
+    bid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QApplication::processEvents();
+    EXPECT_EQ(PixelsOffAPlainLabel(bid), 0) << "a new font";
 }
 
 }  // namespace
