@@ -49,12 +49,13 @@ const QString& PaddingSheet() {
 // What a label's size rule reads: its text, font and the numbers of its look.
 struct LabelLook {
     QString text, font;
+    std::size_t fontHash = 0;  // the font key's hash, made once with the key
     std::array<int, 19> numbers{};
     bool operator==(const LabelLook&) const = default;
 };
 std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
     seed = ::qHash(look.text, seed);
-    seed = ::qHash(look.font, seed);
+    seed = ::qHash(look.fontHash, seed);
     for (int n : look.numbers)
         seed = ::qHash(n, seed);
     return seed;
@@ -97,6 +98,8 @@ protected:
     }
     // The style's polish clears the opaque mark; it is put back after every polish and style change.
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::ScreenChangeInternal)
+            fontKey_.clear();  // the font's metrics on the new screen are read again
         const bool handled = QLabel::event(e);
         if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
             setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
@@ -108,6 +111,7 @@ private:
         return !style.isEmpty() && (styleSheet() == PaddingSheet() || styleSheet() == style);
     }
     bool OneLinePlainText(const QString& shown) const;
+    bool ShowsAPicture(const QString& shown) const;
     int TextIndent(const QFontMetrics& fm) const;
     bool FrameIsItsPadding() const;
     std::optional<std::pair<QSize, QSize>> OneLineSizes(const QFontMetrics& fm) const;
@@ -123,7 +127,11 @@ private:
     };
     const OneLine* LaidOut(const QString& shown) const;
     mutable OneLine line_;
-    mutable QString fontKey_;  // the font's key, made again after a font or style change
+    // The font's key, its hash and the metrics the look reads, made again after a font, style or
+    // screen change: a layout's check asks each changed label for its sizes several times a tick.
+    mutable QString fontKey_;
+    mutable std::size_t fontHash_ = 0;
+    mutable int fontHeight_ = 0, fontAverage_ = 0;
     // The last look measured and its sizes: a layout's check asks a changed label for its sizes
     // up to six times in a row (hint and least, each through the item's own rules).
     struct LastMeasure {
@@ -234,8 +242,13 @@ const CBarLabel::OneLine* CBarLabel::LaidOut(const QString& shown) const {
 // picture, each of which the label's own drawing and measure handle.
 bool CBarLabel::OneLinePlainText(const QString& shown) const {
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
-    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && pixmap().isNull() &&
-           movie() == nullptr && picture().isNull();
+    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && !ShowsAPicture(shown);
+}
+
+// Whether the label shows a pixmap, movie or picture. Setting a text takes any of them away and
+// setting one takes the text away, so a label with a text shows none (each read copies it).
+bool CBarLabel::ShowsAPicture(const QString& shown) const {
+    return shown.isEmpty() && (!pixmap().isNull() || movie() != nullptr || !picture().isNull());
 }
 
 // The indent the label's rule gives its text: its own, or half an 'x' inside a frame when it has none.
@@ -283,27 +296,31 @@ std::optional<std::pair<QSize, QSize>> CBarLabel::OneLineSizes(const QFontMetric
 // measures apart from one set empty again), and the label keeps it itself until its text changes.
 std::pair<QSize, QSize> CBarLabel::Measured() const {
     static QHash<LabelLook, std::pair<QSize, QSize>> kept;
-    if (!pixmap().isNull() || movie() != nullptr || !picture().isNull())
+    if (ShowsAPicture(text()))
         return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
     ensurePolished();
-    if (fontKey_.isEmpty())
+    if (fontKey_.isEmpty()) {
         fontKey_ = font().key();
-    const QFontMetrics fm = fontMetrics();
+        fontHash_ = ::qHash(fontKey_);
+        const QFontMetrics fm = fontMetrics();
+        fontHeight_ = fm.height();
+        fontAverage_ = fm.averageCharWidth();
+    }
     const QMargins m = contentsMargins();
     const QSize least = minimumSize(), most = maximumSize();
     const QSizePolicy policy = sizePolicy();
-    const LabelLook look{text(), fontKey_,
+    const LabelLook look{text(), fontKey_, fontHash_,
                          {m.left(), m.top(), m.right(), m.bottom(), margin(), indent(), int(alignment()), frameWidth(),
                           least.width(), least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
                           int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()) | (buddy() != nullptr) << 1,
-                          fm.height(), fm.averageCharWidth(), int(layoutDirection())}};
+                          fontHeight_, fontAverage_, int(layoutDirection())}};
     if (last_ && last_->look == look)
         return last_->sizes;
     std::pair<QSize, QSize> sizes;
     if (const auto it = kept.constFind(look); it != kept.constEnd()) {
         sizes = *it;
     } else {
-        const std::optional<std::pair<QSize, QSize>> measured = OneLineSizes(fm);
+        const std::optional<std::pair<QSize, QSize>> measured = OneLineSizes(fontMetrics());
         if (!measured)
             return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
         if (kept.size() >= 4096)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 #include <array>
 #include <string>
@@ -190,6 +191,17 @@ TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
     EXPECT_EQ(last->minimumSizeHint(), last->QLabel::minimumSizeHint());
     last->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+    // A picture in place of the text, the text back, the picture again: each measured as it shows.
+    QPixmap picture(37, 29);
+    picture.fill(Qt::red);
+    for (int step = 0; step < 3; ++step) {
+        if (step == 1)
+            last->setText("1234567.00");
+        else
+            last->setPixmap(picture);
+        EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint()) << "step " << step;
+        EXPECT_EQ(last->minimumSizeHint(), last->QLabel::minimumSizeHint()) << "step " << step;
+    }
 }
 
 // A figure given the text it was last given shows it, also after its text was set from elsewhere.
