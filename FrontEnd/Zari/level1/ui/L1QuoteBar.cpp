@@ -10,10 +10,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
-
-#include <memory>
-#include <vector>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
@@ -72,54 +68,10 @@ void DrawIcon(QPainter& p, const QRect& r, L1Icon icon)
     p.drawText(r, Qt::AlignCenter, QString(QChar(look.letter)));
 }
 
-// A cell's text laid out once on one line: its width decides where it stands and whether it fits,
-// and its glyphs are drawn from it (measuring and then drawing the text shaped it twice). Kept by
-// the delegate for each column while the cell shows that text in that font on that device.
-struct CLaidOutCell {
-    QString text;
-    QFont font;
-    const QPaintDevice* device = nullptr;
-    std::unique_ptr<QTextLayout> layout;
-    qreal width = 0;
-};
-
-// The cell's kept layout of a text that stands as one line as it is: none for a text with a space
-// or control character at an end, or a line break or tab anywhere, which the painter measures apart.
-const CLaidOutCell* LaidOut(CLaidOutCell& kept, const QString& text, const QFont& font, const QPaintDevice* device)
-{
-    if (text.isEmpty() || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
-        text.contains(QChar::CarriageReturn) || text.contains(QChar::LineSeparator) || text.front().isSpace() ||
-        text.back().isSpace() || text.front().category() == QChar::Other_Control ||
-        text.back().category() == QChar::Other_Control)
-        return nullptr;
-    if (kept.layout && kept.device == device && kept.text == text && kept.font == font)
-        return &kept;
-    auto layout = std::make_unique<QTextLayout>(text, font, const_cast<QPaintDevice*>(device));
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    if (!line.isValid()) {
-        layout->endLayout();
-        return nullptr;
-    }
-    line.setLineWidth(0x01000000);
-    const bool more = layout->createLine().isValid();
-    layout->endLayout();
-    if (more)
-        return nullptr;
-    kept.text = text;
-    kept.font = font;
-    kept.device = device;
-    kept.width = line.naturalTextWidth();
-    kept.layout = std::move(layout);
-    return &kept;
-}
-
 // A text cell that fits on one line, as the item view draws it (its background, then its text inside
 // the style's text margin), without the style's layout passes that every quote would pay for. False
 // for a text the view would wrap or cut, and for the focused cell: the style draws those.
-bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index, const QColor& back,
-                     CLaidOutCell& kept)
+bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index, const QColor& back)
 {
     const QString text = index.data(Qt::DisplayRole).toString();
     const QWidget* w = option.widget;
@@ -127,8 +79,7 @@ bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QMod
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetricsF fm(option.font);
-    const CLaidOutCell* line = (option.state & QStyle::State_HasFocus) ? nullptr : LaidOut(kept, text, option.font, p.device());
-    const qreal width = line != nullptr ? line->width : fm.horizontalAdvance(text);
+    const qreal width = fm.horizontalAdvance(text);
     if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
         width > textRect.width())
         return false;
@@ -143,17 +94,11 @@ bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QMod
         x += textRect.width() - width;
     else if (align & Qt::AlignHCenter)
         x += (textRect.width() - width) / 2;
-    const QSize lineSize(textRect.width(), qRound(fm.ascent() + fm.descent()));
-    const QRect at = QStyle::alignedRect(option.direction, align, lineSize, textRect);
+    const QSize line(textRect.width(), qRound(fm.ascent() + fm.descent()));
+    const QRect at = QStyle::alignedRect(option.direction, align, line, textRect);
     p.setFont(option.font);
     p.setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-    if (line == nullptr) {
-        p.drawText(QPointF(x, at.top() + fm.ascent()), text);
-        return true;
-    }
-    // The line's top stands its ascent above the baseline the painter's own text would sit on.
-    const QTextLine l = line->layout->lineAt(0);
-    l.draw(&p, QPointF(x, at.top() + fm.ascent() - l.ascent()));
+    p.drawText(QPointF(x, at.top() + fm.ascent()), text);
     return true;
 }
 
@@ -185,7 +130,7 @@ public:
                     const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
                     p->fillRect(QRect(x0 + 1, r.top() + 1 + row * h, x1 - x0 - 1, h - 1), TickColour(code));
                 }
-        } else if (!DrawOneLineCell(*p, option, index, back, KeptFor(column))) {
+        } else if (!DrawOneLineCell(*p, option, index, back)) {
             QStyledItemDelegate::paint(p, option, index);
         }
         for (const CL1CellFrame& f : m_bar->Frames) {
@@ -200,14 +145,7 @@ public:
     }
 
 private:
-    CLaidOutCell& KeptFor(int column) const
-    {
-        if (column >= static_cast<int>(m_lines.size()))
-            m_lines.resize(static_cast<std::size_t>(column) + 1);
-        return m_lines[static_cast<std::size_t>(column)];
-    }
     CL1QuoteBar* m_bar;
-    mutable std::vector<CLaidOutCell> m_lines;  // each column's last text laid out
 };
 
 } // namespace
