@@ -90,7 +90,7 @@ protected:
     void changeEvent(QEvent* e) override {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
             fontKey_.clear();
-            line_.layout.reset();
+            line_.reset();
         }
         QLabel::changeEvent(e);
         if (e->type() == QEvent::EnabledChange && !style.isEmpty())
@@ -98,8 +98,10 @@ protected:
     }
     // The style's polish clears the opaque mark; it is put back after every polish and style change.
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ScreenChangeInternal)
-            fontKey_.clear();  // the font's metrics on the new screen are read again
+        if (e->type() == QEvent::ScreenChangeInternal) {
+            fontKey_.clear();  // the font's metrics and the text's layout on the new screen are made again
+            line_.reset();
+        }
         const bool handled = QLabel::event(e);
         if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
             setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
@@ -117,16 +119,22 @@ private:
     std::optional<std::pair<QSize, QSize>> OneLineSizes(const QFontMetrics& fm) const;
     std::pair<QSize, QSize> Measured() const;
     // A one-line text's glyphs, laid out once for its measure and every paint while the label
-    // shows it in that font and direction (a new text is shaped once, not once more to draw it).
+    // shows it in that font and direction (a new text is shaped once, not once more to draw it), and
+    // shared by the labels that show the same text (the last price in both bars, the windows of one
+    // symbol).
     struct OneLine {
         QString text;
         QFont font;
+        int dpi = 0;
         Qt::LayoutDirection direction = Qt::LeftToRight;
         std::unique_ptr<QTextLayout> layout;
         qreal width = 0, height = 0;  // the line's natural width and its ascent and descent
+        bool Fits(const QString& t, const QFont& f, int d, Qt::LayoutDirection dir) const {
+            return text == t && dpi == d && direction == dir && font == f;
+        }
     };
     const OneLine* LaidOut(const QString& shown) const;
-    mutable OneLine line_;
+    mutable std::shared_ptr<const OneLine> line_;
     // The font's key, its hash and the metrics the look reads, made again after a font, style or
     // screen change: a layout's check asks each changed label for its sizes several times a tick.
     mutable QString fontKey_;
@@ -209,8 +217,15 @@ const CBarLabel::OneLine* CBarLabel::LaidOut(const QString& shown) const {
         return nullptr;
     const QFont& f = font();
     const Qt::LayoutDirection direction = layoutDirection();
-    if (line_.layout && line_.text == shown && line_.direction == direction && line_.font == f)
-        return &line_;
+    const int dpi = logicalDpiY();
+    if (line_ && line_->Fits(shown, f, dpi, direction))
+        return line_.get();
+    // The layouts of the texts shown lately, by text; started again past a bound (a label keeps its own).
+    static QHash<QString, std::shared_ptr<const OneLine>> shared;
+    if (const auto it = shared.constFind(shown); it != shared.constEnd() && (*it)->Fits(shown, f, dpi, direction)) {
+        line_ = *it;
+        return line_.get();
+    }
     auto layout = std::make_unique<QTextLayout>(shown, f, const_cast<CBarLabel*>(this));
     QTextOption option;
     option.setTextDirection(direction);
@@ -229,13 +244,19 @@ const CBarLabel::OneLine* CBarLabel::LaidOut(const QString& shown) const {
     layout->endLayout();
     if (more)
         return nullptr;
-    line_.text = shown;
-    line_.font = f;
-    line_.direction = direction;
-    line_.width = l.naturalTextWidth();
-    line_.height = l.ascent() + l.descent();
-    line_.layout = std::move(layout);
-    return &line_;
+    auto line = std::make_shared<OneLine>();
+    line->text = shown;
+    line->font = f;
+    line->dpi = dpi;
+    line->direction = direction;
+    line->width = l.naturalTextWidth();
+    line->height = l.ascent() + l.descent();
+    line->layout = std::move(layout);
+    if (shared.size() >= 1024)
+        shared.clear();
+    shared.insert(shown, line);
+    line_ = std::move(line);
+    return line_.get();
 }
 
 // A plain text on one line that the label shows as it is: no rich text, tab, line break, wrap or

@@ -290,8 +290,8 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
     qApp->setStyleSheet(QString());
 }
 
-// A label keeps its text's layout for its paints: the same text in another font is laid out
-// again, so it never draws in the font it had before.
+// A label keeps its text's layout for its paints, shared with the labels that show the same text:
+// the same text in another font is laid out again, so no label draws in a font it does not have.
 TEST(L2FigureLabels, TheSameTextIsDrawnAfreshInANewFont) {
     CBboDlgBar bar;
     bar.resize(420, 40);
@@ -308,6 +308,13 @@ TEST(L2FigureLabels, TheSameTextIsDrawnAfreshInANewFont) {
     bid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QApplication::processEvents();
     EXPECT_EQ(PixelsOffAPlainLabel(bid), 0) << "a new font";
+    // Another label given the same text in its own font draws it in that font, not the first's.
+    bar.SetQuote("10.00", "300", "10.01", "10.00", "400", '+', '+', '-', hilite);
+    QApplication::processEvents();
+    QLabel* ask = bar.Control(CBboDlgBar::kAskPrice);
+    ASSERT_NE(ask->font(), bid->font());
+    EXPECT_EQ(PixelsOffAPlainLabel(ask), 0) << "the same text in another label's font";
+    EXPECT_EQ(PixelsOffAPlainLabel(bid), 0) << "the same text in another label's font";
 }
 
 }  // namespace
