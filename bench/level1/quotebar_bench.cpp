@@ -1,5 +1,6 @@
 // The Level 1 window's quote bar at its slow tick: the row repainted from a new quote and the bar
-// painted into its window's backing store, over a cycle of 32 quotes (as a fed symbol's ticks).
+// painted into its window's backing store, over a cycle of 32 quotes, and over prices that keep
+// walking (as in a session, where most texts are new).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,7 +23,8 @@ QApplication& App() {
     return *app;
 }
 
-void BM_QuoteBarTick(benchmark::State& state) {
+template <bool Walk>
+void QuoteBarTick(benchmark::State& state) {
     App();
     CL1QuoteBar bar;
     bar.resize(1800, bar.height());
@@ -45,13 +47,32 @@ void BM_QuoteBarTick(benchmark::State& state) {
     CL1QuoteFormat fmt;
     QApplication::processEvents();
     std::size_t i = 0;
+    CQuoteInfo walking = quotes[0];
+    long long cents = 10000;
     for (auto _ : state) {
-        row.Quote = &quotes[(i++ * 7) % quotes.size()];
+        if (Walk) {
+            const long long n = static_cast<long long>(i++);
+            // a few cents a tick, so most texts are new
+            cents += static_cast<long long>((static_cast<unsigned long long>(n) * 2654435761ULL >> 7) % 7) - 3;
+            if (cents < 5000)
+                cents = 10000;
+            walking.LastPrice = double(cents) / 100.0;
+            walking.BidPrice = walking.LastPrice - 0.01;
+            walking.AskPrice = walking.LastPrice + 0.01;
+            walking.LastSize = 100 * (1 + n % 7);
+            walking.CumVolume = 100000 + n * 100;
+            row.Quote = &walking;
+        } else {
+            row.Quote = &quotes[(i++ * 7) % quotes.size()];
+        }
         bar.Repaint(row, fmt);
         QApplication::processEvents();  // the paint of the changed cells
     }
     state.SetItemsProcessed(state.iterations());
 }
+void BM_QuoteBarTick(benchmark::State& state) { QuoteBarTick<false>(state); }
+void BM_QuoteBarTickWalking(benchmark::State& state) { QuoteBarTick<true>(state); }
 BENCHMARK(BM_QuoteBarTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuoteBarTickWalking)->Unit(benchmark::kMicrosecond);
 
 } // namespace

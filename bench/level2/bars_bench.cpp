@@ -1,5 +1,5 @@
 // The Level 2 window's Level 1 and best-bid-offer bars at their tick: a quote's figures set on both
-// bars and the bars painted, over a cycle of 32 quotes (as a fed symbol's ticks bring them).
+// bars and the bars painted, over a cycle of 32 quotes, and over prices that keep walking (as in a session).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -44,7 +44,21 @@ std::vector<Quote> Cycle() {
     return out;
 }
 
-void BM_BarsTick(benchmark::State& state) {
+// The next step of a price walking a few cents a tick, so most texts the bars show are new.
+long long WalkCents(long long cents, long long n) {
+    const long long step = static_cast<long long>((static_cast<unsigned long long>(n) * 2654435761ULL >> 7) % 7) - 3;
+    return cents + step < 5000 ? cents + 3 : cents + step;
+}
+
+Quote Walked(long long n, long long cents) {
+    const double last = double(cents) / 100.0;
+    return Quote{last, last - 99.5, last + 1.25, last - 1.25, 99.5, 1000000 + n * 100, n % 3 == 0 ? 'U' : (n % 3 == 1 ? 'D' : 0),
+                 tvl::DoubleToF(last - 0.01, 2), std::to_string(100 * (1 + n % 5)), tvl::DoubleToF(last, 2),
+                 tvl::DoubleToF(last + 0.01, 2), std::to_string(100 * (1 + n % 4))};
+}
+
+template <bool Walk>
+void BarsTick(benchmark::State& state) {
     App();
     QWidget host;
     auto* lay = new QVBoxLayout(&host);
@@ -58,15 +72,21 @@ void BM_BarsTick(benchmark::State& state) {
     const std::vector<Quote> quotes = Cycle();
     const std::array<bool, 5> hilite{true, true, true, true, true};
     std::size_t i = 0;
+    long long cents = 10000;
     for (auto _ : state) {
-        const Quote& q = quotes[i++ % quotes.size()];
+        if (Walk)
+            cents = WalkCents(cents, static_cast<long long>(i));
+        const Quote q = Walk ? Walked(static_cast<long long>(i++), cents) : quotes[i++ % quotes.size()];
         one->SetFigures(q.last, q.change, q.high, q.low, q.open, q.volume, q.tick, 2);
         bbo->SetQuote(q.bid, q.bidSize, q.lastText, q.ask, q.askSize, q.tick, q.tick, q.tick, hilite);
         QApplication::processEvents();  // the layout requests and the changed labels painted
     }
     state.SetItemsProcessed(state.iterations());
 }
+void BM_BarsTick(benchmark::State& state) { BarsTick<false>(state); }
+void BM_BarsTickWalking(benchmark::State& state) { BarsTick<true>(state); }
 BENCHMARK(BM_BarsTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BarsTickWalking)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

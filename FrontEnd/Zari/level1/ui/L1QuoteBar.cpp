@@ -10,6 +10,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+
+#include <QHash>
+
+#include <memory>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
@@ -68,6 +73,65 @@ void DrawIcon(QPainter& p, const QRect& r, L1Icon icon)
     p.drawText(r, Qt::AlignCenter, QString(QChar(look.letter)));
 }
 
+// A cell's text laid out once on one line: its width decides where it stands and whether it fits,
+// and its glyphs are drawn from it (measuring and then drawing the text shaped it twice). Shared by
+// the cells and bars that show the same text in the same font (a bid becomes the next last price,
+// the windows of one symbol show the same figures).
+struct CLaidOutCell {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    std::unique_ptr<QTextLayout> layout;
+    qreal width = 0;
+};
+
+// The kept layout of a text that stands as one line as it is: none for a text with a space or
+// control character at an end, or a line break or tab anywhere, which the painter measures apart.
+const CLaidOutCell* LaidOut(const QString& text, const QFont& font, const QPaintDevice* device,
+                            Qt::LayoutDirection direction)
+{
+    if (text.isEmpty() || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
+        text.contains(QChar::CarriageReturn) || text.contains(QChar::LineSeparator) || text.front().isSpace() ||
+        text.back().isSpace() || text.front().category() == QChar::Other_Control ||
+        text.back().category() == QChar::Other_Control)
+        return nullptr;
+    // The texts drawn lately, by text; started again past a bound.
+    static QHash<QString, std::shared_ptr<const CLaidOutCell>> shared;
+    const int dpi = device->logicalDpiY();
+    if (const auto it = shared.constFind(text);
+        it != shared.constEnd() && (*it)->dpi == dpi && (*it)->direction == direction && (*it)->font == font)
+        return it->get();
+    auto layout = std::make_unique<QTextLayout>(text, font, const_cast<QPaintDevice*>(device));
+    QTextOption option;
+    option.setTextDirection(direction);  // as the painter's own text takes its direction
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (!line.isValid()) {
+        layout->endLayout();
+        return nullptr;
+    }
+    line.setLineWidth(0x01000000);
+    const bool more = layout->createLine().isValid();
+    layout->endLayout();
+    if (more)
+        return nullptr;
+    auto kept = std::make_shared<CLaidOutCell>();
+    kept->text = text;
+    kept->font = font;
+    kept->dpi = dpi;
+    kept->direction = direction;
+    kept->width = line.naturalTextWidth();
+    kept->layout = std::move(layout);
+    if (shared.size() >= 1024)
+        shared.clear();
+    const CLaidOutCell* out = kept.get();
+    shared.insert(text, std::move(kept));
+    return out;
+}
+
 // A text cell that fits on one line, as the item view draws it (its background, then its text inside
 // the style's text margin), without the style's layout passes that every quote would pay for. False
 // for a text the view would wrap or cut, and for the focused cell: the style draws those.
@@ -79,7 +143,9 @@ bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QMod
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetricsF fm(option.font);
-    const qreal width = fm.horizontalAdvance(text);
+    const CLaidOutCell* line =
+        (option.state & QStyle::State_HasFocus) ? nullptr : LaidOut(text, option.font, p.device(), p.layoutDirection());
+    const qreal width = line != nullptr ? line->width : fm.horizontalAdvance(text);
     if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
         width > textRect.width())
         return false;
@@ -94,11 +160,17 @@ bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QMod
         x += textRect.width() - width;
     else if (align & Qt::AlignHCenter)
         x += (textRect.width() - width) / 2;
-    const QSize line(textRect.width(), qRound(fm.ascent() + fm.descent()));
-    const QRect at = QStyle::alignedRect(option.direction, align, line, textRect);
+    const QSize lineSize(textRect.width(), qRound(fm.ascent() + fm.descent()));
+    const QRect at = QStyle::alignedRect(option.direction, align, lineSize, textRect);
     p.setFont(option.font);
     p.setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-    p.drawText(QPointF(x, at.top() + fm.ascent()), text);
+    if (line == nullptr) {
+        p.drawText(QPointF(x, at.top() + fm.ascent()), text);
+        return true;
+    }
+    // The line's top stands its ascent above the baseline the painter's own text would sit on.
+    const QTextLine l = line->layout->lineAt(0);
+    l.draw(&p, QPointF(x, at.top() + fm.ascent() - l.ascent()));
     return true;
 }
 

@@ -12,7 +12,10 @@
 #include <QPainter>
 #include <QPicture>
 #include <QStyle>
+#include <QTextLayout>
 
+#include <cmath>
+#include <memory>
 #include <optional>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
@@ -46,12 +49,13 @@ const QString& PaddingSheet() {
 // What a label's size rule reads: its text, font and the numbers of its look.
 struct LabelLook {
     QString text, font;
+    std::size_t fontHash = 0;  // the font key's hash, made once with the key
     std::array<int, 19> numbers{};
     bool operator==(const LabelLook&) const = default;
 };
 std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
     seed = ::qHash(look.text, seed);
-    seed = ::qHash(look.font, seed);
+    seed = ::qHash(look.fontHash, seed);
     for (int n : look.numbers)
         seed = ::qHash(n, seed);
     return seed;
@@ -84,14 +88,20 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
             fontKey_.clear();
+            line_.reset();
+        }
         QLabel::changeEvent(e);
         if (e->type() == QEvent::EnabledChange && !style.isEmpty())
             ApplySheet();
     }
     // The style's polish clears the opaque mark; it is put back after every polish and style change.
     bool event(QEvent* e) override {
+        if (e->type() == QEvent::ScreenChangeInternal) {
+            fontKey_.clear();  // the font's metrics and the text's layout on the new screen are made again
+            line_.reset();
+        }
         const bool handled = QLabel::event(e);
         if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
             setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
@@ -103,11 +113,33 @@ private:
         return !style.isEmpty() && (styleSheet() == PaddingSheet() || styleSheet() == style);
     }
     bool OneLinePlainText(const QString& shown) const;
+    bool ShowsAPicture(const QString& shown) const;
     int TextIndent(const QFontMetrics& fm) const;
     bool FrameIsItsPadding() const;
     std::optional<std::pair<QSize, QSize>> OneLineSizes(const QFontMetrics& fm) const;
     std::pair<QSize, QSize> Measured() const;
-    mutable QString fontKey_;  // the font's key, made again after a font or style change
+    // A one-line text's glyphs, laid out once for its measure and every paint while the label
+    // shows it in that font and direction (a new text is shaped once, not once more to draw it), and
+    // shared by the labels that show the same text (the last price in both bars, the windows of one
+    // symbol).
+    struct OneLine {
+        QString text;
+        QFont font;
+        int dpi = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        std::unique_ptr<QTextLayout> layout;
+        qreal width = 0, height = 0;  // the line's natural width and its ascent and descent
+        bool Fits(const QString& t, const QFont& f, int d, Qt::LayoutDirection dir) const {
+            return text == t && dpi == d && direction == dir && font == f;
+        }
+    };
+    const OneLine* LaidOut(const QString& shown) const;
+    mutable std::shared_ptr<const OneLine> line_;
+    // The font's key, its hash and the metrics the look reads, made again after a font, style or
+    // screen change: a layout's check asks each changed label for its sizes several times a tick.
+    mutable QString fontKey_;
+    mutable std::size_t fontHash_ = 0;
+    mutable int fontHeight_ = 0, fontAverage_ = 0;
     // The last look measured and its sizes: a layout's check asks a changed label for its sizes
     // up to six times in a row (hint and least, each through the item's own rules).
     struct LastMeasure {
@@ -154,16 +186,90 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
             r.setBottom(r.bottom() - m);
     }
     p.setPen(ColorRefToQColor(fore));
-    p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
-               shown);
+    const OneLine* line = LaidOut(shown);
+    if (line == nullptr) {
+        p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
+                   shown);
+        return;
+    }
+    // Placed as the painter places a one-line text in a rectangle: at its alignment inside it,
+    // clipped to it only when it does not fit.
+    qreal xoff = 0, yoff = 0;
+    if (align & Qt::AlignBottom)
+        yoff = r.height() - line->height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (r.height() - line->height) / 2;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - line->width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - line->width) / 2;
+    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line->width, line->height));
+    if (clip)
+        p.setClipRect(r, Qt::IntersectClip);
+    line->layout->lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+}
+
+// The label's kept layout of a one-line text, laid out again when its text, font or direction
+// changed; none for a text the painter would change before laying it out (a carriage return, a
+// length variant) or one with a space at its start, which the painter's right alignment measures apart.
+const CBarLabel::OneLine* CBarLabel::LaidOut(const QString& shown) const {
+    if (shown.isEmpty() || shown.contains(u'\r') || shown.contains(QChar(0x9c)) || shown.front().isSpace())
+        return nullptr;
+    const QFont& f = font();
+    const Qt::LayoutDirection direction = layoutDirection();
+    const int dpi = logicalDpiY();
+    if (line_ && line_->Fits(shown, f, dpi, direction))
+        return line_.get();
+    // The layouts of the texts shown lately, by text; started again past a bound (a label keeps its own).
+    static QHash<QString, std::shared_ptr<const OneLine>> shared;
+    if (const auto it = shared.constFind(shown); it != shared.constEnd() && (*it)->Fits(shown, f, dpi, direction)) {
+        line_ = *it;
+        return line_.get();
+    }
+    auto layout = std::make_unique<QTextLayout>(shown, f, const_cast<CBarLabel*>(this));
+    QTextOption option;
+    option.setTextDirection(direction);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine l = layout->createLine();
+    if (!l.isValid()) {
+        layout->endLayout();
+        return nullptr;
+    }
+    l.setLineWidth(0x01000000);
+    l.setPosition(QPointF(0, 0));
+    const bool more = layout->createLine().isValid();
+    layout->endLayout();
+    if (more)
+        return nullptr;
+    auto line = std::make_shared<OneLine>();
+    line->text = shown;
+    line->font = f;
+    line->dpi = dpi;
+    line->direction = direction;
+    line->width = l.naturalTextWidth();
+    line->height = l.ascent() + l.descent();
+    line->layout = std::move(layout);
+    if (shared.size() >= 1024)
+        shared.clear();
+    shared.insert(shown, line);
+    line_ = std::move(line);
+    return line_.get();
 }
 
 // A plain text on one line that the label shows as it is: no rich text, tab, line break, wrap or
 // picture, each of which the label's own drawing and measure handle.
 bool CBarLabel::OneLinePlainText(const QString& shown) const {
     const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
-    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && pixmap().isNull() &&
-           movie() == nullptr && picture().isNull();
+    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && !ShowsAPicture(shown);
+}
+
+// Whether the label shows a pixmap, movie or picture. Setting a text takes any of them away and
+// setting one takes the text away, so a label with a text shows none (each read copies it).
+bool CBarLabel::ShowsAPicture(const QString& shown) const {
+    return shown.isEmpty() && (!pixmap().isNull() || movie() != nullptr || !picture().isNull());
 }
 
 // The indent the label's rule gives its text: its own, or half an 'x' inside a frame when it has none.
@@ -193,8 +299,15 @@ std::optional<std::pair<QSize, QSize>> CBarLabel::OneLineSizes(const QFontMetric
     const QMargins m = contentsMargins();
     // The label turns centring off before measuring: only the size is wanted.
     const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect br = fm.boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, shown);
-    const QSize size = (QSize(br.width() + extra, br.height() + extra) + QSize(m.left() + m.right(), m.top() + m.bottom()))
+    QSize text;
+    if (const OneLine* line = LaidOut(shown); line != nullptr && (flags & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0 &&
+                                                (flags & Qt::AlignVertical_Mask & ~Qt::AlignTop) == 0) {
+        // The painter's bounding rectangle of the line standing at the top left: its extent rounded up.
+        text = QSize(int(std::ceil(line->width)), int(std::ceil(line->height)));
+    } else {
+        text = fm.boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, shown).size();
+    }
+    const QSize size = (QSize(text.width() + extra, text.height() + extra) + QSize(m.left() + m.right(), m.top() + m.bottom()))
                            .expandedTo(minimumSize());
     return std::pair{size, size};
 }
@@ -204,27 +317,31 @@ std::optional<std::pair<QSize, QSize>> CBarLabel::OneLineSizes(const QFontMetric
 // measures apart from one set empty again), and the label keeps it itself until its text changes.
 std::pair<QSize, QSize> CBarLabel::Measured() const {
     static QHash<LabelLook, std::pair<QSize, QSize>> kept;
-    if (!pixmap().isNull() || movie() != nullptr || !picture().isNull())
+    if (ShowsAPicture(text()))
         return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
     ensurePolished();
-    if (fontKey_.isEmpty())
+    if (fontKey_.isEmpty()) {
         fontKey_ = font().key();
-    const QFontMetrics fm = fontMetrics();
+        fontHash_ = ::qHash(fontKey_);
+        const QFontMetrics fm = fontMetrics();
+        fontHeight_ = fm.height();
+        fontAverage_ = fm.averageCharWidth();
+    }
     const QMargins m = contentsMargins();
     const QSize least = minimumSize(), most = maximumSize();
     const QSizePolicy policy = sizePolicy();
-    const LabelLook look{text(), fontKey_,
+    const LabelLook look{text(), fontKey_, fontHash_,
                          {m.left(), m.top(), m.right(), m.bottom(), margin(), indent(), int(alignment()), frameWidth(),
                           least.width(), least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
                           int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()) | (buddy() != nullptr) << 1,
-                          fm.height(), fm.averageCharWidth(), int(layoutDirection())}};
+                          fontHeight_, fontAverage_, int(layoutDirection())}};
     if (last_ && last_->look == look)
         return last_->sizes;
     std::pair<QSize, QSize> sizes;
     if (const auto it = kept.constFind(look); it != kept.constEnd()) {
         sizes = *it;
     } else {
-        const std::optional<std::pair<QSize, QSize>> measured = OneLineSizes(fm);
+        const std::optional<std::pair<QSize, QSize>> measured = OneLineSizes(fontMetrics());
         if (!measured)
             return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
         if (kept.size() >= 4096)

@@ -158,19 +158,26 @@ TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
         double volume;
         int volumeWidth;
         bool focus;
+        int pointSizeUp = 0;  // the same texts again in a larger font
     };
     const Case cases[] = {
         {"texts that fit", 10.50, 1000, 60, false},
         {"a volume too wide for its cell", 10.50, 1234567, 30, false},
         {"an empty last", 0.0, 1000, 60, false},
         {"the focused cell", 10.50, 1000, 60, true},
+        {"texts that fit", 10.50, 1000, 60, false},
+        {"the same texts in a larger font", 10.50, 1000, 60, false, 3},
     };
+    const QFont font = bar.font();
     QAbstractItemDelegate* own = bar.itemDelegate();
     auto* plain = new QStyledItemDelegate(&bar);
     for (const Case& c : cases) {
         quote.LastPrice = c.last;
         quote.CumVolume = c.volume;
         bar.setColumnWidth(8, c.volumeWidth);
+        QFont f = font;
+        f.setPointSize(font.pointSize() + c.pointSizeUp);
+        bar.setFont(f);
         if (c.focus) {
             bar.setFocus();
             bar.setCurrentCell(0, 1);

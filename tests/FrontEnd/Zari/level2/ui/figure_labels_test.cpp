@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QPixmap>
 
 #include <array>
 #include <string>
@@ -190,6 +191,17 @@ TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
     EXPECT_EQ(last->minimumSizeHint(), last->QLabel::minimumSizeHint());
     last->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint());
+    // A picture in place of the text, the text back, the picture again: each measured as it shows.
+    QPixmap picture(37, 29);
+    picture.fill(Qt::red);
+    for (int step = 0; step < 3; ++step) {
+        if (step == 1)
+            last->setText("1234567.00");
+        else
+            last->setPixmap(picture);
+        EXPECT_EQ(last->sizeHint(), last->QLabel::sizeHint()) << "step " << step;
+        EXPECT_EQ(last->minimumSizeHint(), last->QLabel::minimumSizeHint()) << "step " << step;
+    }
 }
 
 // A figure given the text it was last given shows it, also after its text was set from elsewhere.
@@ -205,28 +217,31 @@ TEST(L2FigureLabels, ATextGivenAgainIsShownAfterAnotherHandSetOne) {
     EXPECT_EQ(high->text().toStdString(), "12.00");
 }
 
+// How many pixels of a label differ from a plain label with its sheet, font, alignment, size and text.
+int PixelsOffAPlainLabel(QLabel* shown) {
+    QLabel plain;
+    plain.setStyleSheet(QString::fromStdString(LabelLookSheet(shown)));
+    plain.setFont(shown->font());
+    plain.setAlignment(shown->alignment());
+    plain.setAutoFillBackground(true);
+    plain.setEnabled(shown->isEnabled());
+    plain.setText(shown->text());
+    plain.setFixedSize(shown->size());
+    const QImage a = shown->grab().toImage(), b = plain.grab().toImage();
+    if (a.size() != b.size())
+        return -1;
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 // What a bar's label shows is what a plain label with its sheet, font, alignment and size shows,
 // pixel for pixel: texts that fit and that do not, an empty one, the tick colours, with and without
 // the application's skin, a greyed label and a sheet set from outside.
 TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
-    auto differing = [](QLabel* shown) {
-        QLabel plain;
-        plain.setStyleSheet(QString::fromStdString(LabelLookSheet(shown)));
-        plain.setFont(shown->font());
-        plain.setAlignment(shown->alignment());
-        plain.setAutoFillBackground(true);
-        plain.setEnabled(shown->isEnabled());
-        plain.setText(shown->text());
-        plain.setFixedSize(shown->size());
-        const QImage a = shown->grab().toImage(), b = plain.grab().toImage();
-        if (a.size() != b.size())
-            return -1;
-        int n = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                n += a.pixel(x, y) != b.pixel(x, y);
-        return n;
-    };
+    auto differing = PixelsOffAPlainLabel;
     for (const bool skinned : {false, true}) {
         if (skinned)
             ApplyTvlGraySkin();
@@ -273,6 +288,33 @@ TEST(L2FigureLabels, TheLabelsLookAsAPlainLabelWithTheirSheetDrawsThem) {
         EXPECT_EQ(differing(bid), 0) << "skinned " << skinned << ", its own sheet again";
     }
     qApp->setStyleSheet(QString());
+}
+
+// A label keeps its text's layout for its paints, shared with the labels that show the same text:
+// the same text in another font is laid out again, so no label draws in a font it does not have.
+TEST(L2FigureLabels, TheSameTextIsDrawnAfreshInANewFont) {
+    CBboDlgBar bar;
+    bar.resize(420, 40);
+    bar.show();
+    const std::array<bool, 5> hilite{true, true, true, true, true};
+    bar.SetQuote("10.00", "300", "10.01", "10.02", "400", '+', '+', '-', hilite);
+    QApplication::processEvents();
+    QLabel* bid = bar.Control(CBboDlgBar::kBidPrice);
+    ASSERT_EQ(PixelsOffAPlainLabel(bid), 0);
+    QFont bold = bid->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    bid->setFont(bold);
+    bid->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QApplication::processEvents();
+    EXPECT_EQ(PixelsOffAPlainLabel(bid), 0) << "a new font";
+    // Another label given the same text in its own font draws it in that font, not the first's.
+    bar.SetQuote("10.00", "300", "10.01", "10.00", "400", '+', '+', '-', hilite);
+    QApplication::processEvents();
+    QLabel* ask = bar.Control(CBboDlgBar::kAskPrice);
+    ASSERT_NE(ask->font(), bid->font());
+    EXPECT_EQ(PixelsOffAPlainLabel(ask), 0) << "the same text in another label's font";
+    EXPECT_EQ(PixelsOffAPlainLabel(bid), 0) << "the same text in another label's font";
 }
 
 }  // namespace
