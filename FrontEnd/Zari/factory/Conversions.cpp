@@ -31,7 +31,11 @@ void SplitObjectToLocal(std::string& object, const Host& h) {
     std::size_t at = object.find('@');
     if (at == std::string::npos)
         return;
-    object = h.ToLocalSymbol(object.substr(0, at)) + object.substr(at);
+    // Most symbols stay as they are: the object is then left alone, not built again.
+    const std::string local = h.ToLocalSymbol(object.substr(0, at));
+    if (local.size() == at && object.compare(0, at, local) == 0)
+        return;
+    object.replace(0, at, local);
 }
 
 void SplitValue(std::string& value, const Host& h, bool toServer) {
