@@ -167,6 +167,11 @@ private:
     SideData& side(Side s) { return s == Side::Bid ? bids_ : asks_; }
     const SideData& side(Side s) const { return s == Side::Bid ? bids_ : asks_; }
     CBidAskRow* NewRow();
+    // A new book line is prepared where it will stand: in the pool's last line (a new one when the
+    // pool is empty), which stays pooled until AdmitSpare takes it, so it is not copied in full.
+    CBidAskRow& SpareRow();
+    // AddRow for the spare line: admitted, coloured, keyed and inserted; null (left pooled) when refused.
+    CBidAskRow* AdmitSpare(Side s, const std::string& key);
     bool Admits(const CBidAskRow& row) const;
     bool PassesSize(const CBidAskRow& row) const;
     void PrepareEntryRow(CBidAskRow& row, const std::string& maker, const std::string& time);
