@@ -189,6 +189,19 @@ TEST(ToLocal, ObjectSymbolPartOnly) {
         tvl::zari::conv::SplitObjectToLocal(object, host);
         EXPECT_EQ(object, out) << in;
     }
+    // With the symbol beside it: the same symbol converted once for both, another symbol on its own.
+    struct Case {
+        const char *object, *sym, *objectOut, *symOut;
+    };
+    for (const Case& c : {Case{"XYZ.CA@E", "XYZ.CA", "XYZ@E", "XYZ"}, Case{"IBM@E", "IBM", "IBM.US@E", "IBM.US"},
+                          Case{"BMO.TO@E", "BMO.TO", "BMO.TO@E", "BMO.TO"}, Case{"XYZ.CA@E", "IBM", "XYZ@E", "IBM.US"},
+                          Case{"-SCANNER-", "XYZ.CA", "-SCANNER-", "XYZ"}, Case{"XYZ.CA@E", "XYZ.C", "XYZ@E", "XYZ.C.US"},
+                          Case{"@E", "", "@E", ""}}) {
+        std::string object = c.object, sym = c.sym;
+        tvl::zari::conv::SplitObjectAndSymToLocal(object, sym, host);
+        EXPECT_EQ(object, c.objectOut) << c.object << " " << c.sym;
+        EXPECT_EQ(sym, c.symOut) << c.object << " " << c.sym;
+    }
 }
 
 namespace {
