@@ -246,8 +246,12 @@ void CL2BookSides::RemoveKey(Side s, const std::string& key) {
     auto it = k.find(key);
     if (it == k.end())
         return;
+    EraseKey(s, it);
+}
+
+void CL2BookSides::EraseKey(Side s, KeyMap::iterator it) {
     CBidAskRow* row = it->second;
-    k.erase(it);
+    side(s).keys.erase(it);
     RemoveRow(s, row);
 }
 
@@ -311,7 +315,8 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
         case u'A':
         case u'C':
         case u'U':
-            if (CBidAskRow* row = FindKey(s, key)) {
+            if (const auto it = side(s).keys.find(key); it != side(s).keys.end()) {
+                CBidAskRow* row = it->second;
                 if (grouped) {
                     row->ApplyUpdate(e);
                 } else {
@@ -319,7 +324,7 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
                     row->m_strTime = e.m_strTime;
                 }
                 if (!row->m_bSpecial && (e.m_nLevel < 1 || row->m_nSize < 1 || !PassesSize(*row)))
-                    RemoveKey(s, key);
+                    EraseKey(s, it);
                 else
                     MoveRow(s, row);
             } else {
@@ -338,13 +343,15 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
         case u'D':
             // A grouped level folds several exact prices: a delete takes out its own price only,
             // and the line goes when nothing is left at the level.
-            if (CBidAskRow* row = FindKey(s, key); row != nullptr && grouped && !row->m_mapSizes.empty()) {
+            if (const auto it = side(s).keys.find(key); it == side(s).keys.end()) {
+                break;
+            } else if (CBidAskRow* row = it->second; grouped && !row->m_mapSizes.empty()) {
                 row->ApplyUpdate(e);
                 side(s).ordered = false;  // the line's size and time change where it stands
                 if (row->m_nSize < 1 && !row->m_bSpecial)
-                    RemoveKey(s, key);
+                    EraseKey(s, it);
             } else {
-                RemoveKey(s, key);
+                EraseKey(s, it);
             }
             break;
         default:
