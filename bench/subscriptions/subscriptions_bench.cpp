@@ -101,6 +101,28 @@ void BM_DistributeThroughTables(benchmark::State& state)
 }
 BENCHMARK(BM_DistributeThroughTables);
 
+// The session's case: no satellites, only the window table, with 1 to 50 windows on the key.
+void BM_WindowTableOnly(benchmark::State& state)
+{
+    Subscribers subs;
+    CRegTable table;
+    COldRegistration registry;
+    table.SetSatelliteRegistry(&registry);
+    registry.SetWindowTable(&table);
+    const auto windows = static_cast<std::size_t>(state.range(0));
+    for (std::size_t i = 0; i < windows; ++i)
+        table.Register("IBM@E", MsgTypes::QuoteMsg, subs.windows[i].get());
+    CQuoteMsg quote;
+    FillQuote(quote);
+    int item = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(registry.Dispatch(quote, quote.Object));
+        benchmark::DoNotOptimize(table.Dispatch(&quote, quote.Object, &item));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WindowTableOnly)->Arg(1)->Arg(5)->Arg(50);
+
 void BM_PlainCallbacksAndOneEncode(benchmark::State& state)
 {
     Subscribers subs;

@@ -362,6 +362,10 @@ public:
     // The streamed quote into its record (when the cache has one); the record or null. A quote the
     // trader is entitled to moves the record's spreads too.
     CQuoteInfo* ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowText, bool entitled = true);
+    // The same for a quote whose record the caller already found by its key's last character
+    // (FindStreamedQuote(quote.Sym, that character)): that record is taken unless the quote's own
+    // rule (an option instrument is an option's record) names another, which is then found.
+    CQuoteInfo* ApplyQuoteMsgTo(CQuoteInfo& found, CQuoteMsg& quote, const std::string& nowText, bool entitled);
     // Symbol -> its alias class letter, from the quote replies.
     tvl::cache::StringMap m_mapQuoteSymAliases{1201};
     // Symbol -> the note (User4) of its latest trade.
@@ -751,6 +755,8 @@ protected:
 
 private:
     struct QuoteBatch;
+    // A streamed quote into its record (found by ApplyQuoteMsg or its caller): spreads, alert marks.
+    CQuoteInfo* UpdateStreamedRecord(CQuoteInfo* record, CQuoteMsg& quote, const std::string& nowText, bool entitled);
     void SplitCacheSymbol(const std::string& sym, std::string& root, std::string& suffix) const;
     // Adds a symbol once (split into root and suffix, or with the given source); with the stream
     // shortcut a subscribed record that is not a future only has its stream registered.

@@ -235,6 +235,22 @@ CQuoteInfo* CBaseCache::ApplyQuoteMsg(CQuoteMsg& quote, const std::string& nowTe
     CQuoteInfo* record = FindStreamedQuote(quote.Sym, quote.Instrument == 'O' ? 'O' : source);
     if (record == nullptr)
         return nullptr;
+    return UpdateStreamedRecord(record, quote, nowText, entitled);
+}
+
+CQuoteInfo* CBaseCache::ApplyQuoteMsgTo(CQuoteInfo& found, CQuoteMsg& quote, const std::string& nowText, bool entitled) {
+    const std::string& object = quote.Object;
+    const char source = object.empty() ? 0 : object.back();
+    if (source == 't' || source == '&' || quote.Level == 2)
+        return nullptr;
+    // The key's character and the quote's rule name the same record unless an option instrument
+    // comes under a key that does not end in 'O'.
+    if (quote.Instrument == 'O' && source != 'O')
+        return ApplyQuoteMsg(quote, nowText, entitled);
+    return UpdateStreamedRecord(&found, quote, nowText, entitled);
+}
+
+CQuoteInfo* CBaseCache::UpdateStreamedRecord(CQuoteInfo* record, CQuoteMsg& quote, const std::string& nowText, bool entitled) {
     CQuoteInfo::UpdateOptions options;
     options.UseClosePrice = GeneralOn(host_, "UseClosePrice");
     options.PrePostTrades = GeneralOn(host_, "PrePostTrades");

@@ -2,6 +2,8 @@
 // split forms of quote keys, chart symbols and the easy-to-borrow value text.
 #include "FrontEnd/Zari/factory/Conversions.h"
 
+#include <utility>
+
 namespace tvl::zari::conv {
 
 namespace {
@@ -31,7 +33,25 @@ void SplitObjectToLocal(std::string& object, const Host& h) {
     std::size_t at = object.find('@');
     if (at == std::string::npos)
         return;
-    object = h.ToLocalSymbol(object.substr(0, at)) + object.substr(at);
+    // Most symbols stay as they are: the object is then left alone, not built again.
+    const std::string local = h.ToLocalSymbol(object.substr(0, at));
+    if (local.size() == at && object.compare(0, at, local) == 0)
+        return;
+    object.replace(0, at, local);
+}
+
+void SplitObjectAndSymToLocal(std::string& object, std::string& sym, const Host& h) {
+    const std::size_t at = object.find('@');
+    if (at == std::string::npos || sym.size() != at || object.compare(0, at, sym) != 0) {
+        SplitObjectToLocal(object, h);
+        Sym(sym, h);
+        return;
+    }
+    std::string local = h.ToLocalSymbol(sym);
+    if (local.size() == at && local == sym)
+        return;
+    object.replace(0, at, local);
+    sym = std::move(local);
 }
 
 void SplitValue(std::string& value, const Host& h, bool toServer) {

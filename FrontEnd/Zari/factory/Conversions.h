@@ -29,6 +29,9 @@ inline void EachSymOut(std::vector<std::string>& list, const Host& h) {
 // Object of a quote or book update: the part before the first '@' in the local form, the '@' and
 // the rest unchanged. An Object without '@' is kept as it is.
 void SplitObjectToLocal(std::string& object, const Host& h);
+// SplitObjectToLocal and Sym together: a symbol that is the object's part before '@' (as in every
+// streamed quote and book update) is converted once for both.
+void SplitObjectAndSymToLocal(std::string& object, std::string& sym, const Host& h);
 // "first,second rest": the second part (up to the first white space) converted, the rest dropped.
 // A text without a comma is kept as it is.
 void SplitValue(std::string& value, const Host& h, bool toServer);

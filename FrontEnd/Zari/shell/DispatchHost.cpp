@@ -952,10 +952,11 @@ CQuoteItem* CDispatchHost::FindQuoteRecord(const std::string& sym, char source)
     return cache ? cache->FindStreamedQuote(sym, source) : nullptr;
 }
 
-void CDispatchHost::UpdateQuoteRecord(CQuoteItem&, CQuoteMsg& quote, bool entitled)
+void CDispatchHost::UpdateQuoteRecord(CQuoteItem& record, CQuoteMsg& quote, bool entitled)
 {
+    // The record is the one FindQuoteRecord gave for the quote's key: not looked up again.
     if (CBaseCache* cache = Cache())
-        cache->ApplyQuoteMsg(quote, std::string(), entitled);
+        cache->ApplyQuoteMsgTo(static_cast<CQuoteInfo&>(record), quote, std::string(), entitled);
 }
 
 bool CDispatchHost::ReleaseQuoteRecord(const std::string& sym, char source)

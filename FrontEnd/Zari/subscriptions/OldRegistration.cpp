@@ -32,6 +32,9 @@ COldRegistration::~COldRegistration() = default;
 
 const COldRegistration::TypeList* COldRegistration::Lookup(std::string_view key) const
 {
+    // Without satellites (the usual case) every dispatched message would hash its key for nothing.
+    if (m_Map.empty())
+        return nullptr;
     auto it = m_Map.find(key);
     return it == m_Map.end() ? nullptr : it->second.get();
 }

@@ -43,7 +43,7 @@ public:
     // Every subscription of the connection goes; unwatched quote keys are unsubscribed upstream.
     void RemoveSocket(CRegConnection* connection);
 
-    bool ContainsKey(std::string_view key) const { return m_Map.find(key) != m_Map.end(); }
+    bool ContainsKey(std::string_view key) const { return !m_Map.empty() && m_Map.find(key) != m_Map.end(); }
     const TypeList* Lookup(std::string_view key) const;
     // Shows every key with its (type, connections) records, read only, in the table's own order.
     template <class F>

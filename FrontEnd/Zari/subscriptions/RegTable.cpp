@@ -128,6 +128,7 @@ void CRegTable::UnlinkDest(CRegDest* dest)
         entry->m_pFirstDest = dest->m_pNext;
     if (dest->m_pNext)
         dest->m_pNext->m_pPrev = dest->m_pPrev;
+    ++m_nUnlinked;
     delete dest;
 }
 
@@ -189,8 +190,9 @@ int CRegTable::Dispatch(CBaseMsg* msg, std::string_view key, void* item)
         if (dest->m_pWindow)
             windows.push_back(dest->m_pWindow);
     int count = 0;
+    const std::uint64_t unlinked = m_nUnlinked;
     for (CRegBase* window : windows) {
-        if (!IsSubscribed(key, type, window))
+        if (m_nUnlinked != unlinked && !IsSubscribed(key, type, window))
             continue;
         window->OnSubscribedData(msg, item);
         ++count;

@@ -2,6 +2,7 @@
 // subscription order; it tells its callers when a key's first subscriber arrives and builds the
 // upstream unsubscriptions when a closing window was the last one to watch something.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <deque>
@@ -91,7 +92,7 @@ public:
 private:
     CRegEntry* FindEntry(std::string_view key, MsgTypes type) const;
     // Takes the destination out of its entry's list and deletes it (not out of the window's list).
-    static void UnlinkDest(CRegDest* dest);
+    void UnlinkDest(CRegDest* dest);
     // Takes an empty entry out of its key's chain, drops the key when it was the last, deletes it.
     void RemoveEntry(CRegEntry* entry);
     bool KeyWatchedElsewhere(std::string_view key) const;
@@ -105,4 +106,7 @@ private:
     // kept so that a dispatch does not allocate once they have grown.
     std::deque<std::vector<CRegBase*>> m_DispatchScratch;
     std::size_t m_nDispatchDepth = 0;
+    // Counts every window taken off an entry: while it stands still during a dispatch, each window
+    // gathered at its start is still subscribed and need not be looked up again before its call.
+    std::uint64_t m_nUnlinked = 0;
 };

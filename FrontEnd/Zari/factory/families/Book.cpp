@@ -11,8 +11,7 @@ using namespace conv;
 
 void RegisterBookFamily(CMsgTypeTable& t) {
     t.In<CBookUpdateMsg>(MsgTypes::BookUpdateMsg, [](CBookUpdateMsg& m, const Host& h) {
-        SplitObjectToLocal(m.Object, h);
-        Sym(m.Sym, h);
+        SplitObjectAndSymToLocal(m.Object, m.Sym, h);
     });
     auto reply = [](CBookRplyMsg& m, const Host& h) {
         Sym(m.Sym, h);

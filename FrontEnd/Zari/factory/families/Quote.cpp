@@ -32,8 +32,7 @@ void RegisterQuoteFamily(CMsgTypeTable& t) {
     t.In<CQuoteMsg>(MsgTypes::QuoteMsg, [](CQuoteMsg& m, const Host& h) {
         if (m.Instrument == 'X')
             return;
-        SplitObjectToLocal(m.Object, h);
-        Sym(m.Sym, h);
+        SplitObjectAndSymToLocal(m.Object, m.Sym, h);
     });
     t.In<CQuoteRplyMsg>(MsgTypes::QuoteRplyMsg, QuoteRplyToLocal);
     t.In<CQuoteRplyMsg>(MsgTypes::L2QuoteSnapUpdateMsg, QuoteRplyToLocal);
@@ -44,8 +43,7 @@ void RegisterQuoteFamily(CMsgTypeTable& t) {
     t.In<CQuote2Msg>(MsgTypes::Quote2Msg, [](CQuote2Msg& m, const Host& h) {
         if (m.QuoteInstrument == 'X')
             return;
-        SplitObjectToLocal(m.Object, h);
-        Sym(m.Sym, h);
+        SplitObjectAndSymToLocal(m.Object, m.Sym, h);
     });
 }
 

@@ -83,6 +83,27 @@ bool CL2BookSides::Admits(const CBidAskRow& row) const {
     return row.m_nPrice > 0 && row.m_nSize > 0 && PassesSize(row);
 }
 
+CBidAskRow& CL2BookSides::SpareRow() {
+    if (pool_.empty()) {
+        storage_.push_back(std::make_unique<CBidAskRow>());
+        pool_.push_back(storage_.back().get());
+    }
+    return *pool_.back();
+}
+
+CBidAskRow* CL2BookSides::AdmitSpare(Side s, const std::string& key) {
+    CBidAskRow* row = pool_.back();
+    if (!Admits(*row))
+        return nullptr;
+    pool_.pop_back();
+    row->m_crBack = bands_[5].back;
+    row->m_crText = bands_[5].text;
+    if (!key.empty())
+        side(s).keys[key] = row;
+    InsertRow(s, row);
+    return row;
+}
+
 CBidAskRow* CL2BookSides::AddRow(Side s, const CBidAskRow& prepared, const std::string& key) {
     if (!Admits(prepared))
         return nullptr;
@@ -225,8 +246,12 @@ void CL2BookSides::RemoveKey(Side s, const std::string& key) {
     auto it = k.find(key);
     if (it == k.end())
         return;
+    EraseKey(s, it);
+}
+
+void CL2BookSides::EraseKey(Side s, KeyMap::iterator it) {
     CBidAskRow* row = it->second;
-    k.erase(it);
+    side(s).keys.erase(it);
     RemoveRow(s, row);
 }
 
@@ -290,7 +315,8 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
         case u'A':
         case u'C':
         case u'U':
-            if (CBidAskRow* row = FindKey(s, key)) {
+            if (const auto it = side(s).keys.find(key); it != side(s).keys.end()) {
+                CBidAskRow* row = it->second;
                 if (grouped) {
                     row->ApplyUpdate(e);
                 } else {
@@ -298,32 +324,34 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
                     row->m_strTime = e.m_strTime;
                 }
                 if (!row->m_bSpecial && (e.m_nLevel < 1 || row->m_nSize < 1 || !PassesSize(*row)))
-                    RemoveKey(s, key);
+                    EraseKey(s, it);
                 else
                     MoveRow(s, row);
             } else {
                 if (e.m_nLevel < 0 && e.m_nSize < 0)
                     return;
-                CBidAskRow fresh;
+                CBidAskRow& fresh = SpareRow();
                 prepare(fresh);
                 fresh.m_nPosition = e.m_nPosition;
                 fresh.m_nPrice = std::max<L2Price>(e.m_nLevel, 0);
                 fresh.m_nSize = std::max(e.m_nSize, 0);
                 if (grouped)
                     fresh.ApplyUpdate(e);
-                AddRow(s, fresh, key);
+                AdmitSpare(s, key);
             }
             break;
         case u'D':
             // A grouped level folds several exact prices: a delete takes out its own price only,
             // and the line goes when nothing is left at the level.
-            if (CBidAskRow* row = FindKey(s, key); row != nullptr && grouped && !row->m_mapSizes.empty()) {
+            if (const auto it = side(s).keys.find(key); it == side(s).keys.end()) {
+                break;
+            } else if (CBidAskRow* row = it->second; grouped && !row->m_mapSizes.empty()) {
                 row->ApplyUpdate(e);
                 side(s).ordered = false;  // the line's size and time change where it stands
                 if (row->m_nSize < 1 && !row->m_bSpecial)
-                    RemoveKey(s, key);
+                    EraseKey(s, it);
             } else {
-                RemoveKey(s, key);
+                EraseKey(s, it);
             }
             break;
         default:
@@ -342,12 +370,12 @@ void CL2BookSides::OnBookUpdate(Side s, const CL2BookMsg& e, bool source24) {
         } else {
             if (e.m_nLevel < 0 && e.m_nSize < 0)
                 return;
-            CBidAskRow fresh;
+            CBidAskRow& fresh = SpareRow();
             prepare(fresh);
             fresh.m_nPosition = e.m_nPosition;
             fresh.m_nPrice = std::max<L2Price>(e.m_nLevel, 0);
             fresh.m_nSize = std::max(e.m_nSize, 0);
-            AddRow(s, fresh, e.m_strMaker);
+            AdmitSpare(s, e.m_strMaker);
         }
         break;
     case 4: {
@@ -438,7 +466,7 @@ void CL2BookSides::OnQuote(Side s, const CL2QuoteMsg& q, const std::string& make
     }
     if (!hasPrice && size < 0)
         return;
-    CBidAskRow row;
+    CBidAskRow& row = SpareRow();
     PrepareEntryRow(row, maker, q.m_strTime);
     row.m_bSpecial = maker == host_.LoadResString(3536);
     row.m_nPrice = hasPrice ? price : none;
@@ -447,7 +475,7 @@ void CL2BookSides::OnQuote(Side s, const CL2QuoteMsg& q, const std::string& make
         row.m_nPrice = none;
         row.m_nSize = 0;
     }
-    AddRow(s, row, maker);
+    AdmitSpare(s, maker);
 }
 
 void CL2BookSides::SetIndicativePrice(Side s, double price, const std::string& time) {

@@ -154,9 +154,10 @@ public:
     bool Grouping() const { return options.priceGrouping && settings_.ConversionFactor > 0; }
 
 private:
+    using KeyMap = std::unordered_map<std::string, CBidAskRow*>;
     struct SideData {
         std::vector<CBidAskRow*> rows;
-        std::unordered_map<std::string, CBidAskRow*> keys;
+        KeyMap keys;
         // The lines stand in sort order with their sort keys kept (m_nOrderKey), under these
         // rules, so a place is found by halving; a line put at a server-given place or changed
         // where it stands clears it until a walk over the side finds the order again.
@@ -167,6 +168,13 @@ private:
     SideData& side(Side s) { return s == Side::Bid ? bids_ : asks_; }
     const SideData& side(Side s) const { return s == Side::Bid ? bids_ : asks_; }
     CBidAskRow* NewRow();
+    // RemoveKey for a key already found: its line leaves the side for the pool.
+    void EraseKey(Side s, KeyMap::iterator it);
+    // A new book line is prepared where it will stand: in the pool's last line (a new one when the
+    // pool is empty), which stays pooled until AdmitSpare takes it, so it is not copied in full.
+    CBidAskRow& SpareRow();
+    // AddRow for the spare line: admitted, coloured, keyed and inserted; null (left pooled) when refused.
+    CBidAskRow* AdmitSpare(Side s, const std::string& key);
     bool Admits(const CBidAskRow& row) const;
     bool PassesSize(const CBidAskRow& row) const;
     void PrepareEntryRow(CBidAskRow& row, const std::string& maker, const std::string& time);

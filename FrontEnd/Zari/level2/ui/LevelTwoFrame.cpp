@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/level2/model/L2Caption.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include <QComboBox>
 #include <QVBoxLayout>
@@ -40,9 +41,8 @@ std::string Trimmed(const std::string& s) {
         return {};
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
-bool EndsWith(const std::string& s, const char* tail) {
-    const std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
+bool EndsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 std::string RenameBook(const std::string& maker) {
     return maker == "ATB" ? "EAB" : (maker == "NOB" ? "EXB" : maker);

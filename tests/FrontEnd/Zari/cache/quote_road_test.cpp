@@ -153,6 +153,42 @@ TEST_F(QuoteRoad, AStreamedQuoteWithoutATimeTakesTheServersTimeOfDay) {
     }
 }
 
+// A quote whose record the dispatch found by its key moves that record without a second look-up,
+// except an option instrument under a key not ending in 'O': it moves the option's record, as
+// ApplyQuoteMsg does, and the record found by the key is left as it was.
+TEST_F(QuoteRoad, AQuoteIntoTheRecordFoundByItsKeyFollowsTheQuotesOwnRule) {
+    const std::string sym = "IBM 250117C150";
+    Reply({Item(sym, 1.0, 'E'), Item(sym, 5.0, 'O')});
+    CQuoteInfo* byKey = cache.FindStreamedQuote(sym, '*');
+    CQuoteInfo* option = Record(cache.GetCacheSymbol(sym, 'O'));
+    ASSERT_NE(byKey, nullptr);
+    ASSERT_NE(option, nullptr);
+    ASSERT_NE(byKey, option);
+
+    CQuoteMsg q;
+    q.Sym = sym;
+    q.Object = sym + "@*";
+    q.LastPrice = 1.25;
+    q.PriceFlags = CQuoteMsg::kLast;
+    EXPECT_EQ(cache.ApplyQuoteMsgTo(*byKey, q, "093000", true), byKey);
+    EXPECT_DOUBLE_EQ(byKey->LastPrice, 1.25);
+
+    q.Instrument = 'O';
+    q.LastPrice = 5.5;
+    EXPECT_EQ(cache.ApplyQuoteMsgTo(*byKey, q, "093001", true), option);
+    EXPECT_DOUBLE_EQ(option->LastPrice, 5.5);
+    EXPECT_DOUBLE_EQ(byKey->LastPrice, 1.25);
+
+    q.Object = sym + "@O";  // the key's own 'O' finds the option's record: taken as found
+    q.LastPrice = 5.75;
+    EXPECT_EQ(cache.ApplyQuoteMsgTo(*option, q, "093002", true), option);
+    EXPECT_DOUBLE_EQ(option->LastPrice, 5.75);
+
+    q.Object = sym + "@t";  // time-and-sales keys move no record
+    EXPECT_EQ(cache.ApplyQuoteMsgTo(*option, q, "093003", true), nullptr);
+    EXPECT_DOUBLE_EQ(option->LastPrice, 5.75);
+}
+
 TEST_F(QuoteRoad, OptionListRepliesAreNotSubscribedAndAskForTheirUnderlyingOnce) {
     CQuoteItem* call = Item("IBM 250117C150", 5.0, 'O');
     call->SetUnderlying("IBM");

@@ -2,6 +2,8 @@
 // servers' form) on an installation with country code CA, and what is left alone.
 #include "tests/FrontEnd/Zari/factory/FactoryTestSupport.h"
 
+#include "FrontEnd/Zari/factory/Conversions.h"
+
 #if TVL_HAS_CONTROL
 #include "msg/control/GeneralMsg.h"
 #include "msg/control/LoginMsg.h"
@@ -175,6 +177,31 @@ TEST(ToLocal, QuoteObjectSplitAndForeignExchangeLeftAlone) {
     ASSERT_GT(q2.TvlEncode2(compact), 0);
     auto made2x = Receive(compact, host);
     EXPECT_EQ(As<CQuote2Msg>(made2x).Object, "XYZ.CA@E");
+}
+
+// The object's symbol part shortened, lengthened or kept, the rest after '@' as it was.
+TEST(ToLocal, ObjectSymbolPartOnly) {
+    CanadaHost host;
+    for (auto [in, out] : {std::pair{"XYZ.CA@E", "XYZ@E"}, std::pair{"IBM@E", "IBM.US@E"},
+                           std::pair{"BMO.TO@E", "BMO.TO@E"}, std::pair{"-SCANNER-", "-SCANNER-"},
+                           std::pair{"@E", "@E"}, std::pair{"XYZ.CA@E@2", "XYZ@E@2"}}) {
+        std::string object = in;
+        tvl::zari::conv::SplitObjectToLocal(object, host);
+        EXPECT_EQ(object, out) << in;
+    }
+    // With the symbol beside it: the same symbol converted once for both, another symbol on its own.
+    struct Case {
+        const char *object, *sym, *objectOut, *symOut;
+    };
+    for (const Case& c : {Case{"XYZ.CA@E", "XYZ.CA", "XYZ@E", "XYZ"}, Case{"IBM@E", "IBM", "IBM.US@E", "IBM.US"},
+                          Case{"BMO.TO@E", "BMO.TO", "BMO.TO@E", "BMO.TO"}, Case{"XYZ.CA@E", "IBM", "XYZ@E", "IBM.US"},
+                          Case{"-SCANNER-", "XYZ.CA", "-SCANNER-", "XYZ"}, Case{"XYZ.CA@E", "XYZ.C", "XYZ@E", "XYZ.C.US"},
+                          Case{"@E", "", "@E", ""}}) {
+        std::string object = c.object, sym = c.sym;
+        tvl::zari::conv::SplitObjectAndSymToLocal(object, sym, host);
+        EXPECT_EQ(object, c.objectOut) << c.object << " " << c.sym;
+        EXPECT_EQ(sym, c.symOut) << c.object << " " << c.sym;
+    }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 
 #include <climits>
+#include <cmath>
 
 using namespace tvl::level2;
 
@@ -20,6 +21,15 @@ TEST(L2PriceKeyText, IsTheMakerADashAndThePriceAsAFormatWouldWriteThem) {
     for (const auto& [maker, price] : cases)
         EXPECT_EQ(L2PriceKey(maker, price), Format("%s-%lld", maker.c_str(), static_cast<long long>(price)))
             << maker << " " << price;
+}
+
+// The scale of every number of decimals a price code can give, and beyond, is the power pow gives.
+TEST(L2PriceScale, EveryDecimalsScalesAsPowOfTen) {
+    for (int d = -3; d <= 30; ++d)
+        EXPECT_EQ(ScaleFactor(d), std::pow(10.0, d)) << d;
+    EXPECT_EQ(ScalePrice(187.25, 2), 18725);
+    EXPECT_EQ(ScalePrice(0.000123, 6), 123);
+    EXPECT_EQ(UnscalePrice(1234500, 4), 123.45);
 }
 
 struct Host : IL2BookHost {
@@ -119,6 +129,85 @@ TEST_F(Book, KeysReplaceTheirLineAndLinesGoToThePool) {
     EXPECT_EQ(book.FindKey(Side::Bid, "Q")->m_nSize, 100);
     Update(Side::Bid, "Q", 10.05, 100, 'D', 0);  // 'D' of kind 0 names another key: nothing
     EXPECT_EQ(book.Rows(Side::Bid).size(), 1u);
+}
+
+// What a line shows and is ordered by, as one text to compare lines of two books.
+std::string LineFields(const CBidAskRow& r) {
+    std::string sizes;
+    for (const auto& [price, size] : r.m_mapSizes)
+        sizes += std::to_string(price) + ":" + std::to_string(size) + " ";
+    return Format("%s|%lld|%d|%d|%s|%d|%d|%d|%s|%s|%d|%d|%d|%d|%d|%d|%d|%d|%d|%06x|%06x|%s|%s|%s|%s", r.m_strMaker.c_str(),
+                  static_cast<long long>(r.m_nPrice), r.m_nSize, r.m_nAux, r.m_strTime.c_str(), r.m_nBookType,
+                  r.m_nPosition, r.m_nDecimals, r.m_strDefMaker.c_str(), r.m_strBrokerName.c_str(), r.m_nOrderId,
+                  r.m_bEcnMaker, r.m_bSpecificEcn, r.m_bBracketMaker, r.m_bOwnOrder, r.m_bMarketOrder, r.m_bSpecial,
+                  r.m_bSelected, r.m_bZeroPrice, r.m_crBack, r.m_crText, r.m_szPrice, r.m_szSize, r.m_szTime,
+                  sizes.c_str());
+}
+
+// A new line is made in a pooled one: nothing of the line that stood there before (grouped sizes,
+// the selection, the ECN mark, the kind, a server-given place) shows in it, whichever way it comes.
+TEST_F(Book, ANewLineInAPooledLineIsTheSameAsAFreshOne) {
+    book.options.priceGrouping = true;
+    settings.PriceMultiplier = 100;
+    settings.ConversionFactor = 100;
+    Update(Side::Bid, "ARCA", 10.001, 100);
+    Update(Side::Bid, "ARCA", 10.004, 200);  // one grouped line with two sizes
+    book.SetSelected(book.Rows(Side::Bid).front());
+    Update(Side::Bid, "ARCA", 10.001, 0, 'D');
+    Update(Side::Bid, "ARCA", 10.004, 0, 'D');
+    Update(Side::Bid, "K4", 10.00, 50, 'A', 4, "100000", 0);
+    Update(Side::Bid, "K4", 10.00, 50, 'D', 4, "100000", 0);
+    ASSERT_TRUE(book.Rows(Side::Bid).empty());
+    ASSERT_GE(book.PoolSize(), 1u);
+    book.options.priceGrouping = false;
+
+    CL2BookSides fresh{settings, host};
+    auto both = [&](auto&& step) {
+        step(book);
+        step(fresh);
+    };
+    both([&](CL2BookSides& b) {
+        CL2BookMsg e;
+        e.m_strMaker = "MM";
+        e.m_nDecimals = 4;
+        e.m_nPrice = e.m_nLevel = ScalePrice(10.02, 4);
+        e.m_nSize = 300;
+        e.m_chAction = u'A';
+        e.m_strTime = "100001";
+        e.m_szObjectMaker = "MM";
+        b.OnBookUpdate(Side::Bid, e, false);  // kind 0
+        e.m_strMaker = "Q";
+        e.m_nBookType = 1;
+        b.OnBookUpdate(Side::Bid, e, true);  // kind 1
+        CL2QuoteMsg q;
+        q.m_nBidPrice = ScalePrice(10.03, 4);
+        q.m_nBidSize = 400;
+        q.m_bPresent = CL2QuoteMsg::kBidPresent;
+        q.m_strTime = "100002";
+        b.OnQuote(Side::Bid, q, "ARCA");  // a participant's quote
+    });
+    ASSERT_EQ(book.Rows(Side::Bid).size(), 3u);
+    ASSERT_EQ(fresh.Rows(Side::Bid).size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(LineFields(*book.Rows(Side::Bid)[i]), LineFields(*fresh.Rows(Side::Bid)[i])) << i;
+    EXPECT_EQ(book.Selected(), nullptr);
+}
+
+// A refused new line (an odd lot under the filter, no size) leaves no line and no key, and the next
+// admitted line is whole.
+TEST_F(Book, ARefusedNewLineLeavesNothingBehind) {
+    settings.FilterOddLot = true;
+    Update(Side::Ask, "ODD", 10.00, 99);
+    Update(Side::Ask, "ODD", 10.00, 99, 'A', 1);
+    Quote(Side::Ask, "NOSZ", 100000, 0);
+    EXPECT_TRUE(book.Rows(Side::Ask).empty());
+    EXPECT_EQ(book.FindKey(Side::Ask, "ODD-100000"), nullptr);
+    EXPECT_EQ(book.FindKey(Side::Ask, "ODD"), nullptr);
+    EXPECT_EQ(book.FindKey(Side::Ask, "NOSZ"), nullptr);
+    Update(Side::Ask, "LOT", 10.00, 100);
+    ASSERT_EQ(Names(Side::Ask), (std::vector<std::string>{"LOT"}));
+    EXPECT_EQ(book.FindKey(Side::Ask, "LOT-100000"), book.Rows(Side::Ask).front());
+    EXPECT_EQ(book.Rows(Side::Ask).front()->m_nSize, 100);
 }
 
 TEST_F(Book, GroupingFoldsPricesIntoLevels) {
