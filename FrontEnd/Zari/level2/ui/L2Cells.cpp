@@ -33,6 +33,8 @@ bool CL2Cell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkg
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
+bool CL2Cell::PaintsOwnGround() const { return m_pView != nullptr && GetBackClr() != CLR_DEFAULT; }
+
 bool CL2MakerCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
     if (!PrepareColors())
         return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
@@ -112,6 +114,19 @@ bool CL2ImageCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEra
         return true;
     }
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
+}
+
+bool CL2MakerCell::PaintsOwnGround() const {
+    // An own order's cell fills only while its order is found, and not past a grid line.
+    const CBidAskRow* line = Line();
+    return CL2Cell::PaintsOwnGround() && !(line != nullptr && line->m_bOwnOrder);
+}
+
+bool CL2ImageCell::PaintsOwnGround() const {
+    // The ECN mark's cell fills past its edges only without grid lines.
+    const CBidAskRow* line = Line();
+    return CL2Cell::PaintsOwnGround()
+           && !(line != nullptr && line->m_bEcnMaker && m_pView->Settings().EcnHilite == 2);
 }
 
 namespace tvl::level2 {

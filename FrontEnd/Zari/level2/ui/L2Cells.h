@@ -24,6 +24,9 @@ public:
     tvl::level2::CLevelTwoView* m_pView = nullptr;
 
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+    // Linked to its view, a cell fills its rectangle in the colour it last chose (a blank cell the
+    // window's); an own order or an ECN mark drawn over grid lines leaves the grid to erase.
+    bool PaintsOwnGround() const override;
 
 protected:
     // Chooses the colours; false (text emptied) when there is no line to draw.
@@ -34,6 +37,7 @@ protected:
 class CL2MakerCell : public CL2Cell {
 public:
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+    bool PaintsOwnGround() const override;
 };
 class CL2PriceCell : public CL2Cell {
 public:
@@ -54,4 +58,5 @@ public:
 class CL2ImageCell : public CL2Cell {
 public:
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+    bool PaintsOwnGround() const override;
 };
