@@ -11,6 +11,7 @@
 
 #include <functional>
 
+#include "FrontEnd/Zari/level2/ui/L2Cells.h"
 #include "gui/grid/GridCtrl.h"
 #include "tests/FrontEnd/Zari/level2/ui/L2FrameFixture.h"
 #include "tests/support/TestOutput.h"
@@ -113,6 +114,22 @@ TEST_F(GridRepaintFixture, ABookChangeRepaintsItsRowsAndTheScreenIsTheFullRepain
         for (int line : step.bidKept)
             EXPECT_FALSE(bidPaint.painted.contains(rowCentre(bids, line))) << "bid line " << line << " repainted";
         EXPECT_EQ(!askPaint.painted.isEmpty(), step.asksPainted);
+        // A cell makes its text again only when what it is made from changed: every shown text is
+        // still the one the rules give for its line now.
+        const auto& view = *f->View();
+        const auto& st = f->View()->Settings();
+        for (const CL2Row& link : view.Links(tvl::level2::Side::Bid)) {
+            if (link.m_pRow == nullptr)
+                continue;
+            const int row = bids->GetFixedRowCount() + static_cast<int>(&link - view.Links(tvl::level2::Side::Bid).data());
+            const CBidAskRow& line = *link.m_pRow;
+            const auto& ctx = view.CellContext();
+            using namespace tvl::level2;
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kMaker)), MakerText(line, ctx));
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kPrice)), PriceText(line, st.PriceDecimals, ctx));
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kSize)), SizeText(line.m_nSize, ctx.roundLots, ctx.roundDown));
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kTime)), TimeText(line, st.ShowSeconds, st.DisplayOrderAcct));
+        }
         for (CGridCtrl* g : {bids, asks}) {
             const QImage partial = shown(g);
             g->viewport()->repaint();
