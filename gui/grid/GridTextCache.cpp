@@ -2,6 +2,7 @@
 // target's format, resolution and render hints; fonts are measured once per device resolution.
 #include "gui/grid/GridTextCache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFontMetrics>
@@ -76,19 +77,31 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
     QRect canvas(QPoint(std::min(0, ink.left()) - pad, -f.metrics.ascent - pad),
                  QPoint(std::max(advance, ink.right()) + pad, f.metrics.descent + pad));
     canvas = canvas.united(ink.adjusted(-pad, -pad, pad, pad));
-    QImage img(canvas.size(), t.format);
-    img.setDotsPerMeterX(int(std::lround(t.dpiX / 0.0254)));
-    img.setDotsPerMeterY(int(std::lround(t.dpiY / 0.0254)));
-    img.fill(QColor::fromRgb(back));
+    const int w = canvas.width(), h = canvas.height();
+    // The canvas is the top left of one kept image: a new image for every text made a raster engine
+    // for it as well. Only the canvas' pixels are filled and read, and drawing at the same place
+    // with the same clip to it gives them as an image of the canvas' own size does.
+    const int dpmX = int(std::lround(t.dpiX / 0.0254)), dpmY = int(std::lround(t.dpiY / 0.0254));
+    if (scratch_.format() != t.format || scratch_.width() < w || scratch_.height() < h || scratch_.dotsPerMeterX() != dpmX
+        || scratch_.dotsPerMeterY() != dpmY) {
+        scratch_ = QImage(std::max(w, scratch_.format() == t.format ? scratch_.width() : 0),
+                          std::max(h, scratch_.format() == t.format ? scratch_.height() : 0), t.format);
+        scratch_.setDotsPerMeterX(dpmX);
+        scratch_.setDotsPerMeterY(dpmY);
+    }
+    QImage& img = scratch_;
     {
         QPainter q(&img);
+        q.setClipRect(QRect(0, 0, w, h));
+        q.setCompositionMode(QPainter::CompositionMode_Source);
+        q.fillRect(QRect(0, 0, w, h), QColor::fromRgb(back));
+        q.setCompositionMode(QPainter::CompositionMode_SourceOver);
         q.setRenderHints(t.hints);
         q.setFont(f.font);
         q.setPen(QColor::fromRgb(pen));
         q.drawText(QPoint(-canvas.left(), -canvas.top()), text);
     }
     const QRgb bg = img.pixel(0, 0);
-    const int w = img.width(), h = img.height();
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
@@ -122,6 +135,7 @@ QHash<CGridTextCache::Key, CGridTextCache::Entry>::iterator CGridTextCache::Newe
 
 void CGridTextCache::Clear()
 {
+    scratch_ = QImage();
     entries_.clear();
     older_.clear();
     fonts_.clear();
