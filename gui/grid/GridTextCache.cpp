@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QFontMetrics>
 #include <QPaintEngine>
@@ -101,18 +102,25 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
         q.setPen(QColor::fromRgb(pen));
         q.drawText(QPoint(-canvas.left(), -canvas.top()), text);
     }
+    // Most of the canvas is its padding: a line of background alone is told by one block compare,
+    // and a line with ink is read from each end to its first and last changed pixel.
     const QRgb bg = img.pixel(0, 0);
+    if (int(bgLine_.size()) < w || bgLine_.front() != bg)
+        bgLine_.assign(size_t(std::max(w, int(bgLine_.size()))), bg);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (line[x] != bg) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-        }
+        if (std::memcmp(line, bgLine_.data(), size_t(w) * sizeof(QRgb)) == 0)
+            continue;
+        int l = 0, r = w - 1;
+        while (line[l] == bg)
+            ++l;
+        while (line[r] == bg)
+            --r;
+        x0 = std::min(x0, l);
+        x1 = std::max(x1, r);
+        y0 = std::min(y0, y);
+        y1 = y;
     }
     Entry e;
     e.advance = advance;
