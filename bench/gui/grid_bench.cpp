@@ -1,6 +1,6 @@
 // Grid repaint costs: a full repaint of a 40-row by 12-column visible area, and 1,000 cell updates
-// followed by one repaint, on a grid of 100,000 rows scrolled to its middle; and the text cache at
-// its bound, where a paint's texts are drawn again while new texts keep coming.
+// followed by one repaint, on a grid of 100,000 rows scrolled to its middle; the text cache at its
+// bound, where a paint's texts are drawn again while new texts keep coming; and its new texts alone.
 #include <memory>
 #include <random>
 #include <vector>
@@ -117,4 +117,31 @@ void BM_TextCacheSteadyTextsAmongNewOnes(benchmark::State& state)
     cache.Clear();
 }
 BENCHMARK(BM_TextCacheSteadyTextsAmongNewOnes)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+namespace {
+// 100 prices a round from a walk a few cents a step, as a flooded book brings them: nearly every text
+// is new to the cache, so this is the cost of making an entry.
+void BM_TextCacheWalkingPrices(benchmark::State& state)
+{
+    App();
+    CGridTextCache& cache = CGridTextCache::Instance();
+    cache.Clear();
+    QImage img(20, 20, QImage::Format_RGB32);
+    QPainter p(&img);
+    CGridTextCache::Target t;
+    CGridTextCache::TargetOf(&p, &t);
+    const int font = cache.FontId(p.font(), t);
+    std::mt19937 rng(11);
+    long long cents = 1000000;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i) {
+            cents += static_cast<long long>(rng() % 7) - 2;
+            const QString text = QString::number(cents / 100) + QLatin1Char('.') + QString::number(cents % 100).rightJustified(2, QLatin1Char('0'));
+            benchmark::DoNotOptimize(&cache.Get(font, text, qRgb(255, 255, 0), qRgb(0, 0, 0), t));
+        }
+    }
+    cache.Clear();
+}
+BENCHMARK(BM_TextCacheWalkingPrices)->Unit(benchmark::kMicrosecond);
 } // namespace

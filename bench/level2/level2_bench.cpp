@@ -1,7 +1,7 @@
 // Cost of the depth book: 10,000 book updates into the sides and one fill of both grids, the same
-// followed by the repaint of both grids, a tick of an unchanged book, and the same updates into
-// sorted std::map sides. The number
-// of makers quoting (--makers=40,200) sets how deep the sides grow (the rows_per_side counter).
+// followed by the repaint of both grids, a tick of an unchanged book, a tick and paint of a book
+// whose prices walk, and the same updates into sorted std::map sides. The number of makers quoting
+// (--makers=40,200) sets how deep the sides grow (the rows_per_side counter).
 #include <map>
 #include <random>
 #include <string>
@@ -136,6 +136,39 @@ void BM_SteadyBookTick(benchmark::State& state) {
 }
 tvl::bench::Deferred steadyTick([] {
     tvl::bench::RegisterSized("BM_SteadyBookTick", BM_SteadyBookTick, "makers", {40, 200})->Unit(benchmark::kMicrosecond);
+});
+
+// A fed window's tick as the session sees it: the book's walk brings new prices a few ticks apart
+// (100 updates a tick), then the tick's changed rows are chosen and both grids are painted into a
+// raster image, so the grids' erase, the cells' texts and the text cache meet texts they never drew.
+void BM_WalkingBookTickAndPaint(benchmark::State& state) {
+    App();
+    Host host;
+    CLevelTwoView view(host);
+    view.resize(460, 900);
+    view.SetUpGrids();
+    const int makers = static_cast<int>(state.range(0));
+    static const std::vector<CL2BookMsg> walk = MakeUpdates(400000, makers);
+    Replay(view.Book(), makers);
+    view.FullRedraw();
+    QImage image(460, 900, QImage::Format_ARGB32_Premultiplied);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < 100; ++i, next = (next + 1) % walk.size()) {
+            CL2BookMsg copy = walk[next];
+            const Side s = copy.m_nPosition == 1 ? Side::Ask : Side::Bid;
+            copy.m_nPosition = -1;
+            view.Book().OnBookUpdate(s, copy, false);
+        }
+        view.RedrawChangedRows();
+        QPainter p(&image);
+        view.render(&p);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+tvl::bench::Deferred walkingTick([] {
+    tvl::bench::RegisterSized("BM_WalkingBookTickAndPaint", BM_WalkingBookTickAndPaint, "makers", {40})
+        ->Unit(benchmark::kMicrosecond);
 });
 
 // The baseline: each side a std::map from (price, arrival) to the line, with a key map beside it.

@@ -82,6 +82,9 @@ public:
     virtual void Reset();
 
     virtual bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true);
+    // True when the next Draw covers every pixel of its rectangle and the one past its right and
+    // bottom edges with its own ground; the grid then need not erase beneath the cell first.
+    virtual bool PaintsOwnGround() const { return false; }
     virtual bool GetTextRect(QRect& rect);
     virtual bool GetTipTextRect(QRect& rect) { return GetTextRect(rect); }
     virtual QSize GetTextExtent(const std::string& text, QPainter* pDC = nullptr);

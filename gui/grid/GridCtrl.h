@@ -302,7 +302,8 @@ public:
     bool InvalidateCellRect(const CCellID& c) { return InvalidateCellRect(c.row, c.col); }
     bool InvalidateCellRect(const CCellRange& r);
     virtual void OnDraw(QPainter* pDC);
-    void EraseBkgnd(QPainter* pDC);
+    // cells false leaves the scrolled cells' area to the cells, which paint their own ground.
+    void EraseBkgnd(QPainter* pDC, bool cells = true);
 
     // Focus and selection.
     CCellID SetFocusCell(CCellID cell);

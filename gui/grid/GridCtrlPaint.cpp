@@ -127,7 +127,6 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     m_nCellsDrawn = 0;
     m_nPendingRects = 0;
     const QRect clip = pDC->clipBoundingRect().toAlignedRect().isEmpty() ? GetClientRect() : pDC->clipBoundingRect().toAlignedRect();
-    EraseBkgnd(pDC);
     const int fixedH = GetFixedRowHeight(), fixedW = GetFixedColumnWidth();
     const CCellID tl = GetTopleftNonFixedCell();
     QRect visRect;
@@ -138,6 +137,41 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     m_bPaintingCells = m_bTextCache;
     m_PaintDpi = pDC->device() ? QSize(pDC->device()->logicalDpiX(), pDC->device()->logicalDpiY()) : QSize();
     m_bTextOverhangs = false;
+
+    // The cells of the block that meet the clip and have a size, with their rectangles; false as
+    // soon as visit is.
+    auto forBlock = [&](int firstRow, int lastRow, int y0, int firstCol, int lastCol, int x0, auto&& visit) {
+        int yy = y0;
+        for (int r = firstRow; r >= 0 && r <= lastRow; ++r) {
+            const int h = m_arRowHeights[r];
+            if (yy > clip.bottom())
+                break;
+            if (h > 0 && yy + h - 1 >= clip.top()) {
+                int x = x0;
+                for (int c = firstCol; c >= 0 && c <= lastCol; ++c) {
+                    const int w = m_arColWidths[c];
+                    if (x > clip.right())
+                        break;
+                    if (w > 0 && x + w - 1 >= clip.left() && !visit(r, c, QRect(x, yy, w, h)))
+                        return false;
+                    x += w;
+                }
+            }
+            yy += h;
+        }
+        return true;
+    };
+    // The scrolled cells tile their area, each with the pixel past its edges: when every one in the
+    // clip paints its own ground and together they cover the area's part in the clip, erasing that
+    // part first would only be painted over.
+    QRect covered;
+    const bool eachPaintsGround = forBlock(tl.row, maxRow, fixedH, tl.col, maxCol, fixedW, [&](int r, int c, const QRect& rect) {
+        const CGridCellBase* cell = GetCell(r, c);
+        covered |= rect.adjusted(0, 0, 1, 1);
+        return cell != nullptr && cell->PaintsOwnGround();
+    });
+    const QRect area = QRect(QPoint(fixedW, fixedH), visRect.bottomRight()).intersected(GetClientRect()).intersected(clip);
+    EraseBkgnd(pDC, !(eachPaintsGround && covered.contains(area)));
 
     // Corner.
     int y = 0;
@@ -156,27 +190,12 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     // The cells of rows firstRow..lastRow and columns firstCol..lastCol that meet the clip, from
     // (x0, y0); which: -1 every cell, 0 or 1 only the cells with that post-draw state.
     auto paintBlock = [&](int firstRow, int lastRow, int y0, int firstCol, int lastCol, int x0, int which) {
-        int yy = y0;
-        for (int r = firstRow; r >= 0 && r <= lastRow; ++r) {
-            const int h = m_arRowHeights[r];
-            if (yy > clip.bottom())
-                break;
-            if (h > 0 && yy + h - 1 >= clip.top()) {
-                int x = x0;
-                for (int c = firstCol; c >= 0 && c <= lastCol; ++c) {
-                    const int w = m_arColWidths[c];
-                    if (x > clip.right())
-                        break;
-                    if (w > 0 && x + w - 1 >= clip.left()) {
-                        CGridCellBase* cell = GetCell(r, c);
-                        if (cell && (which < 0 || (cell->m_nPostDraw != 0) == (which == 1)))
-                            PaintCell(pDC, cell, r, c, QRect(x, yy, w, h), lastFont);
-                    }
-                    x += w;
-                }
-            }
-            yy += h;
-        }
+        forBlock(firstRow, lastRow, y0, firstCol, lastCol, x0, [&](int r, int c, const QRect& rect) {
+            CGridCellBase* cell = GetCell(r, c);
+            if (cell && (which < 0 || (cell->m_nPostDraw != 0) == (which == 1)))
+                PaintCell(pDC, cell, r, c, rect, lastFont);
+            return true;
+        });
     };
     // Fixed columns of the visible rows, then fixed rows over the visible columns.
     paintBlock(tl.row, maxRow, fixedH, 0, m_nFixedCols - 1, 0, -1);
@@ -215,7 +234,7 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     SendCacheHint(CCellRange());
 }
 
-void CGridCtrl::EraseBkgnd(QPainter* pDC)
+void CGridCtrl::EraseBkgnd(QPainter* pDC, bool cells)
 {
     const QRect clip = GetClientRect();
     QRect vis;
@@ -232,9 +251,9 @@ void CGridCtrl::EraseBkgnd(QPainter* pDC)
         fill(QPoint(clip.left(), fh), QPoint(fw, vis.bottom()), m_cellFixedColDef.GetBackClr());
     if (clip.top() < fh && clip.right() > fw && clip.left() < vis.right())
         fill(QPoint(fw - 1, clip.top()), QPoint(vis.right(), fh), m_cellFixedRowDef.GetBackClr());
-    const QRect cells = QRect(QPoint(fw, fh), vis.bottomRight()).intersected(clip);
-    if (!cells.isEmpty())
-        pDC->fillRect(cells, ToQColor(m_cellDefault.GetBackClr()));
+    const QRect area = QRect(QPoint(fw, fh), vis.bottomRight()).intersected(clip);
+    if (cells && !area.isEmpty())
+        pDC->fillRect(area, ToQColor(m_cellDefault.GetBackClr()));
     if (vis.right() < clip.right())
         fill(QPoint(vis.right(), clip.top()), clip.bottomRight() + QPoint(1, 1), m_crGridBkColour);
     if (vis.bottom() < clip.bottom() && clip.left() < vis.right())

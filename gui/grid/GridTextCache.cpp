@@ -2,7 +2,9 @@
 // target's format, resolution and render hints; fonts are measured once per device resolution.
 #include "gui/grid/GridTextCache.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <QFontMetrics>
 #include <QPaintEngine>
@@ -76,30 +78,49 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
     QRect canvas(QPoint(std::min(0, ink.left()) - pad, -f.metrics.ascent - pad),
                  QPoint(std::max(advance, ink.right()) + pad, f.metrics.descent + pad));
     canvas = canvas.united(ink.adjusted(-pad, -pad, pad, pad));
-    QImage img(canvas.size(), t.format);
-    img.setDotsPerMeterX(int(std::lround(t.dpiX / 0.0254)));
-    img.setDotsPerMeterY(int(std::lround(t.dpiY / 0.0254)));
-    img.fill(QColor::fromRgb(back));
+    const int w = canvas.width(), h = canvas.height();
+    // The canvas is the top left of one kept image: a new image for every text made a raster engine
+    // for it as well. Only the canvas' pixels are filled and read, and drawing at the same place
+    // with the same clip to it gives them as an image of the canvas' own size does.
+    const int dpmX = int(std::lround(t.dpiX / 0.0254)), dpmY = int(std::lround(t.dpiY / 0.0254));
+    if (scratch_.format() != t.format || scratch_.width() < w || scratch_.height() < h || scratch_.dotsPerMeterX() != dpmX
+        || scratch_.dotsPerMeterY() != dpmY) {
+        scratch_ = QImage(std::max(w, scratch_.format() == t.format ? scratch_.width() : 0),
+                          std::max(h, scratch_.format() == t.format ? scratch_.height() : 0), t.format);
+        scratch_.setDotsPerMeterX(dpmX);
+        scratch_.setDotsPerMeterY(dpmY);
+    }
+    QImage& img = scratch_;
     {
         QPainter q(&img);
+        q.setClipRect(QRect(0, 0, w, h));
+        q.setCompositionMode(QPainter::CompositionMode_Source);
+        q.fillRect(QRect(0, 0, w, h), QColor::fromRgb(back));
+        q.setCompositionMode(QPainter::CompositionMode_SourceOver);
         q.setRenderHints(t.hints);
         q.setFont(f.font);
         q.setPen(QColor::fromRgb(pen));
         q.drawText(QPoint(-canvas.left(), -canvas.top()), text);
     }
+    // Most of the canvas is its padding: a line of background alone is told by one block compare,
+    // and a line with ink is read from each end to its first and last changed pixel.
     const QRgb bg = img.pixel(0, 0);
-    const int w = img.width(), h = img.height();
+    if (int(bgLine_.size()) < w || bgLine_.front() != bg)
+        bgLine_.assign(size_t(std::max(w, int(bgLine_.size()))), bg);
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-        for (int x = 0; x < w; ++x) {
-            if (line[x] != bg) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-        }
+        if (std::memcmp(line, bgLine_.data(), size_t(w) * sizeof(QRgb)) == 0)
+            continue;
+        int l = 0, r = w - 1;
+        while (line[l] == bg)
+            ++l;
+        while (line[r] == bg)
+            --r;
+        x0 = std::min(x0, l);
+        x1 = std::max(x1, r);
+        y0 = std::min(y0, y);
+        y1 = y;
     }
     Entry e;
     e.advance = advance;
@@ -122,6 +143,7 @@ QHash<CGridTextCache::Key, CGridTextCache::Entry>::iterator CGridTextCache::Newe
 
 void CGridTextCache::Clear()
 {
+    scratch_ = QImage();
     entries_.clear();
     older_.clear();
     fonts_.clear();

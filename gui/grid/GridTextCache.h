@@ -85,4 +85,6 @@ private:
     QHash<Key, Entry> entries_; // the newer generation
     QHash<Key, Entry> older_;
     int lastFont_ = -1;
+    QImage scratch_; // where a new text is drawn, kept with its raster engine from text to text
+    std::vector<QRgb> bgLine_; // a line of the last background, to compare the canvas' lines with
 };

@@ -89,6 +89,32 @@ TEST(GridTextCache, CopiesGiveThePixelsOfDrawing)
     }
 }
 
+// New texts are drawn on one kept canvas: it follows the target's format from paint to paint, with
+// nothing cleared between them, and grows for a larger text after smaller ones.
+TEST(GridTextCache, NewTextsFollowTheTargetsFormat)
+{
+    CGridCtrl small, quotes;
+    SetUpGrid(small, 4, 3, 1, 1, 70, 18, QSize(260, 100));
+    for (int r = 1; r < 4; ++r)
+        for (int c = 1; c < 3; ++c)
+            small.SetItemText(r, c, std::to_string(r * c));
+    FillQuotes(quotes);
+    CGridTextCache::Instance().Clear();
+    struct Target {
+        CGridCtrl* grid;
+        QImage::Format format;
+    };
+    for (const Target& t : {Target{&small, QImage::Format_RGB32}, Target{&quotes, QImage::Format_RGB32},
+                            Target{&quotes, QImage::Format_ARGB32_Premultiplied}, Target{&small, QImage::Format_RGB32}}) {
+        SCOPED_TRACE(int(t.format));
+        t.grid->SetTextCacheEnabled(false);
+        const QImage uncached = Paint(*t.grid, t.format);
+        t.grid->SetTextCacheEnabled(true);
+        EXPECT_TRUE(Paint(*t.grid, t.format) == uncached) << "the paint that made the texts";
+        EXPECT_TRUE(Paint(*t.grid, t.format) == uncached) << "the paint that copied them";
+    }
+}
+
 TEST(GridTextCache, ExactUnderATranslatedOrClippedPainter)
 {
     CGridCtrl grid;

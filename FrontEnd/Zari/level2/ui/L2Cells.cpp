@@ -33,11 +33,35 @@ bool CL2Cell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkg
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
+bool CL2Cell::PaintsOwnGround() const { return m_pView != nullptr && GetBackClr() != CLR_DEFAULT; }
+
+void CL2Cell::SetText(const std::string& text) {
+    m_look.clear();
+    CGridCell::SetText(text);
+}
+
+void CL2Cell::Reset() {
+    m_look.clear();
+    CGridCell::Reset();
+}
+
+bool CL2Cell::SameLook(const CBidAskRow& line, int kind) {
+    // Every cell of every painted row asks, so the look is built in one buffer kept for the thread.
+    thread_local std::string look;
+    look.clear();
+    AppendCellLook(look, line, kind, m_pView->CellContext());
+    if (!m_look.empty() && look == m_look)
+        return true;
+    m_look.swap(look);
+    return false;
+}
+
 bool CL2MakerCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
     if (!PrepareColors())
         return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
     const CBidAskRow& line = *Line();
-    SetText(MakerText(line, m_pView->CellContext()));
+    if (!SameLook(line, CLevelTwoView::kMaker))
+        SetOwnText(MakerText(line, m_pView->CellContext()));
     if (!line.m_bOwnOrder)
         return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
     const auto& ctx = m_pView->CellContext();
@@ -59,39 +83,41 @@ bool CL2MakerCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEra
     return true;
 }
 
+// The texts below are made again only when what they are made from changed since the cell last
+// made one (a repaint of an unchanged row formats nothing).
 bool CL2PriceCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
-    if (PrepareColors()) {
+    if (PrepareColors() && !SameLook(*Line(), CLevelTwoView::kPrice)) {
         auto* line = const_cast<CBidAskRow*>(Line());
         CBidAskRow::SetBuffer(line->m_szPrice,
                               PriceText(*line, m_pView->Settings().PriceDecimals, m_pView->CellContext()));
-        SetText(line->m_szPrice);
+        SetOwnText(line->m_szPrice);
     }
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
 bool CL2QtyCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
-    if (PrepareColors()) {
+    if (PrepareColors() && !SameLook(*Line(), CLevelTwoView::kSize)) {
         auto* line = const_cast<CBidAskRow*>(Line());
         const auto& ctx = m_pView->CellContext();
         CBidAskRow::SetBuffer(line->m_szSize, SizeText(line->m_nSize, ctx.roundLots, ctx.roundDown));
-        SetText(line->m_szSize);
+        SetOwnText(line->m_szSize);
     }
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
 bool CL2TimeCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
-    if (PrepareColors()) {
+    if (PrepareColors() && !SameLook(*Line(), CLevelTwoView::kTime)) {
         auto* line = const_cast<CBidAskRow*>(Line());
         const auto& st = m_pView->Settings();
         CBidAskRow::SetBuffer(line->m_szTime, TimeText(*line, st.ShowSeconds, st.DisplayOrderAcct));
-        SetText(line->m_szTime);
+        SetOwnText(line->m_szTime);
     }
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
 bool CL2BrokerNameCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont) {
-    if (PrepareColors())
-        SetText(Line()->m_strBrokerName);
+    if (PrepareColors() && !SameLook(*Line(), CLevelTwoView::kBrokerName))
+        SetOwnText(Line()->m_strBrokerName);
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
@@ -114,6 +140,19 @@ bool CL2ImageCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEra
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
+bool CL2MakerCell::PaintsOwnGround() const {
+    // An own order's cell fills only while its order is found, and not past a grid line.
+    const CBidAskRow* line = Line();
+    return CL2Cell::PaintsOwnGround() && !(line != nullptr && line->m_bOwnOrder);
+}
+
+bool CL2ImageCell::PaintsOwnGround() const {
+    // The ECN mark's cell fills past its edges only without grid lines.
+    const CBidAskRow* line = Line();
+    return CL2Cell::PaintsOwnGround()
+           && !(line != nullptr && line->m_bEcnMaker && m_pView->Settings().EcnHilite == 2);
+}
+
 namespace tvl::level2 {
 
 void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<int>& kinds, const CLevelTwoView& view) {
@@ -121,10 +160,6 @@ void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<i
     // equal inputs give equal texts by the cells' rules (unequal inputs that happen to give the same
     // text only repaint a row that did not need it).
     auto word = [&out](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
-    auto text = [&out, &word](const std::string& t) {
-        word(static_cast<std::uint32_t>(t.size()));
-        out += t;
-    };
     const L2CellContext& ctx = view.CellContext();
     const auto pair = CellColors(line, ctx);
     if (!pair) {
@@ -136,57 +171,67 @@ void AppendRowLook(std::string& out, const CBidAskRow* line, const std::vector<i
     out += '+';
     word(pair->back);
     word(pair->text);
+    for (int kind : kinds)
+        AppendCellLook(out, *line, kind, ctx);
+}
+
+void AppendCellLook(std::string& out, const CBidAskRow& row, int kind, const L2CellContext& ctx) {
+    auto word = [&out](std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    auto text = [&out, &word](const std::string& t) {
+        word(static_cast<std::uint32_t>(t.size()));
+        out += t;
+    };
+    const CBidAskRow* line = &row;
     const CLevelTwoSettings& st = *ctx.settings;
-    for (int kind : kinds) {
-        switch (kind) {
-        case CLevelTwoView::kMaker:
-            // MakerText's inputs.
-            if (line->m_bBracketMaker) {
-                out += '[';
-                text(ctx.markerOpen);
-                text(ctx.markerClose);
-            }
-            text(line->m_strMaker);
-            if (line->m_bOwnOrder) {
-                const L2OrderFacts* order = ctx.findOrder ? ctx.findOrder(line->m_nOrderId) : nullptr;
-                out += order == nullptr ? 'n' : order->status == 1 ? 'c' : 'o';
-                if (order != nullptr)
-                    text(order->destination);
-            }
-            break;
-        case CLevelTwoView::kImage:
-            out += line->m_bEcnMaker && st.EcnHilite == 2 ? 'e' : '.';
-            break;
-        case CLevelTwoView::kPrice:
-            // PriceText's inputs.
-            if (line->m_bMarketOrder) {
-                out += 'm';
-                text(ctx.marketText);
-            } else {
-                out += 'p';
-                const auto price = static_cast<std::uint64_t>(line->m_nPrice);
-                word(static_cast<std::uint32_t>(price));
-                word(static_cast<std::uint32_t>(price >> 32));
-                word(static_cast<std::uint32_t>(line->m_nDecimals));
-                word(static_cast<std::uint32_t>(st.PriceDecimals));
-            }
-            break;
-        case CLevelTwoView::kSize:
-            // SizeText's inputs.
-            word(static_cast<std::uint32_t>(line->m_nSize));
-            out += static_cast<char>((ctx.roundLots ? 1 : 0) | (ctx.roundDown ? 2 : 0));
-            break;
-        case CLevelTwoView::kTime:
-            // TimeText's inputs.
-            out += static_cast<char>((line->m_bOwnOrder && st.DisplayOrderAcct ? 1 : 0) | (st.ShowSeconds ? 2 : 0));
-            text(line->m_strTime);
-            break;
-        case CLevelTwoView::kBrokerName:
-            text(line->m_strBrokerName);
-            break;
-        default:
-            break;
+    // Each kind whose cell shows a text appends at least one byte, so such a look is never empty.
+    switch (kind) {
+    case CLevelTwoView::kMaker:
+        // MakerText's inputs.
+        if (line->m_bBracketMaker) {
+            out += '[';
+            text(ctx.markerOpen);
+            text(ctx.markerClose);
         }
+        text(line->m_strMaker);
+        if (line->m_bOwnOrder) {
+            const L2OrderFacts* order = ctx.findOrder ? ctx.findOrder(line->m_nOrderId) : nullptr;
+            out += order == nullptr ? 'n' : order->status == 1 ? 'c' : 'o';
+            if (order != nullptr)
+                text(order->destination);
+        }
+        break;
+    case CLevelTwoView::kImage:
+        out += line->m_bEcnMaker && st.EcnHilite == 2 ? 'e' : '.';
+        break;
+    case CLevelTwoView::kPrice:
+        // PriceText's inputs.
+        if (line->m_bMarketOrder) {
+            out += 'm';
+            text(ctx.marketText);
+        } else {
+            out += 'p';
+            const auto price = static_cast<std::uint64_t>(line->m_nPrice);
+            word(static_cast<std::uint32_t>(price));
+            word(static_cast<std::uint32_t>(price >> 32));
+            word(static_cast<std::uint32_t>(line->m_nDecimals));
+            word(static_cast<std::uint32_t>(st.PriceDecimals));
+        }
+        break;
+    case CLevelTwoView::kSize:
+        // SizeText's inputs.
+        word(static_cast<std::uint32_t>(line->m_nSize));
+        out += static_cast<char>((ctx.roundLots ? 1 : 0) | (ctx.roundDown ? 2 : 0));
+        break;
+    case CLevelTwoView::kTime:
+        // TimeText's inputs.
+        out += static_cast<char>((line->m_bOwnOrder && st.DisplayOrderAcct ? 1 : 0) | (st.ShowSeconds ? 2 : 0));
+        text(line->m_strTime);
+        break;
+    case CLevelTwoView::kBrokerName:
+        text(line->m_strBrokerName);
+        break;
+    default:
+        break;
     }
 }
 

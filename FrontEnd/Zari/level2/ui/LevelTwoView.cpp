@@ -43,14 +43,31 @@ int DefaultWidth(const CGridCtrl* grid, const KindInfo& k, const std::string& he
                               metrics.horizontalAdvance(QString::fromStdString(header)));
     return std::max(k.width, text > 0 ? text + margins : 0);
 }
-// The row's cells in view as one rectangle, grown by the pixel a cell's redraw takes on each side.
-void InvalidateRow(CGridCtrl* grid, int row) {
-    if (!grid->GetRedraw())
-        return;
-    const QRect all = grid->GetRowVisibleRect(row);
-    if (!all.isEmpty())
-        grid->viewport()->update(all.adjusted(-1, -1, 1, 1));
-}
+// Rows to draw again, joined while they follow one another: each row's cells in view, grown by the
+// pixel a cell's redraw takes on each side, overlap the next row's, so a run of rows is the region
+// its rows' rectangles make and costs the widget one update instead of one a row.
+class CRowInvalidation {
+public:
+    explicit CRowInvalidation(CGridCtrl* grid) : grid_(grid) {}
+    ~CRowInvalidation() { Flush(); }
+    void Add(int row) {
+        if (row != next_)
+            Flush();
+        next_ = row + 1;
+        run_ |= grid_->GetRowVisibleRect(row);
+    }
+    void Flush() {
+        if (!run_.isEmpty() && grid_->GetRedraw())
+            grid_->viewport()->update(run_.adjusted(-1, -1, 1, 1));
+        run_ = QRect();
+        next_ = -1;
+    }
+
+private:
+    CGridCtrl* grid_;
+    QRect run_;
+    int next_ = -1;
+};
 } // namespace
 
 CLevelTwoView::CLevelTwoView(IL2BookHost& host, QWidget* parent)
@@ -217,6 +234,7 @@ void CLevelTwoView::RedrawRows(bool all) {
         // A book change moves the rows below it: each row whose look differs from what it showed is
         // drawn again, the others keep their pixels.
         const int first = grid->GetFixedRowCount();
+        CRowInvalidation changed(grid);
         for (std::size_t r = 0; r < links.size(); ++r) {
             scratch_.clear();
             AppendRowLook(scratch_, links[r].m_pRow, kinds, *this);
@@ -224,8 +242,9 @@ void CLevelTwoView::RedrawRows(bool all) {
                 continue;
             shown.rows[r].swap(scratch_);
             if (!whole)
-                InvalidateRow(grid, first + static_cast<int>(r));
+                changed.Add(first + static_cast<int>(r));
         }
+        changed.Flush();
         if (whole)
             grid->Refresh();
     }

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include <functional>
 
+#include "FrontEnd/Zari/level2/ui/L2Cells.h"
 #include "gui/grid/GridCtrl.h"
 #include "tests/FrontEnd/Zari/level2/ui/L2FrameFixture.h"
 #include "tests/support/TestOutput.h"
@@ -112,6 +114,22 @@ TEST_F(GridRepaintFixture, ABookChangeRepaintsItsRowsAndTheScreenIsTheFullRepain
         for (int line : step.bidKept)
             EXPECT_FALSE(bidPaint.painted.contains(rowCentre(bids, line))) << "bid line " << line << " repainted";
         EXPECT_EQ(!askPaint.painted.isEmpty(), step.asksPainted);
+        // A cell makes its text again only when what it is made from changed: every shown text is
+        // still the one the rules give for its line now.
+        const auto& view = *f->View();
+        const auto& st = f->View()->Settings();
+        for (const CL2Row& link : view.Links(tvl::level2::Side::Bid)) {
+            if (link.m_pRow == nullptr)
+                continue;
+            const int row = bids->GetFixedRowCount() + static_cast<int>(&link - view.Links(tvl::level2::Side::Bid).data());
+            const CBidAskRow& line = *link.m_pRow;
+            const auto& ctx = view.CellContext();
+            using namespace tvl::level2;
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kMaker)), MakerText(line, ctx));
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kPrice)), PriceText(line, st.PriceDecimals, ctx));
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kSize)), SizeText(line.m_nSize, ctx.roundLots, ctx.roundDown));
+            EXPECT_EQ(bids->GetItemText(row, view.BidColumnIndex(CLevelTwoView::kTime)), TimeText(line, st.ShowSeconds, st.DisplayOrderAcct));
+        }
         for (CGridCtrl* g : {bids, asks}) {
             const QImage partial = shown(g);
             g->viewport()->repaint();
@@ -121,6 +139,67 @@ TEST_F(GridRepaintFixture, ABookChangeRepaintsItsRowsAndTheScreenIsTheFullRepain
             if (g == bids && partial != full) {
                 partial.save(QString::fromStdString((tvltest::TestOutputDir() / "l2_rows_partial.png").string()));
                 full.save(QString::fromStdString((tvltest::TestOutputDir() / "l2_rows_full.png").string()));
+            }
+        }
+    }
+}
+
+// The grid leaves the erase of its cells' area to cells that paint their own ground: every pixel a
+// paint of the grids draws is the same whatever lay beneath it, for whole and clipped paints, with
+// and without grid lines, ECN marks, an own order and the blank rows below the book.
+TEST_F(GridRepaintFixture, TheGridsDrawEveryPixelWhateverLayBeneath) {
+    auto f = Open();
+    auto order = std::make_unique<COrderUpdateMsg>();
+    order->Sym = "IBM";
+    order->Side = 'B';
+    order->RecordId = 7;
+    order->LmtPrice = 10.02;
+    order->LvsQty = 100;
+    order->Dest = "ARCA";
+    order->Action = 'A';
+    order->OrderTime = "093500";
+    auto paint = [](CGridCtrl* g, QColor beneath, const QRect& clip) {
+        QImage img(g->viewport()->size(), QImage::Format_RGB32);
+        img.fill(beneath);
+        QPainter p(&img);
+        p.setClipRect(clip);
+        g->OnDraw(&p);
+        p.end();
+        return img.copy(clip);
+    };
+    struct Case {
+        const char* what;
+        bool gridLines;
+        int ecn;
+        bool ownOrder, orderUnknown;
+    };
+    const auto findOrder = f->View()->CellContext().findOrder;
+    for (const Case& c : {Case{"plain", false, 0, false, false}, Case{"grid lines", true, 0, false, false},
+                          Case{"ECN marks", false, 2, false, false}, Case{"ECN marks over grid lines", true, 2, false, false},
+                          Case{"an own order", false, 0, true, false},
+                          Case{"an own order not yet in the order list", true, 0, true, true}}) {
+        SCOPED_TRACE(c.what);
+        f->View()->Settings().GridLines = c.gridLines;
+        f->View()->Settings().EcnHilite = c.ecn;
+        f->View()->ApplyColors();
+        if (c.ownOrder)
+            f->OnSubscribedData(order.get(), nullptr);
+        // An own order's line whose order the list does not give draws nothing over its ground.
+        f->View()->CellContext().findOrder = c.orderUnknown ? nullptr : findOrder;
+        f->OnFastTick();
+        QApplication::processEvents();
+        for (CGridCtrl* g : {f->View()->Grid(tvl::level2::Side::Bid), f->View()->Grid(tvl::level2::Side::Ask)}) {
+            QRect second, fourth, last;
+            ASSERT_TRUE(g->GetCellRect(g->GetFixedRowCount() + 1, 0, &second));
+            ASSERT_TRUE(g->GetCellRect(g->GetFixedRowCount() + 3, 0, &fourth));
+            ASSERT_TRUE(g->GetCellRect(g->GetFixedRowCount() + 1, g->GetColumnCount() - 1, &last));
+            const QRect whole = g->viewport()->rect();
+            ASSERT_LT(last.right() + 2, whole.right()) << "the columns fill the grid";
+            // A band of rows, and the pixels past the last column, where the grid's own ground begins.
+            for (const QRect& clip : {whole, QRect(0, second.top(), whole.width(), fourth.bottom() - second.top()),
+                                      QRect(last.right() + 1, 0, 3, whole.height())}) {
+                const QImage onMagenta = paint(g, Qt::magenta, clip), onGreen = paint(g, Qt::green, clip);
+                EXPECT_TRUE(onMagenta == onGreen) << "a pixel of " << clip.y() << "+" << clip.height() << " shows what lay beneath";
             }
         }
     }
