@@ -18,8 +18,9 @@ public:
     CArrivalDecoder& operator=(const CArrivalDecoder&) = delete;
 
     // The message of one complete frame of the given type as the connection cuts it (MsgFromFrame):
-    // a quote is read into the object of the last one folded, when there is one. Null when the
-    // frame's routing or base section does not decode.
+    // a quote is read into the object of the last one folded, when there is one, else into a new
+    // quote; a book line into a new book line. Null when the frame's routing or base section does
+    // not decode.
     std::unique_ptr<CBaseMsg> Read(std::string_view frame, int type);
     // Decodes received (DecodeOnArrival) and queues it as source's; the queue's count after it.
     int Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> received, CSocketThread* source,
