@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 
-#include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 #include "FrontEnd/Zari/comms/ConnectionLog.h"
 #include "FrontEnd/Zari/comms/MsgToFrame.h"
@@ -147,11 +146,9 @@ bool CSocketThread::PassFirstMessageGate(const CBaseMsg& msg) {
     return gate(msg);
 }
 
-void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
-    // Called with the connection lock held: connection lock, then the queue's locks. The stamp is
-    // taken before the decode, so that the decode counts in what the stamp measures.
-    const std::int64_t arrived = tvl::comms::ArrivalNowNs();
-    if (m_Arrival.Queue(m_Queue, std::move(msg), this, arrived) == 1) Post(kMsgReceived, 0);
+void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg, std::int64_t arrivedNs) {
+    // Called with the connection lock held: connection lock, then the queue's locks.
+    if (m_Arrival.Queue(m_Queue, std::move(msg), this, arrivedNs) == 1) Post(kMsgReceived, 0);
 }
 
 bool CSocketThread::ReceiveQueueFull() const {

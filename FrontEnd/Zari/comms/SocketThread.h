@@ -85,8 +85,9 @@ private:
     // Called by the socket with the lock held: the message of one cut frame (null when it does
     // not decode), read into a folded quote's object where it can be.
     std::unique_ptr<CBaseMsg> ReadFrame(std::string_view frame, int type) { return m_Arrival.Read(frame, type); }
-    // Called by the socket with the lock held: hands one message to the queue.
-    void QueueReceived(std::unique_ptr<CBaseMsg> msg);
+    // Called by the socket with the lock held: hands one message to the queue, stamped with when
+    // the bytes it was cut from were taken in (steady clock, nanoseconds).
+    void QueueReceived(std::unique_ptr<CBaseMsg> msg, std::int64_t arrivedNs);
     bool SendBytes(const char* bytes, int len);
     // Called with the lock held: this connection's part of the received queue is at its bound.
     bool ReceiveQueueFull() const;
