@@ -33,10 +33,15 @@ std::unique_ptr<CBaseMsg> CArrivalDecoder::Read(std::string_view frame, int type
 }
 
 int CArrivalDecoder::Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> received, CSocketThread* source,
-                           std::int64_t arrivedNs) {
+                           std::int64_t arrivedNs, Appended* appended) {
     std::unique_ptr<CBaseMsg> spent;
-    const int count =
-        queue.QueueMsg(CMsgPair{tvl::comms::DecodeOnArrival(std::move(received)), source, arrivedNs}, &spent);
+    std::unique_ptr<CBaseMsg> decoded = tvl::comms::DecodeOnArrival(std::move(received));
+    // The queue counts a frame's bytes as its frame's size when it is queued.
+    const std::size_t bytes = decoded ? decoded->RawView().size() : 0;
+    const int count = queue.QueueMsg(CMsgPair{std::move(decoded), source, arrivedNs}, &spent);
+    // Only a message that folded is handed back.
+    if (appended != nullptr)
+        *appended = spent ? Appended{} : Appended{true, bytes};
     // Only a quote of exactly its class is made again: nothing of a derived class stays behind.
     if (spent && !spare_ && typeid(*spent) == typeid(CQuoteMsg))
         spare_.reset(static_cast<CQuoteMsg*>(spent.release()));

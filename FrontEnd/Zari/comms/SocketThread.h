@@ -111,6 +111,15 @@ private:
     std::size_t m_MaxQueuedFrames = kDefaultMaxQueuedFrames;
     std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
     std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not
+    // At least this connection's part of the received queue: what it was when last read (before
+    // every poll, and whenever this reaches a bound), plus every frame this worker appended since
+    // (nothing else appends for it; the UI only takes out). Below the bounds it answers
+    // ReceiveQueueFull without the queue's load lock. The worker's, under the lock.
+    mutable struct {
+        bool known = false;
+        std::size_t frames = 0;
+        std::size_t bytes = 0;
+    } m_LoadAtMost;
     FirstMsgGate m_FirstMsgGate;
     CArrivalDecoder m_Arrival;  // the worker's, under the lock
 };
