@@ -1,5 +1,5 @@
 // Most level 1 frames of a burst fold into a waiting state and are dropped at once: their object
-// is taken back and made the next quote, in place of a new one each frame.
+// is taken back and made the next quote. Other quotes and book lines are read into their own class.
 #include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 
 #include <string>
@@ -8,15 +8,20 @@
 #include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/FrameToMsg.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
 CArrivalDecoder::CArrivalDecoder() = default;
 CArrivalDecoder::~CArrivalDecoder() = default;
 
 std::unique_ptr<CBaseMsg> CArrivalDecoder::Read(std::string_view frame, int type) {
+    // The class the decode on arrival makes, so that it decodes in place instead of into a second
+    // object with the frame moved over.
     std::unique_ptr<CBaseMsg> msg;
-    if (type == static_cast<int>(MsgTypes::QuoteMsg) && spare_)
-        msg = std::move(spare_);
+    if (type == static_cast<int>(MsgTypes::QuoteMsg))
+        msg = spare_ ? std::move(spare_) : std::make_unique<CQuoteMsg>();
+    else if (type == static_cast<int>(MsgTypes::BookUpdateMsg))
+        msg = std::make_unique<CBookUpdateMsg>();
     else
         msg = std::make_unique<CBaseMsg>();
     // The frame goes into the buffer the object's last frame had.
@@ -28,10 +33,15 @@ std::unique_ptr<CBaseMsg> CArrivalDecoder::Read(std::string_view frame, int type
 }
 
 int CArrivalDecoder::Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> received, CSocketThread* source,
-                           std::int64_t arrivedNs) {
+                           std::int64_t arrivedNs, Appended* appended) {
     std::unique_ptr<CBaseMsg> spent;
-    const int count =
-        queue.QueueMsg(CMsgPair{tvl::comms::DecodeOnArrival(std::move(received)), source, arrivedNs}, &spent);
+    std::unique_ptr<CBaseMsg> decoded = tvl::comms::DecodeOnArrival(std::move(received));
+    // The queue counts a frame's bytes as its frame's size when it is queued.
+    const std::size_t bytes = decoded ? decoded->RawView().size() : 0;
+    const int count = queue.QueueMsg(CMsgPair{std::move(decoded), source, arrivedNs}, &spent);
+    // Only a message that folded is handed back.
+    if (appended != nullptr)
+        *appended = spent ? Appended{} : Appended{true, bytes};
     // Only a quote of exactly its class is made again: nothing of a derived class stays behind.
     if (spent && !spare_ && typeid(*spent) == typeid(CQuoteMsg))
         spare_.reset(static_cast<CQuoteMsg*>(spent.release()));

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/CompressionSwitch.h"
 #include "FrontEnd/Zari/comms/FrameHeader.h"
 #include "FrontEnd/Zari/comms/MsgToFrame.h"
@@ -101,6 +102,9 @@ CBaseSocket::RecvResult CBaseSocket::InflateHeld() {
 
 CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
     int pos = 0;
+    // One stamp for every frame cut here, taken before the first one's decode (so that the decodes
+    // count in what it measures); a clock read per frame told nothing more.
+    std::int64_t arrived = -1;
     while (pos < m_nHeld) {
         if (m_pOwner->ReceiveQueueFull()) {
             // Nothing more is cut (or read) until the UI has taken messages out.
@@ -132,7 +136,8 @@ CBaseSocket::RecvResult CBaseSocket::ProcessMsg() {
             }
             continue;
         }
-        m_pOwner->QueueReceived(std::move(msg));
+        if (arrived < 0) arrived = ArrivalNowNs();
+        m_pOwner->QueueReceived(std::move(msg), arrived);
     }
     if (pos > 0) {
         std::memmove(m_pFrameBuf.get(), m_pFrameBuf.get() + pos, static_cast<std::size_t>(m_nHeld - pos));

@@ -5,6 +5,7 @@
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 
+#include <type_traits>
 #include <typeinfo>
 
 namespace tvl::comms {
@@ -22,16 +23,35 @@ std::unique_ptr<CBaseMsg> Decode(std::unique_ptr<CBaseMsg> received) {
     return received;
 }
 
-// A quote object whose base part was read from the frame: its own members made anew and decoded.
-// A frame that does not decode goes back in a bare message, as from any other path.
+// An object of the frame's class whose base part was read from the frame: its own members made anew
+// (a quote's object may have held an earlier one) and decoded. A frame that does not decode goes
+// back in a bare message, as from any other path.
+template <class Decoded>
 std::unique_ptr<CBaseMsg> DecodeInPlace(std::unique_ptr<CBaseMsg> received) {
-    auto* quote = static_cast<CQuoteMsg*>(received.get());
-    quote->ResetQuoteMembers();
-    if (quote->TvlDecode(nullptr))
+    auto* msg = static_cast<Decoded*>(received.get());
+    if constexpr (std::is_same_v<Decoded, CQuoteMsg>)
+        msg->ResetQuoteMembers();
+    if (msg->TvlDecode(nullptr))
         return received;
     auto bare = std::make_unique<CBaseMsg>();
-    bare->TransferData(quote);
+    bare->TransferData(msg);
     return bare;
+}
+
+// A message read into class Decoded: decoded in place when its frame is of that class's type, else
+// made bare for the switch below.
+template <class Decoded>
+bool TakeInPlace(std::unique_ptr<CBaseMsg>& received, MsgTypes type) {
+    if (typeid(*received) != typeid(Decoded))
+        return false;
+    if (received->MsgType == static_cast<int>(type)) {
+        received = DecodeInPlace<Decoded>(std::move(received));
+        return true;
+    }
+    auto bare = std::make_unique<CBaseMsg>();
+    bare->TransferData(received.get());
+    received = std::move(bare);
+    return false;
 }
 
 }  // namespace
@@ -39,13 +59,9 @@ std::unique_ptr<CBaseMsg> DecodeInPlace(std::unique_ptr<CBaseMsg> received) {
 std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received) {
     if (!received || !received->RawMsg)
         return received;
-    if (typeid(*received) == typeid(CQuoteMsg)) {
-        if (received->MsgType == static_cast<int>(MsgTypes::QuoteMsg))
-            return DecodeInPlace(std::move(received));
-        auto bare = std::make_unique<CBaseMsg>();
-        bare->TransferData(received.get());
-        received = std::move(bare);
-    }
+    if (TakeInPlace<CQuoteMsg>(received, MsgTypes::QuoteMsg) ||
+        TakeInPlace<CBookUpdateMsg>(received, MsgTypes::BookUpdateMsg))
+        return received;
     switch (static_cast<MsgTypes>(received->MsgType)) {
     case MsgTypes::QuoteMsg: return Decode<CQuoteMsg>(std::move(received));
     case MsgTypes::BookUpdateMsg: return Decode<CBookUpdateMsg>(std::move(received));

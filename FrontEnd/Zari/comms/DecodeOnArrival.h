@@ -9,7 +9,7 @@ namespace tvl::comms {
 
 // The decoded quote or book line for a received frame of either; anything else, and a frame that
 // does not decode (the UI thread reports it as before, given a bare message), comes back as it went
-// in. A quote object whose base part was read from its frame is decoded in place.
+// in. A quote or book line object whose base part was read from its frame is decoded in place.
 std::unique_ptr<CBaseMsg> DecodeOnArrival(std::unique_ptr<CBaseMsg> received);
 
 }  // namespace tvl::comms

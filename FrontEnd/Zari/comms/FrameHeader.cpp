@@ -21,6 +21,26 @@ bool ReadNumberField(std::string_view& text, char tag, long long& value) {
     return true;
 }
 
+// The header as every peer writes it, "1=dddddd~2=dddd~": read digit by digit, with what the field
+// reader would make of it; false for any other spelling, which the field reader then takes.
+bool ReadPlainHeader(const char* p, long long& bodyLen, long long& type) {
+    if (p[1] != '=' || p[8] != '~' || p[9] != '2' || p[10] != '=' || p[15] != '~') return false;
+    long long len = 0, t = 0;
+    for (int i = 2; i < 8; ++i) {
+        const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+        if (d > 9) return false;
+        len = len * 10 + d;
+    }
+    for (int i = 11; i < 15; ++i) {
+        const unsigned d = static_cast<unsigned char>(p[i]) - static_cast<unsigned>('0');
+        if (d > 9) return false;
+        t = t * 10 + d;
+    }
+    bodyLen = len;
+    type = t;
+    return true;
+}
+
 }  // namespace
 
 FrameHeader PeekFrame(const char* data, std::size_t held) {
@@ -30,8 +50,9 @@ FrameHeader PeekFrame(const char* data, std::size_t held) {
         if (held < static_cast<std::size_t>(kTextHeaderLen)) return h;
         std::string_view text(data, kTextHeaderLen);
         long long bodyLen = 0, type = 0;
-        if (!ReadNumberField(text, '1', bodyLen) || !ReadNumberField(text, '2', type) || bodyLen < 0 ||
-            bodyLen > kMaxTextBodyLen) {
+        if (!ReadPlainHeader(data, bodyLen, type) &&
+            (!ReadNumberField(text, '1', bodyLen) || !ReadNumberField(text, '2', type) || bodyLen < 0 ||
+             bodyLen > kMaxTextBodyLen)) {
             h.status = FrameStatus::HeaderError;
             return h;
         }

@@ -62,16 +62,19 @@ bool CThreadSafeList::TryFold(const CMsgPair& pair, std::size_t& count) {
     return true;
 }
 
-bool CThreadSafeList::MergeOrAddTail(CMsgPair& pair) {
+bool CThreadSafeList::MergeOrAddTail(CMsgPair& pair, std::size_t& count) {
     CQuoteMsg* quote = QuoteOf(pair);
     std::lock_guard guard(lock_);
     if (quote == nullptr) {
         AddLocked(std::move(pair));
+        count = pairs_.size();
         return false;
     }
     KeyIndex::iterator it;
-    if (FoldLocked(pair, *quote, it))
+    if (FoldLocked(pair, *quote, it)) {
+        count = pairs_.size();
         return true;
+    }
     const bool mergeable = quote->IsMergeableLevel1();
     if (it == keys_.end()) {
         PruneKeysLocked();
@@ -79,6 +82,7 @@ bool CThreadSafeList::MergeOrAddTail(CMsgPair& pair) {
     }
     it->second = LastOfKey{nextSeq_, mergeable};
     AddLocked(std::move(pair));
+    count = pairs_.size();
     return false;
 }
 
@@ -153,7 +157,9 @@ int CReceivedMsgQueue::QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent)
         ++l.frames;
         l.bytes += bytes;
     }
-    if (list_.MergeOrAddTail(pair)) {
+    // The length is the one this append made, read under its lock: no second lock for it.
+    std::size_t count = 0;
+    if (list_.MergeOrAddTail(pair, count)) {
         // Folded into a waiting state: the frame takes no room of its own.
         folded_.fetch_add(1, std::memory_order_relaxed);
         if (spent != nullptr) *spent = std::move(pair.Msg);
@@ -165,7 +171,7 @@ int CReceivedMsgQueue::QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent)
             if (it->second.frames == 0) loads_.erase(it);
         }
     }
-    return static_cast<int>(list_.GetCount());
+    return static_cast<int>(count);
 }
 
 std::optional<CMsgPair> CReceivedMsgQueue::TakeHead() {

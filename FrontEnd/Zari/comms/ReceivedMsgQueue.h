@@ -33,8 +33,8 @@ public:
     void AddTail(CMsgPair pair);
     // Folds a level 1 state into the unread state of its key when nothing else of that key was
     // queued after it (a print or a book line in between keeps both); otherwise appends. True when
-    // it was folded in.
-    bool MergeOrAddTail(CMsgPair& pair);
+    // it was folded in; count is the queue's length after it, read under the same lock.
+    bool MergeOrAddTail(CMsgPair& pair, std::size_t& count);
     // The fold alone: true (and the queue's length in count) when pair was folded into a waiting
     // state; otherwise nothing changed.
     bool TryFold(const CMsgPair& pair, std::size_t& count);

@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 
-#include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/BaseSocket.h"
 #include "FrontEnd/Zari/comms/ConnectionLog.h"
 #include "FrontEnd/Zari/comms/MsgToFrame.h"
@@ -147,15 +146,23 @@ bool CSocketThread::PassFirstMessageGate(const CBaseMsg& msg) {
     return gate(msg);
 }
 
-void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg) {
-    // Called with the connection lock held: connection lock, then the queue's locks. The stamp is
-    // taken before the decode, so that the decode counts in what the stamp measures.
-    const std::int64_t arrived = tvl::comms::ArrivalNowNs();
-    if (m_Arrival.Queue(m_Queue, std::move(msg), this, arrived) == 1) Post(kMsgReceived, 0);
+void CSocketThread::QueueReceived(std::unique_ptr<CBaseMsg> msg, std::int64_t arrivedNs) {
+    // Called with the connection lock held: connection lock, then the queue's locks.
+    CArrivalDecoder::Appended appended;
+    if (m_Arrival.Queue(m_Queue, std::move(msg), this, arrivedNs, &appended) == 1) Post(kMsgReceived, 0);
+    if (appended.frame) {
+        ++m_LoadAtMost.frames;
+        m_LoadAtMost.bytes += appended.bytes;
+    }
 }
 
 bool CSocketThread::ReceiveQueueFull() const {
+    // Asked before every frame cut: the queue's load is read only once the upper bound of it
+    // reaches a bound, so the answer is the same as from the load itself.
+    if (m_LoadAtMost.known && m_LoadAtMost.frames < m_MaxQueuedFrames && m_LoadAtMost.bytes < m_MaxQueuedBytes)
+        return false;
     const CReceivedMsgQueue::Load load = m_Queue.Queued(this);
+    m_LoadAtMost = {true, load.frames, load.bytes};
     return load.frames >= m_MaxQueuedFrames || load.bytes >= m_MaxQueuedBytes;
 }
 
@@ -164,6 +171,7 @@ bool CSocketThread::CheckReceiveQueue(bool& readable) {
     // The episode ends once the UI has taken the queue down to half its bound; looked at before
     // held-back input refills it, or a backlog worked through at the bound would never end one.
     const CReceivedMsgQueue::Load before = m_Queue.Queued(this);
+    m_LoadAtMost = {true, before.frames, before.bytes};
     if (m_FullSinceMs >= 0 && before.frames <= m_MaxQueuedFrames / 2 && before.bytes <= m_MaxQueuedBytes / 2) {
         ConnectionLog(Format("Quote connection %s:%d: receive queue has room again, reading resumed",
                              m_Host.c_str(), m_Port));

@@ -85,8 +85,9 @@ private:
     // Called by the socket with the lock held: the message of one cut frame (null when it does
     // not decode), read into a folded quote's object where it can be.
     std::unique_ptr<CBaseMsg> ReadFrame(std::string_view frame, int type) { return m_Arrival.Read(frame, type); }
-    // Called by the socket with the lock held: hands one message to the queue.
-    void QueueReceived(std::unique_ptr<CBaseMsg> msg);
+    // Called by the socket with the lock held: hands one message to the queue, stamped with when
+    // the bytes it was cut from were taken in (steady clock, nanoseconds).
+    void QueueReceived(std::unique_ptr<CBaseMsg> msg, std::int64_t arrivedNs);
     bool SendBytes(const char* bytes, int len);
     // Called with the lock held: this connection's part of the received queue is at its bound.
     bool ReceiveQueueFull() const;
@@ -110,6 +111,15 @@ private:
     std::size_t m_MaxQueuedFrames = kDefaultMaxQueuedFrames;
     std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
     std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not
+    // At least this connection's part of the received queue: what it was when last read (before
+    // every poll, and whenever this reaches a bound), plus every frame this worker appended since
+    // (nothing else appends for it; the UI only takes out). Below the bounds it answers
+    // ReceiveQueueFull without the queue's load lock. The worker's, under the lock.
+    mutable struct {
+        bool known = false;
+        std::size_t frames = 0;
+        std::size_t bytes = 0;
+    } m_LoadAtMost;
     FirstMsgGate m_FirstMsgGate;
     CArrivalDecoder m_Arrival;  // the worker's, under the lock
 };

@@ -59,24 +59,51 @@ inline bool DecodeFlagBlock(ByteReader& r, std::uint8_t* out, std::size_t cap) {
 void EncodeFlagBlock(ByteWriter& w, const std::uint8_t* bytes, std::size_t cap);
 
 // Tick characters to the 2-bit code: '*' 1, '+'/'U' 2, '-'/'D' 3, '?' 0; any other: -1 (keep).
-int TickCode(char tick);
+// Inline with the bit setters below: a quote's tick bits are packed at every encode and fold.
+inline int TickCode(char tick) {
+    switch (tick) {
+    case '?': return 0;
+    case '*': return 1;
+    case '+':
+    case 'U': return 2;
+    case '-':
+    case 'D': return 3;
+    default: return -1;
+    }
+}
 // The code back: '?', '*', 'U', 'D'.
 inline char TickChar(unsigned code) {
     constexpr char kChars[4] = {'?', '*', 'U', 'D'};
     return kChars[code & 3];
 }
 // Trade side to its 2-bit code: 'B' 1, 'A' 2, 'X' 3, anything else 0.
-unsigned SideCode(char side);
+inline unsigned SideCode(char side) {
+    switch (side) {
+    case 'B': return 1;
+    case 'A': return 2;
+    case 'X': return 3;
+    default: return 0;
+    }
+}
 // 1 'B', 2 'A', 3 'X'; 0 gives 0 (the caller keeps its value).
 inline char SideChar(unsigned code) {
     constexpr char kChars[4] = {0, 'B', 'A', 'X'};
     return kChars[code & 3];
 }
 // Sets the two bits at shift from a tick character, leaving them for a non-tick character.
-void SetTickBits(std::uint16_t& flags, int shift, char tick);
+inline void SetTickBits(std::uint16_t& flags, int shift, char tick) {
+    const int code = TickCode(tick);
+    if (code < 0)
+        return;
+    flags = static_cast<std::uint16_t>((flags & ~(3u << shift)) | (static_cast<unsigned>(code) << shift));
+}
 // Bits 6-7 from the side, bits 8-10 from the state digit.
-void SetSideBits(std::uint16_t& flags, char side);
-void SetStateBits(std::uint16_t& flags, char stateDigit);
+inline void SetSideBits(std::uint16_t& flags, char side) {
+    flags = static_cast<std::uint16_t>((flags & ~(3u << 6)) | (SideCode(side) << 6));
+}
+inline void SetStateBits(std::uint16_t& flags, char stateDigit) {
+    flags = static_cast<std::uint16_t>((flags & ~(7u << 8)) | ((static_cast<unsigned char>(stateDigit) & 7u) << 8));
+}
 
 // A quote key "SYM@c": the symbol part before the first '@' and the character after it (0 when
 // there is none or nothing follows); without '@' the whole key is the symbol and the source is 0.

@@ -5,7 +5,9 @@
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteMsgTables.h"
 
+#include <bit>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -47,44 +49,55 @@ bool QuoteMsgTables::DecPriceFlags(C& o, ByteReader& r) {
     return true;
 }
 
-std::span<const QuoteMsgTables::F> QuoteMsgTables::Text() {
-    static const F kFields[] = {
-        F::Int(0, Wire::IntByte, &C::QuoteEntitlement0, Always),
-        F::Int(1, Wire::IntByte, &C::PriceDisplay, [](const C& o) { return o.PriceDisplay != 14; }),
-        F::Char(2, &C::QuoteType, NonZero<&C::QuoteType>),
-        F::Str(3, Wire::LenString, &C::Sym, NonEmpty<&C::Sym>),
-        F::Char(4, &C::Market, NonZero<&C::Market>),
-        F::Char(5, &C::LastExch, NonZero<&C::LastExch>),
-        F::Dbl(6, Wire::Price, &C::LastPrice, PFlag<C::kLast | C::kClose>),
-        F::Int(7, Wire::I32, &C::LastSize, NonNeg<&C::LastSize>),
-        F::Char(8, &C::BidExch, NonZero<&C::BidExch>),
-        F::Dbl(9, Wire::Price, &C::BidPrice, PFlag<C::kBid>),
-        F::Int(10, Wire::I32, &C::BidSize, NonNeg<&C::BidSize>),
-        F::Char(11, &C::AskExch, NonZero<&C::AskExch>),
-        F::Dbl(12, Wire::Price, &C::AskPrice, PFlag<C::kAsk>),
-        F::Int(13, Wire::I32, &C::AskSize, NonNeg<&C::AskSize>),
-        F::Str(14, Wire::LenString, &C::Exch, NonEmpty<&C::Exch>),
-        F::Dbl(15, Wire::Price, &C::HighPrice, PFlag<C::kHigh>),
-        F::Dbl(16, Wire::Price, &C::LowPrice, PFlag<C::kLow>),
-        F::Dbl(17, Wire::Price, &C::OpenPrice, PFlag<C::kOpen>),
-        F::Int(18, Wire::I32, &C::CumVolume, NonNeg<&C::CumVolume>),
-        F::Int(19, Wire::U16, &C::AuxShort1, NonZero<&C::AuxShort1>),
-        F::Str(20, Wire::Time3, &C::UpdateTime, NonEmpty<&C::UpdateTime>),
-        F::Hook(21, EncTicks, DecTicks, Always),
-        F::Hook(22, EncPriceFlags, DecPriceFlags, Always),
-        F::Str(23, Wire::LenString, &C::CountryCode, NotUS),
-        F::Int(24, Wire::U16, &C::Level, NonZero<&C::Level>),
-        F::Int(25, Wire::U16, &C::AuxShort2, NonZero<&C::AuxShort2>),
-        F::Int(26, Wire::I32, &C::AuxInt10, NonNeg<&C::AuxInt10>),
-        F::Dbl(27, Wire::RawDouble, &C::TradedValue, PFlag<C::kTradedValue>),
-        F::Dbl(28, Wire::RawDouble, &C::AuxDouble1, PFlag<C::kAuxDouble1>),
-        F::Dbl(29, Wire::RawDouble, &C::AuxDouble2, PFlag<C::kAuxDouble2>),
-        F::Dbl(30, Wire::RawDouble, &C::AuxDouble3, PFlag<C::kAuxDouble3>),
-        F::Int(31, Wire::I32, &C::AuxInt2, NonZero<&C::AuxInt2>),
-        F::Str(32, Wire::SbString, &C::AuxText3, NonEmpty<&C::AuxText3>),
-    };
-    return kFields;
+namespace {
+// The text body's fields, entry i announced by presence bit i (word 1 bits 0-31, then word 2 bit 0);
+// the decoder compiles one reader per entry and visits only the announced ones.
+constexpr F kTextTable[] = {
+    F::Int(0, Wire::IntByte, &C::QuoteEntitlement0, Always),
+    F::Int(1, Wire::IntByte, &C::PriceDisplay, [](const C& o) { return o.PriceDisplay != 14; }),
+    F::Char(2, &C::QuoteType, NonZero<&C::QuoteType>),
+    F::Str(3, Wire::LenString, &C::Sym, NonEmpty<&C::Sym>),
+    F::Char(4, &C::Market, NonZero<&C::Market>),
+    F::Char(5, &C::LastExch, NonZero<&C::LastExch>),
+    F::Dbl(6, Wire::Price, &C::LastPrice, PFlag<C::kLast | C::kClose>),
+    F::Int(7, Wire::I32, &C::LastSize, NonNeg<&C::LastSize>),
+    F::Char(8, &C::BidExch, NonZero<&C::BidExch>),
+    F::Dbl(9, Wire::Price, &C::BidPrice, PFlag<C::kBid>),
+    F::Int(10, Wire::I32, &C::BidSize, NonNeg<&C::BidSize>),
+    F::Char(11, &C::AskExch, NonZero<&C::AskExch>),
+    F::Dbl(12, Wire::Price, &C::AskPrice, PFlag<C::kAsk>),
+    F::Int(13, Wire::I32, &C::AskSize, NonNeg<&C::AskSize>),
+    F::Str(14, Wire::LenString, &C::Exch, NonEmpty<&C::Exch>),
+    F::Dbl(15, Wire::Price, &C::HighPrice, PFlag<C::kHigh>),
+    F::Dbl(16, Wire::Price, &C::LowPrice, PFlag<C::kLow>),
+    F::Dbl(17, Wire::Price, &C::OpenPrice, PFlag<C::kOpen>),
+    F::Int(18, Wire::I32, &C::CumVolume, NonNeg<&C::CumVolume>),
+    F::Int(19, Wire::U16, &C::AuxShort1, NonZero<&C::AuxShort1>),
+    F::Str(20, Wire::Time3, &C::UpdateTime, NonEmpty<&C::UpdateTime>),
+    F::Hook(21, QuoteMsgTables::EncTicks, QuoteMsgTables::DecTicks, Always),
+    F::Hook(22, QuoteMsgTables::EncPriceFlags, QuoteMsgTables::DecPriceFlags, Always),
+    F::Str(23, Wire::LenString, &C::CountryCode, NotUS),
+    F::Int(24, Wire::U16, &C::Level, NonZero<&C::Level>),
+    F::Int(25, Wire::U16, &C::AuxShort2, NonZero<&C::AuxShort2>),
+    F::Int(26, Wire::I32, &C::AuxInt10, NonNeg<&C::AuxInt10>),
+    F::Dbl(27, Wire::RawDouble, &C::TradedValue, PFlag<C::kTradedValue>),
+    F::Dbl(28, Wire::RawDouble, &C::AuxDouble1, PFlag<C::kAuxDouble1>),
+    F::Dbl(29, Wire::RawDouble, &C::AuxDouble2, PFlag<C::kAuxDouble2>),
+    F::Dbl(30, Wire::RawDouble, &C::AuxDouble3, PFlag<C::kAuxDouble3>),
+    F::Int(31, Wire::I32, &C::AuxInt2, NonZero<&C::AuxInt2>),
+    F::Str(32, Wire::SbString, &C::AuxText3, NonEmpty<&C::AuxText3>),
+};
+
+constexpr bool DenseTable() {
+    for (std::size_t i = 0; i < std::size(kTextTable); ++i)
+        if (kTextTable[i].index != static_cast<int>(i) || kTextTable[i].wideOnly)
+            return false;
+    return true;
 }
+static_assert(DenseTable() && std::size(kTextTable) <= 64);
+} // namespace
+
+std::span<const QuoteMsgTables::F> QuoteMsgTables::Text() { return kTextTable; }
 
 CQuoteMsg::CQuoteMsg() : CBaseMsg(MsgTypes::QuoteMsg) { Binary = true; }
 
@@ -272,6 +285,13 @@ bool CQuoteMsg::DecodeTextBody() {
     if (!head.ok() || n < 4 || 1 + n > rest.size())
         return false;
     ByteReader r(rest.data() + 1 + n, rest.size() - 1 - n);
-    return DecodeBinFields<C>(*this, QuoteMsgTables::Text(), r, true,
-                              [&](int i) { return (words[i / 32] >> (i % 32)) & 1u; });
+    // In table order, which is bit order; bits past the table announce nothing this class knows.
+    constexpr std::size_t kFields = std::size(kTextTable);
+    constexpr std::uint64_t kKnown = kFields == 64 ? ~0ull : (1ull << kFields) - 1;
+    static constexpr const auto& kDecoders = kEntryDecoders<C, kTextTable>;
+    for (std::uint64_t bits = (words[0] | static_cast<std::uint64_t>(words[1]) << 32) & kKnown; bits != 0;
+         bits &= bits - 1)
+        if (!kDecoders[static_cast<std::size_t>(std::countr_zero(bits))](*this, r))
+            return false;
+    return true;
 }

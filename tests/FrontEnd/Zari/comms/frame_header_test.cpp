@@ -27,6 +27,10 @@ TEST(PeekFrame, Cases) {
         {"1=000005~3=0013~", FrameStatus::HeaderError, 0, 0},
         {"1=000005-2=0013~", FrameStatus::HeaderError, 0, 0},
         {"X=000005~2=0013~", FrameStatus::HeaderError, 0, 0},
+        // Other spellings of the two fields within the sixteen characters read as numbers too.
+        {"1=00005~2=00013~abcde", FrameStatus::Ready, 21, 13},
+        {"1=5~2=13~xxxxxxxabcde", FrameStatus::Ready, 21, 13},
+        {"1=000005~2=001x~", FrameStatus::HeaderError, 0, 0},
         {"2", FrameStatus::NeedMore, 0, 0},
         {std::string("2\x02\x0d", 3), FrameStatus::NeedMore, 5, 13},
         {std::string("2\x02\x0dxy", 5), FrameStatus::Ready, 5, 13},

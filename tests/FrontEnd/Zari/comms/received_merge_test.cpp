@@ -234,24 +234,41 @@ TEST(ReceivedQueueMerge, BookLinesAreDecodedOnArrival) {
     std::string packed, compact;
     ASSERT_TRUE(line.TvlEncode(packed));
     ASSERT_GT(line.TvlEncode2(compact), 0);
+    // From a bare message, and as the connection reads it: into a book line object at once.
+    CArrivalDecoder arrival;
     for (const std::string& frame : {packed, compact}) {
         auto bare = std::make_unique<CBaseMsg>();
         ASSERT_TRUE(BaseMsgFromFrame(frame, *bare));
         std::unique_ptr<CBaseMsg> made = tvl::comms::DecodeOnArrival(std::move(bare));
-        auto* book = dynamic_cast<CBookUpdateMsg*>(made.get());
-        ASSERT_NE(book, nullptr) << frame;
-        EXPECT_EQ(book->Object, "AA@ARCA-1");
-        EXPECT_EQ(book->Side, 'B');
-        EXPECT_EQ(book->Size, 300);
-        EXPECT_DOUBLE_EQ(book->Price, 10.25);
+        std::unique_ptr<CBaseMsg> read =
+            tvl::comms::DecodeOnArrival(arrival.Read(frame, static_cast<int>(MsgTypes::BookUpdateMsg)));
+        for (CBaseMsg* m : {made.get(), read.get()}) {
+            auto* book = dynamic_cast<CBookUpdateMsg*>(m);
+            ASSERT_NE(book, nullptr) << frame;
+            EXPECT_EQ(book->Object, "AA@ARCA-1");
+            EXPECT_EQ(book->Side, 'B');
+            EXPECT_EQ(book->Size, 300);
+            EXPECT_DOUBLE_EQ(book->Price, 10.25);
+            EXPECT_EQ(book->RawView(), frame);
+        }
+        std::string a, b;
+        ASSERT_TRUE(made->TvlEncode(a));
+        ASSERT_TRUE(read->TvlEncode(b));
+        EXPECT_EQ(a, b);
     }
     auto cut = std::make_unique<CBaseMsg>();
     ASSERT_TRUE(BaseMsgFromFrame(packed, *cut));
     cut->RawMsg->resize(cut->RawMsg->size() - 6);
-    std::unique_ptr<CBaseMsg> back = tvl::comms::DecodeOnArrival(std::move(cut));
-    EXPECT_EQ(dynamic_cast<CBookUpdateMsg*>(back.get()), nullptr);
-    ASSERT_TRUE(back->RawMsg);
-    EXPECT_EQ(back->MsgType, static_cast<int>(MsgTypes::BookUpdateMsg));
+    std::unique_ptr<CBaseMsg> readCut = arrival.Read(packed, static_cast<int>(MsgTypes::BookUpdateMsg));
+    ASSERT_TRUE(readCut);
+    readCut->RawMsg->resize(readCut->RawMsg->size() - 6);
+    for (std::unique_ptr<CBaseMsg>* m : {&cut, &readCut}) {
+        std::unique_ptr<CBaseMsg> back = tvl::comms::DecodeOnArrival(std::move(*m));
+        EXPECT_EQ(typeid(*back), typeid(CBaseMsg));
+        ASSERT_TRUE(back->RawMsg);
+        EXPECT_EQ(back->RawMsg->size(), packed.size() - 6);
+        EXPECT_EQ(back->MsgType, static_cast<int>(MsgTypes::BookUpdateMsg));
+    }
 }
 
 namespace {
@@ -324,15 +341,24 @@ TEST(ReceivedQueueMerge, AQuoteReadIntoAFoldedOnesObjectIsWhatAFreshDecodeMakes)
         auto reused = q.TakeHead();
         ASSERT_TRUE(reused);
         std::unique_ptr<CBaseMsg> fresh = tvl::comms::DecodeOnArrival(Bare(next));
+        // A connection with no folded quote to take reads it into a new quote object.
+        CArrivalDecoder first;
+        std::unique_ptr<CBaseMsg> own =
+            tvl::comms::DecodeOnArrival(first.Read(next, static_cast<int>(MsgTypes::QuoteMsg)));
         auto* a = dynamic_cast<CQuoteMsg*>(reused->Msg.get());
         auto* b = dynamic_cast<CQuoteMsg*>(fresh.get());
+        auto* c = dynamic_cast<CQuoteMsg*>(own.get());
         ASSERT_NE(a, nullptr);
         ASSERT_NE(b, nullptr);
+        ASSERT_NE(c, nullptr);
         EXPECT_EQ(a->RawView(), next);
-        std::string again, expected;
+        EXPECT_EQ(c->RawView(), next);
+        std::string again, expected, ownEncoded;
         ASSERT_TRUE(a->TvlEncode(again));
         ASSERT_TRUE(b->TvlEncode(expected));
+        ASSERT_TRUE(c->TvlEncode(ownEncoded));
         EXPECT_EQ(again, expected);
+        EXPECT_EQ(ownEncoded, expected);
         EXPECT_EQ(a->ListingExch, b->ListingExch);
         EXPECT_EQ(a->LastTradeSide, b->LastTradeSide);
         EXPECT_EQ(a->TickFlags, b->TickFlags);
@@ -354,10 +380,12 @@ TEST(ReceivedQueueMerge, AQuoteReadIntoAFoldedOnesObjectIsWhatAFreshDecodeMakes)
     std::string lineFrame;
     ASSERT_TRUE(line.TvlEncode(lineFrame));
     ASSERT_TRUE(line.TvlFinalEncode(lineFrame));
-    std::unique_ptr<CBaseMsg> other = arrival.Read(lineFrame, static_cast<int>(MsgTypes::BookUpdateMsg));
+    std::unique_ptr<CBaseMsg> other =
+        tvl::comms::DecodeOnArrival(arrival.Read(lineFrame, static_cast<int>(MsgTypes::BookUpdateMsg)));
     ASSERT_TRUE(other);
     EXPECT_EQ(typeid(*other), typeid(CBaseMsg));
     EXPECT_EQ(other->Object, "AA@E");
+    ASSERT_TRUE(other->RawMsg);
     EXPECT_EQ(arrival.Read("2\x05", static_cast<int>(MsgTypes::QuoteMsg)), nullptr);
     Receive(arrival, q, compact);
     q.TakeHead();
