@@ -96,8 +96,9 @@ const CLaidOutCell* LaidOut(const QString& text, const QFont& font, const QPaint
         text.back().isSpace() || text.front().category() == QChar::Other_Control ||
         text.back().category() == QChar::Other_Control)
         return nullptr;
-    // The texts drawn lately, by text; started again past a bound.
-    static QHash<QString, std::shared_ptr<const CLaidOutCell>> shared;
+    // The texts drawn lately, by text; started again past a bound. Never destroyed: its fonts must not
+    // outlive the application's font cache at exit.
+    static auto& shared = *new QHash<QString, std::shared_ptr<const CLaidOutCell>>;
     const int dpi = device->logicalDpiY();
     if (const auto it = shared.constFind(text);
         it != shared.constEnd() && (*it)->dpi == dpi && (*it)->direction == direction && (*it)->font == font)

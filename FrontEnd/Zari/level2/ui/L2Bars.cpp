@@ -221,7 +221,8 @@ const CBarLabel::OneLine* CBarLabel::LaidOut(const QString& shown) const {
     if (line_ && line_->Fits(shown, f, dpi, direction))
         return line_.get();
     // The layouts of the texts shown lately, by text; started again past a bound (a label keeps its own).
-    static QHash<QString, std::shared_ptr<const OneLine>> shared;
+    // Never destroyed: its fonts must not outlive the application's font cache at exit.
+    static auto& shared = *new QHash<QString, std::shared_ptr<const OneLine>>;
     if (const auto it = shared.constFind(shown); it != shared.constEnd() && (*it)->Fits(shown, f, dpi, direction)) {
         line_ = *it;
         return line_.get();
