@@ -1,6 +1,7 @@
 // Positions of one account loaded message by message; the cache's periodic refresh over 10 accounts
 // of N positions each, beside a plain loop summing the same values; and 100,000 orders paged in 250
-// at a time, beside plain map inserts. Sizes: --load_positions=..., --refresh_positions=...
+// at a time, beside plain map inserts; a streamed quote into its record as the dispatch takes it,
+// found once or twice. Sizes: --load_positions=..., --refresh_positions=...
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/trades/TradeUpdateMsg.h"
@@ -255,5 +257,34 @@ void BM_PlainMapInserts(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kOrders);
 }
 BENCHMARK(BM_PlainMapInserts)->Unit(benchmark::kMillisecond);
+
+// Streamed quotes over 1,000 symbols, prices walking a cent at a time, each into its record as the
+// dispatch takes it: the record found by the key, then moved by ApplyQuoteMsg, which finds it again
+// (range 0), or by ApplyQuoteMsgTo with the record found (range 1).
+void BM_StreamedQuoteIntoItsRecord(benchmark::State& state) {
+    constexpr int kSymbols = 1000;
+    tvltest::FakeCacheHost host;
+    CBaseCache cache(host);
+    AddQuotes(cache, kSymbols);
+    std::vector<CQuoteMsg> quotes(kSymbols);
+    for (int s = 0; s < kSymbols; ++s) {
+        quotes[static_cast<std::size_t>(s)].Sym = Sym(s);
+        quotes[static_cast<std::size_t>(s)].Object = Sym(s) + "@*";
+        quotes[static_cast<std::size_t>(s)].UpdateTime = "093000";
+        quotes[static_cast<std::size_t>(s)].PriceFlags = CQuoteMsg::kLast;
+    }
+    const bool found = state.range(0) == 1;
+    long n = 0;
+    for (auto _ : state) {
+        CQuoteMsg& q = quotes[static_cast<std::size_t>(n % kSymbols)];
+        q.LastPrice = 10.0 + static_cast<double>(n % 977) * 0.01;
+        CQuoteInfo* record = cache.FindStreamedQuote(q.Sym, '*');
+        benchmark::DoNotOptimize(found ? cache.ApplyQuoteMsgTo(*record, q, std::string(), true)
+                                       : cache.ApplyQuoteMsg(q, std::string(), true));
+        ++n;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StreamedQuoteIntoItsRecord)->Arg(0)->Arg(1);
 
 } // namespace

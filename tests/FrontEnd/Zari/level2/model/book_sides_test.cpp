@@ -145,20 +145,26 @@ std::string LineFields(const CBidAskRow& r) {
 }
 
 // A new line is made in a pooled one: nothing of the line that stood there before (grouped sizes,
-// the selection, the ECN mark, the kind, a server-given place) shows in it, whichever way it comes.
+// an own order's id and flags, a special line, a refused line's zero price) shows in it, whichever
+// way it comes.
 TEST_F(Book, ANewLineInAPooledLineIsTheSameAsAFreshOne) {
     book.options.priceGrouping = true;
     settings.PriceMultiplier = 100;
     settings.ConversionFactor = 100;
+    settings.IncludeOrders = true;
     Update(Side::Bid, "ARCA", 10.001, 100);
     Update(Side::Bid, "ARCA", 10.004, 200);  // one grouped line with two sizes
     book.SetSelected(book.Rows(Side::Bid).front());
-    Update(Side::Bid, "ARCA", 10.001, 0, 'D');
-    Update(Side::Bid, "ARCA", 10.004, 0, 'D');
-    Update(Side::Bid, "K4", 10.00, 50, 'A', 4, "100000", 0);
-    Update(Side::Bid, "K4", 10.00, 50, 'D', 4, "100000", 0);
+    book.AddOwnOrder(Side::Bid, L2OwnOrder{7, "BATS", "ACC", "093000", 5, 0, 0}, false);  // a market order
+    book.SetIndicativePrice(Side::Bid, 9.5, "093000");
+    ASSERT_EQ(book.Rows(Side::Bid).size(), 3u);
+    ASSERT_FALSE(book.FindKey(Side::Bid, "ARCA-100000")->m_mapSizes.empty());
+    book.RemoveMakerRows("ARCA");  // the grouped line goes with its sizes
+    book.RemoveOwnOrder(Side::Bid, 7);
+    book.RemoveSpecialRows();
+    Update(Side::Bid, "K4", 0.0, 50, 'A', 4, "100000", 0);  // a zero price: refused
     ASSERT_TRUE(book.Rows(Side::Bid).empty());
-    ASSERT_GE(book.PoolSize(), 1u);
+    ASSERT_GE(book.PoolSize(), 3u);
     book.options.priceGrouping = false;
 
     CL2BookSides fresh{settings, host};
