@@ -163,9 +163,10 @@ void CGridCtrl::OnDraw(QPainter* pDC)
     };
     // The scrolled cells tile their area, each with the pixel past its edges: when every one in the
     // clip paints its own ground and together they cover the area's part in the clip, erasing that
-    // part first would only be painted over.
+    // part first would only be painted over. A virtual grid's one shared cell is left alone: asking
+    // it would ask the owner for every cell twice.
     QRect covered;
-    const bool eachPaintsGround = forBlock(tl.row, maxRow, fixedH, tl.col, maxCol, fixedW, [&](int r, int c, const QRect& rect) {
+    const bool eachPaintsGround = !m_bVirtualMode && forBlock(tl.row, maxRow, fixedH, tl.col, maxCol, fixedW, [&](int r, int c, const QRect& rect) {
         const CGridCellBase* cell = GetCell(r, c);
         covered |= rect.adjusted(0, 0, 1, 1);
         return cell != nullptr && cell->PaintsOwnGround();

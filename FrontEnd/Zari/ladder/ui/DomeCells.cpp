@@ -65,6 +65,12 @@ bool CDomeMineCell::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     return CGridCell::Draw(pDC, nRow, nCol, rect, bEraseBkgnd, bSelectFont);
 }
 
+bool CDomeCell::PaintsOwnGround() const {
+    return m_pView != nullptr && m_pView->IsLadderLayout() && GetBackClr() != CLR_DEFAULT;
+}
+
+bool CDomeMineCell::PaintsOwnGround() const { return m_pView != nullptr && GetBackClr() != CLR_DEFAULT; }
+
 namespace tvl::ladder {
 
 std::optional<CellLook> LadderLookNow(const CGridCellBase* cell, const CDomeView& view, int row, int col) {

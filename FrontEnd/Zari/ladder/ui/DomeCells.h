@@ -15,6 +15,9 @@ public:
     tvl::ladder::CDomeView* m_pView = nullptr;
     CL2Row* m_pRow = nullptr;
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+    // In the ladder layout every cell draws as an ordinary cell on its colour, so one that has a
+    // colour fills its ground; a book layout's cell without a line draws nothing.
+    bool PaintsOwnGround() const override;
 
 protected:
     // Book layout: the look of the line's book row; false when the line shows none.
@@ -43,6 +46,7 @@ class CDomeMineCell : public CGridCell {
 public:
     tvl::ladder::CDomeView* m_pView = nullptr;
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
+    bool PaintsOwnGround() const override;
 };
 
 namespace tvl::ladder {

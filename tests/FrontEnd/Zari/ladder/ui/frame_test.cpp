@@ -3,6 +3,8 @@
 // the order-entry bar at a recording gate, the book layout, and screenshots of both layouts.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <QApplication>
 #include <set>
 #include <QComboBox>
@@ -412,6 +414,44 @@ TEST_F(LadderTest, ATickRedrawsTheRowsThatChangedAndTheWindowShowsWhatAWholeRepa
     f->OnSlowTick();
     EXPECT_TRUE(heldIsWhole()) << "the book a level up";
     cells->removeEventFilter(&region);
+}
+
+// The ladder's cells paint their own ground, so its grid erases nothing under them, while a book
+// layout's rows without a line leave their ground to the grid: every pixel a paint draws is the same
+// whatever lay beneath, before and after the book and an own order fill it, whole and for a band.
+TEST_F(LadderTest, TheGridsDrawEveryPixelWhateverLayBeneath) {
+    auto paint = [](CGridCtrl* g, QColor beneath, const QRect& clip) {
+        QImage img(g->viewport()->size(), QImage::Format_RGB32);
+        img.fill(beneath);
+        QPainter p(&img);
+        p.setClipRect(clip);
+        g->OnDraw(&p);
+        p.end();
+        return img.copy(clip);
+    };
+    auto sameOnAnyGround = [&](CGridCtrl* g, const char* what) {
+        SCOPED_TRACE(what);
+        const QRect whole = g->viewport()->rect();
+        for (const QRect& clip : {whole, QRect(0, whole.height() / 3, whole.width(), 40)})
+            EXPECT_TRUE(paint(g, Qt::magenta, clip) == paint(g, Qt::green, clip)) << "a pixel shows what lay beneath";
+    };
+    for (bool ladder : {true, false}) {
+        services.ladder = ladder;
+        auto f = Open("ESZ5");
+        f->resize(520, 620);
+        CGridCtrl* g = ladder ? f->View()->LadderGrid() : f->View()->BidGrid();
+        ASSERT_NE(g, nullptr);
+        sameOnAnyGround(g, ladder ? "an empty ladder" : "an empty book");
+        f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        f->OnSlowTick();
+        QTest::qWait(30);
+        sameOnAnyGround(g, ladder ? "the ladder's book" : "the book's lines");
+        f->OnSubscribedData(OrderUpdate(71, 'B', 5, 4124.0).get(), nullptr);
+        f->OnSlowTick();
+        QTest::qWait(30);
+        sameOnAnyGround(g, ladder ? "the ladder's own order" : "the book's own order");
+    }
 }
 
 TEST_F(LadderTest, ChangeSymbolResubscribesOnlyWhenNewOrForced) {
