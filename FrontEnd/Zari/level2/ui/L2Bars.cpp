@@ -25,6 +25,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SteadyBoxLayout.h"
+#include "gui/controls/TextLines.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -122,19 +123,8 @@ private:
     // shows it in that font and direction (a new text is shaped once, not once more to draw it), and
     // shared by the labels that show the same text (the last price in both bars, the windows of one
     // symbol).
-    struct OneLine {
-        QString text;
-        QFont font;
-        int dpi = 0;
-        Qt::LayoutDirection direction = Qt::LeftToRight;
-        std::unique_ptr<QTextLayout> layout;
-        qreal width = 0, height = 0;  // the line's natural width and its ascent and descent
-        bool Fits(const QString& t, const QFont& f, int d, Qt::LayoutDirection dir) const {
-            return text == t && dpi == d && direction == dir && font == f;
-        }
-    };
-    const OneLine* LaidOut(const QString& shown) const;
-    mutable std::shared_ptr<const OneLine> line_;
+    const CTextLine* LaidOut(const QString& shown) const;
+    mutable std::shared_ptr<const CTextLine> line_;
     // The font's key, its hash and the metrics the look reads, made again after a font, style or
     // screen change: a layout's check asks each changed label for its sizes several times a tick.
     mutable QString fontKey_;
@@ -186,7 +176,7 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
             r.setBottom(r.bottom() - m);
     }
     p.setPen(ColorRefToQColor(fore));
-    const OneLine* line = LaidOut(shown);
+    const CTextLine* line = LaidOut(shown);
     if (line == nullptr) {
         p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
                    shown);
@@ -212,51 +202,13 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
 // The label's kept layout of a one-line text, laid out again when its text, font or direction
 // changed; none for a text the painter would change before laying it out (a carriage return, a
 // length variant) or one with a space at its start, which the painter's right alignment measures apart.
-const CBarLabel::OneLine* CBarLabel::LaidOut(const QString& shown) const {
+const CTextLine* CBarLabel::LaidOut(const QString& shown) const {
     if (shown.isEmpty() || shown.contains(u'\r') || shown.contains(QChar(0x9c)) || shown.front().isSpace())
         return nullptr;
     const QFont& f = font();
     const Qt::LayoutDirection direction = layoutDirection();
-    const int dpi = logicalDpiY();
-    if (line_ && line_->Fits(shown, f, dpi, direction))
-        return line_.get();
-    // The layouts of the texts shown lately, by text; started again past a bound (a label keeps its own).
-    // Never destroyed: its fonts must not outlive the application's font cache at exit.
-    static auto& shared = *new QHash<QString, std::shared_ptr<const OneLine>>;
-    if (const auto it = shared.constFind(shown); it != shared.constEnd() && (*it)->Fits(shown, f, dpi, direction)) {
-        line_ = *it;
-        return line_.get();
-    }
-    auto layout = std::make_unique<QTextLayout>(shown, f, const_cast<CBarLabel*>(this));
-    QTextOption option;
-    option.setTextDirection(direction);
-    option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    QTextLine l = layout->createLine();
-    if (!l.isValid()) {
-        layout->endLayout();
-        return nullptr;
-    }
-    l.setLineWidth(0x01000000);
-    l.setPosition(QPointF(0, 0));
-    const bool more = layout->createLine().isValid();
-    layout->endLayout();
-    if (more)
-        return nullptr;
-    auto line = std::make_shared<OneLine>();
-    line->text = shown;
-    line->font = f;
-    line->dpi = dpi;
-    line->direction = direction;
-    line->width = l.naturalTextWidth();
-    line->height = l.ascent() + l.descent();
-    line->layout = std::move(layout);
-    if (shared.size() >= 1024)
-        shared.clear();
-    shared.insert(shown, line);
-    line_ = std::move(line);
+    if (!line_ || !line_->Fits(shown, f, logicalDpiY(), direction))
+        line_ = SharedTextLine(shown, f, const_cast<CBarLabel*>(this), direction);
     return line_.get();
 }
 
@@ -301,7 +253,7 @@ std::optional<std::pair<QSize, QSize>> CBarLabel::OneLineSizes(const QFontMetric
     // The label turns centring off before measuring: only the size is wanted.
     const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
     QSize text;
-    if (const OneLine* line = LaidOut(shown); line != nullptr && (flags & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0 &&
+    if (const CTextLine* line = LaidOut(shown); line != nullptr && (flags & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0 &&
                                                 (flags & Qt::AlignVertical_Mask & ~Qt::AlignTop) == 0) {
         // The painter's bounding rectangle of the line standing at the top left: its extent rounded up.
         text = QSize(int(std::ceil(line->width)), int(std::ceil(line->height)));

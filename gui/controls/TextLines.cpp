@@ -1,0 +1,66 @@
+// The texts laid out lately, by text, each in the few fonts it was shown in (a price is shown in a
+// Level 1 window's and a Level 2 window's font alike); started again past a bound.
+#include "gui/controls/TextLines.h"
+
+#include <QHash>
+#include <QPaintDevice>
+#include <QTextOption>
+#include <vector>
+
+namespace {
+
+constexpr qsizetype kMaxTexts = 2048;
+constexpr std::size_t kMaxFontsPerText = 4;
+
+} // namespace
+
+std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont& font, QPaintDevice* device,
+                                                Qt::LayoutDirection direction) {
+    if (text.isEmpty() || device == nullptr)
+        return nullptr;
+    // Never destroyed: its fonts must not outlive the application's font cache at exit.
+    static auto& shared = *new QHash<QString, std::vector<std::shared_ptr<const CTextLine>>>;
+    const int dpi = device->logicalDpiY();
+    const auto it = shared.find(text);
+    if (it != shared.end())
+        for (const auto& kept : *it)
+            if (kept->Fits(text, font, dpi, direction))
+                return kept;
+    auto layout = std::make_unique<QTextLayout>(text, font, device);
+    QTextOption option;
+    option.setTextDirection(direction);  // as the painter's own text takes its direction
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (!line.isValid()) {
+        layout->endLayout();
+        return nullptr;
+    }
+    line.setLineWidth(0x01000000);
+    line.setPosition(QPointF(0, 0));
+    const bool more = layout->createLine().isValid();
+    layout->endLayout();
+    if (more)
+        return nullptr;
+    auto made = std::make_shared<CTextLine>();
+    made->text = text;
+    made->font = font;
+    made->dpi = dpi;
+    made->direction = direction;
+    made->width = line.naturalTextWidth();
+    made->height = line.ascent() + line.descent();
+    made->layout = std::move(layout);
+    if (it != shared.end()) {
+        auto& fonts = *it;
+        if (fonts.size() >= kMaxFontsPerText)
+            fonts.erase(fonts.begin());
+        fonts.push_back(made);
+        return made;
+    }
+    if (shared.size() >= kMaxTexts)
+        shared.clear();
+    shared.insert(text, {made});
+    return made;
+}

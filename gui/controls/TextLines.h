@@ -1,0 +1,30 @@
+// One-line text layouts shared by the widgets that draw the same figures: a text shaped once is
+// measured and drawn from its layout wherever it shows again in the same font, direction and dpi.
+#pragma once
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+
+class QPaintDevice;
+
+struct CTextLine {
+    QString text;
+    QFont font;
+    int dpi = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    std::unique_ptr<QTextLayout> layout;  // one line at (0, 0), trailing spaces included
+    qreal width = 0;                      // the line's natural width
+    qreal height = 0;                     // its ascent and descent
+
+    bool Fits(const QString& t, const QFont& f, int d, Qt::LayoutDirection dir) const {
+        return text == t && dpi == d && direction == dir && font == f;
+    }
+};
+
+// The layout of text on one line in font for device (its dpi) and direction: the one kept when the
+// same text was laid out lately in the same font, else a new one. Null for an empty text and for a
+// text that lays out on more than one line; what else a caller's painter would draw differently
+// (a carriage return, a space at one end) the caller leaves out first.
+std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont& font, QPaintDevice* device,
+                                                Qt::LayoutDirection direction);
