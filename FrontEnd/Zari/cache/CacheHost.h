@@ -2,6 +2,7 @@
 // main frame, the settings store and the order sender); the shell implements it, tests fake it.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,12 @@ class CDeskStageOrder;
 
 namespace tvl::cache {
 struct SwipeList;
+
+// The [General] settings every streamed quote reads.
+struct QuoteSettings {
+    bool UseClosePrice = false;
+    bool PrePostTrades = false;
+};
 
 // The fee values of the settings store's fee file.
 struct FeeSettings {
@@ -110,6 +117,12 @@ public:
                                          const std::string& def) const = 0;
     virtual void WriteGlobalSetting(const std::string& section, const std::string& key,
                                     const std::string& value) = 0;
+    // UseClosePrice and PrePostTrades as GetGlobalSetting gives them; a host may keep them between
+    // quotes as long as a changed setting is seen by the next quote after the change.
+    virtual QuoteSettings GetQuoteSettings() const {
+        auto on = [this](const char* key) { return std::atoi(GetGlobalSetting("General", key, "0").c_str()) != 0; };
+        return {on("UseClosePrice"), on("PrePostTrades")};
+    }
     // The day period of the server's general message (the day buying power applies).
     virtual bool DayPeriod() const = 0;
     // A risk rule fired (0 "Max Loss", 1 "Min Balance", 2 "Loss From Max Profit"): the shell

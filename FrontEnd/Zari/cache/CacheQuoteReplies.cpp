@@ -252,8 +252,9 @@ CQuoteInfo* CBaseCache::ApplyQuoteMsgTo(CQuoteInfo& found, CQuoteMsg& quote, con
 
 CQuoteInfo* CBaseCache::UpdateStreamedRecord(CQuoteInfo* record, CQuoteMsg& quote, const std::string& nowText, bool entitled) {
     CQuoteInfo::UpdateOptions options;
-    options.UseClosePrice = GeneralOn(host_, "UseClosePrice");
-    options.PrePostTrades = GeneralOn(host_, "PrePostTrades");
+    const tvl::cache::QuoteSettings settings = host_.GetQuoteSettings();
+    options.UseClosePrice = settings.UseClosePrice;
+    options.PrePostTrades = settings.PrePostTrades;
     options.NowText = nowText;
     if (options.NowText.empty() && quote.UpdateTime.empty()) {
         // A quote without a time is stamped with the server's time of day (only such a quote reads it).

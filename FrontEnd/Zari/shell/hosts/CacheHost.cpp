@@ -25,12 +25,23 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
 namespace tvl::shell::hosts {
 
 namespace {
+// How long a setting read for the quotes is trusted: an edit by another program is seen within it.
+constexpr std::int64_t kSettingAgeMs = 1000;
+
+std::int64_t SteadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 unsigned IconStyle(tvl::cache::BoxIcon icon)
 {
     return icon == tvl::cache::BoxIcon::Error     ? MB_ICONERROR
@@ -285,6 +296,11 @@ void CGlobalCacheHost::WriteLog(const std::string& line) { m_Global.WriteLog(lin
 
 // ---- settings and session values ----
 
+CGlobalCacheHost::CGlobalCacheHost(CGlobal& global, tvl::CProfileMemo::NowMs now)
+    : m_Global(global), m_SettingMemo(kSettingAgeMs, now), m_Now(now != nullptr ? now : &SteadyMs)
+{
+}
+
 // A key the settings store declares lives in the file the store keeps it in (most follow the layout,
 // in the current settings file, where the settings sheet writes them); any other is a global one.
 std::string CGlobalCacheHost::GetGlobalSetting(const std::string& section, const std::string& key,
@@ -292,6 +308,26 @@ std::string CGlobalCacheHost::GetGlobalSetting(const std::string& section, const
 {
     const char* file = CGlobalSettings::FileOfSetting(section.c_str(), key.c_str());
     return m_SettingMemo.Get(section.c_str(), key.c_str(), def.c_str(), file);
+}
+
+tvl::cache::QuoteSettings CGlobalCacheHost::GetQuoteSettings() const
+{
+    const std::uint64_t writes = tvl::ProfileWriteCount();
+    const std::int64_t now = m_Now();
+    std::lock_guard guard(m_QuoteSettingsLock);
+    if (!m_QuoteSettingsRead || writes != m_QuoteSettingsWrites || now - m_QuoteSettingsSince >= kSettingAgeMs ||
+        now < m_QuoteSettingsSince) {
+        // From the files themselves, not the memo, so a value is never older than one age.
+        auto on = [](const char* key) {
+            const char* file = CGlobalSettings::FileOfSetting("General", key);
+            return std::atoi(GetPrivateProfileString("General", key, "0", file).c_str()) != 0;
+        };
+        m_QuoteSettings = {on("UseClosePrice"), on("PrePostTrades")};
+        m_QuoteSettingsRead = true;
+        m_QuoteSettingsWrites = writes;
+        m_QuoteSettingsSince = now;
+    }
+    return m_QuoteSettings;
 }
 
 void CGlobalCacheHost::WriteGlobalSetting(const std::string& section, const std::string& key, const std::string& value)

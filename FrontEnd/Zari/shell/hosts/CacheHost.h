@@ -4,13 +4,16 @@
 #include "FrontEnd/Zari/cache/CacheHost.h"
 #include "platform/core/ProfileMemo.h"
 
+#include <mutex>
+
 class CGlobal;
 
 namespace tvl::shell::hosts {
 
 class CGlobalCacheHost final : public tvl::cache::ICacheHost {
 public:
-    explicit CGlobalCacheHost(CGlobal& global) : m_Global(global) {}
+    // now: the settings' clock in steady milliseconds (a test hands in its own).
+    explicit CGlobalCacheHost(CGlobal& global, tvl::CProfileMemo::NowMs now = nullptr);
 
     bool HasServerConnection() const override;
     void SendToServer(CBaseMsg& msg) override;
@@ -56,6 +59,7 @@ public:
     std::string GetGlobalSetting(const std::string& section, const std::string& key,
                                  const std::string& def) const override;
     void WriteGlobalSetting(const std::string& section, const std::string& key, const std::string& value) override;
+    tvl::cache::QuoteSettings GetQuoteSettings() const override;
     bool DayPeriod() const override;
     void ApplyRiskAction(CItemInfo& record, const CAcctItem& acct, int rule) override;
     tvl::cache::FeeSettings GetFeeSettings() const override;
@@ -97,6 +101,14 @@ private:
     CGlobal& m_Global;
     // The cache reads some settings for every streamed quote: from memory until a write or a second.
     mutable tvl::CProfileMemo m_SettingMemo;
+    // The quote's two settings, read again under the memo's own rule (a profile write of this
+    // process, or a second gone), without building their keys for every quote.
+    tvl::CProfileMemo::NowMs m_Now;
+    mutable std::mutex m_QuoteSettingsLock;
+    mutable bool m_QuoteSettingsRead = false;
+    mutable std::uint64_t m_QuoteSettingsWrites = 0;
+    mutable std::int64_t m_QuoteSettingsSince = 0;
+    mutable tvl::cache::QuoteSettings m_QuoteSettings;
 };
 
 } // namespace tvl::shell::hosts

@@ -1,17 +1,25 @@
 // The client cache's settings as the global object hands them over: a key the settings store
 // declares comes from (and goes to) the store's own file, any other key from the global file; a
-// swipe list is the store's, with its map from book sources to destinations.
+// swipe list is the store's, with its map from book sources to destinations; the quotes' own
+// settings kept between quotes are read again once they change.
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/SettingsHost.h"
 
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SwipeOrder.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 
 TEST(GlobalCacheHost, EachSettingComesFromTheFileTheStoreKeepsItIn)
@@ -58,4 +66,62 @@ TEST(GlobalCacheHost, ASwipeListIsTheStoresListWithItsBookMap)
     settings.m_mapSwipeLists.Set("NOMAP", {"D1"});
     EXPECT_FALSE(host.GetSwipeList("NOMAP", list));
     global.AttachSettings(nullptr);
+}
+
+namespace {
+std::int64_t g_settingsClockMs = 0;
+std::int64_t SettingsClock() { return g_settingsClockMs; }
+
+// The file rewritten whole the way another program would, without this process's profile calls.
+void EditFromOutside(const char* file, const std::string& text)
+{
+    const std::string path = tvl::MapPathAbsolute(file);
+    std::ofstream(path + ".new") << text;
+    ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+}
+} // namespace
+
+// A streamed quote reads PrePostTrades (an extended-hours trade moves the last price only while it
+// is on): a write through the settings is seen by the very next quote, and an edit by another
+// program once the settings' second is up, not before.
+TEST(GlobalCacheHost, AChangedQuoteSettingIsSeenByTheNextQuote)
+{
+    tvltest::TempWorkDir dir;
+    g_settingsClockMs = 10'000;
+    const char* file = CGlobalSettings::FileOfSetting("General", "PrePostTrades");
+    WritePrivateProfileString("General", "PrePostTrades", "1", file);
+    CGlobal global;
+    tvl::shell::hosts::CGlobalCacheHost host(global, &SettingsClock);
+    CBaseCache cache(host);
+    CQuoteRplyMsg reply;
+    auto* item = new CQuoteItem;
+    item->Sym = "IBM";
+    item->Instrument = 'E';
+    item->LastPrice = 150.0;
+    item->SetPriceFlag(0);
+    reply.AddQuoteItem(item);
+    int connection = 0;
+    cache.ApplyQuoteReply(reply, &connection);
+    CQuoteInfo* ibm = cache.FindStreamedQuote("IBM", '*');
+    ASSERT_NE(ibm, nullptr);
+    auto extendedTrade = [&](double price) {
+        CQuoteMsg q;
+        q.Object = "IBM@*";
+        q.Sym = "IBM";
+        q.LastPrice = price;
+        q.PriceFlags = CQuoteMsg::kClose;
+        EXPECT_EQ(cache.ApplyQuoteMsg(q, "093000"), ibm);
+        return ibm->LastPrice;
+    };
+    EXPECT_DOUBLE_EQ(extendedTrade(151.0), 151.0);
+    host.WriteGlobalSetting("General", "PrePostTrades", "0");
+    EXPECT_DOUBLE_EQ(extendedTrade(152.0), 151.0) << "the quote after the write reads the new value";
+    WritePrivateProfileString("General", "PrePostTrades", "1", file);
+    EXPECT_DOUBLE_EQ(extendedTrade(153.0), 153.0);
+
+    EditFromOutside(file, "[General]\nPrePostTrades=0\n; edited elsewhere\n");
+    g_settingsClockMs += 999;
+    EXPECT_DOUBLE_EQ(extendedTrade(154.0), 154.0) << "within the second the kept value stands";
+    g_settingsClockMs += 1;
+    EXPECT_DOUBLE_EQ(extendedTrade(155.0), 154.0) << "after it the file is read again";
 }
