@@ -333,7 +333,7 @@ bool CL1QuoteBar::PaintsItself() const
         columnCount() != kL1ListColumns || itemDelegate() != m_pDelegate || itemDelegateForRow(0) != nullptr)
         return false;
     for (int c = 0; c < kL1ListColumns; ++c)
-        if (itemDelegateForColumn(c) != nullptr ||
+        if (itemDelegateForColumn(c) != nullptr || columnSpan(0, c) != 1 ||
             m_Cells[static_cast<std::size_t>(c)].item == nullptr || m_Cells[static_cast<std::size_t>(c)].item != item(0, c))
             return false;
     return true;
@@ -347,7 +347,7 @@ bool CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region)
     const QHeaderView* across = horizontalHeader();
     const QHeaderView* down = verticalHeader();
     const int count = across->count();
-    if (count != kL1ListColumns || down->count() != 1)
+    if (count != kL1ListColumns || down->count() != 1 || down->isSectionHidden(0))
         return false;
     const bool grid = showGrid();
     const int gridSize = grid ? 1 : 0;
@@ -395,8 +395,6 @@ bool CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region)
                 order[static_cast<std::size_t>(nOrder++)] = c;
         }
     }
-    if (down->isSectionHidden(0))
-        nOrder = 0;
 
     // Every text cell measured before anything is drawn: one the style must draw leaves it all to the view.
     const QFont textFont = font();
@@ -429,7 +427,7 @@ bool CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region)
         DrawFrames(p, *this, column, r);
     }
 
-    if (grid && nOrder > 0) {
+    if (grid && nAreas > 0) {
         QStyleOptionViewItem option;
         initViewItemOption(&option);
         const int gridHint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
