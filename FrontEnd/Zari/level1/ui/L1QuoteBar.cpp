@@ -88,8 +88,8 @@ struct CLaidOutCell {
 
 // The kept layout of a text that stands as one line as it is: none for a text with a space or
 // control character at an end, or a line break or tab anywhere, which the painter measures apart.
-const CLaidOutCell* LaidOut(const QString& text, const QFont& font, const QPaintDevice* device,
-                            Qt::LayoutDirection direction)
+std::shared_ptr<const CLaidOutCell> LaidOut(const QString& text, const QFont& font, const QPaintDevice* device,
+                                            Qt::LayoutDirection direction)
 {
     if (text.isEmpty() || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
         text.contains(QChar::CarriageReturn) || text.contains(QChar::LineSeparator) || text.front().isSpace() ||
@@ -102,7 +102,7 @@ const CLaidOutCell* LaidOut(const QString& text, const QFont& font, const QPaint
     const int dpi = device->logicalDpiY();
     if (const auto it = shared.constFind(text);
         it != shared.constEnd() && (*it)->dpi == dpi && (*it)->direction == direction && (*it)->font == font)
-        return it->get();
+        return *it;
     auto layout = std::make_unique<QTextLayout>(text, font, const_cast<QPaintDevice*>(device));
     QTextOption option;
     option.setTextDirection(direction);  // as the painter's own text takes its direction
@@ -128,51 +128,128 @@ const CLaidOutCell* LaidOut(const QString& text, const QFont& font, const QPaint
     kept->layout = std::move(layout);
     if (shared.size() >= 1024)
         shared.clear();
-    const CLaidOutCell* out = kept.get();
-    shared.insert(text, std::move(kept));
-    return out;
+    shared.insert(text, kept);
+    return kept;
+}
+
+// Whether a text cell is drawn as one line here, and with which kept layout: not for a text the view
+// would wrap or cut, nor for the focused cell; the style draws those. The layout is held: the kept
+// layouts may start again while later cells are measured.
+struct COneLine {
+    bool drawn = false;
+    std::shared_ptr<const CLaidOutCell> line;
+    qreal width = 0;
+};
+COneLine MeasureOneLine(QPainter& p, const QString& text, const QFont& font, const QFontMetricsF& fm, int room, bool focus)
+{
+    std::shared_ptr<const CLaidOutCell> line = focus ? nullptr : LaidOut(text, font, p.device(), p.layoutDirection());
+    const qreal width = line != nullptr ? line->width : fm.horizontalAdvance(text);
+    if (focus || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) || width > room)
+        return {};
+    return {true, std::move(line), width};
 }
 
 // A text cell that fits on one line, as the item view draws it (its background, then its text inside
-// the style's text margin), without the style's layout passes that every quote would pay for. False
-// for a text the view would wrap or cut, and for the focused cell: the style draws those.
+// the style's text margin), without the style's layout passes that every quote would pay for.
+void DrawOneLine(QPainter& p, const QRect& rect, const QRect& textRect, Qt::LayoutDirection direction, Qt::Alignment alignment,
+                 const QString& text, const QFont& font, const QFontMetricsF& fm, const QColor& fore, const QColor& back,
+                 const COneLine& measured)
+{
+    p.fillRect(rect, back);
+    if (text.isEmpty())
+        return;
+    // Placed as the style places a one-line layout: the line spans the text rectangle and the text
+    // sits at its alignment inside it; the line's rounded height is centred as the cell asks.
+    const auto align = QStyle::visualAlignment(direction, alignment);
+    qreal x = textRect.left();
+    if (align & Qt::AlignRight)
+        x += textRect.width() - measured.width;
+    else if (align & Qt::AlignHCenter)
+        x += (textRect.width() - measured.width) / 2;
+    const QSize lineSize(textRect.width(), qRound(fm.ascent() + fm.descent()));
+    const QRect at = QStyle::alignedRect(direction, align, lineSize, textRect);
+    p.setFont(font);
+    p.setPen(fore);
+    if (measured.line == nullptr) {
+        p.drawText(QPointF(x, at.top() + fm.ascent()), text);
+        return;
+    }
+    // The line's top stands its ascent above the baseline the painter's own text would sit on.
+    const QTextLine l = measured.line->layout->lineAt(0);
+    l.draw(&p, QPointF(x, at.top() + fm.ascent() - l.ascent()));
+}
+
+// The style's text margin inside a cell.
+int TextMargin(const QWidget* w)
+{
+    const QStyle* style = w ? w->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+}
+
+// A text cell from its item's roles; false where the style must draw it.
 bool DrawOneLineCell(QPainter& p, const QStyleOptionViewItem& option, const QModelIndex& index, const QColor& back)
 {
     const QString text = index.data(Qt::DisplayRole).toString();
-    const QWidget* w = option.widget;
-    const QStyle* style = w ? w->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+    const int margin = TextMargin(option.widget);
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QFontMetricsF fm(option.font);
-    const CLaidOutCell* line =
-        (option.state & QStyle::State_HasFocus) ? nullptr : LaidOut(text, option.font, p.device(), p.layoutDirection());
-    const qreal width = line != nullptr ? line->width : fm.horizontalAdvance(text);
-    if ((option.state & QStyle::State_HasFocus) || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
-        width > textRect.width())
+    const COneLine measured =
+        MeasureOneLine(p, text, option.font, fm, textRect.width(), (option.state & QStyle::State_HasFocus) != 0);
+    if (!measured.drawn)
         return false;
-    p.fillRect(option.rect, back);
-    if (text.isEmpty())
-        return true;
-    // Placed as the style places a one-line layout: the line spans the text rectangle and the text
-    // sits at its alignment inside it; the line's rounded height is centred as the cell asks.
-    const auto align = QStyle::visualAlignment(option.direction, Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
-    qreal x = textRect.left();
-    if (align & Qt::AlignRight)
-        x += textRect.width() - width;
-    else if (align & Qt::AlignHCenter)
-        x += (textRect.width() - width) / 2;
-    const QSize lineSize(textRect.width(), qRound(fm.ascent() + fm.descent()));
-    const QRect at = QStyle::alignedRect(option.direction, align, lineSize, textRect);
-    p.setFont(option.font);
-    p.setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
-    if (line == nullptr) {
-        p.drawText(QPointF(x, at.top() + fm.ascent()), text);
-        return true;
-    }
-    // The line's top stands its ascent above the baseline the painter's own text would sit on.
-    const QTextLine l = line->layout->lineAt(0);
-    l.draw(&p, QPointF(x, at.top() + fm.ascent() - l.ascent()));
+    DrawOneLine(p, option.rect, textRect, option.direction, Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()), text,
+                option.font, fm, index.data(Qt::ForegroundRole).value<QBrush>().color(), back, measured);
     return true;
+}
+
+// Whether a cell shows the bar's own drawing (icons, tick strips) rather than its text.
+enum class CellKind { Text, Icons, Ticks };
+CellKind KindOf(const CL1QuoteBar& bar, int column)
+{
+    if (column == 12 && !bar.Icons.empty())
+        return CellKind::Icons;
+    if ((column == 14 || column == 15) && bar.HasSymbol)
+        return CellKind::Ticks;
+    return CellKind::Text;
+}
+
+// The icons or tick strips of a cell from the bar's last repaint.
+void DrawOwnCell(QPainter& p, const CL1QuoteBar& bar, int column, const QRect& r, const QColor& back)
+{
+    if (column == 12) {
+        p.fillRect(r, back);
+        int x = r.left() + 1;
+        for (L1Icon icon : bar.Icons) {
+            if (x + 12 > r.right())
+                break;
+            DrawIcon(p, QRect(x, r.top() + 2, 12, r.height() - 4), icon);
+            x += 14;
+        }
+        return;
+    }
+    p.fillRect(r, QColor(24, 24, 24));
+    const int rows = column == 14 ? 1 : 2;
+    const int h = (r.height() - 2) / rows;
+    for (int row = 0; row < rows; ++row)
+        for (int i = 0; i < 10; ++i) {
+            const unsigned code = column == 14 ? bar.Ticks[i] : bar.TickRows[row][i];
+            const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
+            p.fillRect(QRect(x0 + 1, r.top() + 1 + row * h, x1 - x0 - 1, h - 1), TickColour(code));
+        }
+}
+
+// The frames of the bar's last repaint over a drawn cell.
+void DrawFrames(QPainter& p, const CL1QuoteBar& bar, int column, const QRect& r)
+{
+    for (const CL1CellFrame& f : bar.Frames) {
+        if (f.Column != column && f.Column != -1)
+            continue;
+        p.setPen(Q(f.Colour));
+        if (f.Column == column)
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        else // around the whole row: the top and bottom edges of every cell, the ends at the row's ends
+            p.drawLine(r.topLeft(), r.topRight()), p.drawLine(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1));
+    }
 }
 
 // Draws the icons, tick strips and frames of the bar's last repaint over the default cells.
@@ -182,39 +259,12 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const int column = index.column();
-        const QRect r = option.rect;
         const QColor back = index.data(Qt::BackgroundRole).value<QBrush>().color();
-        if (column == 12 && !m_bar->Icons.empty()) {
-            p->fillRect(r, back);
-            int x = r.left() + 1;
-            for (L1Icon icon : m_bar->Icons) {
-                if (x + 12 > r.right())
-                    break;
-                DrawIcon(*p, QRect(x, r.top() + 2, 12, r.height() - 4), icon);
-                x += 14;
-            }
-        } else if ((column == 14 || column == 15) && m_bar->HasSymbol) {
-            p->fillRect(r, QColor(24, 24, 24));
-            const int rows = column == 14 ? 1 : 2;
-            const int h = (r.height() - 2) / rows;
-            for (int row = 0; row < rows; ++row)
-                for (int i = 0; i < 10; ++i) {
-                    const unsigned code = column == 14 ? m_bar->Ticks[i] : m_bar->TickRows[row][i];
-                    const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
-                    p->fillRect(QRect(x0 + 1, r.top() + 1 + row * h, x1 - x0 - 1, h - 1), TickColour(code));
-                }
-        } else if (!DrawOneLineCell(*p, option, index, back)) {
+        if (KindOf(*m_bar, column) != CellKind::Text)
+            DrawOwnCell(*p, *m_bar, column, option.rect, back);
+        else if (!DrawOneLineCell(*p, option, index, back))
             QStyledItemDelegate::paint(p, option, index);
-        }
-        for (const CL1CellFrame& f : m_bar->Frames) {
-            if (f.Column != column && f.Column != -1)
-                continue;
-            p->setPen(Q(f.Colour));
-            if (f.Column == column)
-                p->drawRect(r.adjusted(0, 0, -1, -1));
-            else // around the whole row: the top and bottom edges of every cell, the ends at the row's ends
-                p->drawLine(r.topLeft(), r.topRight()), p->drawLine(r.bottomLeft() - QPoint(0, 1), r.bottomRight() - QPoint(0, 1));
-        }
+        DrawFrames(*p, *m_bar, column, option.rect);
     }
 
 private:
@@ -243,11 +293,20 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
     setHorizontalHeaderLabels(titles);
     for (int c = 0; c < kL1ListColumns; ++c) {
         auto* it = new QTableWidgetItem;
-        it->setTextAlignment(c == 0 || c == 12 || c == 14 || c == 15 ? Qt::AlignLeft | Qt::AlignVCenter
-                             : c == 5                                ? Qt::AlignCenter
-                                                                     : Qt::AlignRight | Qt::AlignVCenter);
+        m_Align[static_cast<std::size_t>(c)] = c == 0 || c == 12 || c == 14 || c == 15 ? Qt::AlignLeft | Qt::AlignVCenter
+                                               : c == 5                                ? Qt::AlignCenter
+                                                                                       : Qt::AlignRight | Qt::AlignVCenter;
+        it->setTextAlignment(m_Align[static_cast<std::size_t>(c)]);
         setItem(0, c, it);
     }
+    // A cell set by another hand is no longer what the repaint set: it is drawn by the view and set
+    // whole at the next repaint.
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        if (m_bSetting)
+            return;
+        for (int c = std::max(0, from.column()); c <= std::min(to.column(), kL1ListColumns - 1); ++c)
+            m_Cells[static_cast<std::size_t>(c)].item = nullptr;
+    });
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setFixedHeight(horizontalHeader()->sizeHint().height() + rowHeight(0) + 4);
@@ -258,11 +317,137 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
         }
         emit cellPicked(c);
     });
-    setItemDelegate(new CL1QuoteBarDelegate(this));
+    auto* delegate = new CL1QuoteBarDelegate(this);
+    m_pDelegate = delegate;
+    setItemDelegate(delegate);
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
         if (!m_bSizing)
             m_bSharedWidths = false, m_bTraderSized = true; // the trader's own widths stay
     });
+}
+
+bool CL1QuoteBar::PaintsItself() const
+{
+    if (!OwnPaint || state() != NoState || selectionMode() != NoSelection || selectionModel()->hasSelection() ||
+        isRightToLeft() || alternatingRowColors() || gridStyle() != Qt::SolidLine || rowCount() != 1 ||
+        columnCount() != kL1ListColumns || itemDelegate() != m_pDelegate || itemDelegateForRow(0) != nullptr)
+        return false;
+    for (int c = 0; c < kL1ListColumns; ++c)
+        if (itemDelegateForColumn(c) != nullptr || columnSpan(0, c) != 1 ||
+            m_Cells[static_cast<std::size_t>(c)].item == nullptr || m_Cells[static_cast<std::size_t>(c)].item != item(0, c))
+            return false;
+    return true;
+}
+
+// The cells of the dirty region drawn from what the last repaint set, in the order and places the
+// table view draws them (each cell once, then each dirty rectangle's grid lines); false, and nothing
+// drawn, where a cell needs the style (a text it wraps or cuts, the focused cell).
+bool CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region)
+{
+    const QHeaderView* across = horizontalHeader();
+    const QHeaderView* down = verticalHeader();
+    const int count = across->count();
+    if (count != kL1ListColumns || down->count() != 1 || down->isSectionHidden(0))
+        return false;
+    const bool grid = showGrid();
+    const int gridSize = grid ? 1 : 0;
+    const int right = across->length() - across->offset() - 1;
+    const int bottom = down->length() - down->offset() - 1;
+    const int rowY = rowViewportPosition(0);
+    const int rowH = rowHeight(0) - gridSize;
+    int firstColumn = across->visualIndexAt(0), lastColumn = across->visualIndexAt(across->width());
+    if (firstColumn == -1)
+        firstColumn = 0;
+    if (lastColumn == -1)
+        lastColumn = count - 1;
+
+    // Which cells the region asks for, each once, in the order the view walks them.
+    struct Dirty {
+        QRect area;
+        int left, right;
+    };
+    std::array<Dirty, 16> areas;
+    std::size_t nAreas = 0;
+    std::array<int, kL1ListColumns> order{};  // logical columns to draw, in drawing order
+    int nOrder = 0;
+    std::array<bool, kL1ListColumns> taken{};
+    for (QRect area : region) {
+        area.setBottom(std::min(area.bottom(), bottom));
+        area.setRight(std::min(area.right(), right));
+        if (!area.isValid())
+            continue;
+        if (down->visualIndexAt(area.top()) != 0)
+            continue;
+        if (nAreas == areas.size())
+            return false;
+        int l = across->visualIndexAt(area.left()), r = across->visualIndexAt(area.right());
+        if (l == -1)
+            l = 0;
+        if (r == -1)
+            r = count - 1;
+        areas[nAreas++] = {area, l, r};
+        for (int v = l; v <= r; ++v) {
+            if (v < firstColumn || v > lastColumn || taken[static_cast<std::size_t>(v)])
+                continue;
+            taken[static_cast<std::size_t>(v)] = true;
+            const int c = across->logicalIndex(v);
+            if (!across->isSectionHidden(c))
+                order[static_cast<std::size_t>(nOrder++)] = c;
+        }
+    }
+
+    // Every text cell measured before anything is drawn: one the style must draw leaves it all to the view.
+    const QFont textFont = font();
+    const QFontMetricsF fm(textFont);
+    const int margin = TextMargin(this);
+    const QModelIndex current = currentIndex();
+    const int focusColumn = current.isValid() && (hasFocus() || viewport()->hasFocus()) ? current.column() : -1;
+    std::array<COneLine, kL1ListColumns> measured{};
+    std::array<QRect, kL1ListColumns> rects{};
+    for (int i = 0; i < nOrder; ++i) {
+        const auto c = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
+        rects[c] = QRect(columnViewportPosition(int(c)), rowY, columnWidth(int(c)) - gridSize, rowH);
+        if (KindOf(*this, int(c)) != CellKind::Text)
+            continue;
+        measured[c] = MeasureOneLine(p, m_Cells[c].shown, textFont, fm, rects[c].width() - 2 * margin, int(c) == focusColumn);
+        if (!measured[c].drawn)
+            return false;
+    }
+
+    for (int i = 0; i < nOrder; ++i) {
+        const int column = order[static_cast<std::size_t>(i)];
+        const auto c = static_cast<std::size_t>(column);
+        const QRect& r = rects[c];
+        const QColor back = Q(m_Cells[c].colours.Back);
+        if (KindOf(*this, column) != CellKind::Text)
+            DrawOwnCell(p, *this, column, r, back);
+        else
+            DrawOneLine(p, r, r.adjusted(margin, 0, -margin, 0), Qt::LeftToRight, m_Align[c], m_Cells[c].shown, textFont,
+                        fm, Q(m_Cells[c].colours.Text), back, measured[c]);
+        DrawFrames(p, *this, column, r);
+    }
+
+    if (grid && nAreas > 0) {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        const int gridHint = style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this);
+        const QPen old = p.pen();
+        p.setPen(QPen(QColor::fromRgba(static_cast<QRgb>(gridHint)), 1, gridStyle()));
+        for (std::size_t a = 0; a < nAreas; ++a) {
+            const QRect& area = areas[a].area;
+            const int lineY = rowY + rowH;
+            p.drawLine(QLineF(area.left(), lineY, area.right(), lineY).translated(0.5, 0.5));
+            for (int v = areas[a].left; v <= areas[a].right; ++v) {
+                const int c = across->logicalIndex(v);
+                if (across->isSectionHidden(c))
+                    continue;
+                const int x = columnViewportPosition(c) + columnWidth(c) - gridSize;
+                p.drawLine(QLineF(x, area.top(), x, area.bottom()).translated(0.5, 0.5));
+            }
+        }
+        p.setPen(old);
+    }
+    return true;
 }
 
 void CL1QuoteBar::paintEvent(QPaintEvent* event)
@@ -270,11 +455,13 @@ void CL1QuoteBar::paintEvent(QPaintEvent* event)
     // What no cell covers (past the last column, below the row) takes the list's ground here.
     const QRect cells(-horizontalOffset(), -verticalOffset(), horizontalHeader()->length(), verticalHeader()->length());
     const QRegion rest = event->region() - cells;
-    if (!rest.isEmpty()) {
-        QPainter p(viewport());
-        for (const QRect& r : rest)
-            p.fillRect(r, kBarGround);
-    }
+    QPainter p(viewport());
+    for (const QRect& r : rest)
+        p.fillRect(r, kBarGround);
+    LastPaintOwn = PaintsItself() && PaintCells(p, event->region());
+    if (LastPaintOwn)
+        return;
+    p.end();
     QTableWidget::paintEvent(event);
 }
 
@@ -349,6 +536,7 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
     DragSymbol = row.Symbol;
     // Only the bar sets its items: a cell whose text and colours are what it last set is not set
     // again (setting builds a variant and a brush per role to find it unchanged).
+    m_bSetting = true;
     for (int c = 0; c < kL1ListColumns; ++c) {
         QTableWidgetItem* it = item(0, c);
         Cell& last = m_Cells[static_cast<std::size_t>(c)];
@@ -356,7 +544,8 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
         if (c < kL1QuoteColumns) {
             std::string text = L1QuoteCellText(row, c, fmt);
             if (!same || text != last.text) {
-                it->setText(QString::fromStdString(text));
+                last.shown = QString::fromStdString(text);
+                it->setText(last.shown);
                 last.text = std::move(text);
             }
         }
@@ -368,6 +557,7 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
         }
         last.item = it;
     }
+    m_bSetting = false;
     // A cell whose text or colours changed was marked for repainting by its item; what the delegate
     // draws from the bar itself marks only its own cells, so an unchanged cell is not drawn again.
     std::vector<L1Icon> icons = L1RowIcons(row);

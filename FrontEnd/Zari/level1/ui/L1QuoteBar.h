@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
 
 class CSwRow;
+class QPainter;
 
 class CL1QuoteBar : public QTableWidget {
     Q_OBJECT
@@ -40,6 +41,14 @@ public:
     static QString DragText(const std::string& symbol);
     std::string DragSymbol;
 
+    // The bar paints its cells itself from what its repaint set, where they look as the view would
+    // draw them; off, the view paints them (what the bar's own paint is held to).
+    bool OwnPaint = true;
+    // Whether the cells' next paint is the bar's own: not while a cell was set by another hand, the
+    // bar is dragged from or selects, or the list is laid out in a way its paint does not follow.
+    bool PaintsItself() const;
+    bool LastPaintOwn = false;  // whether the cells' last paint was the bar's own
+
 signals:
     void cellPicked(int column);
     // A press in column 12: the 14-pixel slot from its left edge (0 the first).
@@ -54,6 +63,9 @@ protected:
 
 private:
     void ShareWidth();
+    bool PaintCells(QPainter& p, const QRegion& region);
+    bool m_bSetting = false;      // the repaint is setting the items
+    const QAbstractItemDelegate* m_pDelegate = nullptr;  // the bar's own
     bool m_bSharedWidths = false; // the first nine columns follow the bar's width
     bool m_bSizing = false;       // the bar itself is setting widths
     bool m_bTraderSized = false;  // the trader dragged a column's edge
@@ -62,7 +74,9 @@ private:
     struct Cell {
         const QTableWidgetItem* item = nullptr;
         std::string text;
+        QString shown;  // the text as the item holds it
         CL1CellColours colours;
     };
     std::array<Cell, kL1ListColumns> m_Cells{};
+    std::array<Qt::Alignment, kL1ListColumns> m_Align{};
 };

@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QRegion>
 
+#include <functional>
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
@@ -203,6 +205,105 @@ TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
             EXPECT_EQ(differing, 0) << c.what << ", column " << col;
         }
     }
+}
+
+// The bar paints its cells itself; its paint must be the view's own paint of the same cells (with the
+// bar's cell drawing) pixel for pixel, grid lines and ground included, for the whole bar and for one
+// cell's repaint, in the states a quote brings; where it cannot (a text the view cuts, the focused
+// cell, a selection, a cell set by another hand) it leaves the paint to the view.
+TEST_F(QuoteBarRepaintFixture, TheBarsOwnPaintLooksAsTheViewsPaint)
+{
+    auto render = [&](bool own, const QRegion& region) {
+        bar.OwnPaint = own;
+        QImage image(bar.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(255, 0, 255));
+        bar.viewport()->render(&image, QPoint(), region);
+        bar.OwnPaint = true;
+        return image;
+    };
+    auto differing = [](const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                n += a.pixel(x, y) != b.pixel(x, y);
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool ownPaint;  // whether the bar's own paint is taken
+    };
+    const CSwRow plain = row;
+    bar.setColumnWidth(17, 100);  // the last trade's age and price fit
+    const Case cases[] = {
+        {"a quote", [] {}, true},
+        {"ticks up", [&] { row.PushLastTick('U'), row.PushBidTick('U'), quote.LastPrice = 10.52, row.ChangeDir = 'U'; }, true},
+        {"ticks down and an icon", [&] { row.PushLastTick('D'), row.PushLastTick('D'), row.News = true, row.ChangeDir = 'D'; }, true},
+        {"a frame around the row",
+         [&] { bar.Hilite.Hilite = 1, bar.Hilite.HiliteType = 2, bar.Hilite.HiliteHiLow = true, row.Marks[CSwRow::kHigh] = 3; }, true},
+        {"a moved, a hidden and a narrow column", [&] {
+             bar.horizontalHeader()->moveSection(bar.horizontalHeader()->visualIndex(3), 0);
+             bar.setColumnHidden(2, true);
+             bar.setColumnWidth(1, 45);
+         }, true},
+        {"empty cells", [&] { row = CSwRow(); }, true},
+        {"a volume too wide for its cell", [&] { quote.CumVolume = 123456789, bar.setColumnWidth(8, 30); }, false},
+        {"the focused cell", [&] { bar.setFocus(), bar.setCurrentCell(0, 1); }, false},
+        {"a selected cell", [&] {
+             bar.setSelectionMode(QAbstractItemView::SingleSelection);
+             bar.setCurrentCell(0, 4);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        row = plain;
+        bar.clearFocus();
+        c.set();
+        bar.Repaint(row, fmt);
+        QApplication::processEvents();
+        const QRegion whole(bar.viewport()->rect());
+        const QImage own = render(true, whole);
+        EXPECT_EQ(bar.LastPaintOwn, c.ownPaint) << c.what;
+        EXPECT_EQ(differing(own, render(false, whole)), 0) << c.what << ", the whole bar";
+        EXPECT_FALSE(bar.LastPaintOwn) << "the view's paint";
+        const QRegion cells = QRegion(Cell(3)) + QRect(Cell(14).left() + 5, 0, 3, 4);
+        EXPECT_EQ(differing(render(true, cells), render(false, cells)), 0) << c.what << ", a bid and a strip of the ticks";
+    }
+
+    // A cell set by another hand is drawn by the view until the repaint sets it again.
+    bar.setSelectionMode(QAbstractItemView::NoSelection);
+    bar.clearSelection();
+    row = plain;
+    bar.Repaint(row, fmt);
+    ASSERT_TRUE(bar.PaintsItself());
+    bar.item(0, 3)->setText("9.99");
+    EXPECT_FALSE(bar.PaintsItself());
+    const QRegion whole(bar.viewport()->rect());
+    const QImage own = render(true, whole);
+    EXPECT_FALSE(bar.LastPaintOwn);
+    EXPECT_EQ(differing(own, render(false, whole)), 0) << "the other hand's text";
+    bar.Repaint(row, fmt);
+    EXPECT_TRUE(bar.PaintsItself());
+    EXPECT_EQ(bar.item(0, 3)->text().toStdString(), L1QuoteCellText(row, 3, fmt)) << "the repaint set the cell again";
+}
+
+// The texts' kept layouts are started again past a bound, which a walk of new prices crosses in the
+// middle of a paint: the cells measured before it are still drawn from their own layouts.
+TEST_F(QuoteBarRepaintFixture, NewPricesPastTheKeptLayoutsBoundAreDrawn)
+{
+    bar.clearFocus();
+    bar.setColumnWidth(17, 100);
+    for (int i = 0; i < 700; ++i) {
+        quote.LastPrice = 10.0 + i * 0.01;
+        quote.BidPrice = quote.LastPrice - 0.01;
+        quote.AskPrice = quote.LastPrice + 0.01;
+        quote.CumVolume = 1000 + i;
+        bar.Repaint(row, fmt);
+        bar.viewport()->repaint();
+        ASSERT_TRUE(bar.LastPaintOwn) << i;
+    }
+    const QImage own = bar.viewport()->grab().toImage();
+    bar.OwnPaint = false;
+    EXPECT_EQ(own, bar.viewport()->grab().toImage());
 }
 
 // The list draws all of its viewport itself: past the last column and below the row it shows its own
