@@ -12,12 +12,12 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
-#include <QHash>
 
 #include <memory>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "gui/controls/TextLines.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"
 
@@ -73,63 +73,19 @@ void DrawIcon(QPainter& p, const QRect& r, L1Icon icon)
     p.drawText(r, Qt::AlignCenter, QString(QChar(look.letter)));
 }
 
-// A cell's text laid out once on one line: its width decides where it stands and whether it fits,
-// and its glyphs are drawn from it (measuring and then drawing the text shaped it twice). Shared by
-// the cells and bars that show the same text in the same font (a bid becomes the next last price,
-// the windows of one symbol show the same figures).
-struct CLaidOutCell {
-    QString text;
-    QFont font;
-    int dpi = 0;
-    Qt::LayoutDirection direction = Qt::LeftToRight;
-    std::unique_ptr<QTextLayout> layout;
-    qreal width = 0;
-};
-
-// The kept layout of a text that stands as one line as it is: none for a text with a space or
-// control character at an end, or a line break or tab anywhere, which the painter measures apart.
-std::shared_ptr<const CLaidOutCell> LaidOut(const QString& text, const QFont& font, const QPaintDevice* device,
-                                            Qt::LayoutDirection direction)
+// A cell's text laid out once on one line (SharedTextLine): its width decides where it stands and
+// whether it fits, and its glyphs are drawn from it (measuring and then drawing the text shaped it
+// twice); none for a text with a space or control character at an end, or a line break or tab
+// anywhere, which the painter measures apart.
+std::shared_ptr<const CTextLine> LaidOut(const QString& text, const QFont& font, const QPaintDevice* device,
+                                         Qt::LayoutDirection direction)
 {
     if (text.isEmpty() || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
         text.contains(QChar::CarriageReturn) || text.contains(QChar::LineSeparator) || text.front().isSpace() ||
         text.back().isSpace() || text.front().category() == QChar::Other_Control ||
         text.back().category() == QChar::Other_Control)
         return nullptr;
-    // The texts drawn lately, by text; started again past a bound. Never destroyed: its fonts must not
-    // outlive the application's font cache at exit.
-    static auto& shared = *new QHash<QString, std::shared_ptr<const CLaidOutCell>>;
-    const int dpi = device->logicalDpiY();
-    if (const auto it = shared.constFind(text);
-        it != shared.constEnd() && (*it)->dpi == dpi && (*it)->direction == direction && (*it)->font == font)
-        return *it;
-    auto layout = std::make_unique<QTextLayout>(text, font, const_cast<QPaintDevice*>(device));
-    QTextOption option;
-    option.setTextDirection(direction);  // as the painter's own text takes its direction
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
-    if (!line.isValid()) {
-        layout->endLayout();
-        return nullptr;
-    }
-    line.setLineWidth(0x01000000);
-    const bool more = layout->createLine().isValid();
-    layout->endLayout();
-    if (more)
-        return nullptr;
-    auto kept = std::make_shared<CLaidOutCell>();
-    kept->text = text;
-    kept->font = font;
-    kept->dpi = dpi;
-    kept->direction = direction;
-    kept->width = line.naturalTextWidth();
-    kept->layout = std::move(layout);
-    if (shared.size() >= 1024)
-        shared.clear();
-    shared.insert(text, kept);
-    return kept;
+    return SharedTextLine(text, font, const_cast<QPaintDevice*>(device), direction);
 }
 
 // Whether a text cell is drawn as one line here, and with which kept layout: not for a text the view
@@ -137,12 +93,12 @@ std::shared_ptr<const CLaidOutCell> LaidOut(const QString& text, const QFont& fo
 // layouts may start again while later cells are measured.
 struct COneLine {
     bool drawn = false;
-    std::shared_ptr<const CLaidOutCell> line;
+    std::shared_ptr<const CTextLine> line;
     qreal width = 0;
 };
 COneLine MeasureOneLine(QPainter& p, const QString& text, const QFont& font, const QFontMetricsF& fm, int room, bool focus)
 {
-    std::shared_ptr<const CLaidOutCell> line = focus ? nullptr : LaidOut(text, font, p.device(), p.layoutDirection());
+    std::shared_ptr<const CTextLine> line = focus ? nullptr : LaidOut(text, font, p.device(), p.layoutDirection());
     const qreal width = line != nullptr ? line->width : fm.horizontalAdvance(text);
     if (focus || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) || width > room)
         return {};
