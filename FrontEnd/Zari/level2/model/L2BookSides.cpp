@@ -96,12 +96,7 @@ CBidAskRow* CL2BookSides::AdmitSpare(Side s, const std::string& key) {
     if (!Admits(*row))
         return nullptr;
     pool_.pop_back();
-    row->m_crBack = bands_[5].back;
-    row->m_crText = bands_[5].text;
-    if (!key.empty())
-        side(s).keys[key] = row;
-    InsertRow(s, row);
-    return row;
+    return Place(s, row, key);
 }
 
 CBidAskRow* CL2BookSides::AddRow(Side s, const CBidAskRow& prepared, const std::string& key) {
@@ -109,6 +104,11 @@ CBidAskRow* CL2BookSides::AddRow(Side s, const CBidAskRow& prepared, const std::
         return nullptr;
     CBidAskRow* row = NewRow();
     *row = prepared;
+    return Place(s, row, key);
+}
+
+// An admitted new line takes the new lines' colours and its key, and stands at its place in the side.
+CBidAskRow* CL2BookSides::Place(Side s, CBidAskRow* row, const std::string& key) {
     row->m_crBack = bands_[5].back;
     row->m_crText = bands_[5].text;
     if (!key.empty())

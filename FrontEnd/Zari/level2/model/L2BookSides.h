@@ -175,6 +175,7 @@ private:
     CBidAskRow& SpareRow();
     // AddRow for the spare line: admitted, coloured, keyed and inserted; null (left pooled) when refused.
     CBidAskRow* AdmitSpare(Side s, const std::string& key);
+    CBidAskRow* Place(Side s, CBidAskRow* row, const std::string& key);
     bool Admits(const CBidAskRow& row) const;
     bool PassesSize(const CBidAskRow& row) const;
     void PrepareEntryRow(CBidAskRow& row, const std::string& maker, const std::string& time);

@@ -46,6 +46,7 @@
 #include "msg/trades/TradeUpdateMsg.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"
+#include "tests/support/GridOnGround.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -420,15 +421,7 @@ TEST_F(LadderTest, ATickRedrawsTheRowsThatChangedAndTheWindowShowsWhatAWholeRepa
 // layout's rows without a line leave their ground to the grid: every pixel a paint draws is the same
 // whatever lay beneath, before and after the book and an own order fill it, whole and for a band.
 TEST_F(LadderTest, TheGridsDrawEveryPixelWhateverLayBeneath) {
-    auto paint = [](CGridCtrl* g, QColor beneath, const QRect& clip) {
-        QImage img(g->viewport()->size(), QImage::Format_RGB32);
-        img.fill(beneath);
-        QPainter p(&img);
-        p.setClipRect(clip);
-        g->OnDraw(&p);
-        p.end();
-        return img.copy(clip);
-    };
+    const auto paint = tvltest::PaintGridOn;
     auto sameOnAnyGround = [&](CGridCtrl* g, const char* what) {
         SCOPED_TRACE(what);
         const QRect whole = g->viewport()->rect();

@@ -13,6 +13,7 @@
 
 #include "FrontEnd/Zari/level2/ui/L2Cells.h"
 #include "gui/grid/GridCtrl.h"
+#include "tests/support/GridOnGround.h"
 #include "tests/FrontEnd/Zari/level2/ui/L2FrameFixture.h"
 #include "tests/support/TestOutput.h"
 
@@ -158,15 +159,7 @@ TEST_F(GridRepaintFixture, TheGridsDrawEveryPixelWhateverLayBeneath) {
     order->Dest = "ARCA";
     order->Action = 'A';
     order->OrderTime = "093500";
-    auto paint = [](CGridCtrl* g, QColor beneath, const QRect& clip) {
-        QImage img(g->viewport()->size(), QImage::Format_RGB32);
-        img.fill(beneath);
-        QPainter p(&img);
-        p.setClipRect(clip);
-        g->OnDraw(&p);
-        p.end();
-        return img.copy(clip);
-    };
+    const auto paint = tvltest::PaintGridOn;
     struct Case {
         const char* what;
         bool gridLines;
