@@ -92,18 +92,31 @@ BENCHMARK(BM_Grid1000UpdatesThenRepaint)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 namespace {
+// The text cache emptied, with a target and the default font of a painter on a small image.
+struct CacheOnImage {
+    CacheOnImage() : cache((App(), CGridTextCache::Instance())), img(20, 20, QImage::Format_RGB32), p(&img)
+    {
+        cache.Clear();
+        CGridTextCache::TargetOf(&p, &target);
+        font = cache.FontId(p.font(), target);
+    }
+    CGridTextCache& cache;
+    QImage img;
+    QPainter p;
+    CGridTextCache::Target target;
+    int font = 0;
+};
+} // namespace
+
+namespace {
 // Each round takes 1,500 texts a paint keeps showing and 40 it never showed before (new prices,
 // sizes and times): past the cache's bound, what the kept texts cost.
 void BM_TextCacheSteadyTextsAmongNewOnes(benchmark::State& state)
 {
-    App();
-    CGridTextCache& cache = CGridTextCache::Instance();
-    cache.Clear();
-    QImage img(20, 20, QImage::Format_RGB32);
-    QPainter p(&img);
-    CGridTextCache::Target t;
-    CGridTextCache::TargetOf(&p, &t);
-    const int font = cache.FontId(p.font(), t);
+    CacheOnImage on;
+    CGridTextCache& cache = on.cache;
+    const CGridTextCache::Target& t = on.target;
+    const int font = on.font;
     std::vector<QString> steady;
     for (int i = 0; i < 1500; ++i)
         steady.push_back(QString::number(100.0 + i / 100.0, 'f', 2));
@@ -124,14 +137,10 @@ namespace {
 // is new to the cache, so this is the cost of making an entry.
 void BM_TextCacheWalkingPrices(benchmark::State& state)
 {
-    App();
-    CGridTextCache& cache = CGridTextCache::Instance();
-    cache.Clear();
-    QImage img(20, 20, QImage::Format_RGB32);
-    QPainter p(&img);
-    CGridTextCache::Target t;
-    CGridTextCache::TargetOf(&p, &t);
-    const int font = cache.FontId(p.font(), t);
+    CacheOnImage on;
+    CGridTextCache& cache = on.cache;
+    const CGridTextCache::Target& t = on.target;
+    const int font = on.font;
     std::mt19937 rng(11);
     long long cents = 1000000;
     for (auto _ : state) {
