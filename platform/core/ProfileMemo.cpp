@@ -22,15 +22,26 @@ void AppendPart(std::string& to, const char* s) {
 
 CProfileMemo::CProfileMemo(std::int64_t maxAgeMs, NowMs now) : maxAgeMs_(maxAgeMs), now_(now ? now : &SteadyMs) {}
 
-std::string CProfileMemo::Get(const char* section, const char* key, const char* def, const char* file) {
+void CProfileMemo::ForgetIfStale() {
     const std::uint64_t writes = ProfileWriteCount();
     const std::int64_t now = now_();
-    std::lock_guard guard(lock_);
     if (writes != writes_ || now - since_ >= maxAgeMs_ || now < since_) {
         values_.clear();
         writes_ = writes;
         since_ = now;
+        ++generation_;
     }
+}
+
+std::uint64_t CProfileMemo::Generation() {
+    std::lock_guard guard(lock_);
+    ForgetIfStale();
+    return generation_;
+}
+
+std::string CProfileMemo::Get(const char* section, const char* key, const char* def, const char* file) {
+    std::lock_guard guard(lock_);
+    ForgetIfStale();
     keyBuf_.clear();
     AppendPart(keyBuf_, file);
     AppendPart(keyBuf_, section);

@@ -21,13 +21,18 @@ public:
 
     // GetPrivateProfileString(section, key, def, file), from memory while it is fresh.
     std::string Get(const char* section, const char* key, const char* def, const char* file);
+    // How many times the memo has forgotten its values (a write, or its age up): a caller that keeps
+    // what it read through the memo reads it again once this moves.
+    std::uint64_t Generation();
 
 private:
+    void ForgetIfStale();  // under lock_
     std::int64_t maxAgeMs_;
     NowMs now_;
     std::mutex lock_;
     std::uint64_t writes_ = 0;
     std::int64_t since_ = 0;
+    std::uint64_t generation_ = 0;
     std::unordered_map<std::string, std::string> values_;
     std::string keyBuf_;
 };

@@ -56,4 +56,25 @@ TEST(ProfileMemo, KeysDifferingInFileSectionKeyOrDefaultAreKeptApart)
     EXPECT_EQ(memo.Get("General", "B", "e", kMemoIni), "e");
 }
 
+// The generation moves exactly when the memo forgets: a write of this process, its time up, a clock
+// that went back; a caller keeping what it read through the memo reads it again then.
+TEST(ProfileMemo, ItsGenerationMovesWhenItForgets)
+{
+    tvltest::TempWorkDir dir;
+    g_memoNowMs = 0;
+    tvl::CProfileMemo memo(1000, &MemoTestNow);
+    const std::uint64_t first = memo.Generation();
+    g_memoNowMs += 999;
+    EXPECT_EQ(memo.Generation(), first);
+    g_memoNowMs += 1;
+    const std::uint64_t aged = memo.Generation();
+    EXPECT_NE(aged, first);
+    ASSERT_TRUE(WritePrivateProfileString("General", "UseClosePrice", "1", kMemoIni));
+    const std::uint64_t written = memo.Generation();
+    EXPECT_NE(written, aged);
+    EXPECT_EQ(memo.Generation(), written);
+    g_memoNowMs -= 5000;
+    EXPECT_NE(memo.Generation(), written);
+}
+
 }  // namespace

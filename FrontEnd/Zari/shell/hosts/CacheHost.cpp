@@ -25,8 +25,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -35,12 +33,6 @@ namespace tvl::shell::hosts {
 namespace {
 // How long a setting read for the quotes is trusted: an edit by another program is seen within it.
 constexpr std::int64_t kSettingAgeMs = 1000;
-
-std::int64_t SteadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 unsigned IconStyle(tvl::cache::BoxIcon icon)
 {
@@ -297,7 +289,7 @@ void CGlobalCacheHost::WriteLog(const std::string& line) { m_Global.WriteLog(lin
 // ---- settings and session values ----
 
 CGlobalCacheHost::CGlobalCacheHost(CGlobal& global, tvl::CProfileMemo::NowMs now)
-    : m_Global(global), m_SettingMemo(kSettingAgeMs, now), m_Now(now != nullptr ? now : &SteadyMs)
+    : m_Global(global), m_SettingMemo(kSettingAgeMs, now)
 {
 }
 
@@ -312,20 +304,12 @@ std::string CGlobalCacheHost::GetGlobalSetting(const std::string& section, const
 
 tvl::cache::QuoteSettings CGlobalCacheHost::GetQuoteSettings() const
 {
-    const std::uint64_t writes = tvl::ProfileWriteCount();
-    const std::int64_t now = m_Now();
     std::lock_guard guard(m_QuoteSettingsLock);
-    if (!m_QuoteSettingsRead || writes != m_QuoteSettingsWrites || now - m_QuoteSettingsSince >= kSettingAgeMs ||
-        now < m_QuoteSettingsSince) {
-        // From the files themselves, not the memo, so a value is never older than one age.
-        auto on = [](const char* key) {
-            const char* file = CGlobalSettings::FileOfSetting("General", key);
-            return std::atoi(GetPrivateProfileString("General", key, "0", file).c_str()) != 0;
-        };
-        m_QuoteSettings = {on("UseClosePrice"), on("PrePostTrades")};
-        m_QuoteSettingsRead = true;
-        m_QuoteSettingsWrites = writes;
-        m_QuoteSettingsSince = now;
+    // Taken before the reads: a memo that forgets between them has them read again at the next quote.
+    const std::uint64_t generation = m_SettingMemo.Generation();
+    if (generation != m_QuoteSettingsGeneration) {
+        m_QuoteSettings = ICacheHost::GetQuoteSettings();
+        m_QuoteSettingsGeneration = generation;
     }
     return m_QuoteSettings;
 }

@@ -101,13 +101,10 @@ private:
     CGlobal& m_Global;
     // The cache reads some settings for every streamed quote: from memory until a write or a second.
     mutable tvl::CProfileMemo m_SettingMemo;
-    // The quote's two settings, read again under the memo's own rule (a profile write of this
-    // process, or a second gone), without building their keys for every quote.
-    tvl::CProfileMemo::NowMs m_Now;
+    // The quote's two settings, read through the memo again once it has forgotten its values (a
+    // profile write of this process, or a second gone), without building their keys for every quote.
     mutable std::mutex m_QuoteSettingsLock;
-    mutable bool m_QuoteSettingsRead = false;
-    mutable std::uint64_t m_QuoteSettingsWrites = 0;
-    mutable std::int64_t m_QuoteSettingsSince = 0;
+    mutable std::uint64_t m_QuoteSettingsGeneration = ~std::uint64_t{0};  // none read yet
     mutable tvl::cache::QuoteSettings m_QuoteSettings;
 };
 
