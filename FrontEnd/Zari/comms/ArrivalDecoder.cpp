@@ -35,10 +35,9 @@ std::unique_ptr<CBaseMsg> CArrivalDecoder::Read(std::string_view frame, int type
 int CArrivalDecoder::Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> received, CSocketThread* source,
                            std::int64_t arrivedNs, Appended* appended) {
     std::unique_ptr<CBaseMsg> spent;
-    std::unique_ptr<CBaseMsg> decoded = tvl::comms::DecodeOnArrival(std::move(received));
-    // The queue counts a frame's bytes as its frame's size when it is queued.
-    const std::size_t bytes = decoded ? decoded->RawView().size() : 0;
-    const int count = queue.QueueMsg(CMsgPair{std::move(decoded), source, arrivedNs}, &spent);
+    CMsgPair pair{tvl::comms::DecodeOnArrival(std::move(received)), source, arrivedNs};
+    const std::size_t bytes = CReceivedMsgQueue::BytesOf(pair);
+    const int count = queue.QueueMsg(std::move(pair), &spent);
     // Only a message that folded is handed back.
     if (appended != nullptr)
         *appended = spent ? Appended{} : Appended{true, bytes};

@@ -91,9 +91,10 @@ public:
     std::uint64_t FoldedTotal() const { return folded_.load(std::memory_order_relaxed); }
     // Before a connection is deleted: nothing queued may keep pointing at it.
     std::size_t RemoveFor(const CSocketThread* socket);
+    // The bytes a pair queued on its own counts in its connection's load.
+    static std::size_t BytesOf(const CMsgPair& pair);
 
 private:
-    static std::size_t BytesOf(const CMsgPair& pair);
 
     std::mutex globalLock_;
     CThreadSafeList list_;
