@@ -48,6 +48,8 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowMessage.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
 #include "bench/support/BenchSizes.h"
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
 
@@ -160,6 +162,14 @@ struct Probe : QObject {
     std::unordered_map<QWidget*, int> kindOf;  // window -> 0 Level 1, 1 Level 2, 2 ladder
     std::array<DelayHistogram, 3> delaysByKind;  // the same, by the window's kind
     DelayHistogram dispatched;  // socket read to the cache and the windows' models updated
+    // Where a repaint's delay goes after the tick that drew it: the shell's fast tick's start to
+    // each window's paint, by kind, and to the first paint of all (the tick's own work).
+    QObject* tickOwner = nullptr;
+    std::int64_t tickNs = 0;
+    bool firstPaintSeen = true;
+    std::array<DelayHistogram, 3> afterTickByKind;
+    DelayHistogram tickWork;
+    DelayHistogram tickGaps;  // from one fast tick's start to the next
     std::uint64_t quotes = 0;
     std::vector<std::string> kept;  // raw quote frames for the floor
     SymbolSet seen;  // the symbols quotes came for
@@ -189,6 +199,15 @@ struct Probe : QObject {
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
+        if (o == tickOwner && e->type() == WindowMessageEvent::TypeFor(WM_TIMER) &&
+            static_cast<const WindowMessageEvent*>(e)->wParam() == tvl::shell::kTimerFast) {
+            const std::int64_t now = tvl::comms::ArrivalNowNs();
+            if (tickNs != 0)
+                tickGaps.Add(now - tickNs);
+            tickNs = now;
+            firstPaintSeen = false;
+            return false;
+        }
         if (e->type() != QEvent::Paint || !o->isWidgetType())
             return false;
         auto it = pending.find(static_cast<QWidget*>(o)->window());
@@ -196,6 +215,14 @@ struct Probe : QObject {
             return false;
         const std::int64_t now = tvl::comms::ArrivalNowNs();
         const auto kind = kindOf.find(it->first);
+        if (tickNs != 0) {
+            if (!firstPaintSeen)
+                tickWork.Add(now - tickNs);
+            firstPaintSeen = true;
+            if (kind != kindOf.end())
+                for (std::size_t n = 0; n < it->second.size(); ++n)
+                    afterTickByKind[static_cast<std::size_t>(kind->second)].Add(now - tickNs);
+        }
         for (std::int64_t a : it->second) {
             delays.Add(now - a);
             if (kind != kindOf.end())
@@ -350,6 +377,11 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     for (DelayHistogram& h : probe.delaysByKind)
         h = DelayHistogram{};
     probe.dispatched = DelayHistogram{};
+    for (DelayHistogram& h : probe.afterTickByKind)
+        h = DelayHistogram{};
+    probe.tickWork = DelayHistogram{};
+    probe.tickGaps = DelayHistogram{};
+    probe.tickOwner = s.frame;
     for (auto& [w, v] : probe.pending)
         v.clear();
     probe.quotes = 0;
@@ -374,6 +406,15 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["p99_l1_ms"] = probe.delaysByKind[0].PercentileMs(0.99);
     state.counters["p99_l2_ms"] = probe.delaysByKind[1].PercentileMs(0.99);
     state.counters["p99_ladder_ms"] = probe.delaysByKind[2].PercentileMs(0.99);
+    state.counters["after_tick_p99_l1_ms"] = probe.afterTickByKind[0].PercentileMs(0.99);
+    state.counters["after_tick_p99_l2_ms"] = probe.afterTickByKind[1].PercentileMs(0.99);
+    state.counters["after_tick_p99_ladder_ms"] = probe.afterTickByKind[2].PercentileMs(0.99);
+    state.counters["after_tick_p50_l1_ms"] = probe.afterTickByKind[0].PercentileMs(0.50);
+    state.counters["after_tick_p50_l2_ms"] = probe.afterTickByKind[1].PercentileMs(0.50);
+    state.counters["tick_gap_p01_ms"] = probe.tickGaps.PercentileMs(0.01);
+    state.counters["tick_gap_p99_ms"] = probe.tickGaps.PercentileMs(0.99);
+    state.counters["tick_work_p50_ms"] = probe.tickWork.PercentileMs(0.50);
+    state.counters["tick_work_p99_ms"] = probe.tickWork.PercentileMs(0.99);
     state.counters["model_p50_ms"] = probe.dispatched.PercentileMs(0.50);
     state.counters["model_p99_ms"] = probe.dispatched.PercentileMs(0.99);
     const double taken = static_cast<double>(probe.quotes) + folded;

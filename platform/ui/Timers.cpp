@@ -20,7 +20,9 @@ public:
         Stop(id);
         // The system never fires faster than every 10 ms; Qt would turn 0 into a busy idle timer.
         int interval = static_cast<int>(std::clamp<unsigned>(ms, 10u, 0x7FFFFFFFu));
-        int qtId = startTimer(interval);
+        // Precise: the toolkit's default timer may fire up to 5 % of its period early or late (6 ms
+        // of the windows' 125 ms tick), and whatever waits for a tick to be drawn waits that too.
+        int qtId = startTimer(interval, Qt::PreciseTimer);
         if (qtId == 0)
             return 0;
         byId_[id] = qtId;

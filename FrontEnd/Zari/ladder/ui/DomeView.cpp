@@ -15,6 +15,8 @@
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSound.h"
+#include "FrontEnd/Zari/ladder/ui/StripLabel.h"
+#include "gui/controls/SteadyBoxLayout.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
@@ -66,11 +68,13 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(1);
     strip_w_ = new QWidget(this);
-    auto* sl = new QHBoxLayout(strip_w_);
+    // The strip's figures change at every tick but seldom their sizes: its row is laid out again,
+    // and the window's layouts above it, only when a size did change.
+    auto* sl = new CSteadyHBoxLayout(strip_w_);
     sl->setContentsMargins(2, 1, 2, 1);
     const int stripIds[kStripItems] = {1499, 1024, 1025, 1502, 1500};
     for (int i = 0; i < kStripItems; ++i) {
-        auto* l = new QLabel(strip_w_);
+        auto* l = new CStripLabel(strip_w_);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
         l->setFrameShape(QFrame::Box);

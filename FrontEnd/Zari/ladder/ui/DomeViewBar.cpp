@@ -7,6 +7,7 @@
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
+#include "gui/controls/SteadyBoxLayout.h"
 #include "gui/format/NumberFormat.h"
 #include "utility/convert/OrderCodes.h"
 #include <QApplication>
@@ -713,12 +714,14 @@ void CDomeView::UpdateQuoteStrip() {
         return;
     stripOptions.decimals = ladder_.Decimals();
     strip_.Update(*q, ladder_.showLast, ladder_.showBook, stripOptions);
+    const CSteadyLayoutHold hold(strip_w_->layout());  // one check of the row for the whole strip
     for (int i = 0; i < kStripItems; ++i)
         ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
 }
 
 void CDomeView::ResetQuoteStrip() {
     strip_.Reset();
+    const CSteadyLayoutHold hold(strip_w_->layout());
     for (int i = 0; i < kStripItems; ++i)
         ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
 }

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kGreen = 0x008000;   // RGB 0, 128, 0
 constexpr std::uint32_t kRed = 0x000080;     // RGB 128, 0, 0
 constexpr int kPadY = 1, kPadX = 3;          // a label's padding inside its sheet's ground
+constexpr int kArrowLeast = 14;              // the tick arrow's place at its narrowest
 
 QString Css(std::uint32_t c) {
     return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -182,21 +184,7 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
                    shown);
         return;
     }
-    // Placed as the painter places a one-line text in a rectangle: at its alignment inside it,
-    // clipped to it only when it does not fit.
-    qreal xoff = 0, yoff = 0;
-    if (align & Qt::AlignBottom)
-        yoff = r.height() - line->height;
-    else if (align & Qt::AlignVCenter)
-        yoff = (r.height() - line->height) / 2;
-    if (align & Qt::AlignRight)
-        xoff = r.width() - line->width;
-    else if (align & Qt::AlignHCenter)
-        xoff = (r.width() - line->width) / 2;
-    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line->width, line->height));
-    if (clip)
-        p.setClipRect(r, Qt::IntersectClip);
-    line->layout->lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    DrawTextLineIn(p, r, align, *line);
 }
 
 // The label's kept layout of a one-line text, laid out again when its text, font or direction
@@ -415,15 +403,38 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     lay->addWidget(symbol_);
     const int (&ids)[9] = kFigureIds;
     for (int i = 0; i < 9; ++i)
-        figures_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, ids[i], ids[i] == kArrow ? 14 : 48);
+        figures_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, ids[i], ids[i] == kArrow ? kArrowLeast : 48);
     lay->addStretch(1);
+    FitArrowPlace();
+    Figure(kArrow)->installEventFilter(this);
     connect(symbol_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
     symbol_->installEventFilter(this);  // the box hands its keys on to its edit directly
     symbol_->lineEdit()->installEventFilter(this);
 }
 
+// The arrow stands in a place of its own that keeps its size whatever mark it shows, as a bitmap's
+// static does: a place that grew and shrank as the arrow came and went would move the figures after
+// it and lay the whole window out again at every such tick.
+void CLevelOneDlgBar::FitArrowPlace() {
+    QLabel* arrow = Figure(kArrow);
+    const QString shown = arrow->text();
+    arrow->setMinimumWidth(kArrowLeast);
+    int width = kArrowLeast;
+    for (const QString& mark : {QStringLiteral("\u25B2"), QStringLiteral("\u25BC")}) {
+        arrow->setText(mark);
+        width = std::max(width, arrow->sizeHint().width());
+    }
+    arrow->setText(shown);
+    arrow->setMinimumWidth(width);
+}
+
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
+    // A new font or style of the arrow measures its place again, once the change is complete.
+    if (watched == Figure(kArrow) && (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)) {
+        QMetaObject::invokeMethod(this, &CLevelOneDlgBar::FitArrowPlace, Qt::QueuedConnection);
+        return false;
+    }
     if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
         symbol_->lineEdit()->clear();

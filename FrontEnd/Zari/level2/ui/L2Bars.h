@@ -47,10 +47,12 @@ signals:
     void symbolEntered(const QString& symbol);
 
 protected:
-    // Backspace in the symbol box empties it.
+    // Backspace in the symbol box empties it; a new font or style of the arrow measures its place again.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The arrow's place is as wide as its widest arrow, shown or not (see the definition).
+    void FitArrowPlace();
     QComboBox* symbol_ = nullptr;
     std::array<QLabel*, 9> figures_{};
     char tick_ = 0;

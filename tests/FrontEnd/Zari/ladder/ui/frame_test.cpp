@@ -3,6 +3,7 @@
 // the order-entry bar at a recording gate, the book layout, and screenshots of both layouts.
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
 #include <QPainter>
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/SteadyBoxLayout.h"
 #include <QCheckBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -31,6 +33,7 @@
 #include <QMenuBar>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/ladder/ui/StripLabel.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
@@ -1138,6 +1141,133 @@ TEST_F(LadderTest, StripLabelsFollowTheirTickColoursAcrossUnchangedTicks) {
     }
     EXPECT_EQ(seen.size(), 2u) << "the trades did not change the label's colours";
     last->removeEventFilter(&changes);
+}
+
+// The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every label's
+// size lays nothing out again, one that changes a size lays the strip out once, and the labels then
+// stand where a strip made afresh with those texts puts them.
+TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->show();
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnSlowTick();
+    QApplication::processEvents();
+    auto* last = FindCtrlAs<QLabel>(f->View(), 1499);
+    ASSERT_NE(last, nullptr);
+    auto* lay = dynamic_cast<CSteadyHBoxLayout*>(last->parentWidget()->layout());
+    ASSERT_NE(lay, nullptr);
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            count += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    f->installEventFilter(&requests);
+    f->View()->installEventFilter(&requests);
+    last->parentWidget()->installEventFilter(&requests);
+    struct Step {
+        double price;
+        bool resized;
+    };
+    // The first trade fills the strip's empty figures: their sizes change, so it is not counted.
+    const Step steps[] = {{4125.00, true}, {4125.25, false}, {4125.50, false}, {4125.75, false}, {14125.75, true},
+                          {14126.00, false}};
+    bool first = true;
+    for (const Step& s : steps) {
+        CQuoteMsg q;
+        q.Sym = "ESZ5";
+        q.LastPrice = s.price;
+        q.LastSize = 8;
+        q.LastTick = 'U';
+        q.PriceFlags = CQuoteMsg::kLast;
+        f->OnSubscribedData(&q, nullptr);
+        for (int i = 0; i < 4; ++i)  // what the last step laid out, level by level up the window
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        requests.count = 0;
+        const int passes = lay->Invalidations();
+        f->OnSlowTick();
+        QApplication::processEvents();
+        EXPECT_EQ(last->text().toStdString(), f->View()->Strip().labels[kStripLast].text) << s.price;
+        if (first) {
+            first = false;
+        } else if (s.resized) {
+            EXPECT_GT(lay->Invalidations(), passes) << s.price;
+        } else {
+            EXPECT_EQ(lay->Invalidations(), passes) << s.price;
+            EXPECT_EQ(requests.count, 0) << s.price;
+        }
+        // Where a plain row of the same labels and texts puts them.
+        QWidget row;
+        auto* plain = new QHBoxLayout(&row);
+        plain->setContentsMargins(lay->contentsMargins());
+        plain->setSpacing(lay->spacing());
+        std::vector<QLabel*> copies;
+        for (int i = 0; i < lay->count(); ++i) {
+            auto* from = qobject_cast<QLabel*>(lay->itemAt(i)->widget());
+            ASSERT_NE(from, nullptr);
+            auto* l = new QLabel(from->text(), &row);
+            l->setAlignment(from->alignment());
+            l->setFrameShape(from->frameShape());
+            l->setFont(from->font());
+            plain->addWidget(l);
+            copies.push_back(l);
+        }
+        row.resize(last->parentWidget()->size());
+        row.show();
+        QApplication::processEvents();
+        for (int i = 0; i < lay->count(); ++i)
+            EXPECT_EQ(lay->itemAt(i)->widget()->geometry(), copies[static_cast<std::size_t>(i)]->geometry()) << s.price << " item " << i;
+    }
+    f->removeEventFilter(&requests);
+    f->View()->removeEventFilter(&requests);
+    last->parentWidget()->removeEventFilter(&requests);
+}
+
+// The strip's labels draw their figures themselves: each looks, pixel for pixel, as a plain label with
+// the same text, frame, colours and font draws it, on up, down and plain ticks and in a larger font.
+TEST_F(LadderTest, TheStripLabelsLookAsAPlainLabelDrawsThem) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->show();
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    f->OnSlowTick();
+    f->View()->stripOptions.hilite[3] = true;  // the last trade coloured by its tick
+    auto* last = dynamic_cast<tvl::ladder::CStripLabel*>(FindCtrlAs<QLabel>(f->View(), 1499));
+    ASSERT_NE(last, nullptr);
+    auto same = [&](const char* what) {
+        for (int id : {1499, 1024, 1025, 1502, 1500}) {
+            auto* l = FindCtrlAs<QLabel>(f->View(), id);
+            ASSERT_NE(l, nullptr);
+            QLabel plain(l->text());
+            plain.setAlignment(l->alignment());
+            plain.setFrameShape(l->frameShape());
+            plain.setAutoFillBackground(true);
+            plain.setPalette(l->palette());
+            plain.setFont(l->font());
+            plain.resize(l->size());
+            EXPECT_EQ(l->grab().toImage(), plain.grab().toImage()) << what << " label " << id << " '" << l->text().toStdString() << "'";
+        }
+    };
+    for (auto [price, tick] : {std::pair{4125.25, 'U'}, std::pair{4125.0, 'D'}, std::pair{4125.0, ' '}}) {
+        CQuoteMsg q;
+        q.Sym = "ESZ5";
+        q.LastPrice = price;
+        q.LastSize = 8;
+        q.LastTick = tick;
+        q.PriceFlags = CQuoteMsg::kLast;
+        f->OnSubscribedData(&q, nullptr);
+        f->OnSlowTick();
+        QApplication::processEvents();
+        same("tick");
+    }
+    EXPECT_TRUE(last->LastPaintOwn());
+    QFont big = last->font();
+    big.setPointSize(big.pointSize() * 2);
+    last->setFont(big);
+    same("larger font");
+    EXPECT_TRUE(last->LastPaintOwn());
 }
 
 TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {

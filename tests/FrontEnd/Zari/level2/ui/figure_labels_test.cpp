@@ -155,6 +155,42 @@ TEST(L2FigureLabels, TheLabelsStandWhereTheirTextsPutThemAndSameSizeTextsLayNoth
     }
 }
 
+// The tick arrow comes and goes with the last trade's mark: its place keeps one width (that of its
+// widest arrow, in the bar's font), so no figure moves and the row is not laid out again for it.
+TEST(L2FigureLabels, TheArrowsPlaceKeepsItsWidthWhetherAnArrowShowsOrNot) {
+    CLevelOneDlgBar bar;
+    bar.resize(900, 30);
+    bar.show();
+    auto* lay = dynamic_cast<CSteadyHBoxLayout*>(bar.layout());
+    ASSERT_NE(lay, nullptr);
+    QLabel* arrow = bar.Figure(CLevelOneDlgBar::kArrow);
+    QLabel* change = bar.Figure(CLevelOneDlgBar::kChange);
+    bar.SetFigures(10.0, 0.5, 11.0, 9.0, 9.5, 1000, 'U', 2);
+    QApplication::processEvents();
+    const QRect arrowAt = arrow->geometry(), changeAt = change->geometry();
+    EXPECT_GE(arrowAt.width(), arrow->sizeHint().width());
+    const int passes = lay->Invalidations();
+    for (char tick : {'D', '\0', 'U', '\0', 'D'}) {
+        bar.SetFigures(10.0, 0.5, 11.0, 9.0, 9.5, 1000, tick, 2);
+        QApplication::processEvents();
+        EXPECT_EQ(arrow->geometry(), arrowAt) << int(tick);
+        EXPECT_EQ(change->geometry(), changeAt) << int(tick);
+    }
+    EXPECT_EQ(lay->Invalidations(), passes);
+    // A larger font gives the arrow a wider place, as wide as its arrow then needs.
+    QFont big = arrow->font();
+    big.setPointSize(big.pointSize() * 3);
+    arrow->setFont(big);
+    bar.SetFigures(10.0, 0.5, 11.0, 9.0, 9.5, 1000, 0, 2);
+    QApplication::processEvents();
+    const int emptyWidth = arrow->width();
+    EXPECT_GT(emptyWidth, arrowAt.width());
+    bar.SetFigures(10.0, 0.5, 11.0, 9.0, 9.5, 1000, 'U', 2);
+    QApplication::processEvents();
+    EXPECT_EQ(arrow->width(), emptyWidth);
+    EXPECT_GE(emptyWidth, arrow->sizeHint().width());
+}
+
 // A bar's label measures a text as the plain label's own rule does, the first time and when the text
 // comes back, and again after the label's font changes.
 TEST(L2FigureLabels, ALabelsSizesAreThoseOfThePlainLabelRule) {
