@@ -1074,18 +1074,38 @@ TEST_F(LadderTest, StoreSettingsChangeClicksConfirmationAndTheOrderCountDisplay)
     EXPECT_EQ(Shown(*f, 4124.0, kOwnOrders), "7 (2)");
 }
 
+namespace {
+
+// A last trade of 8 at price with its tick, streamed to the window as the cache hands it on.
+void StreamTrade(CDomeFrame& f, double price, char tick) {
+    CQuoteMsg q;
+    q.Sym = "ESZ5";
+    q.LastPrice = price;
+    q.LastSize = 8;
+    q.LastTick = tick;
+    q.PriceFlags = CQuoteMsg::kLast;
+    f.OnSubscribedData(&q, nullptr);
+}
+
+// Counts the events of one type that reach the objects it watches.
+struct EventCount : QObject {
+    explicit EventCount(QEvent::Type t) : type(t) {}
+    QEvent::Type type;
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == type;
+        return false;
+    }
+};
+
+} // namespace
+
 TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
     auto f = Open("ESZ5");
     f->resize(420, 620);
     f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
     f->OnSlowTick();
-    CQuoteMsg q;
-    q.Sym = "ESZ5";
-    q.LastPrice = 4125.25;
-    q.LastSize = 8;
-    q.LastTick = 'U';
-    q.PriceFlags = CQuoteMsg::kLast;
-    f->OnSubscribedData(&q, nullptr);
+    StreamTrade(*f, 4125.25, 'U');
     EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.00");  // handlers only mark
     f->OnSlowTick();
     EXPECT_EQ(f->View()->Strip().labels[kStripLast].text, "4125.25");
@@ -1102,13 +1122,7 @@ TEST_F(LadderTest, StripLabelsFollowTheirTickColoursAcrossUnchangedTicks) {
     f->View()->stripOptions.hilite[3] = true;  // the last trade coloured by its tick
     auto* last = FindCtrlAs<QLabel>(f->View(), 1499);
     ASSERT_NE(last, nullptr);
-    struct PaletteChanges : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            count += e->type() == QEvent::PaletteChange;
-            return false;
-        }
-    } changes;
+    EventCount changes(QEvent::PaletteChange);
     last->installEventFilter(&changes);
     auto expected = [&] {
         switch (f->View()->Strip().labels[kStripLast].colour) {
@@ -1119,13 +1133,7 @@ TEST_F(LadderTest, StripLabelsFollowTheirTickColoursAcrossUnchangedTicks) {
         }
     };
     auto trade = [&](double price, char tick) {
-        CQuoteMsg q;
-        q.Sym = "ESZ5";
-        q.LastPrice = price;
-        q.LastSize = 8;
-        q.LastTick = tick;
-        q.PriceFlags = CQuoteMsg::kLast;
-        f->OnSubscribedData(&q, nullptr);
+        StreamTrade(*f, price, tick);
         f->OnSlowTick();
     };
     std::set<QRgb> seen;
@@ -1157,13 +1165,7 @@ TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
     ASSERT_NE(last, nullptr);
     auto* lay = dynamic_cast<CSteadyHBoxLayout*>(last->parentWidget()->layout());
     ASSERT_NE(lay, nullptr);
-    struct LayoutRequests : QObject {
-        int count = 0;
-        bool eventFilter(QObject*, QEvent* e) override {
-            count += e->type() == QEvent::LayoutRequest;
-            return false;
-        }
-    } requests;
+    EventCount requests(QEvent::LayoutRequest);
     f->installEventFilter(&requests);
     f->View()->installEventFilter(&requests);
     last->parentWidget()->installEventFilter(&requests);
@@ -1176,13 +1178,7 @@ TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
                           {14126.00, false}};
     bool first = true;
     for (const Step& s : steps) {
-        CQuoteMsg q;
-        q.Sym = "ESZ5";
-        q.LastPrice = s.price;
-        q.LastSize = 8;
-        q.LastTick = 'U';
-        q.PriceFlags = CQuoteMsg::kLast;
-        f->OnSubscribedData(&q, nullptr);
+        StreamTrade(*f, s.price, 'U');
         for (int i = 0; i < 4; ++i)  // what the last step laid out, level by level up the window
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         requests.count = 0;
@@ -1251,13 +1247,7 @@ TEST_F(LadderTest, TheStripLabelsLookAsAPlainLabelDrawsThem) {
         }
     };
     for (auto [price, tick] : {std::pair{4125.25, 'U'}, std::pair{4125.0, 'D'}, std::pair{4125.0, ' '}}) {
-        CQuoteMsg q;
-        q.Sym = "ESZ5";
-        q.LastPrice = price;
-        q.LastSize = 8;
-        q.LastTick = tick;
-        q.PriceFlags = CQuoteMsg::kLast;
-        f->OnSubscribedData(&q, nullptr);
+        StreamTrade(*f, price, tick);
         f->OnSlowTick();
         QApplication::processEvents();
         same("tick");
