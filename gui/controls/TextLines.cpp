@@ -3,8 +3,6 @@
 #include "gui/controls/TextLines.h"
 
 #include <QHash>
-#include <QPainter>
-#include <QRect>
 #include <QPaintDevice>
 #include <QTextOption>
 #include <vector>
@@ -65,24 +63,4 @@ std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont
         shared.clear();
     shared.insert(text, {made});
     return made;
-}
-
-void DrawTextLineIn(QPainter& p, const QRect& r, int align, const CTextLine& line) {
-    qreal xoff = 0, yoff = 0;
-    if (align & Qt::AlignBottom)
-        yoff = r.height() - line.height;
-    else if (align & Qt::AlignVCenter)
-        yoff = (r.height() - line.height) / 2;
-    if (align & Qt::AlignRight)
-        xoff = r.width() - line.width;
-    else if (align & Qt::AlignHCenter)
-        xoff = (r.width() - line.width) / 2;
-    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line.width, line.height));
-    if (clip) {
-        p.save();
-        p.setClipRect(r, Qt::IntersectClip);
-    }
-    line.layout->lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
-    if (clip)
-        p.restore();
 }

@@ -6,9 +6,7 @@
 #include <QTextLayout>
 #include <memory>
 
-class QPainter;
 class QPaintDevice;
-class QRect;
 
 struct CTextLine {
     QString text;
@@ -30,7 +28,3 @@ struct CTextLine {
 // (a carriage return, a space at one end) the caller leaves out first.
 std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont& font, QPaintDevice* device,
                                                 Qt::LayoutDirection direction);
-
-// Draws the line where the painter's drawText(rect, align, text) puts a text of one line: at its
-// alignment inside rect, clipped to rect only when it does not fit. align is a visual alignment.
-void DrawTextLineIn(QPainter& p, const QRect& rect, int align, const CTextLine& line);

@@ -15,7 +15,6 @@
 #include "FrontEnd/Zari/ladder/ui/DomeCells.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSound.h"
-#include "FrontEnd/Zari/ladder/ui/StripLabel.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"
@@ -74,7 +73,7 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     sl->setContentsMargins(2, 1, 2, 1);
     const int stripIds[kStripItems] = {1499, 1024, 1025, 1502, 1500};
     for (int i = 0; i < kStripItems; ++i) {
-        auto* l = new CStripLabel(strip_w_);
+        auto* l = new QLabel(strip_w_);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
         l->setFrameShape(QFrame::Box);

@@ -184,7 +184,21 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
                    shown);
         return;
     }
-    DrawTextLineIn(p, r, align, *line);
+    // Placed as the painter places a one-line text in a rectangle: at its alignment inside it,
+    // clipped to it only when it does not fit.
+    qreal xoff = 0, yoff = 0;
+    if (align & Qt::AlignBottom)
+        yoff = r.height() - line->height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (r.height() - line->height) / 2;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - line->width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - line->width) / 2;
+    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line->width, line->height));
+    if (clip)
+        p.setClipRect(r, Qt::IntersectClip);
+    line->layout->lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
 }
 
 // The label's kept layout of a one-line text, laid out again when its text, font or direction

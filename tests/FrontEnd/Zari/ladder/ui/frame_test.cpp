@@ -33,7 +33,6 @@
 #include <QMenuBar>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
-#include "FrontEnd/Zari/ladder/ui/StripLabel.h"
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
@@ -1219,45 +1218,6 @@ TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
     f->removeEventFilter(&requests);
     f->View()->removeEventFilter(&requests);
     last->parentWidget()->removeEventFilter(&requests);
-}
-
-// The strip's labels draw their figures themselves: each looks, pixel for pixel, as a plain label with
-// the same text, frame, colours and font draws it, on up, down and plain ticks and in a larger font.
-TEST_F(LadderTest, TheStripLabelsLookAsAPlainLabelDrawsThem) {
-    auto f = Open("ESZ5");
-    f->resize(420, 620);
-    f->show();
-    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
-    f->OnSlowTick();
-    f->View()->stripOptions.hilite[3] = true;  // the last trade coloured by its tick
-    auto* last = dynamic_cast<tvl::ladder::CStripLabel*>(FindCtrlAs<QLabel>(f->View(), 1499));
-    ASSERT_NE(last, nullptr);
-    auto same = [&](const char* what) {
-        for (int id : {1499, 1024, 1025, 1502, 1500}) {
-            auto* l = FindCtrlAs<QLabel>(f->View(), id);
-            ASSERT_NE(l, nullptr);
-            QLabel plain(l->text());
-            plain.setAlignment(l->alignment());
-            plain.setFrameShape(l->frameShape());
-            plain.setAutoFillBackground(true);
-            plain.setPalette(l->palette());
-            plain.setFont(l->font());
-            plain.resize(l->size());
-            EXPECT_EQ(l->grab().toImage(), plain.grab().toImage()) << what << " label " << id << " '" << l->text().toStdString() << "'";
-        }
-    };
-    for (auto [price, tick] : {std::pair{4125.25, 'U'}, std::pair{4125.0, 'D'}, std::pair{4125.0, ' '}}) {
-        StreamTrade(*f, price, tick);
-        f->OnSlowTick();
-        QApplication::processEvents();
-        same("tick");
-    }
-    EXPECT_TRUE(last->LastPaintOwn());
-    QFont big = last->font();
-    big.setPointSize(big.pointSize() * 2);
-    last->setFont(big);
-    same("larger font");
-    EXPECT_TRUE(last->LastPaintOwn());
 }
 
 TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {
