@@ -125,11 +125,11 @@ bool Pump(Pred pred, int ms)
 struct DelayHistogram {
     std::vector<std::uint32_t> buckets = std::vector<std::uint32_t>(200001, 0);
     std::uint64_t count = 0;
-    void Add(std::int64_t ns)
+    void Add(std::int64_t ns, std::uint32_t times = 1)
     {
         const std::int64_t b = std::clamp<std::int64_t>(ns / 10000, 0, 200000);
-        ++buckets[static_cast<std::size_t>(b)];
-        ++count;
+        buckets[static_cast<std::size_t>(b)] += times;
+        count += times;
     }
     double PercentileMs(double p) const
     {
@@ -219,9 +219,9 @@ struct Probe : QObject {
             if (!firstPaintSeen)
                 tickWork.Add(now - tickNs);
             firstPaintSeen = true;
-            if (kind != kindOf.end())
-                for (std::size_t n = 0; n < it->second.size(); ++n)
-                    afterTickByKind[static_cast<std::size_t>(kind->second)].Add(now - tickNs);
+            if (kind != kindOf.end())  // once per quote the paint shows
+                afterTickByKind[static_cast<std::size_t>(kind->second)].Add(
+                    now - tickNs, static_cast<std::uint32_t>(it->second.size()));
         }
         for (std::int64_t a : it->second) {
             delays.Add(now - a);

@@ -1172,10 +1172,11 @@ TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
         double price;
         bool resized;
     };
-    // The first trade fills the strip's empty figures: their sizes change, so it is not counted.
-    const Step steps[] = {{4125.00, true}, {4125.25, false}, {4125.50, false}, {4125.75, false}, {14125.75, true},
-                          {14126.00, false}};
-    bool first = true;
+    // The first trade fills the strip's empty figures (their sizes change) before the counting starts.
+    StreamTrade(*f, 4125.00, 'U');
+    f->OnSlowTick();
+    QApplication::processEvents();
+    const Step steps[] = {{4125.25, false}, {4125.50, false}, {4125.75, false}, {14125.75, true}, {14126.00, false}};
     for (const Step& s : steps) {
         StreamTrade(*f, s.price, 'U');
         for (int i = 0; i < 4; ++i)  // what the last step laid out, level by level up the window
@@ -1185,9 +1186,7 @@ TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
         f->OnSlowTick();
         QApplication::processEvents();
         EXPECT_EQ(last->text().toStdString(), f->View()->Strip().labels[kStripLast].text) << s.price;
-        if (first) {
-            first = false;
-        } else if (s.resized) {
+        if (s.resized) {
             EXPECT_GT(lay->Invalidations(), passes) << s.price;
         } else {
             EXPECT_EQ(lay->Invalidations(), passes) << s.price;
