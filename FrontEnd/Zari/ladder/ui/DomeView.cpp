@@ -73,10 +73,7 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     sl->setContentsMargins(2, 1, 2, 1);
     const int stripIds[kStripItems] = {1499, 1024, 1025, 1502, 1500};
     for (int i = 0; i < kStripItems; ++i) {
-        auto* l = new QLabel(strip_w_);
-        l->setAlignment(Qt::AlignCenter);
-        l->setAutoFillBackground(true);
-        l->setFrameShape(QFrame::Box);
+        auto* l = new CDomeStripLabel(strip_w_);
         SetCtrlId(l, stripIds[i]);
         stripLabels_[static_cast<std::size_t>(i)] = l;
         l->installEventFilter(this);

@@ -23,6 +23,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
+#include "FrontEnd/Zari/ladder/ui/DomeStripLabel.h"
 
 class CGridCtrl;
 class CQuoteMsg;
@@ -271,7 +272,7 @@ private:
     void SetUpBookGrid(CGridCtrl* g);
     void AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid, int count = 0);
     void ScrollToTop(int top);
-    void ApplyStripLabel(QLabel* label, const StripLabel& value);
+    void ApplyStripLabel(CDomeStripLabel* label, const StripLabel& value);
     void OnDestinationChanged(int box);
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
@@ -329,7 +330,7 @@ private:
     CGridCtrl* askGrid_ = nullptr;
     std::vector<CL2Row> bidLines_, askLines_;
     QWidget* strip_w_ = nullptr;
-    std::array<QLabel*, kStripItems> stripLabels_{};
+    std::array<CDomeStripLabel*, kStripItems> stripLabels_{};
     QWidget* bar_ = nullptr;
     QWidget* posBarW_ = nullptr;
     QComboBox* symbolBox_ = nullptr;

@@ -43,9 +43,9 @@
 namespace tvl::ladder {
 namespace {
 QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-// The widget's own palette already sets exactly these colours (every group): the slow tick colours
-// every strip label of every ladder, and setting an equal palette still copies it and walks the
-// widget's children.
+// The widget's own palette already sets exactly these colours (every group): a bar's update sets
+// the colours of each of its controls again, and setting an equal palette still copies it and walks
+// the widget's children.
 bool HasColours(const QWidget* w, const QColor& back, const QColor& text) {
     const QPalette& p = w->palette();
     const std::pair<QPalette::ColorRole, const QColor*> roles[] = {{QPalette::Window, &back}, {QPalette::Base, &back},
@@ -698,13 +698,13 @@ void CDomeView::SelectContractPath(const std::string& path) {
 
 // ---- quote strip and position bar -------------------------------------------------------------
 
-void CDomeView::ApplyStripLabel(QLabel* label, const StripLabel& v) {
+void CDomeView::ApplyStripLabel(CDomeStripLabel* label, const StripLabel& v) {
     label->setText(QString::fromStdString(v.text));
     switch (v.colour) {
-    case StripColour::Up: SetColours(label, Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
-    case StripColour::Down: SetColours(label, Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
-    case StripColour::NoOpen: SetColours(label, Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
-    default: SetColours(label, Rgb(45, 45, 45), Rgb(230, 230, 230)); break;
+    case StripColour::Up: label->SetColours(Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
+    case StripColour::Down: label->SetColours(Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
+    case StripColour::NoOpen: label->SetColours(Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
+    default: label->SetColours(Rgb(45, 45, 45), Rgb(230, 230, 230)); break;
     }
 }
 

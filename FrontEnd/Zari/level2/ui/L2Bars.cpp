@@ -184,28 +184,14 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
                    shown);
         return;
     }
-    // Placed as the painter places a one-line text in a rectangle: at its alignment inside it,
-    // clipped to it only when it does not fit.
-    qreal xoff = 0, yoff = 0;
-    if (align & Qt::AlignBottom)
-        yoff = r.height() - line->height;
-    else if (align & Qt::AlignVCenter)
-        yoff = (r.height() - line->height) / 2;
-    if (align & Qt::AlignRight)
-        xoff = r.width() - line->width;
-    else if (align & Qt::AlignHCenter)
-        xoff = (r.width() - line->width) / 2;
-    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line->width, line->height));
-    if (clip)
-        p.setClipRect(r, Qt::IntersectClip);
-    line->layout->lineAt(0).draw(&p, QPointF(r.x() + xoff, r.y() + yoff));
+    DrawTextLineIn(p, r, align, *line);
 }
 
 // The label's kept layout of a one-line text, laid out again when its text, font or direction
 // changed; none for a text the painter would change before laying it out (a carriage return, a
 // length variant) or one with a space at its start, which the painter's right alignment measures apart.
 const CTextLine* CBarLabel::LaidOut(const QString& shown) const {
-    if (shown.isEmpty() || shown.contains(u'\r') || shown.contains(QChar(0x9c)) || shown.front().isSpace())
+    if (!DrawsAsOneSharedLine(shown))
         return nullptr;
     const QFont& f = font();
     const Qt::LayoutDirection direction = layoutDirection();

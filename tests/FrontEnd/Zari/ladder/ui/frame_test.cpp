@@ -36,6 +36,7 @@
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
+#include "gui/skin/StyleSheet.h"
 #include "msg/account/Position.h"
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
@@ -1112,17 +1113,23 @@ TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
     EXPECT_EQ(Shown(*f, 4125.0, kPrice), "4125.00");
 }
 
-// The strip's colours follow each tick's state, in every colour group, also across ticks that leave
-// a label's state as it was (which change nothing on it).
-TEST_F(LadderTest, StripLabelsFollowTheirTickColoursAcrossUnchangedTicks) {
+// The strip's colours follow each tick's state under the application's skin (whose sheet gives a
+// plain label its own two colours), and a tick that leaves a label's state as it was draws nothing.
+TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenChanged) {
+    struct Skin {
+        Skin() { qApp->setStyleSheet(TvlGrayStyleSheet()); }
+        ~Skin() { qApp->setStyleSheet(QString()); }
+    } skin;
     auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->show();
     f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
     f->OnSlowTick();
     f->View()->stripOptions.hilite[3] = true;  // the last trade coloured by its tick
     auto* last = FindCtrlAs<QLabel>(f->View(), 1499);
     ASSERT_NE(last, nullptr);
-    EventCount changes(QEvent::PaletteChange);
-    last->installEventFilter(&changes);
+    EventCount paints(QEvent::Paint);
+    last->installEventFilter(&paints);
     auto expected = [&] {
         switch (f->View()->Strip().labels[kStripLast].colour) {
         case StripColour::Up: return QColor(0, 128, 0);
@@ -1131,23 +1138,29 @@ TEST_F(LadderTest, StripLabelsFollowTheirTickColoursAcrossUnchangedTicks) {
         default: return QColor(45, 45, 45);
         }
     };
-    auto trade = [&](double price, char tick) {
-        StreamTrade(*f, price, tick);
-        f->OnSlowTick();
+    // Most of the label is its ground.
+    auto groundShare = [&] {
+        const QImage shot = last->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                n += QColor(shot.pixel(x, y)) == expected();
+        return double(n) / (shot.width() * shot.height());
     };
     std::set<QRgb> seen;
     for (auto [price, tick] : {std::pair{4125.25, 'U'}, std::pair{4125.0, 'D'}, std::pair{4125.25, 'U'}}) {
-        trade(price, tick);
-        EXPECT_EQ(last->palette().color(QPalette::Window), expected()) << price << tick;
-        EXPECT_EQ(last->palette().color(QPalette::Inactive, QPalette::Window), expected());
-        seen.insert(last->palette().color(QPalette::Window).rgb());
-        changes.count = 0;
+        StreamTrade(*f, price, tick);
         f->OnSlowTick();
-        EXPECT_EQ(changes.count, 0) << "a tick with the same state changed the palette";
-        EXPECT_EQ(last->palette().color(QPalette::Window), expected());
+        QApplication::processEvents();
+        EXPECT_GT(groundShare(), 0.5) << price << tick;
+        seen.insert(expected().rgb());
+        paints.count = 0;
+        f->OnSlowTick();
+        QApplication::processEvents();
+        EXPECT_EQ(paints.count, 0) << "a tick with the same state drew the label";
     }
     EXPECT_EQ(seen.size(), 2u) << "the trades did not change the label's colours";
-    last->removeEventFilter(&changes);
+    last->removeEventFilter(&paints);
 }
 
 // The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every label's

@@ -1,0 +1,75 @@
+// The strip's figures draw themselves: under the skin's style sheet a label's own drawing takes its
+// ground and text colours from the sheet, which would give every figure the same two colours.
+#include "FrontEnd/Zari/ladder/ui/DomeStripLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QStyle>
+#include <qdrawutil.h>
+
+#include "gui/controls/TextLines.h"
+
+namespace tvl::ladder {
+namespace {
+QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+} // namespace
+
+CDomeStripLabel::CDomeStripLabel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    setTextFormat(Qt::PlainText);
+    setFrameShape(QFrame::Box);
+    // It draws all of itself: nothing under it is drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CDomeStripLabel::SetColours(std::uint32_t back, std::uint32_t text) {
+    const QColor b = Qc(back), t = Qc(text);
+    if (b == back_ && t == fore_)
+        return;
+    back_ = b;
+    fore_ = t;
+    update();
+}
+
+// A style's polish may take the opaque mark off; it is put back after every polish and style change.
+bool CDomeStripLabel::event(QEvent* e) {
+    const bool handled = QLabel::event(e);
+    if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    return handled;
+}
+
+// As a plain label with these colours draws itself: the ground over all of it, a plain box in the
+// text colour, the text centred in the contents.
+void CDomeStripLabel::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    if (frameShape() == QFrame::Box && frameShadow() == QFrame::Plain)
+        qDrawPlainRect(&p, rect(), fore_, lineWidth());
+    else
+        drawFrame(&p);
+    const QString shown = text();
+    if (shown.isEmpty())
+        return;
+    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
+    p.setPen(fore_);
+    if (const CTextLine* line = LaidOut(shown)) {
+        DrawTextLineIn(p, r, align, *line);
+        return;
+    }
+    p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
+               shown);
+}
+
+// The kept layout of a one-line text, laid out again when the text, font or direction changed;
+// none for what the painter lays out otherwise (a tab, a line break, a carriage return).
+const CTextLine* CDomeStripLabel::LaidOut(const QString& shown) const {
+    if (!DrawsAsOneSharedLine(shown) || shown.contains(u'\t') || shown.contains(u'\n') || wordWrap())
+        return nullptr;
+    if (!line_ || !line_->Fits(shown, font(), logicalDpiY(), layoutDirection()))
+        line_ = SharedTextLine(shown, font(), const_cast<CDomeStripLabel*>(this), layoutDirection());
+    return line_.get();
+}
+
+} // namespace tvl::ladder
