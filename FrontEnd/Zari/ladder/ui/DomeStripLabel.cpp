@@ -4,17 +4,14 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyle>
 #include <qdrawutil.h>
-
-#include "gui/controls/TextLines.h"
 
 namespace tvl::ladder {
 namespace {
 QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 } // namespace
 
-CDomeStripLabel::CDomeStripLabel(QWidget* parent) : QLabel(parent) {
+CDomeStripLabel::CDomeStripLabel(QWidget* parent) : CLineLabel(parent) {
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
     setFrameShape(QFrame::Box);
@@ -33,7 +30,7 @@ void CDomeStripLabel::SetColours(std::uint32_t back, std::uint32_t text) {
 
 // A style's polish may take the opaque mark off; it is put back after every polish and style change.
 bool CDomeStripLabel::event(QEvent* e) {
-    const bool handled = QLabel::event(e);
+    const bool handled = CLineLabel::event(e);
     if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
         setAttribute(Qt::WA_OpaquePaintEvent);
     return handled;
@@ -48,28 +45,8 @@ void CDomeStripLabel::paintEvent(QPaintEvent*) {
         qDrawPlainRect(&p, rect(), fore_, lineWidth());
     else
         drawFrame(&p);
-    const QString shown = text();
-    if (shown.isEmpty())
-        return;
-    const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-    p.setPen(fore_);
-    if (const CTextLine* line = LaidOut(shown)) {
-        DrawTextLineIn(p, r, align, *line);
-        return;
-    }
-    p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
-               shown);
-}
-
-// The kept layout of a one-line text, laid out again when the text, font or direction changed;
-// none for what the painter lays out otherwise (a tab, a line break, a carriage return).
-const CTextLine* CDomeStripLabel::LaidOut(const QString& shown) const {
-    if (!DrawsAsOneSharedLine(shown) || shown.contains(u'\t') || shown.contains(u'\n') || wordWrap())
-        return nullptr;
-    if (!line_ || !line_->Fits(shown, font(), logicalDpiY(), layoutDirection()))
-        line_ = SharedTextLine(shown, font(), const_cast<CDomeStripLabel*>(this), layoutDirection());
-    return line_.get();
+    if (const QString shown = text(); !shown.isEmpty())
+        DrawText(p, shown, fore_);
 }
 
 } // namespace tvl::ladder

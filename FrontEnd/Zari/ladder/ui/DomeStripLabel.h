@@ -1,16 +1,14 @@
 // A figure of the ladder's quote strip, drawn in the colours its tick gives: its ground, its box and
-// its centred text, with the text's glyphs laid out once for every ladder that shows the same figure.
+// its centred text, laid out and measured once for every ladder that shows the same figure.
 #pragma once
 #include <QColor>
-#include <QLabel>
 #include <cstdint>
-#include <memory>
 
-struct CTextLine;
+#include "gui/controls/LineLabel.h"
 
 namespace tvl::ladder {
 
-class CDomeStripLabel : public QLabel {
+class CDomeStripLabel : public CLineLabel {
 public:
     explicit CDomeStripLabel(QWidget* parent);
 
@@ -24,10 +22,7 @@ protected:
     bool event(QEvent* e) override;
 
 private:
-    const CTextLine* LaidOut(const QString& shown) const;
-
     QColor back_{45, 45, 45}, fore_{230, 230, 230};
-    mutable std::shared_ptr<const CTextLine> line_;
 };
 
 } // namespace tvl::ladder

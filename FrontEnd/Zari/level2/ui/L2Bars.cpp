@@ -26,7 +26,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SteadyBoxLayout.h"
-#include "gui/controls/TextLines.h"
+#include "gui/controls/LineLabel.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -49,35 +49,16 @@ const QString& PaddingSheet() {
     return sheet;
 }
 
-// What a label's size rule reads: its text, font and the numbers of its look.
-struct LabelLook {
-    QString text, font;
-    std::size_t fontHash = 0;  // the font key's hash, made once with the key
-    std::array<int, 19> numbers{};
-    bool operator==(const LabelLook&) const = default;
-};
-std::size_t qHash(const LabelLook& look, std::size_t seed = 0) {
-    seed = ::qHash(look.text, seed);
-    seed = ::qHash(look.fontHash, seed);
-    for (int n : look.numbers)
-        seed = ::qHash(n, seed);
-    return seed;
-}
-
 // A bar's label that keeps its colours and the style sheet that says them: the windows set their
-// figures at every tick, and most ticks change a text but not its colours. Its sizes for a text are
-// kept by that text and everything else the label's size rule reads (so the windows of one symbol,
-// and a figure coming back to a text it showed, measure the text once), and are the label's own.
-class CBarLabel : public QLabel {
+// figures at every tick, and most ticks change a text but not its colours.
+class CBarLabel : public CLineLabel {
 public:
-    using QLabel::QLabel;
+    using CLineLabel::CLineLabel;
     std::uint32_t back = 0, fore = 0;
     QString style;  // the sheet of back and fore; empty before the first
     std::string given;  // the text SetLabel last gave and the label's text it became
     QString givenShown;
 
-    QSize sizeHint() const override { return Measured().first; }
-    QSize minimumSizeHint() const override { return Measured().second; }
     // A sheet is parsed and the label polished again each time one is set, which on a tick's colour
     // change of every figure of every window costs more than the drawing: while the label draws its
     // text itself (one plain line, not greyed) its sheet is its padding alone and its colours are
@@ -91,21 +72,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-            fontKey_.clear();
-            line_.reset();
-        }
-        QLabel::changeEvent(e);
+        CLineLabel::changeEvent(e);
         if (e->type() == QEvent::EnabledChange && !style.isEmpty())
             ApplySheet();
     }
     // The style's polish clears the opaque mark; it is put back after every polish and style change.
     bool event(QEvent* e) override {
-        if (e->type() == QEvent::ScreenChangeInternal) {
-            fontKey_.clear();  // the font's metrics and the text's layout on the new screen are made again
-            line_.reset();
-        }
-        const bool handled = QLabel::event(e);
+        const bool handled = CLineLabel::event(e);
         if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
             setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
         return handled;
@@ -115,30 +88,7 @@ private:
     bool OwnSheet() const {
         return !style.isEmpty() && (styleSheet() == PaddingSheet() || styleSheet() == style);
     }
-    bool OneLinePlainText(const QString& shown) const;
-    bool ShowsAPicture(const QString& shown) const;
-    int TextIndent(const QFontMetrics& fm) const;
     bool FrameIsItsPadding() const;
-    std::optional<std::pair<QSize, QSize>> OneLineSizes(const QFontMetrics& fm) const;
-    std::pair<QSize, QSize> Measured() const;
-    // A one-line text's glyphs, laid out once for its measure and every paint while the label
-    // shows it in that font and direction (a new text is shaped once, not once more to draw it), and
-    // shared by the labels that show the same text (the last price in both bars, the windows of one
-    // symbol).
-    const CTextLine* LaidOut(const QString& shown) const;
-    mutable std::shared_ptr<const CTextLine> line_;
-    // The font's key, its hash and the metrics the look reads, made again after a font, style or
-    // screen change: a layout's check asks each changed label for its sizes several times a tick.
-    mutable QString fontKey_;
-    mutable std::size_t fontHash_ = 0;
-    mutable int fontHeight_ = 0, fontAverage_ = 0;
-    // The last look measured and its sizes: a layout's check asks a changed label for its sizes
-    // up to six times in a row (hint and least, each through the item's own rules).
-    struct LastMeasure {
-        LabelLook look;
-        std::pair<QSize, QSize> sizes;
-    };
-    mutable std::optional<LastMeasure> last_;
 };
 
 // Its own sheet's look drawn straight: the sheet's background over the whole label and the text in
@@ -163,134 +113,14 @@ void CBarLabel::paintEvent(QPaintEvent* e) {
         QLabel::paintEvent(e);
         return;
     }
-    if (shown.isEmpty())
-        return;
-    QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-    if (const int m = TextIndent(fontMetrics()); m > 0) {
-        if (align & Qt::AlignLeft)
-            r.setLeft(r.left() + m);
-        if (align & Qt::AlignRight)
-            r.setRight(r.right() - m);
-        if (align & Qt::AlignTop)
-            r.setTop(r.top() + m);
-        if (align & Qt::AlignBottom)
-            r.setBottom(r.bottom() - m);
-    }
-    p.setPen(ColorRefToQColor(fore));
-    const CTextLine* line = LaidOut(shown);
-    if (line == nullptr) {
-        p.drawText(r, align | (layoutDirection() == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
-                   shown);
-        return;
-    }
-    DrawTextLineIn(p, r, align, *line);
-}
-
-// The label's kept layout of a one-line text, laid out again when its text, font or direction
-// changed; none for a text the painter would change before laying it out (a carriage return, a
-// length variant) or one with a space at its start, which the painter's right alignment measures apart.
-const CTextLine* CBarLabel::LaidOut(const QString& shown) const {
-    if (!DrawsAsOneSharedLine(shown))
-        return nullptr;
-    const QFont& f = font();
-    const Qt::LayoutDirection direction = layoutDirection();
-    if (!line_ || !line_->Fits(shown, f, logicalDpiY(), direction))
-        line_ = SharedTextLine(shown, f, const_cast<CBarLabel*>(this), direction);
-    return line_.get();
-}
-
-// A plain text on one line that the label shows as it is: no rich text, tab, line break, wrap or
-// picture, each of which the label's own drawing and measure handle.
-bool CBarLabel::OneLinePlainText(const QString& shown) const {
-    const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !shown.contains(u'<'));
-    return plain && !shown.contains(u'\t') && !shown.contains(u'\n') && !wordWrap() && !ShowsAPicture(shown);
-}
-
-// Whether the label shows a pixmap, movie or picture. Setting a text takes any of them away and
-// setting one takes the text away, so a label with a text shows none (each read copies it).
-bool CBarLabel::ShowsAPicture(const QString& shown) const {
-    return shown.isEmpty() && (!pixmap().isNull() || movie() != nullptr || !picture().isNull());
-}
-
-// The indent the label's rule gives its text: its own, or half an 'x' inside a frame when it has none.
-int CBarLabel::TextIndent(const QFontMetrics& fm) const {
-    const int m = indent();
-    return m < 0 && frameWidth() != 0 ? fm.horizontalAdvance(u'x') / 2 - margin() : m;
+    if (!shown.isEmpty())
+        DrawText(p, shown, ColorRefToQColor(fore));
 }
 
 // The sheet's polish makes a padded label a styled panel; on its own sheet, with no border, that
 // frame is the padding alone and draws nothing but the ground. Any other frame the label draws.
 bool CBarLabel::FrameIsItsPadding() const {
     return frameWidth() == 0 || contentsRect() == rect().adjusted(kPadX, kPadY, -kPadX, -kPadY);
-}
-
-// A new text's sizes (hint, least). A plain label's rule lays a text out three times, once for each
-// of the widths it tries; a text on one line, neither wrapped nor indented nor with a mnemonic, has
-// one size at every width, so it is laid out once (a framed label indents only a text standing
-// against a side). Anything else is left to the label's own rule (none).
-std::optional<std::pair<QSize, QSize>> CBarLabel::OneLineSizes(const QFontMetrics& fm) const {
-    const QString shown = text();
-    const int align = int(QStyle::visualAlignment(layoutDirection(), alignment()));
-    const bool indented = (indent() > 0 || (indent() < 0 && frameWidth() != 0)) &&
-                          (align & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignTop | Qt::AlignBottom)) != 0;
-    if (!OneLinePlainText(shown) || indented || (buddy() != nullptr && shown.contains(u'&')))
-        return std::nullopt;
-    const int extra = 2 * margin();
-    const QMargins m = contentsMargins();
-    // The label turns centring off before measuring: only the size is wanted.
-    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    QSize text;
-    if (const CTextLine* line = LaidOut(shown); line != nullptr && (flags & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) == 0 &&
-                                                (flags & Qt::AlignVertical_Mask & ~Qt::AlignTop) == 0) {
-        // The painter's bounding rectangle of the line standing at the top left: its extent rounded up.
-        text = QSize(int(std::ceil(line->width)), int(std::ceil(line->height)));
-    } else {
-        text = fm.boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, shown).size();
-    }
-    const QSize size = (QSize(text.width() + extra, text.height() + extra) + QSize(m.left() + m.right(), m.top() + m.bottom()))
-                           .expandedTo(minimumSize());
-    return std::pair{size, size};
-}
-
-// The label's sizes (hint, least) by its text and look; cleared when it grows past a few thousand looks.
-// What the label's own rule measures is not kept: that rule reads more than the look (an empty text
-// measures apart from one set empty again), and the label keeps it itself until its text changes.
-std::pair<QSize, QSize> CBarLabel::Measured() const {
-    static QHash<LabelLook, std::pair<QSize, QSize>> kept;
-    if (ShowsAPicture(text()))
-        return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
-    ensurePolished();
-    if (fontKey_.isEmpty()) {
-        fontKey_ = font().key();
-        fontHash_ = ::qHash(fontKey_);
-        const QFontMetrics fm = fontMetrics();
-        fontHeight_ = fm.height();
-        fontAverage_ = fm.averageCharWidth();
-    }
-    const QMargins m = contentsMargins();
-    const QSize least = minimumSize(), most = maximumSize();
-    const QSizePolicy policy = sizePolicy();
-    const LabelLook look{text(), fontKey_, fontHash_,
-                         {m.left(), m.top(), m.right(), m.bottom(), margin(), indent(), int(alignment()), frameWidth(),
-                          least.width(), least.height(), most.width(), most.height(), int(policy.horizontalPolicy()),
-                          int(policy.verticalPolicy()), int(textFormat()), int(wordWrap()) | (buddy() != nullptr) << 1,
-                          fontHeight_, fontAverage_, int(layoutDirection())}};
-    if (last_ && last_->look == look)
-        return last_->sizes;
-    std::pair<QSize, QSize> sizes;
-    if (const auto it = kept.constFind(look); it != kept.constEnd()) {
-        sizes = *it;
-    } else {
-        const std::optional<std::pair<QSize, QSize>> measured = OneLineSizes(fontMetrics());
-        if (!measured)
-            return {QLabel::sizeHint(), QLabel::minimumSizeHint()};
-        if (kept.size() >= 4096)
-            kept.clear();
-        sizes = *kept.insert(look, *measured);
-    }
-    last_ = LastMeasure{look, sizes};
-    return sizes;
 }
 
 // The label of id among a bar's own labels (ids[i] is labels[i]'s id).
