@@ -12,7 +12,7 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
-
+#include <array>
 #include <memory>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
@@ -29,6 +29,55 @@ const char* const kHeaderEnglish[kL1QuoteColumns] = {"Symbol", "Last", "Change",
     "Spread", "ChgOpen", "%ChgOpen", "Price 1", "Price 2", "BidSz", "AskSz"};
 QColor Q(L1Rgb c) { return QColor(c.r, c.g, c.b); }
 const QColor kBarGround(24, 24, 24);  // the list's background in its style sheet
+
+// A quote cell's item: its text and its two colours are set together and the view is told once,
+// not once for each (every changed cell of every window at every slow tick). What another hand
+// sets through the item's own calls is kept and told as before.
+class CL1CellItem : public QTableWidgetItem {
+public:
+    QVariant data(int role) const override {
+        if (const int i = Slot(role); i >= 0 && kept_[static_cast<std::size_t>(i)].isValid())
+            return kept_[static_cast<std::size_t>(i)];
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override {
+        const int i = Slot(role);
+        if (i < 0) {
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        if (kept_[static_cast<std::size_t>(i)] == value)
+            return;
+        kept_[static_cast<std::size_t>(i)] = value;
+        Tell();
+    }
+    // Any of the three left null stays as it is.
+    void SetLook(const QString* text, const QColor* fore, const QColor* back) {
+        if (text != nullptr)
+            kept_[0] = *text;
+        if (fore != nullptr)
+            kept_[1] = QBrush(*fore);
+        if (back != nullptr)
+            kept_[2] = QBrush(*back);
+        if (text != nullptr || fore != nullptr || back != nullptr)
+            Tell();
+    }
+
+private:
+    static constexpr int kChangeRole = Qt::UserRole + 0x4C31;  // a count that tells the view of a change
+    static int Slot(int role) {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: return 0;
+        case Qt::ForegroundRole: return 1;
+        case Qt::BackgroundRole: return 2;
+        default: return -1;
+        }
+    }
+    void Tell() { QTableWidgetItem::setData(kChangeRole, ++changes_); }
+    std::array<QVariant, 3> kept_;
+    qulonglong changes_ = 0;
+};
 
 // A tick cell: up green, down red, none dark.
 // A tick history entry is a colour (0x00BBGGRR); 0 leaves the segment unmarked.
@@ -248,7 +297,7 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QTableWidget(1, kL1ListColumns, pare
     titles << QString();
     setHorizontalHeaderLabels(titles);
     for (int c = 0; c < kL1ListColumns; ++c) {
-        auto* it = new QTableWidgetItem;
+        auto* it = new CL1CellItem;
         m_Align[static_cast<std::size_t>(c)] = c == 0 || c == 12 || c == 14 || c == 15 ? Qt::AlignLeft | Qt::AlignVCenter
                                                : c == 5                                ? Qt::AlignCenter
                                                                                        : Qt::AlignRight | Qt::AlignVCenter;
@@ -497,19 +546,28 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
         QTableWidgetItem* it = item(0, c);
         Cell& last = m_Cells[static_cast<std::size_t>(c)];
         const bool same = last.item == it;
+        const QString* newText = nullptr;
         if (c < kL1QuoteColumns) {
             std::string text = L1QuoteCellText(row, c, fmt);
             if (!same || text != last.text) {
                 last.shown = QString::fromStdString(text);
-                it->setText(last.shown);
+                newText = &last.shown;
                 last.text = std::move(text);
             }
         }
         const CL1CellColours colours = L1QuoteCellColours(row, c, Hilite);
-        if (!same || !(colours == last.colours)) {
-            it->setForeground(Q(colours.Text));
-            it->setBackground(Q(colours.Back));
-            last.colours = colours;
+        const bool recolour = !same || !(colours == last.colours);
+        last.colours = colours;
+        const QColor fore = Q(colours.Text), back = Q(colours.Back);
+        if (auto* own = dynamic_cast<CL1CellItem*>(it)) {
+            own->SetLook(newText, recolour ? &fore : nullptr, recolour ? &back : nullptr);
+        } else {  // an item another hand put in
+            if (newText != nullptr)
+                it->setText(*newText);
+            if (recolour) {
+                it->setForeground(fore);
+                it->setBackground(back);
+            }
         }
         last.item = it;
     }

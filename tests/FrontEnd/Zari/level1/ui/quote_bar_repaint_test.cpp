@@ -10,6 +10,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <map>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
@@ -103,6 +104,32 @@ TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
     bar.Repaint(row, fmt);
     EXPECT_TRUE(bar.Frames.empty());
     EXPECT_TRUE(probe.Take().contains(Cell(1)));
+}
+
+// A cell whose text and colours all change is told to the view once: the first repaint of a new bar
+// sets every cell whole.
+TEST_F(QuoteBarRepaintFixture, ACellsTextAndColoursAreToldToTheViewOnce)
+{
+    CL1QuoteBar fresh;
+    std::map<int, int> told;
+    QObject::connect(fresh.model(), &QAbstractItemModel::dataChanged, &fresh,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         for (int c = from.column(); c <= to.column(); ++c)
+                             ++told[c];
+                     });
+    fresh.Repaint(row, fmt);
+    ASSERT_FALSE(told.empty());
+    for (const auto& [column, times] : told)
+        EXPECT_EQ(times, 1) << "column " << column;
+    EXPECT_EQ(fresh.item(0, 1)->text().toStdString(), "10.50");
+    EXPECT_TRUE(fresh.item(0, 1)->foreground().color().isValid());
+    // What another hand sets through the item is kept and told.
+    told.clear();
+    fresh.item(0, 3)->setText("x");
+    EXPECT_EQ(told[3], 1);
+    EXPECT_EQ(fresh.item(0, 3)->text().toStdString(), "x");
+    fresh.Repaint(row, fmt);
+    EXPECT_EQ(fresh.item(0, 3)->text().toStdString(), "10.49") << "the next repaint sets the cell again";
 }
 
 // A repaint sets only the cells that changed: after each step every cell holds the text and colours
