@@ -57,7 +57,25 @@ bool HasColours(const QWidget* w, const QColor& back, const QColor& text) {
                 return false;
     return true;
 }
+// Under the skin's style sheet a control's palette gives way to the sheet's two colours: the
+// control's own sheet says its colours (greyed when disabled, as the skin greys), set when they change.
+void SheetColours(QWidget* w, const QColor& back, const QColor& text) {
+    if (qApp->styleSheet().isEmpty())
+        return;
+    const char* type = qobject_cast<QComboBox*>(w) ? "QComboBox" : qobject_cast<QPushButton*>(w) ? "QPushButton"
+                       : qobject_cast<QLineEdit*>(w)  ? "QLineEdit" : nullptr;
+    if (type == nullptr)
+        return;
+    const QString rule = QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
+    const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
+    QString sheet = QLatin1String(type) + rule + QLatin1String(type) + disabled;
+    if (qobject_cast<QComboBox*>(w))  // an editable box's text is its edit's
+        sheet += QStringLiteral("QComboBox QLineEdit") + rule + QStringLiteral("QComboBox QLineEdit") + disabled;
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
 void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    SheetColours(w, Qc(back), Qc(text));
     if (HasColours(w, Qc(back), Qc(text)))
         return;
     QPalette p = w->palette();

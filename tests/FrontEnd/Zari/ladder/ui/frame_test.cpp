@@ -1163,6 +1163,41 @@ TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCha
     last->removeEventFilter(&paints);
 }
 
+// Under the skin the order bar's and position bar's colours show: the buy and sell buttons' texts
+// and the bought figure in the buy colour, the sold one in the sell colour.
+TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
+    struct Skin {
+        Skin() { qApp->setStyleSheet(TvlGrayStyleSheet()); }
+        ~Skin() { qApp->setStyleSheet(QString()); }
+    } skin;
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    f->show();
+    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    CPositionMsg pos;
+    pos.Sym = "ESZ5";
+    pos.Acct = "ACC1";
+    pos.SharesBot = 3;
+    pos.SharesSld = 1;
+    f->OnSubscribedData(&pos, nullptr);
+    QApplication::processEvents();
+    auto shows = [](QWidget* w, std::uint32_t c) {
+        const QColor want(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        const QImage shot = w->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (QColor(shot.pixel(x, y)) == want)
+                    return true;
+        return false;
+    };
+    const std::pair<int, std::uint32_t> controls[] = {{1219, kBuyText}, {1220, kSellText}, {1211, kBuyText}, {1213, kSellText}};
+    for (const auto& [id, colour] : controls) {
+        auto* w = FindCtrlAs<QWidget>(f.get(), id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_TRUE(shows(w, colour)) << "control " << id;
+    }
+}
+
 // The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every label's
 // size lays nothing out again, one that changes a size lays the strip out once, and the labels then
 // stand where a strip made afresh with those texts puts them.
