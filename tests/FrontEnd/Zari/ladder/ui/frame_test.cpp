@@ -36,6 +36,7 @@
 #include "FrontEnd/Zari/level1/core/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
+#include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "msg/account/Position.h"
 #include "msg/log/LogMsgs.h"
@@ -993,7 +994,7 @@ TEST_F(LadderTest, TheSectionSetsColumnsBarsAndPresetsAndSavingWritesThemBack) {
     EXPECT_EQ(v->LadderGrid()->GetColumnWidth(0), 70);
     EXPECT_EQ(v->CurrentQuantity(), 30);  // the third preset is selected
     EXPECT_EQ(f->GetLinkGroup(), 2);
-    EXPECT_EQ(v->Colours().lastBack, Rgb(10, 20, 30));
+    EXPECT_EQ(v->Colours().lastBack, tvl::ladder::Rgb(10, 20, 30));
     f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
     f->OnReply(DepthReply("ESZ5", 4124.75).get());
     // With the bar hidden an order takes the preset quantity.
@@ -1117,8 +1118,14 @@ TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
 // plain label its own two colours), and a tick that leaves a label's state as it was draws nothing.
 TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenChanged) {
     struct Skin {
-        Skin() { qApp->setStyleSheet(TvlGrayStyleSheet()); }
-        ~Skin() { qApp->setStyleSheet(QString()); }
+        Skin() {
+            SetSkinned(true);
+            qApp->setStyleSheet(TvlGrayStyleSheet());
+        }
+        ~Skin() {
+            qApp->setStyleSheet(QString());
+            SetSkinned(false);
+        }
     } skin;
     auto f = Open("ESZ5");
     f->resize(420, 620);
@@ -1161,14 +1168,21 @@ TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCha
     }
     EXPECT_EQ(seen.size(), 2u) << "the trades did not change the label's colours";
     last->removeEventFilter(&paints);
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_strip_tick_colours_skinned").empty());
 }
 
 // Under the skin the order bar's and position bar's colours show: the buy and sell buttons' texts
 // and the bought figure in the buy colour, the sold one in the sell colour.
 TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
     struct Skin {
-        Skin() { qApp->setStyleSheet(TvlGrayStyleSheet()); }
-        ~Skin() { qApp->setStyleSheet(QString()); }
+        Skin() {
+            SetSkinned(true);
+            qApp->setStyleSheet(TvlGrayStyleSheet());
+        }
+        ~Skin() {
+            qApp->setStyleSheet(QString());
+            SetSkinned(false);
+        }
     } skin;
     auto f = Open("ESZ5");
     f->resize(420, 620);
@@ -1196,6 +1210,7 @@ TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
         ASSERT_NE(w, nullptr) << id;
         EXPECT_TRUE(shows(w, colour)) << "control " << id;
     }
+    EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_bar_colours_skinned").empty());
 }
 
 // The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every label's

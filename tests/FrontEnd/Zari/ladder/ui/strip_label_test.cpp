@@ -25,11 +25,11 @@ TEST(DomeStripLabel, DrawsAsAPlainBoxedLabelWithItsColours) {
         int pointSize;  // 0: the application's font
     };
     const Case cases[] = {
-        {"4125.25", Rgb(0, 128, 0), Rgb(255, 255, 255), 80, 0},
-        {"- 4125.00", Rgb(128, 0, 0), Rgb(255, 255, 255), 80, 0},
-        {"", Rgb(192, 192, 0), Rgb(0, 0, 0), 60, 0},
-        {"12345678901234567890", Rgb(45, 45, 45), Rgb(230, 230, 230), 50, 0},
-        {"300", Rgb(45, 45, 45), Rgb(230, 230, 230), 70, 14},
+        {"4125.25", tvl::Rgb(0, 128, 0), tvl::Rgb(255, 255, 255), 80, 0},
+        {"- 4125.00", tvl::Rgb(128, 0, 0), tvl::Rgb(255, 255, 255), 80, 0},
+        {"", tvl::Rgb(192, 192, 0), tvl::Rgb(0, 0, 0), 60, 0},
+        {"12345678901234567890", tvl::Rgb(45, 45, 45), tvl::Rgb(230, 230, 230), 50, 0},
+        {"300", tvl::Rgb(45, 45, 45), tvl::Rgb(230, 230, 230), 70, 14},
     };
     for (const Case& c : cases) {
         CDomeStripLabel own(nullptr);
