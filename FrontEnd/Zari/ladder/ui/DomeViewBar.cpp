@@ -57,20 +57,30 @@ bool HasColours(const QWidget* w, const QColor& back, const QColor& text) {
                 return false;
     return true;
 }
-// Under the skin's style sheet a control's palette gives way to the sheet's two colours: the
-// control's own sheet says its colours (greyed when disabled, as the skin greys), set when they change.
+// Under the skin's style sheet a control's palette gives way to the sheet's colours, so a control
+// whose colours differ from what the skin gives its kind says them in a sheet of its own (greyed when
+// disabled, as the skin greys); one with the skin's colours keeps none, since each own sheet gives its
+// control a style object of its own. An edit's colour is its text's: the rest of it keeps the skin's
+// ground.
 void SheetColours(QWidget* w, const QColor& back, const QColor& text) {
     if (qApp->styleSheet().isEmpty())
         return;
-    const char* type = qobject_cast<QComboBox*>(w) ? "QComboBox" : qobject_cast<QPushButton*>(w) ? "QPushButton"
-                       : qobject_cast<QLineEdit*>(w)  ? "QLineEdit" : nullptr;
-    if (type == nullptr)
+    const bool combo = qobject_cast<QComboBox*>(w) != nullptr, button = qobject_cast<QPushButton*>(w) != nullptr;
+    const bool edit = !combo && !button && qobject_cast<QLineEdit*>(w) != nullptr;
+    if (!combo && !button && !edit)
         return;
-    const QString rule = QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
-    const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
-    QString sheet = QLatin1String(type) + rule + QLatin1String(type) + disabled;
-    if (qobject_cast<QComboBox*>(w))  // an editable box's text is its edit's
-        sheet += QStringLiteral("QComboBox QLineEdit") + rule + QStringLiteral("QComboBox QLineEdit") + disabled;
+    const QColor skinText = Qc(SkinPalette::Text);
+    const QColor skinBack = Qc(button ? SkinPalette::Background : SkinPalette::Window);
+    QString sheet;
+    if (text != skinText || (!edit && back != skinBack)) {
+        const char* type = combo ? "QComboBox" : button ? "QPushButton" : "QLineEdit";
+        const QString rule = edit ? QStringLiteral("{color:%1;}").arg(text.name())
+                                  : QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
+        const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
+        sheet = QLatin1String(type) + rule + QLatin1String(type) + disabled;
+        if (combo)  // an editable box's text is its edit's
+            sheet += QStringLiteral("QComboBox QLineEdit") + rule + QStringLiteral("QComboBox QLineEdit") + disabled;
+    }
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);
 }

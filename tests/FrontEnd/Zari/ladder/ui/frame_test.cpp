@@ -1171,8 +1171,8 @@ TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCha
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_strip_tick_colours_skinned").empty());
 }
 
-// Under the skin the order bar's and position bar's colours show: the buy and sell buttons' texts
-// and the bought figure in the buy colour, the sold one in the sell colour.
+// Under the skin the order bar's and position bar's colours show: the buy button's text, the
+// cancel-buys button's mark and the bought figure in the buy colour, the sell ones in the sell colour.
 TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
     struct Skin {
         Skin() {
@@ -1204,7 +1204,8 @@ TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
                     return true;
         return false;
     };
-    const std::pair<int, std::uint32_t> controls[] = {{1219, kBuyText}, {1220, kSellText}, {1211, kBuyText}, {1213, kSellText}};
+    const std::pair<int, std::uint32_t> controls[] = {{1219, kBuyText}, {1220, kSellText}, {1194, kBuyText},
+                                                      {1195, kSellText}, {1211, kBuyText}, {1213, kSellText}};
     for (const auto& [id, colour] : controls) {
         auto* w = FindCtrlAs<QWidget>(f.get(), id);
         ASSERT_NE(w, nullptr) << id;
