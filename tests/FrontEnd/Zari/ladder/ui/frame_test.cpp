@@ -294,6 +294,13 @@ struct LadderTest : ::testing::Test {
         f->StartUp();
         return f;
     }
+    // A ladder of ESZ5 at its usual size with its first quote (last 4125.00).
+    std::unique_ptr<CDomeFrame> OpenQuoted() {
+        auto f = Open("ESZ5");
+        f->resize(420, 620);
+        f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+        return f;
+    }
     // The text a ladder cell shows after a paint.
     static std::string Shown(CDomeFrame& f, double price, int kind) {
         CDomeView* v = f.View();
@@ -1089,6 +1096,18 @@ void StreamTrade(CDomeFrame& f, double price, char tick) {
 }
 
 // Counts the events of one type that reach the objects it watches.
+// The application's skin for one test: its colours and its style sheet, taken off again after it.
+struct SkinOn {
+    SkinOn() {
+        SetSkinned(true);
+        qApp->setStyleSheet(TvlGrayStyleSheet());
+    }
+    ~SkinOn() {
+        qApp->setStyleSheet(QString());
+        SetSkinned(false);
+    }
+};
+
 struct EventCount : QObject {
     explicit EventCount(QEvent::Type t) : type(t) {}
     QEvent::Type type;
@@ -1117,20 +1136,8 @@ TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
 // The strip's colours follow each tick's state under the application's skin (whose sheet gives a
 // plain label its own two colours), and a tick that leaves a label's state as it was draws nothing.
 TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenChanged) {
-    struct Skin {
-        Skin() {
-            SetSkinned(true);
-            qApp->setStyleSheet(TvlGrayStyleSheet());
-        }
-        ~Skin() {
-            qApp->setStyleSheet(QString());
-            SetSkinned(false);
-        }
-    } skin;
-    auto f = Open("ESZ5");
-    f->resize(420, 620);
-    f->show();
-    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    const SkinOn skin;
+    auto f = OpenQuoted();
     f->OnSlowTick();
     f->View()->stripOptions.hilite[3] = true;  // the last trade coloured by its tick
     auto* last = FindCtrlAs<QLabel>(f->View(), 1499);
@@ -1174,20 +1181,8 @@ TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCha
 // Under the skin the order bar's and position bar's colours show: the buy button's text, the
 // cancel-buys button's mark and the bought figure in the buy colour, the sell ones in the sell colour.
 TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
-    struct Skin {
-        Skin() {
-            SetSkinned(true);
-            qApp->setStyleSheet(TvlGrayStyleSheet());
-        }
-        ~Skin() {
-            qApp->setStyleSheet(QString());
-            SetSkinned(false);
-        }
-    } skin;
-    auto f = Open("ESZ5");
-    f->resize(420, 620);
-    f->show();
-    f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
+    const SkinOn skin;
+    auto f = OpenQuoted();
     CPositionMsg pos;
     pos.Sym = "ESZ5";
     pos.Acct = "ACC1";
