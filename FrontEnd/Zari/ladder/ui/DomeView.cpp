@@ -541,6 +541,7 @@ void CDomeView::resizeEvent(QResizeEvent* e) {
 void CDomeView::SetSymbol(const std::string& symbol, bool brazil) {
     symbol_ = symbol;
     brazil_ = brazil;
+    ColourSymbolBox();  // the box's text may now be the window's symbol
 }
 
 void CDomeView::ResetForSymbol() {

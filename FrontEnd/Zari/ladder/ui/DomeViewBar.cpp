@@ -236,6 +236,9 @@ void CDomeView::BuildBar() {
     connect(up, &QPushButton::clicked, this, [this] { ScrollLadderUp(); });
     connect(down, &QPushButton::clicked, this, [this] { ScrollLadderDown(); });
     connect(centre, &QPushButton::clicked, this, [this] { CentreLadder(); });
+    // The box shows the changed colours while its text differs from the window's symbol: looked at
+    // again after every edit, as the window did at every idle moment.
+    connect(symbolBox_, &QComboBox::editTextChanged, this, [this] { ColourSymbolBox(); });
     connect(symbolBox_, qOverload<int>(&QComboBox::activated), this,
             [this](int i) { emit symbolChosen(symbolBox_->itemText(i)); });
     contractBox_->beforePopup = [this] {
@@ -695,6 +698,8 @@ void CDomeView::SetPositionBarShown(bool on) {
 }
 
 void CDomeView::ColourSymbolBox() {
+    if (symbolBox_ == nullptr)  // not built yet
+        return;
     const bool changed = SymbolBoxText() != symbol_;
     if (changed == symbolBoxChanged_ && symbolBox_->property("coloured").toBool())
         return;

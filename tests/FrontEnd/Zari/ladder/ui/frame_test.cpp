@@ -1209,6 +1209,28 @@ TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_bar_colours_skinned").empty());
 }
 
+// Under the skin the symbol box takes the changed colours while the trader types another symbol
+// into it, and the normal ones again once the window takes it.
+TEST_F(LadderTest, TheSymbolBoxShowsItsChangedColoursWhileTyped) {
+    const SkinOn skin;
+    auto f = OpenQuoted();
+    QLineEdit* edit = f->View()->SymbolBox()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    auto highlighted = [&] {
+        QApplication::processEvents();
+        const QImage shot = edit->grab().toImage();
+        return QColor(shot.pixel(shot.width() - 3, shot.height() / 2)) == QColor(0, 114, 198);
+    };
+    EXPECT_FALSE(highlighted());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESH6");
+    EXPECT_TRUE(highlighted()) << "typed text differs from the window's symbol";
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(f->Symbol(), "ESH6");
+    EXPECT_FALSE(highlighted()) << "the window took the typed symbol";
+}
+
 // The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every label's
 // size lays nothing out again, one that changes a size lays the strip out once, and the labels then
 // stand where a strip made afresh with those texts puts them.
