@@ -6,10 +6,9 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include "gui/skin/Skin.h"
+
 namespace tvl::ladder {
-namespace {
-QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-} // namespace
 
 CDomeStripLabel::CDomeStripLabel(QWidget* parent) : CLineLabel(parent) {
     setAlignment(Qt::AlignCenter);
@@ -20,7 +19,7 @@ CDomeStripLabel::CDomeStripLabel(QWidget* parent) : CLineLabel(parent) {
 }
 
 void CDomeStripLabel::SetColours(std::uint32_t back, std::uint32_t text) {
-    const QColor b = Qc(back), t = Qc(text);
+    const QColor b = ColorRefToQColor(back), t = ColorRefToQColor(text);
     if (b == back_ && t == fore_)
         return;
     back_ = b;

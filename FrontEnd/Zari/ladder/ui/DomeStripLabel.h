@@ -14,8 +14,6 @@ public:
 
     // Ground and text colours (COLORREF); the label is drawn again only when one changed.
     void SetColours(std::uint32_t back, std::uint32_t text);
-    QColor Back() const { return back_; }
-    QColor Fore() const { return fore_; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -66,7 +66,7 @@ void SheetColours(QWidget* w, const QColor& back, const QColor& text) {
     if (qApp->styleSheet().isEmpty())
         return;
     const bool combo = qobject_cast<QComboBox*>(w) != nullptr, button = qobject_cast<QPushButton*>(w) != nullptr;
-    const bool edit = !combo && !button && qobject_cast<QLineEdit*>(w) != nullptr;
+    const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
     if (!combo && !button && !edit)
         return;
     const QColor skinText = Qc(SkinPalette::Text);

@@ -8,16 +8,10 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QMovie>
 #include <QPainter>
-#include <QPicture>
-#include <QStyle>
-#include <QTextLayout>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <optional>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
