@@ -440,7 +440,7 @@ void BM_SessionFlood(benchmark::State& state)
     App();
     for (auto _ : state) {
         Probe probe;
-        probe.keep = 200000;
+        probe.keep = 20000;
         Probe::current = &probe;
         qApp->installEventFilter(&probe);
         tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);

@@ -40,6 +40,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/UpdateWindow.h"
 #include "resources/images/ImageList.h"
 
 #include <QApplication>
@@ -489,25 +490,35 @@ void CMainFrame::OnTimer(unsigned id)
     }
 }
 
-void CMainFrame::ForEachFrame(const std::vector<IShellFrame*>& list, void (*call)(IShellFrame&))
+void CMainFrame::TakeWaiting()
 {
-    // A window may close itself in its slot: work on a copy and skip windows that are gone.
+    if (m_Global.RecvQueue().Count() > 0)
+        if (const WPARAM via = DrainConnection(m_DeferredWaker))
+            DrainQueue(via);
+}
+
+void CMainFrame::TickFrames(const std::vector<IShellFrame*>& list, void (IShellFrame::*tick)())
+{
+    // A window may close itself in its slot, or a message taken before another's turn close it:
+    // work on a copy and skip windows that are gone.
     const std::vector<IShellFrame*> copy = list;
-    for (IShellFrame* f : copy)
-        if (std::find(list.begin(), list.end(), f) != list.end())
-            call(*f);
+    for (IShellFrame* f : copy) {
+        // Each window draws what reached the queue before its turn and is painted at once, so a
+        // quote waits for its own window's turn, not for the work of every window before it.
+        TakeWaiting();
+        if (std::find(list.begin(), list.end(), f) == list.end())
+            continue;
+        (f->*tick)();
+        UpdateWindowNow(f);
+    }
 }
 
 void CMainFrame::OnFastTimer()
 {
-    // States still gathering are drawn by this tick, not the next one.
-    if (m_DrainPacing.m_bDeferred)
-        if (const WPARAM via = DrainConnection(m_DeferredWaker))
-            DrainQueue(via);
     const FastTick t = m_Counters.OnFastTick(m_Global.m_Settings.RealTime);
-    ForEachFrame(m_Global.m_FastTickList, [](IShellFrame& f) { f.OnFastTick(); });
+    TickFrames(m_Global.m_FastTickList, &IShellFrame::OnFastTick);
     if (t.SlowTick)
-        ForEachFrame(m_Global.m_SlowTickList, [](IShellFrame& f) { f.OnSlowTick(); });
+        TickFrames(m_Global.m_SlowTickList, &IShellFrame::OnSlowTick);
     if (t.RefreshPositions && m_Global.m_pCache)
         m_Global.m_pCache->RefreshPositions();
 }

@@ -181,8 +181,13 @@ private:
     void OnKeepAliveTimer();
     void OnAutoExitTimer();
     void AskAutoShutdown();
-    void ForEachFrame(const std::vector<tvl::shell::IShellFrame*>& list,
-                      void (*call)(tvl::shell::IShellFrame&));
+    // Calls each window's tick of the list in turn, each after what waits in the received queue
+    // was taken, and paints the window at once.
+    void TickFrames(const std::vector<tvl::shell::IShellFrame*>& list,
+                    void (tvl::shell::IShellFrame::*tick)());
+    // Dispatches what waits in the received queue now (a drain's worth; its own notification
+    // follows for the rest).
+    void TakeWaiting();
     void SetPane(int pane, int state, int& shown);
 
     CGlobal& m_Global;

@@ -109,6 +109,16 @@ struct FakeFrame : IShellFrame {
     void OnTimer300s() override { Periods.push_back(300); }
     void SaveAndClose(int n) override { SavedAs = n; }
     void CloseWindow() override { Closed = true; }
+    // What the window's ticks do, and its paints.
+    std::function<void()> FastTick, SlowTick;
+    int Paints = 0;
+    void OnFastTick() override { if (FastTick) FastTick(); }
+    void OnSlowTick() override { if (SlowTick) SlowTick(); }
+    void paintEvent(QPaintEvent* e) override
+    {
+        ++Paints;
+        IShellFrame::paintEvent(e);
+    }
 };
 
 std::time_t TodayAt(int h, int m, int s)
@@ -219,6 +229,54 @@ TEST_F(MainFrameFixture, AWakeUpRightAfterTheQueueWasEmptiedDrainsOnceTheGatheri
     while (dispatch.Qcs < 3 && waited.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_EQ(dispatch.Qcs, 3);
+    EXPECT_EQ(global.RecvQueue().Count(), 0u);
+}
+
+// A tick's windows take their turns: each draws what reached the queue before its turn (not only
+// before the tick) and is painted at once, before the next window's turn.
+TEST_F(MainFrameFixture, EachWindowOfATickDrawsWhatArrivedBeforeItsTurnAndIsPaintedAtOnce)
+{
+    Make();
+    global.QuoteSockets().push_back(std::make_unique<CSocketThread>(frame.get(), global.RecvQueue()));
+    CSocketThread* quote = global.QuoteSockets().front().get();
+    FakeFrame& first = AddFrame(129, 0);
+    FakeFrame& second = AddFrame(129, 0);
+    FakeFrame& slow = AddFrame(1, 0);
+    FakeFrame& closing = AddFrame(1, 0);
+    for (FakeFrame* f : {&first, &second, &slow, &closing}) {
+        f->resize(120, 60);
+        f->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(f));
+    }
+    global.m_FastTickList = {&first, &second};
+    global.m_SlowTickList = {&slow, &closing};
+    QCoreApplication::processEvents();
+    for (FakeFrame* f : {&first, &second, &slow, &closing})
+        f->Paints = 0;
+
+    global.QueueMsg({std::make_unique<CBaseMsg>(), quote}); // waiting when the tick starts
+    std::vector<std::string> seen;
+    first.FastTick = [&] {
+        seen.push_back("first " + std::to_string(dispatch.Qcs));
+        first.update();
+        global.QueueMsg({std::make_unique<CBaseMsg>(), quote}); // arrives during the first's turn
+    };
+    second.FastTick = [&] {
+        seen.push_back("second " + std::to_string(dispatch.Qcs) + " first painted " +
+                       std::to_string(first.Paints));
+        second.update();
+    };
+    slow.SlowTick = [&] {
+        seen.push_back("slow " + std::to_string(dispatch.Qcs));
+        // A window that leaves the list before its turn is skipped.
+        global.m_SlowTickList.pop_back();
+    };
+    closing.SlowTick = [&] { seen.push_back("closing"); };
+    frame->OnTimer(kTimerFast); // a slow tick as well
+    frame->OnTimer(kTimerFast);
+    EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "second 2 first painted 1", "slow 2", "first 2",
+                                               "second 3 first painted 2"}));
+    EXPECT_EQ(second.Paints, 2);
     EXPECT_EQ(global.RecvQueue().Count(), 0u);
 }
 
