@@ -37,13 +37,22 @@ ProxyBase::ProxyBase(QDBusConnection bus, QDBus::CallMode mode, const QString& c
 QDBusMessage ProxyBase::Call(const QString& method, const QVariantList& args) {
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_, iface_, method);
     call.setArguments(args);
-    QDBusMessage reply = bus_.call(call, mode_);
+    QDBusMessage reply = CallZari(bus_, call, mode_);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
         return QDBusMessage();
     }
     error_.clear();
     return reply;
+}
+
+int ProxyBase::Destroy() {
+    if (path_.isEmpty())
+        return 0;
+    const int hr = Hr(Call(QStringLiteral("Destroy")));
+    if (hr == 0)
+        path_.clear();
+    return hr;
 }
 
 int ProxyBase::Hr(const QDBusMessage& reply) const {
@@ -156,16 +165,17 @@ TVLAcctMaint::TVLAcctMaint(QDBusConnection bus, QDBus::CallMode mode, QObject* p
     : QObject(parent), ProxyBase(std::move(bus), mode, QStringLiteral("TVLAcctMaint"), QStringLiteral("ITVLAcctMaint")) {
     if (path_.isEmpty())
         return;
+    signalsPath_ = path_;
     for (const char* name : kAcctSignals)
         bus_.connect(QLatin1String(kServiceName), path_, AcctEventsIface(), QLatin1String(name), this,
                      SLOT(OnSignal(QDBusMessage)));
 }
 
 TVLAcctMaint::~TVLAcctMaint() {
-    if (path_.isEmpty())
+    if (signalsPath_.isEmpty())
         return;
     for (const char* name : kAcctSignals)
-        bus_.disconnect(QLatin1String(kServiceName), path_, AcctEventsIface(), QLatin1String(name), this,
+        bus_.disconnect(QLatin1String(kServiceName), signalsPath_, AcctEventsIface(), QLatin1String(name), this,
                         SLOT(OnSignal(QDBusMessage)));
 }
 
@@ -192,8 +202,6 @@ int TVLAcctMaint::GetQueueCount(int& count) {
         count = Out<int>(r, 1);
     return hr;
 }
-
-int TVLAcctMaint::Destroy() { return Hr(Call(QStringLiteral("Destroy"))); }
 
 int TVLAcctMaint::GetAccounts(QStringList& accounts) {
     const QDBusMessage r = Call(QStringLiteral("GetAccounts"));
@@ -243,7 +251,7 @@ QDBusMessage AppCall(const QDBusConnection& bus, QDBus::CallMode mode, const QSt
                                                        QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLApp"),
                                                        method);
     call.setArguments(args);
-    QDBusMessage reply = QDBusConnection(bus).call(call, mode);
+    QDBusMessage reply = CallZari(bus, call, mode);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         error = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
         return QDBusMessage();

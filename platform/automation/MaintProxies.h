@@ -28,6 +28,9 @@ public:
     bool IsValid() const { return !path_.isEmpty(); }
     const QString& Path() const { return path_; }
     const QString& LastError() const { return error_; }
+    // Releases the object in the workstation: 0 done (the proxy is then no longer valid, and a
+    // released or never-made object is done at once), -1 when the call failed.
+    int Destroy();
 
 protected:
     ProxyBase(QDBusConnection bus, QDBus::CallMode mode, const QString& coclass, const QString& iface);
@@ -75,7 +78,6 @@ public:
     int SendAcctMaint(const structTVLAcctUpdate& request, int& result);
     int ClearAcctRecord(structTVLAcctUpdate& record);
     int GetQueueCount(int& count);
-    int Destroy();
     int GetAccounts(QStringList& accounts);
     int GetAcctInfo(const QString& account, structTVLAcctUpdate& record);
     int SendMarginAdj(const structTVLMarginAdj& request, int& result);
@@ -87,6 +89,10 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void OnSignal(const QDBusMessage& msg);
+
+private:
+    // The path its events are heard on, kept after a release so that they are let go at the end.
+    QString signalsPath_;
 };
 
 } // namespace tvl::automation

@@ -75,7 +75,7 @@ MarketProxyBase::~MarketProxyBase() {
 int MarketProxyBase::Call(const QString& method, const QVariantList& args, QVariantList* outs) {
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), path_, iface_, method);
     call.setArguments(args);
-    const QDBusMessage reply = bus_.call(call, mode_);
+    const QDBusMessage reply = CallZari(bus_, call, mode_);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         error_ = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
         return -1;

@@ -31,4 +31,14 @@ private:
     int Result(const QDBusMessage& reply, int& result) const;
 };
 
+// An order object for one order: released in the workstation when the proxy goes, so that between
+// orders the workstation holds none of the caller's.
+class ReleasedOrder : public TVLOrder {
+public:
+    using TVLOrder::TVLOrder;
+    ~ReleasedOrder() { Destroy(); }
+    ReleasedOrder(const ReleasedOrder&) = delete;
+    ReleasedOrder& operator=(const ReleasedOrder&) = delete;
+};
+
 } // namespace tvl::automation

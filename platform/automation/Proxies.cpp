@@ -33,11 +33,20 @@ QVariantMap MapOf(const QVariant& v) {
 }
 } // namespace
 
+QDBusMessage CallZari(const QDBusConnection& bus, const QDBusMessage& call, QDBus::CallMode mode) {
+    return QDBusConnection(bus).call(call, mode, kCallWaitMs);
+}
+
+bool IsNoReply(const QString& error) {
+    return error.startsWith(QLatin1String("org.freedesktop.DBus.Error.NoReply")) ||
+           error.startsWith(QLatin1String("org.freedesktop.DBus.Error.Timeout"));
+}
+
 QString CreateObject(const QDBusConnection& bus, const QString& coclass, QString* error, QDBus::CallMode mode) {
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kServiceName), QLatin1String(kFactoryPath),
                                                        QLatin1String(kFactoryInterface), QStringLiteral("CreateObject"));
     call << coclass;
-    const QDBusMessage reply = QDBusConnection(bus).call(call, mode);
+    const QDBusMessage reply = CallZari(bus, call, mode);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         if (error)
             *error = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
@@ -57,7 +66,7 @@ int SetBusProperty(const QDBusConnection& bus, QDBus::CallMode mode, const QStri
                    const QString& name, const QVariant& value, QString& error) {
     QDBusMessage call = PropertyCall(path, QStringLiteral("Set"));
     call << iface << name << QVariant::fromValue(QDBusVariant(value));
-    const QDBusMessage reply = QDBusConnection(bus).call(call, mode);
+    const QDBusMessage reply = CallZari(bus, call, mode);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         error = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
         return -1;
@@ -70,7 +79,7 @@ int GetBusProperty(const QDBusConnection& bus, QDBus::CallMode mode, const QStri
                    const QString& name, QVariant& value, QString& error) {
     QDBusMessage call = PropertyCall(path, QStringLiteral("Get"));
     call << iface << name;
-    const QDBusMessage reply = QDBusConnection(bus).call(call, mode);
+    const QDBusMessage reply = CallZari(bus, call, mode);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         error = reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
         return -1;
@@ -106,7 +115,7 @@ QDBusMessage TVLEvents::CallMethod(const QString& method, const QVariantList& ar
                                                        QLatin1String(kInterfacePrefix) + QStringLiteral("ITVLEvents"),
                                                        method);
     call.setArguments(args);
-    return bus_.call(call, mode_);
+    return CallZari(bus_, call, mode_);
 }
 
 int TVLEvents::ResultOf(const QDBusMessage& reply) {

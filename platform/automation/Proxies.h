@@ -15,6 +15,17 @@
 
 namespace tvl::automation {
 
+// Every call waits this long for its answer: a busy workstation still answers, and only its leaving
+// the bus or its shutdown event says that it is gone.
+inline constexpr int kCallWaitMs = 999999;
+
+// The call with that wait.
+QDBusMessage CallZari(const QDBusConnection& bus, const QDBusMessage& call, QDBus::CallMode mode);
+
+// Whether a failed call's error (as LastError gives it) is a call left unanswered: the call may well
+// have been carried out, and the workstation may still be there.
+bool IsNoReply(const QString& error);
+
 // Makes an object of the class on the workstation's service; its path, or empty with the reason.
 QString CreateObject(const QDBusConnection& bus, const QString& coclass, QString* error = nullptr,
                      QDBus::CallMode mode = QDBus::Block);

@@ -114,6 +114,7 @@ SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, st
     const std::string batchId = in.basketName + "-" + std::to_string(basketSeq) + "-/bskt";
     std::vector<std::string> notSent;
     std::vector<std::pair<std::string, int>> refused;
+    std::vector<std::string> unsubmitted, unanswered;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const StockRow& row = rows[i];
         if (!row.checked)
@@ -163,10 +164,17 @@ SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, st
             acct + "-" + in.todayYmd + "-" + std::to_string(basketSeq) + "-" + std::to_string(tradeSeq);
         order->put_ClOrdId(clOrdId);
         tradeSeq = tradeSeq >= 9999 ? 1 : static_cast<std::int16_t>(tradeSeq + 1);
+        // A property the workstation did not take would leave that field unset: no submission.
+        if (const std::string failed = order->FailedPut(); !failed.empty()) {
+            unsubmitted.push_back(description + ": " + failed);
+            continue;
+        }
         const int result = order->SubmitOrder();
-        if (result < 0)
+        if (result == BasketOrder::kNoReply)
+            unanswered.push_back(description + " (" + clOrdId + ")");
+        if (result < 0 && result != BasketOrder::kNoReply)
             refused.emplace_back(description, result);
-        else
+        else // an unanswered order may stand: kept, so its updates find it
             out.sent.push_back({clOrdId, acct, row.cells[kColSymbol], std::string(1, button.side[0]), dest, tif,
                                 limit, *qty});
     }
@@ -178,10 +186,19 @@ SendOutcome SendBasket(int index, const StockRows& rows, const SendInput& in, st
             out.report += d + "\r\n";
         out.report += "\r\n";
     }
-    if (!refused.empty()) {
+    if (!refused.empty() || !unsubmitted.empty()) {
         out.report += "***** Submit Order Error *****\r\n";
         for (const auto& [d, code] : refused)
             out.report += d + ": " + GetSubmitErrorStr(code) + "\r\n";
+        for (const auto& d : unsubmitted)
+            out.report += d + "\r\n";
+    }
+    if (!unanswered.empty()) {
+        if (!out.report.empty())
+            out.report += "\r\n";
+        out.report += "***** No Answer In Time (may have been sent) *****\r\n";
+        for (const auto& d : unanswered)
+            out.report += d + "\r\n";
     }
     return out;
 }

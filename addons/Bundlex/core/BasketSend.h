@@ -29,8 +29,11 @@ public:
     virtual void put_LmtPrice(double v) = 0;
     virtual std::string get_Acct() = 0;
     virtual void put_ClOrdId(const std::string& v) = 0;
-    // The result code: 0 sent, negative when refused.
+    // The first property the workstation did not take, with its reason; empty when all were taken.
+    virtual std::string FailedPut() const = 0;
+    // The result code: 0 sent, negative when refused, kNoReply when the call went unanswered.
     virtual int SubmitOrder() = 0;
+    static constexpr int kNoReply = -1000000;
 };
 
 class BasketOrders {

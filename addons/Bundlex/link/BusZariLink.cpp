@@ -30,7 +30,8 @@ ZariLink::Made Make(std::unique_ptr<Proxy>& member, const QDBusConnection& bus, 
     return notOffered ? ZariLink::Made::NotOffered : ZariLink::Made::Failed;
 }
 
-// One order object of the workstation, its properties put by name.
+// One order object of the workstation, its properties put by name; released when it goes, right
+// after the line's last call.
 class BusBasketOrder : public BasketOrder {
 public:
     explicit BusBasketOrder(QDBusConnection bus) : order_(std::move(bus), QDBus::BlockWithGui) {}
@@ -38,35 +39,41 @@ public:
     void put_BatchId(const std::string& v) override { Text("BatchId", v); }
     void put_Acct(const std::string& v) override { Text("Acct", v); }
     void put_Sym(const std::string& v) override { Text("Sym", v); }
-    void put_Qty(std::int32_t v) override { order_.Put(QStringLiteral("Qty"), v); }
+    void put_Qty(std::int32_t v) override { Put("Qty", v); }
     void put_Dest(const std::string& v) override { Text("Dest", v); }
     std::string get_Dest() override { return GetText("Dest"); }
     std::int32_t get_Qty() override {
         QVariant v;
         return order_.Get(QStringLiteral("Qty"), v) == 0 ? v.toInt() : 0;
     }
-    void put_Display(std::int32_t v) override { order_.Put(QStringLiteral("Display"), v); }
+    void put_Display(std::int32_t v) override { Put("Display", v); }
     void put_Tif(const std::string& v) override { Text("Tif", v); }
-    void put_PriceType(int v) override { order_.Put(QStringLiteral("PriceType"), v); }
+    void put_PriceType(int v) override { Put("PriceType", v); }
     void put_Side(const std::string& v) override { Text("Side", v.substr(0, 1)); }
-    void put_LmtPrice(double v) override { order_.Put(QStringLiteral("LmtPrice"), v); }
+    void put_LmtPrice(double v) override { Put("LmtPrice", v); }
     std::string get_Acct() override { return GetText("Acct"); }
     void put_ClOrdId(const std::string& v) override { Text("ClOrdId", v); }
+    std::string FailedPut() const override { return failedPut_; }
     int SubmitOrder() override {
         int result = 0;
-        // A call that did not get through is the workstation being gone.
-        return order_.SubmitOrder(result) < 0 ? -16 : result;
+        if (order_.SubmitOrder(result) >= 0)
+            return result;
+        // Unanswered is not gone: the order may stand. A call that did not get through is.
+        return IsNoReply(order_.LastError()) ? kNoReply : -16;
     }
 
 private:
-    void Text(const char* name, const std::string& v) {
-        order_.Put(QLatin1String(name), QString::fromStdString(v));
+    void Put(const char* name, const QVariant& v) {
+        if (order_.Put(QLatin1String(name), v) < 0 && failedPut_.empty())
+            failedPut_ = std::string(name) + ": " + order_.LastError().toStdString();
     }
+    void Text(const char* name, const std::string& v) { Put(name, QString::fromStdString(v)); }
     std::string GetText(const char* name) {
         QVariant v;
         return order_.Get(QLatin1String(name), v) == 0 ? v.toString().toStdString() : std::string();
     }
-    TVLOrder order_;
+    ReleasedOrder order_;
+    std::string failedPut_;
 };
 
 } // namespace

@@ -17,11 +17,6 @@ std::string Trim(const std::string& s) {
         return {};
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
-
-std::int32_t ToInt32(double v) {
-    const auto n = addons::ToLong(v);
-    return n ? *n : 0;
-}
 } // namespace
 
 StartParams ParseStartParams(const std::vector<std::string>& args) {
@@ -51,8 +46,10 @@ StartParams ParseStartParams(const std::vector<std::string>& args) {
         if (auto v = value("CommName:"))
             p.commName = Trim(*v);
         if (auto v = value("RecID:")) {
-            p.recordId = ToInt32(addons::Val(*v));
-            p.hasRecordId = true;
+            // An id beyond 32 bits names no desk order: no fill may be reported to record 0.
+            const auto id = addons::ToLong(addons::Val(*v));
+            p.recordId = id.value_or(0);
+            p.hasRecordId = id.has_value();
         }
         if (auto v = value("Rate:"))
             p.rate = static_cast<float>(addons::Val(*v));

@@ -1,14 +1,17 @@
 // Every call waits with the event loop running, so the workstation's events arrive meanwhile; the
-// order objects live for one call and go when this program lets them go.
+// order objects live for one order or report call and are released right after its last call.
 #include "addons/Notionix/link/BusNtxZari.h"
 
 #include "addons/Spandler/link/BusZariObjects.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/OrderProxy.h"
+#include "platform/automation/Proxies.h"
 #include "platform/core/Profile.h"
 
 namespace tvl::notionix {
 
+using automation::IsNoReply;
+using automation::ReleasedOrder;
 using automation::TVLOrder;
 
 QString MaintCallerKey() {
@@ -34,26 +37,43 @@ bool BusNtxZari::CreateQuote(QString* error) { return objects_->CreateQuote(erro
 int BusNtxZari::put_UseStructs(bool structs) { return objects_->put_UseStructs(structs); }
 bool BusNtxZari::RegisterQuote(const QString& s, const QString& e) { return objects_->RegisterQuote(s, e); }
 
-int BusNtxZari::SubmitOrder(const LimitOrder& o, QString* clOrdId) {
-    TVLOrder order(bus_, QDBus::BlockWithGui);
-    if (!order.IsValid())
-        return -1;
-    auto s = [](const std::string& t) { return QString::fromStdString(t); };
-    order.Put("Acct", s(o.acct));
-    order.Put("Sym", s(o.sym));
-    order.Put("Qty", o.qty);
-    order.Put("Side", s(o.side));
-    order.Put("Dest", s(o.dest));
-    order.Put("CommName", s(o.commName));
-    order.Put("Tif", s(o.tif));
-    order.Put("PriceType", o.priceType);
-    if (!o.execInst.empty())
-        order.Put("ExecInst", s(o.execInst));
-    order.Put("LmtPrice", o.lmtPrice);
-    order.Put("ClOrdId", s(o.clOrdId));
+namespace {
+// Puts each property in turn; false at the first the workstation does not take, named in error.
+bool PutAll(TVLOrder& order, std::initializer_list<std::pair<const char*, QVariant>> props, QString* error) {
+    for (const auto& [name, value] : props)
+        if (order.Put(QLatin1String(name), value) < 0) {
+            if (error)
+                *error = QLatin1String(name) + QStringLiteral(": ") + order.LastError();
+            return false;
+        }
+    return true;
+}
+
+QString Text(const std::string& t) { return QString::fromStdString(t); }
+} // namespace
+
+int BusNtxZari::SubmitOrder(const LimitOrder& o, QString* clOrdId, QString* error) {
+    ReleasedOrder order(bus_, QDBus::BlockWithGui);
+    if (!order.IsValid()) {
+        if (error)
+            *error = order.LastError();
+        return kCallFailed;
+    }
+    if (!PutAll(order, {{"Acct", Text(o.acct)}, {"Sym", Text(o.sym)}, {"Qty", o.qty}, {"Side", Text(o.side)},
+                        {"Dest", Text(o.dest)}, {"CommName", Text(o.commName)}, {"Tif", Text(o.tif)},
+                        {"PriceType", o.priceType}},
+                error))
+        return kCallFailed;
+    if (!o.execInst.empty() && !PutAll(order, {{"ExecInst", Text(o.execInst)}}, error))
+        return kCallFailed;
+    if (!PutAll(order, {{"LmtPrice", o.lmtPrice}, {"ClOrdId", Text(o.clOrdId)}}, error))
+        return kCallFailed;
     int result = -1;
-    if (order.SubmitOrder(result) < 0)
-        return -1;
+    if (order.SubmitOrder(result) < 0) {
+        if (error)
+            *error = order.LastError();
+        return IsNoReply(order.LastError()) ? kNoReply : kCallFailed;
+    }
     QVariant id;
     if (clOrdId && order.Get("ClOrdId", id) == 0)
         *clOrdId = id.toString();
@@ -61,14 +81,14 @@ int BusNtxZari::SubmitOrder(const LimitOrder& o, QString* clOrdId) {
 }
 
 int BusNtxZari::SendOrderMaint(const QString& key, int recordId, const QString& clOrdId, int qty, QString* error) {
-    TVLOrder order(bus_, QDBus::BlockWithGui);
+    ReleasedOrder order(bus_, QDBus::BlockWithGui);
     if (!order.IsValid()) {
         if (error)
             *error = order.LastError();
         return -1;
     }
-    order.Put("Qty", qty);
-    order.Put("LvsQty", qty);
+    if (!PutAll(order, {{"Qty", qty}, {"LvsQty", qty}}, error))
+        return -1;
     int result = -1;
     if (order.SendOrderMaint(key, recordId, clOrdId, result) < 0 && error)
         *error = order.LastError();
@@ -77,15 +97,14 @@ int BusNtxZari::SendOrderMaint(const QString& key, int recordId, const QString& 
 
 int BusNtxZari::SendTradeMaint(const QString& key, int recordId, const QString& clOrdId, int qty, double price,
                                const QString& dest, QString* error) {
-    TVLOrder order(bus_, QDBus::BlockWithGui);
+    ReleasedOrder order(bus_, QDBus::BlockWithGui);
     if (!order.IsValid()) {
         if (error)
             *error = order.LastError();
         return -1;
     }
-    order.Put("Qty", qty);
-    order.Put("LmtPrice", price);
-    order.Put("Dest", dest);
+    if (!PutAll(order, {{"Qty", qty}, {"LmtPrice", price}, {"Dest", dest}}, error))
+        return -1;
     int result = -1;
     if (order.SendTradeMaint(key, recordId, clOrdId, 0, QStringLiteral("A"), result) < 0 && error)
         *error = order.LastError();

@@ -23,7 +23,7 @@ public:
     bool CreateQuote(QString* error) override;
     int put_UseStructs(bool structs) override;
     bool RegisterQuote(const QString& symbol, const QString& exchange) override;
-    int SubmitOrder(const LimitOrder& order, QString* clOrdId) override;
+    int SubmitOrder(const LimitOrder& order, QString* clOrdId, QString* error) override;
     int SendOrderMaint(const QString& key, int recordId, const QString& clOrdId, int qty, QString* error) override;
     int SendTradeMaint(const QString& key, int recordId, const QString& clOrdId, int qty, double price,
                        const QString& dest, QString* error) override;

@@ -23,8 +23,12 @@ public:
     virtual bool RegisterQuote(const QString& symbol, const QString& exchange) = 0;
 
     // A new order object with the order's fields set and submitted: the workstation's result (negative
-    // a refusal); clOrdId gets the object's client order id after the submission.
-    virtual int SubmitOrder(const LimitOrder& order, QString* clOrdId) = 0;
+    // a refusal); clOrdId gets the object's client order id after the submission. kCallFailed when a
+    // call failed (a property not taken stops the order before its submission), kNoReply when the
+    // submission went unanswered (the order may stand); error then says why.
+    virtual int SubmitOrder(const LimitOrder& order, QString* clOrdId, QString* error) = 0;
+    static constexpr int kCallFailed = -1000001;
+    static constexpr int kNoReply = -1000000;
     // The two report calls under the caller key, each on a new order object; the workstation's
     // result, or a negative number when the call itself failed (error then says why).
     virtual int SendOrderMaint(const QString& key, int recordId, const QString& clOrdId, int qty, QString* error) = 0;

@@ -374,13 +374,23 @@ void frmMain::SendOrder() {
     currentClOrdId_ = Q(o.clOrdId);
     currentRecId_ = 0;
     cmdSend->setEnabled(false);
-    QString id;
-    const int result = zari_->SubmitOrder(o, &id);
+    QString id, why;
+    const int result = zari_->SubmitOrder(o, &id, &why);
+    if (result == NtxZari::kNoReply) {
+        // The order may stand: it stays followed, so its updates still reach the window.
+        XMessageBox(this, "The workstation did not answer the order " + o.clOrdId +
+                              " in time. It may have been sent: its updates will show it.",
+                    "", MB_OK);
+        return;
+    }
     if (result < 0) {
         currentClOrdId_ = before;
         currentRecId_ = beforeRec;
         cmdSend->setEnabled(true);
-        XMessageBox(this, "SubmitOrder Error: " + std::to_string(result), "", MB_OK);
+        XMessageBox(this,
+                    result == NtxZari::kCallFailed ? "The order was not sent.\n" + S(why)
+                                                   : "SubmitOrder Error: " + std::to_string(result),
+                    "", MB_OK);
         return;
     }
     if (!id.isEmpty())

@@ -24,9 +24,14 @@ std::optional<DeskOrderDrop> ParseDeskDrop(std::string_view text) {
     d.Side = fields[0] == "SSHRT" ? "SHORT" : fields[0];
     d.Symbol = fields[1];
     d.Price = fields[2];
-    d.TotalQty = addons::ToLong(addons::Val(fields[3])).value_or(0);
+    // A quantity or record id beyond 32 bits is no desk order: it would show and slice as 0.
+    const auto total = addons::ToLong(addons::Val(fields[3]));
+    const auto record = addons::ToLong(addons::Val(fields[5]));
+    if (!total || !record)
+        return std::nullopt;
+    d.TotalQty = *total;
     d.Account = fields[4];
-    d.RecordId = addons::ToLong(addons::Val(fields[5])).value_or(0);
+    d.RecordId = *record;
     d.NoForward = addons::Val(fields[6]) != 0;
     return d;
 }

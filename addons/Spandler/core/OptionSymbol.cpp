@@ -2,6 +2,8 @@
 // and U-Z (7.5 + 5 (n - 21) + 30 k), and the long form's 20YYMMDD, put/call and thousandths.
 #include "addons/Spandler/core/OptionSymbol.h"
 
+#include <cstdio>
+
 #include "addons/shared/VbText.h"
 
 namespace tvl::spandler {
@@ -57,6 +59,22 @@ const std::vector<std::string>& OptionExchanges() {
     return list;
 }
 
+namespace {
+// A strike as the trader writes it: digits, never an exponent (a long strike field reads as 1e+17).
+std::string PlainDecimal(double v) {
+    std::string text = addons::ShortestDecimal(v);
+    if (text.find_first_of("eE") == std::string::npos)
+        return text;
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.3f", v);
+    text = buf;
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
+}
+} // namespace
+
 OptionSymbolParts DecodeOptionSymbol(std::string_view symbol, int todayYear, int todayMonth) {
     OptionSymbolParts out;
     const std::string trimmed = TrimBlanks(symbol);
@@ -73,7 +91,7 @@ OptionSymbolParts DecodeOptionSymbol(std::string_view symbol, int todayYear, int
         }
         out.Form = OptionSymbolParts::Kind::LongOption;
         out.Expiration = "20" + std::string(symbol.substr(p, 6));
-        out.Strike = addons::ShortestDecimal(addons::Val(symbol.substr(p + 7)) / 1000.0);
+        out.Strike = PlainDecimal(addons::Val(symbol.substr(p + 7)) / 1000.0);
         const char pc = symbol[p + 6];
         if (pc == 'C')
             out.PutCall = "Call";

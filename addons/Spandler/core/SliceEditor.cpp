@@ -54,9 +54,7 @@ bool SliceEditor::Save(SliceBook& book, std::int64_t now) const {
         c[kSendTime] = TimeOfDayText(sendTime);
     }
     c[kSide] = side;
-    // A slice not sent yet has its whole new quantity left to work.
-    if (c[kStatus] == "Pending" && c[kSliceQty] != qty)
-        c[kLvsQty] = qty;
+    // "Lvs Qty" stays as it was: the engine sends "Slice Qty", and the order's updates write the leaves.
     c[kSliceQty] = qty;
     c[kSymbol] = sym;
     c[kOrdPrice] = price;
@@ -77,9 +75,7 @@ bool SliceEditor::CancelSlice(SliceBook& book) const {
         const SliceRow& r = book.slices[i];
         if (r.key != key_)
             continue;
-        // A sent slice stays in the list, so its order is still followed.
-        if (!r.col[kClOrdId].empty() || !r.replacementClOrdId.empty() || addons::Val(r.col[kRecId]) != 0)
-            return false;
+        // Whatever its status, and no order is cancelled: a sent slice's order keeps working.
         book.slices.erase(book.slices.begin() + std::ptrdiff_t(i));
         return true;
     }

@@ -26,7 +26,7 @@ public:
     // Writes the ten texts into the remembered row; false (nothing written) when it is gone.
     // now is the local time (seconds since the epoch) a time that was "ASAP" or "N/A" is dated by.
     bool Save(SliceBook& book, std::int64_t now) const;
-    // Removes the remembered row when it was never sent; false when it is gone or was sent.
+    // Removes the remembered row whatever its status, cancelling nothing; false when it is gone.
     bool CancelSlice(SliceBook& book) const;
 
     // Key-ups of the modifier (any key; Up and Down step by 0.01).

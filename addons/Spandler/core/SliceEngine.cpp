@@ -300,6 +300,13 @@ void SliceEngine::SendError(int number, const std::string& description) {
                      kProgram, Box::Error);
 }
 
+void SliceEngine::NoAnswer(const OrderTicket& t) {
+    if (host.message)
+        host.message("The workstation did not answer the order " + t.clOrdId +
+                         " in time. It may have been sent: it is kept, and its updates will show it.",
+                     kProgram, Box::Plain);
+}
+
 void SliceEngine::AdvanceSeq() {
     seqNum = seqNum >= 9999 ? 1 : std::int16_t(seqNum + 1);
     if (host.storeSeq)
@@ -407,16 +414,21 @@ void SliceEngine::SendSlice(std::size_t index) {
         SendError(-1, why);
         return;
     }
+    if (result == SliceHost::kNoReply) {
+        NoAnswer(t);
+        row = book.FindSlice(key); // and while the box was open
+    }
     const auto code = std::int16_t(result);
-    if (code < 0) {
-        // A refused slice is done: its parent's next slice need not wait for an update that never comes.
-        if (row)
-            row->col[kStatus] = "Rejected";
+    if (result != SliceHost::kNoReply && code < 0) {
+        // The slice stays "New" and its parent waits: a refusal (buying power, say) must not fire
+        // the rest of the order; the trader clears it with the parent's commands.
         const auto [text, title] = SubmitErrorText(code, t);
         if (host.message)
             host.message(text, title, Box::Plain);
+        SetWorking(parentId, "1");
         return;
     }
+    // An unanswered call may have placed the order: it is recorded, so its updates find it.
     if (host.recordSent && row)
         host.recordSent(t, SentOrder{row->col[kExpTime], FirstChar(row->col[kExpAction]), choice, mod,
                                      RoundedLong(addons::Val(parentId))});
@@ -488,14 +500,18 @@ void SliceEngine::ExpireSlice(std::size_t index) {
     std::string why;
     const int result = host.submit ? host.submit(t, &why) : SliceHost::kCallFailed;
     SliceRow* row = book.FindSlice(key);
-    const bool refused = result == SliceHost::kCallFailed || std::int16_t(result) < 0;
+    const bool unanswered = result == SliceHost::kNoReply;
+    const bool refused = result == SliceHost::kCallFailed || (!unanswered && std::int16_t(result) < 0);
     if (refused && row && row->replacementClOrdId == t.clOrdId)
         row->replacementClOrdId = before; // nothing to follow: the slice keeps its first order
     if (result == SliceHost::kCallFailed) {
         SendError(-1, why);
         return;
     }
-    if (std::int16_t(result) < 0) {
+    if (unanswered) {
+        NoAnswer(t);
+        row = book.FindSlice(key);
+    } else if (std::int16_t(result) < 0) {
         const auto [text, title] = SubmitErrorText(std::int16_t(result), t);
         if (host.message)
             host.message(text, title, Box::Plain);
@@ -650,9 +666,7 @@ bool SliceEngine::CancelRow(SliceRow& r) {
 bool SliceEngine::DeleteSlice(const std::string& key) {
     for (std::size_t i = 0; i < book.slices.size(); ++i)
         if (book.slices[i].key == key) {
-            // A sent slice stays, so its order is still followed and counted.
-            if (!Unsent(book.slices[i]))
-                return false;
+            // Whatever its status: a sent slice's order keeps working, and its updates find no row.
             book.slices.erase(book.slices.begin() + std::ptrdiff_t(i));
             RefreshParentOrders();
             return true;

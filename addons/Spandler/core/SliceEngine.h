@@ -50,6 +50,8 @@ struct SliceHost {
     std::function<std::int64_t()> now;
     // SubmitOrder's result; kCallFailed (with the words in error) when the call itself failed.
     static constexpr int kCallFailed = INT_MIN;
+    // The call went out but its answer did not come in time: the order may stand in the workstation.
+    static constexpr int kNoReply = INT_MIN + 1;
     std::function<int(const OrderTicket&, std::string* error)> submit;
     std::function<void(const std::string& acct, std::int32_t recordId)> cancel;
     std::function<void(const std::string& text, const std::string& title, Box box)> message;
@@ -91,7 +93,7 @@ public:
     void OnQuote(const std::string& symbol, double bid, double ask, double last, bool snapshot);
 
     // The slice and parent menus' commands; a key that names no row does nothing.
-    // Deleting removes only a slice never sent (false for a sent one, which stays followed).
+    // Deleting removes the row whatever its status and cancels nothing (false when no row has the key).
     bool DeleteSlice(const std::string& key);
     void DeleteAllPendingSlices();
     void CancelSliceOrder(const std::string& key);
@@ -106,6 +108,7 @@ private:
     void SendSlice(std::size_t index);
     void ExpireSlice(std::size_t index);
     void SendError(int number, const std::string& description);
+    void NoAnswer(const OrderTicket& t);
     void ReportBadInput(SliceRow& row, const std::string& what);
     void AdvanceSeq();
     void SetWorking(const std::string& parentId, const char* value);

@@ -84,7 +84,7 @@ bool BusZariObjects::CancelOrder(const QString& account, int recordId) {
 }
 
 int BusZariObjects::SubmitOrder(const OrderTicket& t, QString* error) {
-    TVLOrder order(bus_, QDBus::BlockWithGui);
+    ReleasedOrder order(bus_, QDBus::BlockWithGui);
     auto failed = [&](const QString& why) {
         if (error)
             *error = why;
@@ -121,8 +121,11 @@ int BusZariObjects::SubmitOrder(const OrderTicket& t, QString* error) {
         if (order.Put(QLatin1String(name), value) < 0)
             return failed(QLatin1String(name) + QStringLiteral(": ") + order.LastError());
     int result = 0;
-    if (order.SubmitOrder(result) < 0)
-        return failed(order.LastError());
+    if (order.SubmitOrder(result) < 0) {
+        const int code = IsNoReply(order.LastError()) ? SliceHost::kNoReply : SliceHost::kCallFailed;
+        failed(order.LastError());
+        return code;
+    }
     return result;
 }
 

@@ -433,9 +433,8 @@ void frmMain::BuildMenus() {
     mnuEditSlice = command(mnuPending, "Edit Selected Slice", "mnuEditSlice", [this] { OpenEditSlice(); });
     mnuCancelSlice = command(mnuPending, "Delete Selected Pending Slice", "mnuCancelSlice", [this] {
         const std::string key = SelectedKey(lvPending);
-        if (!key.empty() && !engine_.DeleteSlice(key))
-            XMessageBox(this, "Only a slice not sent yet can be deleted; cancel the order of a sent one.",
-                        "Spandler", MB_OK);
+        if (!key.empty())
+            engine_.DeleteSlice(key);
     });
     mnuCancelAllSlices = command(mnuPending, "Delete All Pending Slices", "mnuCancelAllSlices",
                                  [this] { engine_.DeleteAllPendingSlices(); });

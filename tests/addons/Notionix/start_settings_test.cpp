@@ -38,6 +38,10 @@ TEST(NotionixStartParams, ValueWithSlashIsCutAndMissingSwitchesStayEmpty) {
     EXPECT_EQ(p.recordId, 0);
     EXPECT_EQ(p.account, "");
     EXPECT_EQ(ParseStartParams({"/Symbol:A", "/Symbol:B"}).symbol, "B");
+    // An id beyond 32 bits names no order: no id, so no fill goes to record 0.
+    const StartParams huge = ParseStartParams({"/RecID:99999999999"});
+    EXPECT_FALSE(huge.hasRecordId);
+    EXPECT_EQ(huge.recordId, 0);
 }
 
 TEST(NotionixSettings, FirstStartWithoutIniAndTheNextDay) {

@@ -152,7 +152,9 @@ TEST_F(PanelFixture, ADeskDropFillsThePanelForSlicing) {
     EXPECT_FALSE(p.desk.noForward);
 
     // Not a desk order, or one cut short: nothing changes.
-    for (const char* bad : {"TVL~BUY~IBM~1~100~A~1~0~", "hello", "_TVL~BUY~IBM~1~100~A~1"})
+    // A quantity or record id beyond 32 bits would show as "Desk: 0": refused too.
+    for (const char* bad : {"TVL~BUY~IBM~1~100~A~1~0~", "hello", "_TVL~BUY~IBM~1~100~A~1",
+                            "_TVL~BUY~IBM~1~2147483648~A~1~0~", "_TVL~BUY~IBM~1~100~A~99999999999~0~"})
         EXPECT_FALSE(p.Drop(bad)) << bad;
     EXPECT_EQ(p.sym, "ABCD");
 }

@@ -42,6 +42,7 @@ TEST(OptionSymbol, DecodesEveryFormAgainstMarch2026) {
         {"XYZ 101120C00125000.O", Kind::LongOption, "20101120", "Call", {}, "125", true},
         {"XYZ 101120P00007500.O", Kind::LongOption, "20101120", "Put", {}, "7.5", true},
         {"XYZ 101120X00007500.O", Kind::LongOption, "20101120", {}, {}, "7.5", true},
+        {"XYZ 101120C99999999999999999999.O", Kind::LongOption, "20101120", "Call", {}, "100000000000000000", true},
         {"XYZ101120C00125000.O", Kind::Undecodable, {}, {}, {}, {}, true},
         {"XYZABCD 1234.O", Kind::Undecodable, {}, {}, {}, {}, true},
     };

@@ -1,5 +1,5 @@
 // The slice editor's model: loaded by position, saved and removed by key while the list changes,
-// a pending slice's new quantity left to work, sent slices kept, and the arrow-key steps.
+// the leaves left as they were, any row removed by "Cancel Slice", and the arrow-key steps.
 #include "addons/Spandler/core/SliceEditor.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ SliceRow EditorRow(const std::string& key, const char* status, const char* send,
 constexpr std::int64_t kEditorNow = 20451LL * 86400 + 9 * 3600;
 } // namespace
 
-TEST(SliceEditor, SavesByKeyAndLeavesFollowAPendingQuantity) {
+TEST(SliceEditor, SavesByKeyLeavesTheLeavesAndCancelSliceRemovesAnyRow) {
     SliceBook book;
     book.slices = {EditorRow("1-XYZ-1-Key", "Pending", "ASAP", ""), EditorRow("2-XYZ-1-Key", "New", "09:40:00", "S-1")};
     SliceEditor ed;
@@ -39,15 +39,17 @@ TEST(SliceEditor, SavesByKeyAndLeavesFollowAPendingQuantity) {
     EXPECT_EQ(saved.col[kSendTime], "09:05:00"); // no longer ASAP
     EXPECT_EQ(saved.sendDay, 20451LL * 86400);
     EXPECT_EQ(saved.col[kSliceQty], "300");
-    EXPECT_EQ(saved.col[kLvsQty], "300");
+    EXPECT_EQ(saved.col[kLvsQty], "500");
 
-    // A sent slice's leaves are its order's, whatever its new slice quantity.
+    // A sent slice's leaves are its order's too, and "Cancel Slice" removes it all the same.
     ASSERT_TRUE(ed.LoadOrder(book, 1));
     ed.qty = "100";
     ASSERT_TRUE(ed.Save(book, kEditorNow));
     EXPECT_EQ(book.slices[0].col[kLvsQty], "500");
-    EXPECT_FALSE(ed.CancelSlice(book)) << "a sent slice stays followed";
-    EXPECT_EQ(book.slices.size(), 2u);
+    EXPECT_TRUE(ed.CancelSlice(book));
+    ASSERT_EQ(book.slices.size(), 1u);
+    EXPECT_EQ(book.slices[0].key, "1-XYZ-1-Key");
+    book.slices.push_back(EditorRow("2-XYZ-1-Key", "Filled", "09:40:00", "S-1"));
 
     ASSERT_TRUE(ed.LoadOrder(book, 2));
     book.slices.pop_back();
@@ -95,7 +97,7 @@ TEST(SliceEditor, AnAsapSliceSavedWithItsTimeUntouchedStaysAsap) {
     ed.qty = "50";
     ASSERT_TRUE(ed.Save(book, kEditorNow));
     EXPECT_EQ(book.slices[0].col[kSendTime], "ASAP");
-    EXPECT_EQ(book.slices[0].col[kLvsQty], "50");
+    EXPECT_EQ(book.slices[0].col[kSliceQty], "50");
     // A time the trader picks makes it a timed slice.
     ASSERT_TRUE(ed.LoadOrder(book, 1));
     ed.sendTime += 60;

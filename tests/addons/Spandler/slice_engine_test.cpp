@@ -362,12 +362,43 @@ TEST_F(EngineFixture, IntervalZeroParentWaitsForItsSlices) {
     results = {-7};
     e.Tick();
     ASSERT_EQ(sent.size(), 3u);
-    // A refused submission shows Rejected and does not block: there is nothing left to send here,
-    // and the parent does not wait on it.
-    EXPECT_EQ(S(2).col[kStatus], "Rejected");
-    EXPECT_EQ(P(0).col[kPWorkingOrder], "0");
     EXPECT_EQ(boxes.back(), "Order cannot be sent. Destination is not valid.\r\nB 100 XYZ RT1 ACC1");
     EXPECT_EQ(titles.back(), "Error submitting order");
+}
+
+TEST_F(EngineFixture, ARefusedAsapSliceStaysNewAndHoldsTheRestOfItsParent) {
+    p.inter = "0";
+    p.slices = "4";
+    p.totalQty = "400";
+    ASSERT_TRUE(e.Send(p).sent);
+    results = {-8}; // the exposure limit
+    e.Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(S(0).col[kStatus], "New");
+    EXPECT_EQ(P(0).col[kPWorkingOrder], "1");
+    EXPECT_TRUE(recorded.empty());
+    for (int i = 0; i < 5; ++i)
+        e.Tick();
+    EXPECT_EQ(sent.size(), 1u) << "a refusal must not fire the rest of the order";
+    // The parent's own command clears what is left.
+    e.CancelParentOrder(P(0).key);
+    EXPECT_EQ(e.book.slices.size(), 1u);
+}
+
+TEST_F(EngineFixture, AnUnansweredSliceIsKeptAndItsUpdatesFindIt) {
+    p.inter = "0";
+    ASSERT_TRUE(e.Send(p).sent);
+    results = {SliceHost::kNoReply};
+    e.Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("did not answer"), std::string::npos) << boxes[0];
+    EXPECT_EQ(boxes[0].find("error"), std::string::npos) << "an unanswered call is not a refusal";
+    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(P(0).col[kPWorkingOrder], "1");
+    Update(sent[0].clOrdId, 5, 7, 100, 0);
+    EXPECT_EQ(S(0).col[kStatus], "Filled");
+    EXPECT_EQ(P(0).col[kPWorkingOrder], "0");
 }
 
 TEST_F(EngineFixture, PriceChoicesAndTheirErrors) {
@@ -453,7 +484,7 @@ TEST_F(EngineFixture, TrackingMatchesUpdatesAndRollsParentsUp) {
     }
 }
 
-TEST_F(EngineFixture, MenusCancelOnlySentOrdersAndDeleteOnlyUnsentSlices) {
+TEST_F(EngineFixture, MenusCancelOnlySentOrdersAndDeleteAnySliceWithoutCancelling) {
     p.slices = "5";
     ASSERT_TRUE(e.Send(p).sent);
     now = At(9, 30);
@@ -461,7 +492,6 @@ TEST_F(EngineFixture, MenusCancelOnlySentOrdersAndDeleteOnlyUnsentSlices) {
     Update(S(0).col[kClOrdId], 13, 41, 0, 100);
     e.CancelAllOpenOrders();
     EXPECT_EQ(cancels, (std::vector<std::pair<std::string, std::int32_t>>{{"ACC1", 41}}));
-    EXPECT_FALSE(e.DeleteSlice(S(0).key));
     EXPECT_TRUE(e.DeleteSlice(S(1).key));
     EXPECT_EQ(e.book.slices.size(), 4u);
     e.DeleteAllPendingSlices();
@@ -469,6 +499,29 @@ TEST_F(EngineFixture, MenusCancelOnlySentOrdersAndDeleteOnlyUnsentSlices) {
     EXPECT_EQ(S(0).col[kRecId], "41");
     e.CancelParentOrder(P(0).key);
     EXPECT_EQ(cancels.size(), 2u);
+}
+
+TEST_F(EngineFixture, DeleteSelectedRemovesEachStatusCancelsNothingAndRollsUp) {
+    for (const int status : {-1, 0, 5}) { // never sent (Pending), New, Filled
+        SetUp();
+        e.book = {};
+        ASSERT_TRUE(e.Send(p).sent);
+        if (status >= 0) {
+            now = At(9, 30);
+            e.Tick();
+            Update(S(0).col[kClOrdId], status, 41, status == 5 ? 100 : 0, status == 5 ? 0 : 100);
+        }
+        const std::string before = P(0).col[kPLvsQty];
+        const auto cancelled = cancels.size();
+        ASSERT_TRUE(e.DeleteSlice(S(0).key)) << status;
+        EXPECT_EQ(e.book.slices.size(), 2u) << status;
+        EXPECT_EQ(cancels.size(), cancelled) << status;
+        EXPECT_EQ(P(0).col[kPLvsQty], "200") << status << " was " << before;
+        // Later updates of a deleted slice's order change no row.
+        Update("S-gone", 5, 41, 100, 0);
+        EXPECT_EQ(e.book.slices.size(), 2u);
+    }
+    EXPECT_FALSE(e.DeleteSlice("no such key"));
 }
 
 TEST_F(EngineFixture, UnreadableRowIsReportedOnceAndSkipped) {
