@@ -131,36 +131,35 @@ bool ObjectServer::EmitEvent(ObjectId id, const char* name, const QVariantList& 
 }
 
 void ObjectServer::Destroy(ObjectId id) {
-    std::unique_ptr<IObject> object;
-    std::string owner;
+    Entry gone;
+    bool last = false;
     {
         std::lock_guard<std::mutex> g(lock_);
         auto it = entries_.find(id);
         if (it == entries_.end())
             return;
-        object = std::move(it->second.Object);
-        owner = it->second.Owner;
+        gone = std::move(it->second);
         entries_.erase(it);
+        byPath_.erase(gone.Path);
+        auto owned = perOwner_.find(gone.Owner);
+        if (owned != perOwner_.end() && --owned->second == 0) {
+            perOwner_.erase(owned);
+            last = true;
+        }
     }
-    bool more = false;
-    {
-        std::lock_guard<std::mutex> g(lock_);
-        for (const auto& [k, e] : entries_)
-            more = more || e.Owner == owner;
-    }
-    if (!more && !owner.empty()) {
-        watcher_->removeWatchedService(QString::fromStdString(owner));
-        uids_.erase(owner);
+    if (last && !gone.Owner.empty()) {
+        watcher_->removeWatchedService(QString::fromStdString(gone.Owner));
+        uids_.erase(gone.Owner);
     }
     // An object that ends inside one of its own calls goes once the call has returned.
-    dying_.push_back(std::move(object));
+    dying_.push_back(std::move(gone));
     if (depth_ == 0)
         Reap();
 }
 
 void ObjectServer::Reap() {
     while (!dying_.empty()) {
-        std::vector<std::unique_ptr<IObject>> now = std::move(dying_);
+        std::vector<Entry> now = std::move(dying_);
         dying_.clear();
         now.clear();
     }
@@ -188,20 +187,22 @@ std::string ObjectServer::OwnerOf(ObjectId id) const {
 }
 
 ObjectServer::Entry* ObjectServer::FindByPath(const std::string& path) {
-    for (auto& [id, e] : entries_)
-        if (e.Path == path)
-            return &e;
-    return nullptr;
+    auto at = byPath_.find(path);
+    if (at == byPath_.end())
+        return nullptr;
+    auto it = entries_.find(at->second);
+    return it == entries_.end() ? nullptr : &it->second;
 }
 
 QString ObjectServer::introspect(const QString& path) const {
     if (path == QLatin1String(kFactoryPath))
         return FactoryXml();
     std::lock_guard<std::mutex> g(lock_);
-    for (const auto& [id, e] : entries_)
-        if (e.Path == path.toStdString())
-            return e.Class->IntrospectionXml;
-    return {};
+    auto at = byPath_.find(path.toStdString());
+    if (at == byPath_.end())
+        return {};
+    auto it = entries_.find(at->second);
+    return it == entries_.end() ? QString() : it->second.Class->IntrospectionXml;
 }
 
 void ObjectServer::SendError(const QDBusMessage& msg, const char* name, const QString& text) {
@@ -284,6 +285,16 @@ void ObjectServer::CreateObject(const QDBusMessage& msg) {
             cls = c.get();
     if (!cls || !cls->Create)
         return SendError(msg, kErrorUnknownCoclass, QStringLiteral("no class %1").arg(QString::fromStdString(name)));
+    bool full = false;
+    {
+        std::lock_guard<std::mutex> g(lock_);
+        auto owned = perOwner_.find(msg.service().toStdString());
+        full = owned != perOwner_.end() && owned->second >= kMaxObjectsPerCaller;
+    }
+    if (full)
+        return SendError(msg, kErrorLimit,
+                         QStringLiteral("a caller may hold at most %1 objects; release one first")
+                             .arg(kMaxObjectsPerCaller));
     Entry e;
     e.Id = nextId_++;
     e.Class = cls;
@@ -298,6 +309,8 @@ void ObjectServer::CreateObject(const QDBusMessage& msg) {
     {
         std::lock_guard<std::mutex> g(lock_);
         uids_[e.Owner] = static_cast<unsigned>(::getuid());
+        byPath_[e.Path] = e.Id;
+        ++perOwner_[e.Owner];
         entries_.emplace(e.Id, std::move(e));
     }
     watcher_->addWatchedService(msg.service());

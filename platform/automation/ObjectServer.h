@@ -109,8 +109,12 @@ public:
     // A signal of the object's events interface, sent to the object's owner alone. Any thread;
     // false when the object is gone.
     bool EmitEvent(ObjectId id, const char* name, const QVariantList& args);
-    // Ends the object at once, as its final release would; later calls get UnknownObject.
+    // Ends the object at once, as its final release would; its path is gone and later calls get
+    // UnknownObject.
     void Destroy(ObjectId id);
+    // Live objects one connection may hold; CreateObject past it fails with Error.Limit until one
+    // of them is released, so that no caller can make the service keep unbounded state.
+    static constexpr std::size_t kMaxObjectsPerCaller = 1000;
     // Objects alive now (of one class when given), oldest first.
     std::vector<ObjectId> Objects(const std::string& coclass = {}) const;
     std::string PathOf(ObjectId id) const;
@@ -148,8 +152,11 @@ private:
     // touched on the UI thread only.
     mutable std::mutex lock_;
     std::map<ObjectId, Entry> entries_;
+    std::map<std::string, ObjectId> byPath_;
+    std::map<std::string, std::size_t> perOwner_;
     std::map<std::string, unsigned> uids_;
-    std::vector<std::unique_ptr<IObject>> dying_;
+    // Ended entries whose call may still be running; their methods go with them.
+    std::vector<Entry> dying_;
     int depth_ = 0;
 };
 

@@ -68,7 +68,8 @@ ViewValue FromBus(const QVariant& v, OrderProperty::Kind kind) {
 // requests. A submission over the orders' throttle is answered once the second has changed.
 class OrderObject final : public IObject {
 public:
-    explicit OrderObject(CAutomationService& service) : service_(service), props_(std::make_shared<COrderProps>()) {
+    OrderObject(CAutomationService& service, ObjectId id)
+        : service_(service), id_(id), props_(std::make_shared<COrderProps>()) {
         RegisterRecordTypes();
     }
 
@@ -105,6 +106,12 @@ public:
                      return s.SendTradeMaint(*props_, key, c.Arg(1).toInt(), c.Arg(2).toString().toStdString(),
                                              c.Arg(3).toInt(), c.Arg(4).toString().toStdString());
                  });
+             }},
+            // A submission still in the throttle is answered UnknownObject once it would run.
+            {QStringLiteral("Destroy"), QString(),
+             [this](Call& c) {
+                 c.Reply(kOk);
+                 service_.Objects().Destroy(id_);
              }},
         };
     }
@@ -182,6 +189,7 @@ private:
     }
 
     CAutomationService& service_;
+    ObjectId id_;
     std::shared_ptr<COrderProps> props_;
 };
 
@@ -224,7 +232,7 @@ void CAutomationService::AddEventsClass() {
     order.Name = "TVLOrder";
     order.Interface = "ITVLOrder";
     order.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLOrder");
-    order.Create = [this](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(*this); };
+    order.Create = [this](ObjectId id) -> std::unique_ptr<IObject> { return std::make_unique<OrderObject>(*this, id); };
     objects_->AddCoclass(std::move(order));
 
     AddMaintClasses(*this);

@@ -43,6 +43,12 @@ std::optional<std::string> Given(const QVariant& v, int mask, int bit) {
     return v.toString().toStdString();
 }
 
+// The release of an object that has no tear-down of its own: answered, then the path is gone.
+void DestroyFrom(Call& c, CAutomationService& service, ObjectId id) {
+    c.Reply(kOk);
+    service.Objects().Destroy(id);
+}
+
 char FirstChar(const std::optional<std::string>& s, char otherwise) {
     if (!s)
         return otherwise;
@@ -51,8 +57,8 @@ char FirstChar(const std::optional<std::string>& s, char otherwise) {
 
 class OrderMaintObject final : public IObject {
 public:
-    explicit OrderMaintObject(CAutomationService& service)
-        : service_(service), maint_(std::make_shared<CTVLOrderMaint>(service.MaintHost(), service.OrderHost())) {
+    OrderMaintObject(CAutomationService& service, ObjectId id)
+        : service_(service), id_(id), maint_(std::make_shared<CTVLOrderMaint>(service.MaintHost(), service.OrderHost())) {
         RegisterRecordTypes();
     }
 
@@ -104,6 +110,8 @@ public:
                          OrdersOf(c, c.Arg(0).value<short>() != 0, static_cast<char>(c.Arg(1).value<short>()),
                                   Given(c.Arg(2), mask, kGivenSymbol), Given(c.Arg(3), mask, kGivenAccount));
                      }});
+        // Cancels still in the throttle are answered UnknownObject once they would run.
+        m.push_back({QStringLiteral("Destroy"), QString(), [this](Call& c) { DestroyFrom(c, service_, id_); }});
         return m;
     }
 
@@ -188,12 +196,14 @@ private:
     }
 
     CAutomationService& service_;
+    ObjectId id_;
     std::shared_ptr<CTVLOrderMaint> maint_;
 };
 
 class AppObject final : public IObject {
 public:
-    explicit AppObject(CAutomationService& service) : app_(service.MaintHost(), &service.Server().Events()) {}
+    AppObject(CAutomationService& service, ObjectId id)
+        : service_(service), id_(id), app_(service.MaintHost(), &service.Server().Events()) {}
 
     std::vector<Method> Methods() override {
         return {
@@ -233,6 +243,7 @@ public:
                  const int hr = app_.GetStationList(c.Arg(0).toString().toStdString(), ids);
                  c.Reply(hr, {ToList(ids), static_cast<int>(ids.size())});
              }},
+            {QStringLiteral("Destroy"), QString(), [this](Call& c) { DestroyFrom(c, service_, id_); }},
         };
     }
     std::vector<Property> Properties() override {
@@ -242,6 +253,8 @@ public:
     }
 
 private:
+    CAutomationService& service_;
+    ObjectId id_;
     CTVLApp app_;
 };
 
@@ -335,8 +348,8 @@ void AddMaintClasses(CAutomationService& service) {
     maint.Name = "TVLOrderMaint";
     maint.Interface = "ITVLOrderMaint";
     maint.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLOrderMaint");
-    maint.Create = [&service](ObjectId) -> std::unique_ptr<IObject> {
-        return std::make_unique<OrderMaintObject>(service);
+    maint.Create = [&service](ObjectId id) -> std::unique_ptr<IObject> {
+        return std::make_unique<OrderMaintObject>(service, id);
     };
     service.Objects().AddCoclass(std::move(maint));
 
@@ -344,7 +357,9 @@ void AddMaintClasses(CAutomationService& service) {
     app.Name = "TVLApp";
     app.Interface = "ITVLApp";
     app.IntrospectionXml = InterfaceXml("org.tarvelle.TarvelleLib.ITVLApp");
-    app.Create = [&service](ObjectId) -> std::unique_ptr<IObject> { return std::make_unique<AppObject>(service); };
+    app.Create = [&service](ObjectId id) -> std::unique_ptr<IObject> {
+        return std::make_unique<AppObject>(service, id);
+    };
     service.Objects().AddCoclass(std::move(app));
 
     Coclass acct;

@@ -1,6 +1,7 @@
 // The automation service on a private session bus: the factory, an object answering its owner alone
-// (calls, properties, signals), an owner leaving, Destroy, introspection against the interface file,
-// and the events reaching two owners in order through the worker.
+// (calls, properties, signals), an owner leaving, Destroy, the cap of objects per caller,
+// introspection against the interface file, and the events reaching two owners in order through
+// the worker.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
 #include "FrontEnd/Zari/automation/RecordFill.h"
 #include "msg/orders/OrderUpdateMsg.h"
@@ -141,6 +142,65 @@ TEST_F(ServiceFixture, DestroyEndsTheObjectAtOnce) {
                   .errorName()
                   .toStdString(),
               kErrorUnknownCoclass);
+}
+
+// The objects without a tear-down of their own are released by the caller: the reply is 0 and
+// the path is gone, for the owner and for introspection alike.
+TEST_F(ServiceFixture, DestroyReleasesTheOrderApplicationAndMaintenanceObjects) {
+    QDBusConnection owner = Client(), other = Client();
+    for (const char* cls : {"TVLOrder", "TVLApp", "TVLOrderMaint"}) {
+        SCOPED_TRACE(cls);
+        const QString iface = QStringLiteral("org.tarvelle.TarvelleLib.I") + QString::fromLatin1(cls);
+        const QDBusMessage made = CallFrom(owner, kFactoryPath, kFactoryInterface, "CreateObject", {QString::fromLatin1(cls)});
+        ASSERT_EQ(made.type(), QDBusMessage::ReplyMessage) << made.errorMessage().toStdString();
+        const QString path = made.arguments().at(0).value<QDBusObjectPath>().path();
+        EXPECT_EQ(CallFrom(other, path, iface, "Destroy").errorName().toStdString(), kErrorAccessDenied);
+        const QDBusMessage r = CallFrom(owner, path, iface, "Destroy");
+        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+        ASSERT_EQ(r.arguments().size(), 1);
+        EXPECT_EQ(r.arguments().at(0).toInt(), 0);
+        EXPECT_TRUE(service->Objects().Objects(cls).empty());
+        EXPECT_EQ(CallFrom(owner, path, iface, "Destroy").errorName().toStdString(), kErrorUnknownObject);
+        EXPECT_TRUE(service->Objects().introspect(path).isEmpty());
+    }
+}
+
+// One connection holds at most so many objects; past it the factory says Error.Limit, another
+// connection is not held back, and a release (or the caller leaving) frees room.
+TEST_F(ServiceFixture, TheFactoryCapsTheObjectsOfOneConnection) {
+    QDBusConnection busy = Client(), other = Client();
+    const QString order = QStringLiteral("TVLOrder");
+    std::vector<QDBusPendingCall> calls;
+    for (std::size_t i = 0; i < ObjectServer::kMaxObjectsPerCaller; ++i) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, kFactoryPath, kFactoryInterface, "CreateObject");
+        m << (i % 2 ? order : QStringLiteral("TVLEvents"));
+        calls.push_back(busy.asyncCall(m, 20000));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return calls.back().isFinished(); }, 30000));
+    QString first;
+    for (auto& c : calls) {
+        const QDBusMessage r = QDBusPendingCall(c).reply();
+        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+        if (first.isEmpty())
+            first = r.arguments().at(0).value<QDBusObjectPath>().path();
+    }
+    QDBusMessage r = CallFrom(busy, kFactoryPath, kFactoryInterface, "CreateObject", {order});
+    EXPECT_EQ(r.errorName().toStdString(), kErrorLimit);
+    EXPECT_EQ(service->Objects().Objects().size(), ObjectServer::kMaxObjectsPerCaller);
+    EXPECT_EQ(CallFrom(other, kFactoryPath, kFactoryInterface, "CreateObject", {order}).type(), QDBusMessage::ReplyMessage);
+
+    // A found object still answers among the thousand; its release makes room for exactly one.
+    EXPECT_EQ(CallFrom(busy, first, kEventsIface, "GetQueueCount").type(), QDBusMessage::ReplyMessage);
+    ASSERT_EQ(CallFrom(busy, first, kEventsIface, "Destroy").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(CallFrom(busy, kFactoryPath, kFactoryInterface, "CreateObject", {order}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(CallFrom(busy, kFactoryPath, kFactoryInterface, "CreateObject", {order}).errorName().toStdString(),
+              kErrorLimit);
+
+    // The caller leaves: all its objects end, and the other's stays.
+    const QString name = busy.name();
+    busy = QDBusConnection(QStringLiteral("gone"));
+    QDBusConnection::disconnectFromBus(name);
+    EXPECT_TRUE(PumpUntil([&] { return service->Objects().Objects().size() == 1; }, 10000));
 }
 
 // The interface elements of an introspection text, by name, each with its members' names and types.
