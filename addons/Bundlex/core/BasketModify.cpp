@@ -142,8 +142,17 @@ void BasketModify::OnModifyBasketSend(SentBaskets& baskets, const std::string& n
             order->put_LmtPrice(*price + fChangeToMod);
             order->put_Tif(o->m_strTif);
         }
-        const auto result = static_cast<std::int16_t>(order->SubmitOrder());
-        if (result < 0) {
+        if (const std::string failed = order->FailedPut(); !failed.empty()) {
+            refused.push_back(Describe(o->m_strSymbol, o->m_nLvsQuantity, o->m_strDestination) + ": " + failed);
+            t = NextTradeNumber(t);
+            continue;
+        }
+        const int submitted = order->SubmitOrder();
+        const auto result = static_cast<std::int16_t>(submitted);
+        if (submitted == BasketOrder::kNoReply) {
+            // The new order may stand or not: the old one is left working for the trader to judge.
+            refused.push_back(Describe(o->m_strSymbol, o->m_nLvsQuantity, o->m_strDestination) + ": " + kTextNoAnswer);
+        } else if (result < 0) {
             refused.push_back(Describe(o->m_strSymbol, order->get_Qty(), order->get_Dest()) + ": " +
                               GetSubmitErrorStr(result));
         } else {
@@ -245,18 +254,31 @@ void BasketModify::OnModifyOrderSend(BasketDb& db, double fChangeToMod, const st
         order->put_PriceType(1);
         order->put_Tif(tif);
     }
-    const auto result = static_cast<std::int16_t>(order->SubmitOrder());
-    if (result < 0) {
+    if (const std::string failed = order->FailedPut(); !failed.empty()) {
+        ask_.Warn("***** Submit Order Error *****\r\n" + Describe(row->sym, qty, row->dest) + ": " + failed + "\r\n",
+                  kTitleSubmitError);
+        return;
+    }
+    const int submitted = order->SubmitOrder();
+    const auto result = static_cast<std::int16_t>(submitted);
+    const bool unanswered = submitted == BasketOrder::kNoReply;
+    if (!unanswered && result < 0) {
         ask_.Warn("***** Submit Order Error *****\r\n" + Describe(row->sym, order->get_Qty(), order->get_Dest()) + ": " +
                       GetSubmitErrorStr(result) + "\r\n",
                   kTitleSubmitError);
         return;
     }
-    // The old order goes only once its replacement was accepted.
-    if (nRecId != 0)
+    if (unanswered) {
+        // The new order may stand: it goes into the ledger so its updates find it, and the old one
+        // is left working for the trader to judge.
+        ask_.Warn("***** Submit Order Error *****\r\n" + Describe(row->sym, qty, row->dest) + ": " + kTextNoAnswer + "\r\n",
+                  kTitleSubmitError);
+    } else if (nRecId != 0) {
         cancels_.CancelOrder(account, nRecId, "");
-    else
+    } else {
         cancels_.CancelOrder(account, 0, strClOrderId);
+    }
+    // The old order goes only once its replacement was accepted (above).
     try {
         db.AddOrderToDb(clOrdId, nBasketSeq, acct, row->sym, row->side, order->get_Dest(), static_cast<float>(lmt),
                         order->get_Qty(), row->basketName, tif, LedgerStamp(todayYmd));

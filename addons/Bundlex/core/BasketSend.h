@@ -98,5 +98,7 @@ inline constexpr const char* kTextBadMultiplier = "Basket multiple must be great
 inline constexpr const char* kTextConfirmSend = "Do you want to send this basket order?";
 inline constexpr const char* kTitleConfirmSend = "Basket Confirmation";
 inline constexpr const char* kTitleNotSent = "Some Orders Were Not Sent";
+// An order call the workstation did not answer in time.
+inline constexpr const char* kTextNoAnswer = "No answer from the workstation in time; the order may have been sent";
 
 } // namespace tvl::bundlex

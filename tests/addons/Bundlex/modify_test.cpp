@@ -39,6 +39,7 @@ struct ModOrder : BasketOrder {
     }
     std::string get_Acct() override { return p["Acct"]; }
     void put_ClOrdId(const std::string& v) override { p["ClOrdId"] = v; }
+    std::string FailedPut() const override { return {}; }
     int SubmitOrder() override {
         p["Result"] = std::to_string(result);
         log.push_back(p);

@@ -29,6 +29,8 @@ struct RecordedOrder : BasketOrder {
     void put_LmtPrice(double v) override { props["LmtPrice"] = std::to_string(v).substr(0, 5); }
     std::string get_Acct() override { return props["Acct"]; }
     void put_ClOrdId(const std::string& v) override { props["ClOrdId"] = v; }
+    std::string FailedPut() const override { return failedPut; }
+    std::string failedPut;
     int SubmitOrder() override {
         submitted->push_back(props);
         return result;

@@ -53,7 +53,9 @@ public:
         registered.push_back(s);
         return true;
     }
-    int SubmitOrder(const LimitOrder& o, QString* id) override {
+    int SubmitOrder(const LimitOrder& o, QString* id, QString* why) override {
+        if (why)
+            *why = QString::fromStdString(submitWhy);
         orders.push_back(o);
         if (whileSubmitting)  // the bus call waits with the events running, so the fill can come first
             whileSubmitting(o);
@@ -97,6 +99,7 @@ public:
     std::vector<LimitOrder> orders;
     std::vector<MaintCall> maint;
     int submitResult = 0;
+    std::string submitWhy;
     std::function<void(const LimitOrder&)> whileSubmitting;
     int orderMaintResult = 0;
     static inline bool quoteRefused = false;
@@ -170,6 +173,21 @@ TEST(NotionixWindow, DeskLineSizesAndSendsAShortSaleAtTheBid) {
     EXPECT_EQ(answers.LastText(), "SubmitOrder Error: -1");
     EXPECT_TRUE(w->cmdSend->isEnabled());
     EXPECT_EQ(zari->orders.back().clOrdId, "NTX-EX1-" + Today() + "-2");
+    // A property the workstation did not take is named; nothing was sent.
+    zari->submitResult = NtxZari::kCallFailed;
+    zari->submitWhy = "LmtPrice: refused";
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    EXPECT_EQ(answers.LastText(), "The order was not sent.\nLmtPrice: refused");
+    EXPECT_TRUE(w->cmdSend->isEnabled());
+    // An unanswered order may stand: it stays followed, and its final status still frees Send.
+    zari->submitResult = NtxZari::kNoReply;
+    QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+    EXPECT_NE(answers.LastText().find("did not answer"), std::string::npos) << answers.LastText();
+    EXPECT_FALSE(w->cmdSend->isEnabled());
+    const QString unanswered = w->CurrentClOrdId();
+    EXPECT_EQ(unanswered.toStdString(), zari->orders.back().clOrdId);
+    zari->Status(unanswered, 5);
+    EXPECT_TRUE(w->cmdSend->isEnabled());
 
     // An order that fills before its submission call returns still counts its fill and frees Send.
     zari->submitResult = 0;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <map>
 
 namespace tvltest {
 
@@ -14,10 +15,21 @@ using namespace tvl::automation;
 
 namespace {
 
+// The order object's properties an add-on puts, with their bus signatures.
+const std::pair<const char*, const char*> kOrderFields[] = {
+    {"BatchId", "s"},  {"Acct", "s"},      {"Sym", "s"},          {"Qty", "i"},        {"Dest", "s"},
+    {"Display", "i"},  {"Tif", "s"},       {"PriceType", "i"},    {"Side", "s"},       {"LmtPrice", "d"},
+    {"ClOrdId", "s"},  {"CommName", "s"},  {"ExecInst", "s"},     {"LvsQty", "i"},     {"Instrument", "s"},
+    {"ParentRecordId", "i"}, {"OrderFlags", "i"}, {"CoverUncover", "s"}, {"OpenClose", "s"},
+    {"StrikePrice", "d"}, {"Maturity", "s"}, {"PutCall", "s"},    {"Underlying", "s"},
+};
+
 class ScriptedObject : public IObject {
 public:
-    ScriptedObject(std::string coclass, std::vector<std::string>& calls, const int& quoteResult)
-        : coclass_(std::move(coclass)), calls_(calls), quoteResult_(quoteResult) {}
+    ScriptedObject(std::string coclass, std::vector<std::string>& calls, const int& quoteResult,
+                   const OrderScript& order, ObjectServer& server, ObjectId id)
+        : coclass_(std::move(coclass)), calls_(calls), quoteResult_(quoteResult), order_(order), server_(server),
+          id_(id) {}
 
     std::vector<Method> Methods() override {
         std::vector<Method> out;
@@ -43,6 +55,25 @@ public:
                            }});
         } else if (coclass_ == "TVLOrderMaint") {
             method("CancelOrder", "siss");
+        } else if (coclass_ == "TVLOrder") {
+            out.push_back({QStringLiteral("SubmitOrder"), QString(), [this](Call& c) {
+                               calls_.push_back("TVLOrder.SubmitOrder");
+                               if (!order_.submitError.empty())
+                                   c.Error(order_.submitError.c_str(), QStringLiteral("scripted"));
+                               else
+                                   c.Reply(0, {order_.submitResult});
+                           }});
+            for (const auto& [name, sig] : {std::pair{"SendOrderMaint", "sis"}, std::pair{"SendTradeMaint", "sisis"}})
+                out.push_back({QLatin1String(name), QLatin1String(sig), [this, name = name](Call& c) {
+                                   calls_.push_back(std::string("TVLOrder.") + name);
+                                   c.Reply(0, {0});
+                               }});
+            // The release: answered, then the path is gone.
+            out.push_back({QStringLiteral("Destroy"), QString(), [this](Call& c) {
+                               calls_.push_back("TVLOrder.Destroy");
+                               c.Reply(0);
+                               server_.Destroy(id_);
+                           }});
         }
         return out;
     }
@@ -62,6 +93,27 @@ public:
             }
             return out;
         }
+        if (coclass_ == "TVLOrder") {
+            std::vector<Property> out;
+            for (const auto& [name, sig] : kOrderFields) {
+                const std::string field = name;
+                if (field == order_.refusedProperty)
+                    continue;
+                const char type = *sig;
+                auto get = [this, field, type]() -> QVariant {
+                    const auto at = values_.find(field);
+                    if (at != values_.end())
+                        return at->second;
+                    return type == 's' ? QVariant(QString()) : type == 'd' ? QVariant(0.0) : QVariant(0);
+                };
+                out.push_back({QLatin1String(name), QLatin1String(sig), get,
+                               [this, field](const QVariant& v) {
+                                   values_[field] = v;
+                                   calls_.push_back("TVLOrder." + field + " " + v.toString().toStdString());
+                               }});
+            }
+            return out;
+        }
         if (coclass_ != "TVLEvents")
             return {};
         return {{QStringLiteral("UseStructs"), QStringLiteral("b"), {}, [this](const QVariant& v) {
@@ -73,6 +125,10 @@ private:
     std::string coclass_;
     std::vector<std::string>& calls_;
     const int& quoteResult_;
+    const OrderScript& order_;
+    ObjectServer& server_;
+    ObjectId id_;
+    std::map<std::string, QVariant> values_;
 };
 
 QString Xml(const std::string& coclass) {
@@ -103,7 +159,9 @@ bool ScriptedZari::Start(std::string* error) {
         c.Interface = "I" + name;
         c.EventsInterface = "_I" + name + "Events";
         c.IntrospectionXml = Xml(name);
-        c.Create = [this, name](ObjectId) { return std::make_unique<ScriptedObject>(name, calls, sendQuoteResult); };
+        c.Create = [this, name](ObjectId id) {
+            return std::make_unique<ScriptedObject>(name, calls, sendQuoteResult, order, *server_, id);
+        };
         server_->AddCoclass(std::move(c));
     }
     return server_->Register(error);

@@ -13,6 +13,12 @@
 
 namespace tvltest {
 
+struct OrderScript {
+    std::string refusedProperty;
+    int submitResult = 0;
+    std::string submitError;
+};
+
 class ScriptedZari {
 public:
     // Serves on its own connection to the session bus, so the add-on under test calls it as it
@@ -38,6 +44,9 @@ public:
     void SendQuoteShutdown();
     // What the quote objects' SendQuote answers (0 sent, -1 a wrong key ...).
     int sendQuoteResult = 0;
+    // The order objects: a property not offered (its put fails as Zari's unknown ones do), what
+    // SubmitOrder answers, or the bus error it answers with instead ("" for none).
+    OrderScript order;
     // Leaves the bus, as a workstation that ends without a word.
     void Stop();
 
