@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
 # Starts the trader's Calc listening on Sheetcast's local pipe, so Sheetcast can attach to it; the
 # workbooks named open in it. The pipe is the one Sheetcast.ini names ([SHC] Pipe) in the working
-# folder (the current one, or $TVL_WORK_DIR), else "tarvelle-sheetcast". The pipe is a socket only
-# this user can open; Calc never listens on a network port for it.
+# folder (the current one, or $TVL_WORK_DIR); when it names none, a name no other user can guess is
+# made and written there, as Sheetcast's first start does. The office binds the pipe's socket in the
+# shared temporary folder: a socket already there that is not this user's own is refused (another
+# user binding the name first would take Sheetcast's connection), and Sheetcast checks the same.
+# Calc never listens on a network port for it.
 # Usage: tools/sheetcast-calc.sh [workbook...]
 set -euo pipefail
 work=${TVL_WORK_DIR:-$PWD}
-pipe=tarvelle-sheetcast
+pipe=
 if [ -f "$work/Sheetcast.ini" ]; then
     named=$(awk -F= '/^\[/ { s = ($0 ~ /^\[SHC\]/) } s && tolower($1) ~ /^ *pipe *$/ { gsub(/^ +| +\r?$/, "", $2); print $2; exit }' \
         "$work/Sheetcast.ini")
-    [ -n "$named" ] && pipe=$named
+    pipe=$named
+fi
+if [ -z "$pipe" ]; then
+    pipe=tarvelle-sheetcast-$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
+    ini=$work/Sheetcast.ini
+    if [ -f "$ini" ] && grep -qi '^\[SHC\]' "$ini"; then
+        sed -i "0,/^\[[Ss][Hh][Cc]\]/s//&\nPipe=$pipe/" "$ini"
+    else
+        printf '[SHC]\r\nPipe=%s\r\n' "$pipe" >> "$ini"
+    fi
 fi
 if ! [[ $pipe =~ ^[A-Za-z0-9._-]+$ ]]; then
     echo "sheetcast-calc: the pipe name \"$pipe\" holds characters other than letters, digits, '.', '-' and '_'." >&2
     exit 2
+fi
+socket=/tmp/OSL_PIPE_$(id -u)_$pipe
+if [ -e "$socket" ] || [ -L "$socket" ]; then
+    if ! [ -S "$socket" ] || [ "$(stat -c %u "$socket")" != "$(id -u)" ]; then
+        echo "sheetcast-calc: $socket is not a socket of this user's own; pick another [SHC] Pipe in Sheetcast.ini." >&2
+        exit 2
+    fi
 fi
 office=$(command -v localc || command -v soffice || true)
 if [ -z "$office" ]; then

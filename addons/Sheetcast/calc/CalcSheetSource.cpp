@@ -26,6 +26,9 @@
 #include <cstdlib>
 #include <mutex>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tvl::sheetcast {
 
 using namespace com::sun::star;
@@ -56,6 +59,25 @@ Reference<sheet::XSpreadsheetDocument> ActiveWorkbook(const Reference<frame::XDe
 }
 
 SheetFault Fault(SheetFault::Kind kind, int number, std::string why) { return {kind, number, std::move(why)}; }
+
+} // namespace
+
+std::string PipeSocketPath(const std::string& pipe) {
+    return "/tmp/OSL_PIPE_" + std::to_string(::getuid()) + "_" + pipe;
+}
+
+std::optional<std::string> ForeignPipe(const std::string& socketPath) {
+    struct stat st {};
+    if (::lstat(socketPath.c_str(), &st) != 0)
+        return std::nullopt; // nothing listens: the connection fails on its own
+    if (!S_ISSOCK(st.st_mode))
+        return "\"" + socketPath + "\" is no socket";
+    if (st.st_uid != ::getuid())
+        return "\"" + socketPath + "\" belongs to another user (uid " + std::to_string(st.st_uid) + ")";
+    return std::nullopt;
+}
+
+namespace {
 
 } // namespace
 
@@ -92,6 +114,12 @@ bool CalcSheetSource::Attach(const std::string& sheetName, std::string* workbook
     std::string why;
     if (!StartUnoRuntime(&why)) {
         *fault = Fault(SheetFault::Kind::Failed, kSheetFailed, why);
+        return false;
+    }
+    // The socket's folder is everyone's: a pipe bound first by another user would take the
+    // connection, so only one of this user's own is used.
+    if (const auto foreign = ForeignPipe(PipeSocketPath(pipe_))) {
+        *fault = Fault(SheetFault::Kind::Failed, 70, "Sheetcast does not connect: " + *foreign);
         return false;
     }
     try {

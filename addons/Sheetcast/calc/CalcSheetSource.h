@@ -4,6 +4,7 @@
 #include "addons/Sheetcast/core/SheetSource.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tvl::sheetcast {
@@ -23,6 +24,12 @@ private:
     std::string pipe_;
     std::unique_ptr<Link> link_;
 };
+
+// Where the office binds the socket of a pipe name for this user, in the shared temporary folder.
+std::string PipeSocketPath(const std::string& pipe);
+// Why the socket at that path is not this user's own (not a socket, another owner); none when it is
+// or when nothing is there.
+std::optional<std::string> ForeignPipe(const std::string& socketPath);
 
 // The bridge's own start (its type and service files), once a process; false with the reason.
 bool StartUnoRuntime(std::string* error);

@@ -102,9 +102,14 @@ void QuotePump::ConnectToExcel() {
     std::string workbook;
     SheetFault fault;
     if (!sheet_.Attach(settings_.sheet, &workbook, &fault)) {
-        ErrMsg("There was an error connecting to Excel.", fault.number, fault.description, "ConnectToExcel", 0);
+        // The attach timer tries every 5 s: the same failure is said once, until it changes.
+        std::string said = std::to_string(fault.number) + " " + fault.description;
+        if (said != attachFailure_)
+            ErrMsg("There was an error connecting to Excel.", fault.number, fault.description, "ConnectToExcel", 0);
+        attachFailure_ = std::move(said);
         return;
     }
+    attachFailure_.clear();
     workbook_ = workbook;
     excelLight_ = Light::Green;
     connected_ = true;
@@ -222,6 +227,9 @@ void QuotePump::SendQuote(int k) {
     } else {
         checkpoint_ = 109;
         sent = sink_.Send(rec, callerKey_, &result, &fault);
+        // Ended while the call waited: nothing more to report.
+        if (shutDown_)
+            return;
     }
     if (!sent) {
         checkpoint_ = fault.checkpoint ? fault.checkpoint : checkpoint_;

@@ -81,6 +81,8 @@ private:
     std::string callerKey_;
     ShcSettings settings_;
     bool running_ = false, connected_ = false, shutDown_ = false;
+    // The last attach failure said in the list, so a repeated one is not said again.
+    std::string attachFailure_;
     int checkpoint_ = 0;
     Light excelLight_ = Light::Initial, quotesLight_ = Light::Initial;
     std::string workbook_;

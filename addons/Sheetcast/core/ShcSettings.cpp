@@ -39,6 +39,22 @@ bool IsPlainPipeName(const std::string& name) {
     return true;
 }
 
+std::string EnsurePipeName(const std::string& path) {
+    if (const std::string pipe = Read(path, "Pipe"); IsPlainPipeName(pipe))
+        return pipe;
+    unsigned char bytes[8] = {};
+    std::ifstream random("/dev/urandom", std::ios::binary);
+    random.read(reinterpret_cast<char*>(bytes), sizeof bytes);
+    if (!random)
+        return kDefaultPipe;
+    static const char digits[] = "0123456789abcdef";
+    std::string name = std::string(kDefaultPipe) + "-";
+    for (unsigned char b : bytes)
+        name += {digits[b >> 4], digits[b & 15]};
+    Write(path, "Pipe", name);
+    return name;
+}
+
 ShcSettings ReadSettingsFromIni(const std::string& path, ShcWindowPlace* place) {
     ShcSettings s;
     if (const std::string sheet = Read(path, "Sheet"); !sheet.empty())

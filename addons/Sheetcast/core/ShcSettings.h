@@ -9,6 +9,7 @@
 namespace tvl::sheetcast {
 
 // The spreadsheet's pipe when the file names none; the trader's spreadsheet is started listening on it.
+// A first start names one of the user's own instead (see EnsurePipeName).
 inline constexpr const char* kDefaultPipe = "tarvelle-sheetcast";
 
 struct ShcSettings {
@@ -36,6 +37,11 @@ void SaveSettings(const std::string& path, const ShcSettings& s, double left, do
 
 // Whether a pipe name may go into the spreadsheet's address.
 bool IsPlainPipeName(const std::string& name);
+
+// The pipe the file names; when it names none, a new one that no other user can guess
+// ("tarvelle-sheetcast-" and 16 random hex digits), written to the file for the spreadsheet's
+// start (tools/sheetcast-calc.sh) to read. A pipe at a known name lets another user bind it first.
+std::string EnsurePipeName(const std::string& path);
 
 // The rows the pump reads for these settings: first to last, at most the row table's 1001 rows; none
 // when the first row is below 1 or above the last.

@@ -1,5 +1,7 @@
 // A call that finds the service or the object gone counts as the workstation gone (the pump then
-// stops its quotes); any other failure of a call is reported and the pump runs on.
+// stops its quotes); any other failure of a call, an unanswered one included, is reported and the
+// pump runs on. An end that arrives while a call waits (its loop serves the workstation's shutdown
+// and quit signals) is carried out once the call has returned.
 #include "addons/Sheetcast/link/BusQuoteSink.h"
 
 #include "platform/automation/MarketProxies.h"
@@ -18,7 +20,7 @@ constexpr int kErrCannotCreate = 429, kErrServerGone = 462, kErrCallFailed = 100
 
 bool IsGone(const QString& error) {
     for (const char* name : {"org.freedesktop.DBus.Error.ServiceUnknown", "org.freedesktop.DBus.Error.UnknownObject",
-                             "org.freedesktop.DBus.Error.NoReply", "org.freedesktop.DBus.Error.Disconnected",
+                             "org.freedesktop.DBus.Error.Disconnected",
                              "org.freedesktop.DBus.Error.NameHasNoOwner", "org.freedesktop.DBus.Error.UnknownMethod"})
         if (error.startsWith(QLatin1String(name)))
             return true;
@@ -56,6 +58,11 @@ bool BusQuoteSink::Create(SinkFault* fault) {
 }
 
 void BusQuoteSink::Release() {
+    if (calling_) {
+        releaseWanted_ = true;
+        return;
+    }
+    releaseWanted_ = false;
     // Taken first: the call below runs the event loop, and whatever runs meanwhile finds no object.
     std::unique_ptr<automation::TVLQuote> quote = std::move(quote_);
     if (!quote)
@@ -67,6 +74,21 @@ void BusQuoteSink::Release() {
 QString BusQuoteSink::Path() const { return quote_ ? quote_->Path() : QString(); }
 
 bool BusQuoteSink::Send(const QuoteRow& row, const std::string& callerKey, int* result, SinkFault* fault) {
+    if (!Made()) {
+        *fault = {SinkFault::Kind::Gone, 113, kErrServerGone, "the quote object was released"};
+        return false;
+    }
+    // The proxy stays while its calls wait; a release asked for meanwhile comes after the last one.
+    struct Calling {
+        BusQuoteSink& sink;
+        explicit Calling(BusQuoteSink& s) : sink(s) { sink.calling_ = true; }
+        ~Calling() { sink.calling_ = false; }
+    };
+    auto ended = [&] {
+        *fault = {SinkFault::Kind::Gone, 113, kErrServerGone, "Sheetcast was ended during the call"};
+        Release();
+        return false;
+    };
     auto failed = [&](int checkpoint) {
         const QString why = quote_->LastError();
         const bool gone = IsGone(why);
@@ -81,12 +103,21 @@ bool BusQuoteSink::Send(const QuoteRow& row, const std::string& callerKey, int* 
         {"LastPrice", row.lastPrice},     {"DefaultQty", row.defaultQty},    {"DefaultAcct", s(row.defaultAcct)},
         {"DefaultDest", s(row.defaultDest)},
     };
-    for (const auto& [name, value] : fields)
-        if (quote_->SetProperty(QLatin1String(name), value) < 0)
-            return failed(113);
     int code = 0;
-    if (quote_->SendQuote(QString::fromStdString(callerKey), code) < 0)
-        return failed(109);
+    {
+        Calling calling(*this);
+        for (const auto& [name, value] : fields) {
+            const int hr = quote_->SetProperty(QLatin1String(name), value);
+            if (releaseWanted_)
+                break;
+            if (hr < 0)
+                return failed(113);
+        }
+        if (!releaseWanted_ && quote_->SendQuote(QString::fromStdString(callerKey), code) < 0 && !releaseWanted_)
+            return failed(109);
+    }
+    if (releaseWanted_)
+        return ended();
     *result = code;
     return true;
 }

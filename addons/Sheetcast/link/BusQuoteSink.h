@@ -25,7 +25,7 @@ public:
 
     bool Create(SinkFault* fault) override;
     void Release() override;
-    bool Made() const override { return quote_ != nullptr; }
+    bool Made() const override { return quote_ != nullptr && !releaseWanted_; }
     bool Send(const QuoteRow& row, const std::string& callerKey, int* result, SinkFault* fault) override;
     // The quote object's path while it is made.
     QString Path() const;
@@ -37,6 +37,9 @@ private:
     QDBusConnection bus_;
     std::unique_ptr<automation::TVLQuote> quote_;
     QDBusServiceWatcher* watcher_ = nullptr;
+    // A call is waiting for its answer; a release asked for meanwhile waits for it to return.
+    bool calling_ = false;
+    bool releaseWanted_ = false;
 };
 
 // The caller key of the quote calls, as the workstation's own settings give it.

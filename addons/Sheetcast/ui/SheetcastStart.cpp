@@ -2,6 +2,7 @@
 #include "addons/Sheetcast/ui/SheetcastStart.h"
 
 #include "addons/Sheetcast/calc/CalcSheetSource.h"
+#include "addons/Sheetcast/core/DeadlineSheet.h"
 #include "addons/Sheetcast/link/BusQuoteSink.h"
 #include "platform/ui/MessageBox.h"
 
@@ -18,8 +19,10 @@ RunningSheetcast StartSheetcast() {
         run.lock.reset();
         return run;
     }
-    const ShcSettings settings = ReadSettingsFromIni(SettingsPath(), nullptr);
-    run.window = std::make_unique<frmMain>(std::make_unique<CalcSheetSource>(settings.pipe), std::make_unique<BusQuoteSink>());
+    const std::string pipe = EnsurePipeName(SettingsPath());
+    // Calc's calls wait on a worker thread, so a spreadsheet that stops answering freezes nothing.
+    auto sheet = std::make_unique<DeadlineSheet>(std::make_unique<CalcSheetSource>(pipe), kSheetCallDeadline);
+    run.window = std::make_unique<frmMain>(std::move(sheet), std::make_unique<BusQuoteSink>());
     run.window->show();
     run.window->Startup();
     return run;

@@ -1,11 +1,17 @@
 // The quote pump on a scripted spreadsheet and quote object: what a poll sends for each kind of
 // change, what it leaves, the faults of either side and the report lines they give.
+#include "addons/Sheetcast/core/DeadlineSheet.h"
 #include "addons/Sheetcast/core/QuotePump.h"
 
 #include "tests/addons/Sheetcast/ScriptedSheet.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 using namespace tvl::sheetcast;
 
@@ -194,22 +200,37 @@ TEST_F(PumpFixture, TheSpreadsheetsFaultsDuringAPoll) {
     EXPECT_EQ(pump.Messages().back(), "09:30:00 *** An error occured while checking for changes.");
 }
 
-TEST_F(PumpFixture, AMissingSpreadsheetIsTriedAgainWithThreeLinesEachTime) {
+TEST_F(PumpFixture, AMissingSpreadsheetIsTriedAgainAndItsFailureSaidOnceUntilItChanges) {
     sheet.running = false;
     StartPump();
     EXPECT_FALSE(pump.Connected());
     EXPECT_EQ(pump.ExcelLight(), Light::Initial);
+    std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "09:30:00 Location:ConnectToExcel");
+    EXPECT_EQ(lines[2], "09:30:00 *** There was an error connecting to Excel.");
     pump.ConnectToExcel();
-    const std::vector<std::string> lines = Lines();
-    ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[3], "09:30:00 Location:ConnectToExcel");
-    EXPECT_EQ(lines[5], "09:30:00 *** There was an error connecting to Excel.");
+    pump.ConnectToExcel();
+    EXPECT_EQ(Lines().size(), 3u) << "the same failure said again";
+    EXPECT_EQ(sheet.attaches, 3);
+    // Another failure is said, once.
     sheet.running = true;
+    sheet.sheets = {"Other"};
+    pump.ConnectToExcel();
+    pump.ConnectToExcel();
+    lines = Lines();
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], "09:30:00 Details: Err #1004 no such sheet");
+    sheet.sheets = {"Quotes"};
     pump.ConnectToExcel();
     EXPECT_TRUE(pump.Connected());
-    EXPECT_EQ(sheet.attaches, 3);
+    EXPECT_EQ(sheet.attaches, 6);
     pump.ConnectToExcel();
-    EXPECT_EQ(sheet.attaches, 3) << "attached again while connected";
+    EXPECT_EQ(sheet.attaches, 6) << "attached again while connected";
+    // Once attached, a later failure of the same kind is news again.
+    sheet.sheets = {"Other"};
+    pump.ReconnectToExcel();
+    EXPECT_EQ(Lines().size(), 9u);
 }
 
 TEST_F(PumpFixture, TheWorkstationGoneStopsTheQuotes) {
@@ -282,3 +303,78 @@ TEST_F(PumpFixture, ABlockOfMoreThanTheTablesRowsReadsItsFirst1001) {
 }
 
 } // namespace
+
+namespace {
+// A spreadsheet whose calls wait until the test lets them go, as one stopped while holding its pipe.
+template <class Pred>
+bool WaitFor(Pred pred) {
+    for (int i = 0; i < 300 && !pred(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return pred();
+}
+
+struct HeldSheet : tvltest::ScriptedSheet {
+    std::mutex m;
+    std::condition_variable cv;
+    bool held = false;
+    bool Read(int first, int last, SheetBlock* block, SheetFault* fault) override {
+        std::unique_lock<std::mutex> g(m);
+        cv.wait(g, [&] { return !held; });
+        g.unlock();
+        return ScriptedSheet::Read(first, last, block, fault);
+    }
+    void Hold(bool h) {
+        std::lock_guard<std::mutex> g(m);
+        held = h;
+        cv.notify_all();
+    }
+};
+} // namespace
+
+TEST(DeadlineSheet, AnOverdueCallIsTheSpreadsheetLostAndItsReturnLetsTheNextAttachRun) {
+    auto owned = std::make_unique<HeldSheet>();
+    HeldSheet& held = *owned;
+    held.Set(2, 0, SheetCell::Str("IBM"));
+    DeadlineSheet sheet(std::move(owned), std::chrono::milliseconds(200));
+    std::string wb;
+    SheetFault fault;
+    ASSERT_TRUE(sheet.Attach("Quotes", &wb, &fault));
+    EXPECT_EQ(wb, "quotes.ods");
+    SheetBlock block;
+    ASSERT_TRUE(sheet.Read(2, 3, &block, &fault));
+    EXPECT_EQ(block.at(0).at(0).text, "IBM");
+
+    held.Hold(true);
+    const auto from = std::chrono::steady_clock::now();
+    EXPECT_FALSE(sheet.Read(2, 3, &block, &fault));
+    EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(2));
+    EXPECT_EQ(fault.kind, SheetFault::Kind::Lost);
+    EXPECT_EQ(fault.description, "the spreadsheet did not answer within 0.2 s");
+    EXPECT_TRUE(sheet.Stuck());
+    EXPECT_TRUE(DeadlineSheet::AnyStuck());
+    // Meanwhile every call fails at once, the release included.
+    sheet.Release();
+    EXPECT_FALSE(sheet.Attach("Quotes", &wb, &fault));
+    EXPECT_EQ(fault.description, "the spreadsheet has not answered its last call yet");
+
+    held.Hold(false);
+    ASSERT_TRUE(WaitFor([&] { return !sheet.Stuck(); }));
+    EXPECT_FALSE(DeadlineSheet::AnyStuck());
+    EXPECT_TRUE(sheet.Attach("Quotes", &wb, &fault));
+}
+
+TEST(DeadlineSheet, EndingWhileACallIsOverdueDoesNotWaitForIt) {
+    auto owned = std::make_unique<HeldSheet>();
+    HeldSheet& held = *owned;
+    auto sheet = std::make_unique<DeadlineSheet>(std::move(owned), std::chrono::milliseconds(100));
+    held.Hold(true);
+    SheetBlock block;
+    SheetFault fault;
+    EXPECT_FALSE(sheet->Read(2, 3, &block, &fault));
+    const auto from = std::chrono::steady_clock::now();
+    sheet.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - from, std::chrono::seconds(1));
+    // The worker ends on its own once the call returns.
+    held.Hold(false);
+    EXPECT_TRUE(WaitFor([] { return !DeadlineSheet::AnyStuck(); }));
+}

@@ -31,6 +31,21 @@ TEST(ShcSettingsFile, MissingAndBadKeysLeaveTheirDefaultsOnly) {
     EXPECT_EQ(s.pipe, kDefaultPipe) << "a pipe name that changes the address was taken";
     dir.write("Sheetcast.ini", "[SHC]\nPipe=desk-2.calc\n");
     EXPECT_EQ(ReadSettingsFromIni(SettingsPath(), nullptr).pipe, "desk-2.calc");
+    EXPECT_EQ(EnsurePipeName(SettingsPath()), "desk-2.calc");
+}
+
+TEST(ShcSettingsFile, AFirstStartNamesAPipeOfItsOwnAndKeepsIt) {
+    tvltest::TempWorkDir dir;
+    dir.write("Sheetcast.ini", "[SHC]\nSheet=Prices\n");
+    const std::string pipe = EnsurePipeName(SettingsPath());
+    ASSERT_EQ(pipe.size(), std::string(kDefaultPipe).size() + 17) << pipe;
+    EXPECT_EQ(pipe.rfind(std::string(kDefaultPipe) + "-", 0), 0u);
+    EXPECT_TRUE(IsPlainPipeName(pipe));
+    EXPECT_EQ(ReadSettingsFromIni(SettingsPath(), nullptr).pipe, pipe);
+    EXPECT_EQ(ReadSettingsFromIni(SettingsPath(), nullptr).sheet, "Prices");
+    EXPECT_EQ(EnsurePipeName(SettingsPath()), pipe);
+    tvltest::TempWorkDir other;
+    EXPECT_NE(EnsurePipeName(SettingsPath()), pipe) << "two users would share a name";
 }
 
 TEST(ShcSettingsFile, SavingWritesThePlaceOnlyWhenAllOfItIsAboveZero) {

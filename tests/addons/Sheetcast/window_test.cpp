@@ -124,3 +124,35 @@ TEST_F(SheetcastWindow, TheWorkstationLeavingTheBusEndsTheWindow) {
 }
 
 } // namespace
+
+TEST_F(SheetcastWindow, AShutdownWhileAQuoteWaitsEndsTheWindowAfterTheCallReturns) {
+    // The first send is answered late, and the workstation's shutdown comes while it waits: the
+    // window's end runs inside the call's loop, and the quote object must outlive the call.
+    ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 1; }, 3000));
+    zari.sendQuoteDelayMs = 300;
+    zari.whileSendQuote = [this] {
+        zari.whileSendQuote = nullptr;
+        zari.SendQuoteShutdown();
+    };
+    for (int row = 2; row <= 4; ++row) {
+        sheet->Set(row, 0, SheetCell::Str("R" + std::to_string(row)));
+        sheet->Set(row, 5, SheetCell::Num(20 + row));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 5000));
+    EXPECT_TRUE(PumpUntil([&] { return zari.Objects("TVLQuote").empty(); }, 3000)) << "the quote object was kept";
+    EXPECT_EQ(Count("TVLQuote.SendQuote"), 2u) << "rows went on after the end";
+    for (int i = 0; i < w->lbMsg->count(); ++i)
+        EXPECT_EQ(w->lbMsg->item(i)->text().indexOf(QStringLiteral("Err #462")), -1) << "the end was reported as a fault";
+}
+
+TEST_F(SheetcastWindow, ALateAnswerIsWaitedForAndThePumpRunsOn) {
+    ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 1; }, 3000));
+    zari.sendQuoteDelayMs = 1500;
+    sheet->Set(2, 5, SheetCell::Num(42));
+    ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 2; }, 3000));
+    QTest::qWait(1700);
+    EXPECT_EQ(LightOf(w->shpQuotes), Light::Green);
+    zari.sendQuoteDelayMs = 0;
+    sheet->Set(2, 5, SheetCell::Num(43));
+    EXPECT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 3; }, 3000));
+}

@@ -6,6 +6,8 @@
 #include "platform/automation/InterfaceXml.h"
 
 #include <algorithm>
+#include <QTimer>
+
 #include <atomic>
 #include <map>
 
@@ -26,10 +28,9 @@ const std::pair<const char*, const char*> kOrderFields[] = {
 
 class ScriptedObject : public IObject {
 public:
-    ScriptedObject(std::string coclass, std::vector<std::string>& calls, const int& quoteResult,
-                   const OrderScript& order, ObjectServer& server, ObjectId id)
-        : coclass_(std::move(coclass)), calls_(calls), quoteResult_(quoteResult), order_(order), server_(server),
-          id_(id) {}
+    ScriptedObject(std::string coclass, ScriptedZari& zari, ObjectServer& server, ObjectId id)
+        : coclass_(std::move(coclass)), calls_(zari.calls), quoteResult_(zari.sendQuoteResult), order_(zari.order),
+          zari_(zari), server_(server), id_(id) {}
 
     std::vector<Method> Methods() override {
         std::vector<Method> out;
@@ -40,6 +41,9 @@ public:
                                    line += " " + a.toString().toStdString();
                                calls_.push_back(line);
                                c.Reply(0);
+                               // The release: answered, then the path is gone.
+                               if (std::string(name) == "Destroy")
+                                   server_.Destroy(id_);
                            }});
         };
         if (coclass_ == "TVLEvents") {
@@ -51,7 +55,13 @@ public:
             method("Destroy", "");
             out.push_back({QStringLiteral("SendQuote"), QStringLiteral("s"), [this](Call& c) {
                                calls_.push_back("TVLQuote.SendQuote " + c.Arg(0).toString().toStdString());
-                               c.Reply(quoteResult_ < 0 ? 1 : 0, {quoteResult_});
+                               if (zari_.whileSendQuote)
+                                   zari_.whileSendQuote();
+                               const int r = quoteResult_;
+                               if (zari_.sendQuoteDelayMs <= 0)
+                                   return c.Reply(r < 0 ? 1 : 0, {r});
+                               std::shared_ptr<PendingReply> later = c.Defer();
+                               QTimer::singleShot(zari_.sendQuoteDelayMs, [later, r] { later->Reply(r < 0 ? 1 : 0, {r}); });
                            }});
         } else if (coclass_ == "TVLOrderMaint") {
             method("CancelOrder", "siss");
@@ -68,12 +78,7 @@ public:
                                    calls_.push_back(std::string("TVLOrder.") + name);
                                    c.Reply(0, {0});
                                }});
-            // The release: answered, then the path is gone.
-            out.push_back({QStringLiteral("Destroy"), QString(), [this](Call& c) {
-                               calls_.push_back("TVLOrder.Destroy");
-                               c.Reply(0);
-                               server_.Destroy(id_);
-                           }});
+            method("Destroy", "");
         }
         return out;
     }
@@ -126,6 +131,7 @@ private:
     std::vector<std::string>& calls_;
     const int& quoteResult_;
     const OrderScript& order_;
+    ScriptedZari& zari_;
     ObjectServer& server_;
     ObjectId id_;
     std::map<std::string, QVariant> values_;
@@ -160,7 +166,7 @@ bool ScriptedZari::Start(std::string* error) {
         c.EventsInterface = "_I" + name + "Events";
         c.IntrospectionXml = Xml(name);
         c.Create = [this, name](ObjectId id) {
-            return std::make_unique<ScriptedObject>(name, calls, sendQuoteResult, order, *server_, id);
+            return std::make_unique<ScriptedObject>(name, *this, *server_, id);
         };
         server_->AddCoclass(std::move(c));
     }

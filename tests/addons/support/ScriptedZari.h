@@ -6,6 +6,7 @@
 
 #include <QDBusConnection>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -42,8 +43,11 @@ public:
     void SendShutdown();
     // The shutdown event of every quote object.
     void SendQuoteShutdown();
-    // What the quote objects' SendQuote answers (0 sent, -1 a wrong key ...).
+    // What the quote objects' SendQuote answers (0 sent, -1 a wrong key ...), what runs while it is
+    // served, and how long its answer is held back (0: at once).
     int sendQuoteResult = 0;
+    std::function<void()> whileSendQuote;
+    int sendQuoteDelayMs = 0;
     // The order objects: a property not offered (its put fails as Zari's unknown ones do), what
     // SubmitOrder answers, or the bus error it answers with instead ("" for none).
     OrderScript order;
