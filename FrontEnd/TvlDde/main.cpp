@@ -10,12 +10,17 @@
 #include <memory>
 #include <cstdio>
 
+#include "gui/cmdline/BaseCmdLineInfo.h"
 #include "gui/cmdline/CommandLineInfo.h"
+#include "platform/core/TakeEnv.h"
 #include "platform/core/NamedMutex.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/ui/MessageBox.h"
 
 int main(int argc, char** argv) {
+    // Zari hands every satellite its password; this one needs none: it is wiped at once, so neither
+    // a child of ours nor a reader of /proc/<pid>/environ finds it.
+    (void)tvl::TakeEnv(kTvlPasswordEnv);
     // A second copy asks the running one to come forward and ends, without a window or a message.
     tvl::NamedMutex instance("Tarvelle DDE Server");
     std::string lockError;

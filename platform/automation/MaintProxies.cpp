@@ -298,6 +298,15 @@ int TVLApp::SendMail(const QString& station, const QString& text, int& result) {
     return hr;
 }
 
+int TVLApp::Destroy() {
+    if (path_.isEmpty())
+        return 0;
+    const int hr = AppHr(AppCall(bus_, mode_, path_, QStringLiteral("Destroy"), {}, error_));
+    if (hr == 0)
+        path_.clear();
+    return hr;
+}
+
 int TVLApp::GetStationList(const QString& name, QStringList& stations) {
     const QDBusMessage r = AppCall(bus_, mode_, path_, QStringLiteral("GetStationList"), {name}, error_);
     const int hr = AppHr(r);

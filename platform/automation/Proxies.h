@@ -120,6 +120,8 @@ public:
     // result: 0 sent, -15, -1, -2, or -16 when the connection went before the send.
     int SendMail(const QString& station, const QString& text, int& result);
     int GetStationList(const QString& name, QStringList& stations);
+    // Releases the object in the workstation (0 done; the proxy is then no longer valid).
+    int Destroy();
 
 private:
     QDBusConnection bus_;

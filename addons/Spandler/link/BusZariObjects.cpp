@@ -129,4 +129,22 @@ int BusZariObjects::SubmitOrder(const OrderTicket& t, QString* error) {
     return result;
 }
 
+QStringList BusZariObjects::ZariAccounts() {
+    TVLAcctMaint acct(bus_, QDBus::BlockWithGui);
+    QStringList accounts;
+    if (acct.IsValid() && acct.GetAccounts(accounts) < 0)
+        accounts.clear();
+    acct.Destroy();
+    return accounts;
+}
+
+QStringList BusZariObjects::ZariDestinations() {
+    TVLApp app(bus_, QDBus::BlockWithGui);
+    QStringList names;
+    if (app.IsValid() && app.GetDestinations(names) < 0)
+        names.clear();
+    app.Destroy();
+    return names;
+}
+
 } // namespace tvl::spandler

@@ -35,6 +35,8 @@ public:
     bool CancelOrder(const QString& account, int recordId) override;
     bool DeregisterAllQuotes() override;
     int SubmitOrder(const OrderTicket& order, QString* error) override;
+    QStringList ZariAccounts() override;
+    QStringList ZariDestinations() override;
 
 private:
     QDBusConnection bus_;

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 namespace tvl::spandler {
 
@@ -36,6 +37,10 @@ public:
     // One order on a new order object: SubmitOrder's result, or SliceHost::kCallFailed with the
     // reason when an object or a call failed.
     virtual int SubmitOrder(const OrderTicket& order, QString* error) = 0;
+    // The trader's accounts and the workstation's destinations, each asked on an object made and
+    // released for the call; empty when it could not be asked.
+    virtual QStringList ZariAccounts() = 0;
+    virtual QStringList ZariDestinations() = 0;
 
 Q_SIGNALS:
     void OnTVLOrderUpdate(const tvl::automation::structTVLOrderUpdate& record);

@@ -503,6 +503,18 @@ bool frmMain::Startup(const std::string& dbPath) {
     // 5. The fixed lists; the option fields wait for an option symbol.
     panel_.FillFixedLists();
     try {
+        // A new database knows no account and no destination, so nothing could be sent: the
+        // first start takes the trader's accounts and the workstation's destinations from Zari,
+        // kept in the database as if entered in the settings.
+        if (db_.LoadAccounts().empty() && db_.LoadAllDestinations().empty()) {
+            std::vector<std::string> accounts, destinations;
+            for (const QString& a : zari_->ZariAccounts())
+                accounts.push_back(a.toStdString());
+            for (const QString& d : zari_->ZariDestinations())
+                destinations.push_back(d.toStdString());
+            if (!accounts.empty() || !destinations.empty())
+                db_.RewriteAccountsAndDestinations(accounts, destinations);
+        }
         // 6, 7. Accounts and destinations.
         panel_.acct.items = db_.LoadAccounts();
         panel_.acct.text = panel_.defaults.Acct;

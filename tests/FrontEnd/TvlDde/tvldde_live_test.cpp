@@ -5,15 +5,43 @@
 #include "tests/support/PumpUntil.h"
 
 #include <QDBusConnection>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 
 using tvltest::PumpUntil;
 using TvlDdeLive = tvltest::SheetLinkTest;
 
+namespace {
+// The environment blocks of this user's TvlDde programs on this test's session bus.
+std::vector<std::string> OurTvlDdeEnvironments() {
+    std::vector<std::string> out;
+    const std::string bus = qgetenv("DBUS_SESSION_BUS_ADDRESS").toStdString();
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::error_code ec;
+        const auto exe = std::filesystem::read_symlink(entry.path() / "exe", ec);
+        if (ec || exe.filename() != "TvlDde")
+            continue;
+        std::ifstream in(entry.path() / "environ", std::ios::binary);
+        const std::string env((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (env.find("DBUS_SESSION_BUS_ADDRESS=" + bus + '\0') != std::string::npos)
+            out.push_back(env);
+    }
+    return out;
+}
+} // namespace
+
 TEST_F(TvlDdeLive, SpreadsheetGetsTheServersQuotesAndAFilledPositionThroughZari) {
     tvltest::LiveSheet sheet("live-sheet");
     ASSERT_TRUE(sheet.ConnectQuotes()) << sheet.LastError();
+    // Zari's password stays out of the link server's environment (it needs none).
+    const std::vector<std::string> envs = OurTvlDdeEnvironments();
+    ASSERT_EQ(envs.size(), 1u);
+    EXPECT_EQ(envs[0].find("TVL_PASSWORD"), std::string::npos);
     for (const char* item : {"IBM,1", "IBM,2", "IBM,3", "IBM,4", "IBM,12", "IBM,13", "MSFT,1"})
         EXPECT_TRUE(sheet.Advise("Q", item, tvl::dde::kCfText, true)) << item << sheet.LastError();
     ASSERT_TRUE(PumpUntil([&] { return sheet.cells.count("IBM,1") && sheet.cells.count("MSFT,1") && sheet.cells.count("IBM,3"); }, 20000))

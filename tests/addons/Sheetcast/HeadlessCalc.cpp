@@ -18,6 +18,7 @@
 #include <com/sun/star/text/XTextRange.hpp>
 #include <cppuhelper/bootstrap.hxx>
 
+#include <csignal>
 #include <cstdlib>
 #include <unistd.h>
 #include <fstream>
@@ -96,6 +97,7 @@ HeadlessCalc::HeadlessCalc(std::filesystem::path folder, std::string pipe)
 
 HeadlessCalc::~HeadlessCalc() {
     // Ended as a user closes it, so it leaves no pipes behind; killed only when it does not end.
+    Resume(); // a stopped office would never answer its end
     if (link_ && Running()) {
         try {
             link_->desktop->terminate();
@@ -208,6 +210,10 @@ bool HeadlessCalc::SetFormula(const std::string& sheet, const std::string& cell,
     return link_ &&
            OnCell(link_->workbook, sheet, cell, [&](const Reference<table::XCell>& c) { c->setFormula(Ou(formula)); });
 }
+
+bool HeadlessCalc::Pause() { return Running() && ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP) == 0; }
+
+bool HeadlessCalc::Resume() { return Running() && ::kill(static_cast<pid_t>(process_.processId()), SIGCONT) == 0; }
 
 void HeadlessCalc::Kill() {
     if (process_.state() == QProcess::NotRunning)

@@ -29,6 +29,10 @@ public:
     bool SetFormula(const std::string& sheet, const std::string& cell, const std::string& formula);
     // Ends the office at once (SIGKILL) and waits for it.
     void Kill();
+    // Stops the office where it stands (SIGSTOP), holding its pipe without answering, and lets it
+    // go on (SIGCONT). No cell may be set while it is stopped.
+    bool Pause();
+    bool Resume();
     bool Running() const { return process_.state() != QProcess::NotRunning; }
     const std::string& Pipe() const { return pipe_; }
 

@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace tvl::spandler;
 using tvltest::PumpUntil;
 
@@ -45,6 +47,26 @@ struct SpandlerWindow : ::testing::Test {
         ASSERT_NE(w, nullptr) << answers.LastText();
     }
 };
+
+TEST_F(SpandlerWindow, AFirstStartOffersZarisAccountsAndDestinationsAndKeepsThem) {
+    zari.accounts = {"DEMO-CASH", "DEMO-MARGIN"};
+    zari.destinations = {"NYSE", "ARCA"};
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(w->cboAcct->count(), 2);
+    EXPECT_EQ(w->cboAcct->itemText(0), "DEMO-CASH");
+    ASSERT_EQ(w->cboDest->count(), 2);
+    EXPECT_EQ(w->cboDest->itemText(0), "ARCA");
+    // Both objects asked were let go again.
+    EXPECT_TRUE(PumpUntil([&] { return zari.Objects("TVLAcctMaint").empty() && zari.Objects("TVLApp").empty(); }));
+    // Once the database holds its own, Zari's lists are not taken again.
+    w->close();
+    w.reset();
+    zari.accounts = {"OTHER"};
+    w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    EXPECT_EQ(w->cboAcct->count(), 2);
+    EXPECT_EQ(std::count(zari.calls.begin(), zari.calls.end(), "TVLAcctMaint.GetAccounts"), 1);
+}
 
 TEST_F(SpandlerWindow, FirstStartMakesItsObjectsAndChoosesRecords) {
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -272,7 +294,8 @@ TEST_F(SpandlerWindow, SendSlicesTheOrderAndTheEditorAndSettingsOpenFromTheLists
     EXPECT_TRUE(zari.Called("TVLQuote.RegisterQuote XYZ *"));
     EXPECT_EQ(w->lvParentOrders->topLevelItem(0)->text(kPStatus), "New");
 
-    // The editor from the pop-up menu; a pending slice's new quantity is saved with its leaves.
+    // The editor from the pop-up menu; a new quantity is saved and the leaves stay as they were.
+    const QString leaves = w->lvPending->topLevelItem(1)->text(kLvsQty);
     w->lvPending->setCurrentItem(w->lvPending->topLevelItem(1));
     w->mnuEditSlice->trigger();
     ASSERT_TRUE(w->editSlice);
@@ -280,7 +303,7 @@ TEST_F(SpandlerWindow, SendSlicesTheOrderAndTheEditorAndSettingsOpenFromTheLists
     w->editSlice->cmdSave->click();
     EXPECT_TRUE(PumpUntil([&] { return !w->editSlice; }));
     EXPECT_EQ(w->lvPending->topLevelItem(1)->text(kSliceQty), "40");
-    EXPECT_EQ(w->lvPending->topLevelItem(1)->text(kLvsQty), "40");
+    EXPECT_EQ(w->lvPending->topLevelItem(1)->text(kLvsQty), leaves);
     // With nothing selected the editor closes at once.
     w->lvPending->clearSelection();
     w->mnuEditSlice->trigger();

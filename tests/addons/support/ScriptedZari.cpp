@@ -65,6 +65,16 @@ public:
                            }});
         } else if (coclass_ == "TVLOrderMaint") {
             method("CancelOrder", "siss");
+        } else if (coclass_ == "TVLAcctMaint" || coclass_ == "TVLApp") {
+            const bool acct = coclass_ == "TVLAcctMaint";
+            out.push_back({QLatin1String(acct ? "GetAccounts" : "GetDestinations"), QString(), [this, acct](Call& c) {
+                               QStringList list;
+                               for (const std::string& a : acct ? zari_.accounts : zari_.destinations)
+                                   list << QString::fromStdString(a);
+                               calls_.push_back(coclass_ + (acct ? ".GetAccounts" : ".GetDestinations"));
+                               c.Reply(0, {list});
+                           }});
+            method("Destroy", "");
         } else if (coclass_ == "TVLOrder") {
             out.push_back({QStringLiteral("SubmitOrder"), QString(), [this](Call& c) {
                                calls_.push_back("TVLOrder.SubmitOrder");

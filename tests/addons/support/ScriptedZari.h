@@ -27,8 +27,10 @@ public:
     ScriptedZari();
     ~ScriptedZari();
 
-    // The classes the factory makes; set before Start (all five by default).
-    std::set<std::string> offered = {"TVLEvents", "TVLOrder", "TVLApp", "TVLQuote", "TVLOrderMaint"};
+    // The classes the factory makes; set before Start (all six by default).
+    std::set<std::string> offered = {"TVLEvents", "TVLOrder", "TVLApp", "TVLQuote", "TVLOrderMaint", "TVLAcctMaint"};
+    // What the account-maintenance object's GetAccounts and the application's GetDestinations give.
+    std::vector<std::string> accounts, destinations;
     bool Start(std::string* error = nullptr);
 
     // "TVLEvents.put_UseStructs 1", "TVLQuote.RegisterQuote IBM *", "TVLOrderMaint.CancelOrder A 7"...
