@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     auto window = tvl::spandler::StartSpandler();
     if (!window)
         return 1;
+    // Zari ended while Spandler started: it ends too, as it would have a moment later.
+    if (window->ZariGone())
+        return 0;
     // A quit signal is the trader's Exit: the quotes are dropped and the window's place saved.
     if (!quit.CloseAsExitOnSignal([w = window.get()] { w->mnuExit->trigger(); }))
         return 0;

@@ -129,6 +129,20 @@ int BusZariObjects::SubmitOrder(const OrderTicket& t, QString* error) {
     return result;
 }
 
+void BusZariObjects::ReleaseAll() {
+    // Taken first: each release waits with the event loop running, and whatever runs meanwhile
+    // finds the object gone.
+    auto quote = std::move(quote_);
+    auto events = std::move(events_);
+    auto maint = std::move(maint_);
+    if (quote)
+        quote->Destroy();
+    if (events)
+        events->Destroy();
+    if (maint)
+        maint->Destroy();
+}
+
 QStringList BusZariObjects::ZariAccounts() {
     TVLAcctMaint acct(bus_, QDBus::BlockWithGui);
     QStringList accounts;

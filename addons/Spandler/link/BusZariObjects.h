@@ -36,6 +36,7 @@ public:
     bool DeregisterAllQuotes() override;
     int SubmitOrder(const OrderTicket& order, QString* error) override;
     QStringList ZariAccounts() override;
+    void ReleaseAll() override;
     QStringList ZariDestinations() override;
 
 private:

@@ -40,6 +40,8 @@ public:
     // The trader's accounts and the workstation's destinations, each asked on an object made and
     // released for the call; empty when it could not be asked.
     virtual QStringList ZariAccounts() = 0;
+    // Releases the events, order-maintenance and quote objects in the workstation (the Exit).
+    virtual void ReleaseAll() = 0;
     virtual QStringList ZariDestinations() = 0;
 
 Q_SIGNALS:

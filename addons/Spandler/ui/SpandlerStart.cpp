@@ -13,7 +13,9 @@ std::unique_ptr<frmMain> StartSpandler(std::unique_ptr<ZariObjects> zari) {
     auto window = std::make_unique<frmMain>(std::move(zari));
     if (!window->Startup())
         return nullptr;
-    window->show();
+    // A shutdown served while the start-up's calls waited closed a window not shown yet.
+    if (!window->ZariGone())
+        window->show();
     return window;
 }
 

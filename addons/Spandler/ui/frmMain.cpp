@@ -131,7 +131,10 @@ frmMain::frmMain(std::unique_ptr<ZariObjects> zari, QWidget* parent) : QMainWind
         const bool question = text == "Start time is after end time.";
         XMessageBox(this, text, "", question ? MB_OKCANCEL : MB_OK);
     };
-    connect(zari_.get(), &ZariObjects::OnTVLShutdown, this, [this] { close(); });
+    connect(zari_.get(), &ZariObjects::OnTVLShutdown, this, [this] {
+        zariGone_ = true;
+        close();
+    });
     connect(zari_.get(), &ZariObjects::OnTVLOrderUpdate, this, [this](const automation::structTVLOrderUpdate& r) {
         OrderUpdate u;
         u.clOrdId = r.bstrClOrderId;
@@ -387,6 +390,8 @@ void frmMain::BuildMenus() {
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, [this] {
         zari_->DeregisterAllQuotes();
+        // Between runs the workstation holds none of Spandler's objects.
+        zari_->ReleaseAll();
         close();
     });
 

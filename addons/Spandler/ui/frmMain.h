@@ -58,6 +58,9 @@ public:
     SpandleDb& Db() { return db_; }
     const SpandlerStartSettings& StartSettings() const { return settings_; }
     int TimerTicks() const { return ticks_; }
+    // The workstation's shutdown (its event, or its service leaving the bus) arrived, also while
+    // the start-up's calls waited: the program then ends instead of showing its window.
+    bool ZariGone() const { return zariGone_; }
     bool TimerRunning() const { return timerId_ != 0; }
 
     QGroupBox* Frame1 = nullptr;
@@ -124,6 +127,7 @@ private:
     std::vector<std::string> registeredSymbols_;
     bool refreshing_ = false;
     bool started_ = false;
+    bool zariGone_ = false;
     bool sortDescending_ = false;
     int timerId_ = 0;
     int ticks_ = 0;

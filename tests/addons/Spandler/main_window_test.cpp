@@ -68,6 +68,18 @@ TEST_F(SpandlerWindow, AFirstStartOffersZarisAccountsAndDestinationsAndKeepsThem
     EXPECT_EQ(std::count(zari.calls.begin(), zari.calls.end(), "TVLAcctMaint.GetAccounts"), 1);
 }
 
+TEST_F(SpandlerWindow, AShutdownWhileTheStartWaitsEndsItWithoutAWindow) {
+    zari.accounts = {"DEMO-CASH"};
+    zari.whileGetAccounts = [this] { zari.SendShutdown(); };
+    std::string why;
+    ASSERT_TRUE(zari.Start(&why)) << why;
+    w = StartSpandler();
+    ASSERT_NE(w, nullptr) << answers.LastText();
+    QTest::qWait(200);
+    EXPECT_TRUE(w->ZariGone());
+    EXPECT_FALSE(w->isVisible()) << "a window shown after Zari ended would keep Spandler running";
+}
+
 TEST_F(SpandlerWindow, FirstStartMakesItsObjectsAndChoosesRecords) {
     ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(zari.Objects("TVLEvents").size(), 1u);
@@ -220,11 +232,12 @@ TEST_F(SpandlerWindow, CloseSavesThePlacementAndTheQuotesTick) {
     EXPECT_NE(ini.find("Width="), std::string::npos) << ini;
 }
 
-TEST_F(SpandlerWindow, ExitDropsTheQuotesAndCloses) {
+TEST_F(SpandlerWindow, ExitDropsTheQuotesReleasesItsObjectsAndCloses) {
     ASSERT_NO_FATAL_FAILURE(Start());
     w->mnuExit->trigger();
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(PumpUntil([&] { return zari.Called("TVLQuote.DeregisterAllQuotes"); }));
+    EXPECT_TRUE(PumpUntil([&] { return zari.Objects().empty(); })) << zari.Objects().size() << " objects kept";
     EXPECT_NE(dir.read("spandle.ini").find("Quotes=1"), std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include "addons/Spandler/ui/frmEditSlice.h"
 #include "addons/Spandler/ui/frmSettings.h"
 #include "platform/automation/Names.h"
+#include "platform/automation/OrderProxy.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/BoxAtZariExit.h"
 #include "tests/addons/Spandler/support/SpandlerLiveOrders.h"
@@ -245,7 +246,26 @@ TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_NE(ini.find("ParentSeqNum=2"), std::string::npos) << ini;
     tvltest::SaveScreenshot(w.get(), "spandler_live_sliced_order");
 
-    // A double-click on a slice opens the editor with it; "Cancel Slice" keeps a sent slice.
+    // Each slice's order object was released after its last call: of the order objects Zari made,
+    // only the test's own probe is still there.
+    {
+        tvl::automation::TVLOrder probe(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
+        ASSERT_TRUE(probe.IsValid()) << probe.LastError().toStdString();
+        auto holds = [](const QString& path) {
+            const QDBusMessage r = IntrospectInZari(path);
+            return r.type() == QDBusMessage::ReplyMessage && !r.arguments().isEmpty() &&
+                   r.arguments().at(0).toString().contains(QStringLiteral("ITVLOrder"));
+        };
+        ASSERT_TRUE(holds(probe.Path())) << "the probe of a live object does not see it";
+        const int made = probe.Path().section(QLatin1Char('/'), -1).toInt();
+        EXPECT_GE(made, 3);
+        for (int n = 0; n < made; ++n)
+            EXPECT_FALSE(holds(QStringLiteral("/org/tarvelle/Zari/TVLOrder/%1").arg(n))) << "order object " << n << " kept";
+        probe.Destroy();
+    }
+
+    // A double-click on a slice opens the editor with it; "Cancel Slice" removes even a sent slice
+    // and cancels nothing.
     QTreeWidgetItem* second = w->lvPending->topLevelItem(1);
     const QPoint at(20, w->lvPending->visualItemRect(second).center().y());
     QTest::mouseClick(w->lvPending->viewport(), Qt::LeftButton, {}, at);
@@ -257,10 +277,12 @@ TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_EQ(w->editSlice->txtQty->text(), "100");
     EXPECT_EQ(w->editSlice->txtSym->text(), "XYZ");
     tvltest::SaveScreenshot(w->editSlice, "spandler_live_edit_slice");
+    const std::size_t wired = live.ServerOrders().size();
     QTest::mouseClick(w->editSlice->cmdDelete, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return !w->editSlice; }));
-    EXPECT_EQ(w->lvPending->topLevelItemCount(), 3);
-    EXPECT_EQ(answers.LastText(), "Only a slice not sent yet can be deleted; cancel the order of a sent one.");
+    EXPECT_EQ(w->lvPending->topLevelItemCount(), 2);
+    QTest::qWait(500);
+    EXPECT_EQ(live.ServerOrders().size(), wired) << "a cancel reached the server";
 
     // "&Settings..." of the View menu: a new account typed as default reaches the entry panel on OK.
     ASSERT_NO_FATAL_FAILURE(ClickMenu(*w, "&View", "&Settings..."));

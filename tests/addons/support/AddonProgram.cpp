@@ -45,6 +45,8 @@ bool AddonProgram::SignalAndWait(int signo, int ms) {
     return PumpUntil([&] { return !Running(); }, ms);
 }
 
+bool AddonProgram::WaitForEnd(int ms) { return PumpUntil([&] { return !Running(); }, ms); }
+
 bool AddonProgram::EndedNormally() const {
     return !Running() && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
 }

@@ -21,6 +21,9 @@ public:
     // program ended; false when it did not within ms.
     bool SignalAndWait(int signo, int ms = 15000);
     bool Running() const { return process_.state() != QProcess::NotRunning; }
+    qint64 Pid() const { return process_.processId(); }
+    // Runs the test's event loop until the program ended on its own; false when it did not within ms.
+    bool WaitForEnd(int ms);
     // Ended by its own exit with code 0, not by the signal.
     bool EndedNormally() const;
     // How it ended and what it printed, for a failure's message.

@@ -65,6 +65,7 @@ public:
                            }});
         } else if (coclass_ == "TVLOrderMaint") {
             method("CancelOrder", "siss");
+            method("Destroy", "");
         } else if (coclass_ == "TVLAcctMaint" || coclass_ == "TVLApp") {
             const bool acct = coclass_ == "TVLAcctMaint";
             out.push_back({QLatin1String(acct ? "GetAccounts" : "GetDestinations"), QString(), [this, acct](Call& c) {
@@ -72,6 +73,8 @@ public:
                                for (const std::string& a : acct ? zari_.accounts : zari_.destinations)
                                    list << QString::fromStdString(a);
                                calls_.push_back(coclass_ + (acct ? ".GetAccounts" : ".GetDestinations"));
+                               if (acct && zari_.whileGetAccounts)
+                                   zari_.whileGetAccounts();
                                c.Reply(0, {list});
                            }});
             method("Destroy", "");

@@ -31,6 +31,8 @@ public:
     std::set<std::string> offered = {"TVLEvents", "TVLOrder", "TVLApp", "TVLQuote", "TVLOrderMaint", "TVLAcctMaint"};
     // What the account-maintenance object's GetAccounts and the application's GetDestinations give.
     std::vector<std::string> accounts, destinations;
+    // Runs while GetAccounts is served (before its answer).
+    std::function<void()> whileGetAccounts;
     bool Start(std::string* error = nullptr);
 
     // "TVLEvents.put_UseStructs 1", "TVLQuote.RegisterQuote IBM *", "TVLOrderMaint.CancelOrder A 7"...
@@ -38,7 +40,7 @@ public:
     bool Called(const std::string& call) const;
 
     // Objects alive of a class.
-    std::vector<tvl::automation::ObjectId> Objects(const std::string& coclass) const;
+    std::vector<tvl::automation::ObjectId> Objects(const std::string& coclass = {}) const;
     // Events to every events object (or quote object for the quote events).
     void SendOrderUpdate(const tvl::automation::structTVLOrderUpdate& rec);
     void SendOrderReject(const tvl::automation::structTVLOrderReject& rec);
