@@ -407,10 +407,22 @@ void SliceEngine::SendSlice(std::size_t index) {
     r.col[kClOrdId] = t.clOrdId;
     AdvanceSeq();
 
+    // The parent waits from before the call: the slice's fill can arrive while the call still waits,
+    // and must not find the parent marked working only afterwards.
+    std::vector<std::string> wasWorking;
+    for (const auto& parent : book.parents)
+        if (parent.col[kPOrderId] == parentId)
+            wasWorking.push_back(parent.col[kPWorkingOrder]);
+    SetWorking(parentId, "1");
     std::string why;
     const int result = host.submit ? host.submit(t, &why) : SliceHost::kCallFailed;
     SliceRow* row = book.FindSlice(key); // events may have arrived while the call waited
     if (result == SliceHost::kCallFailed) {
+        // A failing call leaves the parent as it was.
+        std::size_t at = 0;
+        for (auto& parent : book.parents)
+            if (parent.col[kPOrderId] == parentId && at < wasWorking.size())
+                parent.col[kPWorkingOrder] = wasWorking[at++];
         SendError(-1, why);
         return;
     }
@@ -425,14 +437,12 @@ void SliceEngine::SendSlice(std::size_t index) {
         const auto [text, title] = SubmitErrorText(code, t);
         if (host.message)
             host.message(text, title, Box::Plain);
-        SetWorking(parentId, "1");
         return;
     }
     // An unanswered call may have placed the order: it is recorded, so its updates find it.
     if (host.recordSent && row)
         host.recordSent(t, SentOrder{row->col[kExpTime], FirstChar(row->col[kExpAction]), choice, mod,
                                      RoundedLong(addons::Val(parentId))});
-    SetWorking(parentId, "1");
 }
 
 void SliceEngine::ExpireSlice(std::size_t index) {

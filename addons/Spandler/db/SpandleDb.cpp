@@ -45,14 +45,22 @@ const char* const kSchema[] = {
     "sngAvgExecPrice REAL, lngOrderRecordID INTEGER, dtOrderTime TEXT)",
 };
 
+// An account or destination is a short name; a database holding megabyte texts (or millions of
+// rows) would have the window measure them for minutes, deaf to a quit signal.
+constexpr int kMaxListText = 64;
+constexpr std::size_t kMaxListRows = 5000;
+
 std::vector<std::string> Column(const std::string& name, const char* sql) {
     QSqlQuery q(Db(name));
     q.setForwardOnly(true);
     if (!q.exec(QString::fromLatin1(sql)))
         Raise(q.lastError());
     std::vector<std::string> out;
-    while (q.next())
-        out.push_back(q.value(0).toString().trimmed().toStdString());
+    while (q.next() && out.size() < kMaxListRows) {
+        const QString text = q.value(0).toString().trimmed();
+        if (text.size() <= kMaxListText)
+            out.push_back(text.toStdString());
+    }
     return out;
 }
 

@@ -113,6 +113,13 @@ TEST_F(DbFixture, StatusNamesAndLists) {
     EXPECT_EQ(Column("strDest", "tblDest"), (std::vector<std::string>{"NYSE", "OFF", "O'HARE"}));
 }
 
+TEST_F(DbFixture, ListsLeaveOutTextsNoNameIsAsLongAs) {
+    db.RewriteAccountsAndDestinations({std::string(64, 'A'), std::string(65, 'B'), std::string(1 << 20, 'C'), "ACC1"},
+                                      {std::string(1 << 20, 'D'), "NYSE"});
+    EXPECT_EQ(db.LoadAccounts(), (std::vector<std::string>{std::string(64, 'A'), "ACC1"}));
+    EXPECT_EQ(db.LoadDestinations(), std::vector<std::string>{"NYSE"});
+}
+
 TEST_F(DbFixture, SettingsListsReplaceBothTablesInOneTransaction) {
     Exec("INSERT INTO tblAccount (strAcct) VALUES ('OLD')");
     Exec("INSERT INTO tblDest (strDest, intEnabled) VALUES ('ARCA', 0)");

@@ -385,6 +385,24 @@ TEST_F(EngineFixture, ARefusedAsapSliceStaysNewAndHoldsTheRestOfItsParent) {
     EXPECT_EQ(e.book.slices.size(), 1u);
 }
 
+TEST_F(EngineFixture, ASliceFilledWhileItsCallWaitsFreesItsParentForTheNext) {
+    p.inter = "0";
+    ASSERT_TRUE(e.Send(p).sent);
+    // The workstation's fill arrives inside the submission call, as events do while a call waits.
+    e.host.submit = [this](const OrderTicket& t, std::string*) {
+        sent.push_back(t);
+        Update(t.clOrdId, 5, int(sent.size()), 100, 0);
+        return 0;
+    };
+    e.Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(P(0).col[kPWorkingOrder], "0") << "the parent was marked working after its slice had filled";
+    e.Tick();
+    e.Tick();
+    EXPECT_EQ(sent.size(), 3u);
+    EXPECT_EQ(P(0).col[kPStatus], "Filled");
+}
+
 TEST_F(EngineFixture, AnUnansweredSliceIsKeptAndItsUpdatesFindIt) {
     p.inter = "0";
     ASSERT_TRUE(e.Send(p).sent);

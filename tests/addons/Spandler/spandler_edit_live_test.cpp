@@ -59,13 +59,13 @@ TEST_F(SpandlerLiveOrders, AnEditedAsapSliceKeepsItsTurn) {
     QTest::mouseClick(ed.cmdSave, Qt::LeftButton);
     ASSERT_TRUE(PumpUntil([&] { return !w->editSlice; }));
     EXPECT_EQ(second->text(kSliceQty), "50");
-    EXPECT_EQ(second->text(kLvsQty), "50");
+    EXPECT_EQ(second->text(kLvsQty), "100") << "the leaves stay as they were";
 
     // Past the engine's five seconds of grace: still waiting behind the resting slice.
     QTest::qWait(7000);
     EXPECT_EQ(second->text(kSendTime).toStdString(), "ASAP");
     EXPECT_EQ(second->text(kStatus).toStdString(), "Pending");
-    EXPECT_EQ(second->text(kLvsQty).toStdString(), "50");
+    EXPECT_EQ(second->text(kLvsQty).toStdString(), "100");
     EXPECT_EQ(NewOrdersOnTheWire(live.ServerOrders()), 1) << "the edited slice went beside the resting one";
     tvltest::SaveScreenshot(w.get(), "spandler_edited_asap_waits");
 

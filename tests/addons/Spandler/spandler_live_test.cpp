@@ -158,9 +158,10 @@ TEST(SpandlerLive, StartsAgainstZariTakesDeskOrdersAndEndsWithZari) {
     QTest::keyClick(w->about, Qt::Key_Escape);
     EXPECT_TRUE(PumpUntil([&] { return !w->about; }));
 
-    // The destination setup over Spandler's own database connection.
+    // The destination setup over Spandler's own database connection (the first start took Zari's).
     {
         QSqlQuery q(QSqlDatabase::database(QString::fromStdString(w->Db().ConnectionName())));
+        ASSERT_TRUE(q.exec("DELETE FROM tblDest"));
         ASSERT_TRUE(q.exec("INSERT INTO tblDest (strDest, intEnabled) VALUES ('NSDQ', 1), ('ARCA', 0)"));
     }
     tvl::addons::frmDest dest(QString::fromStdString(w->Db().ConnectionName()), w.get());
