@@ -98,13 +98,16 @@ TEST_F(BundlexOrdersThroughZari, MarketBasketReachesTheServerWithTheQuotesItRegi
     tvl::bundlex::BasketDb& db = w->Core().m_DB;
     db.InsertBasket("Tech", "TECH", 1);
     db.InsertDetail(*db.BasketNumOf("Tech"), "IBM", 100, "NYSE");
+    db.InsertDetail(*db.BasketNumOf("Tech"), "MSFT", 100, "NYSE");
     w->LoadButtonValues();
     QTest::mouseClick(w->cmdLoad[1], Qt::LeftButton);
-    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 1);
+    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 2);
     // Zari refuses a market order of a symbol it holds no quote of: the line's registration on
     // Zari's quote object brings that quote, and its snapshot shows on the line.
-    ASSERT_TRUE(PumpLive([&] { return w->lvStocks->topLevelItem(0)->text(tvl::bundlex::kColLast).toDouble() > 0; }))
-        << "no quote on the basket line";
+    ASSERT_TRUE(PumpLive([&] {
+        return w->lvStocks->topLevelItem(0)->text(tvl::bundlex::kColLast).toDouble() > 0 &&
+               w->lvStocks->topLevelItem(1)->text(tvl::bundlex::kColLast).toDouble() > 0;
+    })) << "no quote on the basket lines";
     QTest::mouseClick(w->cboAccount, Qt::LeftButton);
     w->cboAccount->lineEdit()->selectAll();
     QTest::keyClicks(w->cboAccount, "demo-margin");
@@ -114,10 +117,16 @@ TEST_F(BundlexOrdersThroughZari, MarketBasketReachesTheServerWithTheQuotesItRegi
     answers.Clear();
     const size_t before = ServerOrderLines().size();
     QTest::mouseClick(w->cmdExecuteBasket[7], Qt::LeftButton); // SELL MKT
-    ASSERT_TRUE(PumpLive([&] { return ServerOrderLines().size() >= before + 1; }, 15000))
-        << "the server got nothing; " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return ServerOrderLines().size() >= before + 2; }, 15000))
+        << "the server did not get both lines; " << answers.LastText();
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
-    const std::string order = ServerOrderLines().back();
+    // Each line's order object was released after its submission: Zari holds none of them.
+    EXPECT_TRUE(PumpLive([&] { return global.m_pAutomation->Service().Objects().Objects("TVLOrder").empty(); }, 5000))
+        << global.m_pAutomation->Service().Objects().Objects("TVLOrder").size() << " order objects kept";
+    std::string order;
+    for (const std::string& line : ServerOrderLines())
+        if (line.find("~29=IBM~") != std::string::npos)
+            order = line;
     EXPECT_NE(order.find("~377=TECH-1-/bskt~"), std::string::npos) << order;
     EXPECT_NE(order.find("~56=DEMO-MARGIN-"), std::string::npos) << order;
     EXPECT_NE(order.find("~29=IBM~"), std::string::npos) << order;

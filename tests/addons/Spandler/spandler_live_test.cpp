@@ -292,6 +292,9 @@ TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_EQ(dlg->windowTitle(), "General Settings");
     EXPECT_EQ(dlg->cboDefaultAcct->currentText(), "DEMO-MARGIN");
     EXPECT_EQ(dlg->cboListedDest->currentText(), "NYSE");
+    // The first start took Zari's destinations; ARCA is not among the test server's.
+    const int listed = dlg->lvDest->count();
+    EXPECT_GE(listed, 2);
     QTest::mouseClick(dlg->cmdAddDest, Qt::LeftButton);
     QWidget* add = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
@@ -300,13 +303,13 @@ TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     }));
     QTest::keyClicks(QApplication::focusWidget(), "arca");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_TRUE(PumpUntil([&] { return dlg->lvDest->count() == 1; })) << dlg->lvDest->count();
-    EXPECT_EQ(dlg->lvDest->item(0)->text(), "ARCA");
+    ASSERT_TRUE(PumpUntil([&] { return dlg->lvDest->count() == listed + 1; })) << dlg->lvDest->count();
+    EXPECT_FALSE(dlg->lvDest->findItems(QStringLiteral("ARCA"), Qt::MatchExactly).isEmpty());
     dlg->ckIgnoreTotalQty->click();
     tvltest::SaveScreenshot(dlg, "spandler_live_settings");
     QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return !w->settings; }));
-    EXPECT_EQ(w->cboDest->findText("ARCA"), 0) << "the panel's destinations were read again";
+    EXPECT_GE(w->cboDest->findText("ARCA"), 0) << "the panel's destinations were read again";
     EXPECT_TRUE(w->Engine().ignoreTotalQty);
     EXPECT_NE(live.dir.read("spandle.ini").find("IgnoreTotalQty=1"), std::string::npos);
     w->close();
