@@ -52,6 +52,7 @@ int PlaceDeskOrder() {
     order.Put("ClOrdId", QStringLiteral("DESK-1"));
     int result = -1;
     order.SubmitOrder(result);
+    order.Destroy(); // the desk's own, so that Zari holds only Notionix's below
     if (result < 0)
         return result;
     tvl::automation::TVLOrderMaint maint(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
@@ -152,9 +153,11 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
     EXPECT_TRUE(w->CurrentClOrdId().startsWith("NTX-DEMO-MARGIN-"));
     const auto orders = live.ServerOrders();
     EXPECT_GE(CountFrames(orders, "~56=NTX-DEMO-MARGIN-"), 2) << "no limit orders in the server's log";
-    for (const auto& l : orders)
-        if (l.find("~56=NTX-") != std::string::npos)
+    for (const auto& l : orders) {
+        if (l.find("~56=NTX-") != std::string::npos) {
             EXPECT_NE(l.find("~64=5~"), std::string::npos) << "not a limit order: " << l;
+        }
+    }
     ASSERT_TRUE(PumpUntil([&] { return !w->fillDetails.isNull(); }, 15000)) << "no Fill Details at quantity 0";
     EXPECT_LT(w->Progress().Remaining(), 250.0);
     EXPECT_EQ(w->fillDetails->txtQty->text().toInt(), w->Progress().Shares());
@@ -177,10 +180,13 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
     };
     EXPECT_TRUE(PumpUntil([&] { return CountFrames(requests(), "2=0056") >= 1; }, 8000));
     EXPECT_EQ(CountFrames(requests(), "2=0058"), 1);
+    // Every order object of the orders and of the report's two calls was released.
+    EXPECT_EQ(live.OrderObjectsKept(), 0);
     const std::string qty = "~60=" + std::to_string(w->Progress().Shares()) + "~";
     for (const auto& l : requests()) {
-        if (l.find("2=0058") != std::string::npos)
+        if (l.find("2=0058") != std::string::npos) {
             EXPECT_NE(l.find(qty), std::string::npos) << l;
+        }
         if (l.find("2=0056") != std::string::npos) {
             EXPECT_NE(l.find(qty), std::string::npos) << l;
             EXPECT_NE(l.find("~68=NYSE~"), std::string::npos) << l;

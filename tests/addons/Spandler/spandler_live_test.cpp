@@ -9,7 +9,6 @@
 #include "addons/Spandler/ui/frmEditSlice.h"
 #include "addons/Spandler/ui/frmSettings.h"
 #include "platform/automation/Names.h"
-#include "platform/automation/OrderProxy.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/BoxAtZariExit.h"
 #include "tests/addons/Spandler/support/SpandlerLiveOrders.h"
@@ -247,23 +246,8 @@ TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     EXPECT_NE(ini.find("ParentSeqNum=2"), std::string::npos) << ini;
     tvltest::SaveScreenshot(w.get(), "spandler_live_sliced_order");
 
-    // Each slice's order object was released after its last call: of the order objects Zari made,
-    // only the test's own probe is still there.
-    {
-        tvl::automation::TVLOrder probe(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
-        ASSERT_TRUE(probe.IsValid()) << probe.LastError().toStdString();
-        auto holds = [](const QString& path) {
-            const QDBusMessage r = IntrospectInZari(path);
-            return r.type() == QDBusMessage::ReplyMessage && !r.arguments().isEmpty() &&
-                   r.arguments().at(0).toString().contains(QStringLiteral("ITVLOrder"));
-        };
-        ASSERT_TRUE(holds(probe.Path())) << "the probe of a live object does not see it";
-        const int made = probe.Path().section(QLatin1Char('/'), -1).toInt();
-        EXPECT_GE(made, 3);
-        for (int n = 0; n < made; ++n)
-            EXPECT_FALSE(holds(QStringLiteral("/org/tarvelle/Zari/TVLOrder/%1").arg(n))) << "order object " << n << " kept";
-        probe.Destroy();
-    }
+    // Each slice's order object was released after its last call: Zari holds none of them.
+    EXPECT_EQ(live.OrderObjectsKept(), 0);
 
     // A double-click on a slice opens the editor with it; "Cancel Slice" removes even a sent slice
     // and cancels nothing.

@@ -3,10 +3,13 @@
 #include "tests/addons/support/LiveWorkstation.h"
 
 #include "platform/automation/Names.h"
+#include "platform/automation/OrderProxy.h"
 #include "tests/support/PumpUntil.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QFile>
 #include <QProcessEnvironment>
 
@@ -103,6 +106,32 @@ std::vector<std::string> LiveWorkstation::ServerOrders() const {
         if (!l.empty())
             lines.push_back(l);
     return lines;
+}
+
+namespace {
+// Whether Zari's bus shows an order object at the path, asked from a connection of the test's own.
+bool HoldsOrderObject(const QString& path) {
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "live-order-look");
+    QDBusMessage m = QDBusMessage::createMethodCall(tvl::automation::kServiceName, path,
+                                                    "org.freedesktop.DBus.Introspectable", "Introspect");
+    QDBusPendingCall pending = other.asyncCall(m, 5000);
+    PumpUntil([&] { return pending.isFinished(); }, 6000);
+    const QDBusMessage r = pending.reply();
+    return r.type() == QDBusMessage::ReplyMessage && !r.arguments().isEmpty() &&
+           r.arguments().at(0).toString().contains(QStringLiteral("ITVLOrder"));
+}
+} // namespace
+
+int LiveWorkstation::OrderObjectsKept() {
+    tvl::automation::TVLOrder probe(QDBusConnection::sessionBus(), QDBus::BlockWithGui);
+    if (!probe.IsValid() || !HoldsOrderObject(probe.Path()))
+        return -1;
+    const int made = probe.Path().section(QLatin1Char('/'), -1).toInt();
+    int kept = 0;
+    for (int n = 0; n < made; ++n)
+        kept += HoldsOrderObject(QStringLiteral("/org/tarvelle/Zari/TVLOrder/%1").arg(n));
+    probe.Destroy();
+    return kept;
 }
 
 } // namespace tvltest

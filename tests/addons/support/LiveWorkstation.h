@@ -22,6 +22,10 @@ public:
     bool StopZari(int ms = 15000);
     bool ZariRunning() const { return zari_.state() != QProcess::NotRunning; }
 
+    // The order objects Zari still holds of those made before this call, found by a probe object of
+    // the test's own (the paths count up); -1 when the probe could not be made or not be seen.
+    int OrderObjectsKept();
+
     // The orders the test server received, one frame a line.
     std::vector<std::string> ServerOrders() const;
     // What the workstation printed, and its log file.
