@@ -39,7 +39,8 @@ struct ModOrder : BasketOrder {
     }
     std::string get_Acct() override { return p["Acct"]; }
     void put_ClOrdId(const std::string& v) override { p["ClOrdId"] = v; }
-    std::string FailedPut() const override { return {}; }
+    std::string FailedPut() const override { return result == kFailedPut ? "Sym: refused" : std::string(); }
+    static constexpr int kFailedPut = -999;
     int SubmitOrder() override {
         p["Result"] = std::to_string(result);
         log.push_back(p);
@@ -169,6 +170,19 @@ TEST_F(ModifyTest, ARefusedOrUnpricedReplacementKeepsItsOldOrderOpen) {
     EXPECT_EQ(world.warnings[0], std::string(kTitleSubmitError) + ": " + kTextNoPriceHeader +
                                      "\r\nNOQ 70 NYSE\r\n\r\n***** Submit Order Error *****\r\n"
                                      "GE 50 NYSE: Destination is not valid.\r\n");
+}
+
+TEST_F(ModifyTest, AnUnansweredOrStoppedReplacementLeavesItsOldOrderWorking) {
+    Track({SentEvent(1, "ACC-20261229-4-1", "IBM", 100), SentEvent(2, "ACC-20261229-4-2", "GE", 50)});
+    world.results = {BasketOrder::kNoReply, ModOrder::kFailedPut};
+    modify.OnModifyBasketSend(view, "4", "Tech", 0, "Market");
+    EXPECT_EQ(Submitted("Sym"), std::vector<std::string>{"IBM"}) << "a property not taken submits nothing";
+    EXPECT_TRUE(world.cancels.empty()) << "an old order went while its replacement may not stand";
+    EXPECT_EQ(Leaves(1), 100);
+    EXPECT_EQ(Leaves(2), 50);
+    ASSERT_EQ(world.warnings.size(), 1u);
+    EXPECT_EQ(world.warnings[0], std::string(kTitleSubmitError) + ": ***** Submit Order Error *****\r\nIBM 100 NYSE: " +
+                                     kTextNoAnswer + "\r\nGE 50 NYSE: Sym: refused\r\n");
 }
 
 TEST_F(ModifyTest, QuestionsAndBasketsWithNothingOpen) {
