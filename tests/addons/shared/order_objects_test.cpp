@@ -124,3 +124,21 @@ TEST(OrderObjects, EachOrderObjectIsReleasedAndAnUnansweredOrderIsNotARefusal) {
     EXPECT_EQ(std::count(zari.calls.begin(), zari.calls.end(), "TVLOrder.Destroy"), 2);
     EXPECT_TRUE(PumpUntil([&] { return zari.Objects("TVLOrder").empty(); }));
 }
+
+// Qt's own wait is 25 s; a workstation busy for longer still answers, and the answer is taken.
+TEST(OrderObjects, AnAnswerAfterTwentySixSecondsIsWaitedFor) {
+    ScriptedZari zari;
+    zari.order.submitDelayMs = 26000;
+    ASSERT_TRUE(zari.Start());
+    tvl::spandler::BusZariObjects spandler(QDBusConnection::sessionBus());
+    tvl::spandler::OrderTicket t;
+    t.acct = "ACC1";
+    t.sym = "IBM";
+    t.dest = "NYSE";
+    t.side = "B";
+    t.qty = 100;
+    t.clOrdId = "S-26";
+    QString error;
+    EXPECT_EQ(spandler.SubmitOrder(t, &error), 0) << error.toStdString();
+    EXPECT_TRUE(zari.Called("TVLOrder.Destroy"));
+}

@@ -82,9 +82,12 @@ public:
             out.push_back({QStringLiteral("SubmitOrder"), QString(), [this](Call& c) {
                                calls_.push_back("TVLOrder.SubmitOrder");
                                if (!order_.submitError.empty())
-                                   c.Error(order_.submitError.c_str(), QStringLiteral("scripted"));
-                               else
-                                   c.Reply(0, {order_.submitResult});
+                                   return c.Error(order_.submitError.c_str(), QStringLiteral("scripted"));
+                               if (order_.submitDelayMs <= 0)
+                                   return c.Reply(0, {order_.submitResult});
+                               std::shared_ptr<PendingReply> later = c.Defer();
+                               QTimer::singleShot(order_.submitDelayMs,
+                                                  [later, r = order_.submitResult] { later->Reply(0, {r}); });
                            }});
             for (const auto& [name, sig] : {std::pair{"SendOrderMaint", "sis"}, std::pair{"SendTradeMaint", "sisis"}})
                 out.push_back({QLatin1String(name), QLatin1String(sig), [this, name = name](Call& c) {

@@ -18,6 +18,8 @@ struct OrderScript {
     std::string refusedProperty;
     int submitResult = 0;
     std::string submitError;
+    // How long SubmitOrder's answer is held back (0: at once).
+    int submitDelayMs = 0;
 };
 
 class ScriptedZari {
