@@ -145,14 +145,22 @@ TEST_F(SheetcastWindow, AShutdownWhileAQuoteWaitsEndsTheWindowAfterTheCallReturn
         EXPECT_EQ(w->lbMsg->item(i)->text().indexOf(QStringLiteral("Err #462")), -1) << "the end was reported as a fault";
 }
 
-TEST_F(SheetcastWindow, ALateAnswerIsWaitedForAndThePumpRunsOn) {
+TEST_F(SheetcastWindow, ALateOrUnansweredQuoteLeavesThePumpRunning) {
     ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 1; }, 3000));
     zari.sendQuoteDelayMs = 1500;
     sheet->Set(2, 5, SheetCell::Num(42));
     ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 2; }, 3000));
     QTest::qWait(1700);
     EXPECT_EQ(LightOf(w->shpQuotes), Light::Green);
+    // A call left unanswered is no sign of Zari gone: reported, and the next change goes.
     zari.sendQuoteDelayMs = 0;
+    zari.sendQuoteError = "org.freedesktop.DBus.Error.NoReply";
     sheet->Set(2, 5, SheetCell::Num(43));
-    EXPECT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 3; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 3; }, 3000));
+    QTest::qWait(300);
+    EXPECT_EQ(LightOf(w->shpQuotes), Light::Green) << "an unanswered quote stopped the quotes";
+    EXPECT_FALSE(w->lbMsg->findItems(QStringLiteral("An error occured while sending an quote."), Qt::MatchEndsWith).isEmpty());
+    zari.sendQuoteError.clear();
+    sheet->Set(2, 5, SheetCell::Num(44));
+    EXPECT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 4; }, 3000));
 }

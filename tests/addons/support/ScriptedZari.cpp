@@ -58,6 +58,8 @@ public:
                                if (zari_.whileSendQuote)
                                    zari_.whileSendQuote();
                                const int r = quoteResult_;
+                               if (!zari_.sendQuoteError.empty())
+                                   return c.Error(zari_.sendQuoteError.c_str(), QStringLiteral("scripted"));
                                if (zari_.sendQuoteDelayMs <= 0)
                                    return c.Reply(r < 0 ? 1 : 0, {r});
                                std::shared_ptr<PendingReply> later = c.Defer();

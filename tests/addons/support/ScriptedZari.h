@@ -54,6 +54,8 @@ public:
     int sendQuoteResult = 0;
     std::function<void()> whileSendQuote;
     int sendQuoteDelayMs = 0;
+    // The bus error SendQuote answers with instead ("" for none).
+    std::string sendQuoteError;
     // The order objects: a property not offered (its put fails as Zari's unknown ones do), what
     // SubmitOrder answers, or the bus error it answers with instead ("" for none).
     OrderScript order;
