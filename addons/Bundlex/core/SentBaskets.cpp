@@ -35,7 +35,7 @@ std::string BasketTimeText(const std::string& orderTime) {
     if (h > 23 || m > 59 || s > 59)
         return {};
     const int h12 = h % 12 == 0 ? 12 : h % 12;
-    char out[16];
+    char out[48]; // room for any int, so the compiler sees no cut
     std::snprintf(out, sizeof out, "%02d:%02d:%02d %s", h12, m, s, h < 12 ? "AM" : "PM");
     return out;
 }

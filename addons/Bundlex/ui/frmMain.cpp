@@ -621,7 +621,7 @@ void frmMain::SelectAll(bool checked) {
 void frmMain::ShowRows() {
     filling_ = true;
     lvStocks->clear();
-    for (const StockRow& r : list_.rows) {
+    for (std::size_t i = 0; i < list_.rows.size(); ++i) {
         auto* item = new QTreeWidgetItem(lvStocks);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsEditable);
         for (int c = 0; c < kStockColCount; ++c)

@@ -7,7 +7,9 @@
 
 using namespace tvl::spandler;
 
-namespace {
+// A named namespace: the unity build includes this file, where an unnamed one would give its
+// tests' fixture no linkage.
+namespace slice_engine_test {
 
 constexpr std::int64_t kDay = 20451LL * 86400; // 2025-12-29 local midnight
 constexpr std::int64_t At(int h, int m, int s = 0) { return kDay + h * 3600 + m * 60 + s; }
@@ -76,7 +78,9 @@ struct EngineFixture : ::testing::Test {
     }
 };
 
-} // namespace
+} // namespace slice_engine_test
+
+using namespace slice_engine_test;
 
 TEST_F(EngineFixture, SendBuildsTheParentItsSlicesTheLogLineAndOneQuoteRow) {
     p.desk = DeskState{true, 1000, 4242, true};
