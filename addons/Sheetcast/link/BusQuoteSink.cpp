@@ -45,6 +45,11 @@ BusQuoteSink::BusQuoteSink(QDBusConnection bus, QObject* parent) : QObject(paren
 BusQuoteSink::~BusQuoteSink() { Release(); }
 
 bool BusQuoteSink::Create(SinkFault* fault) {
+    // A quote's call still waits (Stop, then Start, while it did): its object goes after it.
+    if (calling_) {
+        *fault = {SinkFault::Kind::Failed, 0, kErrCannotCreate, "the last quote's call is still waiting"};
+        return false;
+    }
     Release();
     QString why;
     auto quote = automation::MakeProxy<TVLQuote>(bus_, QDBus::BlockWithGui, why);
@@ -85,7 +90,7 @@ bool BusQuoteSink::Send(const QuoteRow& row, const std::string& callerKey, int* 
         ~Calling() { sink.calling_ = false; }
     };
     auto ended = [&] {
-        *fault = {SinkFault::Kind::Gone, 113, kErrServerGone, "Sheetcast was ended during the call"};
+        *fault = {SinkFault::Kind::Gone, 113, kErrServerGone, "the quote object was let go during the call"};
         Release();
         return false;
     };

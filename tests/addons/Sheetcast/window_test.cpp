@@ -21,7 +21,8 @@
 using namespace tvl::sheetcast;
 using tvltest::PumpUntil;
 
-namespace {
+// Named: the unity build includes this file, where an unnamed namespace gives the fixture no linkage.
+namespace sheetcast_window_test {
 
 struct SheetcastWindow : ::testing::Test {
     tvltest::TempWorkDir dir;
@@ -123,7 +124,9 @@ TEST_F(SheetcastWindow, TheWorkstationLeavingTheBusEndsTheWindow) {
     EXPECT_TRUE(PumpUntil([&] { return !w->isVisible(); }, 3000));
 }
 
-} // namespace
+} // namespace sheetcast_window_test
+
+using namespace sheetcast_window_test;
 
 TEST_F(SheetcastWindow, AShutdownWhileAQuoteWaitsEndsTheWindowAfterTheCallReturns) {
     // The first send is answered late, and the workstation's shutdown comes while it waits: the
@@ -163,4 +166,23 @@ TEST_F(SheetcastWindow, ALateOrUnansweredQuoteLeavesThePumpRunning) {
     zari.sendQuoteError.clear();
     sheet->Set(2, 5, SheetCell::Num(44));
     EXPECT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 4; }, 3000));
+}
+
+TEST_F(SheetcastWindow, StopAndStartWhileAQuoteWaitsKeepTheObjectUntilTheCallReturns) {
+    ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 1; }, 3000));
+    zari.sendQuoteDelayMs = 300;
+    zari.whileSendQuote = [this] {
+        zari.whileSendQuote = nullptr;
+        w->cmdStop->click();
+        w->cmdStart->click(); // refused while the call waits: its object is still in use
+    };
+    sheet->Set(2, 5, SheetCell::Num(50));
+    ASSERT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 2; }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return zari.Objects("TVLQuote").empty(); }, 3000)) << "the stopped object was kept";
+    EXPECT_EQ(LightOf(w->shpQuotes), Light::Red);
+    zari.sendQuoteDelayMs = 0;
+    QTest::mouseClick(w->cmdStart, Qt::LeftButton);
+    EXPECT_EQ(LightOf(w->shpQuotes), Light::Green);
+    sheet->Set(2, 5, SheetCell::Num(51));
+    EXPECT_TRUE(PumpUntil([&] { return Count("TVLQuote.SendQuote") == 3; }, 3000));
 }
