@@ -20,6 +20,11 @@ RunningSheetcast StartSheetcast() {
         return run;
     }
     const std::string pipe = EnsurePipeName(SettingsPath());
+    // The bridge's own start loads its type libraries here, once: local work of some seconds in a
+    // slow build, which the spreadsheet calls' deadline is not meant to measure. A failure is the
+    // first attach's to report.
+    std::string bridge;
+    (void)StartUnoRuntime(&bridge);
     // Calc's calls wait on a worker thread, so a spreadsheet that stops answering freezes nothing.
     auto sheet = std::make_unique<DeadlineSheet>(std::make_unique<CalcSheetSource>(pipe), kSheetCallDeadline);
     run.window = std::make_unique<frmMain>(std::move(sheet), std::make_unique<BusQuoteSink>());
