@@ -11,7 +11,7 @@ set -euo pipefail
 work=${TVL_WORK_DIR:-$PWD}
 pipe=
 if [ -f "$work/Sheetcast.ini" ]; then
-    named=$(awk -F= '/^\[/ { s = ($0 ~ /^\[SHC\]/) } s && tolower($1) ~ /^ *pipe *$/ { gsub(/^ +| +\r?$/, "", $2); print $2; exit }' \
+    named=$(awk -F= '/^\[/ { s = ($0 ~ /^\[SHC\]/) } s && tolower($1) ~ /^ *pipe *$/ { gsub(/^ +| *\r?$/, "", $2); print $2; exit }' \
         "$work/Sheetcast.ini")
     pipe=$named
 fi
@@ -19,7 +19,9 @@ if [ -z "$pipe" ]; then
     pipe=tarvelle-sheetcast-$(od -An -N8 -tx1 /dev/urandom | tr -d ' \n')
     ini=$work/Sheetcast.ini
     if [ -f "$ini" ] && grep -qi '^\[SHC\]' "$ini"; then
-        sed -i "0,/^\[[Ss][Hh][Cc]\]/s//&\nPipe=$pipe/" "$ini"
+        # Right under the section's line, with that line's own ending.
+        awk -v pipe="$pipe" '{ print } !done && toupper($0) ~ /^\[SHC\]\r?$/ { cr = ($0 ~ /\r$/) ? "\r" : ""; print "Pipe=" pipe cr; done = 1 }' \
+            "$ini" > "$ini.tmp.$$" && mv "$ini.tmp.$$" "$ini"
     else
         printf '[SHC]\r\nPipe=%s\r\n' "$pipe" >> "$ini"
     fi
