@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
 #include "FrontEnd/Zari/automation/marketdata/AxRegKeys.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/mail/MailMsgs.h"
 #include "platform/ui/WindowMessage.h"
@@ -350,6 +351,11 @@ std::string CAutomationHost::DestExchangeType(const std::string& dest, char inst
 std::string CAutomationHost::CallerKey() const {
     return GetPrivateProfileString(tvl::automation::kCallerKeySection, tvl::automation::kCallerKeyName,
                                    tvl::automation::kDefaultCallerKey, ".\\$TvlGlobal.ini");
+}
+
+int CAutomationHost::MoneyRefusal() const {
+    const auto* gate = dynamic_cast<const tvl::shell::hosts::CGlobalGateHost*>(m_Global.OrderGateHost());
+    return gate && gate->MoneyRefusal() < 0 ? gate->MoneyRefusal() : -20;
 }
 
 void CAutomationHost::OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> request) {

@@ -117,6 +117,7 @@ public:
     bool SendMaint(CTradeMaintRqstMsg& request) override;
     std::string DestExchangeType(const std::string& dest, char instrument) const override;
     std::string CallerKey() const override;
+    int MoneyRefusal() const override;
 
     // IAxMaintHost: the order maintenance, application and account-maintenance objects.
     CBaseCache* Cache() override;

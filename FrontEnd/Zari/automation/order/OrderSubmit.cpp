@@ -302,7 +302,7 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
             if (!priced && Perm(gate, 2, 21) && (account->Flags & (0x40000000 | 0x4000)))
                 return (account->Flags & 0x40000000) ? -42 : -43;
             if (!gate.CheckEquityAccountRules(o, nullptr, nullptr))
-                return -20;
+                return host_.MoneyRefusal();
         }
         if (!(account = gate.FindAccount(o.Acct)))
             return -1;
@@ -328,7 +328,7 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         if (!sender.CheckFuturesLimits(o, *account, nullptr, nullptr, closing, position + pending))
             return LimitCode(sender);
         if (!closing && !gate.CheckFuturesAccountRules(o, nullptr, nullptr))
-            return -20;
+            return host_.MoneyRefusal();
         break;
     case 'O': {
         if (const int p = parentChecks(); p < 0)
@@ -351,7 +351,7 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         if (!sender.CheckOptionRisk(o, nullptr, nullptr, closing, openQty, position, buy))
             return LimitCode(sender);
         if (!gate.CheckOptionMoneyRules(o, nullptr, nullptr))
-            return -20;
+            return host_.MoneyRefusal();
         break;
     }
     default: break;

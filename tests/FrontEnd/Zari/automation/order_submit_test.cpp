@@ -66,6 +66,7 @@ public:
     std::string exchangeType;
     std::string DestExchangeType(const std::string&, char) const override { return exchangeType; }
     std::string CallerKey() const override { return "7C4E29B1"; }
+    int MoneyRefusal() const override { return -20; }
 };
 
 struct Fixture {
