@@ -324,8 +324,8 @@ bool SendOnOrderSocket(CGlobal& global, R& request) {
     request.OriginHostName = request.SourceHostName;
     request.OriginIp = request.SourceIp;
     request.SourceThreadId = 0;
-    global.SendToServer(request);
-    return true;
+    // A request the line could not carry (or write) has not gone.
+    return global.SendToServer(request);
 }
 } // namespace
 
@@ -336,8 +336,7 @@ bool CAutomationHost::SendMail(CNewMailMsg& mail) {
     if (!socket || !m_Global.IsLoggedIn())
         return false;
     socket->SetSourceInfo(mail);
-    m_Global.SendToServer(mail);
-    return true;
+    return m_Global.SendToServer(mail);
 }
 
 bool CAutomationHost::SendMaint(COrderMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 namespace {
@@ -170,6 +172,24 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
         {"short sale without locate", [](Fixture& f) { f.props.Order().Side = 'T'; f.host.gate.FindAccount("ACC1")->Flags |= 0x1000; }, -17, {}},
         {"display above quantity", [](Fixture& f) { f.props.Order().Display = 500; }, 0,
          [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Display, 100); }},
+        // Values no order can carry, and texts the order line refuses: nothing cached or sent.
+        {"NaN limit", [](Fixture& f) { f.props.Order().LmtPrice = std::nan(""); }, -66, {}},
+        {"infinite limit", [](Fixture& f) { f.props.Order().LmtPrice = HUGE_VAL; }, -66, {}},
+        {"minus infinite stop", [](Fixture& f) { f.props.Order().StpPrice = -HUGE_VAL; }, -66, {}},
+        {"limit 1e308", [](Fixture& f) { f.props.Order().LmtPrice = 1e308; }, -66, {}},
+        {"NaN strike", [](Fixture& f) { f.props.Order().StrikePrice = std::nan(""); }, -66, {}},
+        {"NaN peg offset", [](Fixture& f) { f.props.Order().PegDiff = std::nan(""); }, -66, {}},
+        {"display below not set", [](Fixture& f) { f.props.Order().Display = -2; }, -66, {}},
+        {"display not set", [](Fixture& f) { f.props.Order().Display = -1; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Display, 100); }},
+        {"price type 99", [](Fixture& f) { f.props.Order().PriceType = 99; }, -5, {}},
+        {"price type 29", [](Fixture& f) { f.props.Order().PriceType = 29; }, -5, {}},
+        {"flag bit -1", [](Fixture& f) { f.props.PutOrderFlags(-1); }, -66, {}},
+        {"tilde in the destination", [](Fixture& f) { f.props.Order().Dest = "NY~SE"; }, -7, {}},
+        {"line break in the account", [](Fixture& f) { f.host.gate.AddAccount("AC\nC1"); f.props.Order().Acct = "AC\nC1"; }, -1, {}},
+        {"tilde in the batch id", [](Fixture& f) { f.props.Order().BatchId = "B~1"; }, -65, {}},
+        {"control character in the user", [](Fixture& f) { f.props.Order().User = std::string("U\x01"); }, -65, {}},
+        {"UTF-8 in the user", [](Fixture& f) { f.props.Order().User = "J\xc3\xa9r\xc3\xb4me"; }, 0, {}},
     };
     for (const SubmitCase& c : cases) {
         SCOPED_TRACE(c.name);

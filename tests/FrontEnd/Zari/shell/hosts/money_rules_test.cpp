@@ -198,6 +198,14 @@ TEST_F(MoneyRules, TheSymbolsOwnLimitAndTheDaysProfitRaiseOrLowerWhatMayOpen)
     }
 }
 
+TEST_F(MoneyRules, TheLargestQuantityIsWeighedLikeAnyOther)
+{
+    Account(kBuyingPower, 1000000);
+    EXPECT_FALSE(Check('B', 2147483647, 1.0));
+    EXPECT_FALSE(Check('S', 2147483647, 1.0));
+    EXPECT_EQ(gate->MoneyRefusal(), -20);
+}
+
 TEST_F(MoneyRules, OutsideTheDayPeriodTheOvernightBuyingPowerApplies)
 {
     CAcctItem& a = Account(kBuyingPower, 10000);
