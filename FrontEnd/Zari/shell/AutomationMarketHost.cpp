@@ -182,7 +182,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::vector<int>>>
                 : std::vector<std::pair<std::string, std::vector<std::pair<int, std::vector<int>>>>>{};
 }
 
-bool CAutomationHost::IsMarketDataApiEnabled() const { return m_Global.IsApiEnabled() && m_Global.IsApiQuotesEnabled(); }
+bool CAutomationHost::IsMarketDataApiEnabled() const { return m_Global.IsMarketDataApiEnabled(); }
 
 bool CAutomationHost::IsPermitted(int entitlement) const {
     bool a = true, b = true;
