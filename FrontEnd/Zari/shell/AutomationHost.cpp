@@ -21,6 +21,7 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeUpdateItem.h"
+#include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/core/Profile.h"
 #include "FrontEnd/Zari/shell/Global.h"
@@ -34,6 +35,7 @@
 #include "gui/format/DateFormat.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace {
 constexpr unsigned kIdsMarketDataWaiting = 7423;
@@ -88,6 +90,8 @@ CAutomationHost::~CAutomationHost() {
 }
 
 bool CAutomationHost::Start() {
+    // The user's caller key exists from the first start on, for the add-ons to read.
+    (void)CallerKey();
     std::string why;
     if (m_pService->Start(&why)) {
         m_Global.WriteLog("Automation service on the session bus");
@@ -348,8 +352,15 @@ std::string CAutomationHost::DestExchangeType(const std::string& dest, char inst
 }
 
 std::string CAutomationHost::CallerKey() const {
-    return GetPrivateProfileString(tvl::automation::kCallerKeySection, tvl::automation::kCallerKeyName,
-                                   tvl::automation::kDefaultCallerKey, ".\\$TvlGlobal.ini");
+    // Read on each use: an installation may store its own key in the settings meanwhile. Without
+    // a key (no private folder) no caller's key matches, since an empty one is refused before.
+    std::string why;
+    const std::string key = tvl::automation::ReadCallerKey(".\\$TvlGlobal.ini", &why);
+    if (key.empty() && why != m_strCallerKeyProblem) {
+        m_strCallerKeyProblem = why;
+        m_Global.WriteLog("Automation caller key: " + why);
+    }
+    return key;
 }
 
 int CAutomationHost::MoneyRefusal() const {
@@ -367,7 +378,11 @@ int CAutomationHost::RunRegistration(bool install, std::string* message) {
     std::string why;
     if (install) {
         const std::string program = tvl::automation::RunningProgram();
-        if (!tvl::automation::WriteServiceFile(program, &why)) {
+        // The bus starts the program in its own folder: the service file takes it back to this one,
+        // where its settings and files are.
+        std::error_code ec;
+        const std::string folder = std::filesystem::current_path(ec).string();
+        if (!tvl::automation::WriteServiceFile(program, ec ? std::string() : folder, &why)) {
             if (message)
                 *message = "RegServer failed: " + why;
             return 1;

@@ -152,5 +152,7 @@ private:
     static tvl::automation::AxKeyRequest KeyOf(const tvl::shell::AutomationKeyRequest& r);
 
     CGlobal& m_Global;
+    // The last reason the caller key could not be had, logged once.
+    mutable std::string m_strCallerKeyProblem;
     std::unique_ptr<tvl::automation::CAutomationService> m_pService;
 };

@@ -3,6 +3,7 @@
 #include "addons/Notionix/link/BusNtxZari.h"
 
 #include "addons/Spandler/link/BusZariObjects.h"
+#include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/OrderProxy.h"
 #include "platform/core/Profile.h"
@@ -12,8 +13,7 @@ namespace tvl::notionix {
 using automation::TVLOrder;
 
 QString MaintCallerKey() {
-    return QString::fromStdString(GetPrivateProfileString(automation::kCallerKeySection, automation::kCallerKeyName,
-                                                          automation::kDefaultCallerKey, ".\\$TvlGlobal.ini"));
+    return QString::fromStdString(automation::ReadCallerKey(".\\$TvlGlobal.ini"));
 }
 
 BusNtxZari::BusNtxZari(QDBusConnection bus, QObject* parent)

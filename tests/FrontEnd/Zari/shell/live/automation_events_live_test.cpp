@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -233,11 +234,11 @@ TEST_F(AutomationEventsLive, ASymbolTypedInALinkGroupReachesTheAddOn) {
 namespace {
 
 // Runs Zari from its command line with a switch, in a working folder and data folder of the test.
-int RunZari(const QString& workDir, const QString& dataHome, const QString& arg, QString* output) {
+int RunZari(const QString& workDir, const QString& dataHome, const QStringList& args, QString* output) {
     const char* dir = std::getenv("TVL_BINARY_DIR");
     QProcess zari;
     zari.setProgram(QString::fromUtf8(dir ? dir : ".") + QStringLiteral("/bin/Zari"));
-    zari.setArguments({arg});
+    zari.setArguments(args);
     zari.setWorkingDirectory(workDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", dataHome);
@@ -264,17 +265,34 @@ TEST(AutomationRegistrationLive, RegServerWritesTheBusServiceFileAndUnregServerR
     const QString data = work + "/data";
     const QString file = data + "/dbus-1/services/org.tarvelle.Zari.service";
     QString said;
-    ASSERT_EQ(RunZari(work, data, "/RegServer", &said), 0) << said.toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no service file at " << file.toStdString() << ": " << said.toStdString();
-    const QString text = QString::fromUtf8(f.readAll());
+    ASSERT_EQ(RunZari(work, data, {"/RegServer"}, &said), 0) << said.toStdString();
+    auto read = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
     const char* bin = std::getenv("TVL_BINARY_DIR");
     const QString zari = QFileInfo(QString::fromUtf8(bin ? bin : ".") + "/bin/Zari").canonicalFilePath();
-    EXPECT_EQ(text, "[D-BUS Service]\nName=org.tarvelle.Zari\nExec=" + zari + "\n");
+    const QString canonicalWork = QFileInfo(work).canonicalFilePath();
+    // The bus starts the program in its own folder: the file names the folder it was registered from.
+    const QString expected =
+        "[D-BUS Service]\nName=org.tarvelle.Zari\nExec=" + zari + " /WorkFolder:" + canonicalWork + "\n";
+    EXPECT_EQ(read(), expected) << said.toStdString();
     // The switch ends the run without a window or a login: no log-in was tried.
     EXPECT_FALSE(QFileInfo::exists(work + "/$TvlLast.ini"));
 
-    ASSERT_EQ(RunZari(work, data, "-UnregServer", &said), 0) << said.toStdString();
+    // Started as the bus starts it, from another folder: it moves to the named folder before it
+    // reads or writes any file, so it registers that folder again and leaves the other untouched.
+    const QString elsewhere = work + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile::remove(file);
+    ASSERT_EQ(RunZari(elsewhere, data, {"/WorkFolder:" + canonicalWork, "/RegServer"}, &said), 0) << said.toStdString();
+    EXPECT_EQ(read(), expected);
+    EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    // A folder that cannot be entered ends the program before it does anything.
+    EXPECT_NE(RunZari(elsewhere, data, {"/WorkFolder:" + work + "/missing", "/UnregServer"}, &said), 0);
+    EXPECT_TRUE(QFileInfo::exists(file)) << said.toStdString();
+
+    ASSERT_EQ(RunZari(work, data, {"-UnregServer"}, &said), 0) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
 }
 
