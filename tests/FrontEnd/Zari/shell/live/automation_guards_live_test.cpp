@@ -4,12 +4,14 @@
 // order windows, and a burst of depth requests answered at once while they leave paced.
 #include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/ObjectServer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -192,6 +194,15 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
     EXPECT_EQ(r.arguments().at(1).toInt(), 0);
     EXPECT_EQ(global.GetQuoteDefaultQty("ZZPUSH"), 700);
     EXPECT_EQ(global.GetQuoteDescription1("ZZPUSH"), "DEMO-CASH");
+
+    // A position's contract data in a Canadian-dollar symbol on a dollar account carries the rate.
+    CBaseCache* cache = global.ClientCache();
+    cache->m_mapSymCurrency.Set("ZZCAD.TO", "CAD");
+    auto& rate = cache->m_mapQuotes.Set("CAD/USD", std::make_unique<CQuoteInfo>());
+    rate->Sym = "CAD/USD";
+    rate->Mid = 0.73;
+    EXPECT_DOUBLE_EQ(global.m_pAutomation->Contract("ZZCAD.TO", 'E', "DEMO-MARGIN").BaseCurMultiplier, 0.73);
+    EXPECT_DOUBLE_EQ(global.m_pAutomation->Contract("MSFT", 'E', "DEMO-MARGIN").BaseCurMultiplier, 1.0);
 
     // Twenty depth requests in one burst: every call answered at once, the requests leaving by
     // the throttle, five in the clock second of the burst and the rest once it has passed.
