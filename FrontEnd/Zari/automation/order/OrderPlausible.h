@@ -1,6 +1,7 @@
 // The values an automation order cannot carry to the order server, told before anything is
 // checked against the account or recorded: numbers out of every range, and texts the line refuses.
 #pragma once
+#include <string>
 
 class COrderMsg;
 
@@ -17,5 +18,11 @@ int ImplausibleValue(COrderProps& props);
 // A text the order line refuses ('~' or a control character): -1 in the account, -4 in the
 // symbol, -7 in the destination, -65 in any other; 0 when the whole order can be written.
 int UnwritableText(COrderMsg& order);
+// Whether a maintenance request can be written whole (no text holding '~' or a control character).
+template <class M>
+bool CanBeWritten(M& request) {
+    std::string line;
+    return request.TvlEncode(line);
+}
 
 } // namespace tvl::automation

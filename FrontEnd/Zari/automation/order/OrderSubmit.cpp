@@ -500,6 +500,9 @@ int COrderSubmitter::SendOrderMaint(const COrderProps& props, const std::string&
     r.CommType = 0;
     r.Open = r.LvsQty > 0;
     r.Instrument = host_.Gate().GetInstrumentType(r.Sym, r.Instrument);
+    // A correction the line cannot carry is refused as such, not reported as offline.
+    if (!CanBeWritten(r))
+        return kSubmitUnwritableText;
     return host_.SendMaint(r) ? 0 : -16;
 }
 
@@ -536,6 +539,8 @@ int COrderSubmitter::SendTradeMaint(const COrderProps& props, const std::string&
         r.CoverQty = r.Qty;
         r.Flags |= 0x400;
     }
+    if (!CanBeWritten(r))
+        return kSubmitUnwritableText;
     return host_.SendMaint(r) ? 0 : -16;
 }
 

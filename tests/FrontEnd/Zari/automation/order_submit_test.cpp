@@ -300,6 +300,13 @@ TEST(AutomationOrderMaint, GateOrderKeyAndCopiedProperties) {
     EXPECT_EQ(s.SendOrderMaint(f.props, "7C4E29B1", 5, ""), -1) << "an order the cache does not hold";
     f.host.cached = true;
 
+    // A correction holding a text the line cannot carry is refused as such; nothing goes.
+    ASSERT_TRUE(f.props.Put(OrderPropertyIndex("Dest"), std::string("NY~SE")));
+    EXPECT_EQ(s.SendOrderMaint(f.props, "7C4E29B1", 5, ""), -65);
+    EXPECT_EQ(s.SendTradeMaint(f.props, "7C4E29B1", 0, "", 77, "A"), -65);
+    EXPECT_TRUE(f.host.orderMaints.empty() && f.host.tradeMaints.empty());
+    ASSERT_TRUE(f.props.Put(OrderPropertyIndex("Dest"), std::string("NSDQ")));
+
     const int qty = OrderPropertyIndex("Qty"), tif = OrderPropertyIndex("Tif");
     ASSERT_TRUE(f.props.Put(qty, std::int32_t{0}));
     ASSERT_TRUE(f.props.Put(tif, std::string("N")));

@@ -240,6 +240,22 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
     }
     EXPECT_TRUE(PumpLive([&] { return OnWire(requests, "ZD") - wireBefore >= 20; }, 10000))
         << "all twenty reach the server within a few seconds";
+
+    // A burst of registrations of new symbols: each answered at once though they leave paced.
+    calls.clear();
+    clock.restart();
+    for (int i = 0; i < 100; ++i) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RegisterQuote");
+        m << QStringLiteral("ZR%1").arg(i) << QString();
+        calls.push_back(bus.asyncCall(m, 60000));
+    }
+    ASSERT_TRUE(PumpLive([&] {
+        for (auto& c : calls)
+            if (!c.isFinished())
+                return false;
+        return true;
+    }, 60000));
+    EXPECT_LT(clock.elapsed(), 1000) << "every registration is answered within a second";
 }
 
 } // namespace
