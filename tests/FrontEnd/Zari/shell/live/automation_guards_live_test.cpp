@@ -256,6 +256,34 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
         return true;
     }, 60000));
     EXPECT_LT(clock.elapsed(), 1000) << "every registration is answered within a second";
+
+    // Thousands of pushed quotes of a symbol the object holds, each one an event to it; a depth
+    // request after them is still answered within a second.
+    QDBusMessage held = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RegisterQuote");
+    held << QStringLiteral("ZZPUSH") << QString();
+    ASSERT_EQ(bus.call(held, QDBus::BlockWithGui, 5000).type(), QDBusMessage::ReplyMessage);
+    const QString key = QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini"));
+    for (int batch = 0; batch < 30; ++batch) {
+        calls.clear();
+        for (int i = 0; i < 250; ++i) {
+            Set(bus, quote, "ITVLQuote", "Sym", QStringLiteral("ZZPUSH"));
+            QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "SendQuote");
+            m << key;
+            calls.push_back(bus.asyncCall(m, 60000));
+        }
+        ASSERT_TRUE(PumpLive([&] { return calls.back().isFinished(); }, 60000));
+    }
+    clock.restart();
+    QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RequestDepth");
+    QDBusArgument depth;
+    depth.beginStructure();
+    depth << QStringLiteral("ZZPUSH") << short(-1) << short(0) << short(0) << short(0) << short(0) << short(0)
+          << short(-1) << short(0);
+    depth.endStructure();
+    m << QVariant::fromValue(depth);
+    QDBusPendingCall after = bus.asyncCall(m, 60000);
+    ASSERT_TRUE(PumpLive([&] { return after.isFinished(); }, 60000));
+    EXPECT_LT(clock.elapsed(), 1000) << "a depth request after many pushed quotes is answered within a second";
 }
 
 } // namespace
