@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -294,6 +295,73 @@ TEST(AutomationRegistrationLive, RegServerWritesTheBusServiceFileAndUnregServerR
 
     ASSERT_EQ(RunZari(work, data, {"-UnregServer"}, &said), 0) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The bus itself starts Zari for an add-on, in the bus's own folder: the program moves to the folder
+// it was registered from and runs there.
+TEST(AutomationRegistrationLive, ABusStartedZariRunsInTheFolderItWasRegisteredFrom) {
+    tvltest::TempWorkDir dir;
+    const QString work = QFileInfo(QString::fromStdString(dir.path().string())).canonicalFilePath();
+    const QString data = work + "/data";
+    QString said;
+    ASSERT_EQ(RunZari(work, data, {"/RegServer"}, &said), 0) << said.toStdString();
+    // A private session bus whose services are the ones registered above, started elsewhere.
+    const QString config = work + "/bus.conf";
+    {
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                 "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
+                 "<listen>unix:path=" + work + "/bus</listen><servicedir>" + data + "/dbus-1/services</servicedir>"
+                 "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n").toUtf8());
+    }
+    const QString elsewhere = work + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QProcess daemon;
+    daemon.setProgram("dbus-daemon");
+    daemon.setArguments({"--config-file=" + config, "--nofork", "--print-address"});
+    daemon.setWorkingDirectory(elsewhere);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", work);
+    env.insert("XDG_CONFIG_HOME", work + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    daemon.setProcessEnvironment(env);
+    daemon.start();
+    ASSERT_TRUE(daemon.waitForStarted(5000));
+    ASSERT_TRUE(daemon.waitForReadyRead(5000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    qint64 zariPid = 0;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, "activation-client");
+        ASSERT_TRUE(bus.isConnected()) << address.toStdString();
+        // An add-on's first call starts the program.
+        QDBusMessage start = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                            "org.freedesktop.DBus", "StartServiceByName");
+        start << QString::fromLatin1(tvl::automation::kServiceName) << 0u;
+        QDBusPendingCall started = bus.asyncCall(start, 120000);
+        ASSERT_TRUE(PumpLive([&] { return started.isFinished(); }, 121000));
+        ASSERT_FALSE(started.isError()) << started.error().message().toStdString();
+        QDBusMessage ask = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                          "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+        ask << QString::fromLatin1(tvl::automation::kServiceName);
+        QDBusPendingCall pid = bus.asyncCall(ask, 5000);
+        ASSERT_TRUE(PumpLive([&] { return pid.isFinished(); }, 6000));
+        ASSERT_FALSE(pid.isError());
+        zariPid = pid.reply().arguments().at(0).toLongLong();
+        const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(zariPid)).symLinkTarget();
+        EXPECT_EQ(cwd.toStdString(), work.toStdString()) << "the program runs in the folder it was registered from";
+        EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+    if (zariPid > 0) {
+        ::kill(static_cast<pid_t>(zariPid), SIGKILL);
+        PumpLive([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(zariPid)); }, 5000);
+    }
+    daemon.terminate();
+    if (!daemon.waitForFinished(3000))
+        daemon.kill();
+    daemon.waitForFinished(3000);
+    QDBusConnection::disconnectFromBus("activation-client");
 }
 
 namespace {
