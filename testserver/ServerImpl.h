@@ -447,6 +447,14 @@ struct TestServer::Impl {
     // A quote link names its trader with an identify message; only a known trader gets quotes.
     bool OnQcsIdentify(Conn& c, CBaseMsg& base);
     static void SetFeatures(CLoginMsg& reply, const UserProfile& p);
+    // The user's four entitlement words into a login reply or a station record.
+    template <class M>
+    static void SetEntitlement(M& m, const UserProfile& p) {
+        m.QuoteEntitlement0 = p.Entitlement[0];
+        m.QuoteEntitlement1 = p.Entitlement[1];
+        m.QuoteEntitlement2 = p.Entitlement[2];
+        m.QuoteEntitlement3 = p.Entitlement[3];
+    }
 
     // The answer a test set for the user's next login, sent in place of the normal one; true when
     // it refused (the login ends there).

@@ -293,13 +293,14 @@ void TestServer::Impl::FillAccepted(const Conn& c, CLoginMsg& reply, const UserP
         reply.LocalPort = peer.port;
     }
     reply.LocalHostName = "localhost";
+    reply.QuoteEntitlement0 = reply.QuoteEntitlement1 = reply.QuoteEntitlement2 = reply.QuoteEntitlement3 =
+        0xFFFFFFFFu;
     if (p != nullptr) {
         SetFeatures(reply, *p);
         if (p->ServerStop)
             reply.Flags |= 0x01;
+        SetEntitlement(reply, *p);
     }
-    reply.QuoteEntitlement0 = reply.QuoteEntitlement1 = reply.QuoteEntitlement2 = reply.QuoteEntitlement3 =
-        0xFFFFFFFFu;
     // The session's proof, which the workstation's quote links identify with (their QuoteId).
     reply.SsoPayload = IssueSessionProof(c);
 }
@@ -329,6 +330,8 @@ void TestServer::Impl::LoggedIn(Conn& c) {
         cfg.Country = p->Country;
     }
     cfg.QuoteEntitlement0 = cfg.QuoteEntitlement1 = cfg.QuoteEntitlement2 = cfg.QuoteEntitlement3 = 0xFFFFFFFFu;
+    if (p != nullptr)
+        SetEntitlement(cfg, *p);
     Send(c, cfg);
     SendLeveragedEtfs(c);
     CGeneralMsg time;

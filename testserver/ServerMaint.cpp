@@ -81,6 +81,7 @@ void TestServer::Impl::FillStationRecord(CStationMaintRqstMsg& m, const UserProf
     m.QuoteEntitlement0 = m.QuoteEntitlement1 = m.QuoteEntitlement2 = m.QuoteEntitlement3 = 0xFFFFFFFFu;
     if (p == nullptr)
         return;
+    SetEntitlement(m, *p);
     m.StationType = p->StationType;
     std::uint32_t* words[] = {&m.Features,  &m.Features2, &m.Features3, &m.Features4,
                               &m.Features5, &m.Features6, &m.Features7, &m.Features8};

@@ -176,6 +176,9 @@ bool UserTable::Load(const std::string& file, std::string* error) {
                 }
             } else if (k.size() == 9 && k.rfind("features", 0) == 0 && k[8] >= '1' && k[8] <= '8') {
                 p.Features[static_cast<std::size_t>(k[8] - '1')] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
+            } else if (k.size() == 12 && k.rfind("entitlement", 0) == 0 && k[11] >= '1' && k[11] <= '4') {
+                p.Entitlement[static_cast<std::size_t>(k[11] - '1')] =
+                    static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (k == "features") {
                 p.Features[0] = static_cast<std::uint32_t>(std::strtoul(value.c_str(), nullptr, 0));
             } else if (k == "symbollimit") {

@@ -29,6 +29,10 @@ struct UserProfile {
     std::string ProfileName, Email, City, State, Country;
     std::vector<AccountProfile> Accounts;
     std::array<std::uint32_t, 8> Features{};  // Features, Features2 ... Features8
+    // The four entitlement words of the login reply and the station configuration ([Users] keys
+    // entitlement1 to entitlement4). Every bit by default: word 1's 0x20 with 0x1 lets the trader
+    // use automation, word 3's 0x8 take market data through it.
+    std::array<std::uint32_t, 4> Entitlement{0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu};
     // The station's region bits (bit 0x8: good-till dates and the region's own venue).
     std::uint32_t RegionFlags = 0;
     // The number of different symbols the station may have quoted at once (Features bit 27 turns

@@ -25,11 +25,11 @@ inline constexpr const char* kErrorNotReady = "org.tarvelle.TarvelleLib.Error.No
 // A call the object cannot carry out at all (a maintenance request without a caller key).
 inline constexpr const char* kErrorFail = "org.tarvelle.TarvelleLib.Error.Fail";
 
-// The caller key of the order object's maintenance requests: setting [Automation] CallerKey of
-// $TvlGlobal.ini, which the front end and the add-ons that use those requests both read.
+// The caller key of the order object's maintenance requests and the pushed quotes: setting
+// [Automation] CallerKey of $TvlGlobal.ini when an installation stores one, else the user's own
+// key file (CallerKey.h), which the front end and the add-ons read alike.
 inline constexpr const char* kCallerKeySection = "Automation";
 inline constexpr const char* kCallerKeyName = "CallerKey";
-inline constexpr const char* kDefaultCallerKey = "7C4E29B1";
 // The bus's own errors for a caller that is not the object's owner and for an object that is gone.
 inline constexpr const char* kErrorAccessDenied = "org.freedesktop.DBus.Error.AccessDenied";
 inline constexpr const char* kErrorUnknownObject = "org.freedesktop.DBus.Error.UnknownObject";

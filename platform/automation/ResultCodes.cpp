@@ -32,6 +32,8 @@ std::string SubmitResultText(int code) {
     case -23: return "Trader not enabled for futures.";
     case -24: return "Futures minimum balance violation.";
     case -25: return "Trader not enabled for odd-lot transactions.";
+    case -65: return "The order holds a text that cannot be sent.";
+    case -66: return "The order holds a value that is not valid.";
     default: return {};
     }
 }

@@ -29,6 +29,12 @@ enum SubmitResult : int {
     kSubmitProductNotEnabled = -22,
     kSubmitNoFutures = -23,
     kSubmitMinBalance = -24,
+    // A text of the order (other than account, symbol and destination, which keep their own
+    // codes) holds '~' or a control character: the order line cannot carry it.
+    kSubmitUnwritableText = -65,
+    // A number no order can carry: a price that is not finite or beyond any market's, a display
+    // size below "not set", a flag bit past the order's 32.
+    kSubmitImplausibleValue = -66,
 };
 
 // The text of a result code, or empty when the code has none of its own.

@@ -3,6 +3,7 @@
 #include "platform/automation/ServiceFile.h"
 
 #include "platform/automation/Names.h"
+#include "platform/core/Paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,25 +23,34 @@ std::string ServiceFilePath() {
     return (base / "dbus-1" / "services" / (std::string(kServiceName) + ".service")).string();
 }
 
-std::string ServiceFileText(const std::string& program) {
-    // The bus splits Exec as a shell would: a path with blanks or quotes goes in double quotes.
-    std::string exec = program;
-    if (program.find_first_of(" \t\"'\\") != std::string::npos) {
-        exec = "\"";
-        for (char c : program) {
-            if (c == '"' || c == '\\')
-                exec += '\\';
-            exec += c;
-        }
-        exec += '"';
+namespace {
+// The bus splits Exec as a shell would: an argument with blanks or quotes goes in double quotes.
+std::string ExecArgument(const std::string& arg) {
+    if (arg.find_first_of(" \t\"'\\") == std::string::npos)
+        return arg;
+    std::string out = "\"";
+    for (char c : arg) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
     }
+    return out + '"';
+}
+
+bool Absolute(const std::string& path) { return !path.empty() && path[0] == '/' && path.find('\n') == std::string::npos; }
+} // namespace
+
+std::string ServiceFileText(const std::string& program, const std::string& folder) {
+    std::string exec = ExecArgument(program);
+    if (!folder.empty())
+        exec += " " + ExecArgument("/" + std::string(kWorkFolderSwitch) + folder);
     return "[D-BUS Service]\nName=" + std::string(kServiceName) + "\nExec=" + exec + "\n";
 }
 
-bool WriteServiceFile(const std::string& program, std::string* error) {
-    if (program.empty() || program[0] != '/' || program.find('\n') != std::string::npos) {
+bool WriteServiceFile(const std::string& program, const std::string& folder, std::string* error) {
+    if (!Absolute(program) || !Absolute(folder)) {
         if (error)
-            *error = "the program's path is not absolute";
+            *error = Absolute(program) ? "the working folder's path is not absolute" : "the program's path is not absolute";
         return false;
     }
     const std::string path = ServiceFilePath();
@@ -54,7 +64,7 @@ bool WriteServiceFile(const std::string& program, std::string* error) {
     const std::string temp = path + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << ServiceFileText(program);
+        out << ServiceFileText(program, folder);
         if (!out) {
             if (error)
                 *error = "cannot write " + temp;

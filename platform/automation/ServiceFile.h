@@ -7,10 +7,11 @@ namespace tvl::automation {
 
 // $XDG_DATA_HOME/dbus-1/services/org.tarvelle.Zari.service ($HOME/.local/share when unset).
 std::string ServiceFilePath();
-// The file's text for a program at an absolute path.
-std::string ServiceFileText(const std::string& program);
-// Writes the file for the program (an absolute path); false with the reason.
-bool WriteServiceFile(const std::string& program, std::string* error = nullptr);
+// The file's text for a program at an absolute path, started in the given absolute folder (the
+// folder goes on its command line as "/WorkFolder:"; none when empty).
+std::string ServiceFileText(const std::string& program, const std::string& folder = {});
+// Writes the file for the program and its folder (absolute paths); false with the reason.
+bool WriteServiceFile(const std::string& program, const std::string& folder, std::string* error = nullptr);
 // Removes the file; true also when there was none.
 bool RemoveServiceFile(std::string* error = nullptr);
 // The running program's absolute path.

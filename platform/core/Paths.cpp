@@ -2,7 +2,10 @@
 // would leave their folder.
 #include "platform/core/Paths.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <strings.h>
 #include <unistd.h>
 
 namespace tvl {
@@ -49,6 +52,24 @@ bool JoinUserName(std::string_view folder, std::string_view name, std::string& o
         joined += '/';
     joined.append(name);
     out = std::move(joined);
+    return true;
+}
+
+bool EnterWorkFolder(int argc, const char* const* argv, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (!a || (a[0] != '/' && a[0] != '-') ||
+            strncasecmp(a + 1, kWorkFolderSwitch.data(), kWorkFolderSwitch.size()) != 0)
+            continue;
+        const char* folder = a + 1 + kWorkFolderSwitch.size();
+        if (*folder == '\0' || chdir(folder) != 0) {
+            if (error)
+                *error = std::string("cannot enter the folder \"") + folder + "\": " +
+                         (*folder ? std::strerror(errno) : "no folder given");
+            return false;
+        }
+        return true;
+    }
     return true;
 }
 

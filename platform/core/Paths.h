@@ -24,4 +24,12 @@ bool IsPlainFileName(std::string_view name);
 // IsPlainFileName refuses, so the result always lies directly inside folder.
 bool JoinUserName(std::string_view folder, std::string_view name, std::string& out);
 
+// The switch that names the folder a program runs in ("/WorkFolder:/home/trader/zari"): the session
+// bus starts a program in its own folder, so the program's service file passes the folder it
+// was registered from.
+inline constexpr std::string_view kWorkFolderSwitch = "WorkFolder:";
+// Moves into the folder of the first "/WorkFolder:" (or "-WorkFolder:") argument, before any file
+// is read. True when there is none or the move succeeded; false with the reason otherwise.
+bool EnterWorkFolder(int argc, const char* const* argv, std::string* error = nullptr);
+
 } // namespace tvl

@@ -117,7 +117,8 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     auto file = dir.write("users.ini",
                           "[Users]\nann=pw1\nben=pw2\n"
                           "[User.ann]\nAccounts=ANN-M:M:500000, ANN-C:C, ANN-F:F:0:B, ANN-G:C:400000:GO\nFeatures3=0x20\n"
-                          "MustChange=yes\nStationType=M\nChooseConnections=1\nServerStop=1\nCity=\nCountry=Canada\n");
+                          "MustChange=yes\nStationType=M\nChooseConnections=1\nServerStop=1\nCity=\nCountry=Canada\n"
+                          "Entitlement1=0xDFFFFFFF\n");
     UserTable t;
     ASSERT_TRUE(t.Load(file.string(), nullptr));
     const auto* ann = t.Profile("ANN");
@@ -134,6 +135,9 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     EXPECT_FALSE(ann->Accounts[0].ChoosesOpenClose);
     EXPECT_EQ(ann->Features[2], 0x20u);
     EXPECT_EQ(ann->Features[1] & 0x800000u, 0x800000u);
+    // The entitlement words: every bit unless a key says otherwise.
+    EXPECT_EQ(ann->Entitlement[0], 0xDFFFFFFFu);
+    EXPECT_EQ(ann->Entitlement[1], 0xFFFFFFFFu);
     EXPECT_TRUE(ann->MustChange);
     EXPECT_TRUE(ann->ServerStop);
     EXPECT_EQ(ann->StationType, 'M');
@@ -148,6 +152,7 @@ TEST(UserTable, ProfilesComeFromTheirSectionsAndDefaultsFillTheRest) {
     ASSERT_EQ(ben->Accounts.size(), 1u);
     EXPECT_EQ(ben->Accounts[0].Name, "BEN-1");
     EXPECT_EQ(ben->Features[2] & 0x20u, 0u);
+    EXPECT_EQ(ben->Entitlement[0], 0xFFFFFFFFu);
     EXPECT_FALSE(ben->MustChange);
     EXPECT_FALSE(ben->ServerStop);
     for (const std::string* v : {&ben->ProfileName, &ben->Email, &ben->City, &ben->State, &ben->Country})

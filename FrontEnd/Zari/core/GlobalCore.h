@@ -216,6 +216,7 @@ public:
     bool IsDeskAllowed() const;
     bool IsAlgoHotkeysEnabled() const;
     bool IsApiQuotesEnabled() const;
+    bool IsMarketDataApiEnabled() const;
     // Closes and reopens every price ladder when the station's ladder mode bit changed.
     void RebuildPriceLadders();
     // The running instance number of each window kind.

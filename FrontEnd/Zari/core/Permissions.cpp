@@ -66,7 +66,6 @@ bool CGlobalCore::IsLiteMode() const { return TestModeFlag(m_StationCfg.Features
         const std::uint32_t* f = m_StationCfg.Features;                                                     \
         return IsLiteMode() ? Bit(f[2], liteBit) : (fullExpr);                                              \
     }
-TVL_PERMISSION(IsApiEnabled, Bit(f[0], 4), 0)
 TVL_PERMISSION(IsBasketAllowed, true, 1)
 TVL_PERMISSION(IsOptionsEnabled, Bit(f[0], 20), 2)
 TVL_PERMISSION(IsFuturesEnabled, Bit(f[0], 12), 3)
@@ -81,6 +80,23 @@ TVL_PERMISSION(IsStockChartAllowed, true, 27)
 TVL_PERMISSION(IsImbMonAllowed, true, 28)
 TVL_PERMISSION(IsMdxAllowed, true, 29)
 #undef TVL_PERMISSION
+
+// The automation interface. The first entitlement word overrides the station's feature bit when
+// its 0x20 is set: then its 0x1 alone decides (so a trader the server refuses automation is
+// refused it whatever the feature words say).
+bool CGlobalCore::IsApiEnabled() const {
+    const std::uint32_t word1 = m_TraderEntitlement[0];
+    if (word1 & 0x20u)
+        return (word1 & 0x1u) != 0;
+    const std::uint32_t* f = m_StationCfg.Features;
+    return IsLiteMode() ? Bit(f[2], 0) : Bit(f[0], 4);
+}
+
+// Market data through automation: the interface itself, the station's feature bit, and bit 0x8 of
+// the third entitlement word.
+bool CGlobalCore::IsMarketDataApiEnabled() const {
+    return IsApiEnabled() && IsApiQuotesEnabled() && (m_TraderEntitlement[2] & 0x8u) != 0;
+}
 
 bool CGlobalCore::IsDeskAllowed() const { return Bit(m_StationCfg.Features[4], 0); }
 bool CGlobalCore::IsAlgoHotkeysEnabled() const { return Bit(m_StationCfg.Features[4], 1); }

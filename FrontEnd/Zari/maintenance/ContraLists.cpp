@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
+#include <cwctype>
+#include <locale.h>
+#include <wctype.h>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -25,10 +29,20 @@ std::string TrimLeft(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r");
     return b == std::string::npos ? std::string() : s.substr(b);
 }
-std::string Upper(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
+// Upper case by character, not by byte: "é" becomes "É" (the UTF-8 character table of the C
+// library, whatever the program's own locale; ASCII alone when that table is missing).
+std::string Upper(const std::string& s) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t at = 0; at < s.size();) {
+        const std::uint32_t c = NextCodePoint(s, at);
+        if (c < 0x80)
+            out += static_cast<char>(std::toupper(static_cast<int>(c)));
+        else
+            AppendUtf8(out, utf8 ? static_cast<std::uint32_t>(towupper_l(static_cast<wint_t>(c), utf8)) : c);
+    }
+    return out;
 }
 // Characters, not bytes: a UTF-8 text counts each code point once.
 std::size_t Chars(const std::string& s) {

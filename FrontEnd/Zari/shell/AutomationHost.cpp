@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
 #include "FrontEnd/Zari/automation/marketdata/AxRegKeys.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "msg/account/AcctMaintMsgs.h"
 #include "msg/mail/MailMsgs.h"
 #include "platform/ui/WindowMessage.h"
@@ -20,6 +21,7 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeUpdateItem.h"
+#include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/core/Profile.h"
 #include "FrontEnd/Zari/shell/Global.h"
@@ -33,6 +35,7 @@
 #include "gui/format/DateFormat.h"
 
 #include <chrono>
+#include <filesystem>
 
 namespace {
 constexpr unsigned kIdsMarketDataWaiting = 7423;
@@ -87,6 +90,8 @@ CAutomationHost::~CAutomationHost() {
 }
 
 bool CAutomationHost::Start() {
+    // The user's caller key exists from the first start on, for the add-ons to read.
+    (void)CallerKey();
     std::string why;
     if (m_pService->Start(&why)) {
         m_Global.WriteLog("Automation service on the session bus");
@@ -323,8 +328,8 @@ bool SendOnOrderSocket(CGlobal& global, R& request) {
     request.OriginHostName = request.SourceHostName;
     request.OriginIp = request.SourceIp;
     request.SourceThreadId = 0;
-    global.SendToServer(request);
-    return true;
+    // A request the line could not carry (or write) has not gone.
+    return global.SendToServer(request);
 }
 } // namespace
 
@@ -335,8 +340,7 @@ bool CAutomationHost::SendMail(CNewMailMsg& mail) {
     if (!socket || !m_Global.IsLoggedIn())
         return false;
     socket->SetSourceInfo(mail);
-    m_Global.SendToServer(mail);
-    return true;
+    return m_Global.SendToServer(mail);
 }
 
 bool CAutomationHost::SendMaint(COrderMaintRqstMsg& request) { return SendOnOrderSocket(m_Global, request); }
@@ -348,8 +352,20 @@ std::string CAutomationHost::DestExchangeType(const std::string& dest, char inst
 }
 
 std::string CAutomationHost::CallerKey() const {
-    return GetPrivateProfileString(tvl::automation::kCallerKeySection, tvl::automation::kCallerKeyName,
-                                   tvl::automation::kDefaultCallerKey, ".\\$TvlGlobal.ini");
+    // Read on each use: an installation may store its own key in the settings meanwhile. Without
+    // a key (no private folder) no caller's key matches, since an empty one is refused before.
+    std::string why;
+    const std::string key = tvl::automation::ReadCallerKey(".\\$TvlGlobal.ini", &why);
+    if (key.empty() && why != m_strCallerKeyProblem) {
+        m_strCallerKeyProblem = why;
+        m_Global.WriteLog("Automation caller key: " + why);
+    }
+    return key;
+}
+
+int CAutomationHost::MoneyRefusal() const {
+    const auto* gate = dynamic_cast<const tvl::shell::hosts::CGlobalGateHost*>(m_Global.OrderGateHost());
+    return gate && gate->MoneyRefusal() < 0 ? gate->MoneyRefusal() : -20;
 }
 
 void CAutomationHost::OnLinkSymbol(std::unique_ptr<tvl::shell::AutomationLinkRequest> request) {
@@ -362,7 +378,11 @@ int CAutomationHost::RunRegistration(bool install, std::string* message) {
     std::string why;
     if (install) {
         const std::string program = tvl::automation::RunningProgram();
-        if (!tvl::automation::WriteServiceFile(program, &why)) {
+        // The bus starts the program in its own folder: the service file takes it back to this one,
+        // where its settings and files are.
+        std::error_code ec;
+        const std::string folder = std::filesystem::current_path(ec).string();
+        if (!tvl::automation::WriteServiceFile(program, ec ? std::string() : folder, &why)) {
             if (message)
                 *message = "RegServer failed: " + why;
             return 1;

@@ -117,6 +117,7 @@ public:
     bool SendMaint(CTradeMaintRqstMsg& request) override;
     std::string DestExchangeType(const std::string& dest, char instrument) const override;
     std::string CallerKey() const override;
+    int MoneyRefusal() const override;
 
     // IAxMaintHost: the order maintenance, application and account-maintenance objects.
     CBaseCache* Cache() override;
@@ -151,5 +152,7 @@ private:
     static tvl::automation::AxKeyRequest KeyOf(const tvl::shell::AutomationKeyRequest& r);
 
     CGlobal& m_Global;
+    // The last reason the caller key could not be had, logged once.
+    mutable std::string m_strCallerKeyProblem;
     std::unique_ptr<tvl::automation::CAutomationService> m_pService;
 };

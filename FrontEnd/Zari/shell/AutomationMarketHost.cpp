@@ -182,7 +182,7 @@ std::vector<std::pair<std::string, std::vector<std::pair<int, std::vector<int>>>
                 : std::vector<std::pair<std::string, std::vector<std::pair<int, std::vector<int>>>>>{};
 }
 
-bool CAutomationHost::IsMarketDataApiEnabled() const { return m_Global.IsApiEnabled() && m_Global.IsApiQuotesEnabled(); }
+bool CAutomationHost::IsMarketDataApiEnabled() const { return m_Global.IsMarketDataApiEnabled(); }
 
 bool CAutomationHost::IsPermitted(int entitlement) const {
     bool a = true, b = true;
@@ -279,10 +279,15 @@ void CAutomationHost::ReleaseQuoteRecord(const std::string& sym, char source) {
 }
 
 CQuoteInfo* CAutomationHost::PushQuote(CQuoteMsg& quote, int qty, const std::string& acct, const std::string& dest) {
-    (void)qty, (void)acct, (void)dest;
     CBaseCache* cache = m_Global.ClientCache();
     if (!cache)
         return nullptr;
+    // The pusher's defaults stay with the symbol's quote facts, where the order windows find
+    // their default quantity (and the first and second description texts).
+    CQuoteFacts& facts = m_Global.m_mapQuoteFacts[quote.Sym];
+    facts.DefaultQty = qty;
+    facts.Description1 = acct;
+    facts.Description2 = dest;
     const char source = quote.Object.empty() ? '*' : quote.Object.back();
     CQuoteInfo* record = cache->FindStreamedQuote(quote.Sym, source);
     bool described = record != nullptr && !record->Sym.empty();
@@ -312,13 +317,19 @@ std::vector<const CPositionItem*> CAutomationHost::Positions() {
     return out;
 }
 
-tvl::automation::AxContractData CAutomationHost::Contract(const std::string& sym, char instrument, const std::string&) {
+tvl::automation::AxContractData CAutomationHost::Contract(const std::string& sym, char instrument,
+                                                          const std::string& acct) {
     tvl::automation::AxContractData c;
-    if (const CQuoteInfo* q = FindQuote(sym, instrument == 'O' ? 'O' : '*')) {
+    const CQuoteInfo* q = FindQuote(sym, instrument == 'O' ? 'O' : '*');
+    if (q) {
         if (q->SharesPerContract() > 0)
             c.SharesPerContract = q->SharesPerContract();
         if (q->ContractMultiplier > 0)
             c.PremiumMultiplier = q->ContractMultiplier;
     }
+    // The symbol's currency into the account's base currency (1 for the same currency or while
+    // the rate is not known).
+    if (CBaseCache* cache = m_Global.ClientCache())
+        c.BaseCurMultiplier = cache->ConversionRate(sym, instrument, cache->IsKnownAccount(acct), q, nullptr);
     return c;
 }

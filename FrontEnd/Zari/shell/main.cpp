@@ -5,8 +5,10 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "platform/core/ArgvWipe.h"
+#include "platform/core/Paths.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,12 @@
 
 int main(int argc, char** argv)
 {
+    // Every file of the workstation is named below its working folder: a program the session bus
+    // started (in the bus's own folder) moves to the one its service file names first.
+    if (std::string why; !tvl::EnterWorkFolder(argc, argv, &why)) {
+        std::fprintf(stderr, "%s\n", why.c_str());
+        return 1;
+    }
     // The arguments as given, before Qt takes its own switches out of them.
     std::vector<std::string> args(argv, argv + argc);
     // A typed password is copied now; every user can read the argument memory, so it goes from there.

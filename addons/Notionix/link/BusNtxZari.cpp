@@ -3,6 +3,7 @@
 #include "addons/Notionix/link/BusNtxZari.h"
 
 #include "addons/Spandler/link/BusZariObjects.h"
+#include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/OrderProxy.h"
 #include "platform/automation/Proxies.h"
@@ -15,8 +16,7 @@ using automation::ReleasedOrder;
 using automation::TVLOrder;
 
 QString MaintCallerKey() {
-    return QString::fromStdString(GetPrivateProfileString(automation::kCallerKeySection, automation::kCallerKeyName,
-                                                          automation::kDefaultCallerKey, ".\\$TvlGlobal.ini"));
+    return QString::fromStdString(automation::ReadCallerKey(".\\$TvlGlobal.ini"));
 }
 
 BusNtxZari::BusNtxZari(QDBusConnection bus, QObject* parent)

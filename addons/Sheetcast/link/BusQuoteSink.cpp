@@ -6,6 +6,7 @@
 
 #include "platform/automation/MarketProxies.h"
 #include "platform/automation/Proxies.h"
+#include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/core/Profile.h"
 
@@ -28,10 +29,7 @@ bool IsGone(const QString& error) {
 }
 } // namespace
 
-std::string QuoteCallerKey() {
-    return GetPrivateProfileString(automation::kCallerKeySection, automation::kCallerKeyName,
-                                   automation::kDefaultCallerKey, ".\\$TvlGlobal.ini");
-}
+std::string QuoteCallerKey() { return automation::ReadCallerKey(".\\$TvlGlobal.ini"); }
 
 BusQuoteSink::BusQuoteSink(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {
     watcher_ = new QDBusServiceWatcher(QLatin1String(automation::kServiceName), bus_,

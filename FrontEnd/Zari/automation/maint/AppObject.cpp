@@ -2,12 +2,24 @@
 #include "FrontEnd/Zari/automation/maint/AppObject.h"
 
 #include "FrontEnd/Zari/automation/EventsHandler.h"
+#include "msg/base/FieldWriter.h"
 #include "msg/mail/MailMsgs.h"
+#include "platform/automation/ResultCodes.h"
 
 #include <ctime>
 #include <set>
 
 namespace tvl::automation {
+
+std::string CutMailText(const std::string& text) {
+    if (text.size() <= kMailTextLimit)
+        return text;
+    // Never inside a character: back off over the continuation bytes of the one the cut meets.
+    std::size_t cut = kMailTextLimit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
 
 std::string LocalTimeDigits(std::int64_t seconds) {
     if (seconds == 0)
@@ -60,11 +72,15 @@ int CTVLApp::SendMail(const std::string& station, const std::string& text, int& 
     else {
         CNewMailMsg mail;
         mail.StationList.push_back(station);
-        mail.Text = text.size() > kMailTextLimit ? text.substr(0, kMailTextLimit) : text;
+        mail.Text = CutMailText(text);
         mail.StationType = 'T';
         mail.OriginPid = host_.TraderId();
-        // A mail that did not go is not reported as sent.
-        result = host_.SendMail(mail) ? 0 : -16;
+        // A mail that did not go is not reported as sent: a text or station the mail line cannot
+        // carry ('~', a line break) is refused before the send, one that was not written after it.
+        if (!tvl::msg::IsValidFieldValue(station) || !tvl::msg::IsValidFieldValue(mail.Text))
+            result = kSubmitUnwritableText;
+        else
+            result = host_.SendMail(mail) ? 0 : -16;
     }
     return result < 0 ? 1 : 0;
 }

@@ -12,6 +12,8 @@ class CAXEventsEventHandler;
 
 // The most of a mail text that goes to the server.
 inline constexpr std::size_t kMailTextLimit = 250;
+// The mail text as sent: at most kMailTextLimit bytes, cut between UTF-8 characters.
+std::string CutMailText(const std::string& text);
 
 class CTVLApp {
 public:

@@ -154,6 +154,21 @@ int CTVLQuote::RequestDepth(const AxDepthRequest& d) {
         return 1;
     if (d.Sym.empty() || host.IsSymbolLimitReached(d.Sym))
         return 1;
+    // Depth floods the quote server like any subscription: it waits in the same throttle, and
+    // the caller is answered now rather than after the wait.
+    if (!throttled_) {
+        SendDepth(d);
+        return 0;
+    }
+    throttled_([this, d, alive = std::weak_ptr<int>(alive_)] {
+        if (alive.lock())
+            SendDepth(d);
+    });
+    return 0;
+}
+
+void CTVLQuote::SendDepth(const AxDepthRequest& d) {
+    IAxMarketHost& host = data_.Host();
     auto book = [&](int displayType, const char* object, const char* origin) {
         CBookRqstMsg b;
         b.Sym = d.Sym;
@@ -166,7 +181,7 @@ int CTVLQuote::RequestDepth(const AxDepthRequest& d) {
     };
     if (host.IsBrazilSymbol(d.Sym)) {
         book(4, "-BOOKBMFB-", "BMFB");
-        return 0;
+        return;
     }
     if (host.IsInternationalSymbol(d.Sym)) {
         auto level2 = [&](const std::string& sym) {
@@ -177,7 +192,9 @@ int CTVLQuote::RequestDepth(const AxDepthRequest& d) {
             q.Registering = d.Register;
             q.SnapQuote = d.Register;
             q.SymList = {sym + "@2"};
-            if (!d.FullDepth)
+            // Top of the book only, unless full depth is asked for by a station without
+            // quote entitlement 24.
+            if (!(d.FullDepth && !host.IsPermitted(24)))
                 q.SpecialInst = 4;
             q.Object = "-QUOTES-";
             if (sym.size() > 3)
@@ -188,7 +205,7 @@ int CTVLQuote::RequestDepth(const AxDepthRequest& d) {
         level2(d.Sym);
         if (d.Sym.size() >= 3 && d.Sym.compare(d.Sym.size() - 3, 3, ".TV") == 0)
             level2(d.Sym.substr(0, d.Sym.size() - 1) + "O");
-        return 0;
+        return;
     }
     if (d.Bats)
         book(0, "-BOOKBATS-", "BAB");
@@ -200,7 +217,6 @@ int CTVLQuote::RequestDepth(const AxDepthRequest& d) {
         book(0, "-BOOKNYSE-", "NYB");
     if (d.Amex)
         book(0, "-BOOKAMEX-", "AXB");
-    return 0;
 }
 
 int CTVLQuote::get_PendingEvents(int& count) const {

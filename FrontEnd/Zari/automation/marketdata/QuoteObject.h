@@ -6,6 +6,7 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tvl::automation {
@@ -45,6 +46,9 @@ public:
                         const std::string& kinds = "1,3,4");
     int put_News(bool on);
     int RegisterScanner(bool on);
+    // 1 when market data is not permitted, the symbol is empty or over the symbol limit; else 0 at
+    // once, the requests leaving through the request throttle (nothing leaves for an object that
+    // has ended meanwhile).
     int RequestDepth(const AxDepthRequest& d);
     int get_PendingEvents(int& count) const;
 
@@ -64,12 +68,15 @@ private:
     void ResetQuote();
     void SendAlertRequests(const std::string& exchanges = {}, const std::string& kinds = "1,3,4");
     void Post(int message, const std::string& sym, const std::string& exch, int id, bool throttle);
+    void SendDepth(const AxDepthRequest& d);
 
     ObjectId id_;
     CAxMarketData& data_;
     std::function<void(std::function<void()>)> throttled_;
     CQuoteMsg quote_;
     int identifier_ = 0;
+    // Gone with the object: a throttled request that outlives it sends nothing.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 } // namespace tvl::automation

@@ -42,6 +42,10 @@ public:
     // The exchange-type text of the destination's record for the instrument; empty when none.
     virtual std::string DestExchangeType(const std::string& dest, char instrument) const = 0;
 
+    // The result code of the money rule that refused the order the gate's money checks just
+    // refused: -21, -24, -29, -44 or -20.
+    virtual int MoneyRefusal() const = 0;
+
     // The key the system's own callers pass to the maintenance requests.
     virtual std::string CallerKey() const = 0;
 };

@@ -184,8 +184,12 @@ bool COrderProps::Put(int index, const ViewValue& value, bool markSet) {
 }
 
 void COrderProps::PutOrderFlags(int bit) {
-    const unsigned n = static_cast<unsigned>(bit) % 32u;
-    order_.OrderFlags = static_cast<int>(static_cast<unsigned>(order_.OrderFlags) | (1u << n));
+    // A bit number past the flags' 32 would set some other bit (-1 the sign bit).
+    if (bit < 0 || bit > 31) {
+        refused_ = "OrderFlags";
+        return;
+    }
+    order_.OrderFlags = static_cast<int>(static_cast<unsigned>(order_.OrderFlags) | (1u << bit));
 }
 
 } // namespace tvl::automation

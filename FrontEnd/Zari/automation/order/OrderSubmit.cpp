@@ -2,12 +2,15 @@
 // without a window (so nothing pops up), and the sends of orders, replaces and corrections.
 #include "FrontEnd/Zari/automation/order/OrderSubmit.h"
 
+#include "FrontEnd/Zari/automation/order/OrderPlausible.h"
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeMaintMsgs.h"
+#include "utility/enums/PriceTypes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,9 +118,15 @@ int COrderSubmitter::SubmitOrderEx(COrderProps& props, bool replace) {
 
 int COrderSubmitter::Finish(COrderProps& props, bool replace) {
     COrderMsg& o = props.Order();
+    if (const int bad = ImplausibleValue(props); bad < 0)
+        return bad;
     const int r = Checks(o, replace);
     if (r < 0)
         return r;
+    // Refused before anything is recorded: a text the order line cannot carry never leaves, so
+    // the order is neither cached nor reported as sent.
+    if (const int bad = UnwritableText(o); bad < 0)
+        return bad;
     int result = 0;
     if (!replace) {
         result = SendAutomationOrder(o, false);
@@ -184,7 +193,8 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
     if (!replace && (o.Sym.empty() || (o.Sym.size() == 1 && (o.Sym[0] < 'A' || o.Sym[0] > 'Z'))))
         return -4;
     o.OrderFlags &= ~(0x4 | 0x20000);
-    if (o.PriceType < 1 || o.PriceType > 102)
+    // The price types the order line knows, and the three that stand for others.
+    if (o.PriceType < 1 || (o.PriceType >= PriceTypesCount && o.PriceType < 100) || o.PriceType > 102)
         return -5;
     if ((o.PriceType == 2 || o.PriceType == 6 || o.PriceType == 13) && !Perm(gate, 3, 18))
         return -52;
@@ -302,7 +312,7 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
             if (!priced && Perm(gate, 2, 21) && (account->Flags & (0x40000000 | 0x4000)))
                 return (account->Flags & 0x40000000) ? -42 : -43;
             if (!gate.CheckEquityAccountRules(o, nullptr, nullptr))
-                return -20;
+                return host_.MoneyRefusal();
         }
         if (!(account = gate.FindAccount(o.Acct)))
             return -1;
@@ -328,7 +338,7 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         if (!sender.CheckFuturesLimits(o, *account, nullptr, nullptr, closing, position + pending))
             return LimitCode(sender);
         if (!closing && !gate.CheckFuturesAccountRules(o, nullptr, nullptr))
-            return -20;
+            return host_.MoneyRefusal();
         break;
     case 'O': {
         if (const int p = parentChecks(); p < 0)
@@ -351,7 +361,7 @@ int COrderSubmitter::Checks(COrderMsg& o, bool replace) {
         if (!sender.CheckOptionRisk(o, nullptr, nullptr, closing, openQty, position, buy))
             return LimitCode(sender);
         if (!gate.CheckOptionMoneyRules(o, nullptr, nullptr))
-            return -20;
+            return host_.MoneyRefusal();
         break;
     }
     default: break;
@@ -490,6 +500,9 @@ int COrderSubmitter::SendOrderMaint(const COrderProps& props, const std::string&
     r.CommType = 0;
     r.Open = r.LvsQty > 0;
     r.Instrument = host_.Gate().GetInstrumentType(r.Sym, r.Instrument);
+    // A correction the line cannot carry is refused as such, not reported as offline.
+    if (!CanBeWritten(r))
+        return kSubmitUnwritableText;
     return host_.SendMaint(r) ? 0 : -16;
 }
 
@@ -526,6 +539,8 @@ int COrderSubmitter::SendTradeMaint(const COrderProps& props, const std::string&
         r.CoverQty = r.Qty;
         r.Flags |= 0x400;
     }
+    if (!CanBeWritten(r))
+        return kSubmitUnwritableText;
     return host_.SendMaint(r) ? 0 : -16;
 }
 

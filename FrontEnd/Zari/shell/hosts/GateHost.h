@@ -103,6 +103,10 @@ public:
     bool CheckOptionMoneyRules(COrderMsg& order, const void* context, const void* window) override;
     bool CheckOptionGrossExposure(COrderMsg& order, const void* context, const void* window) override;
     bool CheckFuturesAccountRules(COrderMsg& order, const void* context, const void* window) override;
+    // The result code of the money rule that refused the last order those checks refused: -21
+    // profit and loss, -24 minimum balance, -29 loss from the peak profit, -20 buying power or
+    // margin, -44 the float buying power's second pass.
+    int MoneyRefusal() const { return m_nMoneyRefusal; }
 
 private:
     CBaseCache* Cache() const;
@@ -111,6 +115,7 @@ private:
     bool CheckFuturesExposure(COrderMsg& order, const CAcctItem& account, const void* context, const void* window);
 
     CGlobal& m_Global;
+    int m_nMoneyRefusal = 0;
     int m_nTempId = 0;
     bool m_bTimerPending = false;
     // Owns the send timer's connection; a timer that fires after the host is gone does nothing.

@@ -73,8 +73,13 @@ QWidget* Owner(CGlobal& global, const void* context, const void* window)
     return context ? global.m_pMainWnd : nullptr;
 }
 
-// The three profit-and-loss rules in their order, each when the account asks for it.
-bool RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, QWidget* owner, char instrument)
+// Result codes of the money rules, as the automation orders report them.
+constexpr int kPnlRefused = -21, kMinBalanceRefused = -24, kPeakLossRefused = -29, kMarginRefused = -20,
+              kFloatMarginRefused = -44;
+
+// The three profit-and-loss rules in their order, each when the account asks for it: 0 when all
+// pass, else the code of the one that refused.
+int RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, QWidget* owner, char instrument)
 {
     // The day's figures as of now: the rules judge the account's profit at the latest quotes.
     CItemInfo* info = AccountInfo(cache, acct.Acct);
@@ -85,14 +90,14 @@ bool RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, Q
     CProfitRuleHost host(global, cache, owner);
     if ((acct.Flags & 0x40000) &&
         !tvl::ordersend::CheckMaxLoss(host, acct, info, realised + ((acct.Flags & 0x80000) ? open : 0.0)))
-        return false;
+        return kPnlRefused;
     if ((acct.Flags & 0x800000) &&
         !tvl::ordersend::CheckMinBalance(host, acct, info, realised + ((acct.Flags & 0x1000000) ? open : 0.0),
                                          instrument))
-        return false;
+        return kMinBalanceRefused;
     if ((acct.Flags2 & 0x80000) && !tvl::ordersend::CheckLossFromMaxProfit(host, acct, info, realised, open))
-        return false;
-    return true;
+        return kPeakLossRefused;
+    return 0;
 }
 
 using tvl::ordersend::BuildAccountExposure;
@@ -134,8 +139,10 @@ bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* cont
     if (!acct)
         return true;
     QWidget* owner = Owner(m_Global, context, window);
-    if (!RunProfitRules(m_Global, *cache, *acct, owner, order.Instrument))
+    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, owner, order.Instrument);
+    if (m_nMoneyRefusal)
         return false;
+    m_nMoneyRefusal = kMarginRefused;
     // The record is found again after the rules' popups.
     acct = cache->IsKnownAccount(order.Acct);
     if (!acct)
@@ -197,8 +204,10 @@ bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* cont
         const auto second = BuildAccountExposure(*cache, *this, acct->Acct, order, true, true, false, MoneyValue);
         const double all = TotalExposure(second);
         const double floatLimit = (day ? acct->DayFloatBp : acct->NightFloatBp) + multi * profit;
-        if (all > floatLimit)
+        if (all > floatLimit) {
+            m_nMoneyRefusal = kFloatMarginRefused;
             return refuse(all, floatLimit, false, true);
+        }
     }
     return true;
 }
@@ -313,7 +322,10 @@ bool CGlobalGateHost::CheckOptionMoneyRules(COrderMsg& order, const void* contex
 {
     CBaseCache* cache = Cache();
     const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
-    return !acct || RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument);
+    if (!acct)
+        return true;
+    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument);
+    return m_nMoneyRefusal == 0;
 }
 
 bool CGlobalGateHost::CheckOptionGrossExposure(COrderMsg& order, const void* context, const void* window)
@@ -329,8 +341,10 @@ bool CGlobalGateHost::CheckFuturesAccountRules(COrderMsg& order, const void* con
     const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
     if (!acct)
         return true;
-    if (!RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument))
+    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument);
+    if (m_nMoneyRefusal)
         return false;
+    m_nMoneyRefusal = kMarginRefused;
     // The record is found again after the rules' popups.
     acct = cache->IsKnownAccount(order.Acct);
     return !acct || CheckFuturesExposure(order, *acct, context, window);

@@ -3,6 +3,7 @@
 // with "--struct" one order record), replaces it with a larger quantity once the order's record id
 // is known, then corrects it with the caller key, and prints each step's answer and every order
 // view it hears as one line.
+#include "platform/automation/CallerKey.h"
 #include "platform/automation/DBusRecords.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/Proxies.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
             Put(order, "LvsQty", 300);
             Step("BADKEY", order, QStringLiteral("SendOrderMaint"), {QStringLiteral("00000000"), recordId, QString()});
             Step("MAINT", order, QStringLiteral("SendOrderMaint"),
-                 {QString::fromLatin1(kDefaultCallerKey), recordId, QString()});
+                 {QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini")), recordId, QString()});
         } else if (stage == 2 && qty == 300) {
             std::printf("CORRECTED\n");
             std::fflush(stdout);

@@ -77,6 +77,7 @@ public:
     bool SendMaint(CTradeMaintRqstMsg&) override { return false; }
     std::string DestExchangeType(const std::string&, char) const override { return {}; }
     std::string CallerKey() const override { return {}; }
+    int MoneyRefusal() const override { return -20; }
 };
 
 struct MaintBus : ::testing::Test {

@@ -116,6 +116,7 @@ public:
     bool SendMaint(CTradeMaintRqstMsg&) override { return false; }
     std::string DestExchangeType(const std::string&, char) const override { return {}; }
     std::string CallerKey() const override { return {}; }
+    int MoneyRefusal() const override { return -20; }
 };
 
 struct MaintOrders : ::testing::Test {
@@ -309,6 +310,19 @@ TEST_F(MaintApp, MailIsCutTo250AndAFailedSendIsNoSuccess) {
     EXPECT_EQ(host.mails[0].StationList, std::vector<std::string>{"ST2"});
     EXPECT_EQ(host.mails[0].StationType, 'T');
     EXPECT_EQ(host.mails[0].OriginPid, "TRADER1");
+    // 249 letters then "é": the cut leaves the whole character out rather than half of it.
+    EXPECT_EQ(app.SendMail("ST2", std::string(249, 'x') + "\xc3\xa9" + "yyy", result), 0);
+    EXPECT_EQ(host.mails.back().Text, std::string(249, 'x'));
+    EXPECT_EQ(app.SendMail("ST2", std::string(248, 'x') + "\xc3\xa9" + "yyy", result), 0);
+    EXPECT_EQ(host.mails.back().Text, std::string(248, 'x') + "\xc3\xa9");
+    // A text or station the mail line cannot carry is refused before anything is sent.
+    const std::size_t sent = host.mails.size();
+    for (const auto& [station, text] : {std::pair<std::string, std::string>{"ST2", "line\nbreak"},
+                                        {"ST2", "a~b"}, {"S~T", "hi"}}) {
+        EXPECT_EQ(app.SendMail(station, text, result), 1);
+        EXPECT_EQ(result, -65);
+    }
+    EXPECT_EQ(host.mails.size(), sent);
     host.sendOk = false;
     EXPECT_EQ(app.SendMail("ST2", "hi", result), 1);
     EXPECT_EQ(result, -16);

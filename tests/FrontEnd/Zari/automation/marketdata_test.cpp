@@ -110,7 +110,8 @@ struct MdHost : IAxMarketHost {
 
     bool IsApiEnabled() const override { return api; }
     bool IsMarketDataApiEnabled() const override { return mdApi; }
-    bool IsPermitted(int e) const override { return e != 5; }
+    std::set<int> denied{5};
+    bool IsPermitted(int e) const override { return denied.count(e) == 0; }
     bool CombineQuotes() const override { return combine; }
     bool HeldElsewhere(const std::string& k) const override { return windowKeys.count(k) != 0; }
     CQuoteInfo* FindQuote(const std::string& sym, char) override {
@@ -124,7 +125,9 @@ struct MdHost : IAxMarketHost {
     bool IsBrazilSymbol(const std::string& s) const override { return s.size() > 3 && s.substr(s.size() - 3) == ".BR"; }
     int PriceDecimals(int) const override { return 2; }
     std::string BookName(const std::string& origin) const override { return "-BOOK" + origin + "-"; }
+    std::vector<int> specialInst;
     void SendQuoteRequest(CQuoteRqstMsg& r) override {
+        specialInst.push_back(r.SpecialInst);
         for (const std::string& s : r.SymList)
             quoteRequests.push_back(std::string(r.Registering ? "+" : "-") + (r.Level == 2 ? "2:" : "") + s);
     }
@@ -440,6 +443,55 @@ TEST_F(MdFixture, DepthRequestsFollowTheSymbolsMarket) {
     EXPECT_EQ(host.bookRequests.back(), "+MSFT NYB 0 -BOOKNYSE-");
     host.mdApi = false;
     EXPECT_EQ(q.RequestDepth(d), 1);
+}
+
+// Depth waits in the request throttle like a subscription, answered at once; what an ended object
+// left waiting never leaves.
+TEST_F(MdFixture, DepthGoesThroughTheThrottleAndNotForAnEndedObject) {
+    std::vector<std::function<void()>> waiting;
+    auto throttle = [&](std::function<void()> f) { waiting.push_back(std::move(f)); };
+    AxDepthRequest d;
+    d.Register = true;
+    d.Nyse = true;
+    d.Sym = "MSFT";
+    {
+        CTVLQuote q(1, data, throttle);
+        EXPECT_EQ(q.RequestDepth(d), 0);
+        EXPECT_TRUE(host.bookRequests.empty());
+        ASSERT_EQ(waiting.size(), 1u);
+        waiting[0]();
+        EXPECT_EQ(host.bookRequests, (std::vector<std::string>{"+MSFT NYB 0 -BOOKNYSE-"}));
+        d.Sym = "IBM";
+        EXPECT_EQ(q.RequestDepth(d), 0);
+        // Refusals that need no wait come back at once.
+        host.mdApi = false;
+        EXPECT_EQ(q.RequestDepth(d), 1);
+        host.mdApi = true;
+    }
+    ASSERT_EQ(waiting.size(), 2u);
+    const auto before = host.bookRequests;  // the object's end released MSFT's book
+    waiting[1]();
+    EXPECT_EQ(host.bookRequests, before);
+}
+
+TEST_F(MdFixture, LevelTwoDepthIsTopOfBookUnlessFullDepthWithoutEntitlement24) {
+    struct Case {
+        bool fullDepth;
+        bool entitled;
+        int specialInst;
+    };
+    for (const Case& c : {Case{false, true, 4}, Case{false, false, 4}, Case{true, true, 4}, Case{true, false, 0}}) {
+        host.denied = c.entitled ? std::set<int>{} : std::set<int>{24};
+        CTVLQuote q(1, data, nullptr);
+        AxDepthRequest d;
+        d.Register = true;
+        d.FullDepth = c.fullDepth;
+        d.Sym = "RY.TO";
+        host.specialInst.clear();
+        q.RequestDepth(d);
+        ASSERT_EQ(host.specialInst.size(), 1u);
+        EXPECT_EQ(host.specialInst[0], c.specialInst) << c.fullDepth << c.entitled;
+    }
 }
 
 // A bid line of MSFT's NYB book (key 1) added at 12.5 for 300.

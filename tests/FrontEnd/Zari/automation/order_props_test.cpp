@@ -94,9 +94,14 @@ TEST(AutomationOrderProps, EdgeRulesOfTheValues) {
     EXPECT_FALSE(o.IsSet(OrderPropertyIndex("ParentRecordId")));
 
     o.PutOrderFlags(4);
-    o.PutOrderFlags(36);  // bit 4 again, modulo 32
     o.PutOrderFlags(0);
     EXPECT_EQ(o.Order().OrderFlags, 0x11);
+    EXPECT_TRUE(o.Refused().empty());
+    // A bit past the flags sets nothing; it is refused when the order is submitted.
+    o.PutOrderFlags(36);
+    o.PutOrderFlags(-1);
+    EXPECT_EQ(o.Order().OrderFlags, 0x11);
+    EXPECT_EQ(o.Refused(), "OrderFlags");
 }
 
 } // namespace

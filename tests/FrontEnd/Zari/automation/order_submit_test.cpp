@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 
 namespace {
@@ -66,6 +68,7 @@ public:
     std::string exchangeType;
     std::string DestExchangeType(const std::string&, char) const override { return exchangeType; }
     std::string CallerKey() const override { return "7C4E29B1"; }
+    int MoneyRefusal() const override { return -20; }
 };
 
 struct Fixture {
@@ -169,6 +172,24 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
         {"short sale without locate", [](Fixture& f) { f.props.Order().Side = 'T'; f.host.gate.FindAccount("ACC1")->Flags |= 0x1000; }, -17, {}},
         {"display above quantity", [](Fixture& f) { f.props.Order().Display = 500; }, 0,
          [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Display, 100); }},
+        // Values no order can carry, and texts the order line refuses: nothing cached or sent.
+        {"NaN limit", [](Fixture& f) { f.props.Order().LmtPrice = std::nan(""); }, -66, {}},
+        {"infinite limit", [](Fixture& f) { f.props.Order().LmtPrice = HUGE_VAL; }, -66, {}},
+        {"minus infinite stop", [](Fixture& f) { f.props.Order().StpPrice = -HUGE_VAL; }, -66, {}},
+        {"limit 1e308", [](Fixture& f) { f.props.Order().LmtPrice = 1e308; }, -66, {}},
+        {"NaN strike", [](Fixture& f) { f.props.Order().StrikePrice = std::nan(""); }, -66, {}},
+        {"NaN peg offset", [](Fixture& f) { f.props.Order().PegDiff = std::nan(""); }, -66, {}},
+        {"display below not set", [](Fixture& f) { f.props.Order().Display = -2; }, -66, {}},
+        {"display not set", [](Fixture& f) { f.props.Order().Display = -1; }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Display, 100); }},
+        {"price type 99", [](Fixture& f) { f.props.Order().PriceType = 99; }, -5, {}},
+        {"price type 29", [](Fixture& f) { f.props.Order().PriceType = 29; }, -5, {}},
+        {"flag bit -1", [](Fixture& f) { f.props.PutOrderFlags(-1); }, -66, {}},
+        {"tilde in the destination", [](Fixture& f) { f.props.Order().Dest = "NY~SE"; }, -7, {}},
+        {"line break in the account", [](Fixture& f) { f.host.gate.AddAccount("AC\nC1"); f.props.Order().Acct = "AC\nC1"; }, -1, {}},
+        {"tilde in the batch id", [](Fixture& f) { f.props.Order().BatchId = "B~1"; }, -65, {}},
+        {"control character in the user", [](Fixture& f) { f.props.Order().User = std::string("U\x01"); }, -65, {}},
+        {"UTF-8 in the user", [](Fixture& f) { f.props.Order().User = "J\xc3\xa9r\xc3\xb4me"; }, 0, {}},
     };
     for (const SubmitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,6 +299,13 @@ TEST(AutomationOrderMaint, GateOrderKeyAndCopiedProperties) {
     f.host.cached = false;
     EXPECT_EQ(s.SendOrderMaint(f.props, "7C4E29B1", 5, ""), -1) << "an order the cache does not hold";
     f.host.cached = true;
+
+    // A correction holding a text the line cannot carry is refused as such; nothing goes.
+    ASSERT_TRUE(f.props.Put(OrderPropertyIndex("Dest"), std::string("NY~SE")));
+    EXPECT_EQ(s.SendOrderMaint(f.props, "7C4E29B1", 5, ""), -65);
+    EXPECT_EQ(s.SendTradeMaint(f.props, "7C4E29B1", 0, "", 77, "A"), -65);
+    EXPECT_TRUE(f.host.orderMaints.empty() && f.host.tradeMaints.empty());
+    ASSERT_TRUE(f.props.Put(OrderPropertyIndex("Dest"), std::string("NSDQ")));
 
     const int qty = OrderPropertyIndex("Qty"), tif = OrderPropertyIndex("Tif");
     ASSERT_TRUE(f.props.Put(qty, std::int32_t{0}));

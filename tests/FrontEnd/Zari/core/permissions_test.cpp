@@ -63,6 +63,40 @@ TEST_F(Permissions, BothModeFeaturesReadFeatures5) {
     }
 }
 
+// The first entitlement word's 0x20 hands the automation decision to its 0x1, in either mode;
+// market data through automation also needs the third word's 0x8 and the station's feature bit.
+TEST_F(Permissions, TheFirstEntitlementWordDecidesAutomationWhenItSaysSo) {
+    struct Case {
+        std::uint32_t word1;
+        std::uint32_t feature;
+        bool api;
+    };
+    const Case cases[] = {
+        {0x20, 0x10, false}, {0x21, 0, true}, {0x1, 0, false}, {0x0, 0x10, true}, {0x21, 0x10, true},
+    };
+    for (bool lite : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.word1) + " " + std::to_string(c.feature) + (lite ? " lite" : ""));
+            core.m_TraderEntitlement[0] = c.word1;
+            features() = lite ? 0 : c.feature;
+            features3() = lite ? (0x20 | (c.feature ? 0x1 : 0)) : 0;
+            EXPECT_EQ(core.IsApiEnabled(), c.api);
+        }
+    features3() = 0;
+    core.m_TraderEntitlement[0] = 0x21;
+    features5() = 0x8;
+    core.m_TraderEntitlement[2] = 0x8;
+    EXPECT_TRUE(core.IsMarketDataApiEnabled());
+    core.m_TraderEntitlement[2] = ~0x8u;
+    EXPECT_FALSE(core.IsMarketDataApiEnabled());
+    core.m_TraderEntitlement[2] = 0x8;
+    features5() = 0;
+    EXPECT_FALSE(core.IsMarketDataApiEnabled());
+    features5() = 0x8;
+    core.m_TraderEntitlement[0] = 0x20;
+    EXPECT_FALSE(core.IsMarketDataApiEnabled());
+}
+
 TEST_F(Permissions, WindowLimitAndLiteModeCharacter) {
     core.m_StationCfg.MaxWndPerType = 3;
     core.m_StationCfg.LiteMode = 'L';

@@ -14,14 +14,14 @@ TEST(ContraLists, TheFileIsUpperCasedAndSplitBounded) {
     const std::string longLine(256, 'x');
     const std::string longName = "c," + std::string(128, 'n');
     const std::string text = "abc, Alpha Broker\r\n\r\n  gs,Goldie\nnocomma\n" + longLine + "\n" + longName +
-                             "\nzz,Alpha Broker\n";
+                             "\nzz,Alpha Broker\nso,Soci\xc3\xa9t\xc3\xa9 \xc3\xa7" "a\n";
     const auto file = dir.write("contra.txt", std::string("\xFF\xFE", 2) + tvl::Utf8ToUtf16Le(text));
     const std::string last = (dir.path() / "last.ini").string();
     WritePrivateProfileString("TradeMaint", "LoadContra", "1", last.c_str());
     WritePrivateProfileString("TradeMaint", "ContraFile", file.string().c_str(), last.c_str());
     ContraList two = LoadContraList(last, (dir.path() / "global.ini").string());
-    EXPECT_EQ(two.names, (std::vector<std::string>{"ALPHA BROKER", "GOLDIE"}))
-        << "no comma, a line over 255 and a name over 127 characters are skipped";
+    EXPECT_EQ(two.names, (std::vector<std::string>{"ALPHA BROKER", "GOLDIE", "SOCI\xc3\x89T\xc3\x89 \xc3\x87" "A"}))
+        << "no comma, a line over 255 and a name over 127 characters are skipped; accented letters are upper-cased";
     EXPECT_EQ(ContraToSend(two, "ALPHA BROKER", "OLD"), "ZZ") << "a later line replaces the code";
     EXPECT_EQ(ContraToSend(two, "TYPED", "OLD"), "OLD");
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct MoneyRules : ::testing::Test {
@@ -196,6 +198,14 @@ TEST_F(MoneyRules, TheSymbolsOwnLimitAndTheDaysProfitRaiseOrLowerWhatMayOpen)
     }
 }
 
+TEST_F(MoneyRules, TheLargestQuantityIsWeighedLikeAnyOther)
+{
+    Account(kBuyingPower, 1000000);
+    EXPECT_FALSE(Check('B', 2147483647, 1.0));
+    EXPECT_FALSE(Check('S', 2147483647, 1.0));
+    EXPECT_EQ(gate->MoneyRefusal(), -20);
+}
+
 TEST_F(MoneyRules, OutsideTheDayPeriodTheOvernightBuyingPowerApplies)
 {
     CAcctItem& a = Account(kBuyingPower, 10000);
@@ -272,6 +282,51 @@ TEST_F(MoneyRules, MaxLossStopsOpeningOrdersOnceThePositionListIsIn)
     // Before the position list is complete the rule does not apply.
     cache->m_bPositionsComplete = false;
     EXPECT_TRUE(Check('B', 100, 10.0));
+}
+
+// Each money rule that refuses leaves its own result code for the automation orders.
+TEST_F(MoneyRules, EachRefusingRuleLeavesItsOwnCode)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CAcctItem&)> setup;
+        bool futures;
+        int code;
+    };
+    const Case cases[] = {
+        {"loss beyond the maximum", [](CAcctItem& a) { a.Flags = 0x40000; a.MaxLoss = 1000; a.MaxLossAction = 'C'; },
+         false, -21},
+        {"balance under the minimum", [](CAcctItem& a) { a.Flags = 0x800000; a.MinBal = 100000; a.MinBalAction = 'C'; },
+         false, -24},
+        {"futures balance under the minimum",
+         [](CAcctItem& a) { a.Flags = 0x800000; a.MinBal = 100000; a.MinBalAction = 'C'; a.ExposureLmt = 5000; }, true,
+         -24},
+        {"profit fallen from its peak", [](CAcctItem& a) { a.Flags2 = 0x80000; a.LmpAction = 'C'; a.LmpPercent = 10; },
+         false, -29},
+        {"buying power", [](CAcctItem& a) { a.Flags = kBuyingPower; a.DayBuyPower = 1000; }, false, -20},
+        {"the float buying power's pass",
+         [](CAcctItem& a) { a.Flags = kBuyingPower | kCountOpenOrders; a.Flags3 = 0x100; a.DayBuyPower = 100000; a.DayFloatBp = 1000; },
+         false, -44},
+        {"gross exposure", [](CAcctItem& a) { a.Flags = 0x4000; a.NetLiq = 1000; }, false, -20},
+        {"futures exposure", [](CAcctItem& a) { a.Flags = 0x4000; a.ExposureLmt = 10; }, true, -20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache->m_mapItemInfo.clear();
+        cache->m_mapRiskItems.clear();
+        cache->m_mapFutureSymItems.clear();
+        cache->m_bPositionsComplete = true;
+        CAcctItem& a = Account(0, 0);
+        a.NetLiq = 50000;
+        a.AcctStatus = 1;  // already disabled: no status request goes out
+        c.setup(a);
+        Realised(-2000.0);
+        cache->GetLocalAcctInfo("A1").MaxReal = 10000.0;
+        RiskItem("ES", 'F', 100);
+        cache->m_mapFutureSymItems.Set("ES", std::make_unique<CSymItem>())->Margin = 50;
+        EXPECT_FALSE(c.futures ? CheckFutures('B', 5) : Check('B', 500, 10.0));
+        EXPECT_EQ(gate->MoneyRefusal(), c.code);
+    }
 }
 
 // The position value limit's view of the book: the account's open equity orders in the symbol on

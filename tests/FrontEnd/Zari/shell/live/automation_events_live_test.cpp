@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -233,11 +235,11 @@ TEST_F(AutomationEventsLive, ASymbolTypedInALinkGroupReachesTheAddOn) {
 namespace {
 
 // Runs Zari from its command line with a switch, in a working folder and data folder of the test.
-int RunZari(const QString& workDir, const QString& dataHome, const QString& arg, QString* output) {
+int RunZari(const QString& workDir, const QString& dataHome, const QStringList& args, QString* output) {
     const char* dir = std::getenv("TVL_BINARY_DIR");
     QProcess zari;
     zari.setProgram(QString::fromUtf8(dir ? dir : ".") + QStringLiteral("/bin/Zari"));
-    zari.setArguments({arg});
+    zari.setArguments(args);
     zari.setWorkingDirectory(workDir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", dataHome);
@@ -264,18 +266,102 @@ TEST(AutomationRegistrationLive, RegServerWritesTheBusServiceFileAndUnregServerR
     const QString data = work + "/data";
     const QString file = data + "/dbus-1/services/org.tarvelle.Zari.service";
     QString said;
-    ASSERT_EQ(RunZari(work, data, "/RegServer", &said), 0) << said.toStdString();
-    QFile f(file);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "no service file at " << file.toStdString() << ": " << said.toStdString();
-    const QString text = QString::fromUtf8(f.readAll());
+    ASSERT_EQ(RunZari(work, data, {"/RegServer"}, &said), 0) << said.toStdString();
+    auto read = [&] {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
     const char* bin = std::getenv("TVL_BINARY_DIR");
     const QString zari = QFileInfo(QString::fromUtf8(bin ? bin : ".") + "/bin/Zari").canonicalFilePath();
-    EXPECT_EQ(text, "[D-BUS Service]\nName=org.tarvelle.Zari\nExec=" + zari + "\n");
+    const QString canonicalWork = QFileInfo(work).canonicalFilePath();
+    // The bus starts the program in its own folder: the file names the folder it was registered from.
+    const QString expected =
+        "[D-BUS Service]\nName=org.tarvelle.Zari\nExec=" + zari + " /WorkFolder:" + canonicalWork + "\n";
+    EXPECT_EQ(read(), expected) << said.toStdString();
     // The switch ends the run without a window or a login: no log-in was tried.
     EXPECT_FALSE(QFileInfo::exists(work + "/$TvlLast.ini"));
 
-    ASSERT_EQ(RunZari(work, data, "-UnregServer", &said), 0) << said.toStdString();
+    // Started as the bus starts it, from another folder: it moves to the named folder before it
+    // reads or writes any file, so it registers that folder again and leaves the other untouched.
+    const QString elsewhere = work + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QFile::remove(file);
+    ASSERT_EQ(RunZari(elsewhere, data, {"/WorkFolder:" + canonicalWork, "/RegServer"}, &said), 0) << said.toStdString();
+    EXPECT_EQ(read(), expected);
+    EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    // A folder that cannot be entered ends the program before it does anything.
+    EXPECT_NE(RunZari(elsewhere, data, {"/WorkFolder:" + work + "/missing", "/UnregServer"}, &said), 0);
+    EXPECT_TRUE(QFileInfo::exists(file)) << said.toStdString();
+
+    ASSERT_EQ(RunZari(work, data, {"-UnregServer"}, &said), 0) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(file));
+}
+
+// The bus itself starts Zari for an add-on, in the bus's own folder: the program moves to the folder
+// it was registered from and runs there.
+TEST(AutomationRegistrationLive, ABusStartedZariRunsInTheFolderItWasRegisteredFrom) {
+    tvltest::TempWorkDir dir;
+    const QString work = QFileInfo(QString::fromStdString(dir.path().string())).canonicalFilePath();
+    const QString data = work + "/data";
+    QString said;
+    ASSERT_EQ(RunZari(work, data, {"/RegServer"}, &said), 0) << said.toStdString();
+    // A private session bus whose services are the ones registered above, started elsewhere.
+    const QString config = work + "/bus.conf";
+    {
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+                 "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</type>"
+                 "<listen>unix:path=" + work + "/bus</listen><servicedir>" + data + "/dbus-1/services</servicedir>"
+                 "<auth>EXTERNAL</auth><policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                 "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n").toUtf8());
+    }
+    const QString elsewhere = work + "/elsewhere";
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    QProcess daemon;
+    daemon.setProgram("dbus-daemon");
+    daemon.setArguments({"--config-file=" + config, "--nofork", "--print-address"});
+    daemon.setWorkingDirectory(elsewhere);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", work);
+    env.insert("XDG_CONFIG_HOME", work + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    daemon.setProcessEnvironment(env);
+    daemon.start();
+    ASSERT_TRUE(daemon.waitForStarted(5000));
+    ASSERT_TRUE(daemon.waitForReadyRead(5000));
+    const QString address = QString::fromUtf8(daemon.readLine()).trimmed();
+    qint64 zariPid = 0;
+    {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, "activation-client");
+        ASSERT_TRUE(bus.isConnected()) << address.toStdString();
+        // An add-on's first call starts the program.
+        QDBusMessage start = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                            "org.freedesktop.DBus", "StartServiceByName");
+        start << QString::fromLatin1(tvl::automation::kServiceName) << 0u;
+        QDBusPendingCall started = bus.asyncCall(start, 120000);
+        ASSERT_TRUE(PumpLive([&] { return started.isFinished(); }, 121000));
+        ASSERT_FALSE(started.isError()) << started.error().message().toStdString();
+        QDBusMessage ask = QDBusMessage::createMethodCall("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                          "org.freedesktop.DBus", "GetConnectionUnixProcessID");
+        ask << QString::fromLatin1(tvl::automation::kServiceName);
+        QDBusPendingCall pid = bus.asyncCall(ask, 5000);
+        ASSERT_TRUE(PumpLive([&] { return pid.isFinished(); }, 6000));
+        ASSERT_FALSE(pid.isError());
+        zariPid = pid.reply().arguments().at(0).toLongLong();
+        const QString cwd = QFileInfo(QStringLiteral("/proc/%1/cwd").arg(zariPid)).symLinkTarget();
+        EXPECT_EQ(cwd.toStdString(), work.toStdString()) << "the program runs in the folder it was registered from";
+        EXPECT_TRUE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+    if (zariPid > 0) {
+        ::kill(static_cast<pid_t>(zariPid), SIGKILL);
+        PumpLive([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(zariPid)); }, 5000);
+    }
+    daemon.terminate();
+    if (!daemon.waitForFinished(3000))
+        daemon.kill();
+    daemon.waitForFinished(3000);
+    QDBusConnection::disconnectFromBus("activation-client");
 }
 
 namespace {

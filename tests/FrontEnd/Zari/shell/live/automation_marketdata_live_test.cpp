@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "platform/automation/CallerKey.h"
 #include "platform/automation/InterfaceXml.h"
 #include "platform/automation/MarketProxies.h"
 #include "platform/automation/Names.h"
@@ -200,7 +201,7 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     a.SetProperty("BidPrice", pushed - 0.01);
     a.SetProperty("AskPrice", pushed + 0.01);
     a.SetProperty("LastSize", 100);
-    EXPECT_EQ(a.SendQuote(QString::fromLatin1(kDefaultCallerKey), result), 0) << a.LastError().toStdString();
+    EXPECT_EQ(a.SendQuote(QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini")), result), 0) << a.LastError().toStdString();
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(l1->Row().Quote->LastPrice, pushed, 1e-6) << "the window's quote took the pushed last price";
     QTest::qWait(600); // the window repaints its quote on its own tick

@@ -1,0 +1,289 @@
+// The automation service's guards as a bus client meets them in Zari's own start-up against the
+// test server on 127.0.0.1: objects released and capped per caller, orders and mail the line
+// cannot carry refused with nothing cached or sent, a pushed quote's default quantity kept for the
+// order windows, and a burst of depth requests answered at once while they leave paced.
+#include "FrontEnd/Zari/automation/marketdata/AxMarketData.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/shell/AutomationHost.h"
+#include "platform/automation/CallerKey.h"
+#include "platform/automation/Names.h"
+#include "platform/automation/ObjectServer.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+using namespace tvl::automation;
+using tvltest::PumpLive;
+
+const QString kProps = QStringLiteral("org.freedesktop.DBus.Properties");
+
+QString Iface(const char* name) { return QStringLiteral("org.tarvelle.TarvelleLib.") + QString::fromLatin1(name); }
+
+// A call from the client connection, answered while the loop serves Zari in this process.
+QDBusMessage Call(QDBusConnection& bus, const QString& path, const QString& iface, const QString& member,
+                  const QVariantList& args = {}) {
+    QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, path, iface, member);
+    m.setArguments(args);
+    QDBusPendingCall pending = bus.asyncCall(m, 20000);
+    PumpLive([&] { return pending.isFinished(); }, 21000);
+    return pending.reply();
+}
+
+QString Create(QDBusConnection& bus, const char* coclass) {
+    const QDBusMessage r = Call(bus, kFactoryPath, kFactoryInterface, "CreateObject", {QString::fromLatin1(coclass)});
+    return r.type() == QDBusMessage::ReplyMessage ? r.arguments().at(0).value<QDBusObjectPath>().path() : QString();
+}
+
+bool Set(QDBusConnection& bus, const QString& path, const char* iface, const char* name, const QVariant& v) {
+    return Call(bus, path, kProps, "Set", {Iface(iface), QString::fromLatin1(name), QVariant::fromValue(QDBusVariant(v))})
+               .type() == QDBusMessage::ReplyMessage;
+}
+
+// The user's request throttle is on (word 1 without bit 29), so that depth requests are paced; a
+// manager's station, which may send mail.
+struct AutomationGuardsLive : tvltest::LiveZariTest {
+    std::string requests;
+    void SetUp() override {
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        server.orderLog = (dir.path() / "orders.log").string();
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Entitlement1=0xDFFFFFFF\nStationType=M\n")
+                                           .string()};
+        needsCache = true;
+        LiveZariTest::SetUp();
+    }
+    int OnWire(const std::string& file, const std::string& text) {
+        std::ifstream in(file);
+        int n = 0;
+        for (std::string line; std::getline(in, line);)
+            for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1))
+                ++n;
+        return n;
+    }
+    std::size_t CachedOrders() {
+        std::size_t n = 0;
+        for (const auto& entry : global.ClientCache()->m_mapOrdersE) {
+            (void)entry;
+            ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(AutomationGuardsLive, ObjectsAreReleasedAndCappedPerCaller) {
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-guards-objects");
+    for (const char* cls : {"TVLOrder", "TVLApp", "TVLOrderMaint"}) {
+        SCOPED_TRACE(cls);
+        const QString path = Create(bus, cls);
+        ASSERT_FALSE(path.isEmpty());
+        const QString iface = Iface((std::string("I") + cls).c_str());
+        const QDBusMessage r = Call(bus, path, iface, "Destroy");
+        ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+        EXPECT_EQ(r.arguments().at(0).toInt(), 0);
+        EXPECT_EQ(Call(bus, path, iface, "Destroy").errorName().toStdString(), kErrorUnknownObject);
+    }
+    // A thousand order objects at once; the next is refused until one goes.
+    std::vector<QDBusPendingCall> made;
+    for (std::size_t i = 0; i < ObjectServer::kMaxObjectsPerCaller; ++i) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, kFactoryPath, kFactoryInterface, "CreateObject");
+        m << QStringLiteral("TVLOrder");
+        made.push_back(bus.asyncCall(m, 60000));
+    }
+    ASSERT_TRUE(PumpLive([&] { return made.back().isFinished(); }, 60000));
+    const QDBusMessage first = QDBusPendingCall(made.front()).reply();
+    ASSERT_EQ(first.type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(Call(bus, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLOrder")}).errorName().toStdString(),
+              kErrorLimit);
+    const QString firstPath = first.arguments().at(0).value<QDBusObjectPath>().path();
+    ASSERT_EQ(Call(bus, firstPath, Iface("ITVLOrder"), "Destroy").type(), QDBusMessage::ReplyMessage);
+    EXPECT_FALSE(Create(bus, "TVLOrder").isEmpty());
+}
+
+TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothingIsCachedOrSent) {
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-guards-orders");
+    const QString order = Create(bus, "TVLOrder");
+    ASSERT_FALSE(order.isEmpty());
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->IsKnownAccount("DEMO-MARGIN") != nullptr; }, 15000));
+    auto fill = [&](const char* dest, double price, int priceType) {
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Acct", QStringLiteral("DEMO-MARGIN")));
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Sym", QStringLiteral("MSFT")));
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Side", QStringLiteral("B")));
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Qty", 100));
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "PriceType", priceType));
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "LmtPrice", price));
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Tif", QStringLiteral("D")));
+        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Dest", QString::fromLatin1(dest)));
+    };
+    auto submit = [&] {
+        const QDBusMessage r = Call(bus, order, Iface("ITVLOrder"), "SubmitOrder");
+        EXPECT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+        return r.arguments().size() >= 2 ? r.arguments().at(1).toInt() : 99;
+    };
+    const std::size_t cached = CachedOrders();
+    const int sent = OnWire(server.orderLog, "MSFT");
+    struct Case {
+        const char* name;
+        const char* dest;
+        double price;
+        int priceType;
+        int result;
+    };
+    const Case cases[] = {
+        {"a tilde in the destination", "NY~SE", 1.0, 5, -7},
+        {"a line break in the destination", "NY\nSE", 1.0, 5, -7},
+        {"a NaN limit", "NYSE", std::nan(""), 5, -66},
+        {"an infinite limit", "NYSE", HUGE_VAL, 5, -66},
+        {"a limit of 1e308", "NYSE", 1e308, 5, -66},
+        {"price type 99", "NYSE", 1.0, 99, -5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fill(c.dest, c.price, c.priceType);
+        EXPECT_EQ(submit(), c.result);
+    }
+    PumpLive([] { return false; }, 500);
+    EXPECT_EQ(CachedOrders(), cached) << "a refused order is not entered as sent";
+    EXPECT_EQ(OnWire(server.orderLog, "MSFT"), sent) << "nothing reached the server";
+    // The same order, writable, goes.
+    fill("NYSE", 1.0, 5);
+    EXPECT_EQ(submit(), 0);
+    EXPECT_TRUE(PumpLive([&] { return OnWire(server.orderLog, "MSFT") > sent; }, 10000));
+    EXPECT_EQ(CachedOrders(), cached + 1);
+
+    // Mail with a line break, or to a station with a tilde, is refused; a plain one goes.
+    const QString app = Create(bus, "TVLApp");
+    for (const auto& [station, text] : {std::pair<QString, QString>{"DEMO", "two\nlines"}, {"DE~MO", "hi"}}) {
+        const QDBusMessage r = Call(bus, app, Iface("ITVLApp"), "SendMail", {station, text});
+        ASSERT_EQ(r.arguments().size(), 2);
+        EXPECT_EQ(r.arguments().at(0).toInt(), 1);
+        EXPECT_EQ(r.arguments().at(1).toInt(), -65);
+    }
+    const QDBusMessage plain = Call(bus, app, Iface("ITVLApp"), "SendMail", {QStringLiteral("DEMO"), QStringLiteral("hi")});
+    ASSERT_EQ(plain.arguments().size(), 2);
+    EXPECT_EQ(plain.arguments().at(1).toInt(), 0);
+}
+
+TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnceAndPaced) {
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-guards-quotes");
+    const QString quote = Create(bus, "TVLQuote");
+    ASSERT_FALSE(quote.isEmpty());
+    ASSERT_TRUE(Set(bus, quote, "ITVLQuote", "Sym", QStringLiteral("ZZPUSH")));
+    ASSERT_TRUE(Set(bus, quote, "ITVLQuote", "LastPrice", 12.5));
+    ASSERT_TRUE(Set(bus, quote, "ITVLQuote", "DefaultQty", 700));
+    ASSERT_TRUE(Set(bus, quote, "ITVLQuote", "DefaultAcct", QStringLiteral("DEMO-CASH")));
+    ASSERT_TRUE(Set(bus, quote, "ITVLQuote", "DefaultDest", QStringLiteral("NSDQ")));
+    const QDBusMessage r = Call(bus, quote, Iface("ITVLQuote"), "SendQuote",
+                                {QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini"))});
+    ASSERT_EQ(r.arguments().size(), 2) << r.errorMessage().toStdString();
+    EXPECT_EQ(r.arguments().at(1).toInt(), 0);
+    EXPECT_EQ(global.GetQuoteDefaultQty("ZZPUSH"), 700);
+    EXPECT_EQ(global.GetQuoteDescription1("ZZPUSH"), "DEMO-CASH");
+
+    // A position's contract data in a Canadian-dollar symbol on a dollar account carries the rate.
+    CBaseCache* cache = global.ClientCache();
+    cache->m_mapSymCurrency.Set("ZZCAD.TO", "CAD");
+    auto& rate = cache->m_mapQuotes.Set("CAD/USD", std::make_unique<CQuoteInfo>());
+    rate->Sym = "CAD/USD";
+    rate->Mid = 0.73;
+    EXPECT_DOUBLE_EQ(global.m_pAutomation->Contract("ZZCAD.TO", 'E', "DEMO-MARGIN").BaseCurMultiplier, 0.73);
+    EXPECT_DOUBLE_EQ(global.m_pAutomation->Contract("MSFT", 'E', "DEMO-MARGIN").BaseCurMultiplier, 1.0);
+
+    // Twenty depth requests in one burst: every call answered at once, the requests leaving by
+    // the throttle, five in the clock second of the burst and the rest once it has passed.
+    const CAxMarketData* data = global.m_pAutomation->MarketData();
+    ASSERT_NE(data, nullptr);
+    const int before = data->RequestsSent();
+    const int wireBefore = OnWire(requests, "ZD");
+    std::vector<QDBusPendingCall> calls;
+    QElapsedTimer clock;
+    clock.start();
+    const std::time_t second = std::time(nullptr);
+    for (int i = 0; i < 20; ++i) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RequestDepth");
+        QDBusArgument depth;
+        depth.beginStructure();
+        depth << QStringLiteral("ZD%1").arg(i) << short(-1) << short(0) << short(0) << short(0) << short(0)
+              << short(0) << short(-1) << short(0);
+        depth.endStructure();
+        m << QVariant::fromValue(depth);
+        calls.push_back(bus.asyncCall(m, 20000));
+    }
+    ASSERT_TRUE(PumpLive([&] {
+        for (auto& c : calls)
+            if (!c.isFinished())
+                return false;
+        return true;
+    }, 5000));
+    EXPECT_LT(clock.elapsed(), 1000) << "every depth call is answered at once";
+    if (std::time(nullptr) == second)
+        EXPECT_LE(data->RequestsSent() - before, 5) << "no more than five leave in the burst's second";
+    for (auto& c : calls) {
+        const QDBusMessage m = QDBusPendingCall(c).reply();
+        ASSERT_EQ(m.type(), QDBusMessage::ReplyMessage) << m.errorMessage().toStdString();
+        EXPECT_EQ(m.arguments().at(0).toInt(), 0);
+    }
+    EXPECT_TRUE(PumpLive([&] { return OnWire(requests, "ZD") - wireBefore >= 20; }, 10000))
+        << "all twenty reach the server within a few seconds";
+
+    // A burst of registrations of new symbols: each answered at once though they leave paced.
+    calls.clear();
+    clock.restart();
+    for (int i = 0; i < 100; ++i) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RegisterQuote");
+        m << QStringLiteral("ZR%1").arg(i) << QString();
+        calls.push_back(bus.asyncCall(m, 60000));
+    }
+    ASSERT_TRUE(PumpLive([&] {
+        for (auto& c : calls)
+            if (!c.isFinished())
+                return false;
+        return true;
+    }, 60000));
+    EXPECT_LT(clock.elapsed(), 1000) << "every registration is answered within a second";
+
+    // Thousands of pushed quotes of a symbol the object holds, each one an event to it; a depth
+    // request after them is still answered within a second.
+    QDBusMessage held = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RegisterQuote");
+    held << QStringLiteral("ZZPUSH") << QString();
+    ASSERT_EQ(bus.call(held, QDBus::BlockWithGui, 5000).type(), QDBusMessage::ReplyMessage);
+    const QString key = QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini"));
+    for (int batch = 0; batch < 30; ++batch) {
+        calls.clear();
+        for (int i = 0; i < 250; ++i) {
+            Set(bus, quote, "ITVLQuote", "Sym", QStringLiteral("ZZPUSH"));
+            QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "SendQuote");
+            m << key;
+            calls.push_back(bus.asyncCall(m, 60000));
+        }
+        ASSERT_TRUE(PumpLive([&] { return calls.back().isFinished(); }, 60000));
+    }
+    clock.restart();
+    QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RequestDepth");
+    QDBusArgument depth;
+    depth.beginStructure();
+    depth << QStringLiteral("ZZPUSH") << short(-1) << short(0) << short(0) << short(0) << short(0) << short(0)
+          << short(-1) << short(0);
+    depth.endStructure();
+    m << QVariant::fromValue(depth);
+    QDBusPendingCall after = bus.asyncCall(m, 60000);
+    ASSERT_TRUE(PumpLive([&] { return after.isFinished(); }, 60000));
+    EXPECT_LT(clock.elapsed(), 1000) << "a depth request after many pushed quotes is answered within a second";
+}
+
+} // namespace
