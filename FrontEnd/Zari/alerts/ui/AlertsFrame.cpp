@@ -91,12 +91,7 @@ CAlertsFrame::CAlertsFrame(CBaseCache& cache, Services services) : m_Cache(cache
     status->SetPanes({-1, 15});
     AttachStatusBar(status);
     setStatusBar(status);
-    m_nMailPane = 1;
-    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint pos) {
-        // the new-mail pane is the last 15 pixels of the bar
-        if (pos.x() >= status->width() - 20 && Shell.OpenMail)
-            Shell.OpenMail();
-    });
+    m_nMailPane = 1; // a double click on it opens the messenger (the window base's hook)
     status->hide();
 
     BuildMenus();

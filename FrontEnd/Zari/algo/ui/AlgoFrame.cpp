@@ -67,6 +67,7 @@ int PadDigit(const QKeyEvent* e, bool& shifted)
 CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CBaseFrame(parent), m_Services(services)
 {
     SetWindowKind(kWindowKind);
+    TakeLinkCursor();
     SetIconId(kWindowIcon);
     m_nTimerFlags |= 0x1 | 0x2;
     m_Settings.Section = AlgoSectionName(m_Services.WindowNumber);

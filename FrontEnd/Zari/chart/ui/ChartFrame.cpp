@@ -64,6 +64,7 @@ std::string LinkedRoot(std::string s) {
 
 CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, int sectionNumber)
     : m_Host(host), m_strRequestedSymbol(std::move(requestedSymbol)) {
+    TakeLinkCursor();
     // The first chart window takes the template's place; later ones are placed by the system.
     if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
         for (CBaseFrame* f : list->Host().OpenFrames())

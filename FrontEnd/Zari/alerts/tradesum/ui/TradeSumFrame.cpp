@@ -279,6 +279,7 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
     status->SetPanes({-1, 15});
     AttachStatusBar(status);
     setStatusBar(status);
+    m_nMailPane = 1; // a double click on it opens the messenger (the window base's hook)
 
     // The heading rows move the window with the right button; a right click there opens the menu.
     for (CTradeSumList* list : {m_pOrders, m_pTotals}) {

@@ -158,6 +158,7 @@ private:
 CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
+    TakeLinkCursor();
     m_nMailPane = 1;
     setObjectName("newsFrame");
     m_strSection = "News-" + std::to_string(sectionNumber);
@@ -830,6 +831,13 @@ void CNewsFrame::OnSettingsChanged(int, int)
 
 // ---- link group ----
 
+void CNewsFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    // The window joined the linking group: it takes the starter's symbol as a linked one.
+    if (!text1.empty() || !text2.empty())
+        SetLinkedSymbol(text1, text2, m_nLinkGroup, 0, 0.0, 0);
+}
+
 void CNewsFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
 {
     if (group != m_nLinkGroup)
@@ -864,7 +872,7 @@ bool CNewsFrame::RunCommand(unsigned id)
         m_Shell.NotifyLinkGroup(*this, m_pSymbol->currentText().toStdString());
         return true;
     case ID_LINK:
-        OnStartLinking(m_List.CurrentSymbol, "");
+        OnFrameCommand(ID_START_LINKING);
         return true;
     case ID_SETTINGS:
         RunSettingsDialog();

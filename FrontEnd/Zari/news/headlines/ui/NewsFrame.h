@@ -50,6 +50,7 @@ public:
     void OnSettingsChanged(int, int) override;
     void Resubscribe() override;
     std::string LinkSymbol() const override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
 
     void RequestHeadlines(bool fromListSelection, bool notifyLink, bool force);
     void AddComboSymbol();
