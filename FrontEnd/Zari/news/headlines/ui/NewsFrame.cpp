@@ -492,6 +492,8 @@ void CNewsFrame::LoadSettings()
     m_nStoryBack = ReadProfileColour(sec, "SkinArticleBack", "60 60 60", file);
     m_nStoryText = ReadProfileColour(sec, "SkinArticleText", "230 230 230", file);
     ApplyColours();
+    ApplyColumnLayout(ParseNewsColumns(GetPrivateProfileString(sec.c_str(), "NewsColumns", "", file.c_str()),
+                                       GetPrivateProfileString(sec.c_str(), "NewsWidths", "", file.c_str())));
     tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str()),
                                   !templ || !m_Shell.OtherWindowOpen(), 650, 400);
     const std::string bars = GetPrivateProfileString(sec.c_str(), "ControlBars", "", file.c_str());
@@ -515,6 +517,31 @@ void CNewsFrame::LoadSettings()
     if (!templ && !m_List.MultiSym)
         m_pSymbol->setCurrentText(QString::fromStdString(
             GetPrivateProfileString(sec.c_str(), "Symbol", "", file.c_str()).substr(0, 255)));
+}
+
+void CNewsFrame::ApplyColumnLayout(const NewsColumnLayout& layout)
+{
+    QHeaderView* header = m_pHeadlines->horizontalHeader();
+    for (int visual = 0; visual < kNewsColumns; ++visual)
+        header->moveSection(header->visualIndex(layout.Order[visual]), visual);
+    for (int i = 0; i < kNewsColumns; ++i) {
+        // The headline column is never hidden.
+        const int width = i == kHeadlineColumn && layout.Widths[i] == 0 ? kShownColumnWidth : layout.Widths[i];
+        m_pHeadlines->setColumnHidden(i, width == 0);
+        if (width > 0)
+            m_pHeadlines->setColumnWidth(i, width);
+    }
+}
+
+NewsColumnLayout CNewsFrame::ColumnLayout() const
+{
+    const QHeaderView* header = m_pHeadlines->horizontalHeader();
+    NewsColumnLayout layout;
+    for (int visual = 0; visual < kNewsColumns; ++visual)
+        layout.Order[visual] = header->logicalIndex(visual);
+    for (int i = 0; i < kNewsColumns; ++i)
+        layout.Widths[i] = m_pHeadlines->isColumnHidden(i) ? 0 : m_pHeadlines->columnWidth(i);
+    return layout;
 }
 
 void CNewsFrame::WriteSettings(const std::string& sec)
@@ -568,6 +595,9 @@ void CNewsFrame::WriteSettings(const std::string& sec)
     write("SkinHotBack", ProfileColourText(m_nHotColour));
     write("SkinArticleBack", ProfileColourText(m_nStoryBack));
     write("SkinArticleText", ProfileColourText(m_nStoryText));
+    const NewsColumnLayout columns = ColumnLayout();
+    write("NewsColumns", NewsColumnsText(columns.Order));
+    write("NewsWidths", NewsColumnsText(columns.Widths));
     for (const char* old : {"ShowTitle", "ShowMenu", "ShowTool", "ShowStatus"})
         WritePrivateProfileString(sec.c_str(), old, nullptr, file.c_str());
 }

@@ -407,6 +407,25 @@ TEST_F(NewsFrameFixture, SettingsKeepServicesAsTypedAndTheChosenFontsInTheWindow
     EXPECT_FALSE(again.Story()->font().bold());
 }
 
+TEST_F(NewsFrameFixture, AHiddenColumnADraggedWidthAndAMovedColumnComeBack)
+{
+    {
+        CNewsFrame f(shell, 5);
+        tvl::news::NewsSettingsValues v = f.CurrentSettings();
+        v.Columns[2] = false; // the symbols column off in the settings
+        f.ApplySettings(v, f.Headlines()->font(), f.Story()->font());
+        f.Headlines()->setColumnWidth(0, 151);
+        f.Headlines()->horizontalHeader()->moveSection(3, 0);
+        f.SaveSettings(5);
+    }
+    CNewsFrame again(shell, 5);
+    EXPECT_TRUE(again.Headlines()->isColumnHidden(2));
+    EXPECT_FALSE(again.Headlines()->isColumnHidden(0));
+    EXPECT_EQ(again.Headlines()->columnWidth(0), 151);
+    EXPECT_EQ(again.Headlines()->horizontalHeader()->logicalIndex(0), 3);
+    EXPECT_FALSE(again.CurrentSettings().Columns[2]);
+}
+
 TEST_F(NewsFrameFixture, TheHeadingsMoveTheWindowAndOpenItsMenuWithTheMenuBarHidden)
 {
     WritePrivateProfileString("News-7", "ControlBars", "0,0,0,0", shell.file.c_str());
