@@ -69,7 +69,10 @@ public:
     const TsTotals& Totals() const { return m_Totals; }
     CTradeSumList* OrdersList() const { return m_pOrders; }
     CTradeSumList* TotalsList() const { return m_pTotals; }
-    std::string CopyText() const;
+    // The selected rows of a list, its cells at display positions 0-15 (0-3 in the totals).
+    std::string CopyText(const CTradeSumList* list) const;
+    // The list Copy and Select All work on: the one the trader last right-clicked or focused.
+    CTradeSumList* CommandList() const { return m_pCommandList; }
     // The payload a drag of the selected rows carries; empty with none selected.
     std::string DragText() const;
     // A click on an orders heading: that column ascending, or the other way round when it is the
@@ -114,6 +117,7 @@ private:
     QSplitter* m_pSplit = nullptr;
     CTradeSumList* m_pOrders = nullptr;
     CTradeSumList* m_pTotals = nullptr;
+    CTradeSumList* m_pCommandList = nullptr;
     std::string m_strExportFile;
     TsLook m_Look = TsLook::Defaults();
     TsBars m_Bars;
