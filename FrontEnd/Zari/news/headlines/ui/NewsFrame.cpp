@@ -46,6 +46,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -76,6 +77,9 @@ bool INewsShell::OpenLink(const std::string& url) { return QDesktopServices::ope
 int INewsShell::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 namespace {
+
+// The service whose stories are their headlines.
+constexpr const char* kHeadlineOnlyService = "BMFBovespa";
 
 QString NewsRes(int id, const char* fallback = "")
 {
@@ -739,6 +743,18 @@ void CNewsFrame::OpenStory()
     if (!m_bShowBothPanes) {
         m_pStory->clear();
         m_pSplitter->setSizes({0, 99999});
+        m_pStory->setFocus();
+    }
+    if (row.Service == kHeadlineOnlyService) {
+        // This service's story is its headline: shown at once, bold, in the list's text colour.
+        m_pStory->clear();
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        bold.setForeground(ProfileQColor(m_nTextColour));
+        QTextCursor cursor(m_pStory->document());
+        cursor.insertText(QString::fromStdString(row.Headline), bold);
+        cursor.movePosition(QTextCursor::Start);
+        m_pStory->setTextCursor(cursor);
         m_pStory->setFocus();
     }
     m_strAwaitedStory = row.StoryNo;

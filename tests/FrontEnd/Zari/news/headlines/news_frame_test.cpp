@@ -33,7 +33,10 @@
 #include <functional>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -405,6 +408,30 @@ TEST_F(NewsFrameFixture, SettingsKeepServicesAsTypedAndTheChosenFontsInTheWindow
     EXPECT_EQ(again.Story()->font().pointSize(), 9);
     EXPECT_TRUE(again.Story()->font().italic());
     EXPECT_FALSE(again.Story()->font().bold());
+}
+
+TEST_F(NewsFrameFixture, ABovespaHeadlineIsItsOwnStoryShownAtOnceInBold)
+{
+    CNewsFrame f(shell, 1);
+    f.show();
+    f.StartUp();
+    Enter(f, "PETR4");
+    CNewsHeadlineRplyMsg reply;
+    reply.Key = "PETR4";
+    auto* i = new CNewsHeadlineItem;
+    i->SeqNo = "7";
+    i->Service = "BMFBovespa";
+    i->Key = {"PETR4"};
+    i->Text = "Fato relevante";
+    reply.ItemList.Add(i);
+    f.OnReply(&reply);
+    ASSERT_EQ(f.List().Rows().size(), 1u);
+    f.Headlines()->selectRow(0);
+    EXPECT_EQ(f.Story()->toPlainText(), "Fato relevante");
+    const QTextCharFormat shown = f.Story()->document()->begin().begin().fragment().charFormat();
+    EXPECT_EQ(shown.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.Story()->textCursor().position(), 0);
+    EXPECT_EQ(shell.sent.back(), "77:7") << "the story is asked for all the same";
 }
 
 TEST_F(NewsFrameFixture, AHiddenColumnADraggedWidthAndAMovedColumnComeBack)
