@@ -18,6 +18,7 @@
 #include "gui/payload/DragAndDropInfo.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
@@ -34,6 +35,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
@@ -229,6 +231,7 @@ void CTradeSumList::startDrag(Qt::DropActions) {
 
 CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shell) {
     SetWindowKind(kWindowKind);
+    SetIconId(kWindowIcon);
     m_strSection = "TradeSummary-" + std::to_string(number);
     const std::string f = m_Shell.SettingsFile();
     std::string s = m_strSection;
@@ -360,9 +363,33 @@ void CTradeSumFrame::StartUp() {
     LoadFromCache();
 }
 
+void CTradeSumFrame::FillCusips(const std::vector<std::string>& created) {
+    for (const std::string& key : created) {
+        const auto it = m_Rows.Rows().find(key);
+        if (it == m_Rows.Rows().end())
+            continue;
+        CTsSummaryRow& row = it->second;
+        if (const auto cusip = m_Shell.QuoteCusip(row.Sym, row.Instrument))
+            row.Cusip = *cusip;
+        else if (m_Rows.AwaitCusip(key))
+            m_Shell.RequestQuote(*this, row.Sym, row.Instrument);
+    }
+}
+
+void CTradeSumFrame::OnReply(CBaseMsg* msg) {
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
+    if (!reply)
+        return;
+    bool changed = false;
+    for (CQuoteItem* item = reply->GetFirstQuoteItem(); item; item = reply->GetNextQuoteItem())
+        changed = m_Rows.OnCusip(item->Sym, item->Instrument, item->Cusip) || changed;
+    if (changed)
+        Refill();
+}
+
 void CTradeSumFrame::LoadFromCache() {
     for (const TsPosition& p : m_Shell.Positions())
-        m_Rows.OnPosition(p, m_Shell.ContextFor(p.Acct, p.Sym), m_Shell);
+        FillCusips(m_Rows.OnPosition(p, m_Shell.ContextFor(p.Acct, p.Sym), m_Shell));
     m_Rows.AddTrades(m_Shell.Trades(), m_Shell);
     Refill();
 }
@@ -441,7 +468,7 @@ void CTradeSumFrame::OnSubscribedData(CBaseMsg* msg, void*) {
     switch (static_cast<MsgTypes>(msg->MsgType)) {
     case MsgTypes::PositionMsg:
         if (const auto p = m_Shell.PositionOf(*msg))
-            m_Rows.OnPosition(*p, m_Shell.ContextFor(p->Acct, p->Sym), m_Shell);
+            FillCusips(m_Rows.OnPosition(*p, m_Shell.ContextFor(p->Acct, p->Sym), m_Shell));
         break;
     case MsgTypes::TradeUpdateMsg:
     case MsgTypes::FuturesTradeUpdateMsg:
@@ -754,16 +781,29 @@ bool CTradeSumFrame::RunCommand(unsigned id) {
 }
 
 bool CTradeSumFrame::ExportToFile(const std::string& path) {
-    Lines orders, totals;
-    for (int r = 0; r < m_pOrders->rowCount(); ++r)
-        orders.push_back(Displayed(m_pOrders, r, kOrderColumns, false));
-    for (int r = 0; r < m_pTotals->rowCount(); ++r)
-        totals.push_back(Displayed(m_pTotals, r, kTotalColumns, false));
-    const std::string bytes = ExportBytes(orders, totals);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const bool opened = static_cast<bool>(out);
-    if (opened)
+    if (opened) {
+        // The progress window steps once per line of either list.
+        QProgressDialog progress(Res(3747, "Exporting..."), QString(), 0, 100000, this);
+        progress.setWindowTitle(Res(386, "Trade Summary"));
+        progress.setMinimumDuration(0);
+        progress.setValue(0);
+        const int step = 100000 / (m_pOrders->rowCount() + 4);
+        int done = 0;
+        Lines orders, totals;
+        for (int r = 0; r < m_pOrders->rowCount(); ++r) {
+            orders.push_back(Displayed(m_pOrders, r, kOrderColumns, false));
+            progress.setValue(std::min(100000, done += step));
+        }
+        for (int r = 0; r < m_pTotals->rowCount(); ++r) {
+            totals.push_back(Displayed(m_pTotals, r, kTotalColumns, false));
+            progress.setValue(std::min(100000, done += step));
+        }
+        const std::string bytes = ExportBytes(orders, totals);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        progress.reset();
+    }
     out.close();
     if (!opened || !out) {
         // The file is named: a trader who exported into a folder without rights knows where.

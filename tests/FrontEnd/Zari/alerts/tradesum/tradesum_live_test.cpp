@@ -159,6 +159,10 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_EQ(Cell(orders, 0, 3), "400");
     EXPECT_EQ(Cell(orders, 0, 10), "2.00");
     EXPECT_EQ(Cell(orders, 0, 1), "B");
+    // The CUSIP comes with the quote (tag 30), kept by the cache's quote record.
+    EXPECT_EQ(row.Cusip.size(), 9u) << row.Cusip;
+    EXPECT_EQ(row.Cusip.rfind("MSFT", 0), 0u) << row.Cusip;
+    EXPECT_EQ(Cell(orders, 0, 6), row.Cusip);
     EXPECT_EQ(w->Totals().Qty[3], 400);
     EXPECT_EQ(Cell(w->TotalsList(), 3, 1), "400") << "the all row's shares";
 
@@ -261,7 +265,7 @@ TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
     ASSERT_TRUE(PumpLive([&] { return !w->Look().GridLines; }, 3000)) << "OK did not apply the dialog";
     EXPECT_TRUE(orders->isColumnHidden(11)) << "the unchecked fees column is hidden";
     EXPECT_FALSE(orders->isColumnHidden(6)) << "a checked column at width 0 shows";
-    EXPECT_EQ(orders->columnWidth(6), 70);
+    EXPECT_GE(orders->columnWidth(6), 70) << "at least 70, wider when its CUSIP needs it";
     const std::string avgText = Cell(orders, 0, 4);
     ASSERT_NE(avgText.find('.'), std::string::npos);
     EXPECT_EQ(avgText.size() - avgText.find('.') - 1, 2u) << avgText;
