@@ -277,6 +277,26 @@ int BoardLotOf(const std::string& sym) {
     return endsWith(".HK") ? 500 : endsWith(".SH") || endsWith(".SZ") ? 100 : 0;
 }
 
+// A made-up CUSIP of an equity symbol: six issuer characters from the symbol (padded with '0'),
+// issue "10" and the standard check digit, so each symbol keeps one.
+std::string CusipOf(const std::string& sym) {
+    std::string c;
+    for (char ch : sym)
+        if (std::isalnum(static_cast<unsigned char>(ch)) && c.size() < 6)
+            c += static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    c.resize(6, '0');
+    c += "10";
+    int sum = 0;
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        const char ch = c[i];
+        int v = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0' : ch - 'A' + 10;
+        if (i % 2 == 1)
+            v *= 2;
+        sum += v / 10 + v % 10;
+    }
+    return c + static_cast<char>('0' + (10 - sum % 10) % 10);
+}
+
 // The BATS book's prices travel with 2 decimals (price code 12), every other book's with 4.
 int BookPriceCode(const std::string& origin) { return origin == "BAB" ? 12 : 14; }
 }  // namespace
@@ -289,8 +309,10 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, c
     item.Market = source;
     // Every equity lists on "N", the market whose imbalance and status lists this server keeps: a
     // composite quote's windows find the symbol's market record by it.
-    if (item.Instrument == 'E')
+    if (item.Instrument == 'E') {
         item.ListingExch = "N";
+        item.Cusip = CusipOf(q.Sym);
+    }
     // Hong Kong and mainland China trade in board lots: the item names the symbol's.
     if (item.Instrument == 'E' && BoardLotOf(q.Sym) > 0)
         item.SetBoardLot(BoardLotOf(q.Sym));

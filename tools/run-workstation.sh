@@ -166,7 +166,7 @@ for _attempt in $(seq 1 10); do
     fi
     : >"$scratch/server.out"
     "$bin/TvlTestServer" --port-base "$base" --tls-ca-out "$ca_file" ${users[@]+"${users[@]}"} \
-        >"$scratch/server.out" 2>"$scratch/server.err" &
+        --feeds "$top/testserver/feeds" >"$scratch/server.out" 2>"$scratch/server.err" &
     server_pid=$!
     # The server prints "director=N cs=N qcs=N,N,..." once it listens.
     for _ in $(seq 1 100); do
@@ -186,6 +186,25 @@ if [ -z "$line" ]; then
 fi
 
 director=$(sed -E 's/^director=([0-9]+).*/\1/' <<<"$line")
+
+# The feed windows read the sample feeds the server serves from testserver/feeds: the news-service
+# window's item cache and the RSS window's feed file name each feed by its address. A first run
+# writes the file with the feed's channel; a later run changes only the port of that address, so
+# the items and marks the windows kept stay.
+feeds_port=$(sed -nE 's/.* feeds=([0-9]+).*/\1/p' <<<"$line")
+seed_feed() { # file, feed document name, channel title, attributes of the rss element
+    local address="http://127.0.0.1:$feeds_port/$2"
+    if [ -f "$1" ]; then
+        sed -E -i "s#http://127\.0\.0\.1:[0-9]+/$2<#$address<#g" "$1"
+    else
+        printf '<?xml version="1.0"?>\n<rss%s>\n\t<channel>\n\t\t<title>%s</title>\n\t\t<link>%s</link>\n\t\t<description></description>\n\t</channel>\n</rss>\n' \
+            "$4" "$3" "$address" >"$1"
+    fi
+}
+if [ -n "$feeds_port" ]; then
+    seed_feed "$work/SeekingAlpha.xml" service.xml "Test Server News Service" ' xmlns:sa="urn:tvl:news-service" version="2.0"'
+    seed_feed "$work/rss.xml" markets.xml "Test Server Markets" ''
+fi
 cs=$(sed -E 's/.* cs=([0-9]+).*/\1/' <<<"$line")
 qcs_list=$(sed -E 's/.* qcs=([0-9,]+).*/\1/' <<<"$line")
 if [ "$mode" = director ]; then

@@ -9,7 +9,22 @@ import tempfile
 import unittest
 
 TOP = sys.argv.pop(1) if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../..")
+# The folder of the built TvlTestServer, when given: the runs against the real server.
+SERVER_DIR = sys.argv.pop(1) if len(sys.argv) > 1 else ""
 SCRIPT = os.path.join(TOP, "tools/run-workstation.sh")
+
+# Stands in for Zari: fetches what the two feed files name, as the feed windows would, into files
+# of the working folder.
+FAKE_ZARI = r"""#!/usr/bin/env bash
+set -eu
+for pair in SeekingAlpha.xml:service.xml rss.xml:markets.xml; do
+    file=${pair%%:*}
+    link=$(grep -oE "http://127\.0\.0\.1:[0-9]+/${pair#*:}" "$file" | head -1)
+    echo "$link" >"fetched-$file.link"
+    python3 -c 'import sys, urllib.request; sys.stdout.write(urllib.request.urlopen(sys.argv[1], timeout=10).read().decode())' \
+        "$link" >"fetched-$file"
+done
+"""
 
 
 def free_display_number():
@@ -90,6 +105,49 @@ class DisplayCheck(unittest.TestCase):
     def test_wayland_alone_has_no_x_display_for_the_run(self):
         self.assertOneLineRefusal(run(["bash", SCRIPT, "--check-display"], WAYLAND_DISPLAY="wayland-0"),
                                   "DISPLAY is not set")
+
+
+
+@unittest.skipUnless(SERVER_DIR, "no test server folder given")
+class TrialRunFeeds(unittest.TestCase):
+    def run_once(self, work, bin_dir):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env.update(QT_QPA_PLATFORM="offscreen", TVL_WORK_DIR=work)
+        r = subprocess.run(["bash", SCRIPT, bin_dir], env=env, capture_output=True, text=True, timeout=90,
+                           stdin=subprocess.DEVNULL)
+        self.assertEqual(r.returncode, 0, r.stderr)
+
+    def read(self, work, name):
+        with open(os.path.join(work, name), encoding="utf-8") as f:
+            return f.read()
+
+    def test_the_seeded_feed_files_name_this_runs_feeds_and_keep_what_was_cached(self):
+        with tempfile.TemporaryDirectory() as bin_dir, tempfile.TemporaryDirectory() as work:
+            os.symlink(os.path.join(SERVER_DIR, "TvlTestServer"), os.path.join(bin_dir, "TvlTestServer"))
+            zari = os.path.join(bin_dir, "Zari")
+            with open(zari, "w") as f:
+                f.write(FAKE_ZARI)
+            os.chmod(zari, 0o755)
+
+            self.run_once(work, bin_dir)
+            self.assertIn("Test Server News Service", self.read(work, "fetched-SeekingAlpha.xml"))
+            self.assertIn("<sa:symbol>IBM</sa:symbol>", self.read(work, "fetched-SeekingAlpha.xml"))
+            self.assertIn("Test Server Markets", self.read(work, "fetched-rss.xml"))
+            first_link = self.read(work, "fetched-SeekingAlpha.xml.link").strip()
+
+            # What the window kept of the first run (an item and its read mark) stays in the file.
+            cache = self.read(work, "SeekingAlpha.xml")
+            kept = '<item timeAdded="01/02/2024" read="true"><title>Kept</title><link>http://127.0.0.1/kept</link></item>'
+            with open(os.path.join(work, "SeekingAlpha.xml"), "w", encoding="utf-8") as f:
+                f.write(cache.replace("</channel>", kept + "</channel>"))
+
+            self.run_once(work, bin_dir)
+            self.assertIn("Test Server News Service", self.read(work, "fetched-SeekingAlpha.xml"))
+            again = self.read(work, "SeekingAlpha.xml")
+            self.assertIn(kept, again)
+            link = self.read(work, "fetched-SeekingAlpha.xml.link").strip()
+            self.assertIn("<link>%s</link>" % link, again)
+            self.assertEqual(again.replace(link, first_link), cache.replace("</channel>", kept + "</channel>"))
 
 
 if __name__ == "__main__":

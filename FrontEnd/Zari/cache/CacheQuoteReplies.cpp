@@ -129,6 +129,9 @@ void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades, const tvl
         Beta = item.Beta;
         BetaPriceDisplay = item.BetaPriceDisplay;
     }
+    // The CUSIP comes with the replies that carry it; one without it keeps the known one.
+    if (!item.Cusip.empty())
+        Cusip = item.Cusip;
     if (item.DivFreq != 0)
         DivFreq = item.DivFreq;
     if (item.Eps != 0)

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/frames/FrameIcons.h"
 #include "FrontEnd/Zari/frames/FrameKinds.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/frames/DialogInterfaces.h"
 #include "FrontEnd/Zari/frames/SnapRules.h"
 #include "FrontEnd/Zari/frames/WindowIds.h"
@@ -191,6 +192,34 @@ void CBaseFrame::CancelLinking()
     if (CFrameList* list = GetFrameList())
         list->StopLinking();
     unsetCursor();
+    m_bLinkCursorShown = false;
+}
+
+void CBaseFrame::SetLinkTarget(bool on)
+{
+    m_bFollowAll = on;
+    CFrameList* list = GetFrameList();
+    if (!list)
+        return;
+    if (on) {
+        list->m_pFollowAllWnd = this;
+        list->ClearFollowAll(this);
+    } else if (list->m_pFollowAllWnd == this) {
+        list->m_pFollowAllWnd = nullptr;
+    }
+}
+
+void CBaseFrame::UpdateLinkCursor()
+{
+    const CFrameList* list = GetFrameList();
+    const bool linking = m_bTakesLinkCursor && list && list->m_bLinkingMode;
+    if (linking == m_bLinkCursorShown)
+        return;
+    m_bLinkCursorShown = linking;
+    if (linking)
+        setCursor(tvl::frames::LinkingCursor());
+    else
+        unsetCursor();
 }
 
 void CBaseFrame::ActivateAndFlash()
@@ -400,15 +429,7 @@ bool CBaseFrame::OnFrameCommand(unsigned id)
         SetTopmost();
         return true;
     case ID_FOLLOW_ALL:
-        m_bFollowAll = !m_bFollowAll;
-        if (list) {
-            if (m_bFollowAll) {
-                list->m_pFollowAllWnd = this;
-                list->ClearFollowAll(this);
-            } else {
-                list->m_pFollowAllWnd = nullptr;
-            }
-        }
+        SetLinkTarget(!m_bFollowAll);
         return true;
     case ID_SNAP_PARENT:
         m_bSnapParent = !m_bSnapParent;
@@ -480,7 +501,17 @@ bool CBaseFrame::IsCommandEnabled(unsigned id) const
 
 // ---- status bar, activation ----
 
-void CBaseFrame::AttachStatusBar(CTvlStatusBar* bar) { m_pStatusBar = bar; }
+void CBaseFrame::AttachStatusBar(CTvlStatusBar* bar)
+{
+    m_pStatusBar = bar;
+    // A double click on the new-mail pane opens the messenger (the main window's command 32782).
+    if (bar)
+        connect(bar, &CTvlStatusBar::doubleClicked, this, [this, bar](QPoint at) {
+            CFrameList* list = GetFrameList();
+            if (m_nMailPane != -1 && bar->GetPaneAtPoint(at) == m_nMailPane && list && list->Host().MainFrame())
+                PostMessage(list->Host().MainFrame(), WM_COMMAND, ID_OPEN_MAIL, 0);
+        });
+}
 
 void CBaseFrame::UpdateMailPane()
 {
@@ -507,6 +538,11 @@ void CBaseFrame::OnActivate(int state, QWidget* other)
     if (state != 0 && list->m_bLinkingMode && list->m_nLinkingGroup > 0 && m_nLinkGroup != list->m_nLinkingGroup) {
         SetLinkGroup(list->m_nLinkingGroup);
         OnLinkingActivated(list->m_strLinkText1, list->m_strLinkText2);
+    } else if (state != 0 && !list->m_bLinkingMode && list->m_pFollowAllWnd && list->m_pFollowAllWnd != this &&
+               list->Host().StartupRestored()) {
+        // Outside linking the designated link target takes the symbol of the window activated.
+        if (const std::string symbol = LinkTargetSymbol(); !symbol.empty())
+            list->m_pFollowAllWnd->SetLinkedSymbol(symbol, "", -1, 0, 0.0, 0);
     }
     const bool byClick = state == 2;
     const bool fromOutside = state == 1 && other == nullptr && list->Host().StartupRestored();

@@ -32,7 +32,7 @@ public:
         ID_MINIMIZE_ALL = 32815, ID_RESTORE_ALL = 32816, ID_TITLE_BAR = 32877, ID_CLOSE_WINDOW = 32893,
         ID_TOPMOST = 32921, ID_FOLLOW_ALL = 59157, ID_SNAP_PARENT = 59158, ID_FOCUS_WINDOW = 32932,
         ID_TAB_STOP = 33118, ID_START_LINKING = 32886, ID_CANCEL_LINKING = 32887, ID_ADD_TO_GROUP = 32888,
-        ID_LEAVE_GROUP = 32889, ID_MAIL_PANE = 59144,
+        ID_LEAVE_GROUP = 32889, ID_MAIL_PANE = 59144, ID_OPEN_MAIL = 32782,
         SC_SIZE = 61440, SC_MOVE = 61456, SC_MINIMIZE = 61472, SC_MAXIMIZE = 61488, SC_CLOSE = 61536,
         SC_RESTORE = 61728,
     };
@@ -68,6 +68,13 @@ public:
     void ClearLinkPending() { m_bLinkPending = false; }
     void OnStartLinking(const std::string& text1, const std::string& text2);
     void CancelLinking();
+    // "LinkTarget" 1 loaded, or command 59157: the window becomes the one link target (the frame
+    // list's follow-all window, every other window's flag cleared); false makes it none.
+    void SetLinkTarget(bool on);
+    // The linking pointer (cursor 1132) while the frame list is in linking mode, the window's own
+    // otherwise; only for windows that called TakeLinkCursor. The frame list calls it as linking
+    // starts and stops.
+    void UpdateLinkCursor();
     void ActivateAndFlash();
     const QIcon& SmallIcon() const { return m_SmallIcon; }
     const QIcon& FocusIcon() const { return m_FocusIcon; }
@@ -111,6 +118,9 @@ public:
     // The trader activated this window while linking: it joined the linking group; the order
     // windows load the linking symbol (the second text for an option symbol).
     virtual void OnLinkingActivated(const std::string& /*text1*/, const std::string& /*text2*/) {}
+    // The symbol this window, activated outside linking once start-up has restored the windows,
+    // gives the designated link target (with group -1); empty gives none.
+    virtual std::string LinkTargetSymbol() const { return {}; }
     virtual void StartUp() {}
     virtual void OnSubscribedData(CBaseMsg* msg, void* item) {}
     virtual void OnReply(CBaseMsg* msg) {}
@@ -210,6 +220,8 @@ public:
     void PlaceWindow(const tvl::frames::WindowPlace& place, bool moveToo);
 
 protected:
+    // The window shows the linking pointer while linking is on (its constructor calls it).
+    void TakeLinkCursor() { m_bTakesLinkCursor = true; }
     // The window's place as the four numbers of a WindowPos key (left, top, right, bottom).
     void FrameRectInto(int pos[4]) const;
     // Whether this window-state change takes the window from normal to minimised or maximised: the
@@ -235,4 +247,6 @@ private:
     QTimer* m_pMoveLoopTimer = nullptr;
     QPoint m_ExpectedPos{-100000, -100000};
     bool m_bCreated = false;
+    bool m_bTakesLinkCursor = false;
+    bool m_bLinkCursorShown = false;
 };

@@ -452,14 +452,20 @@ void CFrameList::StartLinking(const std::string& text1, const std::string& text2
     m_Host.NotifyClients(GcStartLinking, Format("%d, %s, %s", m_nLinkingGroup, text1.c_str(), text2.c_str()));
     m_strLinkText1 = text1;
     m_strLinkText2 = text2;
-    Each([&](CBaseFrame& f) { f.OnStartLinking(text1, text2); });
+    Each([&](CBaseFrame& f) {
+        f.OnStartLinking(text1, text2);
+        f.UpdateLinkCursor();
+    });
 }
 
 void CFrameList::StopLinking()
 {
     m_bLinkingMode = false;
     m_Host.NotifyClients(GcStopLinking, {});
-    Each([](CBaseFrame& f) { f.ClearLinkPending(); });
+    Each([](CBaseFrame& f) {
+        f.ClearLinkPending();
+        f.UpdateLinkCursor();
+    });
 }
 
 int CFrameList::SenderKind(void* fromSatellite, CBaseFrame* fromWindow)

@@ -243,7 +243,7 @@ bool BrokerTextCanTravel(const std::string& v) {
 
 bool CQuoteItem::HasBrokerPart() const {
     return !BidBrokerCode.empty() || !BidBrokerName.empty() || !AskBrokerCode.empty() || TicketsBot != 0 ||
-           TicketsSld != 0 || Flags != 0;
+           TicketsSld != 0 || Flags != 0 || !Cusip.empty();
 }
 
 void CQuoteItem::EncodeBrokerPart(std::string& out) const {
@@ -262,6 +262,7 @@ void CQuoteItem::EncodeBrokerPart(std::string& out) const {
     num(MsgTags::TicketsBot, TicketsBot);
     num(MsgTags::TicketsSld, TicketsSld);
     num(MsgTags::Flags, Flags);
+    text(MsgTags::Cusip, Cusip);
 }
 
 void CQuoteItem::DecodeBrokerPart(std::string_view text) {
@@ -279,6 +280,7 @@ void CQuoteItem::DecodeBrokerPart(std::string_view text) {
         case MsgTags::TicketsBot: TicketsBot = number; break;
         case MsgTags::TicketsSld: TicketsSld = number; break;
         case MsgTags::Flags: Flags = number; break;
+        case MsgTags::Cusip: Cusip.assign(value); break;
         default: break;
         }
         text.remove_prefix(static_cast<std::size_t>(n));

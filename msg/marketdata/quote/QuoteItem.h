@@ -105,7 +105,7 @@ public:
     std::uint16_t BetaPriceDisplay = 13;
     std::uint16_t TickFlags = 0;
     // The brokers' fields (617 BidBrokerCode, 618 BidBrokerName, 619 AskBrokerCode, 154
-    // TicketsBot, 155 TicketsSld, 299 Flags). They travel as a tagged text behind the block's
+    // TicketsBot, 155 TicketsSld, 299 Flags) and the symbol's CUSIP (30). They travel as a tagged text behind the block's
     // binary fields, only when one is set; a reader that does not know them stops at the fields it
     // knows and the block's length still leads it to the next one. In a book-of-brokers reply the
     // bid/ask code fields carry the money bought and sold as decimal texts, BidBrokerName the row's
@@ -116,6 +116,7 @@ public:
     int TicketsBot = 0;
     int TicketsSld = 0;
     int Flags = 0;
+    std::string Cusip;
 
     CQuoteItem() = default;
     CQuoteItem(const CQuoteItem&) = default;

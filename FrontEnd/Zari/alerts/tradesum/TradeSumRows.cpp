@@ -207,6 +207,32 @@ std::string CTradeSumRows::OnTrade(const TsExecution& e, char action, const ITra
     return key;
 }
 
+namespace {
+std::string QuoteKey(const std::string& sym, char instrument) { return sym + "_" + std::string(1, instrument); }
+} // namespace
+
+bool CTradeSumRows::AwaitCusip(const std::string& rowKey) {
+    const auto it = m_Rows.find(rowKey);
+    if (it == m_Rows.end())
+        return false;
+    auto [entry, created] = m_PendingQuote.try_emplace(QuoteKey(it->second.Sym, it->second.Instrument));
+    if (std::find(entry->second.begin(), entry->second.end(), rowKey) == entry->second.end())
+        entry->second.push_back(rowKey);
+    return created;
+}
+
+bool CTradeSumRows::OnCusip(const std::string& sym, char instrument, const std::string& cusip) {
+    const auto entry = m_PendingQuote.find(QuoteKey(sym, instrument));
+    if (entry == m_PendingQuote.end())
+        return false;
+    // A row removed while it waited is simply not found.
+    for (const std::string& key : entry->second)
+        if (const auto row = m_Rows.find(key); row != m_Rows.end())
+            row->second.Cusip = cusip;
+    m_PendingQuote.erase(entry);
+    return true;
+}
+
 void CTradeSumRows::RetryPendingTrades(const ITradeSumData& data) {
     std::vector<int> kept;
     for (int id : m_Pending) {

@@ -115,12 +115,21 @@ public:
     const std::map<std::string, CTsSummaryRow>& Rows() const { return m_Rows; }
     const std::vector<int>& PendingTrades() const { return m_Pending; }
 
+    // Rows whose symbol had no quote record wait for its CUSIP under "%s_%c" (symbol, class).
+    // True when the row is the first of its symbol and class: its quote is then asked for once.
+    bool AwaitCusip(const std::string& rowKey);
+    // The CUSIP of a quote reply's item: every row waiting for that symbol and class takes it
+    // and stops waiting; false when none waited.
+    bool OnCusip(const std::string& sym, char instrument, const std::string& cusip);
+    const std::map<std::string, std::vector<std::string>>& PendingQuoteRows() const { return m_PendingQuote; }
+
 private:
     bool Attach(CTsSummaryRow& row, const std::string& key, int recordId, int orderRecordId);
 
     std::map<std::string, CTsSummaryRow> m_Rows;
     std::map<int, std::string> m_TradeRows; // execution → its row's key
     std::vector<int> m_Pending;
+    std::map<std::string, std::vector<std::string>> m_PendingQuote; // "%s_%c" → row keys
 };
 
 } // namespace tvl::tradesum

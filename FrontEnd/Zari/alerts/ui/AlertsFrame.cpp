@@ -28,6 +28,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ResourceText.h"
 
 using namespace tvl::alerts;
 
@@ -37,20 +38,28 @@ QString T(int id) { return QString::fromStdString(AlertText(id)); }
 
 struct Command {
     unsigned id;
+    int textId;
     const char* text;
 };
-// The window's menu, three groups (0: a separator).
+// The window's menu, three groups (0: a separator), each entry with the id of its text in the
+// language tables and the English text when that table has none.
 const std::vector<Command> kGroups[3] = {
-    {{CAlertsFrame::ID_ADD, "&Add Alert..."}, {CAlertsFrame::ID_EDIT, "&Edit Alert..."},
-     {CAlertsFrame::ID_DELETE, "&Delete Alert"}, {CAlertsFrame::ID_DELETE_ALL, "Delete A&ll Alerts"}, {0, nullptr},
-     {CAlertsFrame::ID_ACTIVATE_ALL, "Ac&tivate All"}, {CAlertsFrame::ID_DEACTIVATE_ALL, "Deacti&vate All"},
-     {0, nullptr}, {CAlertsFrame::ID_IMPORT, "&Import..."}, {CAlertsFrame::ID_EXPORT, "E&xport..."}, {0, nullptr},
-     {CAlertsFrame::ID_CLEAR_LOG, "&Clear Log"}},
-    {{CAlertsFrame::ID_SETTINGS, "&Settings..."}, {CAlertsFrame::ID_SHOW_MENU, "Show &Menu"}},
-    {{CAlertsFrame::ID_SEND_LINKED, "Send &Symbol to Link Group"}},
+    {{CAlertsFrame::ID_ADD, 62740, "&Add Alert..."}, {CAlertsFrame::ID_EDIT, 62741, "&Edit Alert..."},
+     {CAlertsFrame::ID_DELETE, 62742, "&Delete Alert"}, {CAlertsFrame::ID_DELETE_ALL, 62743, "Delete A&ll Alerts"},
+     {0, 0, nullptr}, {CAlertsFrame::ID_ACTIVATE_ALL, 62744, "Ac&tivate All"},
+     {CAlertsFrame::ID_DEACTIVATE_ALL, 62745, "Deacti&vate All"}, {0, 0, nullptr},
+     {CAlertsFrame::ID_IMPORT, 62746, "&Import..."}, {CAlertsFrame::ID_EXPORT, 62747, "E&xport..."}, {0, 0, nullptr},
+     {CAlertsFrame::ID_CLEAR_LOG, 62748, "&Clear Log"}},
+    {{CAlertsFrame::ID_SETTINGS, 62749, "&Settings..."}, {CAlertsFrame::ID_SHOW_MENU, 62750, "Show &Menu"}},
+    {{CAlertsFrame::ID_SEND_LINKED, 62751, "Send &Symbol to Link Group"}},
 };
 constexpr int kActiveColumnText = 64460;
-const char* kGroupTitles[3] = {"&Alerts", "&Settings", "&Link"};
+const Command kGroupTitles[3] = {{0, 62752, "&Alerts"}, {0, 62753, "&Settings"}, {0, 62754, "&Link"}};
+
+QString MenuText(const Command& c) {
+    const std::string s = LoadResString(static_cast<unsigned>(c.textId));
+    return s.empty() ? QString::fromUtf8(c.text) : QString::fromStdString(s);
+}
 
 std::vector<std::string> SpreadNames(const CBaseCache& cache) {
     std::vector<std::string> names;
@@ -91,12 +100,7 @@ CAlertsFrame::CAlertsFrame(CBaseCache& cache, Services services) : m_Cache(cache
     status->SetPanes({-1, 15});
     AttachStatusBar(status);
     setStatusBar(status);
-    m_nMailPane = 1;
-    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint pos) {
-        // the new-mail pane is the last 15 pixels of the bar
-        if (pos.x() >= status->width() - 20 && Shell.OpenMail)
-            Shell.OpenMail();
-    });
+    m_nMailPane = 1; // a double click on it opens the messenger (the window base's hook)
     status->hide();
 
     BuildMenus();
@@ -123,19 +127,19 @@ CAlertsFrame::~CAlertsFrame() {
 void CAlertsFrame::BuildMenus() {
     for (int g = 0; g < 3; ++g) {
         QMenu* menu = CommandMenu(this, g);
-        menu->setTitle(QString::fromUtf8(kGroupTitles[g]));
+        menu->setTitle(MenuText(kGroupTitles[g]));
         menuBar()->addMenu(menu);
     }
 }
 
 QMenu* CAlertsFrame::CommandMenu(QWidget* parent, int group) {
-    auto* menu = new QMenu(QString::fromUtf8(kGroupTitles[group]), parent);
+    auto* menu = new QMenu(MenuText(kGroupTitles[group]), parent);
     for (const Command& c : kGroups[group]) {
         if (c.id == 0) {
             menu->addSeparator();
             continue;
         }
-        QAction* a = menu->addAction(QString::fromUtf8(c.text));
+        QAction* a = menu->addAction(MenuText(c));
         a->setData(c.id);
         a->setProperty("ctrlId", c.id);
         if (c.id == ID_SHOW_MENU)

@@ -42,7 +42,6 @@ public:
         std::function<void(int action)> GlobalAction;
         std::function<void(bool previous)> ActivateNextWindow;
         std::function<void(unsigned id)> MainCommand;
-        std::function<void()> OpenMail;
         // The trader's id, the window's caption (empty: the window's name).
         std::string TraderId;
     };

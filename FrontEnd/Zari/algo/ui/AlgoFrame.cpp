@@ -67,6 +67,7 @@ int PadDigit(const QKeyEvent* e, bool& shifted)
 CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CBaseFrame(parent), m_Services(services)
 {
     SetWindowKind(kWindowKind);
+    TakeLinkCursor();
     SetIconId(kWindowIcon);
     m_nTimerFlags |= 0x1 | 0x2;
     m_Settings.Section = AlgoSectionName(m_Services.WindowNumber);
@@ -81,7 +82,7 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
         m_Hilite.FiniteHilite = GetPrivateProfileInt(sw, "FiniteHilite", 0, file);
         m_Hilite.HiliteBidAsk = GetPrivateProfileInt(sw, "HiliteBidAsk", 1, file);
         m_Hilite.HiliteLast = GetPrivateProfileInt(sw, "HiliteLast", 0, file);
-        m_Hilite.HiliteDuration = GetPrivateProfileInt(sw, "HiliteDuration", 3, file);
+        m_Hilite.HiliteDuration = GetPrivateProfileInt(sw, "HiliteDuration", 0, file);
         m_Hilite.HiliteHiLow = GetPrivateProfileInt(sw, "HiliteHiLow", 0, file);
         m_Hilite.HiliteAlerts = GetPrivateProfileInt(sw, "HiliteAlerts", 0, file);
         m_Hilite.Marks.Buy = GetPrivateProfileInt(sw, "HiliteBuy", 0, file) != 0;
@@ -632,8 +633,15 @@ void CAlgoFrame::RepaintQuote()
         return m_Services.FormatPrice ? m_Services.FormatPrice(v, decimals) : std::to_string(v);
     };
     f.TickSign = m_Services.TickSign;
+    tvl::algo::QuoteRowValues own;
+    own.RecordedSize = m_Row.PrevLastSize;
+    own.RecordedPrice = m_Row.PrevLast;
+    if (m_Row.Mdx) {
+        own.AlertPrice1 = m_Row.Mdx->IndicatorHigh();
+        own.AlertPrice2 = m_Row.Mdx->IndicatorLow();
+    }
     m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_Counts,
-                           AlgoLineMarkColours(m_Row, m_Hilite.Marks, m_Quote.OpenPrice > 0));
+                           AlgoLineMarkColours(m_Row, m_Hilite.Marks, m_Quote.OpenPrice > 0), own);
     m_pQuoteBar->ShowRow(m_Row);
 }
 

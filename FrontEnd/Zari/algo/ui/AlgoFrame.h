@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/algo/window/AlgoWindowSettings.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/quotelists/SwRow.h"
 
 #include <QPoint>

@@ -205,7 +205,7 @@ QColor TickColour(char tick)
 } // namespace
 
 void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n,
-                              std::optional<AlgoLineColours> mark)
+                              std::optional<AlgoLineColours> mark, const tvl::algo::QuoteRowValues& row)
 {
     auto rgb = [](std::uint32_t c) { return QColor(int(c >> 16), int((c >> 8) & 0xFF), int(c & 0xFF)); };
     m_strSymbol = q ? q->Sym : std::string();
@@ -214,7 +214,7 @@ void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, con
     const bool alert = q && h.HiliteAlerts && n.Alert > 0;
     for (int c = 0; c < kQuoteColumns; ++c) {
         QTableWidgetItem* item = m_pList->item(0, c);
-        item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, true, true, f)) : QString());
+        item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, true, true, f, row)) : QString());
         QColor text(230, 230, 230), back(24, 24, 24);
         if (alert) {
             text = QColor(255, 255, 255);

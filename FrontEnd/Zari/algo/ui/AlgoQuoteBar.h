@@ -16,7 +16,7 @@ class CQuoteInfo;
 class CSwRow;
 
 struct CAlgoHilite {
-    int HiliteType = 3, Hilite = 3, FiniteHilite = 0, HiliteBidAsk = 1, HiliteLast = 0, HiliteDuration = 3;
+    int HiliteType = 3, Hilite = 3, FiniteHilite = 0, HiliteBidAsk = 1, HiliteLast = 0, HiliteDuration = 0;
     int HiliteHiLow = 0, HiliteAlerts = 0;
     AlgoLineMarks Marks;  // the row's marks that paint the whole line
 };
@@ -38,7 +38,7 @@ public:
     // Paints the line from the quote (none: empty) with the highlights the counts still hold.
     // A line mark (after an alert's colours) paints every column but the tick bands and the filler.
     void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n,
-                   std::optional<AlgoLineColours> mark = std::nullopt);
+                   std::optional<AlgoLineColours> mark = std::nullopt, const tvl::algo::QuoteRowValues& row = {});
     // The row's state icons (column 12) and tick-colour histories (columns 14 and 15).
     void ShowRow(const CSwRow& row);
     const std::vector<AlgoIcon>& Icons() const { return m_Icons; }

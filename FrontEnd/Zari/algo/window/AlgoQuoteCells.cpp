@@ -52,7 +52,8 @@ std::array<int, kQuoteColumns> DefaultQuoteWidths(int clientWidth, int edge)
     return w;
 }
 
-std::string QuoteCellText(const CQuoteInfo& q, int column, bool tradeData, bool quoteData, const QuoteCellFormat& f)
+std::string QuoteCellText(const CQuoteInfo& q, int column, bool tradeData, bool quoteData, const QuoteCellFormat& f,
+                          const QuoteRowValues& row)
 {
     if (q.Sym.empty())
         return {};
@@ -84,9 +85,12 @@ std::string QuoteCellText(const CQuoteInfo& q, int column, bool tradeData, bool 
     case 13: return q.LastUpdateTime;
     case 16: return price(q.ClosePrice);
     case 17: return Size(q.LastSize) + "  " + price(last);
+    case 18: return Size(row.RecordedSize) + "  " + price(row.RecordedPrice);
     case 19: return q.BidPrice < 0 || q.AskPrice < 0 ? std::string() : price(q.AskPrice - q.BidPrice);
     case 20: return last < 0 || q.OpenPrice < 0 ? std::string() : Signed(f, last - q.OpenPrice);
     case 21: return Pct(last - q.OpenPrice, q.OpenPrice <= 0 ? 0.0 : q.OpenPrice);
+    case 22: return row.AlertPrice1 != 0.0 ? price(row.AlertPrice1) : std::string();
+    case 23: return row.AlertPrice2 != 0.0 ? price(row.AlertPrice2) : std::string();
     case 24: return Size(q.BidSize);
     case 25: return Size(q.AskSize);
     default: return {};

@@ -23,7 +23,15 @@ struct QuoteCellFormat {
     std::function<std::string(double)> Price;  // a price in the quote's decimals
     bool TickSign = false;                     // "+ " / "- " before the last after an up or down tick
 };
+// What the window's own row keeps beside the quote: its recorded last size and price (column 18)
+// and the two prices of its linked market alert record (columns 22 and 23, 0 when none).
+struct QuoteRowValues {
+    int RecordedSize = -1;
+    double RecordedPrice = -1.0;
+    double AlertPrice1 = 0.0, AlertPrice2 = 0.0;
+};
 // The text of a column; trade columns only with trade data, quote columns only with quote data.
-std::string QuoteCellText(const CQuoteInfo& q, int column, bool tradeData, bool quoteData, const QuoteCellFormat& f);
+std::string QuoteCellText(const CQuoteInfo& q, int column, bool tradeData, bool quoteData, const QuoteCellFormat& f,
+                          const QuoteRowValues& row = {});
 
 } // namespace tvl::algo

@@ -419,7 +419,7 @@ bool ChartModel::Restore(Contents c) {
         if (!onPanel(o.panel))
             return false;
     for (const auto& st : c.studies) {
-        if (FindStudyInfo(st.type) == nullptr || st.outputs != StudyOutputNames(st.type, st.name))
+        if (!StudyParamsInRange(st.type, st.params) || st.outputs != StudyOutputNames(st.type, st.name))
             return false;
         for (const auto& output : st.outputs)
             if (std::none_of(c.series.begin(), c.series.end(), [&output](const ChartSeries& x) { return x.name == output; }))

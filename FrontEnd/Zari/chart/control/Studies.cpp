@@ -239,7 +239,9 @@ std::vector<Values> Stochastic(const StudyInputs& in, int n, int smooth) {
 
 Values Change(const Values& c, int n, bool percent) {
     Values out(c.size(), kNaN);
-    for (std::size_t i = static_cast<std::size_t>(std::max(n, 1)); i < c.size(); ++i) {
+    if (n < 1)
+        return out;
+    for (std::size_t i = static_cast<std::size_t>(n); i < c.size(); ++i) {
         const double before = c[i - static_cast<std::size_t>(n)];
         if (!Ok(before) || !Ok(c[i]))
             continue;
@@ -320,6 +322,18 @@ const std::vector<StudyInfo>& StudyCatalogue() {
         {107, "Commodity Channel Index", false, P(20), {}},
     };
     return catalogue;
+}
+
+bool StudyParamsInRange(int type, const StudyParams& p) {
+    const StudyInfo* info = FindStudyInfo(type);
+    if (info == nullptr)
+        return false;
+    // A period the study has no use for stays 0; any other is one the settings dialog could give.
+    auto ok = [](int period, int fallback) {
+        return (period == 0 && fallback == 0) || (period >= kMinStudyPeriod && period <= kMaxStudyPeriod);
+    };
+    return ok(p.period, info->defaults.period) && ok(p.period2, info->defaults.period2) &&
+           ok(p.period3, info->defaults.period3) && std::isfinite(p.factor) && std::isfinite(p.factor2);
 }
 
 const StudyInfo* FindStudyInfo(int type) {

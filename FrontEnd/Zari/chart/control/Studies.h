@@ -28,6 +28,11 @@ struct StudyInfo {
 // Every study the chart offers, overlays first.
 const std::vector<StudyInfo>& StudyCatalogue();
 const StudyInfo* FindStudyInfo(int type);  // null for a type the chart does not know
+// The periods the study settings dialog offers.
+constexpr int kMinStudyPeriod = 1, kMaxStudyPeriod = 1000;
+// Whether the study's periods are within those (or 0 where the study takes none) and its factors
+// finite: what a chart file may hold.
+bool StudyParamsInRange(int type, const StudyParams& params);
 // The types drawn over the prices; any other type gets a panel of its own.
 bool IsOverlayStudyType(int type);
 // The series a study of `name` writes: the name itself and then the extra outputs.

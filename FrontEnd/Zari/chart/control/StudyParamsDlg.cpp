@@ -21,7 +21,7 @@ CStudyParamsDlg::CStudyParamsDlg(QWidget* parent, const std::string& title, cons
     };
     auto periodBox = [&](int value, const QString& label) {
         auto* box = new QSpinBox(this);
-        box->setRange(1, 1000);
+        box->setRange(kMinStudyPeriod, kMaxStudyPeriod);
         box->setValue(value);
         form->addRow(label, box);
         return box;

@@ -64,6 +64,7 @@ std::string LinkedRoot(std::string s) {
 
 CChartFrame::CChartFrame(IChartWindowHost& host, std::string requestedSymbol, int sectionNumber)
     : m_Host(host), m_strRequestedSymbol(std::move(requestedSymbol)) {
+    TakeLinkCursor();
     // The first chart window takes the template's place; later ones are placed by the system.
     if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
         for (CBaseFrame* f : list->Host().OpenFrames())
@@ -201,8 +202,20 @@ void CChartFrame::ReadWindowKeys() {
     m_pToolBar->setVisible(m_bShowToolbar);
     m_pStatus->setVisible(m_bShowStatus);
     if (!tmpl) {
-        m_nLinkGroup = GetPrivateProfileInt(m_strSection.c_str(), "LinkGroup", 0, m_Host.SettingsFile().c_str());
-        m_bTabStop = GetPrivateProfileInt(m_strSection.c_str(), "Tabstop", 0, m_Host.SettingsFile().c_str()) != 0;
+        const char* sec = m_strSection.c_str();
+        const std::string own = m_Host.SettingsFile();
+        auto read = [&](const char* key) { return GetPrivateProfileInt(sec, key, 0, own.c_str()); };
+        m_nLinkGroup = read("LinkGroup");
+        m_bTabStop = read("Tabstop") != 0;
+        if (read("Topmost") != 0 && !m_bTopmost) {
+            m_bTopmost = true;
+            SetTopmost();
+        }
+        m_bSnapParent = read("SnapParent") != 0;
+        m_nSnapGroup = read("SnapGroup");
+        m_nSnapSide = read("SnapSide");
+        if (read("LinkTarget") != 0)
+            SetLinkTarget(true);
     }
 }
 
@@ -214,8 +227,16 @@ void CChartFrame::WriteWindowKeys() {
                              "," + std::to_string(m_pStatus->isVisibleTo(this) ? 1 : 0);
     WritePrivateProfileString(sec, "ControlBars", bars.c_str(), file.c_str());
     if (!tmpl) {
-        WritePrivateProfileString(sec, "LinkGroup", std::to_string(m_nLinkGroup).c_str(), file.c_str());
-        WritePrivateProfileString(sec, "Tabstop", m_bTabStop ? "1" : "0", file.c_str());
+        auto write = [&](const char* key, int value) {
+            WritePrivateProfileString(sec, key, std::to_string(value).c_str(), file.c_str());
+        };
+        write("Tabstop", m_bTabStop);
+        write("Topmost", m_bTopmost);
+        write("LinkTarget", m_bFollowAll);
+        write("LinkGroup", m_nLinkGroup);
+        write("SnapParent", m_bSnapParent);
+        write("SnapGroup", m_nSnapGroup);
+        write("SnapSide", m_nSnapSide);
     }
     WritePrivateProfileString(sec, "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()).c_str(), file.c_str());
 }
@@ -323,11 +344,17 @@ void CChartFrame::SaveAndClose(int number) {
 }
 
 void CChartFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) {
-    if (group != m_nLinkGroup || group <= 0)
+    // The link target takes the symbol of any window activated (a negative group) and passes it
+    // on to its own group.
+    const bool asTarget = group < 0 && m_bFollowAll;
+    if (!asTarget && (group != m_nLinkGroup || group <= 0))
         return;
     const std::string root = LinkedRoot(symbol.find(".O") != std::string::npos ? text2 : symbol);
     if (!root.empty())
         m_pView->SetSymbol(root, false);
+    if (asTarget && m_nLinkGroup > 0)
+        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
+            list->BroadcastLinkedSymbol(symbol, "", m_nLinkGroup, nullptr, this, 0, 0.0, 0);
 }
 
 void CChartFrame::OnLinkingActivated(const std::string& text1, const std::string& text2) {
@@ -373,6 +400,8 @@ void CChartFrame::OnTradeListReply(void*) { m_pView->ShowExecutions(); }
 void CChartFrame::OnLoggedIn() { m_pView->ShowExecutions(); }
 
 std::string CChartFrame::LinkSymbol() const { return m_pView->Symbol(); }
+
+std::string CChartFrame::LinkTargetSymbol() const { return m_pView->Symbol(); }
 
 void CChartFrame::OnHotkey(unsigned id) {
     const CHotKeyTable* table = m_Host.HotKeys();

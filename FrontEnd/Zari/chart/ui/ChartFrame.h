@@ -48,6 +48,7 @@ public:
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;
     std::string LinkSymbol() const override;
+    std::string LinkTargetSymbol() const override;
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
     void OnBlink() override;
     void OnSettingsChanged(int a, int b) override;

@@ -104,6 +104,8 @@ CChartView::CChartView(IChartWindowHost& host, CBaseFrame& frame, QWidget* paren
     });
     connect(m_pChart, &IChartControl::MouseLeft, this,
             [this] { QTimer::singleShot(0, this, [this] { m_pChart->SetCrossHairs(false); }); });
+    // A double click on the chart puts every panel back to the scale of its shown values.
+    connect(m_pChart, &IChartControl::ChartDoubleClick, this, [this] { m_pChart->ResetScale(); });
     // A picked range becomes the span that later loads show.
     connect(m_pChart, &IChartControl::RangePicked, this, [this] {
         if (m_bDataDialogPending) {

@@ -189,9 +189,12 @@ bool CChartView::OnObjectCommand(unsigned id) {
             auto* dialog = new CChartAlertDlg(this, m_Host, c, c.LineAlertSource(selected), flags & 1, flags & 2, flags & 4);
             OpenDialog(dialog, [this, dialog, selected] {
                 m_pChart->SetLineAlert(selected, dialog->Source(), dialog->OnRise(), dialog->OnFall(), dialog->Repeat());
+                m_pChart->CancelDrawing();
                 m_pChart->Repaint();
             });
         }
+        // Whatever the object, a drawing the command interrupted ends here.
+        c.CancelDrawing();
         c.Repaint();
         return true;
     }
@@ -200,6 +203,7 @@ bool CChartView::OnObjectCommand(unsigned id) {
             c.RemoveLineAlert(selected, c.LineAlertSource(selected));
             CloseAlertWindow(selected);
         }
+        c.CancelDrawing();
         c.Repaint();
         return true;
     default:

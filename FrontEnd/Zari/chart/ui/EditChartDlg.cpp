@@ -2,6 +2,8 @@
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -12,6 +14,10 @@
 
 namespace tvl::chart {
 
+namespace {
+constexpr int kSymbolLabel = 1008; // "Symbol"
+} // namespace
+
 CEditChartDlg::CEditChartDlg(QWidget* parent, std::string symbol, bool caretAfterFirst, std::function<std::string(int)> text)
     : QDialog(parent), m_strSymbol(std::move(symbol)), m_bCaret(caretAfterFirst), m_Text(std::move(text)) {
     SetCtrlId(this, 565);
@@ -20,7 +26,13 @@ CEditChartDlg::CEditChartDlg(QWidget* parent, std::string symbol, bool caretAfte
     m_pEdit = new QLineEdit(QString::fromStdString(m_strSymbol), this);
     SetCtrlId(m_pEdit, 1308);
     m_pEdit->setMaxLength(50);
-    layout->addWidget(m_pEdit);
+    // The box says what it asks for, so the prompt reads as the chart's own question.
+    auto* row = new QHBoxLayout;
+    auto* label = new QLabel(QString::fromStdString(m_Text(kSymbolLabel)), this);
+    label->setBuddy(m_pEdit);
+    row->addWidget(label);
+    row->addWidget(m_pEdit, 1);
+    layout->addLayout(row);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
     SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);

@@ -9,6 +9,8 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <vector>
+
 namespace tvl::feeds {
 
 namespace {
@@ -16,53 +18,92 @@ namespace {
 std::string Std(QStringView s) { return s.toString().toStdString(); }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// Reads the element whose start the reader is at, to its end.
-void ReadElement(QXmlStreamReader& r, XmlNode& node) {
-    node.Name = Std(r.name());
-    for (const auto& a : r.attributes())
-        node.Attributes.emplace_back(Std(a.qualifiedName()), Std(a.value()));
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            node.Children.emplace_back();
-            ReadElement(r, node.Children.back());
-        } else if (r.isCharacters()) {
-            node.AddText(Std(r.text()));
-        } else if (r.isEndElement()) {
+// A node of the tree being written: the node and how many of its children are done.
+struct WriteStep {
+    const XmlNode* Node;
+    std::size_t Next;
+};
+
+// Written with an explicit stack, so the depth of a tree never reaches the thread's stack.
+void WriteNode(QXmlStreamWriter& w, const XmlNode& top) {
+    std::vector<WriteStep> open;
+    auto start = [&](const XmlNode& n) {
+        if (n.Name.empty()) {
+            w.writeCharacters(Q(n.Text));
             return;
         }
+        w.writeStartElement(Q(n.Name));
+        for (const auto& [k, v] : n.Attributes)
+            w.writeAttribute(Q(k), Q(v));
+        open.push_back({&n, 0});
+    };
+    start(top);
+    while (!open.empty()) {
+        WriteStep& step = open.back();
+        if (step.Next == step.Node->Children.size()) {
+            w.writeEndElement();
+            open.pop_back();
+            continue;
+        }
+        start(step.Node->Children[step.Next++]);
     }
-}
-
-void WriteNode(QXmlStreamWriter& w, const XmlNode& n) {
-    if (n.Name.empty()) {
-        w.writeCharacters(Q(n.Text));
-        return;
-    }
-    w.writeStartElement(Q(n.Name));
-    for (const auto& [k, v] : n.Attributes)
-        w.writeAttribute(Q(k), Q(v));
-    for (const auto& c : n.Children)
-        WriteNode(w, c);
-    w.writeEndElement();
 }
 
 } // namespace
 
-std::optional<XmlNode> ReadXml(const std::string& bytes) {
+XmlDocument ReadXmlDocument(const std::string& bytes) {
     QXmlStreamReader r(QByteArray::fromStdString(bytes));
+    XmlDocument doc;
     XmlNode root;
     bool haveRoot = false;
+    // The open elements, the root first; read without recursion, so no nesting reaches the
+    // thread's stack. An element nested deeper than the limit is skipped with all it holds, and
+    // the root's child holding it is marked.
+    std::vector<XmlNode*> open;
+    int skipped = 0; // open elements below the depth limit, not kept
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && !haveRoot) {
-            ReadElement(r, root);
-            haveRoot = true;
+        if (r.isStartElement()) {
+            if (skipped > 0 || (!open.empty() && static_cast<int>(open.size()) >= kXmlDepthLimit)) {
+                // The limit is above 1, so the root's last child is open and holds this one.
+                const std::size_t holder = root.Children.size() - 1;
+                if (skipped++ == 0 && (doc.TooDeep.empty() || doc.TooDeep.back() != holder))
+                    doc.TooDeep.push_back(holder);
+                continue;
+            }
+            XmlNode* node = nullptr;
+            if (open.empty()) {
+                if (haveRoot)
+                    continue; // not well-formed: the reader reports it
+                haveRoot = true;
+                node = &root;
+            } else {
+                node = &open.back()->Children.emplace_back();
+            }
+            node->Name = Std(r.name());
+            for (const auto& a : r.attributes())
+                node->Attributes.emplace_back(Std(a.qualifiedName()), Std(a.value()));
+            open.push_back(node);
+        } else if (r.isEndElement()) {
+            if (skipped > 0)
+                --skipped;
+            else if (!open.empty())
+                open.pop_back();
+        } else if (r.isCharacters() && skipped == 0 && !open.empty()) {
+            open.back()->AddText(Std(r.text()));
         }
     }
     if (r.hasError() || !haveRoot)
+        return {};
+    doc.Root = std::move(root);
+    return doc;
+}
+
+std::optional<XmlNode> ReadXml(const std::string& bytes) {
+    XmlDocument doc = ReadXmlDocument(bytes);
+    if (!doc.TooDeep.empty())
         return std::nullopt;
-    return root;
+    return std::move(doc.Root);
 }
 
 std::string WriteXml(const XmlNode& element) {
@@ -87,11 +128,22 @@ LoadResult LoadChannels(const std::string& path, RssChannelTable& table, const C
     QFile file(Q(path));
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    const auto root = ReadXml(file.readAll().toStdString());
+    const XmlDocument doc = ReadXmlDocument(file.readAll().toStdString());
+    const auto& root = doc.Root;
     if (!root || root->Name != "rss")
         return result;
     result.FileRead = true;
-    for (const XmlNode* node : root->ChildrenNamed("channel")) {
+    std::size_t deep = 0;
+    for (std::size_t i = 0; i < root->Children.size(); ++i) {
+        const XmlNode* node = &root->Children[i];
+        const bool tooDeep = deep < doc.TooDeep.size() && doc.TooDeep[deep] == i;
+        deep += tooDeep;
+        if (node->Name != "channel")
+            continue;
+        if (tooDeep) {
+            ++result.TooDeep;
+            continue;
+        }
         auto channel = ParseChannel(*node, nullptr, options);
         if (!channel || RssChannelTable::IsPseudo(channel->Address)) {
             table.UnreadableChannels.push_back(WriteXml(*node));

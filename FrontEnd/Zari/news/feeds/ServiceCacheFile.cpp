@@ -14,7 +14,10 @@ ServiceCacheLoad LoadItemCache(const std::string& path, RssChannelTable& table, 
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return ServiceCacheLoad::NoFile;
-    const auto root = ReadXml(file.readAll().toStdString());
+    const XmlDocument doc = ReadXmlDocument(file.readAll().toStdString());
+    if (!doc.TooDeep.empty())
+        return ServiceCacheLoad::Failed;
+    const auto& root = doc.Root;
     if (!root || root->Name != "rss" || root->ChildrenNamed("channel").empty())
         return ServiceCacheLoad::NoFile;
     std::vector<std::unique_ptr<CRssChannel>> channels;

@@ -19,7 +19,7 @@ struct NewsSettingsValues {
     int HideServices = 1;
     std::vector<std::string> Services;
     std::array<std::uint32_t, kNewsColours> Colours{};
-    std::array<bool, kNewsColours> Columns{};
+    std::array<bool, kNewsColumns> Columns{};
 };
 
 // The default entry of each colour button (RGB packed as red in the low byte).
@@ -29,5 +29,16 @@ std::uint32_t NewsDefaultColour(NewsColour c);
 // column is never hidden.
 std::array<int, kNewsColumns> ApplyColumnTicks(std::array<int, kNewsColumns> widths,
                                                const std::array<bool, kNewsColumns>& ticks);
+
+// The headline list's column order (entry n the column shown n-th) and widths (0 hidden) as the
+// window section keeps them in "NewsColumns" and "NewsWidths", blank-separated numbers.
+struct NewsColumnLayout {
+    std::array<int, kNewsColumns> Order{};
+    std::array<int, kNewsColumns> Widths{};
+};
+// Order entries not given keep their own index, and an order that does not name each column once
+// is the natural one; a width not given or negative is the column's default (120, 320, 50, 50, 0).
+NewsColumnLayout ParseNewsColumns(const std::string& orderText, const std::string& widthsText);
+std::string NewsColumnsText(const std::array<int, kNewsColumns>& values);
 
 } // namespace tvl::news

@@ -10,6 +10,11 @@
 
 namespace tvl::tas {
 
+namespace {
+// The price-flag bit of a record whose alternate price is set.
+constexpr int kAltPriceFlag = 15;
+} // namespace
+
 TasPrint PrintOfQuote(const CQuoteMsg& m)
 {
     TasPrint p;
@@ -33,6 +38,8 @@ TasPrint PrintOfQuote(const CQuoteMsg& m)
     p.TradeCondition = m.QuoteCondition();
     p.Valid = m.PriceFlags & 0x7u;
     p.UpdateTime = m.UpdateTime;
+    p.BidBrokerCode = m.BidBrokerCode;
+    p.AskBrokerCode = m.AskBrokerCode;
     return p;
 }
 
@@ -64,6 +71,10 @@ TasPrint PrintOfItem(const CQuoteItem& i)
     p.AskTime = i.AskTime;
     p.LongTime = SecondsOfDay(i.UpdateTime);
     p.Id = i.AuxText4;
+    p.BidBrokerCode = i.BidBrokerCode;
+    p.AskBrokerCode = i.AskBrokerCode;
+    p.AltLastPrice = i.AltLastPrice;
+    p.HasAltPrice = i.HasPriceFlag(kAltPriceFlag);
     return p;
 }
 

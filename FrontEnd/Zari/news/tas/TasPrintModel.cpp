@@ -281,6 +281,8 @@ void CTasPrintModel::Assign(CTasRow& row, const TasPrint& item) const
         q.TradeCondition = item.TradeCondition;
         q.BidBrokerCode = item.BidBrokerCode;
         q.AskBrokerCode = item.AskBrokerCode;
+        q.AltLastPrice = item.AltLastPrice;
+        q.HasAltPrice = item.HasAltPrice;
     }
     row.Reset();
     row.Quote = std::move(q);
@@ -461,6 +463,11 @@ void CTasPrintModel::FormatRow(CTasRow& row) const
             row.MarketText = mc(q.LastExch);
         else if (q.BidExch || q.AskExch)
             row.MarketText = mc(q.BidExch) + "x" + mc(q.AskExch);
+        if (q.HasAltPrice) {
+            q.Valid |= kValidLast;
+            q.LastExch = 'B';
+            q.LastPrice = q.AltLastPrice;
+        }
     } else if (q.LastExch) {
         row.MarketText = Letter(q.LastExch);
     } else if (q.BidExch || q.AskExch) {

@@ -41,6 +41,10 @@ struct TasPrint {
     int LongTime = 0;       // stored records: seconds of the day, the paging key with Id
     std::string Id;         // stored records: the record's id text
     std::string BidBrokerCode, AskBrokerCode;
+    // Stored records: the alternate (extended-hours) price and whether its flag is set; an
+    // international row with it becomes a print at that price.
+    double AltLastPrice = 0.0;
+    bool HasAltPrice = false;
 };
 
 // One line of the grid: its record and the texts of the thirteen column types, formatted once.

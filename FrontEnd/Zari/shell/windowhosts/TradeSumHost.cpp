@@ -204,6 +204,19 @@ public:
     }
     void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
     bool ShowBoAcct() const override { return (m_Global.m_TraderEntitlement[0] & 0x1000000u) != 0; }
+    std::optional<std::string> QuoteCusip(const std::string& sym, char instrument) const override
+    {
+        CBaseCache* cache = Cache();
+        const auto* quote = cache ? cache->m_mapQuotes.Find(cache->GetCacheSymbol(sym, instrument)) : nullptr;
+        if (!quote || !*quote)
+            return std::nullopt;
+        return (*quote)->Cusip;
+    }
+    void RequestQuote(CBaseFrame& window, const std::string& sym, char instrument) override
+    {
+        CBaseCache* cache = Cache();
+        SubscribeQuote(m_Global, window, cache ? cache->GetCacheSymbol(sym, instrument) : sym, true);
+    }
 
 private:
     const CAcctItem* Account(const std::string& acct) const

@@ -145,6 +145,19 @@ TEST(AlgoQuoteCells, DefaultWidthsAndPercentTextsWithoutABase)
     q.LastTick = 'D';
     f.TickSign = true;
     EXPECT_EQ(tvl::algo::QuoteCellText(q, 1, true, true, f), "- 1000");
+
+    // The row's own recorded print and its alert record's prices; none shown while they are 0.
+    tvl::algo::QuoteRowValues own;
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 22, true, true, f, own), "");
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 23, true, true, f, own), "");
+    own.RecordedSize = 300;
+    own.RecordedPrice = 10.25;
+    own.AlertPrice1 = 10.5;
+    own.AlertPrice2 = 9.75;
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 18, true, true, f, own), "300  1025");
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 18, false, true, f, own), "") << "a trade column needs trade data";
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 22, true, true, f, own), "1050");
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 23, true, true, f, own), "975");
 }
 
 TEST(AlgoWindowActions, CancelActionsCarryTheirTextsAndCodesAndOthersGoToTheShell)

@@ -66,6 +66,7 @@ TEST(QuoteBrokerFields, AnItemCarriesThemBehindItsFieldsAndTheNextBlockIsFound)
     a.TicketsBot = 3;
     a.TicketsSld = 1;
     a.Flags = 6;
+    a.Cusip = "459200101";
     CQuoteItem b;
     b.Sym = "VALE3.BR";
     std::string bytes;
@@ -86,13 +87,22 @@ TEST(QuoteBrokerFields, AnItemCarriesThemBehindItsFieldsAndTheNextBlockIsFound)
     EXPECT_EQ(got.TicketsBot, 3);
     EXPECT_EQ(got.TicketsSld, 1);
     EXPECT_EQ(got.Flags, 6);
+    EXPECT_EQ(got.Cusip, "459200101");
 
-    // An item without them keeps its old block.
+    // An item without them keeps its old block; a CUSIP alone travels the same way.
     CQuoteItem plain = a;
-    plain.BidBrokerCode = plain.BidBrokerName = plain.AskBrokerCode = "";
+    plain.BidBrokerCode = plain.BidBrokerName = plain.AskBrokerCode = plain.Cusip = "";
     plain.TicketsBot = plain.TicketsSld = plain.Flags = 0;
     std::string old;
-    EXPECT_EQ(plain.TvlEncode(old), n - static_cast<int>(std::string("617=37500.00~618=9~619=12500.5~154=3~155=1~299=6~").size()));
+    EXPECT_EQ(plain.TvlEncode(old),
+              n - static_cast<int>(std::string("617=37500.00~618=9~619=12500.5~154=3~155=1~299=6~30=459200101~").size()));
+    CQuoteItem withCusip = plain;
+    withCusip.Cusip = "594918104";
+    std::string one;
+    const int m = withCusip.TvlEncode(one);
+    CQuoteItem back;
+    ASSERT_EQ(back.TvlDecode(one), m);
+    EXPECT_EQ(back.Cusip, "594918104");
 }
 
 TEST(QuoteBrokerFields, ABookOfBrokersReplyKeepsThemThroughItsFrame)

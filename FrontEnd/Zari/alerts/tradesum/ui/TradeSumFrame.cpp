@@ -18,6 +18,7 @@
 #include "gui/payload/DragAndDropInfo.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
@@ -34,6 +35,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPrintDialog>
@@ -50,6 +52,9 @@
 namespace tvl::tradesum {
 
 namespace {
+// Texts of the menus in the language tables.
+constexpr int kFileMenuText = 32764, kEditMenuText = 62755, kViewMenuText = 62756, kCopyText = 6205,
+              kSelectAllText = 63811, kPrintText = 62450, kPrintPreviewText = 62757;
 QString Res(int id, const char* english) {
     const std::string s = ::LoadResString(static_cast<unsigned>(id));
     return QString::fromStdString(s.empty() ? std::string(english) : s);
@@ -226,6 +231,7 @@ void CTradeSumList::startDrag(Qt::DropActions) {
 
 CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shell) {
     SetWindowKind(kWindowKind);
+    SetIconId(kWindowIcon);
     m_strSection = "TradeSummary-" + std::to_string(number);
     const std::string f = m_Shell.SettingsFile();
     std::string s = m_strSection;
@@ -236,6 +242,14 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
     m_pSplit = new QSplitter(Qt::Vertical, this);
     m_pOrders = List(1044, kOrderCols, kOrderColumns);
     m_pTotals = List(1202, kTotalCols, kTotalColumns);
+    m_pCommandList = m_pOrders;
+    // The list the trader last selected in (or focused, or right-clicked) is the one the menu
+    // bar's Copy and Select All take.
+    for (CTradeSumList* list : {m_pOrders, m_pTotals})
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list] {
+            if (!list->selectionModel()->selectedRows().isEmpty())
+                m_pCommandList = list;
+        });
     m_pTotals->setRowCount(4);
     m_pTotals->setDragEnabled(false);
     m_pOrders->setDragEnabled(true);
@@ -251,23 +265,25 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
     m_pTotals->installEventFilter(this);
     for (CTradeSumList* list : {m_pOrders, m_pTotals})
         connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+            m_pCommandList = list;
             QMenu* menu = BuildListMenu(list == m_pOrders);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(list->viewport()->mapToGlobal(at));
         });
 
-    QMenu* file = menuBar()->addMenu("&File");
+    QMenu* file = menuBar()->addMenu(Res(kFileMenuText, "&File"));
     file->addAction(Res(32848, "Export..."), this, [this] { RunCommand(ID_EXPORT); })->setProperty("cmdId", ID_EXPORT);
-    file->addAction("Print...", this, [this] { RunCommand(ID_PRINT); })->setProperty("cmdId", ID_PRINT);
-    file->addAction("Print Preview", this, [this] { RunCommand(ID_PRINT_PREVIEW); })->setProperty("cmdId", ID_PRINT_PREVIEW);
-    QMenu* edit = menuBar()->addMenu("&Edit");
-    edit->addAction("Copy", QKeySequence::Copy, this, [this] { RunCommand(ID_COPY); })->setProperty("cmdId", ID_COPY);
-    edit->addAction("Select All", QKeySequence::SelectAll, this, [this] { RunCommand(ID_SELECT_ALL); })
+    file->addAction(Res(kPrintText, "Print..."), this, [this] { RunCommand(ID_PRINT); })->setProperty("cmdId", ID_PRINT);
+    file->addAction(Res(kPrintPreviewText, "Print Preview"), this, [this] { RunCommand(ID_PRINT_PREVIEW); })
+        ->setProperty("cmdId", ID_PRINT_PREVIEW);
+    QMenu* edit = menuBar()->addMenu(Res(kEditMenuText, "&Edit"));
+    edit->addAction(Res(kCopyText, "Copy"), QKeySequence::Copy, this, [this] { RunCommand(ID_COPY); })->setProperty("cmdId", ID_COPY);
+    edit->addAction(Res(kSelectAllText, "Select All"), QKeySequence::SelectAll, this, [this] { RunCommand(ID_SELECT_ALL); })
         ->setProperty("cmdId", ID_SELECT_ALL);
     edit->addAction(Res(32846, "Filter Accounts..."), this, [this] { RunCommand(ID_FILTER); })->setProperty("cmdId", ID_FILTER);
     QAction* remove = edit->addAction(Res(32847, "Remove Filter"), this, [this] { RunCommand(ID_REMOVE_FILTER); });
     remove->setProperty("cmdId", ID_REMOVE_FILTER);
-    QMenu* view = menuBar()->addMenu("&View");
+    QMenu* view = menuBar()->addMenu(Res(kViewMenuText, "&View"));
     view->addAction(Res(32840, "Settings..."), this, [this] { RunCommand(ID_SETTINGS); })->setProperty("cmdId", ID_SETTINGS);
     QAction* toggle = view->addAction(Res(32804, "Menu Bar"), this, [this] { RunCommand(ID_TOGGLE_MENU); });
     toggle->setProperty("cmdId", ID_TOGGLE_MENU);
@@ -279,15 +295,17 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
     status->SetPanes({-1, 15});
     AttachStatusBar(status);
     setStatusBar(status);
+    m_nMailPane = 1; // a double click on it opens the messenger (the window base's hook)
 
     // The heading rows move the window with the right button; a right click there opens the menu.
     for (CTradeSumList* list : {m_pOrders, m_pTotals}) {
         const bool orders = list == m_pOrders;
-        std::vector<tvl::marketinfo::MenuItem> items = {{0, "Copy", ID_COPY}, {0, "Select All", ID_SELECT_ALL}};
+        std::vector<tvl::marketinfo::MenuItem> items = {{kCopyText, "Copy", ID_COPY}, {kSelectAllText, "Select All", ID_SELECT_ALL}};
         if (orders)
             items.insert(items.end(), {{32846, "Filter Accounts...", ID_FILTER}, {32847, "Remove Filter", ID_REMOVE_FILTER}});
         items.insert(items.end(), {{32848, "Export...", ID_EXPORT}, {32840, "Settings...", ID_SETTINGS}});
-        new tvl::marketinfo::CHeaderDrag(*this, *list->horizontalHeader(), items, [this](unsigned id) {
+        new tvl::marketinfo::CHeaderDrag(*this, *list->horizontalHeader(), items, [this, list](unsigned id) {
+            m_pCommandList = list;
             if (id == 57665)
                 m_Shell.MainCommand(id);
             else
@@ -345,9 +363,33 @@ void CTradeSumFrame::StartUp() {
     LoadFromCache();
 }
 
+void CTradeSumFrame::FillCusips(const std::vector<std::string>& created) {
+    for (const std::string& key : created) {
+        const auto it = m_Rows.Rows().find(key);
+        if (it == m_Rows.Rows().end())
+            continue;
+        CTsSummaryRow& row = it->second;
+        if (const auto cusip = m_Shell.QuoteCusip(row.Sym, row.Instrument))
+            row.Cusip = *cusip;
+        else if (m_Rows.AwaitCusip(key))
+            m_Shell.RequestQuote(*this, row.Sym, row.Instrument);
+    }
+}
+
+void CTradeSumFrame::OnReply(CBaseMsg* msg) {
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
+    if (!reply)
+        return;
+    bool changed = false;
+    for (CQuoteItem* item = reply->GetFirstQuoteItem(); item; item = reply->GetNextQuoteItem())
+        changed = m_Rows.OnCusip(item->Sym, item->Instrument, item->Cusip) || changed;
+    if (changed)
+        Refill();
+}
+
 void CTradeSumFrame::LoadFromCache() {
     for (const TsPosition& p : m_Shell.Positions())
-        m_Rows.OnPosition(p, m_Shell.ContextFor(p.Acct, p.Sym), m_Shell);
+        FillCusips(m_Rows.OnPosition(p, m_Shell.ContextFor(p.Acct, p.Sym), m_Shell));
     m_Rows.AddTrades(m_Shell.Trades(), m_Shell);
     Refill();
 }
@@ -426,7 +468,7 @@ void CTradeSumFrame::OnSubscribedData(CBaseMsg* msg, void*) {
     switch (static_cast<MsgTypes>(msg->MsgType)) {
     case MsgTypes::PositionMsg:
         if (const auto p = m_Shell.PositionOf(*msg))
-            m_Rows.OnPosition(*p, m_Shell.ContextFor(p->Acct, p->Sym), m_Shell);
+            FillCusips(m_Rows.OnPosition(*p, m_Shell.ContextFor(p->Acct, p->Sym), m_Shell));
         break;
     case MsgTypes::TradeUpdateMsg:
     case MsgTypes::FuturesTradeUpdateMsg:
@@ -492,14 +534,15 @@ std::vector<const CTsSummaryRow*> CTradeSumFrame::SelectedRows() const {
     return out;
 }
 
-std::string CTradeSumFrame::CopyText() const {
+std::string CTradeSumFrame::CopyText(const CTradeSumList* list) const {
     std::string text;
     std::vector<int> rows;
-    for (const QModelIndex& i : m_pOrders->selectionModel()->selectedRows())
+    for (const QModelIndex& i : list->selectionModel()->selectedRows())
         rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
+    const int columns = list == m_pTotals ? kTotalColumns : kOrderColumns;
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        const std::vector<std::string> cells = Displayed(m_pOrders, rows[n], kOrderColumns, true);
+        const std::vector<std::string> cells = Displayed(list, rows[n], columns, true);
         for (std::size_t c = 0; c < cells.size(); ++c)
             text += (c ? "\t" : "") + cells[c];
         if (n + 1 < rows.size())
@@ -529,8 +572,8 @@ QMenu* CTradeSumFrame::BuildListMenu(bool orders) {
         return a;
     };
     const bool selected = !(orders ? m_pOrders : m_pTotals)->selectionModel()->selectedRows().isEmpty();
-    add("Copy", ID_COPY)->setEnabled(selected);
-    add("Select All", ID_SELECT_ALL);
+    add(Res(kCopyText, "Copy"), ID_COPY)->setEnabled(selected);
+    add(Res(kSelectAllText, "Select All"), ID_SELECT_ALL);
     if (orders) {
         add(Res(32853, "Link Symbol"), ID_LINK_SYMBOL);
         menu->addSeparator();
@@ -539,7 +582,7 @@ QMenu* CTradeSumFrame::BuildListMenu(bool orders) {
     }
     menu->addSeparator();
     add(Res(32848, "Export..."), ID_EXPORT);
-    add("Print...", ID_PRINT);
+    add(Res(kPrintText, "Print..."), ID_PRINT);
     add(Res(32840, "Settings..."), ID_SETTINGS);
     return menu;
 }
@@ -548,7 +591,7 @@ bool CTradeSumFrame::IsCommandOn(unsigned id) const {
     switch (id) {
     case ID_REMOVE_FILTER: return m_Filter.HasCondition();
     case ID_TOGGLE_MENU: return menuBar()->isVisible();
-    case ID_COPY: return !m_pOrders->selectionModel()->selectedRows().isEmpty();
+    case ID_COPY: return !m_pCommandList->selectionModel()->selectedRows().isEmpty();
     default: return true;
     }
 }
@@ -560,6 +603,8 @@ void CTradeSumFrame::OnHotkey(unsigned id) {
 }
 
 bool CTradeSumFrame::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && (watched == m_pOrders || watched == m_pTotals))
+        m_pCommandList = static_cast<CTradeSumList*>(watched);
     // The lists would take Ctrl+Tab for their own focus moves: the window switches first.
     if (e->type() == QEvent::KeyPress && tvl::frames::SwitchWindowByKey(*this, *static_cast<QKeyEvent*>(e)))
         return true;
@@ -647,11 +692,11 @@ void CTradeSumFrame::RunFilterDialog() {
 bool CTradeSumFrame::RunCommand(unsigned id) {
     switch (id) {
     case ID_COPY:
-        if (!m_pOrders->selectionModel()->selectedRows().isEmpty())
-            QApplication::clipboard()->setText(QString::fromStdString(CopyText()));
+        if (!m_pCommandList->selectionModel()->selectedRows().isEmpty())
+            QApplication::clipboard()->setText(QString::fromStdString(CopyText(m_pCommandList)));
         return true;
     case ID_SELECT_ALL:
-        m_pOrders->selectAll();
+        m_pCommandList->selectAll();
         return true;
     case ID_LINK_SYMBOL: {
         const auto rows = SelectedRows();
@@ -736,16 +781,29 @@ bool CTradeSumFrame::RunCommand(unsigned id) {
 }
 
 bool CTradeSumFrame::ExportToFile(const std::string& path) {
-    Lines orders, totals;
-    for (int r = 0; r < m_pOrders->rowCount(); ++r)
-        orders.push_back(Displayed(m_pOrders, r, kOrderColumns, false));
-    for (int r = 0; r < m_pTotals->rowCount(); ++r)
-        totals.push_back(Displayed(m_pTotals, r, kTotalColumns, false));
-    const std::string bytes = ExportBytes(orders, totals);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const bool opened = static_cast<bool>(out);
-    if (opened)
+    if (opened) {
+        // The progress window steps once per line of either list.
+        QProgressDialog progress(Res(3747, "Exporting..."), QString(), 0, 100000, this);
+        progress.setWindowTitle(Res(386, "Trade Summary"));
+        progress.setMinimumDuration(0);
+        progress.setValue(0);
+        const int step = 100000 / (m_pOrders->rowCount() + 4);
+        int done = 0;
+        Lines orders, totals;
+        for (int r = 0; r < m_pOrders->rowCount(); ++r) {
+            orders.push_back(Displayed(m_pOrders, r, kOrderColumns, false));
+            progress.setValue(std::min(100000, done += step));
+        }
+        for (int r = 0; r < m_pTotals->rowCount(); ++r) {
+            totals.push_back(Displayed(m_pTotals, r, kTotalColumns, false));
+            progress.setValue(std::min(100000, done += step));
+        }
+        const std::string bytes = ExportBytes(orders, totals);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        progress.reset();
+    }
     out.close();
     if (!opened || !out) {
         // The file is named: a trader who exported into a folder without rights knows where.

@@ -36,6 +36,7 @@ class CTradeSumFrame : public CBaseFrame {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 129;
+    static constexpr int kWindowIcon = 1885;
     enum : unsigned {
         ID_TOGGLE_MENU = 32804, ID_SETTINGS = 32840, ID_FILTER = 32846, ID_REMOVE_FILTER = 32847, ID_EXPORT = 32848,
         ID_LINK_SYMBOL = 32853, ID_COPY = 57634, ID_SELECT_ALL = 57642, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608,
@@ -48,6 +49,8 @@ public:
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
+    // A quote reply: the CUSIP of the rows that waited for it.
+    void OnReply(CBaseMsg* msg) override;
     void OnAcctReply() override;
     void OnCacheRefresh() override;
     // The day's equity executions are complete (also after a reconnection): each attached once.
@@ -69,7 +72,10 @@ public:
     const TsTotals& Totals() const { return m_Totals; }
     CTradeSumList* OrdersList() const { return m_pOrders; }
     CTradeSumList* TotalsList() const { return m_pTotals; }
-    std::string CopyText() const;
+    // The selected rows of a list, its cells at display positions 0-15 (0-3 in the totals).
+    std::string CopyText(const CTradeSumList* list) const;
+    // The list Copy and Select All work on: the one the trader last right-clicked or focused.
+    CTradeSumList* CommandList() const { return m_pCommandList; }
     // The payload a drag of the selected rows carries; empty with none selected.
     std::string DragText() const;
     // A click on an orders heading: that column ascending, or the other way round when it is the
@@ -97,6 +103,8 @@ protected:
 
 private:
     void LoadFromCache();
+    // New rows take their symbol's CUSIP from its quote record, or wait for a quote reply.
+    void FillCusips(const std::vector<std::string>& created);
     void Refill();
     void WriteSettings(const std::string& section);
     void ApplyColours();
@@ -114,6 +122,7 @@ private:
     QSplitter* m_pSplit = nullptr;
     CTradeSumList* m_pOrders = nullptr;
     CTradeSumList* m_pTotals = nullptr;
+    CTradeSumList* m_pCommandList = nullptr;
     std::string m_strExportFile;
     TsLook m_Look = TsLook::Defaults();
     TsBars m_Bars;

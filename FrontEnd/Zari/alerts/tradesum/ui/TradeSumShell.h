@@ -41,6 +41,11 @@ public:
     virtual void MainCommand(unsigned id) = 0;
     // Whether the station shows back-office accounts.
     virtual bool ShowBoAcct() const = 0;
+    // The CUSIP of the cache's quote record of the symbol and class (empty when the record has
+    // none); nothing when the cache has no record.
+    virtual std::optional<std::string> QuoteCusip(const std::string& sym, char instrument) const = 0;
+    // A registering quote request for the symbol and class; its reply comes to the window.
+    virtual void RequestQuote(CBaseFrame& window, const std::string& sym, char instrument) = 0;
 };
 
 } // namespace tvl::tradesum

@@ -15,7 +15,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -209,6 +211,21 @@ void CRssFeedManageDlg::OnRequestComplete(const FeedResult& result, const std::s
         return;
     table.Channels[key] = std::move(channel);
     FillList();
+}
+
+void CRssFeedManageDlg::done(int result)
+{
+    if (m_bClosing)
+        return;
+    if (m_nPending > 0) {
+        m_bClosing = true;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        while (m_nPending > 0)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        QApplication::restoreOverrideCursor();
+        m_bClosing = false;
+    }
+    QDialog::done(result);
 }
 
 void CRssFeedManageDlg::EditFeed()

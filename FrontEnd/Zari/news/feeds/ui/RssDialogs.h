@@ -66,6 +66,9 @@ public:
     void OnRequestComplete(const FeedResult& result, const std::string& key) override;
     QTableWidget* Feeds() const { return m_pList; }
     int PendingDownloads() const { return m_nPending; }
+    // Closing waits, with the wait cursor, for the feeds still downloading, so none the trader
+    // added is lost (each download ends by its time-out at the latest).
+    void done(int result) override;
 
 private:
     void FillList();
@@ -77,6 +80,7 @@ private:
     QPushButton *m_pAdd, *m_pEdit, *m_pRemove;
     bool m_bAscending = false;
     int m_nPending = 0;
+    bool m_bClosing = false;
 };
 
 // What the settings dialog shows and gives back.

@@ -414,13 +414,17 @@ void CRssFeedFrame::StartUp()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     SetCaption(m_Shell.TraderId());
     RssChannelTable& table = m_Shell.Channels();
+    bool tooDeep = false;
     if (table.Channels.empty())
-        LoadChannels(m_Shell.FeedFile(), table, ParseOptions());
+        tooDeep = LoadChannels(m_Shell.FeedFile(), table, ParseOptions()).TooDeep > 0;
     table.AllChannels();
     FillTree();
     SelectChannel(RssChannelTable::kAllChannels);
     RefreshAll();
     QApplication::restoreOverrideCursor();
+    // The channels that nest too deep are left out; the others are shown.
+    if (tooDeep)
+        XMessageBox(this, LoadResString(6681), "", MB_OK | MB_ICONWARNING);
 }
 
 void CRssFeedFrame::OnClosing() { m_pRefresh->stop(); }
@@ -445,8 +449,10 @@ void CRssFeedFrame::OnRequestComplete(const FeedResult& result, const std::strin
     if (!result.Ok)
         return;
     auto downloaded = ChannelFromFeed(result.Body, key, ParseOptions());
-    if (!downloaded)
+    if (!downloaded) {
+        qWarning("feed %s could not be read", key.c_str());
         return;
+    }
     const auto added = MergeDownload(m_Shell.Channels(), key, std::move(downloaded));
     if (added.empty())
         return;

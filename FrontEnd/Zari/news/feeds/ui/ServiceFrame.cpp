@@ -3,7 +3,6 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
-#include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
@@ -76,6 +75,7 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
       m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
+    TakeLinkCursor();
     setObjectName("seekingAlphaFrame");
     m_strSection = "SeekingAlpha-" + std::to_string(sectionNumber);
     auto* central = new QWidget(this);
@@ -208,7 +208,6 @@ bool CSeekingAlphaFrame::RunCommand(unsigned id)
     case ID_PUBLISH: PublishSymbol(); return true;
     case ID_LINK:
         OnFrameCommand(ID_START_LINKING);
-        UpdateLinkCursor();
         return true;
     case ID_MARK_READ: MarkSelected(true); return true;
     case ID_MARK_UNREAD: MarkSelected(false); return true;
@@ -359,19 +358,6 @@ void CSeekingAlphaFrame::TakeLinkedSymbol(const std::string& text1, const std::s
         AddCurrentSymbol();
     else
         ApplySymbol(false); // it came from the group: nothing to send back
-}
-
-void CSeekingAlphaFrame::UpdateLinkCursor()
-{
-    const tvl::frames::CFrameList* frames = tvl::frames::GetFrameList();
-    const bool linking = frames && frames->m_bLinkingMode;
-    if (linking == m_bLinkCursor)
-        return;
-    m_bLinkCursor = linking;
-    if (linking)
-        setCursor(tvl::frames::LinkingCursor());
-    else
-        unsetCursor();
 }
 
 std::string CSeekingAlphaFrame::LinkSymbol() const { return m_pSymbol->currentText().trimmed().toStdString(); }
@@ -667,9 +653,6 @@ void CSeekingAlphaFrame::OpenSelected()
 
 bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
 {
-    // Linking may have ended in another window: the pointer follows when it comes back here.
-    if (m_bLinkCursor && (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove || e->type() == QEvent::WindowActivate))
-        UpdateLinkCursor();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool inBar = watched == m_pSymbol || watched == m_pSymbol->lineEdit();
@@ -690,7 +673,6 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
         if (inBar && k->key() == Qt::Key_Escape) {
             if (tvl::frames::CFrameList* frames = tvl::frames::GetFrameList(); frames && frames->m_bLinkingMode) {
                 CancelLinking();
-                UpdateLinkCursor();
                 return true;
             }
         }

@@ -121,7 +121,6 @@ private:
     void OpenSelected();
     void ShowSetButtons();
     void TakeLinkedSymbol(const std::string& text1, const std::string& text2);
-    void UpdateLinkCursor();
 
     IServiceShell& m_Shell;
     CSymbolCombo* m_pSymbol = nullptr;
@@ -134,7 +133,6 @@ private:
     tvl::news::CHeaderCaption* m_pCaption = nullptr;
     ServiceFilter m_Filter;
     std::string m_strCompany; // of the last quote reply for the current symbol
-    bool m_bLinkCursor = false;
     int m_nRefresh = 0, m_nUnreadFont = 0, m_nCacheLimit = 5;
     int m_nSortColumn = 0;
     bool m_bAscending = false;

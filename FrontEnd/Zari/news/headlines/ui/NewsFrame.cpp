@@ -46,6 +46,7 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QTextBrowser>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -76,6 +77,9 @@ bool INewsShell::OpenLink(const std::string& url) { return QDesktopServices::ope
 int INewsShell::RunModal(QDialog& dialog) { return dialog.exec(); }
 
 namespace {
+
+// The service whose stories are their headlines.
+constexpr const char* kHeadlineOnlyService = "BMFBovespa";
 
 QString NewsRes(int id, const char* fallback = "")
 {
@@ -158,6 +162,7 @@ private:
 CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
 {
     SetWindowKind(kWindowKind);
+    TakeLinkCursor();
     m_nMailPane = 1;
     setObjectName("newsFrame");
     m_strSection = "News-" + std::to_string(sectionNumber);
@@ -491,6 +496,8 @@ void CNewsFrame::LoadSettings()
     m_nStoryBack = ReadProfileColour(sec, "SkinArticleBack", "60 60 60", file);
     m_nStoryText = ReadProfileColour(sec, "SkinArticleText", "230 230 230", file);
     ApplyColours();
+    ApplyColumnLayout(ParseNewsColumns(GetPrivateProfileString(sec.c_str(), "NewsColumns", "", file.c_str()),
+                                       GetPrivateProfileString(sec.c_str(), "NewsWidths", "", file.c_str())));
     tvl::frames::PlaceByWindowPos(*this, GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str()),
                                   !templ || !m_Shell.OtherWindowOpen(), 650, 400);
     const std::string bars = GetPrivateProfileString(sec.c_str(), "ControlBars", "", file.c_str());
@@ -514,6 +521,31 @@ void CNewsFrame::LoadSettings()
     if (!templ && !m_List.MultiSym)
         m_pSymbol->setCurrentText(QString::fromStdString(
             GetPrivateProfileString(sec.c_str(), "Symbol", "", file.c_str()).substr(0, 255)));
+}
+
+void CNewsFrame::ApplyColumnLayout(const NewsColumnLayout& layout)
+{
+    QHeaderView* header = m_pHeadlines->horizontalHeader();
+    for (int visual = 0; visual < kNewsColumns; ++visual)
+        header->moveSection(header->visualIndex(layout.Order[visual]), visual);
+    for (int i = 0; i < kNewsColumns; ++i) {
+        // The headline column is never hidden.
+        const int width = i == kHeadlineColumn && layout.Widths[i] == 0 ? kShownColumnWidth : layout.Widths[i];
+        m_pHeadlines->setColumnHidden(i, width == 0);
+        if (width > 0)
+            m_pHeadlines->setColumnWidth(i, width);
+    }
+}
+
+NewsColumnLayout CNewsFrame::ColumnLayout() const
+{
+    const QHeaderView* header = m_pHeadlines->horizontalHeader();
+    NewsColumnLayout layout;
+    for (int visual = 0; visual < kNewsColumns; ++visual)
+        layout.Order[visual] = header->logicalIndex(visual);
+    for (int i = 0; i < kNewsColumns; ++i)
+        layout.Widths[i] = m_pHeadlines->isColumnHidden(i) ? 0 : m_pHeadlines->columnWidth(i);
+    return layout;
 }
 
 void CNewsFrame::WriteSettings(const std::string& sec)
@@ -567,6 +599,9 @@ void CNewsFrame::WriteSettings(const std::string& sec)
     write("SkinHotBack", ProfileColourText(m_nHotColour));
     write("SkinArticleBack", ProfileColourText(m_nStoryBack));
     write("SkinArticleText", ProfileColourText(m_nStoryText));
+    const NewsColumnLayout columns = ColumnLayout();
+    write("NewsColumns", NewsColumnsText(columns.Order));
+    write("NewsWidths", NewsColumnsText(columns.Widths));
     for (const char* old : {"ShowTitle", "ShowMenu", "ShowTool", "ShowStatus"})
         WritePrivateProfileString(sec.c_str(), old, nullptr, file.c_str());
 }
@@ -710,6 +745,18 @@ void CNewsFrame::OpenStory()
         m_pSplitter->setSizes({0, 99999});
         m_pStory->setFocus();
     }
+    if (row.Service == kHeadlineOnlyService) {
+        // This service's story is its headline: shown at once, bold, in the list's text colour.
+        m_pStory->clear();
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        bold.setForeground(ProfileQColor(m_nTextColour));
+        QTextCursor cursor(m_pStory->document());
+        cursor.insertText(QString::fromStdString(row.Headline), bold);
+        cursor.movePosition(QTextCursor::Start);
+        m_pStory->setTextCursor(cursor);
+        m_pStory->setFocus();
+    }
     m_strAwaitedStory = row.StoryNo;
     CNewsStoryRqstMsg rq;
     rq.Service = row.Service;
@@ -830,6 +877,13 @@ void CNewsFrame::OnSettingsChanged(int, int)
 
 // ---- link group ----
 
+void CNewsFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)
+{
+    // The window joined the linking group: it takes the starter's symbol as a linked one.
+    if (!text1.empty() || !text2.empty())
+        SetLinkedSymbol(text1, text2, m_nLinkGroup, 0, 0.0, 0);
+}
+
 void CNewsFrame::SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int)
 {
     if (group != m_nLinkGroup)
@@ -864,7 +918,7 @@ bool CNewsFrame::RunCommand(unsigned id)
         m_Shell.NotifyLinkGroup(*this, m_pSymbol->currentText().toStdString());
         return true;
     case ID_LINK:
-        OnStartLinking(m_List.CurrentSymbol, "");
+        OnFrameCommand(ID_START_LINKING);
         return true;
     case ID_SETTINGS:
         RunSettingsDialog();

@@ -50,6 +50,7 @@ public:
     void OnSettingsChanged(int, int) override;
     void Resubscribe() override;
     std::string LinkSymbol() const override;
+    void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
 
     void RequestHeadlines(bool fromListSelection, bool notifyLink, bool force);
     void AddComboSymbol();
@@ -61,6 +62,9 @@ public:
     void RunSettingsDialog();
     void ApplySettings(const NewsSettingsValues& values, const class QFont& headlineFont, const class QFont& storyFont);
     NewsSettingsValues CurrentSettings() const;
+    // The headline list's column order and widths, as the section keeps them.
+    NewsColumnLayout ColumnLayout() const;
+    void ApplyColumnLayout(const NewsColumnLayout& layout);
     // A drag payload dropped on the list: its symbol is asked for (or added to the list); false
     // when it names none.
     bool DropText(const std::string& payload);

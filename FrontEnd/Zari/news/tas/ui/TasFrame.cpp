@@ -49,6 +49,7 @@ CTasFrame::CTasFrame(ITasShell& shell, int sectionNumber, std::string openingSym
     : m_Shell(shell), m_strOpeningSymbol(std::move(openingSymbol))
 {
     SetWindowKind(kWindowKind);
+    TakeLinkCursor();
     m_nMailPane = 1;
     m_bFirstWindow = !shell.OtherWindowOpen();
     m_strSection = "TimeAndSales-" + std::to_string(sectionNumber);
@@ -68,10 +69,6 @@ CTasFrame::CTasFrame(ITasShell& shell, int sectionNumber, std::string openingSym
     status->SetPanes({-1, 15});
     AttachStatusBar(status);
     setStatusBar(status);
-    connect(status, &CTvlStatusBar::doubleClicked, this, [this, status](QPoint at) {
-        if (status->GetPaneAtPoint(at) == m_nMailPane)
-            m_Shell.RunMainCommand(ID_MAIL);
-    });
 
     ReadWindowKeys();
     if (!m_bShowTitle)
@@ -169,7 +166,7 @@ void CTasFrame::StartUp()
     m_nSnapGroup = m_Common.SnapGroup;
     m_nSnapSide = m_Common.SnapSide;
     if (m_Common.LinkTarget != 0)
-        m_bFollowAll = true;
+        SetLinkTarget(true);
     if (m_Common.Topmost != 0 && !m_bTopmost) {
         m_bTopmost = true;
         SetTopmost();
@@ -523,6 +520,12 @@ void CTasFrame::OnLinkingActivated(const std::string& text1, const std::string& 
         ChangeSymbol("", false, false);
 }
 
+std::string CTasFrame::LinkTargetSymbol() const
+{
+    // A symbol list names no one symbol to pass on.
+    return m_pView->Model().Settings.MultiSymbol ? std::string() : m_strRootSymbol;
+}
+
 // ---- commands ----
 
 void CTasFrame::SetMenuShown(bool shown)
@@ -607,7 +610,7 @@ bool CTasFrame::RunCommand(unsigned id)
         m_pView->ApplyColors();
         return true;
     case ID_LINK:
-        OnStartLinking(GetTypedSymbol(), "");
+        OnFrameCommand(ID_START_LINKING);
         return true;
     case ID_ADD:
         AddListSymbol();

@@ -20,7 +20,7 @@ public:
     static constexpr int kWindowKind = 105;
     enum : unsigned {
         ID_MENU_BAR = 32804, ID_SYMBOL_BAR = 32803, ID_HEADER = 32917, ID_SCROLL = 32774, ID_LINK = 32886,
-        ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1127, ID_CLOSE = 32893, ID_EXIT = 57665, ID_MAIL = 32782,
+        ID_ADD = 1090, ID_REMOVE = 1651, ID_CLEAR = 1127, ID_CLOSE = 32893, ID_EXIT = 57665,
     };
     // A subscribing request that no reply answers is given up after this long.
     int RequestTimeoutMs = 10000;
@@ -43,6 +43,7 @@ public:
     void OnFastTick() override;
     void OnBrokerCodesChanged() override;
     std::string LinkSymbol() const override { return GetTypedSymbol(); }
+    std::string LinkTargetSymbol() const override;
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
 
     void RequestTas(const std::string& symbol, bool subscribe, int mode, int count);

@@ -1,7 +1,8 @@
 // The trade summary as a trader opens it: Zari's own start-up against the test server program on
 // 127.0.0.1, the window from the main menu, a buy sent from a Level 1 window that fills, its row
-// and the totals shown, the account filter, and an export written.
+// and the totals shown and copied, the account filter, an export written, and the menus in Portuguese.
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
+#include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/alerts/tradesum/ui/TsSettingsDlg.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -96,6 +98,43 @@ std::string SendFromLevelOne(tvltest::LiveZariTest& t, const char* sideText, con
 
 } // namespace
 
+namespace {
+
+// The window's own menu command by its id, as a click on the menu entry runs it.
+bool TriggerWindowCommand(QMainWindow* w, unsigned id)
+{
+    for (QAction* a : w->menuBar()->findChildren<QAction*>())
+        if (a->property("cmdId").toUInt() == id && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
+template <class Dialog>
+Dialog* OpenDialogOf(QWidget* owner, int id)
+{
+    Dialog* d = nullptr;
+    PumpLive([&] { return (d = FindCtrlAs<Dialog>(owner, id)) != nullptr && d->isVisible(); }, 3000);
+    return d;
+}
+
+} // namespace
+
+// The texts of every entry of the window's menu bar, its submenus' titles first.
+std::vector<std::string> MenuTexts(QMainWindow* w)
+{
+    std::vector<std::string> out;
+    for (QAction* top : w->menuBar()->actions()) {
+        out.push_back(top->text().toStdString());
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (!a->isSeparator())
+                    out.push_back(a->text().toStdString());
+    }
+    return out;
+}
+
 TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 32859)) << "no enabled trade summary command in the menus";
@@ -120,6 +159,10 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_EQ(Cell(orders, 0, 3), "400");
     EXPECT_EQ(Cell(orders, 0, 10), "2.00");
     EXPECT_EQ(Cell(orders, 0, 1), "B");
+    // The CUSIP comes with the quote (tag 30), kept by the cache's quote record.
+    EXPECT_EQ(row.Cusip.size(), 9u) << row.Cusip;
+    EXPECT_EQ(row.Cusip.rfind("MSFT", 0), 0u) << row.Cusip;
+    EXPECT_EQ(Cell(orders, 0, 6), row.Cusip);
     EXPECT_EQ(w->Totals().Qty[3], 400);
     EXPECT_EQ(Cell(w->TotalsList(), 3, 1), "400") << "the all row's shares";
 
@@ -138,6 +181,21 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     ASSERT_EQ(orders->rowCount(), 2);
     w->raise();
     tvltest::SaveScreenshot(w, "trade_summary_live");
+
+    // A total row clicked, Edit > Copy: that row goes to the clipboard, not the orders; Select All
+    // there selects the totals.
+    QTableWidget* totals = w->TotalsList();
+    const QRect first = totals->visualRect(totals->model()->index(0, 0));
+    QTest::mouseClick(totals->viewport(), Qt::LeftButton, {}, first.center());
+    ASSERT_EQ(totals->selectionModel()->selectedRows().size(), 1);
+    QApplication::clipboard()->setText("old");
+    ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_COPY)) << "Copy not enabled by the totals' selection";
+    const std::string copied = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(copied.rfind(Cell(totals, 0, 0) + "\t" + Cell(totals, 0, 1), 0), 0u) << copied;
+    EXPECT_EQ(copied.find("MSFT"), std::string::npos) << copied;
+    ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_SELECT_ALL));
+    EXPECT_EQ(totals->selectionModel()->selectedRows().size(), totals->rowCount());
+    EXPECT_TRUE(orders->selectionModel()->selectedRows().isEmpty());
 
     // An export of both lists, UTF-16LE without a byte-order mark.
     const std::string path = (dir.path() / "summary.txt").string();
@@ -159,29 +217,6 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     w->SetAccountFilter({});
     EXPECT_EQ(orders->rowCount(), 2);
 }
-
-namespace {
-
-// The window's own menu command by its id, as a click on the menu entry runs it.
-bool TriggerWindowCommand(QMainWindow* w, unsigned id)
-{
-    for (QAction* a : w->menuBar()->findChildren<QAction*>())
-        if (a->property("cmdId").toUInt() == id && a->isEnabled()) {
-            a->trigger();
-            return true;
-        }
-    return false;
-}
-
-template <class Dialog>
-Dialog* OpenDialogOf(QWidget* owner, int id)
-{
-    Dialog* d = nullptr;
-    PumpLive([&] { return (d = FindCtrlAs<Dialog>(owner, id)) != nullptr && d->isVisible(); }, 3000);
-    return d;
-}
-
-} // namespace
 
 TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
 {
@@ -230,7 +265,7 @@ TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
     ASSERT_TRUE(PumpLive([&] { return !w->Look().GridLines; }, 3000)) << "OK did not apply the dialog";
     EXPECT_TRUE(orders->isColumnHidden(11)) << "the unchecked fees column is hidden";
     EXPECT_FALSE(orders->isColumnHidden(6)) << "a checked column at width 0 shows";
-    EXPECT_EQ(orders->columnWidth(6), 70);
+    EXPECT_GE(orders->columnWidth(6), 70) << "at least 70, wider when its CUSIP needs it";
     const std::string avgText = Cell(orders, 0, 4);
     ASSERT_NE(avgText.find('.'), std::string::npos);
     EXPECT_EQ(avgText.size() - avgText.find('.') - 1, 2u) << avgText;
@@ -310,4 +345,34 @@ TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
     EXPECT_EQ(info.m_lstThird, std::vector<std::string>{account});
     w->raise();
     tvltest::SaveScreenshot(w, "trade_summary_after_settings");
+}
+
+TEST_F(TradeSumLive, PortugueseMenusOfTheTradeSummaryAndAlertsWindows)
+{
+    std::vector<std::string> english[2];
+    std::vector<std::string> portuguese[2];
+    for (const char* language : {"ENG", "POR"}) {
+        ASSERT_TRUE(LoadLanguageResourcesFor(language)) << language;
+        auto& out = std::string(language) == "ENG" ? english : portuguese;
+        ASSERT_TRUE(ClickMenuCommand(frame, 32859));
+        CTradeSumFrame* w = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CTradeSumFrame>(global)) != nullptr; }));
+        out[0] = MenuTexts(w);
+        ASSERT_TRUE(ClickMenuCommand(frame, 32842));
+        CAlertsFrame* alerts = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (alerts = OpenFrameOf<CAlertsFrame>(global)) != nullptr; }));
+        out[1] = MenuTexts(alerts);
+        if (std::string(language) == "POR") {
+            tvltest::SaveScreenshot(w, "trade_summary_portuguese");
+        }
+        w->close();
+        alerts->close();
+        PumpLive([&] { return OpenFrameOf<CTradeSumFrame>(global) == nullptr && OpenFrameOf<CAlertsFrame>(global) == nullptr; }, 3000);
+    }
+    ASSERT_TRUE(LoadLanguageResourcesFor("ENG"));
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(english[k].size(), portuguese[k].size());
+        for (std::size_t i = 0; i < english[k].size(); ++i)
+            EXPECT_NE(english[k][i], portuguese[k][i]) << (k ? "alerts" : "trade summary") << " entry " << i;
+    }
 }

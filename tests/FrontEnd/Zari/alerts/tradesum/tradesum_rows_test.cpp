@@ -252,3 +252,25 @@ TEST(TradeSumExportTest, GoldenBytes) {
         << "the last totals line ends bare";
     EXPECT_TRUE(ExportBytes({}, {}).empty()) << "no NUL code unit at the end";
 }
+
+TEST(TradeSumRows, RowsWithoutAQuoteRecordWaitOncePerSymbolForTheirCusip) {
+    FakeSumData data;
+    CTradeSumRows rows;
+    // A buy and a short of one symbol: two new rows, one quote asked for.
+    const auto created = rows.OnPosition(Position(100, 5000, 50, 2600), {}, data);
+    ASSERT_EQ(created.size(), 2u);
+    EXPECT_TRUE(rows.AwaitCusip(created[0]));
+    EXPECT_FALSE(rows.AwaitCusip(created[1])) << "the second row of the symbol asks nothing more";
+    EXPECT_FALSE(rows.AwaitCusip(created[1]));
+    ASSERT_EQ(rows.PendingQuoteRows().size(), 1u);
+    EXPECT_EQ(rows.PendingQuoteRows().begin()->second.size(), 2u);
+    // Another symbol's reply changes nothing; the symbol's own fills both rows and ends the wait.
+    EXPECT_FALSE(rows.OnCusip("MSFT", 'E', "594918104"));
+    const std::string sym = rows.Rows().at(created[0]).Sym;
+    EXPECT_TRUE(rows.OnCusip(sym, 'E', "459200101"));
+    EXPECT_EQ(rows.Rows().at(created[0]).Cusip, "459200101");
+    EXPECT_EQ(rows.Rows().at(created[1]).Cusip, "459200101");
+    EXPECT_TRUE(rows.PendingQuoteRows().empty());
+    EXPECT_FALSE(rows.OnCusip(sym, 'E', "000000000")) << "a later reply finds no one waiting";
+    EXPECT_FALSE(rows.AwaitCusip("no such row"));
+}

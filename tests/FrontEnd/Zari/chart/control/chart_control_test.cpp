@@ -182,6 +182,7 @@ TEST_F(ChartControlTest, ChartFileKeepsTheWholeChart) {
 
 TEST_F(ChartControlTest, ABadFileLoadsNothingAndSaysSoOnce) {
     FillChart(chart, RecordedReply());
+    ASSERT_TRUE(chart.CreateStudy(103, "Momentum", chart.AddPanel(), false));
     const std::string good = (dir.path() / "good.scx").string();
     ASSERT_EQ(chart.SaveFile(good), 1);
     QFile in(QString::fromStdString(good));
@@ -199,7 +200,16 @@ TEST_F(ChartControlTest, ABadFileLoadsNothingAndSaysSoOnce) {
     newer.replace("\"version\": 1", "\"version\": 9");
     QByteArray badSeries = bytes;
     badSeries.replace("\"panel\": 1", "\"panel\": 5");
+    // A study period the settings dialog could not give (the formula would read before its bars).
+    auto period = [&bytes](const char* value) {
+        QByteArray b = bytes;
+        return b.replace("\"period\": 10", QByteArray("\"period\": ") + value);
+    };
+    ASSERT_TRUE(bytes.contains("\"period\": 10"));
     const Case cases[] = {
+        {"period-negative.scx", period("-5"), kChartDamaged},
+        {"period-zero.scx", period("0"), kChartDamaged},
+        {"period-too-long.scx", period("1001"), kChartDamaged},
         {"truncated.scx", bytes.left(bytes.size() / 2), kChartDamaged},
         {"earlier.scx", QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0", 12) + QByteArray(500, '\x01'), kChartOtherFormat},
         {"empty.scx", QByteArray(), kChartOtherFormat},

@@ -100,6 +100,29 @@ TEST(Studies, NoValueUntilEnoughBars) {
     EXPECT_TRUE(ComputeStudy(999, {}, bars.Inputs()).empty());
 }
 
+TEST(Studies, PeriodsBelowOneGiveNoValues) {
+    const StudyBars bars;
+    for (int type : {0, 1, 2, 3, 100, 101, 102, 103, 104, 107})
+        for (int period : {0, -5, -100}) {
+            SCOPED_TRACE(testing::Message() << type << " period " << period);
+            StudyParams p = StudyDefaults(type);
+            p.period = period;
+            EXPECT_TRUE(std::isnan(ComputeStudy(type, p, bars.Inputs())[0][29]));
+            EXPECT_FALSE(StudyParamsInRange(type, p));
+        }
+    const struct {
+        int type, period, period2;
+        bool ok;
+    } cases[] = {{103, 1, 0, true}, {103, 1000, 0, true}, {103, 1001, 0, false}, {103, 10, 3, true},
+                 {105, 0, 0, true}, {102, 14, 0, false}, {102, 14, -1, false}, {999, 10, 0, false}};
+    for (const auto& c : cases) {
+        StudyParams p = StudyDefaults(c.type == 999 ? 103 : c.type);
+        p.period = c.period;
+        p.period2 = c.period2;
+        EXPECT_EQ(StudyParamsInRange(c.type, p), c.ok) << c.type << " " << c.period << " " << c.period2;
+    }
+}
+
 TEST(Studies, VwapStartsAgainEachDay) {
     StudyBars bars;
     bars.dates[15] = MakeChartDate(2024, 3, 5, 9, 30, 0);  // the next morning from bar 15 on

@@ -349,6 +349,19 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     tvltest::TypeInto(symbol, "AAPL");
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Return);
     EXPECT_TRUE(PumpLive([&] { return view->Symbol() == "AAPL"; }, 10000)) << view->Symbol();
+
+    // Made the link target (the window command 59157, as "LinkTarget" 1 in its section), the chart
+    // takes a symbol sent outside its group and passes it on to its own group.
+    chart->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
+    ASSERT_EQ(global.Frames().m_pFollowAllWnd, chart);
+    global.Frames().BroadcastLinkedSymbol("XOM", "", 0, nullptr, nullptr, 0, 0.0, 0);
+    EXPECT_TRUE(PumpLive([&] { return view->Symbol() == "XOM"; }, 10000)) << view->Symbol();
+    EXPECT_TRUE(PumpLive([&] { return l1->LinkSymbol() == "XOM"; }, 10000)) << "the group got " << l1->LinkSymbol();
+    // Its place in the section: LinkTarget, with the link group and the snap keys beside it.
+    chart->SaveSettings(3);
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    EXPECT_EQ(GetPrivateProfileInt("StockChart-3", "LinkTarget", 0, file.c_str()), 1);
+    EXPECT_EQ(GetPrivateProfileInt("StockChart-3", "LinkGroup", 0, file.c_str()), group);
 }
 
 // A starting layout with a chart window, and a second layout without one.

@@ -115,3 +115,52 @@ TEST(RssFile, DownloadedFeedTakesItsFirstChannelUnderTheAddress) {
     EXPECT_FALSE(ChannelFromFeed("<html><body>Not found</body></html>", "http://x/", opts));
     EXPECT_FALSE(ChannelFromFeed("not xml at all", "http://x/", opts));
 }
+
+namespace {
+
+// count elements each inside the one before it, with a text at the bottom.
+std::string Nested(int count) {
+    std::string open, close;
+    for (int i = 0; i < count; ++i) {
+        open += "<d>";
+        close += "</d>";
+    }
+    return open + "x" + close;
+}
+
+} // namespace
+
+TEST(RssFile, FeedsNestingBeyondTheLimitAreRefusedWithoutRecursing) {
+    const ChannelParseOptions opts{7, LocalTime(2024, 2, 6, 12)};
+    const std::string head = "<rss><channel><title>Deep</title><item><title>t</title><link>L</link>";
+    const std::string tail = "</item></channel></rss>";
+    // rss, channel, item are three levels; the limit is on the whole depth.
+    const std::string atLimit = head + Nested(kXmlDepthLimit - 3) + tail;
+    ASSERT_TRUE(ReadXml(atLimit));
+    EXPECT_TRUE(ChannelFromFeed(atLimit, "http://x/", opts));
+    for (int extra : {1, 40000}) {
+        const std::string deep = head + Nested(kXmlDepthLimit - 3 + extra) + tail;
+        EXPECT_FALSE(ReadXml(deep)) << extra;
+        EXPECT_FALSE(ChannelFromFeed(deep, "http://x/", opts)) << extra;
+    }
+    // The writer walks a tree at the limit back to the same text.
+    const auto tree = ReadXml(atLimit);
+    EXPECT_EQ(WriteXml(*tree), atLimit);
+}
+
+TEST(RssFile, AChannelNestingTooDeepIsLeftOutAndTheOthersLoad) {
+    QTemporaryDir dir;
+    const std::string doc = "<rss><channel><title>A</title><link>http://127.0.0.1/a.xml</link></channel>"
+                            "<channel><title>Deep</title><link>http://127.0.0.1/deep.xml</link>" +
+                            Nested(50000) +
+                            "</channel><channel><title>B</title><link>http://127.0.0.1/b.xml</link></channel></rss>";
+    RssChannelTable table;
+    const LoadResult r = LoadChannels(WriteTemp(dir, "rss.xml", doc), table, {});
+    EXPECT_TRUE(r.FileRead);
+    EXPECT_EQ(r.TooDeep, 1);
+    EXPECT_TRUE(table.Find("http://127.0.0.1/a.xml"));
+    EXPECT_TRUE(table.Find("http://127.0.0.1/b.xml"));
+    EXPECT_FALSE(table.Find("http://127.0.0.1/deep.xml"));
+    // Nothing of it is written back.
+    EXPECT_EQ(ChannelsDocument(table, {}).find("deep.xml"), std::string::npos);
+}

@@ -80,4 +80,18 @@ TEST(ServiceCacheFile, AFileThatFailedToLoadIsLeftAsItWas)
     CServiceCache fresh;
     EXPECT_EQ(fresh.Load(dir.filePath("missing.xml").toStdString(), none, options), ServiceCacheLoad::NoFile);
     EXPECT_TRUE(fresh.Save(dir.filePath("missing.xml").toStdString(), none, options));
+
+    // A file nesting beyond the reader's limit fails the same way (the warning), not silently.
+    std::string deep = ServiceCacheText("03/09/2024");
+    std::string nest;
+    for (int i = 0; i < kXmlDepthLimit; ++i)
+        nest += "<d>";
+    for (int i = 0; i < kXmlDepthLimit; ++i)
+        nest += "</d>";
+    deep.insert(deep.find("<title>B</title>"), nest);
+    WriteServiceFile(path, deep);
+    RssChannelTable deepTable;
+    CServiceCache deepCache;
+    EXPECT_EQ(deepCache.Load(path.toStdString(), deepTable, options), ServiceCacheLoad::Failed);
+    EXPECT_TRUE(deepTable.Channels.empty());
 }

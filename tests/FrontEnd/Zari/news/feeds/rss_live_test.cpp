@@ -149,6 +149,44 @@ struct RssLive : tvltest::LiveZariTest {
 
 } // namespace
 
+TEST_F(RssLive, AFeedAddedJustBeforeCloseIsKeptOnceItArrives)
+{
+    ASSERT_GT(server.Feeds(), 0);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369));
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    // The slow path answers after three seconds: Close comes first, and waits for it.
+    const std::string slow = "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/slow/markets.xml";
+    bool closed = false;
+    WhenModal<tvl::feeds::CRssFeedManageDlg>([&](tvl::feeds::CRssFeedManageDlg& manage) {
+        WhenModal<tvl::feeds::CRssFeedAddDlg>([&](tvl::feeds::CRssFeedAddDlg& add) {
+            tvltest::TypeInto(add.AddressEdit(), slow.c_str());
+            QTest::keyClick(add.AddressEdit(), Qt::Key_Return);
+        });
+        QPushButton* addButton = nullptr;
+        QPushButton* closeButton = nullptr;
+        for (QPushButton* b : manage.findChildren<QPushButton*>()) {
+            if (b->text().startsWith("Add"))
+                addButton = b;
+            if (b->text().contains("Close") || b->text().contains("OK"))
+                closeButton = b;
+        }
+        ASSERT_NE(addButton, nullptr);
+        QTest::mouseClick(addButton, Qt::LeftButton);
+        ASSERT_TRUE(PumpLive([&] { return manage.PendingDownloads() == 1; }, 3000));
+        if (closeButton)
+            QTest::mouseClick(closeButton, Qt::LeftButton);
+        else
+            manage.reject();
+        closed = true;
+    });
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MANAGE));
+    ASSERT_TRUE(PumpLive([&] { return closed && !QApplication::activeModalWidget(); }, 20000));
+    ASSERT_TRUE(PumpLive([&] { return rss->Tree()->model()->rowCount(rss->Tree()->model()->index(0, 0)) == 1; }, 5000))
+        << "the feed added before Close was lost";
+    tvltest::SaveScreenshot(rss, "rss_live_added_before_close");
+}
+
 TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
 {
     ASSERT_GT(server.Feeds(), 0) << "the test server serves no feeds";

@@ -33,7 +33,10 @@
 #include <functional>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCharFormat>
+#include <QTextDocument>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -405,6 +408,49 @@ TEST_F(NewsFrameFixture, SettingsKeepServicesAsTypedAndTheChosenFontsInTheWindow
     EXPECT_EQ(again.Story()->font().pointSize(), 9);
     EXPECT_TRUE(again.Story()->font().italic());
     EXPECT_FALSE(again.Story()->font().bold());
+}
+
+TEST_F(NewsFrameFixture, ABovespaHeadlineIsItsOwnStoryShownAtOnceInBold)
+{
+    CNewsFrame f(shell, 1);
+    f.show();
+    f.StartUp();
+    Enter(f, "PETR4");
+    CNewsHeadlineRplyMsg reply;
+    reply.Key = "PETR4";
+    auto* i = new CNewsHeadlineItem;
+    i->SeqNo = "7";
+    i->Service = "BMFBovespa";
+    i->Key = {"PETR4"};
+    i->Text = "Fato relevante";
+    reply.ItemList.Add(i);
+    f.OnReply(&reply);
+    ASSERT_EQ(f.List().Rows().size(), 1u);
+    f.Headlines()->selectRow(0);
+    EXPECT_EQ(f.Story()->toPlainText(), "Fato relevante");
+    const QTextCharFormat shown = f.Story()->document()->begin().begin().fragment().charFormat();
+    EXPECT_EQ(shown.fontWeight(), QFont::Bold);
+    EXPECT_EQ(f.Story()->textCursor().position(), 0);
+    EXPECT_EQ(shell.sent.back(), "77:7") << "the story is asked for all the same";
+}
+
+TEST_F(NewsFrameFixture, AHiddenColumnADraggedWidthAndAMovedColumnComeBack)
+{
+    {
+        CNewsFrame f(shell, 5);
+        tvl::news::NewsSettingsValues v = f.CurrentSettings();
+        v.Columns[2] = false; // the symbols column off in the settings
+        f.ApplySettings(v, f.Headlines()->font(), f.Story()->font());
+        f.Headlines()->setColumnWidth(0, 151);
+        f.Headlines()->horizontalHeader()->moveSection(3, 0);
+        f.SaveSettings(5);
+    }
+    CNewsFrame again(shell, 5);
+    EXPECT_TRUE(again.Headlines()->isColumnHidden(2));
+    EXPECT_FALSE(again.Headlines()->isColumnHidden(0));
+    EXPECT_EQ(again.Headlines()->columnWidth(0), 151);
+    EXPECT_EQ(again.Headlines()->horizontalHeader()->logicalIndex(0), 3);
+    EXPECT_FALSE(again.CurrentSettings().Columns[2]);
 }
 
 TEST_F(NewsFrameFixture, TheHeadingsMoveTheWindowAndOpenItsMenuWithTheMenuBarHidden)

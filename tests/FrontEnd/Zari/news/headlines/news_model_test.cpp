@@ -167,6 +167,28 @@ TEST(NewsSettings, ColumnTicksGiveWidths)
     EXPECT_EQ(tvl::news::NewsDefaultColour(tvl::news::kHotBack), 64u | (64u << 8));
 }
 
+TEST(NewsSettings, ColumnOrderAndWidthsReadBackOrFallBack)
+{
+    using tvl::news::ParseNewsColumns;
+    using A = std::array<int, 5>;
+    const struct {
+        const char *order, *widths;
+        A wantOrder, wantWidths;
+    } cases[] = {
+        {"", "", {0, 1, 2, 3, 4}, {120, 320, 50, 50, 0}},
+        {"3 0 1 2 4", "90 300 0 40 60", {3, 0, 1, 2, 4}, {90, 300, 0, 40, 60}},
+        {"1 0", "200", {1, 0, 2, 3, 4}, {200, 320, 50, 50, 0}}, // the rest keep their own index
+        {"0 0 1 2 3", "-1 -5 7", {0, 1, 2, 3, 4}, {120, 320, 7, 50, 0}}, // a column twice: natural
+        {"4 3 2 1 9", "x", {0, 1, 2, 3, 4}, {120, 320, 50, 50, 0}},
+    };
+    for (const auto& c : cases) {
+        const auto layout = ParseNewsColumns(c.order, c.widths);
+        EXPECT_EQ(layout.Order, c.wantOrder) << c.order;
+        EXPECT_EQ(layout.Widths, c.wantWidths) << c.widths;
+    }
+    EXPECT_EQ(tvl::news::NewsColumnsText({3, 0, 1, 2, 4}), "3 0 1 2 4");
+}
+
 TEST(NameList, AddCheck)
 {
     using tvl::news::NameListAdd;

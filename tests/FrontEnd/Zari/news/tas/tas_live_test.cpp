@@ -2,6 +2,8 @@
 // program on 127.0.0.1, the window opened from the main menu, a symbol typed, the day's newest
 // prints and then the live ones shown, the date box set to 09:30 to page through the stored prints,
 // and the settings sheet opened from the window's menu.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "FrontEnd/Zari/news/tas/TasPrintModel.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <string>
 #include <vector>
@@ -249,4 +252,96 @@ TEST_F(TasLive, TheSettingsSheetOpensFromTheWindowMenuAndHidesAColumn)
         return false;
     })) << "no quote row arrived";
     tvltest::SaveScreenshot(tas, "tas_live_quotes");
+}
+
+namespace {
+
+// A command of the news window's headline menu, opened where the trader right-clicks the list.
+bool ClickNewsListMenu(tvl::news::CNewsFrame* news, unsigned id)
+{
+    QWidget* list = news->Headlines()->viewport();
+    QMenu* menu = news->ShowListMenu(list->mapToGlobal(QPoint(40, 20)));
+    PumpLive([&] { return menu->isVisible(); }, 3000);
+    for (QAction* a : menu->actions())
+        if (a->data().toUInt() == id && a->isEnabled()) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return true;
+        }
+    menu->close();
+    return false;
+}
+
+} // namespace
+
+TEST_F(TasLive, LinkWindowsFromTimeAndSalesAndNewsStartsLinkingWithTheLinkingPointer)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
+    ASSERT_TRUE(PumpLive([&] { return (tas = tvltest::OpenFrameOf<CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return !Prints().empty(); })) << "no IBM prints";
+    auto* l1 = tvltest::OpenFromMenu<CLevelOneFrame>(frame, global, 32775);
+    ASSERT_NE(l1, nullptr);
+
+    // Time and sales' own Link Windows command: linking on, this window in the new group, the
+    // linking pointer over it, and a Level 1 activated joins with time and sales' symbol.
+    tas->raise();
+    tas->activateWindow();
+    ASSERT_TRUE(ClickWindowMenu(CTasFrame::ID_LINK)) << "no Link Windows in time and sales' menus";
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000)) << "linking did not start";
+    const int group = tas->GetLinkGroup();
+    EXPECT_GT(group, 0) << "time and sales did not join the group it started";
+    EXPECT_EQ(tas->cursor().shape(), Qt::BitmapCursor) << "no linking pointer over time and sales";
+    EXPECT_EQ(global.Frames().m_strLinkText1, "IBM");
+    tvltest::SaveScreenshot(tas, "tas_live_linking");
+    l1->raise();
+    l1->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return l1->GetLinkGroup() == group; }, 3000)) << "Level 1 did not join";
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().Symbol == "IBM"; }, 5000)) << "Level 1 shows " << l1->Row().Symbol;
+    global.Frames().StopLinking();
+    EXPECT_EQ(tas->cursor().shape(), Qt::ArrowCursor) << "the linking pointer stayed";
+
+    // The news window's own command does the same with its symbol.
+    auto* news = tvltest::OpenFromMenu<tvl::news::CNewsFrame>(frame, global, 32836);
+    ASSERT_NE(news, nullptr);
+    tvltest::TypeSymbol(news->SymbolBox(), "MSFT");
+    news->raise();
+    news->activateWindow();
+    ASSERT_TRUE(ClickNewsListMenu(news, tvl::news::CNewsFrame::ID_LINK)) << "no Link Windows in the news menu";
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000)) << "linking did not start from news";
+    const int newsGroup = news->GetLinkGroup();
+    EXPECT_GT(newsGroup, 0);
+    EXPECT_NE(newsGroup, group);
+    EXPECT_EQ(global.Frames().m_strLinkText1, "MSFT");
+    EXPECT_EQ(news->cursor().shape(), Qt::BitmapCursor) << "no linking pointer over news";
+    EXPECT_EQ(tas->cursor().shape(), Qt::BitmapCursor) << "every linking window shows the pointer while linking is on";
+    // Time and sales activated now joins and takes the news symbol.
+    tas->raise();
+    tas->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return tas->GetLinkGroup() == newsGroup; }, 3000)) << "time and sales did not join";
+    EXPECT_TRUE(PumpLive([&] { return tas->RootSymbol() == "MSFT"; }, 5000)) << tas->RootSymbol();
+    tvltest::SaveScreenshot(news, "news_live_linking");
+    global.Frames().StopLinking();
+}
+
+TEST_F(TasLive, ActivatedTimeAndSalesFeedsTheLinkTarget)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
+    ASSERT_TRUE(PumpLive([&] { return (tas = tvltest::OpenFrameOf<CTasFrame>(global)) != nullptr; }));
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return tas->RootSymbol() == "IBM"; }));
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
+    CTasFrame* target = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* t = dynamic_cast<CTasFrame*>(f); t && t != tas)
+                target = t;
+        return target != nullptr;
+    }));
+    // The second window made the link target (59157, as "LinkTarget" 1 in its section does).
+    target->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
+    ASSERT_EQ(global.Frames().m_pFollowAllWnd, target);
+    tas->raise();
+    tas->activateWindow();
+    EXPECT_TRUE(PumpLive([&] { return target->RootSymbol() == "IBM"; }, 5000)) << "the target shows " << target->RootSymbol();
 }

@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/news/tas/TasMessages.h"
 #include "FrontEnd/Zari/news/tas/TasPrintModel.h"
 #include "FrontEnd/Zari/news/tas/TasSettingsFile.h"
+#include "msg/marketdata/quote/QuoteItem.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
@@ -398,4 +400,49 @@ TEST(TasDialogRules, MarketListsSortAndExceptionsRefuseDuplicates)
     RemoveException(entries, list, 0);
     EXPECT_EQ(list, (std::vector<int>{12}));
     EXPECT_TRUE(ListHolds({"IBM.N"}, "ibm.n"));
+}
+
+TEST_F(TasModelFixture, BrokerCodesAndTheAlternatePriceReachTheRow)
+{
+    // A pushed print and a stored record both carry the brokers into columns 9-12.
+    CQuoteMsg pushed;
+    pushed.Sym = "PETR4.BR";
+    pushed.LastExch = '*';
+    pushed.LastPrice = 38.5;
+    pushed.LastSize = 100;
+    pushed.PriceFlags = kValidLast;
+    pushed.BidBrokerCode = "8";
+    pushed.AskBrokerCode = "45";
+    CQuoteItem stored;
+    stored.Sym = "PETR4.BR";
+    stored.BidExch = '*';
+    stored.BidPrice = 38.4;
+    stored.BidSize = 200;
+    stored.PriceFlags[0] = kValidBid;
+    stored.BidBrokerCode = "3";
+    stored.AskBrokerCode = "72";
+    stored.AltLastPrice = 38.45;
+    stored.PriceFlags[1] = 0x80; // the alternate price's flag, bit 15
+    model.Settings.Market = 1;
+    model.Settings.Mode = 1; // prints and quotes
+    model.Window = {"PETR4.BR", '*', "PETR4.BR"};
+    ASSERT_TRUE(model.AddQuote(PrintOfQuote(pushed)));
+    EXPECT_EQ(Top()->BidBrokerCodeText, "8");
+    EXPECT_EQ(Top()->AskBrokerCodeText, "45");
+    EXPECT_EQ(Top()->PriceText, "38.50");
+
+    const TasPrint fromRecord = PrintOfItem(stored);
+    EXPECT_EQ(fromRecord.BidBrokerCode, "3");
+    EXPECT_EQ(fromRecord.AskBrokerCode, "72");
+    ASSERT_TRUE(model.OnQuoteReply({fromRecord}));
+    // The international quote with its alternate price shows as a print at that price.
+    EXPECT_EQ(Top()->BidBrokerCodeText, "3");
+    EXPECT_EQ(Top()->AskBrokerCodeText, "72");
+    EXPECT_EQ(Top()->PriceText, "38.45");
+    EXPECT_EQ(Top()->Quote.LastExch, 'B');
+
+    // Without the flag the alternate price is not used.
+    stored.PriceFlags[1] = 0;
+    ASSERT_TRUE(model.OnQuoteReply({PrintOfItem(stored)}));
+    EXPECT_EQ(Top()->PriceText, "");
 }
