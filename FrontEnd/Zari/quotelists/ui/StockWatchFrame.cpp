@@ -818,7 +818,19 @@ void CStockWatchFrame::OnDoubleClick(int row, int column)
     case 1: RunCommand(ID_EDIT); break;
     case 2: RunCommand(ID_SEND_GROUP); break;
     case 3: RunCommand(ID_SEND_ALL); break;
-    case 4: if (quoted) m_Services.OpenFor(ID_LEVEL_ONE, r->Symbol, instrument); break;
+    case 4: {
+        if (!quoted)
+            break;
+        // With the column rule a bid or ask click opens the order window on that column's side.
+        const CPositionItemEx* p = r->Position;
+        const int position = p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        const int side = m_Settings.ColDblClk ? SwColumnSide(column, position, m_Services.DoubleClickRule().buyAtAsk) : 0;
+        if (side != 0)
+            m_Services.OpenOrderWindow(r->Symbol, m_Services.ResText(side, ""), instrument);
+        else
+            m_Services.OpenFor(ID_LEVEL_ONE, r->Symbol, instrument);
+        break;
+    }
     case 5: if (quoted) m_Services.OpenFor(ID_LEVEL_TWO, r->Symbol, instrument); break;
     case 6: if (quoted) m_Services.OpenFor(instrument == 'O' || instrument == 'F' ? ID_LEVEL_ONE : ID_OPEN_MINI_OE, r->Symbol, instrument); break;
     case 7:
@@ -834,10 +846,7 @@ void CStockWatchFrame::OnDoubleClick(int row, int column)
             break;
         const CPositionItemEx* p = r->Position;
         const int position = p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
-        int side = m_Settings.ColDblClk ? SwColumnSide(column, position, false) : 0;
-        if (side == 0)
-            side = SwPositionSide(p != nullptr, position, true, false);
-        OpenOrderWindow(side);
+        OpenOrderWindow(SwDoubleClickSide(m_Services.DoubleClickRule(), m_Settings.ColDblClk, column, p != nullptr, position));
         break;
     }
     default: break;

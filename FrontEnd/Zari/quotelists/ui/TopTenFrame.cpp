@@ -512,10 +512,7 @@ void CTopTenFrame::OnDoubleClick(int row, int column)
         if (!quoted)
             break;
         // The window keeps no position records, so the side follows the flat-position rule.
-        int side = m_Settings.ColDblClk ? SwColumnSide(column, 0, false) : 0;
-        if (side == 0)
-            side = SwPositionSide(false, 0, true, false);
-        OpenOrderWindow(side);
+        OpenOrderWindow(SwDoubleClickSide(m_Services.DoubleClickRule(), m_Settings.ColDblClk, column, false, 0));
         break;
     }
     default: break;

@@ -202,6 +202,28 @@ public:
         return g ? g->ClickDrag : 0;
     }
     char StationType() const override { return m_Global.m_cStationType; }
+    // A cancel of the selected symbols' orders asks while either cancel question is on; a close of
+    // their positions while the multi-position close question is.
+    bool CancelConfirm() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return !g || g->CxlConfirm || g->MultiCxlConfirm;
+    }
+    bool CloseConfirm() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return !g || g->MultiCoverConfirm;
+    }
+    tvl::quotelists::SwDoubleClickRule DoubleClickRule() const override
+    {
+        tvl::quotelists::SwDoubleClickRule rule;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            rule.buyAtAsk = g->TakeJoin;
+            rule.flatBuys = g->FlatPrice.empty() || g->FlatPrice == ::LoadResString(2821);
+            rule.closeOnDoubleClick = g->QtyIsClose;
+        }
+        return rule;
+    }
     bool IsFuturesSymbol(const std::string& symbol) const override { return m_Global.IsFuturesSymbol(symbol, false); }
     void CancelOrders(const std::string& symbol, int mode, char instrument) override
     {
