@@ -33,8 +33,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -281,17 +279,10 @@ bool CStockWatchFrame::RunCommand(unsigned id)
     case ID_SETTINGS: OpenSettings(); return true;
     case ID_PRINT:
     case ID_PRINT_DIRECT:
-    case ID_PRINT_PREVIEW: {
+    case ID_PRINT_PREVIEW:
         // The rows themselves go onto the pages (the list's own printing left them empty).
-        QPrinter printer(QPrinter::HighResolution);
-        if (id != ID_PRINT_DIRECT) {
-            QPrintDialog dialog(&printer, this);
-            if (dialog.exec() != QDialog::Accepted)
-                return true;
-        }
-        m_pView->PrintTo(printer);
+        m_pView->RunPrintCommand(id, this);
         return true;
-    }
     case ID_LEGEND:
         // One legend a window: a second command brings it up again.
         if (!m_pLegend) {

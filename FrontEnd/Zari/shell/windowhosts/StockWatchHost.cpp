@@ -116,6 +116,16 @@ public:
         return g && g->Precision > 0 ? g->Precision : 2;
     }
     bool ManagerMode() const override { return m_Global.IsManagerMode(); }
+    bool ExtendedTrades() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->PrePostTrades;
+    }
+    bool MinPrecision() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->MinPrecision;
+    }
     int RowHilite() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();
