@@ -737,6 +737,21 @@ void CSwList::ClearAlerts(const std::vector<int>& rows)
         }
 }
 
+int CSwList::InsertSpreadRow(const std::string& name, int index)
+{
+    if (!BelowLimit())
+        return -1;
+    if (index < 0 || index > Count())
+        index = Count();
+    CSwRow row;
+    row.Symbol = row.SymbolKey = name;
+    row.SpreadRow = true;
+    InsertRow(row, true, index);
+    RebuildKeyMaps();
+    m_Host.SubscribeSpreads({name}, true);
+    return index;
+}
+
 bool CSwList::DropSymbols(const std::vector<std::string>& symbols, const std::vector<std::string>& names,
                           std::vector<std::string>* added)
 {

@@ -82,6 +82,8 @@ public:
     // control character (typed entries refuse them; nothing changes).
     enum class EditResult { Unchanged, Applied, Refused };
     EditResult OnSymbolEdited(int index, const std::string& text);
+    // A spread row of the name before index (-1: at the end), subscribed; -1 at the MaxStocks limit.
+    int InsertSpreadRow(const std::string& name, int index);
     // Drops the row's symbol subscription when no other row shows it; with deleteRow the row goes.
     void RemoveSymbol(int index, bool deleteRow);
     void Clear(bool cancelSubscriptions);

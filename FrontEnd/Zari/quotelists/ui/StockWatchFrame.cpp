@@ -317,6 +317,19 @@ bool CStockWatchFrame::RunCommand(unsigned id)
         m_pView->EditRow(at);
         return true;
     }
+    case ID_ADD_SPREAD: {
+        // A spread chosen in the spread list joins before the selected row, or at the end.
+        const std::string name = m_Services.PickSpread(this);
+        if (name.empty())
+            return true;
+        if (m_pList->InsertSpreadRow(name, sel) < 0) {
+            m_Services.MessageBox(this, m_Services.ResText(6067, "The maximum number of symbols has been reached."),
+                                  m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
+            return true;
+        }
+        RowsMoved();
+        return true;
+    }
     case ID_INSERT_BLANK:
         m_pList->InsertRow(CSwRow(), true, sel);
         RowsMoved();
@@ -692,6 +705,7 @@ QMenu* CStockWatchFrame::BuildContextMenu()
     };
     add(ID_ADD_SYMBOL, "Add Symbol");
     add(ID_ADD_TEXT, "Insert Text Row");
+    add(ID_ADD_SPREAD, "Add Spread...");
     add(ID_INSERT_BLANK, "Insert Blank Row");
     add(ID_EDIT, "Edit Symbol");
     add(ID_DELETE, "Delete Row");

@@ -65,6 +65,9 @@ public:
     // The application's cancel and close confirmations.
     virtual bool CancelConfirm() const { return true; } // by design: ask unless the program says not to
     virtual bool CloseConfirm() const { return true; } // by design: ask unless the program says not to
+    // The spread list dialog in its choosing form, run modally: the chosen spread's name, empty
+    // when cancelled.
+    virtual std::string PickSpread(QWidget* owner) { (void)owner; return {}; }
     // The order-entry settings that choose a double click's side.
     virtual SwDoubleClickRule DoubleClickRule() const { return {}; }
     // A top-ten list request (subscribe with its snapshot, or cancel) for the frame through the window list.

@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
+#include "platform/ui/MessageBox.h"
 #include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
@@ -273,6 +275,11 @@ public:
         if (const CListExchInfo* info = m_Global.FindListExchInfo("*", instrument))
             return info->Dest;
         return {};
+    }
+    std::string PickSpread(QWidget* owner) override
+    {
+        std::string picked;
+        return tvl::dialogs::RunSpreadListDlg(&m_Global.Frames(), owner, true, &picked) == IDOK ? picked : std::string();
     }
     bool RunSheet(QDialog& sheet) override { return m_Global.Frames().DoModalAll(&sheet) == 1; }
     void BroadcastSharedProps() override { m_Global.Frames().BroadcastStockWatchProps(); }

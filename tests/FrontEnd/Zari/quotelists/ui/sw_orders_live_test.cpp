@@ -3,6 +3,7 @@
 // commission schedule and the currency, and a double click opens the side its settings give.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
@@ -13,7 +14,12 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -21,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 
 namespace swordslive {
 
@@ -244,5 +251,59 @@ TEST_F(SwDoubleClickJoinLive, TheBidColumnBuysWhileTakeJoinIsOff)
     ASSERT_NE(sw, nullptr);
     EXPECT_EQ(SideOfDoubleClick(sw, 4), "BUY");
     EXPECT_EQ(SideOfDoubleClick(sw, 5), "SSHRT");
+    answers.SetDefault(IDNO);
+}
+
+namespace swordslive {
+
+// A station with one spread of its own in the spread list.
+struct SwSpreadLive : SwOrdersLive {
+    void SetUp() override
+    {
+        dir.write("$TvlSpreads.dat", tvl::cache::EncodeTextLines({"IBMMSFT,IBM,MSFT,1,0,0,0,0,0,1,1,1"}));
+        SwOrdersLive::SetUp();
+    }
+};
+
+} // namespace swordslive
+
+// Add Spread... in a row's menu opens the spread list to choose from; the chosen spread joins the
+// list as a spread row before the selected row.
+TEST_F(SwSpreadLive, AddSpreadFromTheRowMenuTakesTheSpreadChosenInTheList)
+{
+    CStockWatchFrame* sw = OpenWith("MSFT");
+    ASSERT_NE(sw, nullptr);
+    CStockWatchView* v = sw->View();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->RowRect(0).center());
+    ASSERT_EQ(v->Selected(), 0);
+    bool picked = false;
+    std::function<void()> pick = [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* list = dlg ? FindCtrlAs<QTreeWidget>(dlg, 1094) : nullptr;
+        if (!list) {
+            QTimer::singleShot(50, pick);
+            return;
+        }
+        EXPECT_EQ(list->topLevelItemCount(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+        EXPECT_FALSE(tvltest::SaveScreenshot(dlg, "sw_spread_pick").empty());
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+        picked = true;
+    };
+    QTimer::singleShot(0, pick);
+    std::unique_ptr<QMenu> menu(sw->BuildContextMenu());
+    QAction* add = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->data().toInt() == int(CStockWatchFrame::ID_ADD_SPREAD))
+            add = a;
+    ASSERT_NE(add, nullptr) << "no Add Spread... in the row's menu";
+    add->trigger();
+    ASSERT_TRUE(picked) << "the spread list did not open";
+    ASSERT_EQ(sw->List().Count(), 2);
+    EXPECT_EQ(sw->List().Row(0)->Symbol, "IBMMSFT");
+    EXPECT_TRUE(sw->List().Row(0)->SpreadRow);
+    EXPECT_EQ(sw->List().Row(1)->Symbol, "MSFT");
+    PumpLive([] { return false; }, 800);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "sw_spread_row").empty());
     answers.SetDefault(IDNO);
 }
