@@ -2,6 +2,7 @@
 // 127.0.0.1: opened from the menu, an underlying typed, its chain listed by expiry with today's
 // series and without yesterday's, an expiry expanded by a click, prices following pushes, the
 // spread pane opened below the chain with a spread in it.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
@@ -244,6 +245,10 @@ TEST_F(OptionsChainLive, ASymbolTypedKeyByKeyAfterAClickShowsAndLoadsItsChain)
     ASSERT_NE(oc, nullptr);
     oc->resize(1000, 620);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(oc));
+    // Before a symbol the caption names the trader, not the program.
+    ASSERT_FALSE(global.m_strTraderId.empty());
+    EXPECT_EQ(oc->windowTitle().toStdString().rfind(global.m_strTraderId, 0), 0u) << oc->windowTitle().toStdString();
+    EXPECT_EQ(oc->windowTitle().toStdString().find(global.m_strAppTitle), std::string::npos) << oc->windowTitle().toStdString();
     QComboBox* box = oc->View()->SymbolBox();
     QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
     tvltest::PumpLive([] { return false; }, 200);
@@ -260,4 +265,10 @@ TEST_F(OptionsChainLive, ASymbolTypedKeyByKeyAfterAClickShowsAndLoadsItsChain)
         << "no chain after the keypad's Enter: rows " << m.RowCount();
     tvltest::PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "optchain_typed_key_by_key").empty());
+    // Recalc recomputes the underlying's option values at the current time.
+    global.ClientCache()->m_tRateTime = 0;
+    auto* recalc = FindCtrlAs<QToolButton>(oc->View(), 1168);
+    ASSERT_NE(recalc, nullptr) << "no Recalc button";
+    QTest::mouseClick(recalc, Qt::LeftButton);
+    EXPECT_GT(global.ClientCache()->m_tRateTime, 0) << "the option values were not recomputed";
 }
