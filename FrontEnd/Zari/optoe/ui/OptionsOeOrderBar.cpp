@@ -96,9 +96,12 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pStop->setPlaceholderText(Res(2783));
     m_pCurrency = WithId(new QComboBox(m_pExtra), 1161);
     m_pCurrency->setEditable(true);
+    m_pRouting = WithId(new QComboBox(m_pExtra), 1163);
+    SetRoutingChoices({});
     m_pCovered = WithId(new QCheckBox(Res(4604), m_pExtra), 1837);
     m_pFlag = WithId(new QCheckBox(Res(2913), m_pExtra), 1140);
     extra->addWidget(m_pStop, 1);
+    extra->addWidget(m_pRouting, 1);
     extra->addWidget(m_pCurrency, 1);
     extra->addWidget(m_pCovered);
     extra->addWidget(m_pFlag);
@@ -150,6 +153,17 @@ void COptionsOeOrderBar::SetDestinations(const std::vector<std::string>& dests, 
         m_pDest->addItem(QString::fromStdString(d));
     if (const int i = m_pDest->findText(QString::fromStdString(preferred)); i >= 0)
         m_pDest->setCurrentIndex(i);
+}
+
+void COptionsOeOrderBar::SetRoutingChoices(const std::vector<std::string>& lists)
+{
+    const QString shown = m_pRouting->currentText();
+    m_pRouting->clear();
+    m_pRouting->addItem(Res(2600));
+    for (const auto& l : lists)
+        m_pRouting->addItem(QString::fromStdString(l));
+    const int i = m_pRouting->findText(shown);
+    m_pRouting->setCurrentIndex(i >= 0 ? i : 0);
 }
 
 void COptionsOeOrderBar::SelectDefaultPriceType(int code)

@@ -39,6 +39,9 @@ public:
     QWidget* ExtraRow() const { return m_pExtra; }
     QLineEdit* Stop() const { return m_pStop; }
     QComboBox* Currency() const { return m_pCurrency; }
+    // The routing box (1163): string 2600 on top, then the option swipe lists.
+    QComboBox* Routing() const { return m_pRouting; }
+    void SetRoutingChoices(const std::vector<std::string>& lists);
     QCheckBox* Covered() const { return m_pCovered; }
     QCheckBox* OrderFlag() const { return m_pFlag; }
     // The desk orders brought into the window (desk-order mode).
@@ -73,6 +76,7 @@ private:
     QWidget* m_pExtra = nullptr;
     QLineEdit* m_pStop = nullptr;
     QComboBox* m_pCurrency = nullptr;
+    QComboBox* m_pRouting = nullptr;
     QCheckBox* m_pCovered = nullptr;
     QCheckBox* m_pFlag = nullptr;
     QWidget* m_pDeskRow = nullptr;

@@ -95,6 +95,7 @@ OoeFields COptionsOeOrders::Fields() const
     f.Dest = S(bar->Destination()->currentText());
     f.OpenClose = bar->OpenClose()->currentIndex() < 0 ? std::string() : S(bar->OpenClose()->currentText());
     f.Currency = S(bar->Currency()->currentText());
+    f.Routing = S(bar->Routing()->currentText());
     f.Covered = bar->Covered()->isChecked();
     f.OrderFlag = bar->OrderFlag()->isChecked();
     return f;
@@ -409,6 +410,28 @@ void COptionsOeOrders::ResetOrderFields(bool full)
             SelectText(1720, OpenCloseForSide("", m_Frame.m_nPosition, Rules().Text));
     }
     m_View.ApplyDefaultPrice();
+}
+
+void COptionsOeOrders::RefillLists()
+{
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    const std::string shown = S(bar->Destination()->currentText());
+    bar->SetDestinations(m_Shell.OptionDestinations(), shown);
+    bar->SetRoutingChoices(m_Shell.RoutingChoices());
+    if (bar->Destination()->currentText().isEmpty() || S(bar->Destination()->currentText()) != shown)
+        SelectText(1162, DefaultDestination());
+    const bool currency = m_Shell.Globals().CurrencyPermitted;
+    bar->Currency()->setEnabled(currency);
+    if (!currency)
+        bar->Currency()->setCurrentIndex(-1);
+}
+
+void COptionsOeOrders::RefreshOpenClose()
+{
+    if (!m_Shell.Globals().PrefillOpenClose || DeskMode())
+        return;
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    SelectText(1720, OpenCloseForSide(S(bar->Side()->currentText()), m_Frame.m_nPosition, Rules().Text));
 }
 
 void COptionsOeOrders::Clear()

@@ -89,6 +89,8 @@ public:
     virtual std::string FormatVolume(double value) const = 0;
     virtual std::vector<std::string> Accounts() const = 0;
     virtual std::vector<std::string> OptionDestinations() const = 0;
+    // The option swipe lists a "SWIPE" order may name (the swipe table's "name_^" entries, by name).
+    virtual std::vector<std::string> RoutingChoices() const = 0;
     virtual int PositionQty(const std::string& series, const std::string& account) const = 0;
     virtual std::string BrokerName(const std::string& symbol, const std::string& participant) const = 0;
     virtual bool OtherWindowOpen() const = 0;

@@ -265,6 +265,7 @@ void COptionsOeView::InitialUpdate(const std::string& section, const std::string
     m_pOrderBar->SetSellOnLeft(g.SellOnLeft);
     m_pOrderBar->SetAccounts(m_Shell.Accounts(), m_Settings.DefAcct);
     m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
+    m_pOrderBar->SetRoutingChoices(m_Shell.RoutingChoices());
     ApplyLook();
     RecalcLayout();
     ApplyToolTips();
