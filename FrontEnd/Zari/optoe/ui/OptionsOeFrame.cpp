@@ -107,7 +107,9 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
             m_pView->ToggleConsolidation();
             return;
         }
-        if (row == nullptr && m_pView->Orders()->Hotkeys().OnCommand(id))
+        // The window's own actions (cancels, steps, destination walk) run here; the others
+        // reach the application's global actions from the window's action handling.
+        if (m_pView->Orders()->Hotkeys().OnCommand(id))
             return;
         if (row != nullptr)
             m_Shell.RunGlobalHotkeyAction(*this, *row);
@@ -823,6 +825,7 @@ void COptionsOeFrame::OnSettingsChanged(int, int)
         RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), true, true);
     RequestExchangeQuotes(m_strCurrentSeries, true);
     m_pView->Orders()->RefillLists();
+    m_pView->ApplyControlSteps();
     m_pView->Book().Options = m_Shell.Globals().Book;
     m_pView->OrderBar()->SetSellOnLeft(m_Shell.Globals().SellOnLeft);
     m_pView->RecalcLayout();

@@ -54,6 +54,10 @@ struct OoeGlobals {
     int HkButtonSetting = 0;
     bool SwipePermitted = false, FourDestLimit = false, RepeatPermitted = false, CurrencyPermitted = false,
          TrailPermitted = false;
+    // The order controls' steps ([OES-General]): OptQtyInc (quantity box; 0 or less steps by the
+    // position, else the default quantity) and the four option price increments (price box's spin).
+    int OptQtyInc = 0;
+    double OptPriceInc = 0.05, OptPriceIncLR = 0, OptPriceIncShift = 0, OptPriceIncLRShift = 0;
 };
 
 // One open option order of the trader, as the book shows it.

@@ -119,6 +119,11 @@ public:
             o.AutoTstp = g->AutoTstp;
             o.TrailAmt = g->TrailAmt;
             o.TrailInc = g->TrailInc;
+            o.OptQtyInc = g->OptQtyInc;
+            o.OptPriceInc = g->OptPriceInc > 0 ? g->OptPriceInc : 0.05;
+            o.OptPriceIncLR = g->OptPriceIncLR;
+            o.OptPriceIncShift = g->OptPriceIncShift;
+            o.OptPriceIncLRShift = g->OptPriceIncLRShift;
         }
         // The station's entitlements: repeats and trailing stops (word 1), currencies and swipe
         // lists (word 2), the four-destination limit (word 5).

@@ -9,11 +9,14 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
@@ -151,4 +154,55 @@ TEST_F(OptionsOeRoutingLive, ASwipeOrderTakesTheListChosenInTheRoutingBox)
     EXPECT_EQ(swipe->Qty, 2);
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_routing").empty());
+}
+
+namespace ooestatuslive {
+
+// The station's F9 and F10 step the price up and down (actions 50, 51), F11 and F12 the quantity
+// (48, 49); the option increments are a dime and 5 contracts.
+struct OptionsOeStepsLive : OptionsOeStatusLive {
+    void SetUp() override
+    {
+        WritePrivateProfileString("OES-General", "OptPriceInc", "0.10", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-General", "OptQtyInc", "5", ".\\$TvlLast.ini");
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x78, 50}, {0x79, 51}, {0x7A, 48}, {0x7B, 49}}));
+        OptionsOeStatusLive::SetUp();
+    }
+};
+
+} // namespace ooestatuslive
+
+// The price steps by the option increment, a keyword price steps its offset, and the quantity by
+// the option quantity step: the settings reach the window's boxes.
+TEST_F(OptionsOeStepsLive, ThePriceAndQuantityActionsStepByTheOptionIncrements)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 460);
+    ooe->activateWindow();
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    tvltest::TypeInto(bar->Price(), "1.00");
+    QTest::keyClick(bar->Price(), Qt::Key_F9);
+    auto price = [&] { return std::stod(bar->Price()->currentText().toStdString()); };
+    EXPECT_DOUBLE_EQ(price(), 1.10);
+    QTest::keyClick(bar->Price(), Qt::Key_F10);
+    QTest::keyClick(bar->Price(), Qt::Key_F10);
+    EXPECT_DOUBLE_EQ(price(), 0.90);
+    bar->SetPriceText("(Bid)"); // as a book click or a hotkey's fill puts it
+    QTest::keyClick(bar->Price(), Qt::Key_F9);
+    EXPECT_EQ(bar->Price()->currentText().toStdString(), PriceAndIncToStr("(Bid)", 0.10));
+    bar->Quantity()->setValue(10);
+    QTest::keyClick(bar->Price(), Qt::Key_F11);
+    EXPECT_EQ(bar->Quantity()->value(), 15);
+    QTest::keyClick(bar->Price(), Qt::Key_F12);
+    QTest::keyClick(bar->Price(), Qt::Key_F12);
+    EXPECT_EQ(bar->Quantity()->value(), 5);
+    // The price box's spin steps the same way.
+    tvltest::TypeInto(bar->Price(), "2.00");
+    bar->PriceSpin()->OnSpinDelta(1);
+    EXPECT_DOUBLE_EQ(price(), 2.10);
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_price_steps").empty());
 }
