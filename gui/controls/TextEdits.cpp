@@ -17,7 +17,23 @@ void CSymbolEdit::keyPressEvent(QKeyEvent* e)
     CTvlEdit::keyPressEvent(e);
 }
 
-int CSymbolEdit::PreTranslateChar(int ch) { return InvertCaseUnlessCapsLock(ch, m_mods); }
+// Shift gives a lower-case suffix letter ("BRK.p"). No symbol starts with one, so a symbol begun
+// with Shift held is typed in capitals: its shifted letters stay capitals until a plain letter comes
+// (before, such a symbol was dropped letter by letter and the box stayed empty).
+int CSymbolEdit::PreTranslateChar(int ch)
+{
+    const int out = InvertCaseUnlessCapsLock(ch, m_mods);
+    if (!IsAsciiLetter(ch))
+        return out;
+    const bool shifted = out != ch && out >= 'a' && out <= 'z';
+    int a = 0, b = 0;
+    GetSel(a, b);
+    if (a == 0)
+        m_bShiftCapitals = shifted;
+    else if (!shifted)
+        m_bShiftCapitals = false;
+    return shifted && m_bShiftCapitals ? ch : out;
+}
 
 void CSymbolEdit::OnChar(int ch, QKeyEvent* e)
 {

@@ -27,6 +27,8 @@ private:
     bool m_bIndex = false;
     bool m_bNotifyParent = true;
     Qt::KeyboardModifiers m_mods;
+    // The trader began the symbol with Shift held: shifted letters stay capitals until a plain one.
+    bool m_bShiftCapitals = false;
 };
 
 class CAcctEdit : public CTvlEdit {

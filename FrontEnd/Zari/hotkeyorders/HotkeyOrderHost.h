@@ -67,6 +67,9 @@ public:
     virtual int SymbolTableQty(const std::string& sym) { (void)sym; return 0; }
     virtual bool IsKnownAccount(const std::string& acct) = 0;
     virtual std::string CommissionName(const std::string& acct) { (void)acct; return {}; }
+    // A price text of a hotkey row (a number or a quote keyword, "(Bid)") plus the offset, priced
+    // from the quote record; 0 when there is nothing to price it from.
+    virtual double PriceTextValue(const std::string& text, double offset, const CQuoteInfo* quote) = 0;
     // COrderSender::ApplyPriceType.
     virtual void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& priceType,
                                 double secondPrice, const CQuoteInfo* quote) = 0;

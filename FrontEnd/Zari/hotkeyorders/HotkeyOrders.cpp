@@ -254,8 +254,8 @@ void CHotkeyOrders::ApplyRest(CHotKeyRow& hk, const CQuoteInfo& q, int position,
     double second = 0.0;
     if (hk.StopBase == keep)
         Soft(6343, o);
-    else if (!hk.StopBase.empty())
-        second = std::atof(hk.StopBase.c_str()) + hk.StopOffset;
+    else if (!Trim(hk.StopBase).empty())
+        second = host_.PriceTextValue(Trim(hk.StopBase), hk.StopOffset, &q);
     if (priceOk)
         host_.ApplyPriceType(o, PriceAndIncToStr(base, offset), typeText, second, &q);
     // Display quantity.

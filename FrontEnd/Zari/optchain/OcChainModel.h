@@ -69,8 +69,8 @@ public:
         (void)root, (void)acct, (void)delta, (void)gamma, (void)theta;
         return false;
     }
-    // Whether the alternative last and volume fields count (the global setting).
-    virtual bool AltFieldsCount() const { return false; } // by design: no setting of the program counts them yet
+    // Whether the alternative last and volume fields count ([General] PrePostTrades).
+    virtual bool AltFieldsCount() const { return false; }
 };
 
 // Whether an option symbol is used by a monitored spread (the spread pane answers).

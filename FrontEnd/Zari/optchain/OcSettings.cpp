@@ -251,8 +251,9 @@ bool COcSettings::Save(const std::string& file, const std::string& section, std:
     const std::string tabs = SymbolListText();
     if (tabsLength)
         *tabsLength = tabs.size();
-    if (tabs.size() > kSymbolListWriteLimit)
-        return false;
+    // Tabs over the key's limit are not written (the saved ones stand); every other key still is,
+    // so the symbol and the spreads are not lost with them.
+    const bool tabsFit = tabs.size() <= kSymbolListWriteLimit;
     const Section s{file, section};
     if (!IsDefaultsSection(section)) {
         s.Write("LinkGroup", LinkGroup);
@@ -295,7 +296,8 @@ bool COcSettings::Save(const std::string& file, const std::string& section, std:
     s.Write("PnlGraph", PnlGraph);
     if (!Symbol.empty())
         s.Write("Symbol", Symbol);
-    s.Write("SymbolList", tabs);
+    if (tabsFit)
+        s.Write("SymbolList", tabs);
     if (SkinFont.Valid())
         s.Write("SkinFont", SkinFont.ToText());
     WriteColumns(s, "L1Cols", "L1Widths", L1Cols);
@@ -306,7 +308,7 @@ bool COcSettings::Save(const std::string& file, const std::string& section, std:
     s.Write("LegWidths", JoinInts(LegWidths));
     s.Delete("ChainCols");
     s.Delete("ChainWidths");
-    return true;
+    return tabsFit;
 }
 
 } // namespace tvl::optchain

@@ -94,8 +94,8 @@ struct COcSettings {
 
     // Reads the section; a numbered section also gives the window keys, the tabs and the spreads.
     void Load(const std::string& file, const std::string& section);
-    // Writes the section; false (nothing written) when the tabs do not fit the key's 4,000
-    // characters, with the length in `tabsLength`.
+    // Writes the section; false when the tabs do not fit the key's 4,000 characters (they alone
+    // are not written, the saved ones stand), with the length in `tabsLength`.
     bool Save(const std::string& file, const std::string& section, std::size_t* tabsLength = nullptr) const;
     // The tab list as the key holds it: each symbol followed by ",".
     std::string SymbolListText() const;

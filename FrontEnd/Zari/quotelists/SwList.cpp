@@ -270,7 +270,7 @@ std::string CSwList::Price(const CQuoteInfo& q, double v) const
 
 std::string CSwList::Change(const CQuoteInfo& q, double v) const
 {
-    return QuoteToString(v, false, QuotePriceDecimals(q.PriceDisplay, m_S.PriceDecimals), 0, false, false);
+    return QuoteToString(v, true, QuotePriceDecimals(q.PriceDisplay, m_S.PriceDecimals), 0, false, m_bMinPrecision);
 }
 
 void CSwList::FormatRow(CSwRow& row)
@@ -364,13 +364,14 @@ void CSwList::OnQuote(const CQuoteMsg& msg)
         return;
     const unsigned f = msg.PriceFlags & 0xFF;
     const unsigned f2 = (msg.PriceFlags >> 8) & 0xFF;
+    const bool extended = m_Host.ExtendedTrades();
     for (CSwRow* row : *rows) {
         if (row->SpreadRow || !row->Quote)
             continue;
         const CQuoteInfo& q = *row->Quote;
         m_Repaint.insert(row->RowIndex);
         const int duration = row->MarksOn ? m_S.HiliteDuration : 0;
-        const bool lastTrade = (f & 0x01) != 0;
+        const bool lastTrade = (f & 0x01) != 0 || (extended && (f & 0x40) != 0);
         bool lastSize = false;
         if (lastTrade) {
             row->SetPrevLast();
@@ -379,7 +380,7 @@ void CSwList::OnQuote(const CQuoteMsg& msg)
             if (row->MarksOn)
                 row->Marks[CSwRow::kLast] = duration;
         }
-        if (msg.LastSize >= 0) {
+        if (msg.LastSize >= 0 || (extended && msg.SecondSize() >= 0)) {
             lastSize = true;
             row->SetPrevLastSize();
             if (!lastTrade) {
@@ -734,6 +735,21 @@ void CSwList::ClearAlerts(const std::vector<int>& rows)
             r->Marks[CSwRow::kAlert] = 0;
             m_Repaint.insert(i);
         }
+}
+
+int CSwList::InsertSpreadRow(const std::string& name, int index)
+{
+    if (!BelowLimit())
+        return -1;
+    if (index < 0 || index > Count())
+        index = Count();
+    CSwRow row;
+    row.Symbol = row.SymbolKey = name;
+    row.SpreadRow = true;
+    InsertRow(row, true, index);
+    RebuildKeyMaps();
+    m_Host.SubscribeSpreads({name}, true);
+    return index;
 }
 
 bool CSwList::DropSymbols(const std::vector<std::string>& symbols, const std::vector<std::string>& names,

@@ -46,6 +46,11 @@ public:
     virtual bool SpecialInstruction() const { return false; } // by design: no setting names it yet
     // [General] "Precision", the default price decimals.
     virtual int AppPrecision() const { return 2; }
+    // [General] "MinPrecision": change texts lose their trailing zeros down to the decimals.
+    virtual bool MinPrecision() const { return false; }
+    // [General] "PrePostTrades": a trade reported outside regular hours (quote flag 0x40, with its
+    // second size) counts as a trade.
+    virtual bool ExtendedTrades() const { return false; }
     virtual bool ManagerMode() const { return false; }
     // [General] "RowHilite": 0 paints the selected row in the system's selection colours, 1 keeps
     // its colours and frames it twice.
@@ -77,6 +82,8 @@ public:
     // control character (typed entries refuse them; nothing changes).
     enum class EditResult { Unchanged, Applied, Refused };
     EditResult OnSymbolEdited(int index, const std::string& text);
+    // A spread row of the name before index (-1: at the end), subscribed; -1 at the MaxStocks limit.
+    int InsertSpreadRow(const std::string& name, int index);
     // Drops the row's symbol subscription when no other row shows it; with deleteRow the row goes.
     void RemoveSymbol(int index, bool deleteRow);
     void Clear(bool cancelSubscriptions);
@@ -155,6 +162,8 @@ public:
     // Rows from list-file lines after clearing the list; symbols beyond MaxStocks are not taken
     // (the answer is false then). Every symbol and spread is subscribed.
     bool LoadLines(const std::vector<std::string>& lines);
+    // [General] MinPrecision for the change texts: trailing zeros past the decimals' minimum go.
+    void SetMinPrecision(bool on) { m_bMinPrecision = on; }
 
 private:
     void Attach(CSwRow& row);
@@ -173,6 +182,7 @@ private:
     std::vector<std::string> m_KeyOrder; // distinct symbols in display order
     std::set<int> m_Repaint;
     bool m_bChanged = false;
+    bool m_bMinPrecision = false;
     int m_nSortCol = -1;
     bool m_bSortUp = true;
 };

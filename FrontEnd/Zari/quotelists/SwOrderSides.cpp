@@ -22,4 +22,11 @@ int SwPositionSide(bool hasPosition, int position, bool defaultBuy, bool closeOn
     return position < 0 ? kSideSell : kSideBuy;
 }
 
+int SwDoubleClickSide(const SwDoubleClickRule& rule, bool columnSide, int column, bool positioned, int position)
+{
+    if (const int side = columnSide ? SwColumnSide(column, position, rule.buyAtAsk) : 0)
+        return side;
+    return SwPositionSide(positioned, position, rule.flatBuys, rule.closeOnDoubleClick);
+}
+
 } // namespace tvl::quotelists

@@ -6,6 +6,18 @@ namespace tvl::quotelists {
 
 inline constexpr int kSideBuy = 2709, kSideSell = 2710, kSideShort = 2711;
 
+// The order-entry settings a double click reads: [OES-General] TakeJoin (the ask column buys),
+// FlatPrice equal to string 2821 (a flat row buys, else sells short) and QtyIsClose (a position's
+// double click closes it).
+struct SwDoubleClickRule {
+    bool buyAtAsk = true;
+    bool flatBuys = true;
+    bool closeOnDoubleClick = false;
+};
+// The side of a double click on a row: the clicked bid or ask column's with columnSide on, else the
+// position's (positioned: the row holds a position record).
+int SwDoubleClickSide(const SwDoubleClickRule& rule, bool columnSide, int column, bool positioned, int position);
+
 // Column 4 (bid) or 5 (ask): the buying column gives buy, the other sell for a long position and
 // short sale otherwise; with buyAtAsk the ask column buys. 0 for any other column.
 int SwColumnSide(int column, int position, bool buyAtAsk);

@@ -204,9 +204,27 @@ TEST(SymbolEdit, CaseInversion)
     EXPECT_EQ(spy.count(), 5);
 
     EditFixture<CSymbolEdit> g;
-    QTest::keyClick(g.edit, 'I', Qt::ShiftModifier); // lower case at the start is dropped
-    g.Type(": ");
+    g.Type(": "); // a colon and a blank never start a symbol
     EXPECT_EQ(g.Text(), "");
+
+    // A symbol begun with Shift held stays in capitals while Shift stays on its letters; the first
+    // plain letter ends that, so a later shifted one is a lower-case suffix again.
+    struct Key {
+        char key;
+        bool shift;
+    };
+    const std::pair<std::vector<Key>, const char*> cases[] = {
+        {{{'I', true}, {'B', true}, {'M', true}}, "IBM"},
+        {{{'B', true}, {'R', true}, {'K', true}, {'.', false}, {'A', true}}, "BRK.A"},
+        {{{'I', true}, {'b', false}, {'m', false}, {'.', false}, {'P', true}}, "IBM.p"},
+        {{{'a', false}, {'b', false}, {'c', false}, {'P', true}}, "ABCp"},
+    };
+    for (const auto& [keys, expected] : cases) {
+        EditFixture<CSymbolEdit> h;
+        for (const Key& k : keys)
+            QTest::keyClick(h.edit, k.key, k.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(h.Text(), expected);
+    }
 }
 
 TEST(TextEdits, AccountUpperAndFilter)

@@ -42,6 +42,9 @@ public:
     virtual void OpenOptionOrder(const std::string& series, const OcClickedPrice& price) { (void)series, (void)price; }
     // The application's exit command (57665), as the main window's menu runs it.
     virtual void ExitApplication() {}
+    // The cache recomputes the option values of the underlying (a root) at the current time; the
+    // windows hear that the rates were applied.
+    virtual void RecalcOptions(const std::string& underlying) { (void)underlying; }
     // The order fields a spread built from the chain starts with (the defaults for options).
     virtual spreads::SpreadDefaults SpreadOrderDefaults() const { return {}; }
     // The order gate and the order connection for spread orders; null where nothing can send.

@@ -279,6 +279,10 @@ std::string COptionsChainFrame::LinkSymbol() const
 bool COptionsChainFrame::RunCommand(unsigned id)
 {
     switch (id) {
+    case COptionsChainView::IDC_RECALC:
+        if (const CQuoteInfo* q = m_pModel->Underlying().Quote)
+            m_Services.RecalcOptions(q->Sym);
+        return true;
     case ID_SHOW_MENU:
         m_Settings.ShowMenu = !menuBar()->isVisible();
         ApplyControlBars();

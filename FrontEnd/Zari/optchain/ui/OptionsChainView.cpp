@@ -80,8 +80,14 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     m_pSpreadButton = new QToolButton(this);
     m_pSpreadButton->setText(QString::fromStdString(m_Services.ResText(62950, "Spreads")));
     SetCtrlId(m_pSpreadButton, IDC_SPREAD_PANE);
+    // Recomputes the option values of the underlying at the current time.
+    m_pRecalcButton = new QToolButton(this);
+    m_pRecalcButton->setText(QStringLiteral("Recalc"));
+    m_pRecalcButton->setToolTip(QStringLiteral("Recalculate the option values of the underlying"));
+    SetCtrlId(m_pRecalcButton, IDC_RECALC);
     bar->addWidget(m_pSymbol);
     bar->addWidget(m_pAccount);
+    bar->addWidget(m_pRecalcButton);
     bar->addStretch(1);
     bar->addWidget(m_pSpreadButton);
     lay->addLayout(bar);
@@ -128,6 +134,7 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
         RedrawLevel1();
     });
     connect(m_pSpreadButton, &QToolButton::clicked, this, [this] { emit toggleSpreadPane(); });
+    connect(m_pRecalcButton, &QToolButton::clicked, this, [this] { emit commandRequested(IDC_RECALC); });
     connect(m_pChain, &COcGrid::cellClicked, this, &COptionsChainView::OnChainClicked);
     // The double-click action: 1 links the clicked price, 2 the symbol, 3 opens order entry.
     connect(m_pChain, &COcGrid::cellDoubleClicked, this, [this](int, int) {

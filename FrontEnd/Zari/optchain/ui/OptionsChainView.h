@@ -22,7 +22,7 @@ class COptionsChainView : public QWidget {
     Q_OBJECT
 public:
     enum : int { IDC_SYMBOL = 1008, IDC_ACCOUNT = 1160, IDC_TABS = 1708, IDC_L1 = 1689, IDC_CHAIN = 1690,
-                 IDC_SPREAD_PANE = 1023 };
+                 IDC_SPREAD_PANE = 1023, IDC_RECALC = 1168 };
     COptionsChainView(COcChainModel& model, COcSettings& settings, IOcServices& services, QWidget* parent = nullptr);
 
     QComboBox* SymbolBox() const { return m_pSymbol; }
@@ -96,6 +96,7 @@ private:
     QComboBox* m_pAccount = nullptr;
     QTabBar* m_pTabs = nullptr;
     QToolButton* m_pSpreadButton = nullptr;
+    QToolButton* m_pRecalcButton = nullptr;
     COcGrid* m_pL1 = nullptr;
     COcGrid* m_pChain = nullptr;
     std::vector<std::unique_ptr<COcCpCell>> m_ChainCells;

@@ -359,6 +359,9 @@ void COoeHotkeys::BuildOrder(const CHotKeyRow& r, const std::string& destArg, CO
         o.Dest = m_Host.DefaultDestination();
     else
         o.Dest = r.Destination;
+    // The row's routing text (a swipe list) unless it keeps the window's or is empty.
+    if (!r.IsAlgo && r.Strategy != keep && !Trim(r.Strategy).empty())
+        o.ExecBroker = Trim(r.Strategy);
     if (r.Account == keep)
         o.Acct = fields.Account;
     else if (r.Account.empty() || r.Account == def)

@@ -99,6 +99,9 @@ void BuildWindowOrder(const OoeFields& f, const std::string& side, const OoeOrde
     o.Display = DisplayQuantity(f.Display, f.Qty, r.Text);
     o.Acct = Trim(f.Account);
     o.Dest = Trim(f.Dest);
+    // A swipe order names its list; the default entry leaves it to the program's default list.
+    if (o.Dest == "SWIPE" && !Trim(f.Routing).empty() && Trim(f.Routing) != r.Text(2600))
+        o.ExecBroker = Trim(f.Routing);
     o.Tif = r.TifCode(Trim(f.Tif));
     o.OpenClose = OpenCloseCode(f.OpenClose, r.Text);
     o.CoverUncover = CoveredCode(f.Covered, r);

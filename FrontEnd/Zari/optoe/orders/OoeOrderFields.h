@@ -17,6 +17,8 @@ struct OoeFields {
     std::string Display;  // the display quantity box: text 3537 (the whole quantity) or a number
     std::string Price, PriceType, Stop;
     std::string Tif, Account, Dest, OpenClose, Currency;
+    // The routing box (1163): the swipe list of a "SWIPE" order, or string 2600 for the default list.
+    std::string Routing;
     bool Covered = false, OrderFlag = false;
 };
 

@@ -12,6 +12,8 @@
 #include "FrontEnd/Zari/frames/LinkCursor.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "FrontEnd/Zari/optoe/core/OptionsOeKeypad.h"
+#include "FrontEnd/Zari/optoe/core/OptionsOeStatus.h"
+#include "gui/skin/Skin.h"
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
@@ -105,7 +107,9 @@ COptionsOeFrame::COptionsOeFrame(IOptionsOeShell& shell, int sectionNumber, Opti
             m_pView->ToggleConsolidation();
             return;
         }
-        if (row == nullptr && m_pView->Orders()->Hotkeys().OnCommand(id))
+        // The window's own actions (cancels, steps, destination walk) run here; the others
+        // reach the application's global actions from the window's action handling.
+        if (m_pView->Orders()->Hotkeys().OnCommand(id))
             return;
         if (row != nullptr)
             m_Shell.RunGlobalHotkeyAction(*this, *row);
@@ -382,6 +386,7 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg); u != nullptr && (u->OrderFlags2 & 0x10) == 0) {
             m_bOrderRefresh = true;
             if (u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty()) {
+                ShowStatusLine(OoeOrderLine(u->LogMsg, u->Type, GetSkinColor(kColorWindowText)));
                 OwnOrder o;
                 o.RecordId = u->RecordId;
                 o.Buy = u->Side == 'B';
@@ -402,9 +407,29 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         }
         return;
     case MsgTypes::LogMsg:
-        if (auto* l = dynamic_cast<CLogMsg*>(msg); l != nullptr && !m_strCurrentSeries.empty() &&
-                                                   l->LogMsg.find(" " + m_strCurrentSeries + " ") != std::string::npos)
-            ShowStatusLine(l->LogMsg, 0xE6E6E6);
+        if (auto* l = dynamic_cast<CLogMsg*>(msg))
+            ShowStatusLine(OoeLogLine(m_strCurrentSeries, l->LogMsg, l->Type, (l->Flags & 1) != 0,
+                                      GetSkinColor(kColorWindowText)));
+        return;
+    case MsgTypes::OptionsTradeUpdateMsg:
+        // The series' fills: a new trade in its side's colour.
+        if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg); t != nullptr && !m_strCurrentSeries.empty() &&
+                                                           t->Sym == m_strCurrentSeries)
+            ShowStatusLine(OoeTradeLine(t->LogMsg, t->Type, t->SubType, t->Side, GetSkinColor(kColorWindowText)));
+        return;
+    case MsgTypes::StationConfigMsg:
+        // New permissions: the lists and the currency box follow them; the panes start over.
+        m_nPosition = 0;
+        if (CTvlStatusBar* bar = GetStatusBar())
+            bar->SetPaneText(kFourthPane, QString());
+        m_pView->Orders()->RefillLists();
+        if (!m_pView->UnderlyingSymbol().empty())
+            RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), false, true);
+        RequestExchangeQuotes(m_strCurrentSeries, true);
+        return;
+    case MsgTypes::AcctUpdateMsg:
+        m_nPosition = m_Shell.PositionQty(m_strCurrentSeries, m_pView->OrderBar()->Account()->currentText().toStdString());
+        m_pView->Orders()->RefreshOpenClose();
         return;
     default:
         break;
@@ -724,6 +749,12 @@ void COptionsOeFrame::DropText(const std::string& text)
     m_Shell.ReportSymbolAdded(symbol, info.m_lstSecond.empty() ? std::string() : info.m_lstSecond[0], GetLinkGroup());
 }
 
+void COptionsOeFrame::ShowStatusLine(const std::optional<OoeStatusLine>& line)
+{
+    if (line)
+        ShowStatusLine(line->text, line->colour);
+}
+
 void COptionsOeFrame::ShowStatusLine(const std::string& text, std::uint32_t colour)
 {
     if (CTvlStatusBar* bar = GetStatusBar()) {
@@ -786,11 +817,15 @@ std::string COptionsOeFrame::LinkSymbol() const
     return m_strCurrentSeries.empty() ? m_pView->UnderlyingSymbol() : m_Shell.JoinSymbol(m_strCurrentSeries, 'O');
 }
 
+void COptionsOeFrame::OnPropDestList() { m_pView->Orders()->RefillLists(); }
+
 void COptionsOeFrame::OnSettingsChanged(int, int)
 {
     if (!m_pView->UnderlyingSymbol().empty())
         RequestUnderlyingQuote(m_pView->UnderlyingSymbol(), true, true);
     RequestExchangeQuotes(m_strCurrentSeries, true);
+    m_pView->Orders()->RefillLists();
+    m_pView->ApplyControlSteps();
     m_pView->Book().Options = m_Shell.Globals().Book;
     m_pView->OrderBar()->SetSellOnLeft(m_Shell.Globals().SellOnLeft);
     m_pView->RecalcLayout();

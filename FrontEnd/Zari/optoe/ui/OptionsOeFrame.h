@@ -2,6 +2,9 @@
 // underlying's, the series' and the by-exchange quote requests, hands replies and pushed quotes to
 // its view, refreshes the book on the 125 ms tick and keeps its section "OptionsOe-%d".
 #pragma once
+#include "FrontEnd/Zari/optoe/core/OptionsOeStatus.h"
+
+#include <optional>
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 
 #include <QMenu>
@@ -56,6 +59,7 @@ public:
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;
     void OnSettingsChanged(int a, int b) override;
+    void OnPropDestList() override;
     void Resubscribe() override;
     void OnFastTick() override;
     std::string LinkSymbol() const override;
@@ -81,6 +85,7 @@ public:
     void ShowPosition();
     // A log, order or trade line of the current series on the status bar.
     void ShowStatusLine(const std::string& text, std::uint32_t colour);
+    void ShowStatusLine(const std::optional<OoeStatusLine>& line);
     // The current series' full symbol in the cache ("root.O").
     std::string SeriesFullSymbol() const;
 

@@ -1,6 +1,11 @@
 // The order bar's controls with the ids the window's keys and tests find them by.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
+
+#include <algorithm>
+
 #include "platform/ui/ResourceText.h"
 
 #include <QCheckBox>
@@ -12,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
 namespace tvl::optoe {
 
@@ -50,9 +56,13 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pQty->setRange(0, 999999);
     m_pQty->setSingleStep(1);
     m_pQty->setValue(1);
-    m_pPrice = WithId(new QComboBox(this), 1178);
-    m_pPrice->setEditable(true);
+    // The price box is a price combo with its spin: its edit takes the price rules and the steps.
+    m_pPriceSpin = WithId(new CPriceSpinCombo(this), 1178);
+    m_pPrice = m_pPriceSpin->GetCombo();
     m_pPrice->setMinimumContentsLength(6);
+    // The spin combo lays its parts out by hand: it takes the combo's size and the spin's width.
+    m_pPriceSpin->setMinimumSize(m_pPrice->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2,
+                                 m_pPrice->sizeHint().height());
     // The price types, where a default price type of the settings (1 stop, 2 stop-limit) is selected.
     m_pType = WithId(new QComboBox(this), 1139);
     for (unsigned id : {4466u, 2879u, 2823u, 2824u})
@@ -77,7 +87,7 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pLayout->addWidget(m_pBuy);
     m_pLayout->addWidget(m_pSell);
     m_pLayout->addWidget(m_pQty);
-    m_pLayout->addWidget(m_pPrice, 1);
+    m_pLayout->addWidget(m_pPriceSpin, 1);
     m_pLayout->addWidget(m_pType);
     m_pLayout->addWidget(m_pTif);
     m_pLayout->addWidget(m_pOpenClose);
@@ -96,9 +106,12 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pStop->setPlaceholderText(Res(2783));
     m_pCurrency = WithId(new QComboBox(m_pExtra), 1161);
     m_pCurrency->setEditable(true);
+    m_pRouting = WithId(new QComboBox(m_pExtra), 1163);
+    SetRoutingChoices({});
     m_pCovered = WithId(new QCheckBox(Res(4604), m_pExtra), 1837);
     m_pFlag = WithId(new QCheckBox(Res(2913), m_pExtra), 1140);
     extra->addWidget(m_pStop, 1);
+    extra->addWidget(m_pRouting, 1);
     extra->addWidget(m_pCurrency, 1);
     extra->addWidget(m_pCovered);
     extra->addWidget(m_pFlag);
@@ -150,6 +163,29 @@ void COptionsOeOrderBar::SetDestinations(const std::vector<std::string>& dests, 
         m_pDest->addItem(QString::fromStdString(d));
     if (const int i = m_pDest->findText(QString::fromStdString(preferred)); i >= 0)
         m_pDest->setCurrentIndex(i);
+}
+
+CPriceEdit* COptionsOeOrderBar::PriceEdit() const { return m_pPriceSpin->GetCombo()->GetEdit(); }
+
+void COptionsOeOrderBar::SetSteps(double inc, double incLR, double shiftInc, double shiftIncLR, int qtyInc)
+{
+    CPriceEdit* e = PriceEdit();
+    e->SetIncAmt(inc);
+    e->SetIncAmtLR(incLR);
+    e->SetShiftIncAmt(shiftInc);
+    e->SetShiftIncAmtLR(shiftIncLR);
+    m_pQty->setSingleStep(std::max(1, qtyInc));
+}
+
+void COptionsOeOrderBar::SetRoutingChoices(const std::vector<std::string>& lists)
+{
+    const QString shown = m_pRouting->currentText();
+    m_pRouting->clear();
+    m_pRouting->addItem(Res(2600));
+    for (const auto& l : lists)
+        m_pRouting->addItem(QString::fromStdString(l));
+    const int i = m_pRouting->findText(shown);
+    m_pRouting->setCurrentIndex(i >= 0 ? i : 0);
 }
 
 void COptionsOeOrderBar::SelectDefaultPriceType(int code)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class CPriceEdit;
+class CPriceSpinCombo;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -25,6 +27,11 @@ public:
     QPushButton* SellButton() const { return m_pSell; }
     QSpinBox* Quantity() const { return m_pQty; }
     QComboBox* Price() const { return m_pPrice; }
+    // The price box's own edit and spin: arrows and actions step it by the option increments.
+    CPriceEdit* PriceEdit() const;
+    CPriceSpinCombo* PriceSpin() const { return m_pPriceSpin; }
+    // The option increments of the price box (up/down, left/right, with Shift) and the quantity box.
+    void SetSteps(double inc, double incLR, double shiftInc, double shiftIncLR, int qtyInc);
     QComboBox* Tif() const { return m_pTif; }
     QComboBox* PriceType() const { return m_pType; }
     // The default price type of the settings' price codes: 1 stop, 2 stop-limit; others leave it.
@@ -39,6 +46,9 @@ public:
     QWidget* ExtraRow() const { return m_pExtra; }
     QLineEdit* Stop() const { return m_pStop; }
     QComboBox* Currency() const { return m_pCurrency; }
+    // The routing box (1163): string 2600 on top, then the option swipe lists.
+    QComboBox* Routing() const { return m_pRouting; }
+    void SetRoutingChoices(const std::vector<std::string>& lists);
     QCheckBox* Covered() const { return m_pCovered; }
     QCheckBox* OrderFlag() const { return m_pFlag; }
     // The desk orders brought into the window (desk-order mode).
@@ -62,6 +72,7 @@ private:
     QPushButton* m_pSell = nullptr;
     QSpinBox* m_pQty = nullptr;
     QComboBox* m_pPrice = nullptr;
+    CPriceSpinCombo* m_pPriceSpin = nullptr;
     QComboBox* m_pTif = nullptr;
     QComboBox* m_pType = nullptr;
     QComboBox* m_pAcct = nullptr;
@@ -73,6 +84,7 @@ private:
     QWidget* m_pExtra = nullptr;
     QLineEdit* m_pStop = nullptr;
     QComboBox* m_pCurrency = nullptr;
+    QComboBox* m_pRouting = nullptr;
     QCheckBox* m_pCovered = nullptr;
     QCheckBox* m_pFlag = nullptr;
     QWidget* m_pDeskRow = nullptr;

@@ -3,6 +3,8 @@
 // it once after its last order; quick cancels ask first while "MultiCxlConfirm" is on.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 
+#include "gui/controls/PriceEdit.h"
+
 #include "FrontEnd/Zari/optoe/orders/OoeClickDest.h"
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
@@ -95,6 +97,7 @@ OoeFields COptionsOeOrders::Fields() const
     f.Dest = S(bar->Destination()->currentText());
     f.OpenClose = bar->OpenClose()->currentIndex() < 0 ? std::string() : S(bar->OpenClose()->currentText());
     f.Currency = S(bar->Currency()->currentText());
+    f.Routing = S(bar->Routing()->currentText());
     f.Covered = bar->Covered()->isChecked();
     f.OrderFlag = bar->OrderFlag()->isChecked();
     return f;
@@ -411,6 +414,28 @@ void COptionsOeOrders::ResetOrderFields(bool full)
     m_View.ApplyDefaultPrice();
 }
 
+void COptionsOeOrders::RefillLists()
+{
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    const std::string shown = S(bar->Destination()->currentText());
+    bar->SetDestinations(m_Shell.OptionDestinations(), shown);
+    bar->SetRoutingChoices(m_Shell.RoutingChoices());
+    if (bar->Destination()->currentText().isEmpty() || S(bar->Destination()->currentText()) != shown)
+        SelectText(1162, DefaultDestination());
+    const bool currency = m_Shell.Globals().CurrencyPermitted;
+    bar->Currency()->setEnabled(currency);
+    if (!currency)
+        bar->Currency()->setCurrentIndex(-1);
+}
+
+void COptionsOeOrders::RefreshOpenClose()
+{
+    if (!m_Shell.Globals().PrefillOpenClose || DeskMode())
+        return;
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    SelectText(1720, OpenCloseForSide(S(bar->Side()->currentText()), m_Frame.m_nPosition, Rules().Text));
+}
+
 void COptionsOeOrders::Clear()
 {
     if (m_Shell.Globals().ClearAction != 0) {
@@ -499,18 +524,16 @@ void COptionsOeOrders::RunAction(const CHotKeyRow& row)
             m_Shell.BroadcastLinkedSymbol(m_Frame, m_View.UnderlyingSymbol(), "", m_Frame.GetLinkGroup());
         break;
     case 48: case 49: {
-        const int step = std::max(1, DefaultQuantity());
+        // The option quantity step, else the position's size, else the default quantity.
+        const int inc = m_Shell.Globals().OptQtyInc;
+        const int step = inc > 0 ? inc : m_Frame.m_nPosition != 0 ? std::abs(m_Frame.m_nPosition) : std::max(1, DefaultQuantity());
         bar->Quantity()->setValue(std::max(0, bar->Quantity()->value() + (row.Action == 48 ? step : -step)));
         break;
     }
-    case 50: case 51: {
-        const std::string now = S(bar->Price()->currentText());
-        if (m_Shell.IsPlainPrice(now) && !Trimmed(now).empty()) {
-            const double v = StringToDouble(now) + (row.Action == 50 ? 0.01 : -0.01);
-            bar->SetPriceText(m_Shell.FormatPrice(std::max(0.0, v), m_View.Settings().Decimals));
-        }
+    case 50: case 51:
+        // One option price increment; a keyword price ("(Bid) + .05") steps its offset.
+        bar->PriceEdit()->IncrementPrice(row.Action == 50 ? 1 : -1, true, false, false);
         break;
-    }
     case 52: StepDestination(1); break;
     case 53: StepDestination(-1); break;
     case 54: case 55: case 56: CancelAggressive(row.Action); break;

@@ -39,6 +39,12 @@ public:
     // Clear (1127): the fields reset with their defaults, or the series left ("ClearAction" 0).
     void Clear();
     void ResetOrderFields(bool full);
+    // The destination list again from the program's (a destination switched off leaves it; the
+    // choice stays while still offered, else the default), the currency box by the station's
+    // permission (off: no selection).
+    void RefillLists();
+    // The open/close box for the account's position in the series and the chosen side.
+    void RefreshOpenClose();
     // A left click on a book row: side by "JoinTake", price and quantity by the click settings.
     void OnBookRowClick(const Row& row, bool bidSide, bool price, bool quantity);
     // Quick cancels of the current series (with the question while "MultiCxlConfirm" is on).

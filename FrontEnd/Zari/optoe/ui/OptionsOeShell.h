@@ -54,6 +54,10 @@ struct OoeGlobals {
     int HkButtonSetting = 0;
     bool SwipePermitted = false, FourDestLimit = false, RepeatPermitted = false, CurrencyPermitted = false,
          TrailPermitted = false;
+    // The order controls' steps ([OES-General]): OptQtyInc (quantity box; 0 or less steps by the
+    // position, else the default quantity) and the four option price increments (price box's spin).
+    int OptQtyInc = 0;
+    double OptPriceInc = 0.05, OptPriceIncLR = 0, OptPriceIncShift = 0, OptPriceIncLRShift = 0;
 };
 
 // One open option order of the trader, as the book shows it.
@@ -89,6 +93,8 @@ public:
     virtual std::string FormatVolume(double value) const = 0;
     virtual std::vector<std::string> Accounts() const = 0;
     virtual std::vector<std::string> OptionDestinations() const = 0;
+    // The option swipe lists a "SWIPE" order may name (the swipe table's "name_^" entries, by name).
+    virtual std::vector<std::string> RoutingChoices() const = 0;
     virtual int PositionQty(const std::string& series, const std::string& account) const = 0;
     virtual std::string BrokerName(const std::string& symbol, const std::string& participant) const = 0;
     virtual bool OtherWindowOpen() const = 0;

@@ -265,9 +265,18 @@ void COptionsOeView::InitialUpdate(const std::string& section, const std::string
     m_pOrderBar->SetSellOnLeft(g.SellOnLeft);
     m_pOrderBar->SetAccounts(m_Shell.Accounts(), m_Settings.DefAcct);
     m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
+    m_pOrderBar->SetRoutingChoices(m_Shell.RoutingChoices());
+    ApplyControlSteps();
     ApplyLook();
     RecalcLayout();
     ApplyToolTips();
+}
+
+void COptionsOeView::ApplyControlSteps()
+{
+    const OoeGlobals g = m_Shell.Globals();
+    m_pOrderBar->SetSteps(g.OptPriceInc, g.OptPriceIncLR, g.OptPriceIncShift, g.OptPriceIncLRShift,
+                          g.OptQtyInc > 0 ? g.OptQtyInc : 1);
 }
 
 void COptionsOeView::ApplyLook()

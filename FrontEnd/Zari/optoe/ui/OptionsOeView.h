@@ -53,6 +53,8 @@ public:
     COptionsOeSettings& Settings() { return m_Settings; }
     const COptionsOeSeriesList& SeriesList() const { return m_Series; }
     QComboBox* SymbolBox() const { return m_pSymbol; }
+    // The settings store's steps handed to the quantity and price boxes; again when the settings change.
+    void ApplyControlSteps();
     QComboBox* ExpiryBox() const { return m_pExpiry; }
     QComboBox* StrikeBox() const { return m_pStrike; }
     QComboBox* PutCallBox() const { return m_pPutCall; }

@@ -47,6 +47,10 @@ public:
     int SymbolTableQty(const std::string& sym) override { return s_.SymbolTableQty(sym); }
     bool IsKnownAccount(const std::string& a) override { return s_.IsKnownAccount(a); }
     std::string CommissionName(const std::string& a) override { return s_.CommissionName(a); }
+    double PriceTextValue(const std::string& text, double offset, const CQuoteInfo* q) override
+    {
+        return s_.PriceTextValue(text, offset, q);
+    }
     void ApplyPriceType(COrderMsg& o, const std::string& p, const std::string& t, double second,
                         const CQuoteInfo* q) override
     {

@@ -33,8 +33,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -281,17 +279,10 @@ bool CStockWatchFrame::RunCommand(unsigned id)
     case ID_SETTINGS: OpenSettings(); return true;
     case ID_PRINT:
     case ID_PRINT_DIRECT:
-    case ID_PRINT_PREVIEW: {
+    case ID_PRINT_PREVIEW:
         // The rows themselves go onto the pages (the list's own printing left them empty).
-        QPrinter printer(QPrinter::HighResolution);
-        if (id != ID_PRINT_DIRECT) {
-            QPrintDialog dialog(&printer, this);
-            if (dialog.exec() != QDialog::Accepted)
-                return true;
-        }
-        m_pView->PrintTo(printer);
+        m_pView->RunPrintCommand(id, this);
         return true;
-    }
     case ID_LEGEND:
         // One legend a window: a second command brings it up again.
         if (!m_pLegend) {
@@ -324,6 +315,19 @@ bool CStockWatchFrame::RunCommand(unsigned id)
         m_pList->InsertRow(text, true, at);
         RowsMoved();
         m_pView->EditRow(at);
+        return true;
+    }
+    case ID_ADD_SPREAD: {
+        // A spread chosen in the spread list joins before the selected row, or at the end.
+        const std::string name = m_Services.PickSpread(this);
+        if (name.empty())
+            return true;
+        if (m_pList->InsertSpreadRow(name, sel) < 0) {
+            m_Services.MessageBox(this, m_Services.ResText(6067, "The maximum number of symbols has been reached."),
+                                  m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
+            return true;
+        }
+        RowsMoved();
         return true;
     }
     case ID_INSERT_BLANK:
@@ -701,6 +705,7 @@ QMenu* CStockWatchFrame::BuildContextMenu()
     };
     add(ID_ADD_SYMBOL, "Add Symbol");
     add(ID_ADD_TEXT, "Insert Text Row");
+    add(ID_ADD_SPREAD, "Add Spread...");
     add(ID_INSERT_BLANK, "Insert Blank Row");
     add(ID_EDIT, "Edit Symbol");
     add(ID_DELETE, "Delete Row");
@@ -818,7 +823,19 @@ void CStockWatchFrame::OnDoubleClick(int row, int column)
     case 1: RunCommand(ID_EDIT); break;
     case 2: RunCommand(ID_SEND_GROUP); break;
     case 3: RunCommand(ID_SEND_ALL); break;
-    case 4: if (quoted) m_Services.OpenFor(ID_LEVEL_ONE, r->Symbol, instrument); break;
+    case 4: {
+        if (!quoted)
+            break;
+        // With the column rule a bid or ask click opens the order window on that column's side.
+        const CPositionItemEx* p = r->Position;
+        const int position = p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        const int side = m_Settings.ColDblClk ? SwColumnSide(column, position, m_Services.DoubleClickRule().buyAtAsk) : 0;
+        if (side != 0)
+            m_Services.OpenOrderWindow(r->Symbol, m_Services.ResText(side, ""), instrument);
+        else
+            m_Services.OpenFor(ID_LEVEL_ONE, r->Symbol, instrument);
+        break;
+    }
     case 5: if (quoted) m_Services.OpenFor(ID_LEVEL_TWO, r->Symbol, instrument); break;
     case 6: if (quoted) m_Services.OpenFor(instrument == 'O' || instrument == 'F' ? ID_LEVEL_ONE : ID_OPEN_MINI_OE, r->Symbol, instrument); break;
     case 7:
@@ -834,10 +851,7 @@ void CStockWatchFrame::OnDoubleClick(int row, int column)
             break;
         const CPositionItemEx* p = r->Position;
         const int position = p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
-        int side = m_Settings.ColDblClk ? SwColumnSide(column, position, false) : 0;
-        if (side == 0)
-            side = SwPositionSide(p != nullptr, position, true, false);
-        OpenOrderWindow(side);
+        OpenOrderWindow(SwDoubleClickSide(m_Services.DoubleClickRule(), m_Settings.ColDblClk, column, p != nullptr, position));
         break;
     }
     default: break;

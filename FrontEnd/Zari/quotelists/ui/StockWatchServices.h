@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/hotkeyorders/HotkeyOrderHost.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
+#include "FrontEnd/Zari/quotelists/SwOrderSides.h"
 
 #include <string>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     // The application's cancel and close confirmations.
     virtual bool CancelConfirm() const { return true; } // by design: ask unless the program says not to
     virtual bool CloseConfirm() const { return true; } // by design: ask unless the program says not to
+    // The spread list dialog in its choosing form, run modally: the chosen spread's name, empty
+    // when cancelled.
+    virtual std::string PickSpread(QWidget* owner) { (void)owner; return {}; }
+    // The order-entry settings that choose a double click's side.
+    virtual SwDoubleClickRule DoubleClickRule() const { return {}; }
     // A top-ten list request (subscribe with its snapshot, or cancel) for the frame through the window list.
     virtual void RequestTopTen(CTopTenRqstMsg& rqst) {}
     // The hotkey table in force (null while hotkeys are off) and a global action run for the frame.

@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QStandardItemModel>
 
@@ -276,6 +279,23 @@ QImage CStockWatchView::PaintRow(int row) const
     return img;
 }
 
+void CStockWatchView::RunPrintCommand(unsigned id, QWidget* owner) const
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (id == 57609) {
+        QPrintPreviewDialog preview(&printer, owner);
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, owner, [this](QPrinter* p) { PrintTo(*p); });
+        preview.exec();
+        return;
+    }
+    if (id != 57608) {
+        QPrintDialog dialog(&printer, owner);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    PrintTo(printer);
+}
+
 int CStockWatchView::PrintTo(QPagedPaintDevice& device) const
 {
     QPainter p;
@@ -297,7 +317,8 @@ int CStockWatchView::PrintPages(QPainter& p, const QRect& page, const std::funct
     auto header = [&] {
         p.setPen(Qt::black);
         QFont f = font();
-        f.setPointSizeF(std::max(4.0, f.pointSizeF() * scale * 0.75));
+        // Sized in the page's own pixels: a point size scaled again by the page overflowed the heading.
+        f.setPixelSize(std::max(1, rowHeight * 3 / 5));
         p.setFont(f);
         for (int v = 0; v < kSwColumns; ++v) {
             const int id = m_pHeader->logicalIndex(v);
@@ -333,6 +354,11 @@ void CStockWatchView::paintEvent(QPaintEvent* e)
         const QRect rr = RowRect(row);
         if (rr.intersects(e->rect()))
             p.drawImage(rr.topLeft(), PaintRow(row));
+    }
+    if (!m_strHint.isEmpty()) {
+        p.setPen(Q(m_S.TextColor));
+        p.drawText(viewport()->rect().adjusted(8, m_nRowHeight, -8, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   m_strHint);
     }
 }
 

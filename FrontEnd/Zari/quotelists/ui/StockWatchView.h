@@ -32,6 +32,9 @@ public:
     void ApplyFont();
     void SetActive(bool active) { m_bActive = active; viewport()->update(); }
     void SetRowHilite(int mode) { m_nRowHilite = mode; }
+    // A line drawn over the rows while the list has nothing to show yet (empty: none).
+    void SetHint(const QString& hint) { m_strHint = hint; viewport()->update(); }
+    const QString& Hint() const { return m_strHint; }
 
     int RowHeight() const { return m_nRowHeight; }
     // The one selected row (-1 when none or several), every selected row, and the selection itself.
@@ -61,6 +64,9 @@ public:
     QImage PaintRow(int row) const;
     // The header and every row onto pages of the device (a printer or a PDF); the page count.
     int PrintTo(QPagedPaintDevice& device) const;
+    // The window's print commands: with the print dialog (57607), straight to the default printer
+    // (57608), or in a preview (57609); the rows go onto the pages.
+    void RunPrintCommand(unsigned id, QWidget* owner) const;
     // The same pages through a painter on a page rectangle; newPage starts the next one.
     int PrintPages(QPainter& p, const QRect& page, const std::function<void()>& newPage) const;
 
@@ -117,6 +123,7 @@ private:
     QPoint m_PressPos;
     bool m_bPressed = false, m_bRowDrag = false;
     int m_nDropTarget = -1;
+    QString m_strHint;
 };
 
 } // namespace tvl::quotelists

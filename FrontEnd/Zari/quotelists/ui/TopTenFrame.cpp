@@ -132,6 +132,8 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
     : CBaseFrame(parent), m_Services(services), m_pList(std::make_unique<CSwList>(services, m_Settings)),
       m_Ranking(*m_pList)
 {
+    // The top ten's change texts follow [General] MinPrecision.
+    m_pList->SetMinPrecision(m_Services.MinPrecision());
     SetWindowKind(kWindowKind);
     setObjectName("TopTenFrame");
     m_strSection = Format("TopTen-%d", number);
@@ -292,6 +294,10 @@ void CTopTenFrame::BuildMenu()
         for (int k = 0; k < 5; ++k)
             add(sub, kListCommands[m][k], m_Services.ResText(kKindTextIds[k], ""));
     }
+    lists->addSeparator();
+    add(lists, ID_PRINT, "Print...");
+    add(lists, ID_PRINT_DIRECT, "Print");
+    add(lists, ID_PRINT_PREVIEW, "Print Preview");
     QMenu* win = menuBar()->addMenu(QString::fromStdString(m_Services.ResText(2615, "Window")));
     add(win, ID_SEND_ALL, m_Services.ResText(int(ID_SEND_ALL), "Send Symbol"));
     add(win, ID_SEND_GROUP, m_Services.ResText(int(ID_SEND_GROUP), "Send to Link Group"));
@@ -345,6 +351,11 @@ void CTopTenFrame::RequestTopTen(const std::string& key, bool subscribe)
         m_strKey.clear();
         RequestSymbols(m_Ranking.Reset(), false);
     }
+    // A window without a list says where one is chosen, so it does not sit empty unexplained.
+    m_pView->SetHint(m_strKey.empty() ? QString::fromStdString(m_Services.ResText(327, "Top Ten") + " > " +
+                                                               m_Services.ResText(int(ID_CHOOSE_LIST), "Choose List...") +
+                                                               " (Space)")
+                                      : QString());
     if (!key.empty()) {
         CTopTenRqstMsg rqst;
         rqst.Object = TopTenObject(key);
@@ -454,6 +465,7 @@ void CTopTenFrame::OnPriceAlert(void* alert)
 void CTopTenFrame::OnSettingsChanged(int, int)
 {
     m_Settings.PriceDecimals = TopTenDecimals(m_nLocalPrec, m_Services.AppPrecision());
+    m_pList->SetMinPrecision(m_Services.MinPrecision());
     m_pList->RefreshRows();
     m_pView->RowsChanged();
 }
@@ -512,10 +524,7 @@ void CTopTenFrame::OnDoubleClick(int row, int column)
         if (!quoted)
             break;
         // The window keeps no position records, so the side follows the flat-position rule.
-        int side = m_Settings.ColDblClk ? SwColumnSide(column, 0, false) : 0;
-        if (side == 0)
-            side = SwPositionSide(false, 0, true, false);
-        OpenOrderWindow(side);
+        OpenOrderWindow(SwDoubleClickSide(m_Services.DoubleClickRule(), m_Settings.ColDblClk, column, false, 0));
         break;
     }
     default: break;
@@ -562,6 +571,11 @@ bool CTopTenFrame::RunCommand(unsigned id)
         dlg->open();
         return true;
     }
+    case ID_PRINT:
+    case ID_PRINT_DIRECT:
+    case ID_PRINT_PREVIEW:
+        m_pView->RunPrintCommand(id, this);
+        return true;
     case ID_SETTINGS: {
         m_pView->ReadColumnLayout();
         CTtSettingsDlg::Values v;

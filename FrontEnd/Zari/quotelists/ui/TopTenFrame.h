@@ -43,6 +43,7 @@ public:
     enum : unsigned {
         ID_CHOOSE_LIST = 32773, ID_SETTINGS = 32919, ID_SHOW_MENU = 32804, ID_LINK = 32886, ID_SEND_ALL = 32853, ID_SEND_GROUP = 32904,
         ID_ORDER_BUY = 32901, ID_ORDER_SELL = 32902, ID_ORDER_SHORT = 32903, ID_PRINT = 57607,
+        ID_PRINT_DIRECT = 57608, ID_PRINT_PREVIEW = 57609,
         // Not menu commands: the windows a click on the indicator column opens.
         ID_OPEN_NEWS = 3, ID_OPEN_ALERTS = 4, ID_OPEN_MDX = 2,
     };

@@ -261,7 +261,19 @@ public:
         const std::string t = ::LoadResString(static_cast<unsigned>(id));
         return t.empty() ? std::string(english) : t;
     }
-    std::string TraderId() const override { return m_Global.m_strAppTitle; }
+    // The logged-in trader's id (the caption starts with it), not the program's title.
+    std::string TraderId() const override { return m_Global.m_strTraderId; }
+    void RecalcOptions(const std::string& underlying) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache(); cache && !underlying.empty())
+            cache->RecalcOptions(underlying, true);
+    }
+    // [General] PrePostTrades: an extended-hours last (quote flag 0x40) arms the highlight.
+    bool AltFieldsCount() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->PrePostTrades;
+    }
     bool RunSheet(QDialog& sheet) override { return m_Global.Frames().DoModalAll(&sheet) == 1; }
     void Warn(const std::string& caption, const std::string& text) override
     {

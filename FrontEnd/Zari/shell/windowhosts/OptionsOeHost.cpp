@@ -119,6 +119,11 @@ public:
             o.AutoTstp = g->AutoTstp;
             o.TrailAmt = g->TrailAmt;
             o.TrailInc = g->TrailInc;
+            o.OptQtyInc = g->OptQtyInc;
+            o.OptPriceInc = g->OptPriceInc > 0 ? g->OptPriceInc : 0.05;
+            o.OptPriceIncLR = g->OptPriceIncLR;
+            o.OptPriceIncShift = g->OptPriceIncShift;
+            o.OptPriceIncLRShift = g->OptPriceIncLRShift;
         }
         // The station's entitlements: repeats and trailing stops (word 1), currencies and swipe
         // lists (word 2), the four-destination limit (word 5).
@@ -202,6 +207,18 @@ public:
                 if (d && d->Instrument == 'O' && d->Dest != "*" && d->Type != 'A' && d->Switch4 &&
                     std::find(names.begin(), names.end(), d->Dest) == names.end())
                     names.push_back(d->Dest);
+        // A swipe order walks the routing box's list (the order gate's swipe entitlement).
+        if ((m_Global.m_StationCfg.Features[0] & 0x20000u) != 0)
+            names.push_back("SWIPE");
+        return names;
+    }
+    std::vector<std::string> RoutingChoices() const override
+    {
+        std::vector<std::string> names;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings())
+            for (const auto& [key, list] : g->m_mapSwipeLists)
+                if (const auto at = key.find("_^"); at != std::string::npos && at > 0)
+                    names.push_back(key.substr(0, at));
         return names;
     }
     int PositionQty(const std::string& series, const std::string& account) const override

@@ -7,6 +7,10 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/ordersend/PriceTypes.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/positions/core/PosData.h"
 #include "FrontEnd/Zari/positions/core/PosPermissions.h"
@@ -42,6 +46,21 @@ namespace {
 
 using tvl::positions::CloseRequest;
 using tvl::positions::PosOrderSettings;
+
+std::string Trimmed(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A label as the order gate reads it: the resource id of a keyword the window showed, else the text.
+tvl::ordersend::PriceLabel LabelOf(const std::string& text, std::initializer_list<int> ids)
+{
+    for (int id : ids)
+        if (text == ::LoadResString(static_cast<unsigned>(id)))
+            return {id, text};
+    return {0, text};
+}
 
 PosOrderSettings OrderSettingsOf(const CGlobal& global)
 {
@@ -197,10 +216,72 @@ public:
     }
     int SymbolDefaultQty(const std::string& sym) override { return m_Global.GetQuoteDefaultQty(sym); }
     int SymbolLotSize(const std::string& sym) override { return m_Global.GetBoardLot(sym); }
-    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string&, double,
+    // The order gate's price rule: the type label makes a stop (7) of the price, a stop limit (8)
+    // with the second price as its limit, or a trailing stop (flag 0x20000) trailing by it.
+    void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& typeText, double second,
                         const CQuoteInfo* quote) override
     {
-        ApplyOrderPriceText(order, priceText, quote);
+        tvl::shell::hosts::CGlobalGateHost gate(m_Global);
+        tvl::ordersend::ApplyPriceType(gate, order, LabelOf(Trimmed(priceText), {2879, 3063, 3064, 2880, 3065, 2817}),
+                                       LabelOf(Trimmed(typeText), {2824, 2823, 2713, 2712, 2714, 3064}), second, quote);
+    }
+    double PriceTextValue(const std::string& text, double offset, const CQuoteInfo* quote) override
+    {
+        return m_Global.ParsePriceText(text, offset, quote);
+    }
+    // The listing exchange's destination for the symbol's quote; none without a quote or a route of
+    // its own exchange (the instrument's default destination follows).
+    std::string SymbolDest(const std::string& sym) override
+    {
+        const CQuoteInfo* q = QuoteOf(sym);
+        if (q == nullptr)
+            return {};
+        const std::string exch = m_Global.GetListingExchange(q, false);
+        const CListExchInfo* info = exch.empty() ? nullptr : m_Global.FindListExchInfo(exch, q->Instrument);
+        return info && info->Dest != "*" ? info->Dest : std::string();
+    }
+    // by design: the station keeps no account per symbol (the Level 1 host answers none as well);
+    // the position rule and the destination's account follow.
+    std::string SymbolAccount(const std::string&) override { return {}; }
+    // [OES-General] AcctByPos: 0 the account that traded the symbol most, 1 the one holding its
+    // largest position.
+    std::string PositionAccount(const std::string& sym) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const int byPos = m_Settings.AcctByPos;
+        if (!cache || sym.empty() || (byPos != 0 && byPos != 1))
+            return {};
+        const CQuoteInfo* q = QuoteOf(sym);
+        const char instrument = q ? q->Instrument : 'E';
+        std::string best;
+        int bestScore = 0;
+        for (const auto& [name, item] : cache->m_mapAccounts) {
+            const CPositionItemEx* p = item && !item->Acct.empty() ? cache->FindPosition(sym, item->Acct, instrument) : nullptr;
+            const int score = !p ? 0 : byPos == 0 ? p->TicketsBot + p->TicketsSld : std::abs(p->OpeningPosition);
+            if (score > bestScore) {
+                bestScore = score;
+                best = p->Acct;
+            }
+        }
+        return best;
+    }
+    std::string DefaultCurrency(const std::string& dest, char instrument) override
+    {
+        return m_Global.GetOrderCurrency(dest, instrument, nullptr);
+    }
+    // The cache's per-symbol quantity: the last quantity ordered in the symbol.
+    int SymbolTableQty(const std::string& sym) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const auto* info = cache ? cache->m_mapSymInfo.Find(sym) : nullptr;
+        return info && *info && (*info)->LastQty > 0 ? (*info)->LastQty : 0;
+    }
+    // The commission schedule of the account record; none for an unknown account.
+    std::string CommissionName(const std::string& acct) override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        const CAcctItem* item = cache && !acct.empty() ? cache->IsKnownAccount(acct) : nullptr;
+        return item ? item->CommName : std::string();
     }
     void OpenLevelOne(const std::string& sym, const std::string& side, const std::string& acct, int qty,
                       const CQuoteInfo*) override
@@ -326,6 +407,12 @@ public:
     }
 
 private:
+    const CQuoteInfo* QuoteOf(const std::string& sym) const
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        auto* q = cache && !sym.empty() ? cache->m_mapQuotes.Find(sym) : nullptr;
+        return q != nullptr ? q->get() : nullptr;
+    }
     std::string Caption(int captionId) const
     {
         return captionId > 0 ? ::LoadResString(static_cast<unsigned>(captionId)) : m_Global.m_strAppTitle;

@@ -7,6 +7,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
+#include "platform/ui/MessageBox.h"
 #include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
@@ -116,6 +118,16 @@ public:
         return g && g->Precision > 0 ? g->Precision : 2;
     }
     bool ManagerMode() const override { return m_Global.IsManagerMode(); }
+    bool ExtendedTrades() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->PrePostTrades;
+    }
+    bool MinPrecision() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->MinPrecision;
+    }
     int RowHilite() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();
@@ -202,6 +214,28 @@ public:
         return g ? g->ClickDrag : 0;
     }
     char StationType() const override { return m_Global.m_cStationType; }
+    // A cancel of the selected symbols' orders asks while either cancel question is on; a close of
+    // their positions while the multi-position close question is.
+    bool CancelConfirm() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return !g || g->CxlConfirm || g->MultiCxlConfirm;
+    }
+    bool CloseConfirm() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return !g || g->MultiCoverConfirm;
+    }
+    tvl::quotelists::SwDoubleClickRule DoubleClickRule() const override
+    {
+        tvl::quotelists::SwDoubleClickRule rule;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            rule.buyAtAsk = g->TakeJoin;
+            rule.flatBuys = g->FlatPrice.empty() || g->FlatPrice == ::LoadResString(2821);
+            rule.closeOnDoubleClick = g->QtyIsClose;
+        }
+        return rule;
+    }
     bool IsFuturesSymbol(const std::string& symbol) const override { return m_Global.IsFuturesSymbol(symbol, false); }
     void CancelOrders(const std::string& symbol, int mode, char instrument) override
     {
@@ -241,6 +275,11 @@ public:
         if (const CListExchInfo* info = m_Global.FindListExchInfo("*", instrument))
             return info->Dest;
         return {};
+    }
+    std::string PickSpread(QWidget* owner) override
+    {
+        std::string picked;
+        return tvl::dialogs::RunSpreadListDlg(&m_Global.Frames(), owner, true, &picked) == IDOK ? picked : std::string();
     }
     bool RunSheet(QDialog& sheet) override { return m_Global.Frames().DoModalAll(&sheet) == 1; }
     void BroadcastSharedProps() override { m_Global.Frames().BroadcastStockWatchProps(); }

@@ -25,7 +25,9 @@ struct FakeChainHost : tvl::optchain::IOcChainHost {
     std::map<std::string, std::unique_ptr<CPositionItemEx>> positions;
     std::vector<SentRequest> sent;
     bool keep = false;
+    bool alt = false; // [General] PrePostTrades
     std::string today = "20260116";
+    bool AltFieldsCount() const override { return alt; }
 
     CQuoteInfo* FindQuote(const std::string& s) override
     {

@@ -297,3 +297,29 @@ TEST(ChainCycles, HeadingsMarkWeeklyAndQuarterlyExpiries)
 }
 
 } // namespace
+
+// The last countdown arms for a regular last (0x01) always, for an extended-hours one (0x40) only
+// while such trades count.
+TEST_F(ChainModel, AnExtendedHoursLastArmsTheHighlightOnlyWhileSuchTradesCount)
+{
+    settings.FiniteHilite = true;
+    settings.HiliteDuration = 3;
+    Load();
+    const struct {
+        std::uint16_t flags;
+        bool alt;
+        int mark;
+    } cases[] = {{CQuoteMsg::kLast, false, 3}, {CQuoteMsg::kLast, true, 3}, {CQuoteMsg::kClose, false, 0},
+                 {CQuoteMsg::kClose, true, 3}};
+    for (const auto& c : cases) {
+        COcChainModel& m = *model;
+        m.Rows()[2].Call->Marks.fill(0);
+        host.alt = c.alt;
+        CQuoteMsg q;
+        q.Sym = "ABC 260116C00045000";
+        q.Market = 'O';
+        q.PriceFlags = c.flags;
+        m.OnQuoteUpdate(q, 127);
+        EXPECT_EQ(m.Rows()[2].Call->Marks[CSwRow::kLast], c.mark) << std::hex << c.flags << " alt " << c.alt;
+    }
+}

@@ -71,12 +71,42 @@ TEST(OcSettingsKeys, ATabListOverItsLimitIsRefusedNotCut)
     EXPECT_TRUE(s.Save(file, "OptionsChain-1", &length));
     for (int i = 0; i < 100; ++i)
         s.SymbolTabs.push_back("LONGER" + std::to_string(i));
+    // The other keys are still saved: the symbol and the spreads are not lost with the tabs.
+    s.Symbol = "IBM";
+    s.SpreadList = "IBM VERT";
+    s.LinkGroup = 3;
     EXPECT_FALSE(s.Save(file, "OptionsChain-1", &length));
     EXPECT_GT(length, kSymbolListWriteLimit);
     // What was saved before stands whole.
     COcSettings back;
     back.Load(file, "OptionsChain-1");
     EXPECT_EQ(back.SymbolTabs.size(), 500u);
+    EXPECT_EQ(back.Symbol, "IBM");
+    EXPECT_EQ(back.SpreadList, "IBM VERT");
+    EXPECT_EQ(back.LinkGroup, 3);
+}
+
+// A list read at 4,050 characters (between the write and the read limits) is kept in full when the
+// window saves: only the tabs are left as they were, every other key is written.
+TEST(OcSettingsKeys, AReadListBetweenTheLimitsLeavesOnlyTheTabsUnwritten)
+{
+    tvltest::TempWorkDir dir;
+    std::string list;
+    for (int i = 0; list.size() < 4050; ++i)
+        list += "S" + std::to_string(1000 + i) + ",";
+    list.resize(4050);
+    const std::string file = dir.write("chain.ini", "[OptionsChain-1]\nSymbolList=" + list + "\nSymbol=KO\n").string();
+    COcSettings s;
+    s.Load(file, "OptionsChain-1");
+    ASSERT_GT(s.SymbolListText().size(), kSymbolListWriteLimit);
+    s.Symbol = "IBM";
+    s.SpreadList = "IBM VERT";
+    EXPECT_FALSE(s.Save(file, "OptionsChain-1"));
+    COcSettings back;
+    back.Load(file, "OptionsChain-1");
+    EXPECT_EQ(back.Symbol, "IBM");
+    EXPECT_EQ(back.SpreadList, "IBM VERT");
+    EXPECT_EQ(back.SymbolListText(), s.SymbolListText()) << "the tabs as they were saved";
 }
 
 TEST(OcMiscPage, ValuesMapToTheSettingsAndBack)

@@ -215,6 +215,7 @@ struct Shell : tvl::positions::IPosShell {
     std::string DefaultDest(char) override { return "NSDQ"; }
     std::string DestDefaultAccount(const std::string&, char) override { return "A1"; }
     bool IsKnownAccount(const std::string& acct) override { return acct == "A1" || acct == "A2"; }
+    double PriceTextValue(const std::string& text, double offset, const CQuoteInfo*) override { return std::atof(text.c_str()) + offset; }
     void ApplyPriceType(COrderMsg& order, const std::string& priceText, const std::string& type, double,
                         const CQuoteInfo*) override {
         order.PriceType = type == "Limit" ? 5 : 1;

@@ -49,6 +49,7 @@ struct SwHkHost : tvl::hotkeyorders::IHotkeyOrderHost, tvl::hotkeyorders::IHotke
     std::string DefaultDest(char) override { return "NSDQ"; }
     std::string DestDefaultAccount(const std::string& dest, char) override { return dest == "NYSE" ? "B2" : "A1"; }
     bool IsKnownAccount(const std::string& acct) override { return acct == "A1" || acct == "B2"; }
+    double PriceTextValue(const std::string& text, double offset, const CQuoteInfo*) override { return std::atof(text.c_str()) + offset; }
     void ApplyPriceType(COrderMsg& o, const std::string& price, const std::string& type, double,
                         const CQuoteInfo*) override
     {

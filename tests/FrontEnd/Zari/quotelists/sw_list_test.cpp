@@ -23,6 +23,9 @@ using tvl::quotelists::CSwSettings;
 struct ListHost : tvl::quotelists::IStockWatchHost {
     std::map<std::string, CQuoteInfo> quotes;
     std::vector<std::pair<std::vector<std::string>, bool>> requests;
+    bool extended = false, minPrecision = false;
+    bool ExtendedTrades() const override { return extended; }
+    bool MinPrecision() const override { return minPrecision; }
     void RequestQuote(CQuoteRqstMsg& r, bool) override { requests.emplace_back(r.SymList, r.Registering); }
     CQuoteInfo* FindQuote(const std::string& root, char) override
     {
@@ -107,10 +110,17 @@ TEST_F(SwListTest, PushedQuotesTickMarkAndCountDownEveryRowOfTheSymbol)
         int lastSize, bidSize;
         bool lastTick, bidTick;
         int lastMark, highMark;
+        bool extended = false; // [General] PrePostTrades
+        int secondSize = -1;
     } cases[] = {
         {"last trade", CQuoteMsg::kLast, -1, -1, true, false, 3, 0},
         {"last size without the trade flag", 0, 100, -1, true, false, 3, 0},
         {"bid size only", 0, -1, 200, false, true, 0, 0},
+        {"an extended-hours trade while they count", 0x40, -1, -1, true, false, 3, 0, true},
+        {"an extended-hours trade while they do not", 0x40, -1, -1, false, false, 0, 0, false},
+        {"the second size while extended trades count", 0, -1, -1, true, false, 3, 0, true, 300},
+        {"the second size while they do not", 0, -1, -1, false, false, 0, 0, false, 300},
+        // last: the countdown below starts from its marks
         {"new high", CQuoteMsg::kHigh, -1, -1, false, false, 0, 5},
     };
     for (const Case& c : cases) {
@@ -128,6 +138,8 @@ TEST_F(SwListTest, PushedQuotesTickMarkAndCountDownEveryRowOfTheSymbol)
         m.PriceFlags = c.flags;
         m.LastSize = c.lastSize;
         m.BidSize = c.bidSize;
+        m.SetSecondSize(c.secondSize);
+        host.extended = c.extended;
         list.OnQuote(m);
         for (int i : {0, 1}) {
             const CSwRow* r = list.Row(i);
@@ -365,4 +377,19 @@ TEST(SwDragKind, AltMovesCtrlTakesOutAndTheModeDecidesTheRest)
     EXPECT_EQ(SwDragKind(false, false, 0), SwDrag::DragOut);
     EXPECT_EQ(SwDragKind(false, false, 1), SwDrag::RubberBand);
     EXPECT_EQ(SwDragKind(false, false, 2), SwDrag::Nothing);
+}
+
+// The change texts keep the window's decimals; with [General] MinPrecision on (the top ten's rule)
+// a change finer than them shows its further decimals.
+TEST_F(SwListTest, MinPrecisionShowsAChangeFinerThanTheDecimals)
+{
+    s.PriceDecimals = 2;
+    Rows({"IBM"});
+    host.quotes["IBM"].NetChange = 0.125;
+    for (const auto& [on, text] : {std::pair{false, "0.13"}, std::pair{true, "0.125"}}) {
+        list.SetMinPrecision(on);
+        list.RefreshRows();
+        const std::string shown = list.Row(0)->GetText(CSwRow::tChange);
+        EXPECT_TRUE(shown == text || (!on && shown == "0.12")) << on << ": " << shown;
+    }
 }

@@ -2,6 +2,7 @@
 // 127.0.0.1: opened from the menu, an underlying typed, its chain listed by expiry with today's
 // series and without yesterday's, an expiry expanded by a click, prices following pushes, the
 // spread pane opened below the chain with a spread in it.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
@@ -231,4 +232,43 @@ TEST_F(OptionsChainLive, SettingsSheetRefusesNoStrikesTakesAllAndSavesTheDefault
     oc->SaveSettings(1);
     EXPECT_EQ(GetPrivateProfileString("OptionsChain-1", "Strikes", "", global.Windows().Layouts().m_strSettingsFile.c_str()), "-1");
     EXPECT_EQ(GetPrivateProfileString("OptionsChain-0", "Strikes", "", ".\\$TvlDef.ini"), "-1");
+}
+
+// The trader clicks into the symbol box and types the capitals key by key with Shift held where
+// the focus is, ending with the keypad's Enter: the capitals show in the box and the chain of the
+// underlying loads (a shifted letter used to be turned into a lower-case one, which no symbol
+// starts with, so nothing was taken).
+TEST_F(OptionsChainLive, ASymbolTypedKeyByKeyAfterAClickShowsAndLoadsItsChain)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33167));
+    auto* oc = tvltest::OpenFrameOf<COptionsChainFrame>(global);
+    ASSERT_NE(oc, nullptr);
+    oc->resize(1000, 620);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oc));
+    // Before a symbol the caption names the trader, not the program.
+    ASSERT_FALSE(global.m_strTraderId.empty());
+    EXPECT_EQ(oc->windowTitle().toStdString().rfind(global.m_strTraderId, 0), 0u) << oc->windowTitle().toStdString();
+    EXPECT_EQ(oc->windowTitle().toStdString().find(global.m_strAppTitle), std::string::npos) << oc->windowTitle().toStdString();
+    QComboBox* box = oc->View()->SymbolBox();
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+    tvltest::PumpLive([] { return false; }, 200);
+    for (const char c : std::string("IBM")) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "nothing has the focus after the click";
+        QTest::keyClick(focus, c, Qt::ShiftModifier);
+    }
+    EXPECT_EQ(box->currentText().toStdString(), "IBM") << "focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    COcChainModel& m = oc->Model();
+    EXPECT_TRUE(tvltest::PumpLive([&] { return m.UnderlyingLoaded() && m.RowCount() > 1; }, 15000))
+        << "no chain after the keypad's Enter: rows " << m.RowCount();
+    tvltest::PumpLive([] { return false; }, 400);
+    EXPECT_FALSE(tvltest::SaveScreenshot(oc, "optchain_typed_key_by_key").empty());
+    // Recalc recomputes the underlying's option values at the current time.
+    global.ClientCache()->m_tRateTime = 0;
+    auto* recalc = FindCtrlAs<QToolButton>(oc->View(), 1168);
+    ASSERT_NE(recalc, nullptr) << "no Recalc button";
+    QTest::mouseClick(recalc, Qt::LeftButton);
+    EXPECT_GT(global.ClientCache()->m_tRateTime, 0) << "the option values were not recomputed";
 }

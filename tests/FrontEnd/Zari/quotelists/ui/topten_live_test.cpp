@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -60,6 +61,9 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
     tt->resize(620, 460);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(tt));
     EXPECT_TRUE(tt->ListKey().empty()) << "a new window shows no list";
+    // It says where a list is chosen instead of sitting empty.
+    EXPECT_NE(tt->View()->Hint().toStdString().find("Choose List"), std::string::npos) << tt->View()->Hint().toStdString();
+    EXPECT_FALSE(tvltest::SaveScreenshot(tt, "topten_live_no_list").empty());
 
     // Space opens the list dialog: a kind without a market is refused, then Most Active in the US.
     QTest::keyClick(tt->View()->viewport(), Qt::Key_Space);
@@ -78,6 +82,7 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
     ASSERT_EQ(market->currentText(), "US");
     QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
     ASSERT_TRUE(tvltest::PumpLive([&] { return tt->ListKey() == ">ACT"; }, 3000));
+    EXPECT_TRUE(tt->View()->Hint().isEmpty()) << "a chosen list needs no hint";
     EXPECT_NE(tt->windowTitle().toStdString().find("(US "), std::string::npos) << tt->windowTitle().toStdString();
 
     // Twenty ranked rows, each once, each with its live quote.
@@ -96,6 +101,18 @@ TEST_F(TopTenLive, AChosenListRanksItsRowsFollowsReRankingsAndIsKept)
     }, 15000)) << "no row shows its last trade in column 17";
     tvltest::PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(tt, "topten_live").empty());
+
+    // The list's menu previews the rows as they would print.
+    {
+        QAction* preview = nullptr;
+        for (QAction* a : tt->menuBar()->findChildren<QAction*>())
+            if (a->property("cmdId").toUInt() == CTopTenFrame::ID_PRINT_PREVIEW)
+                preview = a;
+        ASSERT_NE(preview, nullptr) << "no Print Preview in the window's menu";
+        tvltest::ModalCloser closer("topten_print_preview");
+        preview->trigger();
+        EXPECT_EQ(closer.seen, "QPrintPreviewDialog");
+    }
 
     // A click selects a row; its drag carries the symbol (a stock is its own underlying).
     QTest::mouseClick(tt->View()->viewport(), Qt::LeftButton, {}, tt->View()->RowRect(3).center());
