@@ -99,6 +99,7 @@ private:
     void LoadFromCache();
     void Refill();
     void WriteSettings(const std::string& section);
+    void SaveWindowPos() override;
     void ApplyColours();
     void ApplyFont();
     void RunSettings();
