@@ -602,8 +602,8 @@ void CBasketFrame::WriteSettings(bool toDefaults)
         m_Shell.WriteGridFont(m_strSection, file, m_GridFont);
     WritePrivateProfileString(s, "ControlBars", Format("%d,%d,0,0", m_bTitleBar ? 1 : 0, m_bMenuBar ? 1 : 0).c_str(),
                               file.c_str());
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     WritePrivateProfileString(s, "StartupBaskets", FormatPathList(m_StartupList).c_str(), file.c_str());
     WritePrivateProfileIntGui(s, "UseStartupBaskets", m_bUseStartup ? 1 : 0, file.c_str());
     WritePrivateProfileString(s, "ShutdownBaskets", FormatPathList(m_Book.Paths()).c_str(), file.c_str());

@@ -233,8 +233,8 @@ void CDeskFrame::WriteSettings()
     const std::string file = FileOf(m_strSection);
     const char* sec = m_strSection.c_str();
     char text[64];
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     const tvl::desk::DeskControlBars bars{!windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisibleTo(this)};
     WritePrivateProfileString(sec, "ControlBars", tvl::desk::FormatDeskControlBars(bars).c_str(), file.c_str());
     const std::pair<const char*, int> ints[] = {{"DoubleClkAct", m_nDoubleClkAct},

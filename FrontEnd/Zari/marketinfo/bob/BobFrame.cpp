@@ -823,8 +823,8 @@ void CBOBFrame::WriteSettings(const std::string& sec)
     write("SkinTextColor", MarketColourText(m_Text));
     write("LinkGroup", std::to_string(m_nLinkGroup));
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + ",0,1");
-    if (!isMinimized() && !isMaximized())
-        WritePlace(sec);
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(sec);
     if (m_Rows.SymbolMode && !m_Rows.Symbol.empty())
         write("Symbol", m_Rows.Symbol);
     if (m_Font)

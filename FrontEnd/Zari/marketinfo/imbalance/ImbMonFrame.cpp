@@ -355,8 +355,8 @@ void CImbMonFrame::WriteSettings(bool templ)
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     WriteVisualColumns(write, *m_pGrid, 8, "Columns", "Widths");
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     if (sec.find("-0") == std::string::npos) {
         write("Tabstop", std::to_string(m_bTabStop));
         write("Topmost", std::to_string(m_bTopmost));

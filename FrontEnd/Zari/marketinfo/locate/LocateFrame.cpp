@@ -371,8 +371,8 @@ void CLocateFrame::WriteSettings()
     write("SnapParent", std::to_string(m_bSnapParent));
     write("SnapGroup", std::to_string(m_nSnapGroup));
     write("SnapSide", std::to_string(m_nSnapSide));
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     if (m_Font)
         m_Shell.WriteFont(kSection, "", LogOfFont(*m_Font));
     write("Quantity", std::to_string(m_pQty->value()));

@@ -369,8 +369,8 @@ void CScannerFrame::WriteSettings(bool toTemplate)
         write("SnapSide", std::to_string(m_nSnapSide));
         write("SymbolList", CScannerHits::SymbolListText(m_Hits.Symbols));
     }
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     WriteVisualColumns(write, *m_pGrid, 4, "Columns", "ColWidths");

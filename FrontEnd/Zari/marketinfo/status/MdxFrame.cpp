@@ -385,8 +385,8 @@ void CMdxFrame::SaveFrameSettings(bool templ)
     for (const auto& [key, on] : flags)
         write(key, on ? "1" : "0");
     write("Times", std::to_string(f.StartOn) + "," + std::to_string(f.EndOn) + "," + f.StartTime + "," + f.EndTime);
-    if (!isMinimized() && !isMaximized())
-        WritePlace(sec);
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(sec);
     write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
     write("SkinMdxStatusText", MarketColourText(m_Colours[1]));
     write("SkinMdxStatusBuy", MarketColourText(m_Colours[2]));

@@ -774,8 +774,8 @@ void CTradeSumFrame::SaveWindowPos() {
 void CTradeSumFrame::WriteSettings(const std::string& section) {
     const std::string f = m_Shell.SettingsFile();
     const char* s = section.c_str();
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     TsBars bars;
     bars.Caption = !(windowFlags() & Qt::FramelessWindowHint);
     bars.Menu = menuBar()->isVisible() || (!isVisible() && m_Bars.Menu);

@@ -307,8 +307,8 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
     const auto write = [&](const char* key, const std::string& value) {
         WritePrivateProfileString(section.c_str(), key, value.c_str(), file.c_str());
     };
-    if (!isMinimized() && !isMaximized())
-        WritePlace(section);
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(section);
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(m_bMenu) + ",0,0");
     write("LinkGroup", std::to_string(m_nLinkGroup));
     write("Tabstop", std::to_string(m_bTabStop));

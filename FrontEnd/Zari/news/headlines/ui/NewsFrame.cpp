@@ -565,8 +565,8 @@ void CNewsFrame::WriteSettings(const std::string& sec)
     }
     m_Shell.WriteFont(sec, "News", NewsLogOfFont(m_pHeadlines->font()));
     m_Shell.WriteFont(sec, "Prev", NewsLogOfFont(m_pStory->font()));
-    if (!isMinimized() && !isMaximized())
-        WritePlace(sec);
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(sec);
     write("SkinNewsBack", ProfileColourText(m_nBackColour));
     write("SkinNewsText", ProfileColourText(m_nTextColour));
     write("SkinHotBack", ProfileColourText(m_nHotColour));

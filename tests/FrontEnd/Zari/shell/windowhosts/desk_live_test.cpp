@@ -57,6 +57,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -859,6 +861,33 @@ TEST_F(DeskLive, NoForwardYesAndASubCentLimitReachTheWireAndTheDroppedRow)
     answers.SetDefault(IDOK);
     EXPECT_NE(sent->OrderFlags & 0x100, 0) << "not marked no-forward: " << sent->OrderFlags;
     EXPECT_DOUBLE_EQ(sent->LmtPrice, 0.1234);
+}
+
+// A desk moved, then maximised: its place and pane sizes are written to its own section and to the
+// template as it leaves the normal state, so a save while maximised keeps the moved place.
+TEST_F(DeskLive, AMovedDeskKeepsItsPlaceWhenMaximised)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(900, 560)) << "alice's desk order is not on the desk";
+    desk->move(333, 222);
+    ASSERT_TRUE(PumpLive([&] { return desk->frameGeometry().topLeft() == QPoint(333, 222); }, 3000));
+    desk->showMaximized();
+    ASSERT_TRUE(PumpLive([&] { return desk->isMaximized(); }, 3000));
+    desk->SaveSettings(1);
+    std::string all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+        if (e.is_regular_file() && e.path().extension() == ".ini") {
+            std::ifstream in(e.path());
+            all += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    std::size_t places = 0;
+    for (std::size_t at = all.find("WindowPos=333 222 "); at != std::string::npos; at = all.find("WindowPos=333 222 ", at + 1))
+        ++places;
+    EXPECT_EQ(places, 2u) << "the saved desk's section and Desk-0 keep the moved place";
+    EXPECT_NE(all.find("[Desk-0]"), std::string::npos);
+    EXPECT_NE(all.find("OrderSize="), std::string::npos);
+    EXPECT_NE(all.find("StageSize="), std::string::npos);
+    desk->showNormal();
+    ASSERT_TRUE(PumpLive([&] { return !desk->isMaximized(); }, 3000));
 }
 
 // Two splits of one desk order under one batch id (the second asked about), the stage filtered on a
