@@ -777,8 +777,9 @@ CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote&
     a.Value1 = static_cast<int>(step % 100000);
     a.Value9 = ShortRestrictionOf(q.Sym);
     switch (step % 9) {
-    case 0: a.Source = "A", a.AlertTypes[0] = 0x01, a.Value12 = 2500; break;  // AMEX buy
-    case 1: a.Source = "A", a.AlertTypes[0] = 0x02, a.Value13 = 1800; break;  // AMEX sell
+    // AMEX's buy and sell imbalances come with their clearing and reference prices, as NYSE's do.
+    case 0: a.Source = "A", a.AlertTypes[0] = 0x01, a.Value12 = 2500, a.Price26 = a.Price27 = q.LastPrice, a.PriceFlags = 0x18; break;
+    case 1: a.Source = "A", a.AlertTypes[0] = 0x02, a.Value13 = 1800, a.Price26 = a.Price27 = q.LastPrice, a.PriceFlags = 0x18; break;
     case 2: a.Source = "A", a.AlertTypes[0] = 0x03; break;                    // AMEX none
     case 3: a.AlertTypes[0] = 1 << 2, a.Code6 = 'N'; break;                   // halted, news pending
     case 4: a.AlertTypes[0] = 2 << 2; break;                                  // resumed

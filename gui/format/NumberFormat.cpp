@@ -136,10 +136,10 @@ std::string FormatInteger(int n)
     return Format("%d", n);
 }
 
-std::string FormatQty(int n, bool group, bool parens)
+std::string FormatQty(long long n, bool group, bool parens)
 {
     const bool negParen = parens && n < 0;
-    std::string s = Format("%lld", negParen ? -static_cast<long long>(n) : static_cast<long long>(n));
+    std::string s = negParen ? std::to_string(-static_cast<unsigned long long>(n)) : std::to_string(n);
     if (group)
         s = tvlgui::Grouped(s);
     return negParen ? "(" + s + ")" : s;

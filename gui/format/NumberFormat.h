@@ -13,7 +13,8 @@ std::string DoubleToString(double value, bool group);
 // The second and fourth arguments have no effect (kept for callers).
 std::string QuoteToString(double value, bool flag, int decimals, int number, bool parens, bool trim);
 std::string FormatInteger(int n);
-std::string FormatQty(int n, bool group, bool parens);
+// 64 bits: totals of many int quantities pass the int range.
+std::string FormatQty(long long n, bool group, bool parens);
 std::string FormatVolume(std::uint32_t volume, bool thousands, std::uint32_t threshold);
 std::string FormatCurrency(double amount, bool dollar, bool cents);
 std::string ConvertSize(int qty, bool lots, bool wholeLots);

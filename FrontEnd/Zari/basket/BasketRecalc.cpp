@@ -5,18 +5,26 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace tvl::basket {
 
 int RoundToLot(double quantity, int lot)
 {
-    if (static_cast<int>(quantity) < 100 || lot <= 0)
+    // A quantity no order can carry (a file's "1e12", a product past the int range) gives no shares,
+    // so its line is refused as bad rather than sent with a wrapped-around count.
+    if (!std::isfinite(quantity) || std::fabs(quantity) > std::numeric_limits<int>::max())
+        return 0;
+    if (quantity < 100 || lot <= 0)
         lot = 1;
     const double quotient = quantity / lot;
     double whole = std::trunc(quotient);
     if (quotient - whole >= 0.5)
         whole += 1;
-    return static_cast<int>(whole) * lot;
+    const double shares = whole * lot;
+    if (std::fabs(shares) > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(shares);
 }
 
 void RecalcBasket(CTemplate& basket, const RecalcInputs& in, const QuoteLookup& quotes)

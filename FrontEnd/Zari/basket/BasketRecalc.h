@@ -9,7 +9,8 @@
 namespace tvl::basket {
 
 // Whole lots of quantity (half a lot or more rounds up); below 100 shares the lot is 1. A lot of 0
-// or less rounds to whole shares.
+// or less rounds to whole shares. A quantity or result outside the int range (or not a number)
+// gives 0: no shares, a bad line.
 int RoundToLot(double quantity, int lot);
 
 struct BasketQuote {

@@ -17,7 +17,7 @@ std::string TopCellText(const CTemplate& b, int kind)
     case 0: return b.Name;
     case 1: return Format("%d", b.LineCount);
     case 2: return Format("%.2lf", b.QtyTotal);
-    case 3: return Format("%d", b.SharesTotal);
+    case 3: return Format("%lld", b.SharesTotal);
     case 4: return b.Multiplier;
     case 5: return b.Percent;
     case 6: return Format("%.2lf", b.ValueLast);

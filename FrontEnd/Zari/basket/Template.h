@@ -21,7 +21,7 @@ public:
     double ValueAsk = 0.0;
     double QtyTotal = 0.0;
     int LineCount = 0;
-    int SharesTotal = 0;
+    long long SharesTotal = 0;  // a sum of int lines: 64 bits
     bool QuoteMissing = false;
     std::vector<std::unique_ptr<CTemplateItem>> Lines;
 

@@ -613,6 +613,13 @@ void CBaseFrame::PlaceWindow(const tvl::frames::WindowPlace& place, bool moveToo
         move(place.left, place.top);
 }
 
+void CBaseFrame::changeEvent(QEvent* e)
+{
+    if (LeavesNormalState(e))
+        SaveWindowPos();
+    QMainWindow::changeEvent(e);
+}
+
 bool CBaseFrame::LeavesNormalState(QEvent* e) const
 {
     return e->type() == QEvent::WindowStateChange &&

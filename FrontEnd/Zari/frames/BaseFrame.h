@@ -227,6 +227,11 @@ protected:
     // Whether this window-state change takes the window from normal to minimised or maximised: the
     // moment its place must be saved, while the normal rectangle still stands.
     bool LeavesNormalState(QEvent* e) const;
+    // Writes the window's place (its WindowPos key and what it keeps beside it); run as the window
+    // leaves the normal state, so a moved window keeps its new place when maximised or minimised.
+    // A window that keeps no place of its own writes nothing, by design.
+    virtual void SaveWindowPos() {}
+    void changeEvent(QEvent* e) override;
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;

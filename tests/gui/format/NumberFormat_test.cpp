@@ -50,6 +50,7 @@ TEST_F(NumberFormat, QuoteIntegerQtyVolumeCurrency)
     EXPECT_EQ(FormatInteger(-12), "(12)");
     EXPECT_EQ(FormatQty(-1234, true, true), "(1,234)");
     EXPECT_EQ(FormatQty(-1234, true, false), "-1,234");
+    EXPECT_EQ(FormatQty(3000000000LL, true, false), "3,000,000,000") << "an imbalance total past the int range";
     EXPECT_EQ(FormatVolume(2500000, true, 1000000), "2,500k");
     EXPECT_EQ(FormatVolume(999999, true, 1000000), "999,999");
     EXPECT_EQ(FormatCurrency(-1234.5, true, true), "($1,234.50)");

@@ -775,10 +775,16 @@ void CAlgoFrame::WriteSettings(bool unsubscribe, bool toTemplate)
     // The buttons always go to the window's own section, a template save included.
     m_pHkBar->SaveButtons(m_Settings.Section, m_Services.SettingsFile);
     if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+        WritePlace();
 }
 
 void CAlgoFrame::SaveWindowPos()
+{
+    if (!m_Services.SettingsFile.empty() && !ChangeOrderMode())
+        WritePlace();
+}
+
+void CAlgoFrame::WritePlace()
 {
     int pos[4] = {0, 0, 0, 0};
     FrameRectInto(pos);
@@ -821,13 +827,6 @@ void CAlgoFrame::closeEvent(QCloseEvent* e)
         WriteSettings(true, false);
     }
     CBaseFrame::closeEvent(e);
-}
-
-void CAlgoFrame::changeEvent(QEvent* e)
-{
-    if (!m_Services.SettingsFile.empty() && !ChangeOrderMode() && LeavesNormalState(e))
-        SaveWindowPos();
-    CBaseFrame::changeEvent(e);
 }
 
 void CAlgoFrame::ShowPopup(const QPoint& at)

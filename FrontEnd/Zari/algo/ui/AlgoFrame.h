@@ -146,7 +146,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     // Going from normal to minimised or maximised first keeps the normal place.
-    void changeEvent(QEvent* e) override;
 
 private:
     bool OnKey(QObject* watched, QKeyEvent* e);
@@ -157,7 +156,9 @@ private:
     void StageHotkeyOrder(const CHotKeyRow& row);
     void SendHotkeyOrders(const CHotKeyRow& row);
     void WriteSettings(bool unsubscribe, bool toTemplate);
-    void SaveWindowPos();
+    // A window changing an order keeps no place of its own.
+    void SaveWindowPos() override;
+    void WritePlace();
     void ShowSymbol();
     void RequestBorrowInfo();
     void RepaintQuote();

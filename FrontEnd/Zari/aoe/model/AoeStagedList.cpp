@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/aoe/model/AoeOrderCells.h"
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskOrderFill.h"
+#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "gui/format/CodeText.h"
@@ -19,6 +20,20 @@
 #include <algorithm>
 
 namespace tvl::aoe {
+
+namespace {
+
+// A dropped limit price: two decimals, and the sub-cent ones the price has (0.1234, 10.125).
+std::string DroppedPriceText(double price)
+{
+    std::string text = Format("%.6f", price);
+    const std::size_t point = text.find('.');
+    while (text.size() > point + 3 && text.back() == '0')
+        text.pop_back();
+    return text;
+}
+
+} // namespace
 
 int CAoeStagedList::ShowStagedOrder(const CStagedOrder& order, const CStageOverride* ov)
 {
@@ -133,7 +148,7 @@ CAoeLoad CAoeStagedList::LoadList(const std::string& path, const CStageOverride*
     return out;
 }
 
-CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d)
+CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d, const std::string& fields)
 {
     CAoeDrop out;
     std::vector<std::string> lines;
@@ -161,9 +176,10 @@ CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d)
     }
     CDeskOrderTexts texts;
     texts.ExecAggression = [this](int code) { return AggressionText(code, m_ctx); };
-    for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         CDeskStageOrder desk;
-        desk.Decode(line);
+        desk.Decode(lines[i]);
+        tvl::aoe::ApplyDeskStageDragFields(fields, i, desk);
         CStagedOrder o;
         SetFromDeskOrder(o, desk, texts);
         const int r = ShowStagedOrder(o);
@@ -188,13 +204,17 @@ CAoeDrop CAoeStagedList::Drop(const std::string& text, const CAoeDefaults& d)
         const std::string* pt = desk.Field(static_cast<int>(MsgTags::PriceType));
         const int type = pt ? tvl::Atoi(*pt) : 0;
         const std::string* lmt = desk.Field(static_cast<int>(MsgTags::LmtPrice));
-        if (type == 1)
+        if (!o.PriceText.empty())
+            t[ColPrice] = o.PriceText;
+        else if (type == 1)
             t[ColPrice] = m_ctx.T(2879);
         else if (type == 2)
             t[ColPrice] = m_ctx.T(3063);
         else
-            t[ColPrice] = Format("%.2f", lmt ? tvl::Atof(*lmt) : 0.0);
-        if (type == 6)
+            t[ColPrice] = DroppedPriceText(lmt ? tvl::Atof(*lmt) : 0.0);
+        if (!o.PriceTypeText.empty())
+            t[ColPriceType] = o.PriceTypeText;
+        else if (type == 6)
             t[ColPriceType] = m_ctx.T(3064);
         ApplyAllRules(row, m_ctx);
         out.AddedRows.push_back(r);

@@ -62,7 +62,8 @@ public:
 
     // The desk's staged orders, one tagged line each; refused whole when one has a price type the
     // strategies do not take. Added rows take the drop defaults.
-    CAoeDrop Drop(const std::string& text, const CAoeDefaults& defaults);
+    // fields: the desk fields' part of the drag (DeskStageDragFields), whose price texts the rows keep.
+    CAoeDrop Drop(const std::string& text, const CAoeDefaults& defaults, const std::string& fields = {});
 
     // The rows of the create dialog: count rows of the side and symbol sharing total (the remainder
     // on the first), each with the defaults, its rules run; the first added row's index.

@@ -101,6 +101,15 @@ void SetFromDeskOrder(CStagedOrder& s, const CDeskStageOrder& d, const CDeskOrde
             v = v.substr(v.size() - 6);
         s.*f.member = ToTimeCTime(v);
     }
-    s.ParentFlag100 = (tvl::Atoi(Text(d, MsgTags::OrderFlags)) & 0x100) != 0;
+    // The desk's own price description and no-forward flag, where the record carries them; a line
+    // read alone has them only in its order flags.
+    if (d.DeskFieldsSet) {
+        s.PriceText = d.PriceText;
+        s.PriceTypeText = d.PriceTypeText;
+        s.SecondPrice = d.SecondPrice;
+        s.ParentFlag100 = d.NoForward;
+    } else {
+        s.ParentFlag100 = (tvl::Atoi(Text(d, MsgTags::OrderFlags)) & 0x100) != 0;
+    }
     s.ParentFlag1000000 = true;
 }

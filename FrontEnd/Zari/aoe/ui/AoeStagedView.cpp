@@ -230,7 +230,8 @@ bool CAoeStagedView::DropDeskOrders(const QMimeData& data)
 {
     if (!data.hasText())
         return false;
-    const CAoeDrop drop = m_list.Drop(data.text().toStdString(), Defaults);
+    const CAoeDrop drop = m_list.Drop(data.text().toStdString(), Defaults,
+                                      data.data(tvl::aoe::kDeskStageFieldsMime).toStdString());
     CAoeServices& s = m_frame.Services();
     if (drop.Refused) {
         if (s.Warn)

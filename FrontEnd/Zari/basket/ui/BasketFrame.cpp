@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
+#include "gui/controls/HeldDialog.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "gui/format/ProfileValues.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -34,6 +35,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 namespace tvl::basket {
 
@@ -466,37 +468,56 @@ void CBasketFrame::SetMenuBar(bool shown)
 
 void CBasketFrame::BuildMenu(QMenu* menu, bool header)
 {
-    auto add = [&](unsigned textId, unsigned id) {
-        QAction* a = menu->addAction(Q(Res(textId)));
+    auto add = [this](QMenu* to, unsigned textId, unsigned id) {
+        QAction* a = to->addAction(Q(Res(textId)));
         a->setData(id);
         a->setEnabled(IsCommandAllowed(id));
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
         return a;
     };
-    if (header) {
-        QAction* bar = add(2614, ID_MENU_BAR);
+    // Each list's commands are enabled again as it opens: the selection and the window's state change.
+    auto refresh = [this](QMenu* m) {
+        connect(m, &QMenu::aboutToShow, this, [this, m] {
+            for (QAction* a : m->actions())
+                if (a->data().isValid())
+                    a->setEnabled(IsCommandAllowed(a->data().toUInt()));
+        });
+    };
+    auto commands = [&](QMenu* to) {
+        for (const auto& [textId, id] : {std::pair{2803u, ID_NEW}, {2804u, ID_EDIT}, {2805u, ID_OPEN},
+                                         {2806u, ID_CLOSE_BASKET}, {1647u, ID_EXPORT}})
+            add(to, textId, id);
+        refresh(to);
+    };
+    auto settings = [&](QMenu* to) {
+        add(to, 32860, ID_SETTINGS);
+        QAction* bar = add(to, 2614, ID_MENU_BAR);
         bar->setCheckable(true);
         bar->setChecked(m_bMenuBar);
+        refresh(to);
+    };
+    if (!header) {
+        commands(menu);
         menu->addSeparator();
-        add(2616, ID_CLOSE_WINDOW);
-        add(2617, ID_EXIT);
+        settings(menu);
         return;
     }
-    add(2780, ID_NEW);
-    add(2804, ID_EDIT);
-    add(2805, ID_OPEN);
-    add(2806, ID_CLOSE_BASKET);
-    add(1647, ID_EXPORT);
+    // The headings' window menu: the window's two lists, its window commands, close and exit.
+    commands(menu->addMenu(Q(Res(2613))));
     menu->addSeparator();
-    add(32860, ID_SETTINGS);
-    QAction* bar = add(2614, ID_MENU_BAR);
-    bar->setCheckable(true);
-    bar->setChecked(m_bMenuBar);
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
-        for (QAction* a : menu->actions())
-            if (a->data().isValid())
-                a->setEnabled(IsCommandAllowed(a->data().toUInt()));
-    });
+    settings(menu->addMenu(Q(Res(2614))));
+    menu->addSeparator();
+    QMenu* window = menu->addMenu(Q(Res(2615)));
+    for (const auto& [textId, id] : {std::pair{2607u, SC_RESTORE}, {2608u, SC_MOVE}, {2609u, SC_SIZE},
+                                     {2610u, SC_MINIMIZE}, {2611u, SC_MAXIMIZE}}) {
+        add(window, textId, id);
+    }
+    window->addSeparator();
+    add(window, 2612, SC_CLOSE);
+    refresh(window);
+    menu->addSeparator();
+    add(menu, 2616, ID_CLOSE_WINDOW);
+    add(menu, 2617, ID_EXIT);
 }
 
 void CBasketFrame::ShowContextMenu(const QPoint& global, bool header)
@@ -518,7 +539,13 @@ bool CBasketFrame::IsCommandAllowed(unsigned id) const
     case ID_SETTINGS:
     case ID_MENU_BAR:
     case ID_CLOSE_WINDOW:
-    case ID_EXIT: return true;
+    case ID_EXIT:
+    case SC_CLOSE: return true;
+    case SC_RESTORE: return isMinimized() || isMaximized();
+    case SC_MOVE:
+    case SC_SIZE: return !isMinimized() && !isMaximized();
+    case SC_MINIMIZE: return !isMinimized();
+    case SC_MAXIMIZE: return !isMaximized();
     default: return false;
     }
 }
@@ -540,6 +567,8 @@ bool CBasketFrame::RunCommand(unsigned id)
     case ID_MENU_BAR: SetMenuBar(!m_bMenuBar); return true;
     case ID_CLOSE_WINDOW: close(); return true;
     case ID_EXIT: qApp->closeAllWindows(); return true;
+    case SC_RESTORE: case SC_MOVE: case SC_SIZE: case SC_MINIMIZE: case SC_MAXIMIZE: case SC_CLOSE:
+        return OnFrameCommand(id);
     default: return false;
     }
 }
@@ -573,8 +602,8 @@ void CBasketFrame::WriteSettings(bool toDefaults)
         m_Shell.WriteGridFont(m_strSection, file, m_GridFont);
     WritePrivateProfileString(s, "ControlBars", Format("%d,%d,0,0", m_bTitleBar ? 1 : 0, m_bMenuBar ? 1 : 0).c_str(),
                               file.c_str());
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     WritePrivateProfileString(s, "StartupBaskets", FormatPathList(m_StartupList).c_str(), file.c_str());
     WritePrivateProfileIntGui(s, "UseStartupBaskets", m_bUseStartup ? 1 : 0, file.c_str());
     WritePrivateProfileString(s, "ShutdownBaskets", FormatPathList(m_Book.Paths()).c_str(), file.c_str());
@@ -637,9 +666,10 @@ void CBasketFrame::OnBasketSettings()
         panes[1].push_back({c.kind, Res(static_cast<unsigned>(MidColumn(c.kind).header)), c.width});
     for (const PaneColumn& c : m_pBot->Columns())
         panes[2].push_back({c.kind, Res(static_cast<unsigned>(BotColumn(c.kind).header)), c.width});
-    CBasketSettingsDlg dlg(panes, m_bUseStartup, m_StartupList, &m_GridFont, this);
-    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
+    CHeldDialog<CBasketSettingsDlg> held(panes, m_bUseStartup, m_StartupList, &m_GridFont, this);
+    if (held.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
+    const CBasketSettingsDlg& dlg = *held;
     if (dlg.Font) {
         m_GridFont = *dlg.Font;
         m_bGridFont = true;
@@ -689,9 +719,11 @@ int CBasketFrame::RunBasketDialog(CTemplate* basket, std::unique_ptr<CTemplate> 
         m_pTop->SelectBasket(&b);
     };
     host.save = [this](CTemplate& b) { return SaveBasket(b); };
-    CBasketTemplatesDlg dlg(m_Shell, std::move(host), basket, std::move(prefill), this);
-    const int result = m_Shell.RunModal(dlg);
-    m_pTop->RedrawRows();
+    const QPointer<CBasketFrame> alive(this);
+    CHeldDialog<CBasketTemplatesDlg> dlg(m_Shell, std::move(host), basket, std::move(prefill), this);
+    const int result = dlg.Exec([this](QDialog& d) { return m_Shell.RunModal(d); });
+    if (alive)
+        m_pTop->RedrawRows();
     return result;
 }
 

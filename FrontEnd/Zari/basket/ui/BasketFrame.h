@@ -92,7 +92,7 @@ private:
     void ShowContextMenu(const QPoint& global, bool header);
     std::string FileOf(const std::string& section) const;
     void ReadSettings();
-    void SaveWindowPos();
+    void SaveWindowPos() override;
     void OpenBaskets(const std::vector<std::string>& paths);
     void AddBasket(std::unique_ptr<CTemplate> basket);
     void OnOpenBasket();

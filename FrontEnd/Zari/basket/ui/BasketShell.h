@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 
 #include <cstdint>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct BasketHandOver {
 struct BasketDefaults {
     std::string side, acct, dest, tif, price, priceType, stopPrice, mult = "1.00", delta = "100", qty = "1";
     int lot = 1;
+    // [OES-General] QtyInc and the four PriceInc steps (up/down, left/right, with Shift) of the strip.
+    int qtyInc = 100;
+    std::array<double, 4> priceInc{0.01, 0.0, 0.0, 0.0};
 };
 
 // [OES-Misc]: the questions before a send.

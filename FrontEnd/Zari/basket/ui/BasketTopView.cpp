@@ -5,6 +5,9 @@
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/PriceEdit.h"
+#include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/controls/SortArrow.h"
 
 #include <QAbstractTableModel>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -145,9 +149,23 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
     m_pAcct->setMinimumContentsLength(12);
     add(m_pDest = combo(true), 2728, IDC_DEST);
     add(m_pTif = combo(false), 2739, IDC_TIF);
-    add(m_pPrice = combo(true), 2781, IDC_PRICE);
+    // The two price fields step by the settings' price increments with their arrows and keys.
+    auto price = [&](int labelId, int id, CPriceSpinCombo*& spin) {
+        spin = new CPriceSpinCombo(this);
+        CPriceCombo* c = spin->GetCombo();
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setMinimumContentsLength(6);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        spin->setMinimumWidth(c->minimumSizeHint().width() + spin->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+        strip->addWidget(new QLabel(Res(labelId), this), 0, column);
+        strip->addWidget(spin, 1, column++);
+        SetCtrlId(c, id);
+        return c;
+    };
+    m_pPrice = price(2781, IDC_PRICE, m_pPriceSpin);
     add(m_pType = combo(false), 4637, IDC_TYPE);
-    add(m_pSecond = combo(true), 2782, IDC_SECOND);
+    m_pSecond = price(2782, IDC_SECOND, m_pSecondSpin);
     // The three number edits step with the arrow keys and their small buttons, as spin boxes do.
     auto number = [&](int labelId, int id, double step, double low, double high) {
         auto* box = new QWidget(this);
@@ -176,7 +194,29 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
     };
     m_pMult = number(2795, IDC_MULT, 0.01, 0, 1e12);
     m_pPercent = number(62250, IDC_PERCENT, 1, 1, 100);
-    m_pQty = number(2724, IDC_QTY, 100, 0, 1e12);
+    // The quantity steps by the settings' quantity increment, with its arrow keys and buttons.
+    {
+        auto* box = new QWidget(this);
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        m_pQty = new CQtyEdit(box);
+        m_pQty->setMaximumWidth(70);
+        m_pQty->SetArrows(true);
+        m_pQty->SetMinAmt(0);
+        auto* up = new QToolButton(box);
+        auto* down = new QToolButton(box);
+        up->setArrowType(Qt::UpArrow);
+        down->setArrowType(Qt::DownArrow);
+        row->addWidget(m_pQty);
+        row->addWidget(up);
+        row->addWidget(down);
+        connect(up, &QToolButton::clicked, this, [this] { m_pQty->IncrementQty(1, 100, 100); });
+        connect(down, &QToolButton::clicked, this, [this] { m_pQty->IncrementQty(-1, 100, 100); });
+        strip->addWidget(new QLabel(Res(2724), this), 0, column);
+        strip->addWidget(box, 1, column++);
+        SetCtrlId(m_pQty, IDC_QTY);
+    }
     m_pSend = new QPushButton(Res(1593), this);
     SetCtrlId(m_pSend, IDC_SEND);
     strip->addWidget(m_pSend, 1, column++);
@@ -327,7 +367,21 @@ void CBasketTopView::ApplyDefaults()
     m_pPercent->setText(Q(d.delta));
     m_bUpdating = false;
     m_pQty->setText(Q(d.qty));
+    ApplySteps(d);
     UpdateEnables();
+}
+
+void CBasketTopView::ApplySteps(const BasketDefaults& d)
+{
+    m_pQty->SetIncAmt(d.qtyInc != 0 ? d.qtyInc : 100);
+    for (CPriceSpinCombo* spin : {m_pPriceSpin, m_pSecondSpin}) {
+        CPriceEdit* e = spin->GetCombo()->GetEdit();
+        e->SetIncAmt(d.priceInc[0] > 0 ? d.priceInc[0] : 0.01);
+        e->SetIncAmtLR(d.priceInc[1]);
+        e->SetShiftIncAmt(d.priceInc[2]);
+        e->SetShiftIncAmtLR(d.priceInc[3]);
+        e->SetDecimal(true);
+    }
 }
 
 void CBasketTopView::OnSideChanged()

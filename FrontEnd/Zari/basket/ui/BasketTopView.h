@@ -9,6 +9,9 @@
 
 #include <QWidget>
 
+class CPriceSpinCombo;
+class CQtyEdit;
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -69,6 +72,8 @@ private:
     void OnSideChanged();
     void UpdateEnables();
     void SpinStep(QLineEdit* edit, double step, double low, double high);
+    // The settings' quantity and price steps on the strip's fields.
+    void ApplySteps(const BasketDefaults& d);
 
     IBasketShell& m_Shell;
     CBasketBook& m_Book;
@@ -76,7 +81,9 @@ private:
     QTableView* m_pGrid = nullptr;
     QComboBox *m_pSide = nullptr, *m_pAcct = nullptr, *m_pDest = nullptr, *m_pTif = nullptr, *m_pPrice = nullptr,
               *m_pType = nullptr, *m_pSecond = nullptr;
-    QLineEdit *m_pMult = nullptr, *m_pPercent = nullptr, *m_pQty = nullptr;
+    QLineEdit *m_pMult = nullptr, *m_pPercent = nullptr;
+    CQtyEdit* m_pQty = nullptr;
+    CPriceSpinCombo *m_pPriceSpin = nullptr, *m_pSecondSpin = nullptr;
     QPushButton* m_pSend = nullptr;
     bool m_bSending = false;
     bool m_bUpdating = false;

@@ -11,13 +11,15 @@ namespace tvl::desk {
 
 namespace {
 
+// The price-type and locate columns take headings of their own words: the locate window's and the
+// limit price's ids read otherwise over these cells.
 constexpr StageColumnInfo kColumns[kStageColumns] = {
     {2894, false, true, 0},   {2723, false, true, 't'},  {2724, true, false, 'i'},  {2619, false, true, 't'},
-    {2781, false, false, 't'}, {2729, false, false, 't'}, {2728, false, false, 't'}, {2782, false, false, 't'},
+    {2781, false, false, 't'}, {2729, false, false, 't'}, {2728, false, false, 't'}, {4542, false, false, 't'},
     {4993, true, false, 'd'},  {4976, false, false, 't'}, {2785, false, false, 't'}, {4994, false, false, 't'},
     {2746, false, false, 't'}, {2722, false, true, 't'},  {2725, true, true, 'i'},   {2727, true, true, 'i'},
-    {2740, true, true, 'd'},   {6099, false, false, 't'}, {2743, false, false, 'i'}, {6094, true, false, 'i'},
-    {6096, false, false, 't'}, {4593, false, true, 't'}};
+    {2740, true, true, 'd'},   {6100, false, false, 't'}, {2743, false, false, 'i'}, {6095, true, false, 'i'},
+    {6097, false, false, 't'}, {4593, false, true, 't'}};
 
 std::string Num(double v)
 {

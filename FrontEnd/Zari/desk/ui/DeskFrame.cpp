@@ -13,6 +13,7 @@
 #include "msg/orders/OrderIdMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 constexpr const char* kTemplateSection = "Desk-0";
@@ -206,22 +208,35 @@ void CDeskFrame::LoadSettings()
     m_pSplitter->setSizes({orderHeight, stageHeight});
 }
 
+void CDeskFrame::SaveWindowPos()
+{
+    int pos[4];
+    FrameRectInto(pos);
+    const QList<int> sizes = m_pSplitter->sizes();
+    const std::pair<const char*, std::string> keys[] = {
+        {"WindowPos", Format("%d %d %d %d", pos[0], pos[1], pos[2] + m_nWidthCorrection, pos[3] + m_nHeightCorrection)},
+        {"OrderSize", Format("%d %d", m_pOrderView->width(), sizes.value(0))},
+        {"StageSize", Format("%d %d", m_pStageView->width(), sizes.value(1))}};
+    // The template keeps the place of the last desk saved, so a new desk opens there.
+    std::vector<std::string> sections{m_strSection};
+    if (m_strSection != kTemplateSection)
+        sections.emplace_back(kTemplateSection);
+    for (const std::string& sec : sections) {
+        const std::string file = FileOf(sec);
+        for (const auto& [key, value] : keys)
+            WritePrivateProfileString(sec.c_str(), key, value.c_str(), file.c_str());
+    }
+}
+
 void CDeskFrame::WriteSettings()
 {
     const std::string file = FileOf(m_strSection);
     const char* sec = m_strSection.c_str();
-    int pos[4];
-    FrameRectInto(pos);
     char text[64];
-    std::snprintf(text, sizeof text, "%d %d %d %d", pos[0], pos[1], pos[2], pos[3]);
-    WritePrivateProfileString(sec, "WindowPos", text, file.c_str());
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     const tvl::desk::DeskControlBars bars{!windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisibleTo(this)};
     WritePrivateProfileString(sec, "ControlBars", tvl::desk::FormatDeskControlBars(bars).c_str(), file.c_str());
-    const QList<int> sizes = m_pSplitter->sizes();
-    std::snprintf(text, sizeof text, "%d %d", m_pOrderView->width(), sizes.value(0));
-    WritePrivateProfileString(sec, "OrderSize", text, file.c_str());
-    std::snprintf(text, sizeof text, "%d %d", m_pStageView->width(), sizes.value(1));
-    WritePrivateProfileString(sec, "StageSize", text, file.c_str());
     const std::pair<const char*, int> ints[] = {{"DoubleClkAct", m_nDoubleClkAct},
                                                 {"ViewAllDesk", m_pOrderView->ViewAllDesk ? 1 : 0},
                                                 {"Splits", m_pOrderView->Splits},

@@ -75,6 +75,7 @@ private:
     std::string FileOf(const std::string& section) const;
     std::string Text(unsigned id) const;
     void WriteSettings();
+    void SaveWindowPos() override;
     std::shared_ptr<CDeskServices> m_services;
     QSplitter* m_pSplitter = nullptr;
     CDeskOrderView* m_pOrderView = nullptr;

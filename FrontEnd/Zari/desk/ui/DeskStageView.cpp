@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -219,6 +220,26 @@ int CDeskStageView::RowOfLive(int recordId) const
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         if (m_rows[i].Live && m_rows[i].RecordId == recordId)
             return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<CDeskStageView::Row> CDeskStageView::KeysOf(const std::vector<int>& rows) const
+{
+    std::vector<Row> keys;
+    for (int row : rows)
+        if (row >= 0 && row < static_cast<int>(m_rows.size()))
+            keys.push_back(m_rows[row]);
+    return keys;
+}
+
+int CDeskStageView::RowOfKey(const Row& key) const
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        const Row& r = m_rows[i];
+        if (r.Live == key.Live && !r.Marked &&
+            (key.Live ? r.RecordId == key.RecordId && r.Instrument == key.Instrument : r.StageId == key.StageId))
+            return static_cast<int>(i);
+    }
     return -1;
 }
 
@@ -645,6 +666,9 @@ int CDeskStageView::SendSelected()
 {
     CDeskServices& s = m_frame.Services();
     const std::vector<int> rows = SelectedRows();
+    // Taken by their ids before any box: the question below runs the event loop too.
+    const std::vector<Row> keys = KeysOf(rows);
+    const QPointer<CDeskStageView> alive(this);
     int count = 0;
     for (int row : rows)
         if (StagedAt(row) || LiveAt(row))
@@ -658,22 +682,26 @@ int CDeskStageView::SendSelected()
         std::string q = s.Text(4692);
         if (const auto at = q.find("%d"); at != std::string::npos)
             q.replace(at, 2, std::to_string(count));
-        if (!s.Ask(q, 4693, false))
+        if (!s.Ask(q, 4693, false) || !alive)
             return 0;
     }
-    // Rows stay in place while the gate's dialogs run: removals are marked, new live rows wait.
+    // Removals are marked and new live rows wait while the gate's dialogs run, yet a refusal staged
+    // again or a re-sort moves rows: each row is found again by its id before it is sent, and a
+    // window closed under a box ends the send.
     m_bSending = true;
-    std::vector<int> stageIds, sentStaged;
-    for (int row : rows)
-        stageIds.push_back(StageIdAt(row));
+    std::vector<int> sentStaged;
     int failures = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!StagedAt(rows[i]) && !LiveAt(rows[i]))
+    for (const Row& key : keys) {
+        const int row = RowOfKey(key);
+        if (!StagedAt(row) && !LiveAt(row))
             continue;
-        if (!SendRow(rows[i]))
+        const bool sent = SendRow(row);
+        if (!alive)
+            return failures;
+        if (!sent)
             ++failures;
-        else if (stageIds[i] > 0)
-            sentStaged.push_back(stageIds[i]);
+        else if (!key.Live)
+            sentStaged.push_back(key.StageId);
     }
     // Only an order the gate sent leaves the stage: a refused one stays for the trader.
     for (int id : sentStaged)
@@ -705,6 +733,8 @@ int CDeskStageView::CancelSelected()
 {
     CDeskServices& s = m_frame.Services();
     const std::vector<int> rows = SelectedRows();
+    const std::vector<Row> keys = KeysOf(rows);
+    const QPointer<CDeskStageView> alive(this);
     int live = 0;
     for (int row : rows)
         if (LiveAt(row))
@@ -718,14 +748,20 @@ int CDeskStageView::CancelSelected()
         std::string q = s.Text(4741);
         if (const auto at = q.find("%d"); at != std::string::npos)
             q.replace(at, 2, std::to_string(live));
-        if (!s.Ask(q, 4990, false))
+        if (!s.Ask(q, 4990, false) || !alive)
             return 0;
     }
     int failed = 0;
-    for (int row : rows) {
-        const COrderUpdateItem* o = LiveAt(row);
+    for (const Row& key : keys) {
+        if (!key.Live)
+            continue;
+        // Found again by its order: a box of the gate may have moved or removed rows.
+        const COrderUpdateItem* o = LiveAt(RowOfKey(key));
         COrderMsg cancel;
-        if (!o || !BuildCancel(*o, cancel) || !s.SendOrder || !s.SendOrder(cancel, &m_frame))
+        const bool sent = o && BuildCancel(*o, cancel) && s.SendOrder && s.SendOrder(cancel, &m_frame);
+        if (!alive)
+            return failed;
+        if (!sent)
             ++failed;
     }
     RestripeRows();
@@ -745,29 +781,34 @@ int CDeskStageView::CancelByClass(unsigned command)
     const DeskStageContext c = Context();
     const std::string batch = command == kCancelBatch ? FocusedBatch() : std::string();
     const std::string label = CancelClassLabel(command, batch, c);
+    const QPointer<CDeskStageView> alive(this);
     if (s.CancelConfirm && s.CancelConfirm() && s.Ask && s.Text) {
         auto fill = [&label](std::string t) {
             if (const auto at = t.find("%s"); at != std::string::npos)
                 t.replace(at, 2, label);
             return t;
         };
-        if (!s.Ask(fill(s.Text(4992)), 0, true))
+        if (!s.Ask(fill(s.Text(4992)), 0, true) || !alive)
             return 0;
     }
+    // The shown live rows are taken by their orders first: each cancel may open a box of the gate,
+    // under which rows come, go and re-sort.
+    std::vector<int> shown;
+    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row)
+        if (!m_pGrid->isRowHidden(row) && m_rows[row].Live)
+            shown.push_back(row);
     int sent = 0, failed = 0;
-    for (int row = 0; row < static_cast<int>(m_rows.size()); ++row) {
-        if (m_pGrid->isRowHidden(row))
-            continue;
-        const COrderUpdateItem* o = LiveAt(row);
+    for (const Row& key : KeysOf(shown)) {
+        const COrderUpdateItem* o = LiveAt(RowOfKey(key));
         if (!o || o->LvsQty < 1 || !InCancelClass(command, *o, batch))
             continue;
         if (s.IsTraderOrder && !s.IsTraderOrder(o->Station))
             continue;
         COrderMsg cancel;
-        if (BuildCancel(*o, cancel) && s.SendOrder && s.SendOrder(cancel, &m_frame))
-            ++sent;
-        else
-            ++failed;
+        const bool ok = BuildCancel(*o, cancel) && s.SendOrder && s.SendOrder(cancel, &m_frame);
+        if (!alive)
+            return sent;
+        ++(ok ? sent : failed);
     }
     // A cancel the gate refused is reported, as the cancel of selected rows reports it.
     if (failed > 0 && s.Warn && s.Text) {
@@ -968,6 +1009,7 @@ QMimeData* CDeskStageView::DragMimeData() const
     data->setText(QString::fromStdString(text));
     data->setData(tvl::aoe::kDeskStageMime,
                   QByteArray::fromStdString(tvl::aoe::DeskStageDragMark(m_frame.GetIdentity(), ids)));
+    data->setData(tvl::aoe::kDeskStageFieldsMime, QByteArray::fromStdString(tvl::aoe::DeskStageDragFields(orders)));
     return data;
 }
 

@@ -102,6 +102,9 @@ private:
         bool Marked = false;                  // deleted once the send is over
         std::map<int, std::string> Edits;     // a live row's typed cells (the replace)
     };
+    // The ids of the given rows, and the row that holds an id now (-1 when it left or is marked).
+    std::vector<Row> KeysOf(const std::vector<int>& rows) const;
+    int RowOfKey(const Row& key) const;
     int InsertRow(const Row& r);
     void FillStageRow(int row, CDeskStageOrder& s);
     void FillLiveRow(int row, const COrderUpdateItem& o);

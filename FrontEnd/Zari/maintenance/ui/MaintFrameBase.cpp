@@ -84,7 +84,13 @@ std::string CMaintFrameBase::StatusText() const {
 }
 
 void CMaintFrameBase::SaveWindowPos() {
-    const QRect r = frameGeometry();
+    QRect r = frameGeometry();
+    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        // Minimised or maximised, the window keeps the outer rectangle of its normal place.
+        const QRect inner = geometry();
+        r = normalGeometry().marginsAdded(QMargins(inner.left() - r.left(), inner.top() - r.top(), r.right() - inner.right(),
+                                                   r.bottom() - inner.bottom()));
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%d %d %d %d", r.left(), r.top(), r.right() + 1, r.bottom() + 1);
     WritePrivateProfileString(m_pSection, "WindowPos", text, m_Shell.SettingsFile().c_str());

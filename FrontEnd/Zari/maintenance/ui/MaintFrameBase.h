@@ -34,7 +34,7 @@ public:
     const std::string& Acct() const { return m_strAcct; }
     void SetStatusText(const std::string& text);
     std::string StatusText() const;
-    void SaveWindowPos();
+    void SaveWindowPos() override;
 
 protected:
     // The status bar and the corner saved by an earlier close; the form must be in place.

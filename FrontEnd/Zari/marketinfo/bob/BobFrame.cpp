@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "gui/controls/HeldDialog.h"
 #include "gui/controls/EditCombos.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFontMetrics>
@@ -39,6 +41,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QProgressDialog>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -248,7 +252,13 @@ CBOBFrame::CBOBFrame(IBobShell& shell, int sectionNumber) : m_Shell(shell)
     });
     drag->FillSections = [this](QMenu& menu) {
         FillMenu(*menu.addMenu(MarketText(2613, "View")));
+        menu.addSeparator();
+        FillItems(*menu.addMenu(MarketText(2614, "Settings")), {ID_SETTINGS, ID_BROKER_CODES, 0, ID_MENU_BAR});
     };
+    m_pHeaderDrag = drag;
+    // The form stands in for the caption as the heading row does: a right-button drag moves the
+    // window, a release where it was pressed opens the window menu.
+    band->installEventFilter(this);
     m_pKeys = new CMarketKeys(*this, [this] { return m_Shell.HotKeys(); }, [this](const CHotKeyRow& row) {
         if (row.Action == 30)
             m_Shell.NotifyLinkGroup(*this, m_pSymbol->currentText().toStdString());
@@ -271,9 +281,11 @@ CBOBFrame::~CBOBFrame()
 
 QTableView* CBOBFrame::Grid() const { return m_pGrid; }
 
-void CBOBFrame::FillMenu(QMenu& menu)
+void CBOBFrame::FillMenu(QMenu& menu) { FillItems(menu, kBobMenu); }
+
+void CBOBFrame::FillItems(QMenu& menu, const std::vector<unsigned>& ids)
 {
-    for (unsigned id : kBobMenu) {
+    for (unsigned id : ids) {
         if (id == 0) {
             menu.addSeparator();
             continue;
@@ -636,8 +648,26 @@ bool CBOBFrame::ExportToFile(const std::string& path)
         XMessageBox(this, text.empty() ? "The file could not be created." : text, caption, MB_OK | MB_ICONWARNING);
         return false;
     }
-    out << BobExportBytes(SelectionText());
+    const std::string bytes = BobExportBytes(SelectionText());
+    // Each row ends at its line break: the progress window steps once a row as the rows are written.
+    std::vector<std::size_t> ends;
+    const std::string lineEnd("\r\0\n\0", 4);
+    for (std::size_t at = bytes.find(lineEnd); at != std::string::npos; at = bytes.find(lineEnd, at + 2))
+        if (at % 2 == 0)
+            ends.push_back(at + lineEnd.size());
+    QProgressDialog progress(MarketText(3747, "Exporting..."), QString(), 0, 100000, this);
+    progress.setWindowTitle(MarketText(3897, "Export"));
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        out.write(bytes.data() + from, static_cast<std::streamsize>(ends[i] - from));
+        from = ends[i];
+        progress.setValue(static_cast<int>(100000.0 * static_cast<double>(i + 1) / static_cast<double>(ends.size())));
+    }
+    out.write(bytes.data() + from, static_cast<std::streamsize>(bytes.size() - from));
     out.close();
+    progress.reset();
     const std::string done = LoadResString(3748);
     XMessageBox(this, done.empty() ? "The export is complete." : done, caption, MB_OK | MB_ICONINFORMATION);
     return true;
@@ -659,9 +689,9 @@ bool CBOBFrame::RunCommand(unsigned id)
     case ID_SETTINGS: RunSettingsDialog(); return true;
     case ID_BROKER_CODES: m_Shell.RunBrokerCodeList(*this); return true;
     case ID_LOOKUP: {
-        tvl::dialogs::CBrokerCodeLookupDlg dialog(this);
-        if (m_Shell.RunModal(dialog) == QDialog::Accepted) {
-            m_pBroker->setText(QString::fromStdString(dialog.Code()));
+        CHeldDialog<tvl::dialogs::CBrokerCodeLookupDlg> dialog(this);
+        if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) == QDialog::Accepted) {
+            m_pBroker->setText(QString::fromStdString(dialog->Code()));
             LoadBroker();
         }
         return true;
@@ -701,10 +731,10 @@ void CBOBFrame::RunSettingsDialog()
         d.Headings.push_back(BobHeading(c.Kind));
         d.Widths.push_back(c.Kind <= 2 ? std::max(m_Saved[c.Kind], m_pGrid->columnWidth(c.Kind)) : c.Width);
     }
-    CBobSettingsDlg dialog(d, this);
-    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+    CHeldDialog<CBobSettingsDlg> dialog(d, this);
+    if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
-    const BobSettingsData& out = dialog.Data();
+    const BobSettingsData& out = dialog->Data();
     m_Back = out.Back;
     m_Text = out.Text;
     if (out.Font)
@@ -775,6 +805,14 @@ void CBOBFrame::LoadSettings()
     tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), !keepSystemPlace, 380, 455);
 }
 
+void CBOBFrame::WritePlace(const std::string& sec)
+{
+    WritePrivateProfileString(sec.c_str(), "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()).c_str(),
+                              SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile()).c_str());
+}
+
+void CBOBFrame::SaveWindowPos() { WritePlace(m_strSection); }
+
 void CBOBFrame::WriteSettings(const std::string& sec)
 {
     const std::string file = SectionFile(sec, m_Shell.SettingsFile(), m_Shell.TemplateFile());
@@ -785,12 +823,8 @@ void CBOBFrame::WriteSettings(const std::string& sec)
     write("SkinTextColor", MarketColourText(m_Text));
     write("LinkGroup", std::to_string(m_nLinkGroup));
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(!menuBar()->isHidden()) + ",0,1");
-    if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
-        write("WindowPos", pos);
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(sec);
     if (m_Rows.SymbolMode && !m_Rows.Symbol.empty())
         write("Symbol", m_Rows.Symbol);
     if (m_Font)
@@ -844,8 +878,72 @@ void CBOBFrame::closeEvent(QCloseEvent* e)
     CBaseFrame::closeEvent(e);
 }
 
+bool CBOBFrame::FormMouse(QMouseEvent* m)
+{
+    const QPoint global = m->globalPosition().toPoint();
+    switch (m->type()) {
+    case QEvent::MouseButtonPress:
+        if (m->button() != Qt::RightButton)
+            return false;
+        m_bFormMove = true;
+        m_Still = QRect(global - QPoint(3, 3), global + QPoint(3, 3));
+        m_MoveOffset = global - frameGeometry().topLeft();
+        return true;
+    case QEvent::MouseMove:
+        if (!m_bFormMove)
+            return false;
+        if (!m_Still.contains(global))
+            move(global - m_MoveOffset);
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m->button() != Qt::RightButton || !m_bFormMove)
+            return false;
+        m_bFormMove = false;
+        if (m_Still.contains(global) && m_pHeaderDrag) {
+            QMenu* menu = m_pHeaderDrag->BuildMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(global);
+        }
+        return true;
+    default: return false;
+    }
+}
+
+bool CBOBFrame::SymbolBoxMouse(QMouseEvent* m)
+{
+    // A press still edits; a move past the drag distance with the button held carries the symbol.
+    if (m->type() == QEvent::MouseButtonPress && m->button() == Qt::LeftButton) {
+        m_SymbolPress = m->position().toPoint();
+        m_bSymbolPress = true;
+        return false;
+    }
+    if (m->type() == QEvent::MouseButtonRelease)
+        m_bSymbolPress = false;
+    if (m->type() != QEvent::MouseMove || !m_bSymbolPress || !(m->buttons() & Qt::LeftButton) ||
+        (m->position().toPoint() - m_SymbolPress).manhattanLength() < QApplication::startDragDistance())
+        return false;
+    m_bSymbolPress = false;
+    const std::string symbol = Trimmed(m_pSymbol->currentText().toStdString());
+    if (symbol.empty())
+        return false;
+    auto* data = new QMimeData;
+    data->setText(QString::fromStdString(MdxDragText({symbol})));
+    auto* drag = new QDrag(m_pSymbol);
+    drag->setMimeData(data);
+    drag->exec(Qt::CopyAction);
+    return true;
+}
+
 bool CBOBFrame::eventFilter(QObject* watched, QEvent* e)
 {
+    const QEvent::Type t = e->type();
+    if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        if (watched == m_pSymbol->lineEdit() && SymbolBoxMouse(m))
+            return true;
+        if (watched != m_pSymbol->lineEdit() && watched != m_pBroker && FormMouse(m))
+            return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {

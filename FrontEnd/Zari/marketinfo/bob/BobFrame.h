@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/marketinfo/core/BobRows.h"
 
 #include <QFont>
+#include <QPoint>
+#include <QRect>
 
 #include <array>
 #include <cstdint>
@@ -21,6 +23,7 @@ namespace tvl::marketinfo {
 
 class CBobModel;
 class CDragTable;
+class CHeaderDrag;
 class CMarketKeys;
 class IBobShell;
 
@@ -97,8 +100,14 @@ private:
     void ApplyLook();
     void LoadSettings();
     void WriteSettings(const std::string& section);
+    void WritePlace(const std::string& section);
+    void SaveWindowPos() override;
     void RunSettingsDialog();
     void FillMenu(QMenu& menu);
+    void FillItems(QMenu& menu, const std::vector<unsigned>& ids);
+    // The form's right button (move, or the window menu) and the symbol box's drag; true when taken.
+    bool FormMouse(class QMouseEvent* m);
+    bool SymbolBoxMouse(class QMouseEvent* m);
     std::string Trimmed(const std::string& s) const;
 
     IBobShell& m_Shell;
@@ -109,6 +118,11 @@ private:
     QLineEdit* m_pBroker = nullptr;
     QLabel* m_pName = nullptr;
     CMarketKeys* m_pKeys = nullptr;
+    CHeaderDrag* m_pHeaderDrag = nullptr;
+    QRect m_Still;
+    QPoint m_MoveOffset, m_SymbolPress;
+    bool m_bFormMove = false;
+    bool m_bSymbolPress = false;
     CBobRows::Formats m_Formats;
     std::uint32_t m_Back = 0x181818, m_Text = 0xE6E6E6;
     std::optional<QFont> m_Font;

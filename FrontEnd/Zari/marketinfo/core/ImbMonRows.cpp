@@ -145,8 +145,9 @@ std::string CImbMonRows::CellText(const CMdxInfo& info, int type, const std::fun
     case 2: return info.Exchange();
     case 3: return q(std::llabs(static_cast<long long>(info.Imbalance())));
     case 4: return q(std::llabs(static_cast<long long>(info.MktImbalance())));
-    case 5: return p(info.ClearingPrice());
-    case 6: return p(info.ReferencePrice());
+    // A price the market has not given (0) is an empty cell, never "0.00".
+    case 5: return info.ClearingPrice() > 0 ? p(info.ClearingPrice()) : std::string();
+    case 6: return info.ReferencePrice() > 0 ? p(info.ReferencePrice()) : std::string();
     case 7: return q(info.PairedQty());
     default: return {};
     }

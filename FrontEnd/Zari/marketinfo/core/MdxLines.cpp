@@ -37,6 +37,9 @@ bool CMdxLines::AddAlert(const CAlert2Msg& a)
         return false;
     Line line;
     if (m_Lines.size() >= kMaxLines) {
+        // The shown rows may hold the oldest line (a list mostly hidden): its slot goes with it
+        // until the tick binds the rows again.
+        std::erase(m_Shown, &m_Lines.back().Row);
         line = std::move(m_Lines.back());
         m_Lines.pop_back();
     }

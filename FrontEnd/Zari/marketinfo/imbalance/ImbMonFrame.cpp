@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonShell.h"
+#include "gui/controls/HeldDialog.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/print/PrintRun.h"
@@ -327,6 +328,15 @@ void CImbMonFrame::LoadSettings()
     tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), true, 600, 640);
 }
 
+void CImbMonFrame::SaveWindowPos()
+{
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+    // The template keeps the place of the last window saved.
+    CSectionWriter(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile())("WindowPos", pos);
+    if (m_strSection != "ImbalanceMonitor-0")
+        WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
+}
+
 void CImbMonFrame::WriteSettings(bool templ)
 {
     std::string sec;
@@ -345,13 +355,8 @@ void CImbMonFrame::WriteSettings(bool templ)
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     WriteVisualColumns(write, *m_pGrid, 8, "Columns", "Widths");
-    if (!isMinimized() && !isMaximized()) {
-        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
-        // The template keeps the place of the last window saved.
-        write("WindowPos", pos);
-        if (sec != "ImbalanceMonitor-0")
-            WritePrivateProfileString("ImbalanceMonitor-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     if (sec.find("-0") == std::string::npos) {
         write("Tabstop", std::to_string(m_bTabStop));
         write("Topmost", std::to_string(m_bTopmost));
@@ -602,13 +607,13 @@ void CImbMonFrame::RunSymbolListDialog()
     if (!m_Rows.MultiSym)
         return;
     const std::vector<std::string> symbols(m_Rows.Symbols.begin(), m_Rows.Symbols.end());
-    CSymbolListDlg dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
-    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+    CHeldDialog<CSymbolListDlg> dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
+    if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
     // A symbol listed twice is one key of the set and two entries of the box's list.
     m_Rows.Symbols.clear();
     m_pSymbol->clear();
-    for (const std::string& s : dialog.Symbols()) {
+    for (const std::string& s : dialog->Symbols()) {
         m_Rows.Symbols.insert(s);
         m_pSymbol->addItem(QString::fromStdString(s));
     }
@@ -656,10 +661,10 @@ void CImbMonFrame::RunSettingsDialog()
         data.Headings.push_back(HeadingText(type));
         data.Shown.push_back(!m_pGrid->isColumnHidden(type) && m_pGrid->columnWidth(type) > 0);
     }
-    CImbMonSettingsDlg dialog(data, this);
-    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+    CHeldDialog<CImbMonSettingsDlg> dialog(data, this);
+    if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
-    const ImbMonSettingsData& out = dialog.Data();
+    const ImbMonSettingsData& out = dialog->Data();
     std::copy(std::begin(out.Colours), std::end(out.Colours), m_Colours);
     m_Rows.MinQty = out.MinQty;
     m_nDoubleClk = out.DoubleClkAct;

@@ -100,6 +100,7 @@ protected:
 private:
     void LoadSettings();
     void WriteSettings(bool templ);
+    void SaveWindowPos() override;
     void Repaint();
     void UpdateTotals();
     void RunSettingsDialog();

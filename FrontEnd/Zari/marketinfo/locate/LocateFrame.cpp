@@ -352,6 +352,12 @@ void CLocateFrame::LoadSettings()
     tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), true, 568, 460);
 }
 
+void CLocateFrame::SaveWindowPos()
+{
+    WritePrivateProfileString(kSection, "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()).c_str(),
+                              m_Shell.SettingsFile().c_str());
+}
+
 void CLocateFrame::WriteSettings()
 {
     const std::string file = m_Shell.SettingsFile();
@@ -365,12 +371,8 @@ void CLocateFrame::WriteSettings()
     write("SnapParent", std::to_string(m_bSnapParent));
     write("SnapGroup", std::to_string(m_nSnapGroup));
     write("SnapSide", std::to_string(m_nSnapSide));
-    if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
-        write("WindowPos", pos);
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     if (m_Font)
         m_Shell.WriteFont(kSection, "", LogOfFont(*m_Font));
     write("Quantity", std::to_string(m_pQty->value()));

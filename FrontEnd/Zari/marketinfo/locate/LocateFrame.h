@@ -84,6 +84,7 @@ private:
     void FillDestinations();
     void LoadSettings();
     void WriteSettings();
+    void SaveWindowPos() override;
     void Repaint();
     std::vector<int> SelectedIndices() const;
     void ShowOrderHistory();

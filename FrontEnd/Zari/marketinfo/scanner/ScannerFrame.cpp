@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/marketinfo/scanner/ScannerSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/scanner/ScannerShell.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "gui/controls/HeldDialog.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/marketdata/scanner/ScannerMsgs.h"
 #include "platform/core/Profile.h"
@@ -330,6 +331,13 @@ void CScannerFrame::LoadSettings()
     tvl::frames::PlaceByWindowPos(*this, text("WindowPos"), !keepSystemPlace, 305, 600);
 }
 
+void CScannerFrame::SaveWindowPos()
+{
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+    CSectionWriter(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile())("WindowPos", pos);
+    WritePrivateProfileString("Scanner-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
+}
+
 void CScannerFrame::WriteSettings(bool toTemplate)
 {
     std::string sec;
@@ -361,11 +369,8 @@ void CScannerFrame::WriteSettings(bool toTemplate)
         write("SnapSide", std::to_string(m_nSnapSide));
         write("SymbolList", CScannerHits::SymbolListText(m_Hits.Symbols));
     }
-    if (!isMinimized() && !isMaximized()) {
-        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
-        write("WindowPos", pos);
-        WritePrivateProfileString("Scanner-0", "WindowPos", pos.c_str(), m_Shell.TemplateFile().c_str());
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     if (m_Font)
         m_Shell.WriteFont(sec, "", LogOfFont(*m_Font));
     WriteVisualColumns(write, *m_pGrid, 4, "Columns", "ColWidths");
@@ -581,10 +586,10 @@ void CScannerFrame::RunSettingsDialog()
         widths.push_back(m_pGrid->isColumnHidden(id) ? 0 : m_pGrid->columnWidth(id));
         d.Shown.push_back(widths.back() > 0);
     }
-    CScannerSettingsDlg dialog(d, this);
-    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+    CHeldDialog<CScannerSettingsDlg> dialog(d, this);
+    if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
-    const ScannerSettingsData& out = dialog.Data();
+    const ScannerSettingsData& out = dialog->Data();
     std::copy(std::begin(out.Colours), std::end(out.Colours), m_Colours);
     m_bColorText = out.ColorText;
     m_bGridLines = out.GridLines;
@@ -609,11 +614,11 @@ void CScannerFrame::RunSettingsDialog()
 void CScannerFrame::RunSymbolListDialog()
 {
     const std::vector<std::string> symbols(m_Hits.Symbols.begin(), m_Hits.Symbols.end());
-    CSymbolListDlg dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
-    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+    CHeldDialog<CSymbolListDlg> dialog(symbols, SymbolListRulesOf(695, m_Shell), this);
+    if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
     m_Hits.Symbols.clear();
-    for (const std::string& s : dialog.Symbols())
+    for (const std::string& s : dialog->Symbols())
         m_Hits.Symbols.insert(s);
     Redraw();
 }

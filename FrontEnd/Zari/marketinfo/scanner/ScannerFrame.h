@@ -68,6 +68,7 @@ private:
     void Redraw();
     void LoadSettings();
     void WriteSettings(bool toTemplate);
+    void SaveWindowPos() override;
     void ApplyLook();
     void RunSettingsDialog();
     void RunSymbolListDialog();

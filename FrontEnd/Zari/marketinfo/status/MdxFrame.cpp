@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
 #include "FrontEnd/Zari/marketinfo/status/MdxShell.h"
+#include "gui/controls/HeldDialog.h"
 #include "gui/controls/ColumnFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
@@ -261,7 +262,17 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     ApplyColours();
 }
 
-CMdxFrame::~CMdxFrame() = default;
+CMdxFrame::~CMdxFrame()
+{
+    // The children go after this frame's members: the symbol box, losing its focus then, would end
+    // its editing into a frame half gone.
+    if (m_pBar) {
+        m_pBar->OnFilterChanged = nullptr;
+        m_pBar->OnSymbol = nullptr;
+        m_pBar->OnMultiSym = nullptr;
+        m_pBar->OnSymbolList = nullptr;
+    }
+}
 
 void CMdxFrame::LoadSettings()
 {
@@ -346,6 +357,16 @@ void CMdxFrame::ApplyColours()
     Repaint();
 }
 
+void CMdxFrame::WritePlace(const std::string& sec)
+{
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+    for (const std::string& target : {sec, std::string("MdxStatus-0")})
+        WritePrivateProfileString(target.c_str(), "WindowPos", pos.c_str(),
+                                  SectionFile(target, m_Shell.SettingsFile(), m_Shell.TemplateFile()).c_str());
+}
+
+void CMdxFrame::SaveWindowPos() { WritePlace(m_strSection); }
+
 void CMdxFrame::SaveFrameSettings(bool templ)
 {
     std::string sec;
@@ -364,12 +385,8 @@ void CMdxFrame::SaveFrameSettings(bool templ)
     for (const auto& [key, on] : flags)
         write(key, on ? "1" : "0");
     write("Times", std::to_string(f.StartOn) + "," + std::to_string(f.EndOn) + "," + f.StartTime + "," + f.EndTime);
-    if (!isMinimized() && !isMaximized()) {
-        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
-        for (const std::string& target : {sec, std::string("MdxStatus-0")})
-            WritePrivateProfileString(target.c_str(), "WindowPos", pos.c_str(),
-                                      SectionFile(target, m_Shell.SettingsFile(), m_Shell.TemplateFile()).c_str());
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(sec);
     write("SkinMdxStatusBack", MarketColourText(m_Colours[0]));
     write("SkinMdxStatusText", MarketColourText(m_Colours[1]));
     write("SkinMdxStatusBuy", MarketColourText(m_Colours[2]));
@@ -607,12 +624,12 @@ std::string CMdxFrame::BuildCopyText() const
 void CMdxFrame::RunSymbolListDialog()
 {
     std::vector<std::string> symbols(m_Lines.Filter.Symbols.begin(), m_Lines.Filter.Symbols.end());
-    CSymbolListDlg dialog(symbols, SymbolListRulesOf(361, m_Shell), this);
-    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+    CHeldDialog<CSymbolListDlg> dialog(symbols, SymbolListRulesOf(361, m_Shell), this);
+    if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
     m_Lines.Filter.Symbols.clear();
     m_pBar->SymbolBox()->clear();
-    for (const std::string& s : dialog.Symbols()) {
+    for (const std::string& s : dialog->Symbols()) {
         const std::string root = m_Shell.Root(s);
         if (!root.empty() && m_Lines.Filter.Symbols.insert(root).second)
             m_pBar->SymbolBox()->addItem(QString::fromStdString(root));
@@ -631,10 +648,10 @@ void CMdxFrame::RunSettingsDialog()
         data.Headings.push_back(MarketText(kColumns[c].heading, kColumns[c].fallback));
         data.Ticks.push_back(!m_pList->isColumnHidden(c) && m_pList->columnWidth(c) > 0);
     }
-    CMdxSettingsDlg dialog(data, this);
-    if (m_Shell.RunModal(dialog) != QDialog::Accepted)
+    CHeldDialog<CMdxSettingsDlg> dialog(data, this);
+    if (dialog.Exec([this](QDialog& d) { return m_Shell.RunModal(d); }) != QDialog::Accepted)
         return;
-    const MdxSettingsData& out = dialog.Data();
+    const MdxSettingsData& out = dialog->Data();
     std::copy(std::begin(out.Colours), std::end(out.Colours), m_Colours);
     m_Lines.LiveSort = out.LiveSort;
     m_Font = out.Font;

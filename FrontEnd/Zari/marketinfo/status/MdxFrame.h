@@ -64,6 +64,8 @@ protected:
 private:
     void LoadSettings();
     void SaveFrameSettings(bool templ);
+    void WritePlace(const std::string& section);
+    void SaveWindowPos() override;
     void UpdateTitle();
     void UpdateStatusTotals();
     void Repaint();

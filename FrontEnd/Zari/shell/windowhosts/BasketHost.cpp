@@ -71,6 +71,8 @@ public:
             d.delta = g->BasketDelta;
             d.qty = g->BasketQty;
             d.lot = std::atoi(g->BasketRound.c_str());
+            d.qtyInc = g->QtyInc;
+            d.priceInc = {g->PriceInc, g->PriceIncLR, g->PriceIncShift, g->PriceIncLRShift};
         }
         return d;
     }

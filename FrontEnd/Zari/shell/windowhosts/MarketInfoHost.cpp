@@ -150,7 +150,7 @@ public:
     std::string TemplateFile() const override { return m_Mdx.TemplateFile(); }
     std::string FormatQty(long long qty) const override
     {
-        return ::FormatQty(static_cast<int>(std::clamp<long long>(qty, -0x7FFFFFFF, 0x7FFFFFFF)), true, false);
+        return ::FormatQty(qty, true, false);
     }
     std::string FormatPrice(double price) const override { return m_Global.FormatNumberDefault(price); }
     std::string Root(const std::string& symbol) const override { return m_Mdx.Root(symbol); }

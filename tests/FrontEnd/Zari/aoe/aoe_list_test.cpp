@@ -144,6 +144,50 @@ TEST(AoeList, DropsTakeMarketAndLimitOrdersOnly)
     EXPECT_EQ(ok.Symbols, (std::set<std::string>{"IBM", "MSFT"}));
 }
 
+// A dropped limit keeps its sub-cent decimals; a dragged record's own price description (its text,
+// type text, second price and no-forward flag) comes through the drag's desk fields part.
+TEST(AoeList, DropsKeepThePriceTextOfTheDeskRecord)
+{
+    auto line = [](const std::string& price, int type) {
+        auto tag = [](MsgTags t, const std::string& v) { return std::to_string(static_cast<int>(t)) + "=" + v + "~"; };
+        return tag(MsgTags::Sym, "IBM") + tag(MsgTags::Qty, "100") + tag(MsgTags::Side, "B") +
+               tag(MsgTags::PriceType, std::to_string(type)) + tag(MsgTags::LmtPrice, price) + "10000=0~10001=0~10002=1~";
+    };
+    const struct {
+        const char* price;
+        int type;
+        const char* shown;
+    } cases[] = {{"0.1234", 5, "0.1234"}, {"10.125", 5, "10.125"}, {"10.5", 5, "10.50"}, {"0", 1, "MKT"}};
+    for (const auto& c : cases) {
+        CAoeStagedList list(AoeTestContext());
+        ASSERT_FALSE(list.Drop(line(c.price, c.type), CAoeDefaults{}).Refused) << c.price;
+        EXPECT_EQ(list.Rows().at(0).Text[ColPrice], c.shown) << c.price;
+    }
+
+    CDeskStageOrder staged;
+    staged.Decode(line("182.5", 6));
+    staged.StageId = 7;
+    staged.PriceText = "182.4567";
+    staged.PriceTypeText = "LMT CLO";
+    staged.SecondPrice = 0.0125;
+    staged.NoForward = true;
+    std::vector<int> ids;
+    const std::vector<const CDeskStageOrder*> dragged{&staged};
+    const std::string text = tvl::aoe::DeskStageDragText(dragged, ids);
+    CAoeStagedList list(AoeTestContext());
+    ASSERT_FALSE(list.Drop(text, CAoeDefaults{}, tvl::aoe::DeskStageDragFields(dragged)).Refused);
+    const CAoeRow& row = list.Rows().at(0);
+    EXPECT_EQ(row.Text[ColPrice], "182.4567");
+    EXPECT_EQ(row.Text[ColPriceType], "LMT CLO");
+    EXPECT_TRUE(row.Data.ParentFlag100) << "the record's no-forward flag";
+    CDeskStageOrder back;
+    back.Decode(text);
+    ASSERT_TRUE(tvl::aoe::ApplyDeskStageDragFields(tvl::aoe::DeskStageDragFields(dragged), 0, back));
+    EXPECT_DOUBLE_EQ(back.SecondPrice, 0.0125);
+    EXPECT_FALSE(tvl::aoe::ApplyDeskStageDragFields("only one part", 0, back)) << "a malformed part is left out";
+    EXPECT_FALSE(tvl::aoe::ApplyDeskStageDragFields(tvl::aoe::DeskStageDragFields(dragged), 1, back));
+}
+
 TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
 {
     CAoeStagedList list(AoeTestContext());

@@ -2,6 +2,8 @@
 // the quotes a line lacks; the symbol counts of the open baskets.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "FrontEnd/Zari/basket/BasketBook.h"
 #include "FrontEnd/Zari/basket/BasketRecalc.h"
 
@@ -24,11 +26,26 @@ std::unique_ptr<CTemplate> RecalcBasketOf(std::string name, std::initializer_lis
 
 TEST(BasketRecalc, RoundToLot)
 {
-    const std::pair<double, int> at100[] = {{99, 99}, {149, 100}, {150, 200}, {250, 300}, {99.5, 100}, {0, 0}};
+    // Past the int range no order can carry the quantity: no shares, a bad line, never a wrapped count.
+    const std::pair<double, int> at100[] = {{99, 99},           {149, 100},          {150, 200},
+                                            {250, 300},         {99.5, 100},         {0, 0},
+                                            {2147483600, 2147483600}, {2147483647, 2147483600}, {3e9, 0},
+                                            {1e12, 0},          {-1e12, 0},          {std::nan(""), 0}};
     for (const auto& [qty, shares] : at100)
         EXPECT_EQ(RoundToLot(qty, 100), shares) << qty;
     EXPECT_EQ(RoundToLot(149, 0), 149) << "no lot keeps the quantity";
     EXPECT_EQ(RoundToLot(150.6, -5), 151);
+    EXPECT_EQ(RoundToLot(2147483647, 1), 2147483647);
+}
+
+TEST(BasketRecalc, AQuantityPastTheIntRangeLeavesTheTotalsWhole)
+{
+    auto b = RecalcBasketOf("B1", {{"IBM", "1e12"}, {"MSFT", "2147483000"}, {"AAPL", "2147483000"}});
+    RecalcInputs in;
+    in.lot = 1;
+    RecalcBasket(*b, in, nullptr);
+    EXPECT_EQ(b->Lines[0]->Shares, 0) << "refused as a bad line";
+    EXPECT_EQ(b->SharesTotal, 2LL * 2147483000) << "two int lines sum past the int range";
 }
 
 TEST(BasketRecalc, SharesAndTotals)

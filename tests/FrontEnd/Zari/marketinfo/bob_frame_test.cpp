@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobShell.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "gui/controls/EditCombos.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -16,6 +17,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProgressDialog>
 #include <QListWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -285,4 +289,93 @@ TEST(BobFrame, AnExportThatCannotBeWrittenWarnsAndOneThatCanHasAByteOrderMarkAnd
     ASSERT_GE(bytes.size(), 4u);
     EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE", 2));
     EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\r\0\n\0", 4)) << "the last line ends, no zero after it";
+}
+
+// The export shows its progress window (3897, 3747) before the box that says it is done, and the
+// window has gone by then.
+TEST(BobFrame, AnExportShowsItsProgressBeforeTheDoneBox)
+{
+    BobFakeShell shell;
+    CBOBFrame w(shell, 1);
+    w.LoadSymbol("PETR4.BR");
+    BobReply(w, {{"PETR4.BR", "9"}, {"PETR4.BR", "27"}});
+    w.Grid()->selectAll();
+    w.show();
+    std::vector<std::string> seen;
+    struct Watch : QObject {
+        std::vector<std::string>* seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (auto* p = qobject_cast<QProgressDialog*>(o); p && e->type() == QEvent::Show)
+                seen->push_back("progress " + p->windowTitle().toStdString() + " | " + p->labelText().toStdString());
+            return false;
+        }
+    } watch;
+    watch.seen = &seen;
+    qApp->installEventFilter(&watch);
+    const MessageBoxHook before = SetMessageBoxHook([&](const MessageBoxRequest& r) {
+        bool progressShown = false;
+        for (auto* p : w.findChildren<QProgressDialog*>())
+            progressShown = progressShown || p->isVisible();
+        seen.push_back("box " + r.text + (progressShown ? " over the progress" : ""));
+        return IDOK;
+    });
+    EXPECT_TRUE(w.ExportToFile(shell.dir.filePath("bob.txt").toStdString()));
+    SetMessageBoxHook(before);
+    qApp->removeEventFilter(&watch);
+    auto text = [](unsigned id, const char* fallback) { return MarketText(id, fallback).toStdString(); };
+    EXPECT_EQ(seen, (std::vector<std::string>{"progress " + text(3897, "Export") + " | " + text(3747, "Exporting..."),
+                                              "box " + text(3748, "The export is complete.")}));
+}
+
+// The form's right button: pressed and released in place it opens the window menu (the view and
+// settings lists, the window commands by state); dragged, it moves the window and opens nothing.
+TEST(BobFrame, TheFormsRightButtonOpensTheWindowMenuOrMovesTheWindow)
+{
+    BobFakeShell shell;
+    CBOBFrame w(shell, 1);
+    w.move(100, 100);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QWidget* form = w.findChild<QLabel*>()->parentWidget();
+    const QPoint at(form->width() - 3, form->height() / 2);
+    auto send = [&](QEvent::Type t, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(t, QPointF(p), QPointF(form->mapToGlobal(p)), Qt::RightButton, held, Qt::NoModifier);
+        QApplication::sendEvent(form, &e);
+    };
+    send(QEvent::MouseButtonPress, at, Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at, Qt::NoButton);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu) << "no window menu from the form";
+    std::vector<std::string> titles;
+    QMenu* window = nullptr;
+    QMenu* settings = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->menu()) {
+            titles.push_back(a->text().toStdString());
+            if (a->text() == MarketText(2615, "Window"))
+                window = a->menu();
+            if (a->text() == MarketText(2614, "Settings"))
+                settings = a->menu();
+        }
+    EXPECT_EQ(titles, (std::vector<std::string>{MarketText(2613, "View").toStdString(), MarketText(2614, "Settings").toStdString(),
+                                                MarketText(2615, "Window").toStdString()}));
+    ASSERT_TRUE(settings && window);
+    bool settingsThere = false;
+    for (QAction* a : settings->actions())
+        settingsThere = settingsThere || a->property("cmdId").toUInt() == CBOBFrame::ID_SETTINGS;
+    EXPECT_TRUE(settingsThere);
+    for (QAction* a : window->actions()) {
+        const unsigned id = a->property("cmdId").toUInt();
+        if (id == CBaseFrame::SC_RESTORE || id == CBaseFrame::SC_MOVE || id == CBaseFrame::SC_MAXIMIZE)
+            EXPECT_EQ(a->isEnabled(), id != CBaseFrame::SC_RESTORE) << "command " << id << " of a normal window";
+    }
+    menu->close();
+
+    const QPoint corner = w.frameGeometry().topLeft();
+    send(QEvent::MouseButtonPress, at, Qt::RightButton);
+    send(QEvent::MouseMove, at + QPoint(-40, 25), Qt::RightButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(-40, 25), Qt::NoButton);
+    EXPECT_EQ(w.frameGeometry().topLeft(), corner + QPoint(-40, 25));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
 }

@@ -153,6 +153,10 @@ TEST(ImbMonRows, CellTexts)
     CMdxInfo odd;
     odd.Note = "0930";
     EXPECT_EQ(CImbMonRows::CellText(odd, 0, qty, {}), "");
+    // No clearing or reference price from the market: empty cells, not "0.00".
+    const auto price = [](double v) { return std::to_string(v); };
+    EXPECT_EQ(CImbMonRows::CellText(odd, 5, qty, price), "");
+    EXPECT_EQ(CImbMonRows::CellText(odd, 6, qty, price), "");
 }
 
 } // namespace

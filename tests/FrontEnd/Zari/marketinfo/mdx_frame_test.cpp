@@ -13,6 +13,7 @@
 #include "gui/controls/EditCombos.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTableView>
@@ -29,6 +30,7 @@ struct MdxFakeShell final : IMdxShell {
     const CHotKeyTable* hotkeys = nullptr;
     std::vector<std::string> notices;
     std::vector<int> actions;
+    std::vector<std::string> companyAsks;
 
     void RegisterAlerts(CBaseFrame&, bool) override {}
     std::vector<const CMdxInfo*> Records() const override { return {}; }
@@ -39,7 +41,7 @@ struct MdxFakeShell final : IMdxShell {
     std::string Root(const std::string& s) const override { return s.substr(0, s.find('.')); }
     bool IsSpread(const std::string& s) const override { return s == "IBM-MSFT"; }
     void BroadcastLinkedSymbol(CBaseFrame&, const std::string&, int) override {}
-    void RequestCompanyName(CBaseFrame&, const std::string&) override {}
+    void RequestCompanyName(CBaseFrame&, const std::string& s) override { companyAsks.push_back(s); }
     bool OtherWindowOpen() const override { return false; }
     int RunModal(QDialog& d) override { return d.exec(); }
     void MainCommand(unsigned) override {}
@@ -90,6 +92,29 @@ TEST(MdxFrame, HotkeysAndJoiningALinkGroup)
     w.OnLinkingActivated("AAPL.O", "AAPL");
     EXPECT_EQ(w.FilterBar()->SymbolBox()->currentText(), "AAPL") << "an option takes the second text";
     host.open.clear();
+}
+
+// A shown window deleted (a layout switch) while its symbol box holds the focus and a typed symbol:
+// the box's end of editing, as the children go, reaches no part of the frame.
+TEST(MdxFrame, DeletedWithATypedSymbolInFocusAsksNothing)
+{
+    MdxFakeShell shell;
+    MdxSwitchHost host;
+    tvl::frames::CFrameList list(host);
+    auto* w = new CMdxFrame(shell, 1, "");
+    host.open = {w};
+    w->StartUp();
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QLineEdit* edit = w->FilterBar()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
+    QTest::keyClicks(edit, "IBM");
+    host.open.clear();
+    shell.companyAsks.clear();
+    delete w;
+    EXPECT_TRUE(shell.companyAsks.empty()) << "the half-destroyed frame took the symbol";
 }
 
 // The shown-columns list starts from the window's ticks (a missing one unticked) and gives back

@@ -80,6 +80,25 @@ TEST(MdxLines, NewestFirstWithinTheBoundAndShownOnTheTick)
     EXPECT_EQ(l.Shown().front()->Item.Symbol, "LAST");
 }
 
+// The full list mostly hidden: the one line shown is the oldest, which the next alert pushes out
+// before the tick binds the rows again.
+TEST(MdxLines, TheOldestLineLeavesTheShownRowsWhenPushedOut)
+{
+    CMdxLines l = MakeLines();
+    l.AddAlert(LinesAlert(90, "OLD", "N", 0x01));
+    for (std::size_t i = 1; i < CMdxLines::kMaxLines; ++i)
+        l.AddAlert(LinesAlert(167, "NQ", "Q", 0x01));
+    l.Filter.Nasdaq = false;
+    l.OnTick();
+    ASSERT_EQ(l.Shown().size(), 1u);
+    ASSERT_EQ(l.Shown().front()->Item.Symbol, "OLD");
+    ASSERT_TRUE(l.AddAlert(LinesAlert(90, "NEW", "N", 0x01)));
+    EXPECT_TRUE(l.Shown().empty()) << "a shown slot still names the line pushed out";
+    l.OnTick();
+    ASSERT_EQ(l.Shown().size(), 1u);
+    EXPECT_EQ(l.Shown().front()->Item.Symbol, "NEW");
+}
+
 TEST(MdxLines, RebuildListsTheSetsRecordsAndAReplyReplacesItsMarket)
 {
     std::vector<std::unique_ptr<CMdxInfo>> store;

@@ -813,23 +813,27 @@ bool CTradeSumFrame::ExportToFile(const std::string& path) {
     return true;
 }
 
+void CTradeSumFrame::SaveWindowPos() {
+    const std::string f = m_Shell.SettingsFile();
+    // The frame's corner and the inner size: placed back so, the window neither creeps nor grows.
+    const tvl::frames::WindowPlace r = WindowPlaceNow();
+    char pos[64];
+    std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
+    char orders[32], totals[32];
+    std::snprintf(orders, sizeof orders, "%d %d", m_pOrders->width(), m_pOrders->height());
+    std::snprintf(totals, sizeof totals, "%d %d", m_pTotals->width(), m_pTotals->height());
+    for (const std::string& target : {m_strSection, std::string("TradeSummary-0")}) {
+        WritePrivateProfileString(target.c_str(), "WindowPos", pos, f.c_str());
+        WritePrivateProfileString(target.c_str(), "OrdersSize", orders, f.c_str());
+        WritePrivateProfileString(target.c_str(), "TotalsSize", totals, f.c_str());
+    }
+}
+
 void CTradeSumFrame::WriteSettings(const std::string& section) {
     const std::string f = m_Shell.SettingsFile();
     const char* s = section.c_str();
-    if (!isMinimized() && !isMaximized()) {
-        // The frame's corner and the inner size: placed back so, the window neither creeps nor grows.
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[64];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
-        char orders[32], totals[32];
-        std::snprintf(orders, sizeof orders, "%d %d", m_pOrders->width(), m_pOrders->height());
-        std::snprintf(totals, sizeof totals, "%d %d", m_pTotals->width(), m_pTotals->height());
-        for (const std::string& target : {m_strSection, std::string("TradeSummary-0")}) {
-            WritePrivateProfileString(target.c_str(), "WindowPos", pos, f.c_str());
-            WritePrivateProfileString(target.c_str(), "OrdersSize", orders, f.c_str());
-            WritePrivateProfileString(target.c_str(), "TotalsSize", totals, f.c_str());
-        }
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     TsBars bars;
     bars.Caption = !(windowFlags() & Qt::FramelessWindowHint);
     bars.Menu = menuBar()->isVisible() || (!isVisible() && m_Bars.Menu);

@@ -107,6 +107,7 @@ private:
     void FillCusips(const std::vector<std::string>& created);
     void Refill();
     void WriteSettings(const std::string& section);
+    void SaveWindowPos() override;
     void ApplyColours();
     void ApplyFont();
     void RunSettings();

@@ -31,6 +31,7 @@ public:
     bool HasCaption() const;
     bool HasMenu() const;
     void SaveWindowPos(const std::string& target);
+    void SaveWindowPos() override { SaveWindowPos(m_strSection); }
     void ToggleMenu();
     // The window menu of a right click that did not move the window: the frame menu's two
     // submenus, the system commands, close and exit; shown without blocking.

@@ -288,6 +288,17 @@ void CSeekingAlphaFrame::WriteSettings(bool asDefault)
         WriteSection("SeekingAlpha-0");
 }
 
+void CSeekingAlphaFrame::WritePlace(const std::string& section)
+{
+    // The frame's corner and the inner size, as PlaceWindow puts them back.
+    const std::string file = m_Shell.SettingsFile();
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+    WritePrivateProfileString(section.c_str(), "WindowPos", pos.c_str(), file.c_str());
+    WritePrivateProfileString("SeekingAlpha-0", "WindowPos", pos.c_str(), file.c_str());
+}
+
+void CSeekingAlphaFrame::SaveWindowPos() { WritePlace(m_strSection); }
+
 void CSeekingAlphaFrame::WriteSection(const std::string& section)
 {
     m_Shell.Cache().Save(m_Shell.FeedFile(), m_Shell.Channels(), ParseOptions());
@@ -295,12 +306,8 @@ void CSeekingAlphaFrame::WriteSection(const std::string& section)
     const auto write = [&](const char* key, const std::string& value) {
         WritePrivateProfileString(section.c_str(), key, value.c_str(), file.c_str());
     };
-    if (!isMinimized() && !isMaximized()) {
-        // The frame's corner and the inner size, as PlaceWindow puts them back.
-        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
-        write("WindowPos", pos);
-        WritePrivateProfileString("SeekingAlpha-0", "WindowPos", pos.c_str(), file.c_str());
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(section);
     write("ControlBars", std::to_string(m_bShowTitle) + "," + std::to_string(m_bMenu) + ",0,0");
     write("LinkGroup", std::to_string(m_nLinkGroup));
     write("Tabstop", std::to_string(m_bTabStop));

@@ -113,6 +113,8 @@ private:
     void LoadSettings();
     void WriteSettings(bool asDefault);
     void WriteSection(const std::string& section);
+    void WritePlace(const std::string& section);
+    void SaveWindowPos() override;
     void AddRow(CRssFeedItem* item);
     void UpdateRow(int row);
     void Sort();

@@ -548,6 +548,22 @@ NewsColumnLayout CNewsFrame::ColumnLayout() const
     return layout;
 }
 
+void CNewsFrame::WritePlace(const std::string& sec)
+{
+    const std::string file = m_Shell.SettingsFile();
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+    const QList<int> sizes = m_pSplitter->sizes();
+    const std::string news = std::to_string(m_pHeadlines->width()) + " " + std::to_string(sizes.value(0));
+    const std::string article = std::to_string(m_pStory->width()) + " " + std::to_string(sizes.value(1));
+    for (const std::string& target : {sec, std::string("News-0")}) {
+        WritePrivateProfileString(target.c_str(), "WindowPos", pos.c_str(), file.c_str());
+        WritePrivateProfileString(target.c_str(), "NewsSize", news.c_str(), file.c_str());
+        WritePrivateProfileString(target.c_str(), "ArticleSize", article.c_str(), file.c_str());
+    }
+}
+
+void CNewsFrame::SaveWindowPos() { WritePlace(m_strSection); }
+
 void CNewsFrame::WriteSettings(const std::string& sec)
 {
     const std::string file = m_Shell.SettingsFile();
@@ -581,19 +597,8 @@ void CNewsFrame::WriteSettings(const std::string& sec)
     }
     m_Shell.WriteFont(sec, "News", NewsLogOfFont(m_pHeadlines->font()));
     m_Shell.WriteFont(sec, "Prev", NewsLogOfFont(m_pStory->font()));
-    if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace r = WindowPlaceNow();
-        char pos[80];
-        std::snprintf(pos, sizeof pos, "%d %d %d %d", r.left, r.top, r.right, r.bottom);
-        const QList<int> sizes = m_pSplitter->sizes();
-        const std::string news = std::to_string(m_pHeadlines->width()) + " " + std::to_string(sizes.value(0));
-        const std::string article = std::to_string(m_pStory->width()) + " " + std::to_string(sizes.value(1));
-        for (const std::string& target : {sec, std::string("News-0")}) {
-            WritePrivateProfileString(target.c_str(), "WindowPos", pos, file.c_str());
-            WritePrivateProfileString(target.c_str(), "NewsSize", news.c_str(), file.c_str());
-            WritePrivateProfileString(target.c_str(), "ArticleSize", article.c_str(), file.c_str());
-        }
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    WritePlace(sec);
     write("SkinNewsBack", ProfileColourText(m_nBackColour));
     write("SkinNewsText", ProfileColourText(m_nTextColour));
     write("SkinHotBack", ProfileColourText(m_nHotColour));

@@ -99,6 +99,8 @@ protected:
 private:
     void LoadSettings();
     void WriteSettings(const std::string& section);
+    void WritePlace(const std::string& section);
+    void SaveWindowPos() override;
     void RefreshList();
     void ShowStory(const CNewsStoryRplyMsg& reply);
     void ApplyStoryFormat();

@@ -738,8 +738,8 @@ void CTasFrame::SaveSettings(int number)
             WritePrivateProfileString(m_strSection.c_str(), "SymbolList",
                                       FormatSymbolList(m_pView->Model().ListedSymbols()).c_str(), file.c_str());
     }
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
 }
 
 void CTasFrame::SaveAndClose(int number)

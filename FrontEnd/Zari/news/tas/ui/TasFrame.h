@@ -54,7 +54,7 @@ public:
     void RemoveListSymbol(const std::string& symbol);
     void ClearListSymbols(bool ask);
     std::string GetTypedSymbol() const;
-    void SaveWindowPos();
+    void SaveWindowPos() override;
     bool RunCommand(unsigned id);
     bool IsCommandChecked(unsigned id) const;
     // The newest page of the day (Ctrl+Home, or Ctrl+End with the newest at the bottom).

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/basket/BasketMenu.h"
@@ -17,6 +18,8 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QPointer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -284,4 +287,102 @@ TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
     EXPECT_EQ(b.Lines[1]->Destination, LoadResString(2694));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "Basket1.txt")) << "kept in its file";
     tvltest::SaveScreenshot(w, "basket_desk_drop");
+}
+
+namespace {
+
+// A trader whose order settings step quantities by 250 and prices by 0.05.
+struct BasketStepsLive : BasketLive {
+    void SetUp() override
+    {
+        for (auto [key, value] : {std::pair{"PriceInc", "0.05"}, std::pair{"QtyInc", "250"}})
+            ASSERT_TRUE(WritePrivateProfileString("OES-General", key, value, ".\\$TvlLast.ini"));
+        BasketLive::SetUp();
+    }
+};
+
+// Every entry of a menu and its submenus as "text" lines, submenus indented; a blank text shows.
+void MenuLines(QMenu* menu, const std::string& indent, std::vector<std::string>& out)
+{
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        out.push_back(indent + a->text().toStdString());
+        if (a->menu())
+            MenuLines(a->menu(), indent + "  ", out);
+    }
+}
+
+} // namespace
+
+// The strip's quantity and price fields step by the settings' increments; the headings' menu holds
+// the window's two lists, its window commands by state, close and exit; the row menu starts with
+// "New Basket".
+TEST_F(BasketStepsLive, TheStripStepsByTheSettingsAndTheHeadingsOpenTheWindowMenu)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    CBasketTopView* top = w->TopView();
+    auto* qty = FindCtrlAs<QLineEdit>(top, CBasketTopView::IDC_QTY);
+    ASSERT_NE(qty, nullptr);
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "1000");
+    QTest::keyClick(qty, Qt::Key_Up);
+    EXPECT_EQ(qty->text(), "1250") << "the quantity steps by QtyInc";
+    auto* price = FindCtrlAs<QComboBox>(top, CBasketTopView::IDC_PRICE);
+    ASSERT_TRUE(price && price->lineEdit());
+    tvltest::TypeInto(price, "10.00");
+    QTest::keyClick(price->lineEdit(), Qt::Key_Up);
+    EXPECT_EQ(price->currentText().toDouble(), 10.05) << price->currentText().toStdString();
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(w, "basket_strip_steps");
+
+    QHeaderView* header = top->Grid()->horizontalHeader();
+    const QPoint at(header->sectionViewportPosition(0) + 5, header->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(header->viewport(), &e);
+    QMenu* menu = w->ShownMenu();
+    ASSERT_TRUE(menu && PumpLive([&] { return menu->isVisible(); }, 3000)) << "no headings menu";
+    std::vector<std::string> lines;
+    MenuLines(menu, "", lines);
+    auto t = [](unsigned id) { return ::LoadResString(id); };
+    const std::vector<std::string> expected{t(2613),        "  " + t(2803), "  " + t(2804), "  " + t(2805),
+                                            "  " + t(2806), "  " + t(1647), t(2614),        "  " + t(32860),
+                                            "  " + t(2614), t(2615),        "  " + t(2607), "  " + t(2608),
+                                            "  " + t(2609), "  " + t(2610), "  " + t(2611), "  " + t(2612),
+                                            t(2616),        t(2617)};
+    EXPECT_EQ(lines, expected);
+    for (const std::string& l : lines)
+        EXPECT_NE(l.find_first_not_of(' '), std::string::npos) << "a blank entry";
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text().toStdString() == t(2615))
+            for (QAction* c : a->menu()->actions())
+                if (!c->isSeparator())
+                    EXPECT_EQ(c->isEnabled(), c->data().toUInt() != CBaseFrame::SC_RESTORE) << c->text().toStdString();
+    tvltest::SaveScreenshot(menu, "basket_headings_menu");
+    menu->close();
+}
+
+// A layout switch that closes the basket window while its settings dialog is open: the dialog goes
+// with the window once, and nothing of the window is touched after.
+TEST_F(BasketLive, AWindowClosedUnderItsSettingsDialogGoesOnce)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    const QPointer<CBasketFrame> alive(w);
+    bool deleted = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!deleted && alive && QApplication::activeModalWidget() &&
+            QApplication::activeModalWidget()->parentWidget() == alive.data()) {
+            deleted = true;
+            delete alive.data();
+        }
+    });
+    poll.start();
+    EXPECT_EQ(tvltest::TriggerBasketCommand(w, CBasketFrame::ID_SETTINGS), 1);
+    ASSERT_TRUE(PumpLive([&] { return deleted && !alive && !QApplication::activeModalWidget(); }, 5000));
+    poll.stop();
 }

@@ -2,6 +2,9 @@
 // another trader of the desk routes a buy to the trading desk, where it rests; the desk opens from
 // the menu, shows the order, splits it into three staged pieces and takes it, and a quick fill
 // books the whole order.
+#include "FrontEnd/Zari/aoe/model/AoeColumns.h"
+#include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
+#include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -35,6 +38,11 @@
 #include <QLabel>
 #include <QContextMenuEvent>
 #include <QDateTimeEdit>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -49,7 +57,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace {
@@ -675,6 +686,208 @@ TEST_F(DeskLive, APieceTheMarketRefusesIsStagedAgain)
     EXPECT_EQ(stage->item(0, 12)->text().toStdString(), batch);
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(desk, "desk_refused_piece_staged_again");
+}
+
+// Four staged rows sent at once, the bottom one NX10, which the market refuses at once: its refusal
+// is staged again while the real price question of the next row is open, and the rows move under
+// the box. Every other row still goes out once, and only the refusal stays staged.
+TEST_F(DeskLive, RowsMovedUnderAGateBoxAreEachSentOnce)
+{
+    COrderMsg nx;
+    tvltest::SetAliceDeskOrder(nx, "NX10", 'B', 300, 20.0, "D3");
+    ASSERT_TRUE(alice.Send(nx));
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
+    QTableWidget* orders = desk->OrderView()->Grid();
+    auto stageOne = [&](const QString& sym, int pieces) {
+        int row = -1;
+        ASSERT_TRUE(PumpLive([&] {
+            for (int r = 0; r < orders->rowCount(); ++r)
+                if (orders->item(r, 3) && orders->item(r, 3)->text() == sym)
+                    row = r;
+            return row >= 0;
+        }, 10000)) << sym.toStdString() << " is not on the desk";
+        orders->clearSelection();
+        orders->selectRow(row);
+        WithDialog<CDeskSplitDlg>([&] { desk->OrderView()->RunCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+            d.PiecesEdit()->setValue(pieces);
+            d.accept();
+        });
+    };
+    stageOne("NX10", 1);
+    stageOne("MSFT", 3);
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 4; }, 5000)) << stage->rowCount();
+    ASSERT_EQ(stage->item(3, 3)->text(), "NX10") << "the first row staged is the bottom one";
+    stage->selectAll();
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    std::vector<int> staged;
+    for (int r = 0; r < 4; ++r)
+        staged.push_back(stageView->StageIdAt(r));
+    // The refusal: an NX10 row of a stage id that was not there before the send.
+    auto refusalStaged = [&] {
+        for (int r = 0; r < stage->rowCount(); ++r)
+            if (stageView->StagedAt(r) && stage->item(r, 3)->text() == "NX10" &&
+                std::find(staged.begin(), staged.end(), stageView->StageIdAt(r)) == staged.end())
+                return true;
+        return false;
+    };
+
+    // Real boxes from here: the send's question is answered at once, each later one only once the
+    // refusal has come back under it.
+    MessageBoxHook kept = SetMessageBoxHook({});
+    std::vector<std::string> boxes;
+    bool refusalUnderBox = false;
+    QElapsedTimer shownFor;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        const std::string text = box->text().toStdString();
+        if (boxes.empty() || boxes.back() != text || !shownFor.isValid()) {
+            boxes.push_back(text);
+            shownFor.start();
+        }
+        if (boxes.size() > 1 && !refusalStaged() && shownFor.elapsed() < 5000)
+            return;
+        refusalUnderBox = refusalUnderBox || (boxes.size() > 1 && refusalStaged());
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole || box->buttonRole(b) == QMessageBox::AcceptRole) {
+                shownFor.invalidate();
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+    });
+    answerer.start(50);
+    stage->selectAll();
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    auto stageOrders = [&] {
+        std::vector<const COrderUpdateItem*> out;
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && (o->OrderFlags & 0x1000000) != 0 && o->Sym == "MSFT")
+                out.push_back(o.get());
+        return out;
+    };
+    const bool allSent = PumpLive([&] { return stageOrders().size() == 3 && !QApplication::activeModalWidget(); }, 15000);
+    PumpLive([] { return false; }, 500);
+    answerer.stop();
+    SetMessageBoxHook(std::move(kept));
+    ASSERT_GE(boxes.size(), 2u) << "no gate question came after the send's question";
+    EXPECT_TRUE(refusalUnderBox) << "the refusal did not come back while a box was open";
+    EXPECT_TRUE(allSent) << "MSFT pieces sent: " << stageOrders().size();
+    int shares = 0;
+    for (const COrderUpdateItem* o : stageOrders())
+        shares += o->Qty;
+    EXPECT_EQ(shares, 1000) << "each MSFT piece went out once";
+    // Left on the stage: the refusal alone, with the refused piece's terms.
+    std::vector<std::string> left;
+    for (int r = 0; r < stage->rowCount(); ++r)
+        if (stageView->StagedAt(r))
+            left.push_back(stage->item(r, 3)->text().toStdString() + " " + stage->item(r, 2)->text().toStdString());
+    EXPECT_EQ(left, std::vector<std::string>{"NX10 300"});
+    tvltest::SaveScreenshot(desk, "desk_rows_moved_under_a_box");
+}
+
+// "Yes" in the No Fwd cell marks the piece not to be forwarded, and a sub-cent limit keeps its
+// decimals: on the wire from the desk, and in the advanced order entry's row it is dropped on.
+TEST_F(DeskLive, NoForwardYesAndASubCentLimitReachTheWireAndTheDroppedRow)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(2);
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 2; }, 5000)) << stage->rowCount();
+    const QString yes = QString::fromStdString(::LoadResString(4987));
+    ASSERT_EQ(yes, "Yes");
+    EXPECT_EQ(stage->item(0, 11)->text(), "No") << "a new piece is forwarded";
+    stage->selectAll();
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    TypeInStageCell(desk, 0, 4, "0.1234");
+    TypeInStageCell(desk, 0, 11, yes);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(stage->item(r, 11)->text(), yes) << "row " << r;
+        EXPECT_EQ(stage->item(r, 4)->text(), "0.1234") << "row " << r;
+        ASSERT_TRUE(stageView->StagedAt(r));
+        EXPECT_TRUE(stageView->StagedAt(r)->NoForward) << "row " << r;
+    }
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(desk, "desk_no_forward_yes");
+
+    // The first piece is dropped on the advanced order entry window.
+    ASSERT_TRUE(ClickMenuCommand(frame, 63215)) << "no advanced order entry command in the menus";
+    CAoeFrame* aoe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(980, 420);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    stage->clearSelection();
+    stage->selectRow(0);
+    std::unique_ptr<QMimeData> drag(stageView->DragMimeData());
+    ASSERT_TRUE(drag);
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    const QPoint at = staged->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(staged->viewport(), &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, drag.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(staged->viewport(), &drop);
+    ASSERT_TRUE(drop.isAccepted()) << "box: " << answers.LastText();
+    ASSERT_EQ(staged->rowCount(), 1);
+    const int priceColumn = aoe->StagedView()->GridColumnOf(tvl::aoe::ColPrice);
+    staged->setColumnHidden(priceColumn, false);
+    staged->scrollToItem(staged->item(0, priceColumn));
+    EXPECT_EQ(staged->item(0, priceColumn)->text(), "0.1234");
+    PumpLive([] { return false; }, 200);
+    tvltest::SaveScreenshot(aoe, "aoe_sub_cent_drop");
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 1; }, 3000)) << "the dropped piece stayed on the desk";
+
+    // The other piece goes out from the desk with the flag and the price as typed.
+    answers.Clear();
+    answers.SetDefault(IDYES);   // the send's question and the gate's price checks
+    stage->selectAll();
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    const COrderUpdateItem* sent = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && (o->OrderFlags & 0x1000000) != 0)
+                sent = o.get();
+        return sent != nullptr;
+    }, 8000)) << "the piece did not reach the server; last box: " << answers.LastText();
+    answers.SetDefault(IDOK);
+    EXPECT_NE(sent->OrderFlags & 0x100, 0) << "not marked no-forward: " << sent->OrderFlags;
+    EXPECT_DOUBLE_EQ(sent->LmtPrice, 0.1234);
+}
+
+// A desk moved, then maximised: its place and pane sizes are written to its own section and to the
+// template as it leaves the normal state, so a save while maximised keeps the moved place.
+TEST_F(DeskLive, AMovedDeskKeepsItsPlaceWhenMaximised)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(900, 560)) << "alice's desk order is not on the desk";
+    desk->move(333, 222);
+    ASSERT_TRUE(PumpLive([&] { return desk->frameGeometry().topLeft() == QPoint(333, 222); }, 3000));
+    desk->showMaximized();
+    ASSERT_TRUE(PumpLive([&] { return desk->isMaximized(); }, 3000));
+    desk->SaveSettings(1);
+    std::string all;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+        if (e.is_regular_file() && e.path().extension() == ".ini") {
+            std::ifstream in(e.path());
+            all += std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    std::size_t places = 0;
+    for (std::size_t at = all.find("WindowPos=333 222 "); at != std::string::npos; at = all.find("WindowPos=333 222 ", at + 1))
+        ++places;
+    EXPECT_EQ(places, 2u) << "the saved desk's section and Desk-0 keep the moved place";
+    EXPECT_NE(all.find("[Desk-0]"), std::string::npos);
+    EXPECT_NE(all.find("OrderSize="), std::string::npos);
+    EXPECT_NE(all.find("StageSize="), std::string::npos);
+    desk->showNormal();
+    ASSERT_TRUE(PumpLive([&] { return !desk->isMaximized(); }, 3000));
 }
 
 // Two splits of one desk order under one batch id (the second asked about), the stage filtered on a
