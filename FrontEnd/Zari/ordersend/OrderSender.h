@@ -50,6 +50,10 @@ public:
 
     // ---- price checks ----
     bool CheckPriceReasonable(COrderMsg& order, const CQuoteInfo* quote, const void* window);
+    // A stop whose stop price is at or through the inside market (a buy stop at or under the ask, a
+    // sale's stop at or over the bid) triggers the moment it arrives: asked with Yes/No when there is
+    // a window; true when the order may go on.
+    bool ConfirmStopSide(const COrderMsg& order, const CQuoteInfo* quote, const void* window);
     int CheckPriceTicks(COrderMsg& order, const CQuoteInfo* quote, const void* window);
     int CheckPriceTick(double price, double tick, const COrderMsg& order, const CQuoteInfo* quote,
                        const void* window);

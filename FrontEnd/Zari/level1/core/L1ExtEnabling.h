@@ -25,6 +25,9 @@ struct CL1ExtEnabling {
 bool L1TakesSecondPrice(const std::string& stopType);
 // Whether a price text holds a number or a price base: one of "(", the decimal point, a digit, ")".
 bool L1PriceHasPriceChars(const std::string& price);
+// The stop types (STP, S-STP, STP LMT, S-STP LMT, T-STP) that need a stop price or trail amount:
+// a keyword price does not clear them, the send refuses them instead.
+bool L1KeepsStopType(const std::string& stopType);
 
 CL1ExtEnabling L1ExtEnablingFor(const CL1ExtValues& v, const CL1ExtDefaults& d);
 

@@ -144,8 +144,11 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         Recompute();
     });
     connect(m_pPrice, &QComboBox::activated, this, [this] {
+        // A keyword price clears the second price; a chosen stop type stays in sight, so the send
+        // refuses a stop without a stop price rather than send a plain order in its place.
         if (!L1PriceHasPriceChars(m_pPrice->currentText().toStdString())) {
-            m_pStopType->setCurrentIndex(0);
+            if (!L1KeepsStopType(m_pStopType->currentText().toStdString()))
+                m_pStopType->setCurrentIndex(0);
             m_pStopLimit->clear();
         }
         Recompute();
@@ -289,6 +292,13 @@ void CLevelOneViewEx::ClearExtendedFields()
     SetTif(d.Tif);
     m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
     m_pBroker->setText(Q(d.ExecBroker));
+    Recompute();
+}
+
+void CLevelOneViewEx::ClearOrderType()
+{
+    m_pStopType->setCurrentIndex(0);
+    m_pStopLimit->clear();
     Recompute();
 }
 

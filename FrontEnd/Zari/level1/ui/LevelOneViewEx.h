@@ -47,6 +47,7 @@ public:
     void SetPrice(const std::string& text) override { SetText(L1Field::Price, text); }
     void FocusField(L1ExtField field) override;
     void ClearExtendedFields() override;
+    void ClearOrderType() override;
     std::string RealDest(const std::string& dest) const override { return RealDestOf ? RealDestOf(dest) : dest; }
 
     void SetChoices(QComboBox* combo, const std::vector<std::string>& entries);

@@ -1,0 +1,210 @@
+// A new trader's orders from the Level 1 ticket, from Zari's own start-up against the test server
+// program on 127.0.0.1: what reaches the server's order log, which question is asked, what the form keeps.
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/session/SessionSteps.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+// The value of a tag in a logged order frame; empty when absent.
+std::string Tag(const std::string& frame, int tag)
+{
+    const std::string key = "~" + std::to_string(tag) + "=";
+    const auto at = frame.find(key);
+    if (at == std::string::npos)
+        return {};
+    const auto from = at + key.size();
+    return frame.substr(from, frame.find('~', from) - from);
+}
+
+std::string Price(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    return text;
+}
+
+// Picks a list entry with the arrow keys, as a trader does.
+bool Choose(QComboBox* box, const QString& text)
+{
+    const int wanted = box ? box->findText(text) : -1;
+    if (wanted < 0)
+        return false;
+    box->setFocus();
+    for (int i = 0; i <= box->count() + 1 && box->currentIndex() != wanted; ++i)
+        QTest::keyClick(box, box->currentIndex() < wanted ? Qt::Key_Down : Qt::Key_Up);
+    return box->currentIndex() == wanted;
+}
+
+void Type(QWidget* field, const std::string& text)
+{
+    QWidget* edit = field;
+    if (auto* box = qobject_cast<QComboBox*>(field); box && box->lineEdit())
+        edit = box->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+// Closes every dialog of the program's own that opens (after a picture of the first), keeping its
+// class and texts: the gate's notices are dialogs, not message boxes.
+struct DialogWatch {
+    std::vector<std::string> seen;
+    QTimer timer;
+    DialogWatch()
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dlg || !dlg->isVisible())
+                return;
+            std::string text = dlg->metaObject()->className();
+            for (const QLabel* l : dlg->findChildren<QLabel*>())
+                text += " | " + l->text().toStdString();
+            if (seen.empty())
+                tvltest::SaveScreenshot(dlg, "order_trial_dialog");
+            seen.push_back(text);
+            dlg->reject();
+        });
+        timer.start();
+    }
+    std::string All() const
+    {
+        std::string out;
+        for (const std::string& s : seen)
+            out += s + "\n";
+        return out;
+    }
+};
+
+struct OrderTrialLive : tvltest::LiveZariTest {
+    CLevelOneFrame* l1 = nullptr;
+    QWidget* form = nullptr;
+    DialogWatch dialogs;
+
+    void SetUp() override
+    {
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        LiveZariTest::SetUp();
+    }
+    std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
+
+    // Level 1 on IBM with the extended ticket, the cash account and NYSE.
+    void OpenTicket(const char* account = "DEMO-CASH")
+    {
+        l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
+        ASSERT_NE(l1, nullptr);
+        ASSERT_TRUE(l1->OnCommand(32789));
+        l1->resize(1100, l1->height());
+        form = l1->ViewEx();
+        ASSERT_NE(form, nullptr);
+        auto* acct = FindCtrlAs<QComboBox>(form, 1160);
+        ASSERT_TRUE(Choose(acct, account)) << "the ticket offers no " << account;
+        auto* dest = FindCtrlAs<QComboBox>(form, 1162);
+        if (dest->currentText() != "NYSE")
+            Type(dest, "NYSE");
+    }
+    double Last() const { return l1->Row().Quote->LastPrice; }
+    void Fill(const char* side, const char* qty, const char* type, const std::string& price)
+    {
+        ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1306), side));
+        Type(FindCtrl(form, 1307), qty);
+        ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1139), type)) << "the ticket offers no " << type;
+        Type(FindCtrl(form, 1310), price);
+    }
+    void Send() { QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton); }
+    // Waits a moment for anything more to reach the server's log.
+    std::size_t Settled(std::size_t before)
+    {
+        PumpLive([&] { return Wire().size() > before; }, 1500);
+        return Wire().size();
+    }
+};
+
+} // namespace
+
+// A buy stop far above the last, worth four times the cash account's buying power, is refused
+// with the exposure notice; a buy stop under the market (it would trigger at once) is asked about,
+// here answered No; neither reaches the server. A stop just above the market goes out as typed.
+TEST_F(OrderTrialLive, StopsAreHeldAgainstTheMarketAndTheBuyingPower)
+{
+    OpenTicket();
+    const std::size_t before = Wire().size();
+    Fill("BUY", "100", "STP", "9999.00");
+    Send();
+    EXPECT_EQ(Settled(before), before) << "sent: " << Wire().back();
+    ASSERT_EQ(dialogs.seen.size(), 1u) << dialogs.All();
+    EXPECT_NE(dialogs.seen[0].find("CExposureLmtDlg"), std::string::npos) << dialogs.All();
+    tvltest::SaveScreenshot(l1, "order_trial_far_buy_stop");
+
+    answers.Clear();
+    answers.Queue(IDNO);
+    Fill("BUY", "100", "STP", Price(Last() - 5.0));
+    Send();
+    EXPECT_EQ(Settled(before), before) << "sent: " << Wire().back();
+    EXPECT_NE(answers.LastText().find("would be triggered at once"), std::string::npos) << answers.LastText();
+
+    const std::string stop = Price(Last() + 1.0);
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    Fill("BUY", "100", "STP", stop);
+    Send();
+    ASSERT_GT(Settled(before), before) << "last box: " << answers.LastText() << "\n" << dialogs.All();
+    EXPECT_EQ(Tag(Wire().back(), 64), "7");
+    EXPECT_EQ(Tag(Wire().back(), 63), stop);
+}
+
+// A stop with a price keyword in place of a stop price is refused: "MKT" went out as a plain market
+// order with the stop dropped, and filled at once.
+TEST_F(OrderTrialLive, AStopWithAMarketPriceIsRefused)
+{
+    OpenTicket();
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    Fill("BUY", "100", "STP", "MKT");
+    Send();
+    EXPECT_EQ(Settled(before), before) << "sent: " << (Wire().empty() ? "" : Wire().back());
+    EXPECT_EQ(answers.LastText(), LoadResString(2890));
+    tvltest::SaveScreenshot(l1, "order_trial_stop_mkt");
+}
+
+// After a stop is sent, the next order is not silently a stop: the type goes with the side, the
+// quantity and the price.
+TEST_F(OrderTrialLive, TheOrderTypeIsClearedWithTheRestAfterSend)
+{
+    OpenTicket();
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    Fill("BUY", "100", "STP", Price(Last() + 1.0));
+    Send();
+    ASSERT_GT(Settled(before), before) << "last box: " << answers.LastText();
+    auto* type = FindCtrlAs<QComboBox>(form, 1139);
+    tvltest::SaveScreenshot(l1, "order_trial_type_after_send");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1306)->currentText().toStdString(), "");
+    EXPECT_EQ(type->currentText().toStdString(), "") << "the next order would go out as a stop";
+}
