@@ -125,7 +125,8 @@ private:
     bool Setting(const char* section, const char* key, bool def) const;
     // True when the order may be written now; counts it in the current second.
     bool TakeSendSlot();
-    void Write(COrderMsg& order);
+    // False when the frame did not leave.
+    bool Write(COrderMsg& order);
     bool IsClosingForGate(COrderMsg& order, const CAcctItem& account, int& position, int& withOpen, int& openQty);
     // The quantity a sale or option rule looks at; 0 when the rule does not apply.
     static int RuleQty(const COrderMsg& order, bool optionRule);

@@ -1,5 +1,6 @@
 // A new trader's orders from the Level 1 ticket, from Zari's own start-up against the test server
 // program on 127.0.0.1: what reaches the server's order log, which question is asked, what the form keeps.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "platform/ui/CtrlId.h"
@@ -9,6 +10,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QTimer>
@@ -133,7 +135,7 @@ struct OrderTrialLive : tvltest::LiveZariTest {
     {
         ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1306), side));
         Type(FindCtrl(form, 1307), qty);
-        ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1139), type)) << "the ticket offers no " << type;
+        ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1139), type)) << "the ticket offers no type '" << type << "'";
         Type(FindCtrl(form, 1310), price);
     }
     void Send() { QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton); }
@@ -207,4 +209,31 @@ TEST_F(OrderTrialLive, TheOrderTypeIsClearedWithTheRestAfterSend)
     tvltest::SaveScreenshot(l1, "order_trial_type_after_send");
     EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1306)->currentText().toStdString(), "");
     EXPECT_EQ(type->currentText().toStdString(), "") << "the next order would go out as a stop";
+}
+
+// An order whose frame cannot be written (a control character pasted into the broker field, which
+// the encoder refuses) is not shown as sent: the window says so and the cache keeps no pending
+// order of it; it went out "sent" while only the log said "Order not written".
+TEST_F(OrderTrialLive, AnOrderThatCannotBeWrittenIsNotShownAsSent)
+{
+    OpenTicket();
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    Fill("BUY", "100", "", Price(Last() - 1.0));
+    auto* broker = FindCtrlAs<QLineEdit>(form, 1128);
+    ASSERT_NE(broker, nullptr);
+    QApplication::clipboard()->setText(QString::fromUtf8("GS\x01X"));
+    broker->setFocus();
+    QTest::keyClick(broker, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_TRUE(broker->text().contains(QChar(1))) << "the field took no control character: " << broker->text().toStdString();
+    Send();
+    EXPECT_EQ(Settled(before), before);
+    EXPECT_NE(dialogs.All().find("The order could not be written to the order server."), std::string::npos)
+        << dialogs.All();
+    std::size_t pending = 0;
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+        pending += o && o->Sym == "IBM";
+    EXPECT_EQ(pending, 0u) << "the cache shows an order that never left";
+    tvltest::SaveScreenshot(l1, "order_trial_not_written");
 }
