@@ -3,6 +3,11 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
+#include "FrontEnd/Zari/monitor/MonitorColumns.h"
+#include "FrontEnd/Zari/monitor/MonitorCommands.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -12,6 +17,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTabBar>
+#include <QTableView>
 #include <QDialog>
 #include <QTimer>
 #include <QLabel>
@@ -20,6 +29,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -236,4 +246,82 @@ TEST_F(OrderTrialLive, AnOrderThatCannotBeWrittenIsNotShownAsSent)
         pending += o && o->Sym == "IBM";
     EXPECT_EQ(pending, 0u) << "the cache shows an order that never left";
     tvltest::SaveScreenshot(l1, "order_trial_not_written");
+}
+
+// The monitor's Change Selected box says what its field is (caption, labels, tips), and a replace
+// that would put a resting sell stop far above the market (181 plus 180.50 typed as the new price
+// went out as 361.50 and filled at once) is asked about like a new order: answered No, the order
+// stays as it was and nothing more reaches the server.
+TEST_F(OrderTrialLive, ChangeSelectedSaysWhatItsFieldIsAndAFarStopIsAsked)
+{
+    OpenTicket();
+    answers.SetDefault(IDYES);
+    const double stop = std::floor(l1->Row().Quote->BidPrice) - 1.0;
+    Fill("SELL", "100", "STP", Price(stop));
+    Send();
+    const COrderUpdateItem* order = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->Sym == "IBM" && o->Side == 'S' && o->RecordId > 0 && o->LvsQty > 0)
+                order = o.get();
+        return order != nullptr;
+    })) << "the sell stop did not rest; last box: " << answers.LastText() << "\n" << dialogs.All();
+    const int recordId = order->RecordId;
+    const std::size_t sent = Wire().size();
+
+    auto* monitor = tvltest::OpenFromMenu<tvl::monitor::CSingleMonitorFrame>(frame, global, 32779);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    int row = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        monitor->RefreshNow();
+        const auto& items = monitor->Model().Items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (const auto* r = static_cast<const CTmOrderRow*>(items[i]); r->Item && r->Item->RecordId == recordId)
+                row = static_cast<int>(i);
+        return row >= 0;
+    }));
+    QTableView* view = monitor->View();
+    const QPoint at = view->visualRect(view->model()->index(row, monitor->Model().ColumnPosition(8))).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+
+    answers.Clear();
+    answers.Queue(IDNO);
+    std::string title, labels;
+    bool driven = false;
+    dialogs.timer.stop(); // this box is driven here
+    tvltest::WhenUp([] { return QApplication::activePopupWidget(); }, [&](QWidget* popup) {
+        tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* dlg) {
+            driven = true;
+            title = dlg->windowTitle().toStdString();
+            for (const QLabel* l : dlg->findChildren<QLabel*>())
+                labels += l->text().toStdString() + "|";
+            EXPECT_FALSE(FindCtrl(dlg, 1094)->toolTip().isEmpty());
+            tvltest::TypeInto(FindCtrl(dlg, 1094), "180.50");
+            tvltest::SaveScreenshot(dlg, "order_trial_change_selected");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        auto* menu = qobject_cast<QMenu*>(popup);
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == tvl::monitor::cmd::ChangeSelected) {
+                menu->setActiveAction(a);
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        menu->hide();
+        ADD_FAILURE() << "no Change Selected in the row menu";
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &menuEvent);
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 10000));
+    EXPECT_EQ(title, "Price Change");
+    EXPECT_NE(labels.find("Price|"), std::string::npos) << labels;
+    EXPECT_NE(labels.find("Amount"), std::string::npos) << labels;
+    EXPECT_EQ(Settled(sent), sent) << "replaced: " << Wire().back();
+    EXPECT_NE(answers.LastText().find("would be triggered at once"), std::string::npos) << answers.LastText();
+    tvltest::SaveScreenshot(monitor, "order_trial_change_selected_kept");
 }
