@@ -42,10 +42,7 @@ struct StopHost : l1test::FakeHost {
         ApplyPriceType(o, price, q);
         lastStopType = stopType;
         o.StpPrice = stopLimit;
-        if (stopType.find("STP") != std::string::npos && o.StpPrice > 0)
-            o.PriceType = stopType.find("LMT") != std::string::npos ? 8 : 7;
-        if (stopType == "T-STP")
-            o.OrderFlags |= 0x20000;
+        l1test::MarkStopType(o, stopType);
     }
 };
 

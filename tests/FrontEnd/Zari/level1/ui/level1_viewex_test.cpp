@@ -31,6 +31,7 @@ struct StopHost : l1test::FakeHost {
         ApplyPriceType(o, price, q);
         stops.emplace_back(type, second);
         o.StpPrice = second;
+        l1test::MarkStopType(o, type);
     }
     char DefaultTif(const std::string&) const override { return 'D'; }
     std::string DefaultCurrency(const std::string&, const CQuoteInfo*) const override { return "USD"; }

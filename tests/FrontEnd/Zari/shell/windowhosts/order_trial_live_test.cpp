@@ -2,6 +2,7 @@
 // program on 127.0.0.1: what reaches the server's order log, which question is asked, what the form keeps.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/MonitorCommands.h"
@@ -14,6 +15,7 @@
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -324,4 +326,50 @@ TEST_F(OrderTrialLive, ChangeSelectedSaysWhatItsFieldIsAndAFarStopIsAsked)
     EXPECT_EQ(Settled(sent), sent) << "replaced: " << Wire().back();
     EXPECT_NE(answers.LastText().find("would be triggered at once"), std::string::npos) << answers.LastText();
     tvltest::SaveScreenshot(monitor, "order_trial_change_selected_kept");
+}
+
+// What the trader typed is the quantity sent, whatever came before: BUY picked from the Side
+// list's popup, a click in the quantity box, Ctrl+A and 100 typed once left the side's default
+// of 1000 in the box and on the wire.
+TEST_F(OrderTrialLive, TheTypedQuantityIsSentAfterTheSideList)
+{
+    CLevelOneFrame* w = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
+    ASSERT_NE(w, nullptr);
+    w->resize(1000, w->height());
+    auto* acct = FindCtrlAs<QComboBox>(w, 1160);
+    ASSERT_TRUE(Choose(acct, "DEMO-CASH"));
+    auto* dest = FindCtrlAs<QComboBox>(w, 1162);
+    if (dest->currentText() != "NYSE")
+        Type(dest, "NYSE");
+    auto* side = FindCtrlAs<QComboBox>(w, 1306);
+    auto* qty = FindCtrlAs<QLineEdit>(w, 1307);
+    ASSERT_TRUE(side && qty);
+    qty->setText("1000");
+    answers.SetDefault(IDYES);
+    const std::size_t before = Wire().size();
+
+    // The side list opened with a click and BUY clicked in its popup.
+    QTest::mouseClick(side, Qt::LeftButton);
+    tvltest::WhenUp([] { return QApplication::activePopupWidget(); }, [&](QWidget* popup) {
+        auto* list = popup->findChild<QAbstractItemView*>();
+        ASSERT_NE(list, nullptr);
+        const QModelIndex buy = list->model()->index(side->findText("BUY"), 0);
+        const QRect r = list->visualRect(buy);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+        // The offscreen platform leaves the popup up after the click: the item is taken as Return takes it.
+        if (popup->isVisible())
+            QTest::keyClick(list, Qt::Key_Return);
+    });
+    ASSERT_TRUE(PumpLive([&] { return !QApplication::activePopupWidget() && side->currentText() == "BUY"; }, 3000))
+        << "side " << side->currentText().toStdString();
+    // A click in the quantity, Ctrl+A and the trader's 100.
+    QTest::mouseClick(qty, Qt::LeftButton, {}, qty->rect().center());
+    QTest::keyClick(qty, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(qty, "100");
+    EXPECT_EQ(qty->text().toStdString(), "100");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(w->View(), 1310), Price(w->Row().Quote->BidPrice - 1.0).c_str());
+    QTest::mouseClick(FindCtrlAs<QPushButton>(w, 1002), Qt::LeftButton);
+    ASSERT_GT(Settled(before), before) << "last box: " << answers.LastText() << "\n" << dialogs.All();
+    EXPECT_EQ(Tag(Wire().back(), 60), "100");
+    tvltest::SaveScreenshot(w, "order_trial_typed_quantity");
 }
