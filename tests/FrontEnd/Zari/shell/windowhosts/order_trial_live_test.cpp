@@ -150,6 +150,65 @@ struct OrderTrialLive : tvltest::LiveZariTest {
         ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1139), type)) << "the ticket offers no type '" << type << "'";
         Type(FindCtrl(form, 1310), price);
     }
+    // The monitor from the menu on its All Orders tab, with the order's row clicked; the click's point.
+    tvl::monitor::CSingleMonitorFrame* OpenMonitorOn(int recordId, QPoint& at)
+    {
+        auto* monitor = tvltest::OpenFromMenu<tvl::monitor::CSingleMonitorFrame>(frame, global, 32779);
+        if (!monitor)
+            return nullptr;
+        QTabBar* tabs = monitor->Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+        int row = -1;
+        PumpLive([&] {
+            monitor->RefreshNow();
+            const auto& items = monitor->Model().Items();
+            for (std::size_t i = 0; i < items.size(); ++i)
+                if (const auto* r = static_cast<const CTmOrderRow*>(items[i]); r->Item && r->Item->RecordId == recordId)
+                    row = static_cast<int>(i);
+            return row >= 0;
+        });
+        if (row < 0)
+            return nullptr;
+        QTableView* view = monitor->View();
+        at = view->visualRect(view->model()->index(row, monitor->Model().ColumnPosition(8))).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        return monitor;
+    }
+    // A right click at the point and the command chosen from the row menu with the keys.
+    static void RowMenuCommand(tvl::monitor::CSingleMonitorFrame* monitor, QPoint at, unsigned command)
+    {
+        tvltest::WhenUp([] { return QApplication::activePopupWidget(); }, [command](QWidget* popup) {
+            auto* menu = qobject_cast<QMenu*>(popup);
+            ASSERT_NE(menu, nullptr);
+            for (QAction* a : menu->actions())
+                if (a->data().toUInt() == command) {
+                    menu->setActiveAction(a);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                    return;
+                }
+            menu->hide();
+            ADD_FAILURE() << "no command " << command << " in the row menu";
+        });
+        QWidget* viewport = monitor->View()->viewport();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &e);
+    }
+    // The record id of a resting order of the side in IBM the server gave an id to; 0 for none.
+    int RestingNow(char side)
+    {
+        int id = 0;
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->Sym == "IBM" && o->Side == side && o->RecordId > 0 && o->LvsQty > 0)
+                id = o->RecordId;
+        return id;
+    }
+    // The same, waited for.
+    int Resting(char side)
+    {
+        int id = 0;
+        PumpLive([&] { return (id = RestingNow(side)) > 0; });
+        return id;
+    }
     void Send() { QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton); }
     // Waits a moment for anything more to reach the server's log.
     std::size_t Settled(std::size_t before)
@@ -261,64 +320,31 @@ TEST_F(OrderTrialLive, ChangeSelectedSaysWhatItsFieldIsAndAFarStopIsAsked)
     const double stop = std::floor(l1->Row().Quote->BidPrice) - 1.0;
     Fill("SELL", "100", "STP", Price(stop));
     Send();
-    const COrderUpdateItem* order = nullptr;
-    ASSERT_TRUE(PumpLive([&] {
-        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-            if (o && o->Sym == "IBM" && o->Side == 'S' && o->RecordId > 0 && o->LvsQty > 0)
-                order = o.get();
-        return order != nullptr;
-    })) << "the sell stop did not rest; last box: " << answers.LastText() << "\n" << dialogs.All();
-    const int recordId = order->RecordId;
+    const int recordId = Resting('S');
+    ASSERT_GT(recordId, 0) << "the sell stop did not rest; last box: " << answers.LastText() << "\n" << dialogs.All();
     const std::size_t sent = Wire().size();
-
-    auto* monitor = tvltest::OpenFromMenu<tvl::monitor::CSingleMonitorFrame>(frame, global, 32779);
+    QPoint at;
+    auto* monitor = OpenMonitorOn(recordId, at);
     ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    int row = -1;
-    ASSERT_TRUE(PumpLive([&] {
-        monitor->RefreshNow();
-        const auto& items = monitor->Model().Items();
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (const auto* r = static_cast<const CTmOrderRow*>(items[i]); r->Item && r->Item->RecordId == recordId)
-                row = static_cast<int>(i);
-        return row >= 0;
-    }));
-    QTableView* view = monitor->View();
-    const QPoint at = view->visualRect(view->model()->index(row, monitor->Model().ColumnPosition(8))).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
 
     answers.Clear();
     answers.Queue(IDNO);
     std::string title, labels;
     bool driven = false;
     dialogs.timer.stop(); // this box is driven here
-    tvltest::WhenUp([] { return QApplication::activePopupWidget(); }, [&](QWidget* popup) {
-        tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* dlg) {
-            driven = true;
-            title = dlg->windowTitle().toStdString();
-            for (const QLabel* l : dlg->findChildren<QLabel*>())
-                labels += l->text().toStdString() + "|";
-            EXPECT_FALSE(FindCtrl(dlg, 1094)->toolTip().isEmpty());
-            tvltest::TypeInto(FindCtrl(dlg, 1094), "180.50");
-            tvltest::SaveScreenshot(dlg, "order_trial_change_selected");
-            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
-            if (dlg->isVisible())
-                static_cast<QDialog*>(dlg)->reject();
-        });
-        auto* menu = qobject_cast<QMenu*>(popup);
-        ASSERT_NE(menu, nullptr);
-        for (QAction* a : menu->actions())
-            if (a->data().toUInt() == tvl::monitor::cmd::ChangeSelected) {
-                menu->setActiveAction(a);
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        menu->hide();
-        ADD_FAILURE() << "no Change Selected in the row menu";
+    tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* dlg) {
+        driven = true;
+        title = dlg->windowTitle().toStdString();
+        for (const QLabel* l : dlg->findChildren<QLabel*>())
+            labels += l->text().toStdString() + "|";
+        EXPECT_FALSE(FindCtrl(dlg, 1094)->toolTip().isEmpty());
+        tvltest::TypeInto(FindCtrl(dlg, 1094), "180.50");
+        tvltest::SaveScreenshot(dlg, "order_trial_change_selected");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+        if (dlg->isVisible())
+            static_cast<QDialog*>(dlg)->reject();
     });
-    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &menuEvent);
+    RowMenuCommand(monitor, at, tvl::monitor::cmd::ChangeSelected);
     ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 10000));
     EXPECT_EQ(title, "Price Change");
     EXPECT_NE(labels.find("Price|"), std::string::npos) << labels;
@@ -372,4 +398,26 @@ TEST_F(OrderTrialLive, TheTypedQuantityIsSentAfterTheSideList)
     ASSERT_GT(Settled(before), before) << "last box: " << answers.LastText() << "\n" << dialogs.All();
     EXPECT_EQ(Tag(Wire().back(), 60), "100");
     tvltest::SaveScreenshot(w, "order_trial_typed_quantity");
+}
+
+// Cancel All asks its own question ("Join Bid" was shown, the text of another id) and cancels the
+// resting order when answered Yes.
+TEST_F(OrderTrialLive, CancelAllAsksItsOwnQuestion)
+{
+    OpenTicket();
+    answers.SetDefault(IDYES);
+    Fill("BUY", "100", "", Price(std::floor(l1->Row().Quote->BidPrice) - 2.0));
+    Send();
+    const int recordId = Resting('B');
+    ASSERT_GT(recordId, 0) << "the buy did not rest; last box: " << answers.LastText() << "\n" << dialogs.All();
+    QPoint at;
+    auto* monitor = OpenMonitorOn(recordId, at);
+    ASSERT_NE(monitor, nullptr);
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    RowMenuCommand(monitor, at, tvl::monitor::cmd::CancelAll);
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "no question was asked";
+    EXPECT_EQ(answers.LastText(), "Cancel all 1 open orders?");
+    EXPECT_TRUE(PumpLive([&] { return RestingNow('B') == 0; }, 5000)) << "the order was not cancelled";
+    tvltest::SaveScreenshot(monitor, "order_trial_cancel_all");
 }
