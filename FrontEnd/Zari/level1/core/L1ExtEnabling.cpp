@@ -32,7 +32,8 @@ CL1ExtEnabling L1ExtEnablingFor(const CL1ExtValues& v, const CL1ExtDefaults& d)
     // A stop type already chosen stays open to change, whatever the price holds.
     e.StopType = !swipe && (L1PriceHasPriceChars(v.Price) || L1KeepsStopType(v.StopType));
     e.StopLimit = !swipe && L1TakesSecondPrice(v.StopType);
-    e.StopLimitLabel = swipe ? 2897 : trail ? 2909 : 2898;
+    e.StopLimitLabel = swipe ? 2897 : trail ? 2911 : 2782;
+    e.PriceLabel = swipe ? 2624 : trail ? 2909 : L1KeepsStopType(v.StopType) ? 2783 : 2624;
     e.TrailLabel = trail ? 2910 : 2911;
     e.GoodTilDate = v.Tif == T(5720, "GTD");
     const std::string side = tvlgui::Trim(v.Side);

@@ -15,7 +15,11 @@ struct CL1ExtDefaults {
 struct CL1ExtEnabling {
     bool StopType = false;
     bool StopLimit = false;
-    int StopLimitLabel = 2898; // 1224
+    // Each price field's label says what it sends: the price is the stop of the stop types and the
+    // trail amount of a trailing stop; the second price the limit of a stop limit, the increment
+    // of a trailing stop.
+    int PriceLabel = 2624;     // above 1310: Price, Stop Price (2783) or Trail Amount (2909)
+    int StopLimitLabel = 2782; // 1224: Limit Price, Trail Increment (2911) or Swipe Price (2897)
     int TrailLabel = 2911;     // 1228
     bool GoodTilDate = false;
     bool StandardLayout = false; // command 32785

@@ -93,7 +93,10 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         {R(2624, "Price"), m_pPrice}, {R(2729, "Account"), m_pAcct}, {R(2728, "Destination"), m_pDest}};
     int col = 0;
     for (const auto& [label, w] : row1) {
-        g->addWidget(new QLabel(label, this), 0, col);
+        auto* l = new QLabel(label, this);
+        if (w == m_pPrice)
+            m_pPriceLabel = l;
+        g->addWidget(l, 0, col);
         g->addWidget(w, 1, col++);
     }
     g->addWidget(m_pSend, 1, col);
@@ -412,9 +415,12 @@ void CLevelOneViewEx::Recompute()
     m_Enabling = L1ExtEnablingFor(v, d);
     m_pStopType->setEnabled(m_Enabling.StopType);
     m_pStopLimit->setEnabled(m_Enabling.StopLimit);
+    m_pPriceLabel->setText(R(m_Enabling.PriceLabel, m_Enabling.PriceLabel == 2783   ? "Stop Price"
+                                                    : m_Enabling.PriceLabel == 2909 ? "Trail Amount"
+                                                                                    : "Price"));
     m_pStopLimitLabel->setText(R(m_Enabling.StopLimitLabel, m_Enabling.StopLimitLabel == 2897   ? "Swipe Price"
-                                                            : m_Enabling.StopLimitLabel == 2909 ? "Trail Amount"
-                                                                                                : "Stop Price"));
+                                                            : m_Enabling.StopLimitLabel == 2911 ? "Trail Increment"
+                                                                                                : "Limit Price"));
     m_pTrailLabel->setText(R(m_Enabling.TrailLabel, m_Enabling.TrailLabel == 2910 ? "Stop Price" : "Trail Increment"));
     if (!m_Enabling.GoodTilDate)
         m_pDate->setDate(QDate::currentDate());

@@ -103,6 +103,7 @@ private:
     QComboBox* m_pStopType;
     QLineEdit* m_pStopLimit;
     QLabel* m_pStopLimitLabel;
+    QLabel* m_pPriceLabel = nullptr;
     QLabel* m_pTrailLabel;
     QComboBox* m_pTif;
     QDateEdit* m_pDate;

@@ -257,8 +257,14 @@ TEST(L1ExtEnabling, RecomputedFromTheValues)
     v.StopType = "T-STP";
     e = L1ExtEnablingFor(v, d);
     EXPECT_TRUE(e.StopLimit);
-    EXPECT_EQ(e.StopLimitLabel, 2909);
+    EXPECT_EQ(e.PriceLabel, 2909) << "a trailing stop's price is its trail amount";
+    EXPECT_EQ(e.StopLimitLabel, 2911) << "and its second price the increment";
     EXPECT_EQ(e.TrailLabel, 2910);
+    v.StopType = "STP LMT";
+    e = L1ExtEnablingFor(v, d);
+    EXPECT_EQ(e.PriceLabel, 2783) << "a stop limit's price is its stop";
+    EXPECT_EQ(e.StopLimitLabel, 2782) << "and its second price the limit";
+    v.StopType = "T-STP";
     v.StopLimit = "5";
     v.StopType = "STP";
     L1ExtOnStopTypeChosen(v);

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QTabBar>
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -420,4 +422,50 @@ TEST_F(OrderTrialLive, CancelAllAsksItsOwnQuestion)
     EXPECT_EQ(answers.LastText(), "Cancel all 1 open orders?");
     EXPECT_TRUE(PumpLive([&] { return RestingNow('B') == 0; }, 5000)) << "the order was not cancelled";
     tvltest::SaveScreenshot(monitor, "order_trial_cancel_all");
+}
+
+// Each price field of the ticket is labelled with what it sends: for a stop the price is the stop
+// (63), for a stop limit the second price the limit (62), for a trailing stop the price the trail
+// amount (426) and the second price the increment (427). "Stop Price" stood over the limit.
+TEST_F(OrderTrialLive, ThePriceLabelsSayWhatTheFieldsSend)
+{
+    OpenTicket();
+    answers.SetDefault(IDYES);
+    QLabel* second = FindCtrlAs<QLabel>(form, 1224);
+    ASSERT_NE(second, nullptr);
+    auto labelOver = [&](QWidget* field) {
+        auto* grid = qobject_cast<QGridLayout*>(form->layout());
+        const int at = grid->indexOf(field);
+        int row = 0, col = 0, rs = 0, cs = 0;
+        grid->getItemPosition(at, &row, &col, &rs, &cs);
+        auto* l = qobject_cast<QLabel*>(grid->itemAtPosition(row - 1, col)->widget());
+        return l ? l->text().toStdString() : std::string();
+    };
+    struct {
+        const char* type;
+        const char* price;
+        const char* secondPrice;
+        int priceTag, secondTag;
+    } cases[] = {{"STP", "Stop Price", "Limit Price", 63, 0},
+                 {"STP LMT", "Stop Price", "Limit Price", 63, 62},
+                 {"T-STP", "Trail Amount", "Trail Increment", 426, 427}};
+    std::size_t before = Wire().size();
+    for (const auto& c : cases) {
+        const std::string price = Price(std::floor(Last()) + 3.0), limit = Price(std::floor(Last()) + 3.5);
+        Fill("BUY", "100", c.type, c.type == std::string("T-STP") ? "0.50" : price);
+        if (c.secondTag)
+            Type(FindCtrl(form, 1134), c.type == std::string("T-STP") ? "0.10" : limit);
+        EXPECT_EQ(labelOver(FindCtrl(form, 1310)), c.price) << c.type;
+        EXPECT_EQ(second->text().toStdString(), c.secondPrice) << c.type;
+        tvltest::SaveScreenshot(l1, std::string("order_trial_labels_") + (c.type[0] == 'T' ? "tstp" : c.secondTag ? "stplmt" : "stp"));
+        Send();
+        ASSERT_GT(Settled(before), before) << c.type << ": last box " << answers.LastText() << "\n" << dialogs.All();
+        before = Wire().size();
+        const std::string sent = Wire().back();
+        const bool trail = c.type == std::string("T-STP");
+        EXPECT_NEAR(std::atof(Tag(sent, c.priceTag).c_str()), trail ? 0.5 : std::atof(price.c_str()), 1e-9) << c.type << ": " << sent;
+        if (c.secondTag)
+            EXPECT_NEAR(std::atof(Tag(sent, c.secondTag).c_str()), trail ? 0.1 : std::atof(limit.c_str()), 1e-9)
+                << c.type << ": " << sent;
+    }
 }
