@@ -1,6 +1,8 @@
 // A new trader's orders from the Level 1 ticket, from Zari's own start-up against the test server
 // program on 127.0.0.1: what reaches the server's order log, which question is asked, what the form keeps.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
@@ -468,4 +470,37 @@ TEST_F(OrderTrialLive, ThePriceLabelsSayWhatTheFieldsSend)
             EXPECT_NEAR(std::atof(Tag(sent, c.secondTag).c_str()), trail ? 0.1 : std::atof(limit.c_str()), 1e-9)
                 << c.type << ": " << sent;
     }
+}
+
+// The ladder offers the trader's one futures account and a futures destination by default and
+// keeps them after an order: the next order asked "Please enter an account." again.
+TEST_F(OrderTrialLive, TheLadderKeepsItsAccountAndDestinationAfterAnOrder)
+{
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    ASSERT_FALSE(contract.empty());
+    auto* dome = tvltest::OpenFromMenu<tvl::ladder::CDomeFrame>(frame, global, 32931);
+    ASSERT_NE(dome, nullptr);
+    dome->resize(420, 900);
+    QComboBox* box = dome->View()->SymbolBox();
+    Type(box, contract);
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    auto& ladder = dome->View()->Ladder();
+    ASSERT_TRUE(PumpLive([&] { return dome->Symbol() == contract && ladder.Quote() != nullptr && ladder.Quote()->bid > 1; }));
+    auto* acct = FindCtrlAs<QComboBox>(dome, 1160);
+    auto* dest = FindCtrlAs<QComboBox>(dome, 1162);
+    ASSERT_TRUE(acct && dest);
+    EXPECT_EQ(acct->currentText().toStdString(), "DEMO-FUT");
+    EXPECT_FALSE(dest->currentText().isEmpty()) << "no destination offered";
+    answers.SetDefault(IDYES);
+    const std::size_t before = Wire().size();
+    for (int order = 0; order < 2; ++order) {
+        Type(dome->View()->QuantityEdit(), "1");
+        Type(dome->View()->PriceEntry(), Price(std::floor(ladder.Quote()->bid) - 10.0 - order));
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dome, 1219), Qt::LeftButton);
+        ASSERT_GT(Settled(before + order), before + order)
+            << "order " << order << ": last box " << answers.LastText() << "\n" << dialogs.All();
+        EXPECT_EQ(acct->currentText().toStdString(), "DEMO-FUT") << "after order " << order;
+        EXPECT_FALSE(dest->currentText().isEmpty()) << "after order " << order;
+    }
+    tvltest::SaveScreenshot(dome, "order_trial_ladder_kept");
 }
