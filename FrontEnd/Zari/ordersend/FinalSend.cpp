@@ -79,19 +79,24 @@ bool COrderSender::TakeSendSlot() {
     return true;
 }
 
-void COrderSender::Write(COrderMsg& order) {
+bool COrderSender::Write(COrderMsg& order) {
     host_.StampSource(order);
     order.OriginPid = host_.TraderId();
     order.OriginHostName = order.SourceHostName;
     order.OriginIp = order.SourceIp;
-    host_.SendToServer(order);
+    return host_.SendToServer(order);
 }
 
 void COrderSender::OnSendTimer() {
     while (!queue_.empty() && TakeSendSlot()) {
         std::unique_ptr<COrderMsg> order = std::move(queue_.front());
         queue_.pop_front();
-        Write(*order);
+        // Its window was told it was sent; one that cannot leave is not kept as pending either.
+        if (!Write(*order)) {
+            if (order->IsReason(MsgReasons::Create))
+                host_.ForgetSentOrder(*order);
+            continue;
+        }
         if (order->IsReason(MsgReasons::Create))
             host_.PostLocalOrderUpdate(*order, 'A');
     }
@@ -163,7 +168,11 @@ std::string COrderSender::SendOrder(COrderMsg& order, const void* context, const
             host_.SetStatusText(Res(order.IsReason(MsgReasons::Cancel) ? 7419 : 7420));
             host_.StartSendTimer(100);
         } else {
-            Write(order);
+            if (!Write(order)) {
+                if (isCreate)
+                    host_.ForgetSentOrder(order);
+                return Refuse(context, window, order, "The order could not be written to the order server.");
+            }
             if (isCreate)
                 host_.PostLocalOrderUpdate(order, 'A');
         }

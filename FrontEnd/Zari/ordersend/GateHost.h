@@ -55,6 +55,8 @@ public:
     virtual int GetNetOpenQty(const std::string& sym, const std::string& acct, char instrument, char side) = 0;
     virtual bool FindMdxInfo(const std::string& key, MdxFacts& out) = 0;
     virtual void AddSentOrder(COrderMsg& order) = 0;
+    // Takes back the record AddSentOrder made for an order that never left.
+    virtual void ForgetSentOrder(const COrderMsg& order) = 0;
     virtual void AddSwipeOrder(COrderMsg& order) = 0;
     virtual void SaveCxlOrderMsg(COrderMsg& order) = 0;
     // The locate question of a short sale, over the window or on the satellite's connection (one
@@ -89,7 +91,8 @@ public:
     }
     // Stamps the source fields of the order-server connection into the message.
     virtual void StampSource(COrderMsg& order) = 0;
-    virtual void SendToServer(COrderMsg& order) = 0;
+    // False when the frame could not be written (refused by its encoder, or no connection).
+    virtual bool SendToServer(COrderMsg& order) = 0;
     virtual std::int64_t NowSeconds() const = 0;
     // The change-rate map the cache keeps (and prunes): the second an order of the key was last
     // sent, 0 when never; and its new second.

@@ -134,7 +134,8 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         host_.UpdateSymInfo(order);
 
     if (order.OrderFlags2 & 0x8) {
-        Write(order);
+        if (!Write(order))
+            Refuse(context, window, order, "The order could not be written to the order server.");
         return {};
     }
     const bool isCreate = order.IsReason(MsgReasons::Create);

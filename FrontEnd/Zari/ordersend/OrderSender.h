@@ -50,6 +50,10 @@ public:
 
     // ---- price checks ----
     bool CheckPriceReasonable(COrderMsg& order, const CQuoteInfo* quote, const void* window);
+    // A stop whose stop price is at or through the inside market (a buy stop at or under the ask, a
+    // sale's stop at or over the bid) triggers the moment it arrives: asked with Yes/No when there is
+    // a window; true when the order may go on.
+    bool ConfirmStopSide(const COrderMsg& order, const CQuoteInfo* quote, const void* window);
     int CheckPriceTicks(COrderMsg& order, const CQuoteInfo* quote, const void* window);
     int CheckPriceTick(double price, double tick, const COrderMsg& order, const CQuoteInfo* quote,
                        const void* window);
@@ -121,7 +125,8 @@ private:
     bool Setting(const char* section, const char* key, bool def) const;
     // True when the order may be written now; counts it in the current second.
     bool TakeSendSlot();
-    void Write(COrderMsg& order);
+    // False when the frame did not leave.
+    bool Write(COrderMsg& order);
     bool IsClosingForGate(COrderMsg& order, const CAcctItem& account, int& position, int& withOpen, int& openQty);
     // The quantity a sale or option rule looks at; 0 when the rule does not apply.
     static int RuleQty(const COrderMsg& order, bool optionRule);

@@ -62,7 +62,31 @@ int COrderSender::CheckPriceTicks(COrderMsg& order, const CQuoteInfo* quote, con
     return CheckPriceTick(order.StpPrice, tick, order, quote, window);
 }
 
+bool COrderSender::ConfirmStopSide(const COrderMsg& order, const CQuoteInfo* quote, const void* window) {
+    if (!window || order.StpPrice < 1e-10 || order.Dest == "SWIPE")
+        return true;
+    if (!quote)
+        quote = host_.FindQuote(order.Sym, order.Instrument);
+    if (!quote)
+        return true;
+    const bool buy = order.Side == 'B' || order.Side == 'C' || order.Side == 'M';
+    const double ref = buy ? quote->AskPrice : quote->BidPrice;
+    if (ref <= 0 || (buy ? order.StpPrice - ref > 1e-10 : ref - order.StpPrice > 1e-10))
+        return true;
+    char stop[32], market[32];
+    std::snprintf(stop, sizeof stop, "%.4f", order.StpPrice);
+    std::snprintf(market, sizeof market, "%.4f", ref);
+    const std::string text = tvl::FormatResText(
+        buy ? "The stop price %s is at or below the ask (%s): the order would be triggered at once."
+            : "The stop price %s is at or above the bid (%s): the order would be triggered at once.",
+        {stop, market});
+    return host_.AskYesNo(window, text + "\n\n" + FormatOrderLine(order), Res(3302));
+}
+
 bool COrderSender::CheckPriceReasonable(COrderMsg& order, const CQuoteInfo* quote, const void* window) {
+    // The stop price is held against the market too: one through it sends a market order at once.
+    if ((order.PriceType == 7 || order.PriceType == 8) && !ConfirmStopSide(order, quote, window))
+        return false;
     if (order.LmtPrice <= 0 || order.PriceType == 7 || order.PriceType == 8 || order.Dest == "SWIPE")
         return true;
     const bool opt = order.Instrument == 'O';

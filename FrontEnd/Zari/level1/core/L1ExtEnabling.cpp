@@ -13,6 +13,12 @@ bool L1TakesSecondPrice(const std::string& t)
     return t == T(2712, "STP LMT") || t == T(2713, "S-STP LMT") || t == T(2714, "T-STP");
 }
 
+bool L1KeepsStopType(const std::string& t)
+{
+    return t == T(2823, "STP") || t == T(2824, "S-STP") || t == T(2712, "STP LMT") || t == T(2713, "S-STP LMT") ||
+           t == T(2714, "T-STP");
+}
+
 bool L1PriceHasPriceChars(const std::string& price)
 {
     return price.find_first_of("(.0123456789)") != std::string::npos;
@@ -23,9 +29,11 @@ CL1ExtEnabling L1ExtEnablingFor(const CL1ExtValues& v, const CL1ExtDefaults& d)
     CL1ExtEnabling e;
     const bool swipe = tvlgui::Trim(v.Dest) == "SWIPE";
     const bool trail = v.StopType == T(2714, "T-STP");
-    e.StopType = !swipe && L1PriceHasPriceChars(v.Price);
+    // A stop type already chosen stays open to change, whatever the price holds.
+    e.StopType = !swipe && (L1PriceHasPriceChars(v.Price) || L1KeepsStopType(v.StopType));
     e.StopLimit = !swipe && L1TakesSecondPrice(v.StopType);
-    e.StopLimitLabel = swipe ? 2897 : trail ? 2909 : 2898;
+    e.StopLimitLabel = swipe ? 2897 : trail ? 2911 : 2782;
+    e.PriceLabel = swipe ? 2624 : trail ? 2909 : L1KeepsStopType(v.StopType) ? 2783 : 2624;
     e.TrailLabel = trail ? 2910 : 2911;
     e.GoodTilDate = v.Tif == T(5720, "GTD");
     const std::string side = tvlgui::Trim(v.Side);
@@ -53,7 +61,8 @@ void L1ExtOnStopTypeChosen(CL1ExtValues& v)
 void L1ExtOnPriceChosen(CL1ExtValues& v)
 {
     if (!L1PriceHasPriceChars(v.Price)) {
-        v.StopType.clear();
+        if (!L1KeepsStopType(v.StopType))
+            v.StopType.clear();
         v.StopLimit.clear();
     }
 }

@@ -15,7 +15,11 @@ struct CL1ExtDefaults {
 struct CL1ExtEnabling {
     bool StopType = false;
     bool StopLimit = false;
-    int StopLimitLabel = 2898; // 1224
+    // Each price field's label says what it sends: the price is the stop of the stop types and the
+    // trail amount of a trailing stop; the second price the limit of a stop limit, the increment
+    // of a trailing stop.
+    int PriceLabel = 2624;     // above 1310: Price, Stop Price (2783) or Trail Amount (2909)
+    int StopLimitLabel = 2782; // 1224: Limit Price, Trail Increment (2911) or Swipe Price (2897)
     int TrailLabel = 2911;     // 1228
     bool GoodTilDate = false;
     bool StandardLayout = false; // command 32785
@@ -25,6 +29,9 @@ struct CL1ExtEnabling {
 bool L1TakesSecondPrice(const std::string& stopType);
 // Whether a price text holds a number or a price base: one of "(", the decimal point, a digit, ")".
 bool L1PriceHasPriceChars(const std::string& price);
+// The stop types (STP, S-STP, STP LMT, S-STP LMT, T-STP) that need a stop price or trail amount:
+// a keyword price does not clear them, the send refuses them instead.
+bool L1KeepsStopType(const std::string& stopType);
 
 CL1ExtEnabling L1ExtEnablingFor(const CL1ExtValues& v, const CL1ExtDefaults& d);
 

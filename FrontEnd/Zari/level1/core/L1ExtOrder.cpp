@@ -63,6 +63,17 @@ CL1ExtCheck ValidateL1ExtOrder(CL1ExtValues& v, const CL1OrderOptions& o, const 
     return {};
 }
 
+int L1StopTypeLost(const std::string& stopTypeIn, const COrderMsg& order)
+{
+    const std::string stopType = tvlgui::Trim(stopTypeIn);
+    for (const auto& [id, english] : {std::pair{2823, "STP"}, {2824, "S-STP"}, {2712, "STP LMT"}, {2713, "S-STP LMT"}})
+        if (stopType == GuiResText(id, english))
+            return (order.PriceType == 7 || order.PriceType == 8) && order.StpPrice >= 1e-10 ? 0 : 2890;
+    if (stopType == GuiResText(2714, "T-STP"))
+        return (order.OrderFlags & 0x20000) ? 0 : 2890;
+    return 0;
+}
+
 std::string L1BuildExecInst(bool e, bool f, bool g)
 {
     std::string out;

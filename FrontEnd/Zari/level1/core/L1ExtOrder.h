@@ -37,6 +37,8 @@ public:
     virtual void FocusField(L1ExtField field) = 0;
     // After-send action 3: the extended fields back to their defaults.
     virtual void ClearExtendedFields() = 0;
+    // After-send action 1: no order type and no second price, as the side, quantity and price go.
+    virtual void ClearOrderType() = 0;
     // The destination record's real destination (instrument 'E'); empty without a record.
     virtual std::string RealDest(const std::string& dest) const = 0;
 };
@@ -47,6 +49,10 @@ public:
 // "SWIPE" price skip the price checks.
 CL1ExtCheck ValidateL1ExtOrder(CL1ExtValues& v, const CL1OrderOptions& o, const CQuoteInfo* quote,
                                const IL1SendHost& host, const std::string& realDest);
+
+// 2890 when the form's stop type did not survive its price: a stop type with a price keyword
+// ("MKT", "MOC") in place of a stop price builds an order that is no stop; 0 otherwise.
+int L1StopTypeLost(const std::string& stopType, const COrderMsg& order);
 
 // "E", "F" and "G" for the boxes in that order, separated by one blank.
 std::string L1BuildExecInst(bool e, bool f, bool g);

@@ -135,6 +135,12 @@ int CL1OrderSender::SendExtended()
         COrderMsg o;
         BuildL1ExtOrder(v, o, Quote, m_host, m_host.Features());
         m_host.ApplyStopPriceType(o, v.Price, v.StopType, StringToDouble(v.StopLimit), Quote);
+        // A stop whose price was a keyword would leave as a plain order, its stop silently dropped.
+        if (const int lost = L1StopTypeLost(v.StopType, o)) {
+            m_host.Warn(GuiResText(lost, ""), 2862);
+            Extended->FocusField(L1ExtField::Price);
+            return sent;
+        }
         ApplyAutoTrail(o);
         const Step s = Finish(o);
         if (s == Step::StopAll)
@@ -184,6 +190,9 @@ void CL1OrderSender::AfterSend()
         m_form.SetText(L1Field::Qty, "0");
         m_form.SetText(L1Field::Price, "");
         m_form.Select(L1Field::Side, "");
+        // The type goes with them: a stop type left alone made the next order a stop unseen.
+        if (Extended)
+            Extended->ClearOrderType();
         m_form.UpdateSideColors();
         break;
     case 3:

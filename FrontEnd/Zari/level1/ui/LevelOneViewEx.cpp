@@ -93,7 +93,10 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         {R(2624, "Price"), m_pPrice}, {R(2729, "Account"), m_pAcct}, {R(2728, "Destination"), m_pDest}};
     int col = 0;
     for (const auto& [label, w] : row1) {
-        g->addWidget(new QLabel(label, this), 0, col);
+        auto* l = new QLabel(label, this);
+        if (w == m_pPrice)
+            m_pPriceLabel = l;
+        g->addWidget(l, 0, col);
         g->addWidget(w, 1, col++);
     }
     g->addWidget(m_pSend, 1, col);
@@ -144,8 +147,11 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
         Recompute();
     });
     connect(m_pPrice, &QComboBox::activated, this, [this] {
+        // A keyword price clears the second price; a chosen stop type stays in sight, so the send
+        // refuses a stop without a stop price rather than send a plain order in its place.
         if (!L1PriceHasPriceChars(m_pPrice->currentText().toStdString())) {
-            m_pStopType->setCurrentIndex(0);
+            if (!L1KeepsStopType(m_pStopType->currentText().toStdString()))
+                m_pStopType->setCurrentIndex(0);
             m_pStopLimit->clear();
         }
         Recompute();
@@ -292,6 +298,13 @@ void CLevelOneViewEx::ClearExtendedFields()
     Recompute();
 }
 
+void CLevelOneViewEx::ClearOrderType()
+{
+    m_pStopType->setCurrentIndex(0);
+    m_pStopLimit->clear();
+    Recompute();
+}
+
 void CLevelOneViewEx::UpdateAonCheck()
 {
     const CL1ExtDefaults d = DefaultsOf ? DefaultsOf(Values()) : CL1ExtDefaults{};
@@ -402,9 +415,12 @@ void CLevelOneViewEx::Recompute()
     m_Enabling = L1ExtEnablingFor(v, d);
     m_pStopType->setEnabled(m_Enabling.StopType);
     m_pStopLimit->setEnabled(m_Enabling.StopLimit);
+    m_pPriceLabel->setText(R(m_Enabling.PriceLabel, m_Enabling.PriceLabel == 2783   ? "Stop Price"
+                                                    : m_Enabling.PriceLabel == 2909 ? "Trail Amount"
+                                                                                    : "Price"));
     m_pStopLimitLabel->setText(R(m_Enabling.StopLimitLabel, m_Enabling.StopLimitLabel == 2897   ? "Swipe Price"
-                                                            : m_Enabling.StopLimitLabel == 2909 ? "Trail Amount"
-                                                                                                : "Stop Price"));
+                                                            : m_Enabling.StopLimitLabel == 2911 ? "Trail Increment"
+                                                                                                : "Limit Price"));
     m_pTrailLabel->setText(R(m_Enabling.TrailLabel, m_Enabling.TrailLabel == 2910 ? "Stop Price" : "Trail Increment"));
     if (!m_Enabling.GoodTilDate)
         m_pDate->setDate(QDate::currentDate());

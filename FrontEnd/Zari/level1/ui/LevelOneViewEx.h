@@ -47,6 +47,7 @@ public:
     void SetPrice(const std::string& text) override { SetText(L1Field::Price, text); }
     void FocusField(L1ExtField field) override;
     void ClearExtendedFields() override;
+    void ClearOrderType() override;
     std::string RealDest(const std::string& dest) const override { return RealDestOf ? RealDestOf(dest) : dest; }
 
     void SetChoices(QComboBox* combo, const std::vector<std::string>& entries);
@@ -102,6 +103,7 @@ private:
     QComboBox* m_pStopType;
     QLineEdit* m_pStopLimit;
     QLabel* m_pStopLimitLabel;
+    QLabel* m_pPriceLabel = nullptr;
     QLabel* m_pTrailLabel;
     QComboBox* m_pTif;
     QDateEdit* m_pDate;

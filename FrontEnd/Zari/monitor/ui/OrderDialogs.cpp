@@ -441,12 +441,19 @@ void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
 
 CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* parent) : QDialog(parent), texts_(texts) {
     SetCtrlId(this, 359);
+    // The amount is added to the base: 180.50 typed over an order of 181 meant 361.50 to a trader
+    // who read the unlabelled field as the new price. The caption, labels and tips say so.
+    setWindowTitle(Q(texts.ResString(3958)));
     auto* form = new QFormLayout(this);
     base_ = Ctrl(new QComboBox(this), 1384);
     base_->addItems({Q(texts.ResString(3956)), Q(texts.ResString(2702)), Q(texts.ResString(2703)), Q(texts.ResString(2704)),
                      Q(texts.ResString(2879))});
+    base_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    base_->setToolTip(QStringLiteral("The price the amount is added to: the order's own price, the last, the bid or the ask"));
     amount_ = Ctrl(new QLineEdit(QStringLiteral("0"), this), 1094);
-    form->addRow(base_, amount_);
+    amount_->setToolTip(QStringLiteral("Added to the chosen price (negative to lower it); not the new price itself"));
+    form->addRow(Q(texts.ResString(2624)), base_);
+    form->addRow(Q(texts.ResString(3751)) + QStringLiteral(" (+/-)"), amount_);
     // The market choice (index 4) takes no amount.
     connect(base_, &QComboBox::currentIndexChanged, this, [this] { amount_->setEnabled(base_->currentIndex() != 4); });
     form->addRow(OkCancel(this, true));

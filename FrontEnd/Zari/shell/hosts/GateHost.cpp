@@ -31,6 +31,13 @@ bool IsBuy(char side) { return side == 'B' || side == 'C' || side == 'M'; }
 bool IsLongSale(char side) { return side == 'S' || side == 'P'; }
 bool IsShort(char side) { return side == 'E' || side == 'T'; }
 
+// At most the first 64 bytes of a field for the log, marked when cut.
+std::string LogPrefix(const std::string& field)
+{
+    constexpr std::size_t kMax = 64;
+    return field.size() <= kMax ? field : field.substr(0, kMax) + "... (" + std::to_string(field.size()) + " bytes)";
+}
+
 // An order of the look-ups that take a whole order message.
 void Probe(COrderMsg& probe, const std::string& sym, const std::string& acct, char instrument)
 {
@@ -161,6 +168,17 @@ void CGlobalGateHost::AddSentOrder(COrderMsg& order)
         cache->AddSentOrder(order);
 }
 
+void CGlobalGateHost::ForgetSentOrder(const COrderMsg& order)
+{
+    CBaseCache* cache = Cache();
+    if (!cache || order.TempId.empty())
+        return;
+    if (auto* open = cache->GetOpenOrderMap(order.Instrument))
+        open->Remove(order.TempId);
+    if (auto* all = cache->GetOrderMap(order.Instrument))
+        all->Remove(order.TempId);
+}
+
 void CGlobalGateHost::AddSwipeOrder(COrderMsg& order)
 {
     if (CBaseCache* cache = Cache())
@@ -285,10 +303,13 @@ void CGlobalGateHost::StampSource(COrderMsg& order)
         socket->SetSourceInfo(order);
 }
 
-void CGlobalGateHost::SendToServer(COrderMsg& order)
+bool CGlobalGateHost::SendToServer(COrderMsg& order)
 {
-    if (!m_Global.SendToServer(order))
-        m_Global.WriteLog("Order not written: " + order.Sym + " " + order.TempId);
+    if (m_Global.SendToServer(order))
+        return true;
+    // The fields may be what the encoder refused: a few megabytes of symbol are not logged whole.
+    m_Global.WriteLog("Order not written: " + LogPrefix(order.Sym) + " " + LogPrefix(order.TempId));
+    return false;
 }
 
 std::int64_t CGlobalGateHost::NowSeconds() const { return tvl::CurrentClock().WallTime(); }

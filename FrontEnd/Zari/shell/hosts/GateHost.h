@@ -46,6 +46,7 @@ public:
     int GetNetOpenQty(const std::string& sym, const std::string& acct, char instrument, char side) override;
     bool FindMdxInfo(const std::string& key, tvl::ordersend::MdxFacts& out) override;
     void AddSentOrder(COrderMsg& order) override;
+    void ForgetSentOrder(const COrderMsg& order) override;
     void AddSwipeOrder(COrderMsg& order) override;
     void SaveCxlOrderMsg(COrderMsg& order) override;
     bool ConfirmNysePlusOrder(COrderMsg& order, const void* connection, const void* window) override;
@@ -69,7 +70,7 @@ public:
 
     std::int32_t RequesterId(const void* window) const override;
     void StampSource(COrderMsg& order) override;
-    void SendToServer(COrderMsg& order) override;
+    bool SendToServer(COrderMsg& order) override;
     std::int64_t NowSeconds() const override;
     std::string LocalDateTime() const override;
     int& TempIdCounter() override { return m_nTempId; }

@@ -169,10 +169,14 @@ public:
                     names.push_back(d->Dest);
         return names;
     }
+    // The listing table's futures destination, else the first futures destination the server
+    // offers: without one every click order after the first asked for a destination again.
     std::string DefaultDestination() const override
     {
-        const CListExchInfo* info = m_Global.FindListExchInfo("*", 'F');
-        return info ? info->Dest : std::string();
+        if (const CListExchInfo* info = m_Global.FindListExchInfo("*", 'F'); info && !info->Dest.empty())
+            return info->Dest;
+        const std::vector<std::string> dests = FuturesDestinations();
+        return dests.empty() ? std::string() : dests.front();
     }
     // A replace starts from the cache's record of the order, its destination included.
     bool CopyOrderToMsg(int recordId, COrderMsg& out) const override
@@ -187,8 +191,13 @@ public:
     std::string DefaultAccount(const std::string& destination) const override
     {
         // "*" defers to the class defaults and a blank names no account.
+        // Without one, the first futures account, as the other order windows take their first
+        // account: a trader with one futures account was asked for it after every click order.
         const CPropDestItemEx* d = m_Global.FindDestination(destination, 'F');
-        return d && d->DefAcct != "*" && d->DefAcct != " " ? d->DefAcct : std::string();
+        if (d && !d->DefAcct.empty() && d->DefAcct != "*" && d->DefAcct != " ")
+            return d->DefAcct;
+        const std::vector<std::string> accounts = FuturesAccounts();
+        return accounts.empty() ? std::string() : accounts.front();
     }
     char DefaultTif(const std::string& destination) const override
     {

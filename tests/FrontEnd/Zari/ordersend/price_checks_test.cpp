@@ -102,3 +102,36 @@ TEST(PriceAway, WarningsAgainstTheInsideMarketAndTheLast) {
 }
 
 } // namespace
+
+namespace {
+
+// A stop at or through the inside market would trigger on arrival: asked; one beyond it is not.
+TEST(PriceAway, AStopThroughTheMarketIsAsked) {
+    struct {
+        char side;
+        int type;
+        double stop;
+        bool asked;
+    } cases[] = {{'B', 7, 10.50, false}, {'B', 7, 10.01, true}, {'B', 8, 9.00, true},
+                 {'S', 7, 9.50, false},  {'S', 7, 9.99, true},  {'T', 8, 12.00, true},
+                 {'B', 5, 9.00, false}}; // a limit order has no stop to hold against the market
+    for (const auto& c : cases) {
+        tvltest::FakeGateHost host;
+        COrderSender sender(host);
+        host.AddAccount("A");
+        host.AddQuote("IBM", 10.0); // bid 9.99, ask 10.01
+        host.answerYes = false;
+        COrderMsg o;
+        o.Acct = "A";
+        o.Sym = "IBM";
+        o.Side = c.side;
+        o.PriceType = c.type;
+        o.StpPrice = c.stop;
+        o.LmtPrice = c.type == 7 ? 0 : c.stop;
+        EXPECT_EQ(sender.CheckPriceReasonable(o, nullptr, &kWindow), !c.asked) << c.side << " " << c.stop;
+        EXPECT_EQ(host.questions, c.asked ? 1 : 0) << c.side << " " << c.stop;
+        EXPECT_TRUE(sender.CheckPriceReasonable(o, nullptr, nullptr)) << "no window: no question";
+    }
+}
+
+} // namespace

@@ -107,6 +107,31 @@ TEST_F(Send, TwentySixthOrderOfASecondWaitsForTheTimerInOrder) {
     EXPECT_EQ(host.localUpdates.size(), 28u);
 }
 
+// A frame that cannot be written is no order sent: the window gets no id and a notice, and the
+// record made for it is taken back; one that waited for the timer is taken back when it fails.
+TEST_F(Send, AFrameNotWrittenIsReportedAndNotKept) {
+    host.writeFails = true;
+    EXPECT_EQ(New(100), "");
+    EXPECT_EQ(host.registered.size(), 1u);
+    EXPECT_EQ(host.forgotten, host.registered);
+    ASSERT_FALSE(host.popups.empty());
+    EXPECT_EQ(host.popups.back().Text, "The order could not be written to the order server.");
+    EXPECT_TRUE(host.localUpdates.empty());
+
+    host.writeFails = false;
+    for (int i = 1; i <= 25; ++i)
+        New(i);
+    EXPECT_FALSE(New(26).empty());  // waits for the timer
+    const std::size_t waiting = sender.QueuedCount();
+    ASSERT_GT(waiting, 0u);
+    host.writeFails = true;
+    host.now++;
+    sender.OnSendTimer();
+    EXPECT_EQ(host.forgotten.size(), 1 + waiting);
+    EXPECT_EQ(host.forgotten.back(), host.registered.back());
+    EXPECT_EQ(sender.QueuedCount(), 0u);
+}
+
 TEST_F(Send, RatePermissionSendsWithoutWaiting) {
     host.perm[1] |= 0x10000000u;
     for (int i = 0; i < 30; ++i)

@@ -11,6 +11,15 @@
 
 namespace l1test {
 
+// The price type a stop type gives an order with its stop price, as the gate's price rule sets it.
+inline void MarkStopType(COrderMsg& o, const std::string& stopType)
+{
+    if (stopType.find("STP") != std::string::npos && o.StpPrice > 0)
+        o.PriceType = stopType.find("LMT") != std::string::npos ? 8 : 7;
+    if (stopType == "T-STP")
+        o.OrderFlags |= 0x20000;
+}
+
 struct FakeContext : IL1OrderContext {
     std::map<std::string, std::string> destForSym, acctForSym, mostTraded, largest, acctForDest;
     std::map<std::string, int> orderQty, unit, perSym;

@@ -15,7 +15,7 @@ struct FakeExtForm : l1test::FakeForm, IL1ExtForm {
     CL1ExtValues v;
     std::map<std::string, std::string> real{{"BVMF1", "BVMF"}};
     std::vector<L1ExtField> extFocus;
-    int clears = 0;
+    int clears = 0, typeClears = 0;
     CL1ExtValues Values() const override
     {
         CL1ExtValues out = v;
@@ -25,6 +25,7 @@ struct FakeExtForm : l1test::FakeForm, IL1ExtForm {
     void SetPrice(const std::string& t) override { v.Price = t; }
     void FocusField(L1ExtField f) override { extFocus.push_back(f); }
     void ClearExtendedFields() override { ++clears; }
+    void ClearOrderType() override { ++typeClears; }
     std::string RealDest(const std::string& d) const override
     {
         auto it = real.find(d);
@@ -41,6 +42,7 @@ struct StopHost : l1test::FakeHost {
         ApplyPriceType(o, price, q);
         lastStopType = stopType;
         o.StpPrice = stopLimit;
+        l1test::MarkStopType(o, stopType);
     }
 };
 
@@ -255,8 +257,14 @@ TEST(L1ExtEnabling, RecomputedFromTheValues)
     v.StopType = "T-STP";
     e = L1ExtEnablingFor(v, d);
     EXPECT_TRUE(e.StopLimit);
-    EXPECT_EQ(e.StopLimitLabel, 2909);
+    EXPECT_EQ(e.PriceLabel, 2909) << "a trailing stop's price is its trail amount";
+    EXPECT_EQ(e.StopLimitLabel, 2911) << "and its second price the increment";
     EXPECT_EQ(e.TrailLabel, 2910);
+    v.StopType = "STP LMT";
+    e = L1ExtEnablingFor(v, d);
+    EXPECT_EQ(e.PriceLabel, 2783) << "a stop limit's price is its stop";
+    EXPECT_EQ(e.StopLimitLabel, 2782) << "and its second price the limit";
+    v.StopType = "T-STP";
     v.StopLimit = "5";
     v.StopType = "STP";
     L1ExtOnStopTypeChosen(v);
@@ -286,10 +294,40 @@ TEST(L1ExtEnabling, RecomputedFromTheValues)
     v = base();
     v.Tif = "GTD";
     EXPECT_TRUE(L1ExtEnablingFor(v, d).GoodTilDate);
+    // A keyword price keeps a stop type in sight (the send refuses the stop without its price)
+    // and the type open to change; other types go with it.
     v.Price = "Mkt";
     v.StopType = "STP";
+    v.StopLimit = "1";
+    L1ExtOnPriceChosen(v);
+    EXPECT_EQ(v.StopType, "STP");
+    EXPECT_EQ(v.StopLimit, "");
+    EXPECT_TRUE(L1ExtEnablingFor(v, d).StopType);
+    v.StopType = "CLO";
     L1ExtOnPriceChosen(v);
     EXPECT_EQ(v.StopType, "");
+    EXPECT_FALSE(L1ExtEnablingFor(v, d).StopType);
+}
+
+// A stop type whose order came out without its stop (a keyword price) is caught before the send.
+TEST(L1ExtOrder, AStopWithoutItsStopPriceIsCaught)
+{
+    struct {
+        const char* type;
+        int priceType;
+        double stop;
+        unsigned flags;
+        int expected;
+    } cases[] = {{"STP", 7, 10.0, 0, 0},          {"STP", 1, 0, 0, 2890},      {"S-STP LMT", 8, 10.0, 0, 0},
+                 {"STP LMT", 5, 0, 0, 2890},       {"T-STP", 1, 0, 0x20000, 0}, {"T-STP", 1, 0, 0, 2890},
+                 {"", 1, 0, 0, 0},                 {"NONE", 5, 0, 0, 0}};
+    for (const auto& c : cases) {
+        COrderMsg o;
+        o.PriceType = c.priceType;
+        o.StpPrice = c.stop;
+        o.OrderFlags = c.flags;
+        EXPECT_EQ(L1StopTypeLost(c.type, o), c.expected) << c.type << " " << c.priceType;
+    }
 }
 
 } // namespace

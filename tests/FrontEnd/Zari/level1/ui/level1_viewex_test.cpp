@@ -31,6 +31,7 @@ struct StopHost : l1test::FakeHost {
         ApplyPriceType(o, price, q);
         stops.emplace_back(type, second);
         o.StpPrice = second;
+        l1test::MarkStopType(o, type);
     }
     char DefaultTif(const std::string&) const override { return 'D'; }
     std::string DefaultCurrency(const std::string&, const CQuoteInfo*) const override { return "USD"; }
@@ -131,7 +132,7 @@ TEST_F(ViewExFixture, StopLimitOrderWithItsSecondPrice)
     EXPECT_FALSE(second->isEnabled());
     Choose(1139, "STP LMT");
     EXPECT_TRUE(second->isEnabled());
-    EXPECT_EQ(Ctrl<QLabel>(1224)->text(), "Stop Price");
+    EXPECT_EQ(Ctrl<QLabel>(1224)->text(), "Limit Price") << "a stop limit's second price is its limit";
     EXPECT_FALSE(Ctrl<QPushButton>(32785)->isEnabled()) << "the plain form cannot show a stop type";
 
     // Without a second price the order is refused and the focus goes there.
@@ -168,7 +169,7 @@ TEST_F(ViewExFixture, SwipeClearsTheStopAndSellPlusKeepsTheExtendedForm)
     Make();
     frame->SwitchView(true);
     Choose(1139, "T-STP");
-    EXPECT_EQ(Ctrl<QLabel>(1224)->text(), "Trail Amount");
+    EXPECT_EQ(Ctrl<QLabel>(1224)->text(), "Trail Increment") << "a trailing stop's second price is its increment";
     QTest::keyClicks(Ctrl<QLineEdit>(1134), "0.5");
     auto* dest = Ctrl<QComboBox>(1162);
     dest->addItem("NSDQ");

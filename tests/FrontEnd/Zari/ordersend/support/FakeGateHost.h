@@ -62,6 +62,8 @@ public:
     std::vector<WrittenOrder> written;
     std::vector<Popup> popups;
     std::vector<std::string> registered;
+    std::vector<std::string> forgotten;  // sent records taken back after a failed write
+    bool writeFails = false;             // every frame write fails
     std::vector<std::string> swiped;
     std::vector<char> localUpdates;
     int savedCancels = 0;
@@ -130,6 +132,7 @@ public:
         return true;
     }
     void AddSentOrder(COrderMsg& o) override { registered.push_back(o.TempId); }
+    void ForgetSentOrder(const COrderMsg& o) override { forgotten.push_back(o.TempId); }
     void AddSwipeOrder(COrderMsg& o) override { swiped.push_back(o.ExecBroker); }
     void SaveCxlOrderMsg(COrderMsg&) override { ++savedCancels; }
     bool ConfirmNysePlusOrder(COrderMsg& o, const void*, const void*) override {
@@ -200,9 +203,12 @@ public:
         o.SourceHostName = "host";
         o.SourceIp = "10.0.0.1";
     }
-    void SendToServer(COrderMsg& o) override {
+    bool SendToServer(COrderMsg& o) override {
+        if (writeFails)
+            return false;
         written.push_back({o.Side, o.Qty, o.Sym, o.Tif, o.OrderFlags, o.OrderFlags2, o.ExecInst, o.TempId,
                            o.Display, o.OriginPid, o.OpenClose, o.CoverPos, o.IsReason(MsgReasons::Create)});
+        return true;
     }
     std::map<std::string, RiskLimits> risk;  // keyed by product; "*" for every product
     int openOrders = 0;
