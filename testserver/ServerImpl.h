@@ -417,6 +417,9 @@ struct TestServer::Impl {
     bool Listen(Role role, int region, int port, std::string* error, bool tls = false);
     // Room for one more TLS handshake of the role: false when every place is taken by a peer
     // that has sent something (the oldest silent one is dropped to make room).
+    // Room for one more connection of the role from the address: when a cap is reached, the place
+    // of a connection that has not logged in; false when there is none to take.
+    bool MakeConnectionRoom(Role role, const std::string& address);
     bool MakeHandshakeRoom(Role role);
     bool Open(std::string* error);
     void CloseAll();

@@ -137,15 +137,9 @@ void TestServer::Impl::AcceptOn(Listener& l) {
             return;
         // Only this computer may talk to the test server, and no role or address may take all
         // the places: a flood of one kind leaves room for the others.
-        if (peer.address != "127.0.0.1" || conns.size() >= kMaxConnections)
+        if (peer.address != "127.0.0.1")
             continue;
-        int sameRole = 0;
-        int sameAddress = 0;
-        for (const auto& [id, other] : conns) {
-            sameRole += other->role == l.role ? 1 : 0;
-            sameAddress += other->address == peer.address ? 1 : 0;
-        }
-        if (sameRole >= options.maxConnsPerRole || sameAddress >= options.maxConnsPerAddress)
+        if (!MakeConnectionRoom(l.role, peer.address))
             continue;
         if (l.tls && (!tlsContext || !MakeHandshakeRoom(l.role)))
             continue;
@@ -162,6 +156,47 @@ void TestServer::Impl::AcceptOn(Listener& l) {
             c->tls = std::make_unique<TlsServerSession>(*tlsContext, c->sock.Fd());
         conns.emplace(c->id, std::move(c));
     }
+}
+
+bool TestServer::Impl::MakeConnectionRoom(Role role, const std::string& address) {
+    std::size_t all = 0;
+    int sameRole = 0;
+    int sameAddress = 0;
+    for (const auto& [id, other] : conns) {
+        if (other->dead)
+            continue;
+        ++all;
+        sameRole += other->role == role ? 1 : 0;
+        sameAddress += other->address == address ? 1 : 0;
+    }
+    const bool roleFull = sameRole >= options.maxConnsPerRole;
+    const bool addressFull = sameAddress >= options.maxConnsPerAddress;
+    const bool serverFull = all >= kMaxConnections;
+    if (!roleFull && !addressFull && !serverFull)
+        return true;
+    // Full: a connection that has not logged in gives its place up, the silent ones first and the
+    // oldest of them, so a peer that keeps re-opening connections cannot keep a right login out.
+    // Logged-in connections are never taken.
+    Conn* victim = nullptr;
+    auto better = [](const Conn& a, const Conn* b) {
+        if (!b)
+            return true;
+        if (a.gotByte != b->gotByte)
+            return !a.gotByte;
+        return a.connectedAt < b->connectedAt;
+    };
+    for (const auto& [id, other] : conns) {
+        if (other->dead || other->loggedIn || other->mustChange)
+            continue;
+        if ((roleFull && other->role != role) || (addressFull && other->address != address))
+            continue;
+        if (better(*other, victim))
+            victim = other.get();
+    }
+    if (!victim)
+        return false;
+    victim->dead = true;
+    return true;
 }
 
 bool TestServer::Impl::MakeHandshakeRoom(Role role) {

@@ -28,6 +28,7 @@ struct CachedFile {
     bool exists = false;
     bool usable = true;
     bool told = false;  // the reason it cannot be used was said once
+    bool toldFull = false;  // a refused oversized write was said once
     tvl::FileIdentity identity;
     ProfileDocument doc;
 };
@@ -265,8 +266,17 @@ bool WriteProfile(const char* section, const char* key, const char* value, const
                           : next.SetValue(section, key, value);
     if (!changed)
         return true;
+    // A file the reader would refuse is never written: the last one it can read stays.
+    std::string bytes = next.Serialize();
+    if (bytes.size() > kMaxProfileBytes) {
+        if (!cf->toldFull)
+            std::fprintf(stderr, "settings file kept as it was: the change would make %s larger than %zu bytes\n",
+                         path.c_str(), kMaxProfileBytes);
+        cf->toldFull = true;
+        return false;
+    }
     tvl::FileIdentity id;
-    if (!tvl::WriteFileAtomically(path, next.Serialize(), &id))
+    if (!tvl::WriteFileAtomically(path, bytes, &id))
         return false;
     cf->doc = std::move(next);
     cf->identity = id;

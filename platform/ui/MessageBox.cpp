@@ -3,7 +3,9 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <mutex>
 #include <utility>
@@ -52,6 +54,52 @@ QMessageBox::Icon IconOf(unsigned style) {
     }
 }
 
+// The answer of a box that went with its owner: Cancel, else No (the refusing answer), else its
+// only button.
+int GoneAnswer(const std::vector<ButtonDef>& buttons) {
+    for (int wanted : {IDCANCEL, IDNO})
+        for (const ButtonDef& def : buttons)
+            if (def.result == wanted)
+                return wanted;
+    return buttons.size() == 1 ? buttons.front().result : IDCANCEL;
+}
+
+// Holds off the deferred deletion of the window a box runs under until the box's own loop has
+// ended: a window closed from inside that loop (an exit, a signal) goes once the box is gone, so the
+// code that opened the box never returns into a deleted window.
+class CHoldDeletion : public QObject {
+public:
+    explicit CHoldDeletion(QWidget* window) : m_Window(window)
+    {
+        if (window)
+            window->installEventFilter(this);
+    }
+    ~CHoldDeletion() override
+    {
+        if (!m_Window)
+            return;
+        m_Window->removeEventFilter(this);
+        if (m_bDeletePending)
+            m_Window->deleteLater();
+    }
+    CHoldDeletion(const CHoldDeletion&) = delete;
+    CHoldDeletion& operator=(const CHoldDeletion&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched == m_Window && e->type() == QEvent::DeferredDelete) {
+            m_bDeletePending = true;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_Window;
+    bool m_bDeletePending = false;
+};
+
 } // namespace
 
 void SetMessageBoxDefaultCaption(const std::string& caption) {
@@ -81,30 +129,44 @@ int XMessageBox(QWidget* owner, const std::string& text, const std::string& capt
     if (hook)
         return hook(request);
 
-    QMessageBox box(IconOf(style), QString::fromStdString(request.caption), QString::fromStdString(text),
-                    QMessageBox::NoButton, owner);
+    // The box lives on the heap and is watched: when its owner goes while it is up, Qt deletes it
+    // with the owner, and the answer is the one of a box closed without a button.
+    QPointer<QMessageBox> box = new QMessageBox(IconOf(style), QString::fromStdString(request.caption),
+                                                QString::fromStdString(text), QMessageBox::NoButton, owner);
     std::vector<ButtonDef> buttons = ButtonsOf(style);
     std::vector<std::pair<QAbstractButton*, int>> results;
     for (const ButtonDef& def : buttons)
-        results.emplace_back(box.addButton(def.button), def.result);
+        results.emplace_back(box->addButton(def.button), def.result);
     std::size_t defIndex = (style & MB_DEFMASK) >> 8;
     if (defIndex < results.size())
-        box.setDefaultButton(static_cast<QPushButton*>(results[defIndex].first));
+        box->setDefaultButton(static_cast<QPushButton*>(results[defIndex].first));
     for (const ButtonDef& def : buttons)
         if (def.result == IDCANCEL)
-            box.setEscapeButton(def.button);
+            box->setEscapeButton(def.button);
     if (style & (MB_TOPMOST | MB_SYSTEMMODAL))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    {
+        CHoldDeletion hold(owner ? owner->window() : nullptr);
+        box->exec();
+    }
+    const int fallback = buttons.size() == 1 ? buttons.front().result : IDCANCEL;
+    if (!box)
+        return GoneAnswer(buttons);
 
-    QAbstractButton* clicked = box.clickedButton();
+    QAbstractButton* clicked = box->clickedButton();
+    int answer = fallback;
+    bool mapped = false;
     for (const auto& [button, result] : results)
-        if (button == clicked)
-            return result;
+        if (button == clicked) {
+            answer = result;
+            mapped = true;
+        }
     // Closed without a button the box could map: the same answer as its escape button, else Cancel.
-    if (QAbstractButton* escape = box.escapeButton())
-        for (const auto& [button, result] : results)
-            if (button == escape)
-                return result;
-    return buttons.size() == 1 ? buttons.front().result : IDCANCEL;
+    if (!mapped)
+        if (QAbstractButton* escape = box->escapeButton())
+            for (const auto& [button, result] : results)
+                if (button == escape)
+                    answer = result;
+    delete box.data();
+    return answer;
 }

@@ -3,6 +3,7 @@
 // quote links that must name a trader, and accounts that belong to one trader only.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -159,6 +160,39 @@ TEST_F(GuardTest, AFloodOfOneRoleLeavesRoomForTheOthers) {
     // The order server still takes a login.
     TestClient cs;
     LogInCs(cs);
+}
+
+TEST_F(GuardTest, APersistentReOpenerKeepsNoRightLoginOut) {
+    // Every place of the order server taken by connections that never log in, each re-opened as
+    // soon as the server closes it: each right login still gets through.
+    std::atomic<bool> stop{false};
+    std::thread reopener([&] {
+        std::vector<std::unique_ptr<TestClient>> held(12);
+        while (!stop.load()) {
+            for (auto& c : held)
+                if (!c || c->WaitClosed(0ms)) {
+                    c = std::make_unique<TestClient>();
+                    c->Connect(ports_.cs);
+                }
+            std::this_thread::sleep_for(2ms);
+        }
+    });
+    std::this_thread::sleep_for(200ms);
+    int loggedIn = 0;
+    constexpr int kLogins = 10;
+    for (int i = 0; i < kLogins; ++i) {
+        TestClient cs;
+        if (!cs.Connect(ports_.cs))
+            continue;
+        // Each login takes the place of the one before it.
+        if (!SendLogin(cs, "trader1", "correct horse", /*replace=*/true))
+            continue;
+        auto reply = TestClient::As<CLoginMsg>(cs.ReceiveType(MsgTypes::LoginMsg, 2s));
+        loggedIn += reply && !reply->IsReject() ? 1 : 0;
+    }
+    stop = true;
+    reopener.join();
+    EXPECT_EQ(loggedIn, kLogins);
 }
 
 TEST_F(GuardTest, APeerThatDoesNotReadIsDroppedAtItsOutputCap) {

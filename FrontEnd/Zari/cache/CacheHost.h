@@ -64,9 +64,6 @@ public:
     virtual void SendToQuoteServer(CBaseMsg& msg) = 0;
     // Registers the main window for the quote stream of a cache symbol.
     virtual void RegisterQuoteStream(const std::string& cacheSymbol) = 0;
-    // Older hook kept for implementers that override it; the cache builds its cancels itself and
-    // sends them through SendOrder.
-    virtual bool SendCancel(const COrderUpdateItem&) { return false; }
     // The order sender's final send, with no window and no connection and its last flag set (the
     // cache's own cancels and held messages); false when it was not sent.
     virtual bool SendOrder(COrderMsg& msg) = 0;

@@ -88,6 +88,8 @@ void CQuoteInfo::MergeItem(const CQuoteItem& item, bool prePostTrades, const tvl
         StrikePrice = item.StrikePrice;
     if (item.AuxDouble8 > 0)
         SetServerVolatility(item.AuxDouble8);
+    if (item.AuxInt1 > 0)
+        SetTradingState(item.AuxInt1);
     if (item.QuoteCondition() >= 0)
         SetQuoteCondition(item.QuoteCondition());
     IfAtLeastZero(BidSize, item.BidSize);
@@ -191,6 +193,8 @@ bool CBaseCache::ApplyQuoteReply(const CQuoteRplyMsg& reply, const void* connect
             m_mapQuoteRqsts.Set(item->Sym, std::string());
         CQuoteInfo& record = **slot;
         record.SetFromItem(*item, reply.Underlying, reply.SpecialInst, connection, host_, prePost);
+        // A known trading state is the status of the symbol's market alert record too.
+        UpdateMdxFromQuote(record, item->AuxInt1);
         tvl::cache::ApplyFuturesTerms(record, *this, host_);
         // What depends on the record follows it: its spreads, an equity's options, an option's greeks.
         record.RecalcSpreads(true, host_);
@@ -265,6 +269,7 @@ CQuoteInfo* CBaseCache::UpdateStreamedRecord(CQuoteInfo* record, CQuoteMsg& quot
         options.NowText = now.size() >= 14 ? now.substr(8, 6) : now;
     }
     record->UpdateFromQuote(quote, options);
+    UpdateMdxFromQuote(*record, quote.AuxInt11);
     if (entitled)
         record->RecalcSpreads(false, host_);
     // The alerts compare with the marks as they were before this quote.

@@ -63,6 +63,10 @@ public:
     const std::string& IpoDate() const { return AuxText3; }
     double ServerVolatility() const { return AuxDouble8; }
     void SetServerVolatility(double v) { AuxDouble8 = v; }
+    // The trading state (above 0 when known): the carried slot AuxInt1 of a reply's item, AuxInt11
+    // of a streamed quote (its compact form).
+    int TradingState() const { return AuxInt1; }
+    void SetTradingState(int state) { AuxInt1 = state; }
     // The state code (13 and 53 a withdrawn quote, 59 a closed one).
     int StateCode() const { return QuoteCondition(); }
 

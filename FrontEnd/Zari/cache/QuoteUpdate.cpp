@@ -161,6 +161,8 @@ void CQuoteInfo::UpdateFromQuote(CQuoteMsg& m, const UpdateOptions& o) {
         AuxShort1 = m.AuxShort1;
     if (m.AuxInt2 >= 0)
         SetQuoteCondition(m.AuxInt2);
+    if (m.AuxInt11 > 0)
+        SetTradingState(m.AuxInt11);
     if (lastChanged)
         SetPriceFlag(kLastBit);
 

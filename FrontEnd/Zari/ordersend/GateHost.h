@@ -154,7 +154,8 @@ public:
         return 0.0;
     }
     // The date ("%Y%m%d") of the quote record's average daily volume; empty when the record has none.
-    virtual std::string AvgVolumeDate(const CQuoteInfo& quote) const
+    // No message carries that date, so the average-volume rule always applies.
+    virtual std::string AvgVolumeDate(const CQuoteInfo& quote) const  // by design: no message carries it
     {
         (void)quote;
         return {};

@@ -10,7 +10,9 @@
 #include "platform/core/Profile.h"
 #include "platform/core/ProfileDocument.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,8 +92,13 @@ constexpr const char* kHotKeys = "OES-HotKeys";
 constexpr const char* kDesk = "OES-Desk";
 constexpr const char* kAlloc = "Allocation";
 
-int UnrealOptDefault(const S& s) { return s.UnrealPrice - 1; }
-int QtyToCloseDefault(const S& s) { return -s.QtyToOpen; }
+// Worked out wide and brought back into range: a stored extreme value must not overflow.
+int ClampToInt(long long v)
+{
+    return static_cast<int>(std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+int UnrealOptDefault(const S& s) { return ClampToInt(static_cast<long long>(s.UnrealPrice) - 1); }
+int QtyToCloseDefault(const S& s) { return ClampToInt(-static_cast<long long>(s.QtyToOpen)); }
 int CoverConfirmDefault(const S&) { return GetPrivateProfileInt("PositionSummary-0", "CoverConfirm", 1, kLastIni); }
 int TakeBidAskDefault(const S&) { return GetPrivateProfileInt("LevelTwo-0", "TakeBidAsk", 1, kDefIni); }
 int FoeAfterActionDefault(const S&) { return GetPrivateProfileInt(kFoe, "AfterPrefill", 1, kLastIni) != 0 ? 3 : 2; }

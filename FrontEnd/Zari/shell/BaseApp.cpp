@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
+#include "FrontEnd/Zari/shell/QuitWatch.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/StartupSteps.h"
 #include "FrontEnd/Zari/shell/windowhosts/LocateHost.h"
@@ -29,12 +30,16 @@
 #include "utility/crash/CrashDump.h"
 
 #include <QCoreApplication>
-#include <QSocketNotifier>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 constexpr unsigned kIdsAppTitle = 3248;
+// From the first signal to the end of the process, and what the main thread is given for its end
+// before the watching thread ends the process itself.
+constexpr int kQuitDeadlineMs = 5000;
+constexpr int kQuitGraceMs = 2000;
 } // namespace
 
 CBaseApp::CBaseApp(CGlobal& global, bool skinned) : m_Global(global), m_bSkinned(skinned) {}
@@ -128,17 +133,25 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     tvl::windowhosts::RegisterTradingHosts();
     tvl::windowhosts::RegisterBasketHost();
     tvl::alerts::RegisterAlertsHost();
-    // A signal to end is the forced exit (no question, the exit work and the logout); the signals
-    // stay caught, so a second one cannot cut that work short.
+    // A signal to end is the forced exit (no question, the exit work and the logout). Whatever loop
+    // then runs (a login prompt, a box, a call waiting for its answer), the process ends by the
+    // deadline, the logout sent first where logged in; a second signal ends it at once.
     if (const int quitFd = tvl::InstallQuitSignals(true); quitFd >= 0) {
-        m_pQuitSignals = std::make_unique<QSocketNotifier>(quitFd, QSocketNotifier::Read);
-        QObject::connect(m_pQuitSignals.get(), &QSocketNotifier::activated, [this, quitFd] {
-            const int signo = tvl::TakeQuitSignal(quitFd);
-            if (signo == 0 || !m_pMainFrame)
-                return;
+        tvl::shell::CQuitWatch::Actions quit;
+        quit.begin = [this](int signo) {
             m_Global.WriteLog("Signal " + std::to_string(signo) + ": forced exit");
-            m_pMainFrame->OnAppShutdown();
-        });
+            if (m_pMainFrame)
+                m_pMainFrame->OnAppShutdown();
+        };
+        quit.endNow = [this](int signo, bool second) {
+            m_Global.WriteLog("Signal " + std::to_string(signo) +
+                              (second ? ": a second signal, ended at once" : ": the exit did not end in time, ended"));
+            if (m_pMainFrame)
+                m_pMainFrame->SendLogouts();
+            ::_exit(128 + signo);
+        };
+        quit.hardEnd = [](int signo) { ::_exit(128 + signo); };
+        m_pQuitWatch = std::make_unique<tvl::shell::CQuitWatch>(quitFd, kQuitDeadlineMs, kQuitGraceMs, std::move(quit));
     }
     m_pMainFrame->show();
     m_pMainFrame->repaint();
@@ -163,7 +176,6 @@ bool CBaseApp::InitATL(const std::vector<const char*>& argv)
 
 int CBaseApp::ExitInstance(int loopResult)
 {
-    m_pQuitSignals.reset();
     m_Global.m_pDispatch = nullptr;
     m_Global.CloseQuoteConnections(); // the quote workers post to the main window: join them first
     m_Global.SaveHostedParts();
@@ -188,5 +200,7 @@ int CBaseApp::ExitInstance(int loopResult)
     m_pSession.reset();
     FreeResourceLibrary();
     m_pInstanceMutex.reset();
+    // Watched to the end: clean-up that hangs is ended by the deadline too.
+    m_pQuitWatch.reset();
     return loopResult;
 }

@@ -7,7 +7,6 @@
 
 class CGlobal;
 class CMainFrame;
-class QSocketNotifier;
 class CSession;
 class CDispatchHost;
 class CAutomationHost;
@@ -16,6 +15,9 @@ class CMsgHandler;
 }
 namespace tvl {
 class NamedMutex;
+}
+namespace tvl::shell {
+class CQuitWatch;
 }
 
 class CBaseApp {
@@ -54,6 +56,7 @@ private:
     // The dispatcher of received messages and its view of the program.
     std::unique_ptr<CDispatchHost> m_pDispatchHost;
     std::unique_ptr<tvl::dispatch::CMsgHandler> m_pDispatch;
-    // SIGTERM, SIGINT and SIGHUP, read from the signal pipe: each is the forced exit of the main window.
-    std::unique_ptr<QSocketNotifier> m_pQuitSignals;
+    // SIGTERM, SIGINT and SIGHUP, read from the signal pipe: the forced exit of the main window,
+    // then the end of the process by a deadline or a second signal.
+    std::unique_ptr<tvl::shell::CQuitWatch> m_pQuitWatch;
 };

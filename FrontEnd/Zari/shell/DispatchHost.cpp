@@ -331,6 +331,16 @@ void CDispatchHost::ShowInfoReport(const std::string& text, const std::string& t
     Popups().ShowExeReport(m_Global.m_pMainWnd, r, true);
 }
 
+void CDispatchHost::ShowReportModal(const std::string& text, const std::string& title, BoxIcon icon)
+{
+    // The main window's modal report: quotes and replies keep arriving while the trader reads it.
+    constexpr int kInformationIcon = 170;
+    tvl::frames::ExeReport r = WarningReport(text, std::string(), title, 0);
+    if (icon == BoxIcon::Information)
+        r.IconId = kInformationIcon;
+    Popups().ShowReportModal(m_Global.m_pMainWnd, r);
+}
+
 void CDispatchHost::ShowExeReportForOrder(const Requester& who, const std::string& text, const std::string& text2,
                                           const std::string& title, std::uint32_t colour)
 {
@@ -617,7 +627,9 @@ void CDispatchHost::SetLoggedIn()
 {
     if (CMainFrame* main = m_Global.m_pMainWnd) {
         main->m_nSessionState = 1;
-        main->UpdateStatusPanes();
+        // The commands and toolbar buttons come back as the panes do: a log-in after a log-off
+        // finds them as the first one did.
+        main->UpdateCommandStates();
     }
     if (CDataSocket* order = m_Global.GetOrderSocket())
         order->State = SocketStates::Ok;
@@ -848,14 +860,17 @@ void* CDispatchHost::AddLogRecord(CBaseMsg& msg)
     return cache->UpdateLogItem(*log);
 }
 
+// The trader's choice lives in the settings store (the settings sheet writes it there).
 bool CDispatchHost::AlertBoxOn() const
 {
-    return GetPrivateProfileInt("OES-Misc", "AlertBox", 0, ".\\$TvlGlobal.ini") != 0;
+    const CGlobalSettings* g = m_Global.GlobalSettings();
+    return g ? g->AlertBox : false;
 }
 
 bool CDispatchHost::PriceChangeBoxOn() const
 {
-    return GetPrivateProfileInt("OES-Misc", "PriceChangeBox", 1, ".\\$TvlGlobal.ini") != 0;
+    const CGlobalSettings* g = m_Global.GlobalSettings();
+    return g ? g->PriceChangeBox : true;
 }
 
 // ---- orders, trades, accounts and positions ------------------------------------------------

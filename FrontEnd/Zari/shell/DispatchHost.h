@@ -103,6 +103,7 @@ public:
     void MessageBox(const std::string& text, const std::string& caption, tvl::dispatch::BoxIcon icon) override;
     void ShowExeReport(const std::string& text, const std::string& text2, const std::string& title,
                        std::uint32_t colour) override;
+    void ShowReportModal(const std::string& text, const std::string& title, tvl::dispatch::BoxIcon icon) override;
     void ShowExeReportForOrder(const tvl::dispatch::Requester& who, const std::string& text, const std::string& text2,
                                const std::string& title, std::uint32_t colour) override;
     void ShowNotice(const Notice& n) override;

@@ -91,11 +91,12 @@ AppStart ESignalStart(const std::string& user, const std::string& password, int 
             {{kSatellitePasswordEnv, password}}};
 }
 
-AppStart SungardStart(const std::string& user, const std::string& password, const std::string& group,
-                      const std::string& sungardIp, int sungardPort, int port)
+AppStart SungardStart(const std::string& traderId, const std::string& user, const std::string& password,
+                      const std::string& group, const std::string& sungardIp, int sungardPort, int port)
 {
+    // The trader id goes along so the bridge's identify names the station it serves.
     return {"Brindlow",
-            {Arg("Username:", user), Arg("UserGroup:", group), Arg("SungardIP:", sungardIp),
+            {Arg("Pid:", traderId), Arg("Username:", user), Arg("UserGroup:", group), Arg("SungardIP:", sungardIp),
              Arg("SungardPort:", std::to_string(sungardPort)), Arg("ServerIp:", kLoopback),
              Arg("ServerPort:", std::to_string(port))},
             {{kSatellitePasswordEnv, password}}};
@@ -446,7 +447,7 @@ void CLocalPeers::RunSungardFeed()
         m_Global.WriteLog("No SunGard server address: the SunGard bridge is not started");
         return;
     }
-    StartApp(SungardStart(m_strSungardUser, m_strSungardPassword, m_strSungardGroup, m_strSungardIp, m_nSungardPort,
+    StartApp(SungardStart(m_Global.m_strTraderId, m_strSungardUser, m_strSungardPassword, m_strSungardGroup, m_strSungardIp, m_nSungardPort,
                           ListenPort(ListenerKind::Sungard)));
 }
 

@@ -37,8 +37,8 @@ struct AppStart {
 // the environment.
 AppStart DdeStart(const std::string& traderId, int port);
 AppStart ESignalStart(const std::string& user, const std::string& password, int port);
-AppStart SungardStart(const std::string& user, const std::string& password, const std::string& group,
-                      const std::string& sungardIp, int sungardPort, int port);
+AppStart SungardStart(const std::string& traderId, const std::string& user, const std::string& password,
+                      const std::string& group, const std::string& sungardIp, int sungardPort, int port);
 struct ChartArgs {
     std::string TraderId;
     int Port = 0;

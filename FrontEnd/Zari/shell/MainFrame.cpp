@@ -249,16 +249,10 @@ CMainFrame::~CMainFrame()
     m_Global.Windows().Hooks.StartProgram = nullptr;
     CLogoutMsg logout;
     logout.LogoutReason = 1;
-    CGeneralMsg bye;
-    bye.Action = 1;
-    bye.Value = LoadResString(kIdsShuttingDown);
     std::vector<std::unique_ptr<CDataSocket>> clients = std::move(m_Global.ClientSockets());
     m_Global.ClientSockets().clear();
     for (auto& c : clients) {
-        if (c->State == SocketStates::Ok) {
-            c->Send(logout);
-            c->Send(bye);
-        }
+        SayGoodbye(*c);
         c.reset();
     }
     const std::vector<IShellFrame*> frames = m_Global.m_FrameList;
@@ -639,6 +633,33 @@ void CMainFrame::OnAppShutdown()
     m_bForcedExit = true;
     m_bNormalExit = false;
     PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
+}
+
+// A satellite hears the logout and that Zari shuts down.
+void CMainFrame::SayGoodbye(CDataSocket& c)
+{
+    if (c.State != SocketStates::Ok)
+        return;
+    CLogoutMsg logout;
+    logout.LogoutReason = 1;
+    CGeneralMsg bye;
+    bye.Action = 1;
+    bye.Value = LoadResString(kIdsShuttingDown);
+    c.Send(logout);
+    c.Send(bye);
+}
+
+void CMainFrame::SendLogouts()
+{
+    for (auto& c : m_Global.ClientSockets())
+        if (c)
+            SayGoodbye(*c);
+    CDataSocket* order = m_Global.GetOrderSocket();
+    if (order && order->State == SocketStates::Ok) {
+        CLogoutMsg logout;
+        logout.LogoutReason = 1;
+        order->Send(logout);
+    }
 }
 
 void CMainFrame::OnExitWorkDone()

@@ -76,6 +76,10 @@ public:
     void OnSocketMessage(WPARAM wParam, LPARAM lParam);
     void OnTimer(unsigned id);
     void OnAppShutdown();
+    // The logout the exit work ends with, sent at once to the satellites and the order server
+    // (when the process must end before that work is done).
+    void SendLogouts();
+    void SayGoodbye(CDataSocket& satellite);
     void OnCommand(unsigned id);
 
     // Status of the order connection: 0 offline, 1 logged in, 2 silent for more than 40 s.

@@ -30,6 +30,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
@@ -78,6 +79,32 @@ QAction* CMainFrame::CommandAction(unsigned id) const
     return it == m_Actions.end() ? nullptr : it->second;
 }
 
+namespace {
+
+// A menu taller than the screen scrolls (arrows at its ends, the arrow keys and the wheel) instead
+// of running off it, whatever the style or the skin's style sheet.
+class CScrollingMenuStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == QStyle::SH_Menu_Scrollable)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+void MakeScrolling(QMenu* menu)
+{
+    auto* style = new CScrollingMenuStyle;
+    style->setParent(menu);
+    menu->setStyle(style);
+    for (QMenu* sub : menu->findChildren<QMenu*>())
+        sub->setStyle(style);
+}
+
+} // namespace
+
 void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
 {
     for (const MenuItem& m : items) {
@@ -114,6 +141,8 @@ void CMainFrame::BuildMenus()
             AddMenuItems(menu, WindowMenu(StationRights(), false));
         else
             AddMenuItems(menu, bar[i].Items);
+        if (i == kWindowsMenuPosition)
+            MakeScrolling(menu);
     }
 }
 
@@ -291,7 +320,23 @@ bool CMainFrame::RunCommand(unsigned id)
     case 32857: o.OpenAcctValues(""); return true;
     case 32859: o.OpenTradeSum(); return true;
     case 32941: o.OpenDesk(false); return true;
-    case 33103: o.OpenLoe("", 0, 0, 0); return true;
+    case 33103: {
+        // No position of its own: the list opens where the program places a new window, and comes
+        // forward (over the desk, say); when none could be made, an open list comes forward.
+        constexpr int kPreparedOrdersKind = 136;
+        auto* w = static_cast<IShellFrame*>(o.OpenLoe("", 0, -1, -1));
+        if (!w)
+            for (IShellFrame* f : m_Global.m_FrameList)
+                if (m_Global.IsOpenFrame(f) && f->GetWindowKind() == kPreparedOrdersKind)
+                    w = f;
+        if (w) {
+            if (w->isMinimized())
+                w->showNormal();
+            w->raise();
+            w->activateWindow();
+        }
+        return true;
+    }
     case 63215: o.OpenAoe(); return true;
     case 33109: o.OpenAlgo(false, nullptr); return true;
     case 33135: o.OpenTradeMaint(0, "", 0); return true;
@@ -446,6 +491,7 @@ std::unique_ptr<QMenu> CMainFrame::BuildWindowsMenu(QWidget* owner)
 {
     auto menu = std::make_unique<QMenu>(owner ? owner : this);
     AddMenuItems(menu.get(), WindowMenu(StationRights()));
+    MakeScrolling(menu.get());
     return menu;
 }
 

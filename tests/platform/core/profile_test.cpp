@@ -272,6 +272,31 @@ TEST_F(Profile, OversizedFilesAreNotReadAndSayWhy) {
     EXPECT_NE(error.find("larger than 1024 bytes"), std::string::npos) << error;
 }
 
+TEST_F(Profile, AWriteThatWouldPassTheReadersBoundKeepsTheLastGoodFile) {
+    // Values of a million characters written until the file would pass 16 MB: the write that
+    // crosses it is refused, the file on disk stays readable with everything written before.
+    const std::string big(1000000, 'x');
+    int written = 0;
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 40; ++i) {
+        if (!WritePrivateProfileString("Big", ("k" + std::to_string(i)).c_str(), big.c_str(), kIni))
+            break;
+        ++written;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(written, 16);
+    EXPECT_NE(said.find("kept as it was"), std::string::npos) << said;
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.path() / "$TvlGlobal.ini").c_str(), &st), 0);
+    EXPECT_LE(st.st_size, 16 * 1024 * 1024);
+    // Read afresh, as the next start does: the last key that fitted is there, small writes of
+    // existing keys still go through.
+    WritePrivateProfileString(nullptr, nullptr, nullptr, kIni);
+    EXPECT_EQ(Get("Big", ("k" + std::to_string(written - 1)).c_str()), big);
+    EXPECT_TRUE(WritePrivateProfileString("Big", "k0", "small", kIni));
+    EXPECT_EQ(Get("Big", "k0"), "small");
+}
+
 TEST_F(Profile, SeesWritesOfOtherProcessesAndEditsOnDisk) {
     dir.write("$TvlGlobal.ini", "[S]\nk=aaaa\n");
     EXPECT_EQ(Get("S", "k"), "aaaa"); // now cached

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -96,4 +97,49 @@ TEST(MessageBox, DefaultButtonEscapeAndScreenshot) {
 
     WhenBoxShows([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
     EXPECT_EQ(XMessageBox(nullptr, "Text", "Caption", MB_YESNOCANCEL), IDCANCEL);
+}
+
+// The window a box runs under, closed or deleted from inside the box's own loop (an exit or a
+// signal handled there): the box is never freed twice, the code that opened it gets a refusing
+// answer, and a window closed for deletion goes only once the box's loop has ended.
+TEST(MessageBox, OwnerClosedOrDeletedUnderItsBox) {
+    struct Case {
+        const char* name;
+        unsigned style;
+        bool deleteAtOnce; // delete instead of a close that deletes later
+        int answer;
+    } cases[] = {
+        {"closed, yes/no", MB_YESNO, false, IDCANCEL}, // closed without a button
+        {"closed, OK", MB_OK, false, IDOK},
+        {"deleted, yes/no/cancel", MB_YESNOCANCEL, true, IDCANCEL},
+        {"deleted, yes/no", MB_YESNO, true, IDNO},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<QWidget> window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        bool aliveAfterClose = false;
+        WhenBoxShows([&](QMessageBox* box) {
+            if (c.deleteAtOnce) {
+                delete window.data();
+                return;
+            }
+            window->close();
+            // Events of the box's loop run, the window's deletion among them: it waits.
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            aliveAfterClose = !window.isNull();
+            box->done(0);
+        });
+        const int answer = XMessageBox(window, "Send the order?", "Caption", c.style);
+        if (!c.deleteAtOnce) {
+            EXPECT_TRUE(aliveAfterClose) << "the window went while its box was up";
+            EXPECT_FALSE(window.isNull()) << "the window went before the box's caller returned";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_EQ(answer, c.answer);
+        EXPECT_TRUE(window.isNull()) << "the closed window was never deleted";
+        delete window.data();
+    }
 }

@@ -1,5 +1,5 @@
 // The order-entry host's boxes shown as the application's message boxes, with texts from a loader;
-// the window uses it as is when the shell hands it no host of its own, and hosts derive from it.
+// the window uses it as is when the shell hands it no host of its own.
 #pragma once
 #include <functional>
 #include <string>
@@ -10,7 +10,9 @@ class QWidget;
 
 namespace tvl::level2 {
 
-class CL2BoxOrderHost : public IL2OrderHost {
+// The window's fallback only: Zari always hands it the shell's order host, so the order operations
+// keep their empty answers here (no account, no destination, nothing sent).
+class CL2BoxOrderHost : public IL2OrderHost {  // by design: never Zari's order host
 public:
     explicit CL2BoxOrderHost(std::function<std::string(int)> texts, QWidget* owner = nullptr)
         : texts_(std::move(texts)), owner_(owner) {}

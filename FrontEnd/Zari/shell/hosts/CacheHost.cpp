@@ -428,6 +428,11 @@ char CGlobalCacheHost::GetInstrumentType(const std::string& sym, char type) cons
     return m_Global.CGlobalCore::GetInstrumentType(sym, type);
 }
 
+std::string CGlobalCacheHost::JoinSymbol(const std::string& root, char cls) const
+{
+    return m_Global.JoinSymbol(root, cls, false);
+}
+
 std::string CGlobalCacheHost::OrderItemPriceText(const COrderUpdateItem& item, bool) const
 {
     return CGlobalTexts::OrderItemPriceText(item, 2);

@@ -86,6 +86,9 @@ public:
 
     bool GetFuturesRoot(const std::string& sym, std::string& root) const override;
     char GetInstrumentType(const std::string& sym, char type) const override;
+    // The program's symbol joiner: an empty class or '*' leaves the root, an international root keeps
+    // its market suffix last.
+    std::string JoinSymbol(const std::string& root, char cls) const override;
     bool OwnStationRestricted() const override { return false; }
     std::string MaturityText(const std::string& maturity) const override { return maturity; }
     std::string OrderItemPriceText(const COrderUpdateItem& item, bool full) const override;

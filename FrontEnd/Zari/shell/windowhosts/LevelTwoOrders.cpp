@@ -273,6 +273,12 @@ public:
         return m_Global.ParsePriceText(label, offset, l2 ? QuoteOf(l2->Symbol()) : nullptr);
     }
     // The cache's per-symbol quantity: the last quantity ordered in the symbol.
+    // The account that holds the largest position in the symbol (the cache's per-symbol rule).
+    std::string SymbolAccount(const std::string& symbol) const override
+    {
+        CBaseCache* cache = m_Global.ClientCache();
+        return cache && !symbol.empty() ? cache->GetMainAccount(symbol) : std::string();
+    }
     int PerSymbolTableQty(const std::string& symbol) const override
     {
         CBaseCache* cache = m_Global.ClientCache();

@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/alert/MdxListMsgs.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -184,4 +186,29 @@ TEST_F(CacheMdx, AQuotesTradingStateBecomesTheStatusOfItsListingMarket) {
     cache.UpdateMdxFromQuote(q, 5);
     EXPECT_EQ(Record("MSFT_NYSE").ShortRestriction(), 5);
     EXPECT_EQ(Record("MSFT_Q").ShortRestriction(), 3);
+}
+
+// The trading state reaches the market alert record from a quote reply's item (AuxInt1) and from a
+// streamed quote (AuxInt11); a quote that carries none leaves the record as it was.
+TEST_F(CacheMdx, QuoteRepliesAndStreamedQuotesCarryTheTradingStateToTheRecord) {
+    CQuoteRplyMsg reply;
+    auto item = std::make_unique<CQuoteItem>();
+    item->Sym = "IBM";
+    item->Market = 'N';
+    item->ListingExch = "N";
+    item->AuxInt1 = 4;
+    reply.AddQuoteItem(item.release());
+    ASSERT_TRUE(cache.ApplyQuoteReply(reply, nullptr));
+    EXPECT_EQ(Record("IBM_N").ShortRestriction(), 4);
+
+    CQuoteMsg q;
+    q.Sym = "IBM";
+    q.Market = 'N';
+    q.FillKey();
+    q.AuxInt11 = 7;
+    ASSERT_NE(cache.ApplyQuoteMsg(q, "093000"), nullptr);
+    EXPECT_EQ(Record("IBM_N").ShortRestriction(), 7);
+    q.AuxInt11 = 0;
+    cache.ApplyQuoteMsg(q, "093001");
+    EXPECT_EQ(Record("IBM_N").ShortRestriction(), 7);
 }

@@ -140,6 +140,29 @@ TEST_F(LoadGeneral, StoredValuesAndTheirReadingRules)
     EXPECT_FALSE(s.TakeJoin);
 }
 
+// Values at and beyond the ends of the integer range: the defaults worked out from them stay in
+// range instead of overflowing.
+TEST_F(LoadGeneral, ExtremeStoredNumbersGiveDefaultsInRange)
+{
+    const struct {
+        const char* stored;
+        int qtyToClose;
+        int unrealOpt;
+    } cases[] = {
+        {"-2147483649", 2147483647, -2147483647 - 1},
+        {"-2147483648", 2147483647, -2147483647 - 1},
+        {"2147483648", -2147483647, 2147483646},
+        {"-7", 7, -8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Last(std::string("[General]\nUnrealPrice=") + c.stored + "\n[OES-General]\nQtyToOpen=" + c.stored + "\n");
+        s.LoadGeneral(false);
+        EXPECT_EQ(s.QtyToClose, c.qtyToClose);
+        EXPECT_EQ(s.UnrealOpt, c.unrealOpt);
+    }
+}
+
 TEST_F(LoadGeneral, NumbersIgnoreTheProcessLocale)
 {
     const char* old = std::setlocale(LC_ALL, nullptr);

@@ -268,6 +268,9 @@ TEST_F(PeersFixture, SungardBridgeFollowsTheStationsMarketWords)
         EXPECT_EQ(peers.m_bNoSungard, !c.starts);
         if (c.starts) {
             EXPECT_EQ(started[0].Program, "Brindlow");
+            // The bridge's identify carries the station it serves.
+            ASSERT_FALSE(started[0].Args.empty());
+            EXPECT_EQ(started[0].Args[0], "/Pid:" + global.m_strTraderId);
             EXPECT_GT(peers.ListenPort(ListenerKind::Sungard), 0);
         }
     }

@@ -84,7 +84,9 @@ bool ClickMenuCommand(CMainFrame* frame, unsigned id)
         return false;
     }
     QMenu* holder = p.menu;
+    // A menu taller than the screen scrolls: the entry is brought into view as the arrow keys do.
     if (p.subMenu) {
+        p.menu->setActiveAction(p.sub);
         QTest::mouseClick(p.menu, Qt::LeftButton, {}, p.menu->actionGeometry(p.sub).center());
         if (!PumpUntil([&] { return p.subMenu->isVisible(); }, 3000)) {
             ADD_FAILURE() << "the submenu " << p.sub->text().toStdString() << " did not open";
@@ -97,6 +99,7 @@ bool ClickMenuCommand(CMainFrame* frame, unsigned id)
         p.menu->hide();
         return false;
     }
+    holder->setActiveAction(p.command);
     QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(p.command).center());
     return true;
 }

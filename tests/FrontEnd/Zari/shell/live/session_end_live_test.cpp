@@ -1,5 +1,6 @@
 // Ending a session as a trader does, from Zari's own start-up against the test server program on
-// 127.0.0.1: Log Off stays logged off until Login is chosen, and File > Exit closes every window,
+// 127.0.0.1: Log Off stays logged off until Login is chosen, after which the toolbar works as after
+// the first login, and File > Exit closes every window,
 // the alerts window too, without the trader closing anything by hand.
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -11,9 +12,12 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,6 +26,7 @@ using tvltest::ClickMenuCommand;
 using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
+constexpr int kMainToolbarId = 0xE800;
 constexpr unsigned kLogin = 32771, kLogOff = 33360, kExit = 57665, kAlerts = 32842, kLevelOne = 32775;
 
 struct SessionEnd : tvltest::LiveZariTest {};
@@ -42,6 +47,30 @@ TEST_F(SessionEnd, LogOffStaysLoggedOffUntilLoginIsChosen)
     if (!global.IsLoggedIn() && global.m_bWaitingForQuoteServers)
         frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
     EXPECT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 15000)) << "Login did not log in again";
+    // The toolbar's window buttons work and look as after the first login (none greyed out).
+    QToolBar* bar = nullptr;
+    for (QToolBar* b : frame->findChildren<QToolBar*>())
+        if (b->property("ctrlId").toInt() == kMainToolbarId)
+            bar = b;
+    ASSERT_NE(bar, nullptr);
+    QStringList grey;
+    EXPECT_TRUE(PumpLive([&] {
+        grey.clear();
+        for (QAction* a : bar->actions())
+            if (!a->isSeparator() && a->isVisible() && !a->isEnabled())
+                grey << a->text();
+        return grey.isEmpty();
+    }, 5000)) << "greyed after Log Off and Login: " << grey.join(", ").toStdString();
+    frame->raise();
+    tvltest::SaveScreenshot(frame, "session_toolbar_after_relogin");
+    // A click on the Level 1 button opens the window.
+    QAction* levelOne = frame->CommandAction(kLevelOne);
+    ASSERT_NE(levelOne, nullptr);
+    QWidget* button = bar->widgetForAction(levelOne);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(PumpLive([&] { return OpenFrameOf<CLevelOneFrame>(global) != nullptr; }, 5000))
+        << "the Level 1 button did nothing after the new login";
 }
 
 TEST_F(SessionEnd, FileExitClosesEveryWindowTheAlertsWindowToo)

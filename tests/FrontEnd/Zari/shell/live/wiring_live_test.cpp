@@ -183,7 +183,8 @@ TEST_F(AutoExitLive, TheShutdownQuestionComesNearTheExitTime)
 }
 
 // SIGTERM after login: the forced exit, without the exit question, the server hears the logout and
-// the log ends with "Shutdown"; a second signal does not end the process before that.
+// the log ends with "Shutdown" (the deadline and a second signal end a process of its own: see
+// quit_signal_live_test).
 struct SignalLive : tvltest::LiveZariTest {
     std::string requests;
     void SetUp() override
@@ -199,8 +200,7 @@ TEST_F(SignalLive, SigtermIsTheForcedExitWithLogout)
 {
     ExitQuestionWatch watch;
     ASSERT_EQ(::raise(SIGTERM), 0);
-    ASSERT_EQ(::raise(SIGTERM), 0);
-    ASSERT_TRUE(tvltest::PumpLive([&] { return !frame->isVisible(); }, 10000)) << "SIGTERM did not close Zari";
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !frame->isVisible(); }, 4000)) << "SIGTERM did not close Zari";
     EXPECT_EQ(watch.asked, 0) << "the forced exit asked the exit question";
     app.ExitInstance(0);
     frame = nullptr;
