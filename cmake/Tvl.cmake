@@ -122,8 +122,10 @@ function(tvl_add_test name)
     add_test(NAME ${name} COMMAND ${name})
   endif()
   set(_out ${PROJECT_BINARY_DIR}/test-output/${name})
-  set_tests_properties(${name} PROPERTIES LABELS "${A_LABEL}" TIMEOUT ${A_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TVL_TEST_OUTPUT=${_out};TVL_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${A_ENV}")
+  # A program whose every test skipped itself exits 77 (tests/support/RunTests.h): ctest says skipped.
+  # The program knows its time-out, so its wait watch can say what it waited for before ctest kills it.
+  set_tests_properties(${name} PROPERTIES LABELS "${A_LABEL}" TIMEOUT ${A_TIMEOUT} SKIP_RETURN_CODE 77
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TVL_TEST_TIMEOUT=${A_TIMEOUT};TVL_TEST_OUTPUT=${_out};TVL_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${A_ENV}")
 endfunction()
 
 # tvl_add_bench(name SOURCES ... [LIBS ...] [SIZED]): a Google Benchmark program under bench/. SIZED

@@ -49,14 +49,20 @@ def main():
     passed = total = 0
     failures = []
 
+    junit = os.path.join(os.path.realpath(build), "junit")
+    os.makedirs(junit, exist_ok=True)
+    for old in os.listdir(junit):
+        os.remove(os.path.join(junit, old))
+
     def ctest(names):
         nonlocal passed, total
+        # ctest keeps every test's output (and a skip's reason) only in its JUnit file.
+        report = os.path.join(junit, f"batch-{len(os.listdir(junit)):03}.xml")
         pattern = "^(" + "|".join(re.escape(n) for n in names) + ")$"
-        # A test that fails runs once more: the live tests start real programs on a loaded machine, and
-        # the sanitizers' own exit-time tracer has crashed there now and then; a fault that fails twice
-        # still fails the run, and the first failure's output stays in the log.
+        # A test that fails runs once more, and a fault that fails twice fails the run; one that passed
+        # on the retry is listed FLAKY at the end with its first failure's output (tools/test-summary.py).
         out = run(["ctest", "--test-dir", build, "-j", jobs, "--output-on-failure", "--timeout", "600",
-                   "--repeat", "until-pass:2", "-R", pattern], capture_output=True, text=True,
+                   "--repeat", "until-pass:2", "--output-junit", report, "-R", pattern], capture_output=True, text=True,
                   errors="replace")  # a failing test's output may hold bytes that are no UTF-8
         text = out.stdout + out.stderr
         # Everything but ctest's own verdict lines: the one summary comes at the end.

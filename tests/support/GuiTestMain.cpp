@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include "tests/support/ResourceFolderHook.h"
+#include "tests/support/RunTests.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         QApplication app(argc, argv);
         UseBuildResourceFolder();
         ::testing::InitGoogleTest(&argc, argv);
-        result = RUN_ALL_TESTS();
+        result = tvltest::RunTests();
     }
     if (ownConfig) {
         std::error_code ignored;

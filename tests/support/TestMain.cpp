@@ -1,10 +1,11 @@
 // GoogleTest main of the non-GUI test programs.
 #include "tests/support/ResourceFolderHook.h"
+#include "tests/support/RunTests.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     UseBuildResourceFolder();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return tvltest::RunTests();
 }

@@ -39,10 +39,25 @@ LOG = """\
 """
 
 
-def profile(with_graph, header="# ninja log v5"):
+JUNIT = """<?xml version="1.0"?>
+<testsuite tests="3" time="41">
+  <testcase name="quick_test" time="0.5" status="run"/>
+  <testcase name="live_test" time="40.2" status="run"/>
+  <testcase name="mid_test" time="7" status="run"/>
+</testsuite>
+"""
+
+
+def profile(with_graph, header="# ninja log v5", with_tests=False):
     with tempfile.TemporaryDirectory() as d:
         with open(os.path.join(d, ".ninja_log"), "w") as f:
             f.write(LOG.format(header=header))
+        if with_tests:
+            os.makedirs(os.path.join(d, "junit"))
+            with open(os.path.join(d, "junit", "all.xml"), "w") as f:
+                f.write(JUNIT)
+            with open(os.path.join(d, "ctest.log"), "w") as f:
+                f.write("100% tests passed, 0 tests failed out of 3\n\nTotal Test time (real) =  41.25 sec\n")
         if with_graph:
             with open(os.path.join(d, "build.ninja"), "w") as f:
                 f.write(BUILD_NINJA)
@@ -67,6 +82,13 @@ class BuildProfile(unittest.TestCase):
         out = profile(True)
         self.assertIn("5 steps: 9.0 s of step time in 6.0 s", out)
         self.assertIn("compile 7.0 s in 3 steps, link and other 2.0 s in 2 steps", out)
+
+    def test_a_test_run_adds_its_span_and_slowest_tests(self):
+        out = profile(True, with_tests=True)
+        self.assertIn("tests: 3 in 41.2 s from the first test's start to the last one's end, 47.7 s summed", out)
+        rows = section(out, "slowest 3 tests")
+        self.assertEqual([(r[0], r[1]) for r in rows], [("40.2", "live_test"), ("7.0", "mid_test"), ("0.5", "quick_test")])
+        self.assertNotIn("tests:", profile(True), "no test run, no test figures")
 
     def test_slowest_steps_come_first(self):
         rows = section(profile(True), "slowest 3 steps")

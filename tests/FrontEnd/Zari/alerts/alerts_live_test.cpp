@@ -231,9 +231,17 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     ASSERT_TRUE(PumpLive([&] { return logDlg->Rows()->rowCount() >= 2; }, 5000));
     EXPECT_EQ(logDlg->Rows()->Row(0).Symbol, "IBM");
     EXPECT_EQ(logDlg->windowTitle(), "live test [IBM]");
-    const int inPane = pane->rowCount(), inDialog = logDlg->Rows()->rowCount();
+    // The scanner alert has no log window and keeps writing into the pane: only the edited alert's
+    // own lines stop there.
+    auto paneLinesOfAlert = [&] {
+        int n = 0;
+        for (int i = 0; i < pane->rowCount(); ++i)
+            n += pane->Row(i).Message == "live test" ? 1 : 0;
+        return n;
+    };
+    const int inPane = paneLinesOfAlert(), inDialog = logDlg->Rows()->rowCount();
     ASSERT_TRUE(PumpLive([&] { return logDlg->Rows()->rowCount() > inDialog; }, 20000)) << "no live row in the dialog";
-    EXPECT_EQ(pane->rowCount(), inPane);
+    EXPECT_EQ(paneLinesOfAlert(), inPane);
     tvltest::SaveScreenshot(logDlg, "live_alert_log_dialog");
 
     // The trader switches it off from the pop-up: no more triggers.

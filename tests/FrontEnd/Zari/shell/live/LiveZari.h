@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <source_location>
 
 #include <string>
 #include <vector>
@@ -29,9 +30,9 @@ namespace tvltest {
 
 // Waits on the event loop; live tests allow the servers longer than the unit tests do.
 template <class Pred>
-bool PumpLive(Pred pred, int ms = 10000)
+bool PumpLive(Pred pred, int ms = 10000, std::source_location where = std::source_location::current())
 {
-    return PumpUntil(pred, ms);
+    return PumpUntil(pred, ms, where);
 }
 
 // The command line that points Zari at the running server as the bundled user. The spreadsheet

@@ -1,0 +1,75 @@
+// The wait watch over a real test program (wait_watch_probe): a held wait and a blocked test end with
+// a message naming the wait, the test and the main thread's place, long before ctest's time-out; a
+// failed test lists the waits that ran out; a program whose tests all skipped exits with the skip code.
+#include "tests/support/RunTests.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct ProbeRun {
+    int exitCode = -1;
+    std::string output;
+    double seconds = 0;
+};
+
+ProbeRun Probe(const std::string& test, const std::string& env) {
+    const std::string probe = std::string(std::getenv("TVL_BINARY_DIR")) + "/bin/wait_watch_probe";
+    const std::string cmd = "env " + env + " ASAN_OPTIONS=detect_leaks=0 " + probe + " --gtest_filter=Probe." + test + " 2>&1";
+    const auto started = std::chrono::steady_clock::now();
+    ProbeRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr)
+        return r;
+    char buf[4096];
+    for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;)
+        r.output.append(buf, n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return r;
+}
+
+TEST(WaitWatch, EndsAHeldWaitOrABlockedTestWithWhatItWaitedFor) {
+    struct Case {
+        const char* test;
+        const char* env;
+        const char* why;
+        bool namesTheWait;
+    };
+    const Case cases[] = {
+        {"HeldUnderAWait", "TVL_WAIT_STUCK_SECONDS=2 TVL_TEST_TIMEOUT=300", "has not returned 2 s after its time ran out", true},
+        {"BlockedOutsideAnyWait", "TVL_TEST_TIMEOUT=23", "near ctest's time-out of 23 s", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.test);
+        const ProbeRun r = Probe(c.test, c.env);
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_LT(r.seconds, 20.0) << "ended well before ctest's time-out";
+        EXPECT_NE(r.output.find(c.why), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(std::string("in test Probe.") + c.test), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("waiting at tests/support/wait_watch_probe.cpp:") != std::string::npos, c.namesTheWait) << r.output;
+        EXPECT_NE(r.output.find("the main thread is here"), std::string::npos) << r.output;
+    }
+}
+
+TEST(WaitWatch, AFailedTestListsTheWaitsThatRanOutAndAnAllSkippedProgramSaysSo) {
+    const ProbeRun failed = Probe("FailsAfterAWaitRanOut", "TVL_TEST_TIMEOUT=300");
+    EXPECT_EQ(failed.exitCode, 1);
+    const auto listed = failed.output.find("the waits of this test that ran their whole time");
+    ASSERT_NE(listed, std::string::npos) << failed.output;
+    EXPECT_NE(failed.output.find("tests/support/wait_watch_probe.cpp:38 (50 ms)", listed), std::string::npos) << failed.output;
+    EXPECT_EQ(failed.output.find("wait_watch_probe.cpp:37"), std::string::npos) << "a wait that was met is not listed";
+
+    const ProbeRun skipped = Probe("SkipsItself", "TVL_TEST_TIMEOUT=300");
+    EXPECT_EQ(skipped.exitCode, tvltest::kSkippedExitCode) << skipped.output;
+    EXPECT_NE(skipped.output.find("nothing to probe here"), std::string::npos);
+}
+
+} // namespace
