@@ -535,6 +535,8 @@ void CNewsFrame::ApplyColumnLayout(const NewsColumnLayout& layout)
         if (width > 0)
             m_pHeadlines->setColumnWidth(i, width);
     }
+    // The stored widths were made for the font of their day: a heading still shows whole.
+    tvlgui::GrowColumnsToFit(m_pHeadlines, kNewsColumns, false);
 }
 
 NewsColumnLayout CNewsFrame::ColumnLayout() const

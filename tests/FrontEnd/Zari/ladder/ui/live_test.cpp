@@ -209,8 +209,11 @@ TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDia
                !tvltest::LadderCellText(v, bestAsk, tvl::ladder::kAskSize).empty();
     }, 5000)) << "the streamed levels do not step out from the inside: " << levels;
 
-    // A click on the ask side buys there, but the order checks stop it first: this station's server
-    // offers no futures destination, so the trader is told and nothing goes out.
+    // A click on the ask side buys there, but the order checks stop it first: the bar takes the
+    // station's futures account, which the trader has cleared, so the trader is told and nothing
+    // goes out.
+    tvltest::TypeInto(FindCtrl(dome, 1160), "");
+    QTest::keyClick(FindCtrl(dome, 1160), Qt::Key_Backspace);
     const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(last));
     QWidget* vp = nullptr;
     QPoint cell;

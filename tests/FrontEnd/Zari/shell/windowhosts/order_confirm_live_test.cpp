@@ -98,7 +98,7 @@ struct PositionConfirmLive : OrderConfirmLive {
         buy.Currency = "Default";
         buy.Tif = "DAY";
         buy.LimitBase = "250.00";
-        buy.OrderType = 5;
+        buy.OrderType = 0; // a limit order at the base price
         buy.RepeatCount = 1;
         UseStationHotKeys(hk::EncodeHotKeyText(buy.Format() + "\n"));
         OrderConfirmLive::SetUp();
