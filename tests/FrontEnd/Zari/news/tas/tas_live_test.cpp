@@ -3,6 +3,7 @@
 // prints and then the live ones shown, the date box set to 09:30 to page through the stored prints,
 // and the settings sheet opened from the window's menu.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "FrontEnd/Zari/news/tas/TasPrintModel.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
@@ -18,6 +19,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAbstractButton>
@@ -208,6 +210,32 @@ TEST_F(TasLive, TypedSymbolStreamsPrintsAndTheDateBoxPagesBackThroughTheDay)
     ASSERT_TRUE(PumpLive([&] { return Prints().size() >= 20; })) << "live prints did not come back";
 }
 
+// As a trader does it: a click into the symbol box, the letters to whatever has the focus, the
+// keypad's Enter; then a second symbol typed over the first.
+TEST_F(TasLive, ASymbolTypedIntoTheClickedBoxShowsItsPrints)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
+    ASSERT_TRUE(PumpLive([&] { return (tas = tvltest::OpenFrameOf<CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tas->activateWindow();
+    CSymbolCombo* box = tas->SymbolBar()->SymbolBox();
+    for (const char* symbol : {"IBM", "AAPL"}) {
+        SCOPED_TRACE(symbol);
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+        // The box takes the focus and hands the keys to its edit.
+        ASSERT_TRUE(PumpLive([&] { return QApplication::focusWidget() == box || QApplication::focusWidget() == box->lineEdit(); }, 3000))
+            << "the click left the focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        for (const char* c = symbol; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_TRUE(PumpLive([&] { return !Prints().empty() && Prints().front()->SymbolText == symbol; }, 5000))
+            << "no prints within 5 s; the box holds \"" << box->currentText().toStdString() << "\", the window shows \""
+            << tas->RootSymbol() << "\"";
+    }
+    tvltest::SaveScreenshot(tas, "tas_live_typed_symbol");
+}
+
 TEST_F(TasLive, TheSettingsSheetOpensFromTheWindowMenuAndHidesAColumn)
 {
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
@@ -344,4 +372,47 @@ TEST_F(TasLive, ActivatedTimeAndSalesFeedsTheLinkTarget)
     tas->raise();
     tas->activateWindow();
     EXPECT_TRUE(PumpLive([&] { return target->RootSymbol() == "IBM"; }, 5000)) << "the target shows " << target->RootSymbol();
+}
+
+// The new-mail pane of time and sales, news, alerts and the trade summary, each opened from the
+// main menu: a double click on it opens the messenger.
+TEST_F(TasLive, ADoubleClickOnTheMailPaneOpensTheMessengerFromEachWindow)
+{
+    using tvl::mail::CMailMsgFrame;
+    const std::pair<unsigned, const char*> windows[] = {
+        {32808, "time and sales"}, {32836, "news"}, {32842, "alerts"}, {32859, "trade summary"}};
+    for (const auto& [command, name] : windows) {
+        SCOPED_TRACE(name);
+        const std::vector<CBaseFrame*> before(global.m_FrameList.begin(), global.m_FrameList.end());
+        ASSERT_TRUE(tvltest::ClickMenuCommand(frame, command)) << "no menu command for " << name;
+        CBaseFrame* opened = nullptr;
+        ASSERT_TRUE(PumpLive([&] {
+            for (CBaseFrame* f : global.m_FrameList)
+                if (std::find(before.begin(), before.end(), f) == before.end())
+                    opened = f;
+            return opened != nullptr;
+        })) << name << " did not open";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+        CTvlStatusBar* status = opened->GetStatusBar();
+        ASSERT_NE(status, nullptr) << name << " has no status bar";
+        // Time and sales and news show theirs only with "ShowStatus" on (off by default).
+        if (status->isHidden())
+            status->show();
+        ASSERT_TRUE(PumpLive([&] { return status->isVisible() && status->width() > 20; }, 3000))
+            << "the status bar of " << name << " is not shown";
+        // The mail pane's place, found from the right as a trader sees it.
+        int x = status->width() - 1;
+        while (x >= 0 && status->GetPaneAtPoint(QPoint(x, status->height() / 2)) != 1)
+            --x;
+        ASSERT_GE(x, 0) << "no mail pane in " << name;
+        QTest::mouseDClick(status, Qt::LeftButton, {}, QPoint(x, status->height() / 2));
+        CMailMsgFrame* mail = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (mail = tvltest::OpenFrameOf<CMailMsgFrame>(global)) != nullptr; }, 5000))
+            << "the messenger did not open from " << name;
+        if (std::string(name) == "trade summary")
+            tvltest::SaveScreenshot(mail, "mail_from_tradesum_pane");
+        mail->close();
+        ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CMailMsgFrame>(global) == nullptr; }, 5000))
+            << "the messenger did not close";
+    }
 }
