@@ -334,6 +334,7 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     ASSERT_TRUE(global.Frames().m_bLinkingMode);
     const int group = l1->GetLinkGroup();
     ASSERT_GT(group, 0);
+    EXPECT_EQ(chart->cursor().shape(), Qt::BitmapCursor) << "no linking pointer over the chart while linking";
     chart->raise();
     chart->activateWindow();
     ASSERT_TRUE(PumpLive([&] { return chart->GetLinkGroup() == group; }, 5000)) << "the chart did not join";
@@ -342,6 +343,7 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     EXPECT_NE(chart->windowTitle().toStdString().find(" - (" + std::to_string(group) + ")"), std::string::npos)
         << chart->windowTitle().toStdString();
     global.Frames().StopLinking();
+    EXPECT_NE(chart->cursor().shape(), Qt::BitmapCursor) << "the linking pointer stayed over the chart";
 
     // A symbol typed into the Level 1 window reaches the chart of its group.
     l1->raise();
