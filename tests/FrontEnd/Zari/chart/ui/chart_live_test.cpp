@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
@@ -364,6 +365,17 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     const std::string file = global.Windows().Layouts().m_strSettingsFile;
     EXPECT_EQ(GetPrivateProfileInt("StockChart-3", "LinkTarget", 0, file.c_str()), 1);
     EXPECT_EQ(GetPrivateProfileInt("StockChart-3", "LinkGroup", 0, file.c_str()), group);
+
+    // The other way: with time and sales the link target, the chart activated gives it its symbol.
+    chart->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
+    ASSERT_NE(global.Frames().m_pFollowAllWnd, chart) << "the chart stayed the link target";
+    auto* tas = tvltest::OpenFromMenu<tvl::tas::CTasFrame>(frame, global, 32808);
+    ASSERT_NE(tas, nullptr);
+    tas->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
+    ASSERT_EQ(global.Frames().m_pFollowAllWnd, tas);
+    chart->raise();
+    chart->activateWindow();
+    EXPECT_TRUE(PumpLive([&] { return tas->RootSymbol() == "XOM"; }, 5000)) << "the target shows " << tas->RootSymbol();
 }
 
 // A starting layout with a chart window, and a second layout without one.
