@@ -15,6 +15,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -415,4 +416,38 @@ TEST_F(TasLive, ADoubleClickOnTheMailPaneOpensTheMessengerFromEachWindow)
         ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CMailMsgFrame>(global) == nullptr; }, 5000))
             << "the messenger did not close";
     }
+}
+
+// A starting layout of two time and sales windows, the first saved as the link target.
+struct TasLinkTargetLayoutLive : TasLive {
+    void SetUp() override
+    {
+        dir.write("Layouts/Start.lyt", "[Zari]\nOpenApps=105 105\n[TimeAndSales-1]\nLinkTarget=1\n");
+        ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", ".\\Layouts\\Start.lyt", ".\\$TvlValues.ini"));
+        TasLive::SetUp();
+    }
+};
+
+TEST_F(TasLinkTargetLayoutLive, TheRestoredLinkTargetTakesTheSymbolOfTheWindowActivated)
+{
+    std::vector<CTasFrame*> windows;
+    ASSERT_TRUE(PumpLive([&] {
+        windows.clear();
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* t = dynamic_cast<CTasFrame*>(f))
+                windows.push_back(t);
+        return windows.size() == 2 && global.Frames().Host().StartupRestored();
+    }, 20000)) << windows.size() << " time and sales windows restored";
+    auto* target = dynamic_cast<CTasFrame*>(global.Frames().m_pFollowAllWnd);
+    ASSERT_NE(target, nullptr) << "the saved link target is not the follow-all window";
+    EXPECT_EQ(target->m_strSection, "TimeAndSales-1");
+    tas = windows.front() == target ? windows.back() : windows.front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return tas->RootSymbol() == "IBM"; })) << "the second window did not take IBM";
+    target->raise();
+    target->activateWindow();
+    tas->raise();
+    tas->activateWindow();
+    EXPECT_TRUE(PumpLive([&] { return target->RootSymbol() == "IBM"; }, 5000)) << "the target shows " << target->RootSymbol();
 }
