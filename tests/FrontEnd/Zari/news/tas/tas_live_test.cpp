@@ -351,6 +351,19 @@ TEST_F(TasLive, LinkWindowsFromTimeAndSalesAndNewsStartsLinkingWithTheLinkingPoi
     EXPECT_TRUE(PumpLive([&] { return tas->RootSymbol() == "MSFT"; }, 5000)) << tas->RootSymbol();
     tvltest::SaveScreenshot(news, "news_live_linking");
     global.Frames().StopLinking();
+
+    // News joining a group time and sales starts takes time and sales' symbol.
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return tas->RootSymbol() == "IBM"; }, 5000)) << tas->RootSymbol();
+    tas->raise();
+    tas->activateWindow();
+    ASSERT_TRUE(ClickWindowMenu(CTasFrame::ID_LINK));
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000)) << "linking did not start again";
+    news->raise();
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return news->GetLinkGroup() == tas->GetLinkGroup(); }, 3000)) << "news did not join";
+    EXPECT_TRUE(PumpLive([&] { return news->LinkSymbol() == "IBM"; }, 5000)) << "news shows " << news->LinkSymbol();
+    global.Frames().StopLinking();
 }
 
 TEST_F(TasLive, ActivatedTimeAndSalesFeedsTheLinkTarget)
