@@ -76,20 +76,8 @@ CAlgoFrame::CAlgoFrame(const CAlgoFrameServices& services, QWidget* parent) : CB
     const char* file = m_Services.SettingsFile.c_str();
     if (!m_Services.SettingsFile.empty()) {
         LoadAlgoSettings(m_Settings, file, true);
-        const char* sw = "StockWatch-0";
-        m_Hilite.HiliteType = GetPrivateProfileInt(sw, "HiliteType", 3, file);
-        m_Hilite.Hilite = GetPrivateProfileInt(sw, "Hilite", 3, file);
-        m_Hilite.FiniteHilite = GetPrivateProfileInt(sw, "FiniteHilite", 0, file);
-        m_Hilite.HiliteBidAsk = GetPrivateProfileInt(sw, "HiliteBidAsk", 1, file);
-        m_Hilite.HiliteLast = GetPrivateProfileInt(sw, "HiliteLast", 0, file);
-        m_Hilite.HiliteDuration = GetPrivateProfileInt(sw, "HiliteDuration", 0, file);
-        m_Hilite.HiliteHiLow = GetPrivateProfileInt(sw, "HiliteHiLow", 0, file);
-        m_Hilite.HiliteAlerts = GetPrivateProfileInt(sw, "HiliteAlerts", 0, file);
-        m_Hilite.Marks.Buy = GetPrivateProfileInt(sw, "HiliteBuy", 0, file) != 0;
-        m_Hilite.Marks.Sell = GetPrivateProfileInt(sw, "HiliteSell", 0, file) != 0;
-        m_Hilite.Marks.BuyDay = GetPrivateProfileInt(sw, "HiliteBuyDay", 0, file) != 0;
-        m_Hilite.Marks.SellDay = GetPrivateProfileInt(sw, "HiliteSellDay", 0, file) != 0;
-        m_Hilite.Marks.OpgInd = GetPrivateProfileInt(sw, "HiliteOpgInd", 0, file) != 0;
+        // The quote strip's highlights are the stock watch template's.
+        m_Hilite = ReadL1HiliteSettings(file);
     } else {
         PadAlgoColumnOrder(m_Settings.Order, 0);
     }
@@ -418,7 +406,6 @@ void CAlgoFrame::SetSymbol(const std::string& given, bool force, bool tellLinkGr
     RequestSymbolQuote(cur, false);
     m_bRepaint = true;
     m_bHasQuote = false;
-    m_Counts = {};
     m_Row.Clear();
     m_Row.Symbol = symbol;
     m_strRowSymbol = symbol;
@@ -473,6 +460,7 @@ void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Row.Symbol = item->Sym;
     m_Row.ClearHilite();
     m_Row.News = item->NewsFlag();
+    AlgoSetChangeTicks(m_Row, m_Quote, true, true);
     if (m_Services.ApplyRecordMarks)
         m_Services.ApplyRecordMarks(m_Quote, m_Row);
     m_pView->SetSymbol(item->Sym);
@@ -494,19 +482,21 @@ void CAlgoFrame::OnQuotePush(const CQuoteInfo& updated, unsigned changed, unsign
     if (!m_bHasQuote || updated.Sym != m_Quote.Sym)
         return;
     m_Quote = updated;
+    m_Quote.ComputeDerivedValues();
     const AlgoTickPush pushed = AlgoPushRowTicks(m_Row, m_Quote, changed, sizes);
     const bool timed = m_Hilite.HiliteType != 1 && m_Hilite.FiniteHilite;
     const int d = m_Hilite.HiliteDuration;
+    auto& counts = m_Row.Marks;
     if (pushed.Last && timed)
-        m_Counts.Last = d;
+        counts[CSwRow::kLast] = d;
     if (pushed.Bid && timed)
-        m_Counts.Bid = d;
+        counts[CSwRow::kBid] = d;
     if (pushed.Ask && timed)
-        m_Counts.Ask = d;
+        counts[CSwRow::kAsk] = d;
     if ((changed & 0x10) && timed)
-        m_Counts.High = std::max(d, 5);
+        counts[CSwRow::kHigh] = std::max(d, 5);
     if ((changed & 0x20) && timed)
-        m_Counts.Low = std::max(d, 5);
+        counts[CSwRow::kLow] = std::max(d, 5);
     m_bRepaint = true;
 }
 
@@ -640,8 +630,8 @@ void CAlgoFrame::RepaintQuote()
         own.AlertPrice1 = m_Row.Mdx->IndicatorHigh();
         own.AlertPrice2 = m_Row.Mdx->IndicatorLow();
     }
-    m_pQuoteBar->ShowQuote(m_bHasQuote ? &m_Quote : nullptr, f, m_Hilite, m_Counts,
-                           AlgoLineMarkColours(m_Row, m_Hilite.Marks, m_Quote.OpenPrice > 0), own);
+    m_Row.Quote = m_bHasQuote ? &m_Quote : nullptr;
+    m_pQuoteBar->ShowQuote(m_Row, f, m_Hilite, own);
     m_pQuoteBar->ShowRow(m_Row);
 }
 
@@ -663,13 +653,7 @@ void CAlgoFrame::OnSlowTick()
 void CAlgoFrame::OnTimer1s()
 {
     CheckPendingHotkey();
-    if (!(m_Hilite.HiliteAlerts || (m_Hilite.HiliteType != 1 && (m_Hilite.FiniteHilite || m_Hilite.HiliteHiLow))))
-        return;
-    bool reached = false;
-    for (int* c : {&m_Counts.Last, &m_Counts.Bid, &m_Counts.Ask, &m_Counts.High, &m_Counts.Low, &m_Counts.Alert})
-        if (*c > 0 && --*c == 0)
-            reached = true;
-    if (reached)
+    if (L1HiliteTick(m_Row, m_Hilite))
         m_bRepaint = true;
 }
 
@@ -679,7 +663,7 @@ void CAlgoFrame::OnPriceAlertSymbol(const std::string& symbol)
         return;
     m_Row.Alert = true;
     if (m_Hilite.HiliteAlerts)
-        m_Counts.Alert = 5;
+        m_Row.Marks[CSwRow::kAlert] = 5;
     m_bRepaint = true;
 }
 

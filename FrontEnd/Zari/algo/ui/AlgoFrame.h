@@ -191,7 +191,7 @@ private:
     CAlgoHkButtonBar* m_pHkBar = nullptr;
     std::map<int, AlgoDeskRecord> m_DeskRecords;  // by desk-order record id, from the drops
     bool m_bDeskLink = false;
-    CAlgoHilite m_Hilite;
+    CL1HiliteSettings m_Hilite;  // the quote strip's highlights ("StockWatch-0")
     CAlgoKeypad m_Keypad;
     CQuoteInfo m_Quote;
     CSwRow m_Row;  // the quote's row: tick histories, marks and notices (its Quote is m_Quote)
@@ -199,7 +199,6 @@ private:
     bool m_bSaveOnClose = true, m_bClosing = false;
     std::string m_strRowSymbol, m_strRoot, m_strAcct, m_strMessage;
     int m_nPosition = 0;
-    CAlgoQuoteBar::Counts m_Counts;
     QWidget* m_pNextFocus = nullptr;
     bool m_bDragging = false;
     QPoint m_PressAt, m_Offset;

@@ -98,6 +98,7 @@ public:
                 DrawAlgoIcon(*p, QRect(x, r.top() + (r.height() - 13) / 2, 13, 13), icon);
                 x += kAlgoIconPitch;
             }
+            DrawFrames(*p, column, r);
             return;
         }
         if ((column == 14 || column == 15) && m_bar->m_bRowSymbol) {
@@ -112,12 +113,52 @@ public:
                     const int x0 = r.left() + i * r.width() / 10, x1 = r.left() + (i + 1) * r.width() / 10;
                     p->fillRect(QRect(x0 + 1, r.top() + band * h + 1, x1 - x0 - 1, h - 2), FromBgr(c));
                 }
+            DrawFrames(*p, column, r);
             return;
         }
         QStyledItemDelegate::paint(p, option, index);
+        DrawFrames(*p, column, r);
     }
 
 private:
+    // A frame in one colour around the cell, or around the whole line: the top and bottom edges
+    // of every cell, the left edge inset 2 pixels in the line's first shown cell and the right
+    // edge in its last.
+    void DrawFrames(QPainter& p, int column, const QRect& r) const
+    {
+        QHeaderView* header = m_bar->m_pList->horizontalHeader();
+        for (const CL1CellFrame& f : m_bar->m_Frames) {
+            if (f.Column != column && f.Column != -1)
+                continue;
+            p.setPen(QColor(f.Colour.r, f.Colour.g, f.Colour.b));
+            if (f.Column == column) {
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+                continue;
+            }
+            const QRect line = r.adjusted(0, 0, 0, -1);
+            p.drawLine(line.topLeft(), line.topRight());
+            p.drawLine(line.bottomLeft(), line.bottomRight());
+            if (header->visualIndex(column) == FirstShown(header))
+                p.drawLine(line.topLeft() + QPoint(2, 0), line.bottomLeft() + QPoint(2, 0));
+            if (header->visualIndex(column) == LastShown(header))
+                p.drawLine(line.topRight(), line.bottomRight());
+        }
+    }
+    static int FirstShown(const QHeaderView* h)
+    {
+        for (int v = 0; v < h->count(); ++v)
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                return v;
+        return -1;
+    }
+    static int LastShown(const QHeaderView* h)
+    {
+        for (int v = h->count() - 1; v >= 0; --v)
+            if (!h->isSectionHidden(h->logicalIndex(v)))
+                return v;
+        return -1;
+    }
+
     CAlgoQuoteBar* m_bar;
 };
 
@@ -197,44 +238,23 @@ void CAlgoQuoteBar::SaveColumnWidths(std::array<int, kQuoteColumns>& order, std:
         widths[static_cast<std::size_t>(c)] = m_pList->isColumnHidden(c) ? 0 : m_pList->columnWidth(c);
 }
 
-namespace {
-QColor TickColour(char tick)
+void CAlgoQuoteBar::ShowQuote(const CSwRow& row, const QuoteCellFormat& f, const CL1HiliteSettings& h,
+                              const tvl::algo::QuoteRowValues& values)
 {
-    return tick == 'U' ? QColor(64, 255, 64) : tick == 'D' ? QColor(255, 72, 72) : QColor(230, 230, 230);
-}
-} // namespace
-
-void CAlgoQuoteBar::ShowQuote(const CQuoteInfo* q, const QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n,
-                              std::optional<AlgoLineColours> mark, const tvl::algo::QuoteRowValues& row)
-{
-    auto rgb = [](std::uint32_t c) { return QColor(int(c >> 16), int((c >> 8) & 0xFF), int(c & 0xFF)); };
+    const CQuoteInfo* q = row.Quote;
     m_strSymbol = q ? q->Sym : std::string();
     m_strName = q ? q->Description : std::string();
-    // An alerted line shows white on the alert colour while its count runs.
-    const bool alert = q && h.HiliteAlerts && n.Alert > 0;
     for (int c = 0; c < kQuoteColumns; ++c) {
         QTableWidgetItem* item = m_pList->item(0, c);
-        item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, true, true, f, row)) : QString());
-        QColor text(230, 230, 230), back(24, 24, 24);
-        if (alert) {
-            text = QColor(255, 255, 255);
-            back = QColor(255, 104, 32);
-        } else if (q && mark && c != 14 && c != 15 && c != kQuoteColumns - 1) {
-            text = rgb(mark->Text);
-            back = rgb(mark->Back);
-        } else if (q && h.HiliteType == 3) {
-            const bool finite = h.FiniteHilite != 0;
-            if ((c == 3 || c == 4) && h.HiliteBidAsk && !(finite && (c == 3 ? n.Bid : n.Ask) < 1))
-                text = TickColour(c == 3 ? q->BidTick : q->AskTick);
-            else if ((c == 1 || c == 17) && h.HiliteLast && !(finite && n.Last < 1))
-                text = TickColour(q->LastTick);
-            else if (c == 6 && h.HiliteHiLow && n.High >= 1)
-                text = QColor(64, 255, 64);
-            else if (c == 7 && h.HiliteHiLow && n.Low >= 1)
-                text = QColor(255, 72, 72);
-        }
-        item->setForeground(text);
-        item->setBackground(back);
+        item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, true, true, f, values)) : QString());
+        const CL1CellColours colours = AlgoQuoteCellColours(row, c, h);
+        item->setForeground(QColor(colours.Text.r, colours.Text.g, colours.Text.b));
+        item->setBackground(QColor(colours.Back.r, colours.Back.g, colours.Back.b));
+    }
+    std::vector<CL1CellFrame> frames = q ? L1QuoteFrames(row, h) : std::vector<CL1CellFrame>{};
+    if (frames != m_Frames) {
+        m_Frames = std::move(frames);
+        m_pList->viewport()->update();
     }
 }
 

@@ -15,12 +15,6 @@ class QTableWidget;
 class CQuoteInfo;
 class CSwRow;
 
-struct CAlgoHilite {
-    int HiliteType = 3, Hilite = 3, FiniteHilite = 0, HiliteBidAsk = 1, HiliteLast = 0, HiliteDuration = 0;
-    int HiliteHiLow = 0, HiliteAlerts = 0;
-    AlgoLineMarks Marks;  // the row's marks that paint the whole line
-};
-
 class CAlgoQuoteBar : public QWidget {
     Q_OBJECT
 public:
@@ -31,14 +25,10 @@ public:
     // The current display order and widths, as they are saved.
     void SaveColumnWidths(std::array<int, tvl::algo::kQuoteColumns>& order,
                           std::array<int, tvl::algo::kQuoteColumns>& widths) const;
-    // The row's highlight seconds still to run.
-    struct Counts {
-        int Last = 0, Bid = 0, Ask = 0, High = 0, Low = 0, Alert = 0;
-    };
-    // Paints the line from the quote (none: empty) with the highlights the counts still hold.
-    // A line mark (after an alert's colours) paints every column but the tick bands and the filler.
-    void ShowQuote(const CQuoteInfo* quote, const tvl::algo::QuoteCellFormat& f, const CAlgoHilite& h, const Counts& n,
-                   std::optional<AlgoLineColours> mark = std::nullopt, const tvl::algo::QuoteRowValues& row = {});
+    // Paints the line from the row's quote (none: empty) in the colours and frames the highlight
+    // settings give for the row's ticks, marks and the counts it still holds.
+    void ShowQuote(const CSwRow& row, const tvl::algo::QuoteCellFormat& f, const CL1HiliteSettings& h,
+                   const tvl::algo::QuoteRowValues& values = {});
     // The row's state icons (column 12) and tick-colour histories (columns 14 and 15).
     void ShowRow(const CSwRow& row);
     const std::vector<AlgoIcon>& Icons() const { return m_Icons; }
@@ -48,6 +38,8 @@ public:
     // The colour the line's text shows in a column (for the tests and the screen alike).
     QColor CellColour(int column) const;
     QColor CellBackground(int column) const;
+    // The frames of the last paint (Hilite 1): around a cell, or column -1 around the whole line.
+    const std::vector<CL1CellFrame>& Frames() const { return m_Frames; }
     std::string CellText(int column) const;
     // What a drag of the line carries: the symbol and its name, in the drag payload's coded form.
     std::string DragText() const;
@@ -60,6 +52,7 @@ private:
     QTableWidget* m_pList;
     std::string m_strSymbol, m_strName;
     std::vector<AlgoIcon> m_Icons;
+    std::vector<CL1CellFrame> m_Frames;
     std::array<std::uint32_t, 10> m_Last{}, m_Bid{}, m_Ask{};
     bool m_bRowSymbol = false;
     int m_nPressX = -1;

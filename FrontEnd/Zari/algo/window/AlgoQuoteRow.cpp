@@ -15,6 +15,11 @@ AlgoTickPush AlgoPushRowTicks(CSwRow& row, const CQuoteInfo& q, unsigned changed
         row.PushLastTick(q.LastTick);
         row.PrevLastTick = q.LastTick ? q.LastTick : '?';
     }
+    if (changed & 0x01)
+        row.PrevLast = q.LastPrice;
+    if (sizes & 0x01)
+        row.PrevLastSize = q.LastSize;
+    AlgoSetChangeTicks(row, q, changed & 0x01, changed & 0x09);
     if (p.Bid)
         row.PushBidTick(q.BidTick);
     if (p.Ask)
@@ -69,4 +74,33 @@ std::optional<AlgoLineColours> AlgoLineMarkColours(const CSwRow& row, const Algo
     if (on.SellDay && row.DayInd == 2)
         return AlgoLineColours{white, 0xFF00FF};
     return std::nullopt;
+}
+
+void AlgoSetChangeTicks(CSwRow& row, const CQuoteInfo& q, bool netChange, bool openChange)
+{
+    auto sign = [](double v) { return v > 0 ? 'U' : v < 0 ? 'D' : '?'; };
+    if (netChange)
+        row.ChangeDir = sign(q.NetChange);
+    if (openChange)
+        row.OpenChangeDir = sign(q.ChgOpen);
+}
+
+CL1CellColours AlgoQuoteCellColours(const CSwRow& row, int column, const CL1HiliteSettings& s)
+{
+    if (!row.Quote)
+        return {};
+    if (column != 14 && column != 15 && column != 26) {
+        if (s.HiliteAlerts && row.Marks[CSwRow::kAlert] > 0)
+            return {{255, 255, 255}, {255, 104, 32}};
+        const AlgoLineMarks on{s.HiliteBuy, s.HiliteSell, s.HiliteOpgInd, s.HiliteBuyDay, s.HiliteSellDay};
+        if (const auto mark = AlgoLineMarkColours(row, on, row.Quote->OpenPrice > 0)) {
+            auto rgb = [](std::uint32_t c) { return L1Rgb{std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)}; };
+            return {rgb(mark->Text), rgb(mark->Back)};
+        }
+    }
+    // The marks are the strip's own (above); the tick rules are the quote bar's.
+    CL1HiliteSettings ticks = s;
+    ticks.HiliteAlerts = ticks.HiliteBuy = ticks.HiliteSell = ticks.HiliteOpgInd = ticks.HiliteBuyDay =
+        ticks.HiliteSellDay = false;
+    return L1QuoteCellColours(row, column, ticks);
 }

@@ -1,6 +1,8 @@
 // The algo window's quote-list row beyond its texts: the tick-colour histories a quote push feeds,
 // the state icons its marks show in the quote strip, and what a click on those icons does.
 #pragma once
+#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,8 +14,10 @@ class CSwRow;
 struct AlgoTickPush {
     bool Last = false, Bid = false, Ask = false;
 };
-// Bits of `changed`: 0x01 a last trade, 0x02 bid, 0x04 ask; `sizes`: 0x01 last size, 0x02 bid size,
-// 0x04 ask size carried. A new last, bid or ask, or a size of one, pushes the record's tick.
+// Bits of `changed`: 0x01 a last trade, 0x02 bid, 0x04 ask, 0x08 open; `sizes`: 0x01 last size,
+// 0x02 bid size, 0x04 ask size carried. A new last, bid or ask, or a size of one, pushes the
+// record's tick; a last or a size is recorded on the row, and a last or an open sets the row's
+// net-change and change-from-open ticks from the record's signs.
 AlgoTickPush AlgoPushRowTicks(CSwRow& row, const CQuoteInfo& record, unsigned changed, unsigned sizes);
 
 // The state icons of the strip's icon column, in their places from the left; marks with a value
@@ -42,3 +46,11 @@ struct AlgoLineColours {
     std::uint32_t Text, Back;
 };
 std::optional<AlgoLineColours> AlgoLineMarkColours(const CSwRow& row, const AlgoLineMarks& on, bool opened);
+
+// The row's net-change and change-from-open ticks from the signs of the record's changes.
+void AlgoSetChangeTicks(CSwRow& row, const CQuoteInfo& record, bool netChange, bool openChange);
+
+// The colours of one strip cell: a line mark (alert colours while the row's alert count runs,
+// else the first of AlgoLineMarkColours) paints every column but the tick bands (14, 15) and the
+// filler (26); otherwise the quote bar's tick rules of the highlight settings, as Level 1's.
+CL1CellColours AlgoQuoteCellColours(const CSwRow& row, int column, const CL1HiliteSettings& s);

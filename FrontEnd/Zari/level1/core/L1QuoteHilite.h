@@ -1,5 +1,5 @@
-// How the Level 1 quote bar colours its one row: the quote-list highlight settings, the row marks,
-// the row and cell rules by column, the frames drawn around changed cells and the icons of column 12.
+// How the Level 1 quote bar and the algo quote strip colour their one row: the highlight settings,
+// the row marks, the row and cell rules by column, the frames around changed cells, column 12's icons.
 #pragma once
 #include <cstdint>
 #include <vector>

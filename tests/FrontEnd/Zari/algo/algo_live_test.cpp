@@ -289,8 +289,10 @@ TEST_F(AlgoKeysLive, KeypadQuantitiesAnExactQuantityTypedWithCtrlLettersAndHotke
     // Linking started from the window's menu ends with Escape.
     w->OnCommand(32886);
     ASSERT_TRUE(global.Frames().m_bLinkingMode) << "command 32886 started no linking";
+    EXPECT_EQ(w->cursor().shape(), Qt::BitmapCursor) << "no linking pointer over the algo window";
     QTest::keyClick(qty, Qt::Key_Escape);
     EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left the linking on";
+    EXPECT_NE(w->cursor().shape(), Qt::BitmapCursor) << "the linking pointer stayed";
 
     // The menu toggles from the menu bar, and the window closes without a menu.
     ASSERT_TRUE(w->menuBar()->isVisible()) << "a new window shows its menu";

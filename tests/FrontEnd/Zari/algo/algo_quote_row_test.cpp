@@ -98,4 +98,79 @@ TEST(AlgoQuoteRowLineMarks, TheFirstAskedMarkTheRowCarriesPaintsTheLine)
     }
 }
 
+TEST(AlgoQuoteRowTicks, PushesRecordTheLastAndTheChangeTicks)
+{
+    CSwRow row;
+    CQuoteInfo q;
+    q.LastPrice = 181.5;
+    q.LastSize = 300;
+    q.NetChange = -0.5;
+    q.ChgOpen = 0.25;
+    AlgoPushRowTicks(row, q, 0x02, 0);
+    EXPECT_EQ(row.ChangeDir, '?') << "a bid moved the net-change tick";
+    EXPECT_EQ(row.PrevLast, 0.0);
+    AlgoPushRowTicks(row, q, 0x01, 0x01);
+    EXPECT_EQ(row.PrevLast, 181.5);
+    EXPECT_EQ(row.PrevLastSize, 300);
+    EXPECT_EQ(row.ChangeDir, 'D');
+    EXPECT_EQ(row.OpenChangeDir, 'U');
+    q.ChgOpen = -1.0;
+    AlgoPushRowTicks(row, q, 0x08, 0);
+    EXPECT_EQ(row.OpenChangeDir, 'D') << "a new open left the change-from-open tick";
+}
+
+// The strip's cell colours over the highlight settings: the line marks first, then the tick rules.
+TEST(AlgoQuoteCellColours, MarksComeFirstAndTheTicksColourByTheSettings)
+{
+    constexpr L1Rgb text{230, 230, 230}, back{24, 24, 24}, up{64, 255, 64}, down{255, 72, 72}, white{255, 255, 255},
+        black{0, 0, 0};
+    struct Case {
+        const char* name;
+        int type, hilite, basedOn;
+        bool symbol, alert, bought;
+        int column;
+        CL1CellColours want;
+    };
+    const Case cases[] = {
+        {"defaults: the bid by its up-tick", 3, 3, 3, false, false, false, 3, {up, back}},
+        {"defaults: the change by the net-change tick", 3, 3, 3, false, false, false, 2, {down, back}},
+        {"defaults: the change from the open by its own tick", 3, 3, 3, false, false, false, 20, {up, back}},
+        {"defaults: the symbol plain", 3, 3, 3, false, false, false, 0, {text, back}},
+        {"HiliteSymbol: the symbol by the net-change tick", 3, 3, 3, true, false, false, 0, {down, back}},
+        {"Hilite 1: the bid on a dark green", 3, 1, 3, false, false, false, 3, {white, {0, 64, 0}}},
+        {"whole line by the net change, bright", 2, 2, 3, false, false, false, 8, {white, {255, 0, 0}}},
+        {"whole line by the net change, text", 2, 3, 3, false, false, false, 0, {down, back}},
+        {"whole line by the change from the open", 2, 2, 22, false, false, false, 8, {black, {0, 255, 0}}},
+        {"whole line, no BasedOn tick", 2, 2, 5, false, false, false, 8, {text, back}},
+        {"HiliteType 1 colours nothing", 1, 3, 3, false, false, false, 3, {text, back}},
+        {"an alert paints the line", 3, 3, 3, false, true, false, 3, {white, {255, 104, 32}}},
+        {"an alert over a bought mark", 3, 3, 3, false, true, true, 1, {white, {255, 104, 32}}},
+        {"a bought mark over the tick", 3, 3, 3, false, false, true, 3, {white, {0, 128, 255}}},
+        {"no mark over the tick bands", 3, 3, 3, false, true, true, 14, {text, back}},
+    };
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.LastPrice = 181.0;
+    q.OpenPrice = 180.0;
+    q.BidTick = 'U';
+    for (const Case& c : cases) {
+        CSwRow row;
+        row.Quote = &q;
+        row.ChangeDir = 'D';
+        row.OpenChangeDir = 'U';
+        row.BuySellInd = c.bought ? 1 : 0;
+        row.Marks[CSwRow::kAlert] = c.alert ? 5 : 0;
+        CL1HiliteSettings s;
+        s.HiliteType = c.type;
+        s.Hilite = c.hilite;
+        s.BasedOn = c.basedOn;
+        s.HiliteSymbol = c.symbol;
+        s.HiliteAlerts = s.HiliteBuy = true;
+        const CL1CellColours got = AlgoQuoteCellColours(row, c.column, s);
+        EXPECT_EQ(got, c.want) << c.name;
+    }
+    CSwRow empty;
+    EXPECT_EQ(AlgoQuoteCellColours(empty, 3, CL1HiliteSettings{}), CL1CellColours{}) << "a row with no quote";
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
+#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -140,6 +141,59 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
     w.TakeSymbolText("");
     EXPECT_TRUE(bar->Icons().empty());
     EXPECT_EQ(bar->BoxColour(15, 0, 0), 0u);
+}
+
+// The strip's highlights as the stock watch template sets them: a bid up-tick framed while its
+// count runs (HiliteType 3, Hilite 1), and the whole line by the net change (HiliteType 2).
+TEST_F(AlgoRowKeysUi, TheStripHighlightsTicksAsTheStockWatchTemplateSays)
+{
+    const char* file = services.SettingsFile.c_str();
+    using Key = std::pair<const char*, const char*>;
+    const Key framed[] = {{"HiliteType", "3"}, {"Hilite", "1"}, {"FiniteHilite", "1"}, {"HiliteDuration", "2"},
+                          {"HiliteBidAsk", "1"}};
+    for (const auto& [key, value] : framed)
+        WritePrivateProfileString("StockWatch-0", key, value, file);
+    auto open = [this](CAlgoFrame& w) {
+        w.resize(700, 200);
+        w.show();
+        w.StartUp();
+        ShowRowColumns(w.QuoteBar());
+        w.View()->SetSymbol("IBM");
+        w.TakeSymbolText("");
+        CQuoteInfo q;
+        q.Sym = "IBM";
+        q.BidPrice = 120.5;
+        q.AskPrice = 120.6;
+        q.LastPrice = 120.55;
+        q.ClosePrice = 121.0;
+        w.OnQuoteReply(&q);
+    };
+    {
+        CAlgoFrame w(services);
+        open(w);
+        CQuoteInfo pushed = *w.Quote();
+        pushed.BidTick = 'U';
+        pushed.BidPrice = 120.52;
+        w.OnQuotePush(pushed, 0x02, 0);
+        w.OnSlowTick();
+        const std::vector<CL1CellFrame> bidFrame{{3, {0, 255, 0}}};
+        EXPECT_EQ(w.QuoteBar()->Frames(), bidFrame) << "the bid's up-tick is not framed in green";
+        tvltest::SaveScreenshot(&w, "algo_strip_bid_frame");
+        w.OnTimer1s();
+        w.OnTimer1s();
+        w.OnSlowTick();
+        EXPECT_TRUE(w.QuoteBar()->Frames().empty()) << "the frame outlasted its two seconds";
+    }
+    const Key wholeLine[] = {{"HiliteType", "2"}, {"Hilite", "2"}, {"BasedOn", "3"}};
+    for (const auto& [key, value] : wholeLine)
+        WritePrivateProfileString("StockWatch-0", key, value, file);
+    CAlgoFrame w(services);
+    open(w);
+    w.OnSlowTick();
+    for (int column : {0, 1, 3, 4})
+        EXPECT_EQ(w.QuoteBar()->CellBackground(column), QColor(255, 0, 0)) << "column " << column << " not red by the net change";
+    EXPECT_EQ(w.QuoteBar()->CellColour(1), QColor(255, 255, 255));
+    tvltest::SaveScreenshot(&w, "algo_strip_line_by_change");
 }
 
 TEST_F(AlgoRowKeysUi, EnterSendsOrFinishesTheSymbolUnlessTheTransmitSettingsLeaveItToTheHotkeysAndTheControl)

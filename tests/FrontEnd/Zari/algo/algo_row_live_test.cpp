@@ -116,6 +116,28 @@ TEST_F(AlgoRowLive, TheStripsTickBandsFollowTheQuoteAndAPriceAlertsIconOpensTheA
         EXPECT_NE(i.Kind, AlgoIconKind::Alert) << "the clicked alert icon stayed";
 }
 
+// The stock watch template asks for frames (Hilite 1) around the last, bid and ask by their ticks:
+// the feed's ticks frame those cells in green or red.
+TEST_F(AlgoRowLive, TheStripFramesTheTickedCellsAsTheStockWatchTemplateAsks)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    for (const auto& [key, value] : {std::pair<const char*, const char*>{"HiliteType", "3"}, {"Hilite", "1"},
+                                     {"HiliteLast", "1"}, {"HiliteBidAsk", "1"}})
+        WritePrivateProfileString("StockWatch-0", key, value, file.c_str());
+    CAlgoFrame* w = OpenAlgoWindow();
+    ASSERT_NE(w, nullptr) << "command 33109 opened no algo window";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return w->Quote() && w->Quote()->BidPrice > 0; })) << "no quote for MSFT";
+    CAlgoQuoteBar* bar = w->QuoteBar();
+    ASSERT_TRUE(PumpLive([&] { return !bar->Frames().empty(); }, 20000)) << "the feed ticked but no cell was framed";
+    for (const CL1CellFrame& f : bar->Frames()) {
+        EXPECT_TRUE(f.Column == 1 || f.Column == 3 || f.Column == 4 || f.Column == 17 || f.Column == 18) << f.Column;
+        EXPECT_TRUE(f.Colour == (L1Rgb{0, 255, 0}) || f.Colour == (L1Rgb{255, 0, 0})) << "column " << f.Column;
+    }
+    w->raise();
+    tvltest::SaveScreenshot(w, "algo_strip_frames_live");
+}
+
 TEST_F(AlgoRowLive, EnterOnTheSendButtonSendsOnceTheSentPriceStaysAndTheSymbolDragsOntoLevelOne)
 {
     CAlgoFrame* w = OpenAlgoWindow();

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/chart/ui/ChartView.h"
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
@@ -334,6 +335,7 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     ASSERT_TRUE(global.Frames().m_bLinkingMode);
     const int group = l1->GetLinkGroup();
     ASSERT_GT(group, 0);
+    EXPECT_EQ(chart->cursor().shape(), Qt::BitmapCursor) << "no linking pointer over the chart while linking";
     chart->raise();
     chart->activateWindow();
     ASSERT_TRUE(PumpLive([&] { return chart->GetLinkGroup() == group; }, 5000)) << "the chart did not join";
@@ -342,6 +344,7 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     EXPECT_NE(chart->windowTitle().toStdString().find(" - (" + std::to_string(group) + ")"), std::string::npos)
         << chart->windowTitle().toStdString();
     global.Frames().StopLinking();
+    EXPECT_NE(chart->cursor().shape(), Qt::BitmapCursor) << "the linking pointer stayed over the chart";
 
     // A symbol typed into the Level 1 window reaches the chart of its group.
     l1->raise();
@@ -362,6 +365,17 @@ TEST_F(ChartLive, AChartActivatedWhileLinkingJoinsTheGroupAndFollowsItsSymbols)
     const std::string file = global.Windows().Layouts().m_strSettingsFile;
     EXPECT_EQ(GetPrivateProfileInt("StockChart-3", "LinkTarget", 0, file.c_str()), 1);
     EXPECT_EQ(GetPrivateProfileInt("StockChart-3", "LinkGroup", 0, file.c_str()), group);
+
+    // The other way: with time and sales the link target, the chart activated gives it its symbol.
+    chart->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
+    ASSERT_NE(global.Frames().m_pFollowAllWnd, chart) << "the chart stayed the link target";
+    auto* tas = tvltest::OpenFromMenu<tvl::tas::CTasFrame>(frame, global, 32808);
+    ASSERT_NE(tas, nullptr);
+    tas->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
+    ASSERT_EQ(global.Frames().m_pFollowAllWnd, tas);
+    chart->raise();
+    chart->activateWindow();
+    EXPECT_TRUE(PumpLive([&] { return tas->RootSymbol() == "XOM"; }, 5000)) << "the target shows " << tas->RootSymbol();
 }
 
 // A starting layout with a chart window, and a second layout without one.

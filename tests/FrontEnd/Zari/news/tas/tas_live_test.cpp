@@ -3,6 +3,7 @@
 // prints and then the live ones shown, the date box set to 09:30 to page through the stored prints,
 // and the settings sheet opened from the window's menu.
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "FrontEnd/Zari/news/tas/TasPrintModel.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
@@ -14,10 +15,12 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/grid/GridCtrl.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <QAbstractButton>
@@ -208,6 +211,32 @@ TEST_F(TasLive, TypedSymbolStreamsPrintsAndTheDateBoxPagesBackThroughTheDay)
     ASSERT_TRUE(PumpLive([&] { return Prints().size() >= 20; })) << "live prints did not come back";
 }
 
+// As a trader does it: a click into the symbol box, the letters to whatever has the focus, the
+// keypad's Enter; then a second symbol typed over the first.
+TEST_F(TasLive, ASymbolTypedIntoTheClickedBoxShowsItsPrints)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
+    ASSERT_TRUE(PumpLive([&] { return (tas = tvltest::OpenFrameOf<CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tas->activateWindow();
+    CSymbolCombo* box = tas->SymbolBar()->SymbolBox();
+    for (const char* symbol : {"IBM", "AAPL"}) {
+        SCOPED_TRACE(symbol);
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+        // The box takes the focus and hands the keys to its edit.
+        ASSERT_TRUE(PumpLive([&] { return QApplication::focusWidget() == box || QApplication::focusWidget() == box->lineEdit(); }, 3000))
+            << "the click left the focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        for (const char* c = symbol; *c; ++c)
+            QTest::keyClick(QApplication::focusWidget(), *c);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+        ASSERT_TRUE(PumpLive([&] { return !Prints().empty() && Prints().front()->SymbolText == symbol; }, 5000))
+            << "no prints within 5 s; the box holds \"" << box->currentText().toStdString() << "\", the window shows \""
+            << tas->RootSymbol() << "\"";
+    }
+    tvltest::SaveScreenshot(tas, "tas_live_typed_symbol");
+}
+
 TEST_F(TasLive, TheSettingsSheetOpensFromTheWindowMenuAndHidesAColumn)
 {
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
@@ -322,6 +351,19 @@ TEST_F(TasLive, LinkWindowsFromTimeAndSalesAndNewsStartsLinkingWithTheLinkingPoi
     EXPECT_TRUE(PumpLive([&] { return tas->RootSymbol() == "MSFT"; }, 5000)) << tas->RootSymbol();
     tvltest::SaveScreenshot(news, "news_live_linking");
     global.Frames().StopLinking();
+
+    // News joining a group time and sales starts takes time and sales' symbol.
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return tas->RootSymbol() == "IBM"; }, 5000)) << tas->RootSymbol();
+    tas->raise();
+    tas->activateWindow();
+    ASSERT_TRUE(ClickWindowMenu(CTasFrame::ID_LINK));
+    ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000)) << "linking did not start again";
+    news->raise();
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return news->GetLinkGroup() == tas->GetLinkGroup(); }, 3000)) << "news did not join";
+    EXPECT_TRUE(PumpLive([&] { return news->LinkSymbol() == "IBM"; }, 5000)) << "news shows " << news->LinkSymbol();
+    global.Frames().StopLinking();
 }
 
 TEST_F(TasLive, ActivatedTimeAndSalesFeedsTheLinkTarget)
@@ -341,6 +383,83 @@ TEST_F(TasLive, ActivatedTimeAndSalesFeedsTheLinkTarget)
     // The second window made the link target (59157, as "LinkTarget" 1 in its section does).
     target->OnFrameCommand(CBaseFrame::ID_FOLLOW_ALL);
     ASSERT_EQ(global.Frames().m_pFollowAllWnd, target);
+    tas->raise();
+    tas->activateWindow();
+    EXPECT_TRUE(PumpLive([&] { return target->RootSymbol() == "IBM"; }, 5000)) << "the target shows " << target->RootSymbol();
+}
+
+// The new-mail pane of time and sales, news, alerts and the trade summary, each opened from the
+// main menu: a double click on it opens the messenger.
+TEST_F(TasLive, ADoubleClickOnTheMailPaneOpensTheMessengerFromEachWindow)
+{
+    using tvl::mail::CMailMsgFrame;
+    const std::pair<unsigned, const char*> windows[] = {
+        {32808, "time and sales"}, {32836, "news"}, {32842, "alerts"}, {32859, "trade summary"}};
+    for (const auto& [command, name] : windows) {
+        SCOPED_TRACE(name);
+        const std::vector<CBaseFrame*> before(global.m_FrameList.begin(), global.m_FrameList.end());
+        ASSERT_TRUE(tvltest::ClickMenuCommand(frame, command)) << "no menu command for " << name;
+        CBaseFrame* opened = nullptr;
+        ASSERT_TRUE(PumpLive([&] {
+            for (CBaseFrame* f : global.m_FrameList)
+                if (std::find(before.begin(), before.end(), f) == before.end())
+                    opened = f;
+            return opened != nullptr;
+        })) << name << " did not open";
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+        CTvlStatusBar* status = opened->GetStatusBar();
+        ASSERT_NE(status, nullptr) << name << " has no status bar";
+        // Time and sales and news show theirs only with "ShowStatus" on (off by default).
+        if (status->isHidden())
+            status->show();
+        ASSERT_TRUE(PumpLive([&] { return status->isVisible() && status->width() > 20; }, 3000))
+            << "the status bar of " << name << " is not shown";
+        // The mail pane's place, found from the right as a trader sees it.
+        int x = status->width() - 1;
+        while (x >= 0 && status->GetPaneAtPoint(QPoint(x, status->height() / 2)) != 1)
+            --x;
+        ASSERT_GE(x, 0) << "no mail pane in " << name;
+        QTest::mouseDClick(status, Qt::LeftButton, {}, QPoint(x, status->height() / 2));
+        CMailMsgFrame* mail = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (mail = tvltest::OpenFrameOf<CMailMsgFrame>(global)) != nullptr; }, 5000))
+            << "the messenger did not open from " << name;
+        if (std::string(name) == "trade summary")
+            tvltest::SaveScreenshot(mail, "mail_from_tradesum_pane");
+        mail->close();
+        ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CMailMsgFrame>(global) == nullptr; }, 5000))
+            << "the messenger did not close";
+    }
+}
+
+// A starting layout of two time and sales windows, the first saved as the link target.
+struct TasLinkTargetLayoutLive : TasLive {
+    void SetUp() override
+    {
+        dir.write("Layouts/Start.lyt", "[Zari]\nOpenApps=105 105\n[TimeAndSales-1]\nLinkTarget=1\n");
+        ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", ".\\Layouts\\Start.lyt", ".\\$TvlValues.ini"));
+        TasLive::SetUp();
+    }
+};
+
+TEST_F(TasLinkTargetLayoutLive, TheRestoredLinkTargetTakesTheSymbolOfTheWindowActivated)
+{
+    std::vector<CTasFrame*> windows;
+    ASSERT_TRUE(PumpLive([&] {
+        windows.clear();
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* t = dynamic_cast<CTasFrame*>(f))
+                windows.push_back(t);
+        return windows.size() == 2 && global.Frames().Host().StartupRestored();
+    }, 20000)) << windows.size() << " time and sales windows restored";
+    auto* target = dynamic_cast<CTasFrame*>(global.Frames().m_pFollowAllWnd);
+    ASSERT_NE(target, nullptr) << "the saved link target is not the follow-all window";
+    EXPECT_EQ(target->m_strSection, "TimeAndSales-1");
+    tas = windows.front() == target ? windows.back() : windows.front();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return tas->RootSymbol() == "IBM"; })) << "the second window did not take IBM";
+    target->raise();
+    target->activateWindow();
     tas->raise();
     tas->activateWindow();
     EXPECT_TRUE(PumpLive([&] { return target->RootSymbol() == "IBM"; }, 5000)) << "the target shows " << target->RootSymbol();
