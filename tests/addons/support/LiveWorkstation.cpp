@@ -25,6 +25,12 @@ LiveWorkstation::~LiveWorkstation() {
         zari_.kill();
         zari_.waitForFinished(5000);
     }
+    if (ownConfig_) {
+        if (config_.empty())
+            unsetenv("XDG_CONFIG_HOME");
+        else
+            setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
+    }
 }
 
 bool LiveWorkstation::Start(std::string* why) {
@@ -50,6 +56,14 @@ bool LiveWorkstation::Start(std::string* why) {
                         QStringLiteral("/Cs:127.0.0.1:%1").arg(server.Cs()),
                         QStringLiteral("/Qcs:127.0.0.1:%1").arg(server.Qcs()[0])});
     zari_.setWorkingDirectory(work);
+    // The add-on in this process is the same user as the workstation: it reads the same
+    // configuration folder (the caller key among it).
+    if (!ownConfig_) {
+        if (const char* config = std::getenv("XDG_CONFIG_HOME"))
+            config_ = config;
+        ownConfig_ = true;
+    }
+    setenv("XDG_CONFIG_HOME", (dir.path() / "config").c_str(), 1);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), work);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), work + QStringLiteral("/config"));

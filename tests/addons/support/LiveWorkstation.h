@@ -40,6 +40,9 @@ public:
 private:
     QProcess zari_;
     QString output_;
+    // The test's own configuration folder, given back when the workstation goes.
+    std::string config_;
+    bool ownConfig_ = false;
 };
 
 } // namespace tvltest

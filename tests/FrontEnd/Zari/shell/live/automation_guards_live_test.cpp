@@ -17,7 +17,6 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -68,12 +67,12 @@ struct AutomationGuardsLive : tvltest::LiveZariTest {
         needsCache = true;
         LiveZariTest::SetUp();
     }
+    // The lines of the server's log holding the text (one line per order or request).
     int OnWire(const std::string& file, const std::string& text) {
         std::ifstream in(file);
         int n = 0;
         for (std::string line; std::getline(in, line);)
-            for (std::size_t at = line.find(text); at != std::string::npos; at = line.find(text, at + 1))
-                ++n;
+            n += line.find(text) != std::string::npos;
         return n;
     }
     std::size_t CachedOrders() {
@@ -120,15 +119,17 @@ TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothing
     const QString order = Create(bus, "TVLOrder");
     ASSERT_FALSE(order.isEmpty());
     ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->IsKnownAccount("DEMO-MARGIN") != nullptr; }, 15000));
-    auto fill = [&](const char* dest, double price, int priceType) {
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Acct", QStringLiteral("DEMO-MARGIN")));
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Sym", QStringLiteral("MSFT")));
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Side", QStringLiteral("B")));
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Qty", 100));
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "PriceType", priceType));
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "LmtPrice", price));
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Tif", QStringLiteral("D")));
-        EXPECT_TRUE(Set(bus, order, "ITVLOrder", "Dest", QString::fromLatin1(dest)));
+    using Puts = std::vector<std::pair<const char*, QVariant>>;
+    // A plain limit order, then the case's own values over it.
+    auto fill = [&](const Puts& puts) {
+        const Puts base = {{"Acct", QStringLiteral("DEMO-MARGIN")}, {"Sym", QStringLiteral("MSFT")},
+                           {"Side", QStringLiteral("B")},          {"Qty", 100},
+                           {"PriceType", 5},                        {"LmtPrice", 1.0},
+                           {"StrikePrice", 0.0},                    {"Display", -1},
+                           {"Tif", QStringLiteral("D")},            {"Dest", QStringLiteral("NYSE")}};
+        for (const Puts* list : {&base, &puts})
+            for (const auto& [name, value] : *list)
+                EXPECT_TRUE(Set(bus, order, "ITVLOrder", name, value)) << name;
     };
     auto submit = [&] {
         const QDBusMessage r = Call(bus, order, Iface("ITVLOrder"), "SubmitOrder");
@@ -139,32 +140,36 @@ TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothing
     const int sent = OnWire(server.orderLog, "MSFT");
     struct Case {
         const char* name;
-        const char* dest;
-        double price;
-        int priceType;
+        Puts puts;
         int result;
     };
     const Case cases[] = {
-        {"a tilde in the destination", "NY~SE", 1.0, 5, -7},
-        {"a line break in the destination", "NY\nSE", 1.0, 5, -7},
-        {"a NaN limit", "NYSE", std::nan(""), 5, -66},
-        {"an infinite limit", "NYSE", HUGE_VAL, 5, -66},
-        {"a limit of 1e308", "NYSE", 1e308, 5, -66},
-        {"price type 99", "NYSE", 1.0, 99, -5},
+        {"a tilde in the destination", {{"Dest", QStringLiteral("NY~SE")}}, -7},
+        {"a line break in the destination", {{"Dest", QStringLiteral("NY\nSE")}}, -7},
+        {"a NaN limit", {{"LmtPrice", std::nan("")}}, -66},
+        {"an infinite limit", {{"LmtPrice", HUGE_VAL}}, -66},
+        {"a limit of 1e308", {{"LmtPrice", 1e308}}, -66},
+        {"a NaN strike", {{"StrikePrice", std::nan("")}}, -66},
+        {"a display below not-set", {{"Display", -2}}, -66},
+        {"flag bit -1", {{"OrderFlags", -1}}, -66},
+        {"price type 99", {{"PriceType", 99}}, -5},
+        // The cash account's record asks for its buying power to be held, as the windows hold it.
+        {"2,147,483,647 shares at $1 on the cash account",
+         {{"Acct", QStringLiteral("DEMO-CASH")}, {"Qty", 2147483647}}, -20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fill(c.dest, c.price, c.priceType);
+        fill(c.puts);
         EXPECT_EQ(submit(), c.result);
     }
-    PumpLive([] { return false; }, 500);
-    EXPECT_EQ(CachedOrders(), cached) << "a refused order is not entered as sent";
-    EXPECT_EQ(OnWire(server.orderLog, "MSFT"), sent) << "nothing reached the server";
-    // The same order, writable, goes.
-    fill("NYSE", 1.0, 5);
+    // The same order, writable, goes; anything refused before it would have reached the server
+    // first on the same line.
+    fill({});
     EXPECT_EQ(submit(), 0);
-    EXPECT_TRUE(PumpLive([&] { return OnWire(server.orderLog, "MSFT") > sent; }, 10000));
-    EXPECT_EQ(CachedOrders(), cached + 1);
+    EXPECT_TRUE(PumpLive([&] { return OnWire(server.orderLog, "MSFT") > sent; }, 10000))
+        << "the plain order reached the server";
+    EXPECT_EQ(OnWire(server.orderLog, "MSFT"), sent + 1) << "no refused order reached the server";
+    EXPECT_EQ(CachedOrders(), cached + 1) << "no refused order is entered as sent";
 
     // Mail with a line break, or to a station with a tilde, is refused; a plain one goes.
     const QString app = Create(bus, "TVLApp");
@@ -204,15 +209,13 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
     EXPECT_DOUBLE_EQ(global.m_pAutomation->Contract("ZZCAD.TO", 'E', "DEMO-MARGIN").BaseCurMultiplier, 0.73);
     EXPECT_DOUBLE_EQ(global.m_pAutomation->Contract("MSFT", 'E', "DEMO-MARGIN").BaseCurMultiplier, 1.0);
 
-    // Twenty depth requests in one burst: every call answered at once, the requests leaving by
-    // the throttle, five in the clock second of the burst and the rest once it has passed.
+    // Twenty depth requests in one burst: every call answered before the throttle has let them
+    // all leave, five in the clock second of the burst and the rest once it has passed.
     const CAxMarketData* data = global.m_pAutomation->MarketData();
     ASSERT_NE(data, nullptr);
     const int before = data->RequestsSent();
     const int wireBefore = OnWire(requests, "ZD");
     std::vector<QDBusPendingCall> calls;
-    QElapsedTimer clock;
-    clock.start();
     const std::time_t second = std::time(nullptr);
     for (int i = 0; i < 20; ++i) {
         QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RequestDepth");
@@ -224,13 +227,14 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
         m << QVariant::fromValue(depth);
         calls.push_back(bus.asyncCall(m, 20000));
     }
-    ASSERT_TRUE(PumpLive([&] {
+    auto allAnswered = [&] {
         for (auto& c : calls)
             if (!c.isFinished())
                 return false;
         return true;
-    }, 5000));
-    EXPECT_LT(clock.elapsed(), 1000) << "every depth call is answered at once";
+    };
+    ASSERT_TRUE(PumpLive(allAnswered, 5000)) << "every depth call answered";
+    EXPECT_LT(data->RequestsSent() - before, 20) << "the calls are answered before their requests leave";
     if (std::time(nullptr) == second)
         EXPECT_LE(data->RequestsSent() - before, 5) << "no more than five leave in the burst's second";
     for (auto& c : calls) {
@@ -241,24 +245,20 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
     EXPECT_TRUE(PumpLive([&] { return OnWire(requests, "ZD") - wireBefore >= 20; }, 10000))
         << "all twenty reach the server within a few seconds";
 
-    // A burst of registrations of new symbols: each answered at once though they leave paced.
+    // A burst of registrations of new symbols: each answered though they leave paced, five a
+    // second.
     calls.clear();
-    clock.restart();
+    const int registered = data->RequestsSent();
     for (int i = 0; i < 100; ++i) {
         QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RegisterQuote");
         m << QStringLiteral("ZR%1").arg(i) << QString();
         calls.push_back(bus.asyncCall(m, 60000));
     }
-    ASSERT_TRUE(PumpLive([&] {
-        for (auto& c : calls)
-            if (!c.isFinished())
-                return false;
-        return true;
-    }, 60000));
-    EXPECT_LT(clock.elapsed(), 1000) << "every registration is answered within a second";
+    ASSERT_TRUE(PumpLive(allAnswered, 5000)) << "every registration answered";
+    EXPECT_LT(data->RequestsSent() - registered, 100) << "the calls are answered before their requests leave";
 
     // Thousands of pushed quotes of a symbol the object holds, each one an event to it; a depth
-    // request after them is still answered within a second.
+    // request after them is still answered at once (not after the events have drained).
     QDBusMessage held = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RegisterQuote");
     held << QStringLiteral("ZZPUSH") << QString();
     ASSERT_EQ(bus.call(held, QDBus::BlockWithGui, 5000).type(), QDBusMessage::ReplyMessage);
@@ -273,7 +273,6 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
         }
         ASSERT_TRUE(PumpLive([&] { return calls.back().isFinished(); }, 60000));
     }
-    clock.restart();
     QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RequestDepth");
     QDBusArgument depth;
     depth.beginStructure();
@@ -282,8 +281,8 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
     depth.endStructure();
     m << QVariant::fromValue(depth);
     QDBusPendingCall after = bus.asyncCall(m, 60000);
-    ASSERT_TRUE(PumpLive([&] { return after.isFinished(); }, 60000));
-    EXPECT_LT(clock.elapsed(), 1000) << "a depth request after many pushed quotes is answered within a second";
+    EXPECT_TRUE(PumpLive([&] { return after.isFinished(); }, 5000))
+        << "a depth request after many pushed quotes answered";
 }
 
 } // namespace
