@@ -70,9 +70,6 @@ bool LiveWorkstation::Start(std::string* why) {
     env.insert(QStringLiteral("XDG_DATA_HOME"), work + QStringLiteral("/data"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     zari_.setProcessEnvironment(env);
-    // The add-ons this test runs in its own process are the same user as Zari: they read the caller
-    // key that Zari makes in that user's configuration folder.
-    qputenv("XDG_CONFIG_HOME", (work + QStringLiteral("/config")).toLocal8Bit());
     zari_.setProcessChannelMode(QProcess::MergedChannels);
     zari_.start();
     const bool started = zari_.waitForStarted(10000);
