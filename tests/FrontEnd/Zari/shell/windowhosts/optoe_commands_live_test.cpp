@@ -386,5 +386,26 @@ TEST_F(OoeDeskBookLive, ADeskOrderJoinsTheBookOnlyWhileDeskOrdersShowInIt)
     // Reloaded from the cache (as after a login), both desk orders show.
     view->LoadOwnOrders();
     EXPECT_NE(OwnBidRow(view, firstId), nullptr);
+    PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_desk_orders").empty());
+}
+
+// Opened from the menu at its default size, the order bar's boxes show their texts whole.
+TEST_F(OoeCommandsLive, AtItsDefaultSizeTheOrderBarShowsItsTextsWhole)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ooe));
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    PumpLive([] { return false; }, 300);
+    for (QComboBox* box : {bar->PriceType(), bar->Tif(), bar->OpenClose(), bar->Account(), bar->Destination(), bar->Display()}) {
+        // A box narrower than its size hint (its longest entry, frame and arrow) cuts its texts.
+        EXPECT_GE(box->width(), box->sizeHint().width())
+            << "control " << box->property("ctrlId").toInt() << " cuts '" << box->currentText().toStdString() << "' at "
+            << ooe->width() << " pixels";
+    }
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_default_size").empty());
 }
