@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -270,11 +271,13 @@ struct OoeTipsLive : OoeCommandsLive {
 // the tips switch takes them away.
 TEST_F(OoeTipsLive, TheBoxesAndQuotePanelFieldsCarryTheirTips)
 {
+    global.GlobalSettings()->SymAutoComplete = false;  // the trader types whole symbols
     std::string series;
     COptionsOeFrame* ooe = OpenWithSeries(series);
     ASSERT_NE(ooe, nullptr);
     ASSERT_FALSE(series.empty()) << "no series chosen";
     COptionsOeView* view = ooe->View();
+    EXPECT_EQ(view->SymbolBox()->completer(), nullptr) << "the symbol box completes though SymAutoComplete is off";
     auto tipOf = [&](int ctrlId) {
         for (QWidget* w : view->findChildren<QWidget*>())
             if (w->property("ctrlId").toInt() == ctrlId)
