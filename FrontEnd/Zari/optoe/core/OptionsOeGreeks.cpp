@@ -2,6 +2,7 @@
 // the position delta and net change coloured by their sign.
 #include "FrontEnd/Zari/optoe/core/OptionsOeGreeks.h"
 
+#include "FrontEnd/Zari/optoe/core/OptionsOePanel.h"
 #include "platform/core/Format.h"
 
 #include <cmath>
@@ -46,10 +47,7 @@ GreekText FormatGreek(int code, const GreekInputs& in, std::uint32_t neutral)
     }
     case 9: {
         const double v = in.NetChange;
-        std::string t = Fixed(v, in.Decimals);
-        if (v > 0)
-            t = "+" + t;
-        return {t, true, SignColour(v, 0x40FF40, 0x4848FF, neutral)};
+        return {ChangeText(v, in.Decimals, in.MinPrecision), true, SignColour(v, 0x40FF40, 0x4848FF, neutral)};
     }
     default: return {};
     }

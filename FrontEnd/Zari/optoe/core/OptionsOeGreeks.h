@@ -13,6 +13,7 @@ struct GreekInputs {
     double Multiplier = 100;
     double CurrencyRate = 1;
     int Decimals = 2;  // the net change's and the position value's decimals
+    bool MinPrecision = false;  // [General] MinPrecision for the net change
 };
 
 struct GreekText {

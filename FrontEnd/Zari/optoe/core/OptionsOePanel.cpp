@@ -13,6 +13,20 @@ constexpr PanelColours kDown{0x000080, 0xFFFFFF};
 char TickDir(char t) { return t == '+' || t == 'U' ? 'U' : t == '-' || t == 'D' ? 'D' : '?'; }
 } // namespace
 
+std::string ChangeText(double change, int decimals, bool minPrecision)
+{
+    decimals = decimals < 0 ? 0 : decimals;
+    const int shown = minPrecision ? 6 : decimals;
+    std::string t = Format("%.*f", shown, change);
+    for (int removable = shown - decimals; removable > 0 && !t.empty() && t.back() == '0'; --removable)
+        t.pop_back();
+    if (!t.empty() && t.back() == '.')
+        t.pop_back();
+    if (t.find_first_of("123456789") == std::string::npos)
+        return Format("%.*f", decimals, 0.0);
+    return change > 0 ? "+" + t : t;
+}
+
 int PanelLabelId(int field)
 {
     static constexpr int kLabels[kPanelFields] = {63000, 63001, 63002, 63003, 63004, 63005, 63006, 63007, 63008, 63009};
@@ -40,7 +54,7 @@ void COptionsOePanel::Fill(const PanelQuote& q, const PanelFormats& f, const std
             Texts[kLast] = "+ " + Texts[kLast];
     }
     ChangeDirection = q.Change > 0 ? 'U' : q.Change < 0 ? 'D' : '?';
-    Texts[kChange] = Format(q.Change > 0 ? "+%.*f" : "%.*f", f.Decimals, q.Change);
+    Texts[kChange] = ChangeText(q.Change, f.Decimals, f.MinPrecision);
     Texts[kPercent] = Format("%.2f%%", q.Percent);
     Texts[kHigh] = price(q.High);
     Texts[kLow] = price(q.Low);

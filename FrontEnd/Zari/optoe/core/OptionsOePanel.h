@@ -26,7 +26,13 @@ struct PanelFormats {
     std::function<std::string(double)> Volume;
     bool ShowLastTick = false;
     int Decimals = 2;
+    // [General] MinPrecision: a change keeps up to six decimals, trailing zeros dropped down to Decimals.
+    bool MinPrecision = false;
 };
+
+// A net change as the panels and the greeks area show it: "+" above 0, the decimals (more of them
+// under MinPrecision), never "-0.00".
+std::string ChangeText(double change, int decimals, bool minPrecision);
 
 class COptionsOePanel {
 public:

@@ -146,8 +146,9 @@ void COoeHotkeys::ExecuteSendHotKey(unsigned cmd, OoeClock::time_point now)
         m_bSendPending = true;
         m_strPendingSeries = root;
         m_SendSince = now;
-        m_Host.ShowPending(root);
+        // The move resets the status panes; the pending line is written after it.
         m_Host.MoveToSeries(root);
+        m_Host.ShowPending(root);
         return;
     }
     SendHotKeyOrder(*r);

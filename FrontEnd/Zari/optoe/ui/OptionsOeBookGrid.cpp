@@ -170,7 +170,7 @@ std::string COptionsOeBookGrid::CellText(int row, int id) const
 
 int COptionsOeBookGrid::RowHeight() const { return int(QFontMetrics(font()).height() * 1.1) + 2; }
 
-std::vector<int> COptionsOeBookGrid::Widths() const
+std::vector<int> COptionsOeBookGrid::Widths(bool force) const
 {
     const QFontMetrics fm(font());
     const int pad = 2 * fm.horizontalAdvance("  ");
@@ -195,7 +195,7 @@ std::vector<int> COptionsOeBookGrid::Widths() const
         if (c.Width <= 0 || (m_Kind != GridKind::Exchange && c.Id == 4))
             continue;
         int width = c.Width;
-        if (m_Look.AutosizeCols) {
+        if (m_Look.AutosizeCols || force) {
             static constexpr const char* kSamples[] = {"ABCD", "23.45", "1000", "12:34", "", "10000", "ABCD"};
             const char* sample = m_Kind == GridKind::Exchange ? (c.Id == 0 || c.Id == 5 ? "ABCD" : c.Id <= 2 ? "23.45" : "1000")
                                                               : (c.Id == 3 && m_Look.ShowSeconds ? "12:34:56" : kSamples[c.Id]);
@@ -214,6 +214,25 @@ std::vector<int> COptionsOeBookGrid::Widths() const
     if (last >= 0)
         w[static_cast<std::size_t>(last)] = std::max(0, w[static_cast<std::size_t>(last)] + DataWidth() - sum);
     return w;
+}
+
+std::uint32_t COptionsOeBookGrid::RowIdAt(const QPoint& at) const
+{
+    const int h = RowHeight();
+    const int y = at.y() - (m_Look.ShowHeader ? h : 0);
+    if (h <= 0 || y < 0 || !rect().contains(at))
+        return 0;
+    const std::size_t row = static_cast<std::size_t>(y / h + m_nTop);
+    return row < m_Ids.size() ? m_Ids[row] : 0;
+}
+
+void COptionsOeBookGrid::SizeColumnsToContents()
+{
+    const auto widths = Widths(true);
+    for (std::size_t i = 0; i < m_Columns.size() && i < widths.size(); ++i)
+        if (m_Columns[i].Width > 0 && widths[i] > 0)
+            m_Columns[i].Width = widths[i];
+    update();
 }
 
 void COptionsOeBookGrid::mousePressEvent(QMouseEvent* e)
@@ -252,7 +271,12 @@ void COptionsOeBookGrid::mouseReleaseEvent(QMouseEvent* e)
 {
     const int from = m_nHeaderPress;
     m_nHeaderPress = -1;
-    if (e->button() != Qt::LeftButton || from < 0)
+    // The right button's release opens the view's menu: it goes on to the view.
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    if (from < 0)
         return;
     // The drop position: the number of columns whose middle lies left of the release point.
     const auto widths = Widths();

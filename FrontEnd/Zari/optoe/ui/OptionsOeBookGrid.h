@@ -53,6 +53,10 @@ public:
     // The first display row drawn at the top.
     int TopRow() const { return m_nTop; }
     void SetTopRow(int row);
+    // The book row id under a point of the grid (0 over the header, an empty row or no row).
+    std::uint32_t RowIdAt(const QPoint& at) const;
+    // The shown columns take their contents' widths once, whatever the automatic sizing says.
+    void SizeColumnsToContents();
 
 signals:
     // A left click on a grid row (0 the first data row) in a column (its id; -1 outside them).
@@ -70,7 +74,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    std::vector<int> Widths() const;
+    std::vector<int> Widths(bool force = false) const;
     std::string Header(int columnId) const;
     bool RightAligned(int columnId) const;
     int DataWidth() const;

@@ -40,7 +40,10 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -133,7 +136,8 @@ void COptionsOeFrame::ReadWindowKeys(const std::string& section, const std::stri
 {
     const std::string pos = m_Shell.ReadText(section, "WindowPos", "", file).substr(0, 80);
     int l = 0, t = 0, r = 0, b = 0;
-    int width = kDefaultWidth, height = kDefaultHeight;
+    // Without a saved place the window opens wide enough for its order bar's texts.
+    int width = std::max(kDefaultWidth, m_pView->OrderBar()->sizeHint().width() + 8), height = kDefaultHeight;
     bool placed = false;
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4) {
         width = r - l <= 200 ? 200 : r - l;
@@ -385,12 +389,16 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
             m_pView->Orders()->UpdateDeskOrderList(u->RecordId, u->LvsQty);
         if (auto* u = dynamic_cast<COrderUpdateMsg*>(msg); u != nullptr && (u->OrderFlags2 & 0x10) == 0) {
             m_bOrderRefresh = true;
-            if (u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty()) {
+            // An order routed to the desk (by the destination list, whatever its name) joins the
+            // book only while [OES-Desk] L2ShowOrders is on.
+            const bool series = u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty();
+            if (series)
                 ShowStatusLine(OoeOrderLine(u->LogMsg, u->Type, GetSkinColor(kColorWindowText)));
+            if (series && (!m_Shell.IsDeskDestination(u->Dest) || m_Shell.Globals().DeskOrdersInBook)) {
                 OwnOrder o;
                 o.RecordId = u->RecordId;
                 o.Buy = u->Side == 'B';
-                o.Leaves = u->Dest == "DESK" ? 0 : u->LvsQty;
+                o.Leaves = u->LvsQty;
                 o.Limit = u->LmtPrice;
                 o.Stop = u->StpPrice;
                 o.Dest = u->Dest;
@@ -508,7 +516,8 @@ void COptionsOeFrame::FillCommandsMenu(QMenu& commands)
         connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
         return a;
     };
-    add(ID_CLEAR, 1592);
+    add(ID_SEND_CHOSEN, 1593);
+    add(ID_CLEAR_FIELDS, 1592);
     add(ID_GREEKS_DIALOG, 63606);
     commands.addSeparator();
     add(ID_LINK, ID_LINK);
@@ -553,6 +562,7 @@ void COptionsOeFrame::FillSettingsMenu(QMenu& settings)
     // Desk-order mode comes on with a dropped desk order; the menu only shows it.
     add(ID_DESK_MODE, 33170)->setEnabled(false);
     add(ID_HEADERS, 32917);
+    add(ID_SCROLL_BARS, ID_SCROLL_BARS);
     add(ID_TOOLTIPS, 32837);
 }
 
@@ -573,9 +583,38 @@ void COptionsOeFrame::OpenContextMenu(const QPoint& globalPos)
     delete m_pContextMenu;
     m_pContextMenu = new QMenu(this);
     m_pContextMenu->setAttribute(Qt::WA_DeleteOnClose);
+    auto add = [&](unsigned id, unsigned text, bool enabled) {
+        QAction* a = m_pContextMenu->addAction(QString::fromStdString(LoadResString(text)));
+        a->setData(id);
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    };
+    // The special-exchange entries work on the book row the right button was pressed on.
+    const std::string exchange = m_pView->ClickedExchange();
+    const bool hilite = m_pView->Settings().HiliteSpecEcn && !exchange.empty();
+    add(ID_ADD_SPECIAL, 3540, hilite && !m_pView->IsSpecialEcn(exchange));
+    add(ID_REMOVE_SPECIAL, 3541, hilite && m_pView->IsSpecialEcn(exchange));
+    add(ID_SIZE_COLUMNS, ID_SIZE_COLUMNS, !m_bBookPerExchange);
+    m_pContextMenu->addSeparator();
     FillCommandsMenu(*m_pContextMenu->addMenu(QString::fromStdString(LoadResString(2613))));
     m_pContextMenu->addSeparator();
     FillSettingsMenu(*m_pContextMenu->addMenu(QString::fromStdString(LoadResString(2614))));
+    m_pContextMenu->addSeparator();
+    // The window's own entries, enabled as the frame's state allows (maximising stays off).
+    QMenu* win = m_pContextMenu->addMenu(QString::fromStdString(LoadResString(2615)));
+    const bool minimised = isMinimized(), sized = minimised || isMaximized();
+    auto winEntry = [&](unsigned text, bool enabled, auto run) {
+        QAction* a = win->addAction(QString::fromStdString(LoadResString(text)));
+        a->setEnabled(enabled);
+        connect(a, &QAction::triggered, this, run);
+    };
+    winEntry(2607, sized, [this] { showNormal(); });
+    winEntry(2608, !sized, [this] { if (windowHandle() != nullptr) windowHandle()->startSystemMove(); });
+    winEntry(2609, !sized, [this] { if (windowHandle() != nullptr) windowHandle()->startSystemResize(Qt::BottomEdge | Qt::RightEdge); });
+    winEntry(2610, !minimised, [this] { showMinimized(); });
+    winEntry(2611, false, [] {});
+    win->addSeparator();
+    winEntry(2612, true, [this] { this->close(); });
     m_pContextMenu->addSeparator();
     QAction* close = m_pContextMenu->addAction(QString::fromStdString(LoadResString(2616)));
     connect(close, &QAction::triggered, this, [this] { this->close(); });
@@ -591,6 +630,7 @@ bool COptionsOeFrame::IsCommandChecked(unsigned id) const
     case ID_STATUS_BAR: return m_bShowStatus;
     case ID_TITLE: return m_bShowTitle;
     case ID_HEADERS: return m_pView->Settings().ShowHeader;
+    case ID_SCROLL_BARS: return m_pView->Settings().ShowScroll;
     case ID_TOOLTIPS: return m_pView->Settings().ToolTips;
     default: return false;
     }
@@ -625,7 +665,12 @@ bool COptionsOeFrame::RunCommand(unsigned id)
         SaveAsDefault();
         return true;
     case ID_CLEAR:
+    case ID_CLEAR_FIELDS:
         m_pView->Orders()->Clear();
+        return true;
+    case ID_SEND_CHOSEN:
+        // The order on the side of the highlighted Buy or Sell button (none highlighted: no side).
+        m_pView->Orders()->SendOrderToDestinations(m_pView->Orders()->HighlightedSide());
         return true;
     case ID_GREEKS_DIALOG:
         m_pView->RunGreeksDialog();
@@ -647,6 +692,19 @@ bool COptionsOeFrame::RunCommand(unsigned id)
         m_pView->Settings().ToolTips = !m_pView->Settings().ToolTips;
         m_pView->ApplyToolTips();
         SetMenuShown(m_bMenu);
+        return true;
+    case ID_SCROLL_BARS:
+        m_pView->SetScrollBarsShown(!m_pView->Settings().ShowScroll);
+        SetMenuShown(m_bMenu);
+        return true;
+    case ID_SIZE_COLUMNS:
+        if (!m_bBookPerExchange)
+            m_pView->SizeColumnsNow();
+        return true;
+    case ID_ADD_SPECIAL:
+    case ID_REMOVE_SPECIAL:
+        if (m_pView->Settings().HiliteSpecEcn)
+            m_pView->SetClickedExchangeSpecial(id == ID_ADD_SPECIAL);
         return true;
     case ID_HEADERS:
         m_pView->Settings().ShowHeader = !m_pView->Settings().ShowHeader;
@@ -747,6 +805,17 @@ void COptionsOeFrame::DropText(const std::string& text)
     raise();
     activateWindow();
     m_Shell.ReportSymbolAdded(symbol, info.m_lstSecond.empty() ? std::string() : info.m_lstSecond[0], GetLinkGroup());
+}
+
+void COptionsOeFrame::ResetPanes()
+{
+    if (CTvlStatusBar* bar = GetStatusBar()) {
+        bar->SetPaneText(kMessagePane, QString());
+        bar->SetPaneText(kFourthPane, QString());
+        bar->SetPaneText(kPositionPane, QString::fromStdString(LoadResString(2858)));
+        bar->SetBkgrndColor(kPositionPane, GetSkinColor(kColorBtnFace));
+        bar->SetTextColor(kPositionPane, GetSkinColor(kColorMenuText));
+    }
 }
 
 void COptionsOeFrame::ShowStatusLine(const std::optional<OoeStatusLine>& line)

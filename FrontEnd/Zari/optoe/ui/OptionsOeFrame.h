@@ -38,7 +38,8 @@ public:
     static constexpr int kMessagePane = 0, kFourthPane = 1, kMailPane = 2, kPositionPane = 3;
     enum : unsigned {
         ID_MENU_BAR = 32804, ID_STATUS_BAR = 59393, ID_LINK = 32886, ID_TITLE = 32877, ID_SAVE_DEFAULT = 32862,
-        ID_CLEAR = 1127, ID_GREEKS_DIALOG = 33265, ID_SETTINGS_SHEET = 59148, ID_TOOLTIPS = 32837, ID_HEADERS = 32917, ID_CLOSE = 32893,
+        ID_CLEAR = 1127, ID_SEND_CHOSEN = 59146, ID_CLEAR_FIELDS = 59147, ID_GREEKS_DIALOG = 33265, ID_SETTINGS_SHEET = 59148, ID_TOOLTIPS = 32837, ID_HEADERS = 32917, ID_CLOSE = 32893,
+        ID_SCROLL_BARS = 33160, ID_SIZE_COLUMNS = 106, ID_ADD_SPECIAL = 32855, ID_REMOVE_SPECIAL = 32856,
         // The bar switches, each showing or hiding one bar of the view.
         ID_SERIES_BAR = 32803, ID_UNDER_PANEL = 33146, ID_ORDER_BAR = 59149, ID_EXTRA_FIELDS = 32789,
         ID_MAIL = 32782, ID_HK_EDITOR = 33218, ID_PRINT = 57607, ID_PRINT_DIRECT = 57608, ID_PRINT_PREVIEW = 57609,
@@ -83,6 +84,8 @@ public:
     std::string GetFullSymbol() const;
     // The position of the account in the current series on the status bar, and its greek.
     void ShowPosition();
+    // A new series or underlying: the message and fourth panes empty, the position pane flat.
+    void ResetPanes();
     // A log, order or trade line of the current series on the status bar.
     void ShowStatusLine(const std::string& text, std::uint32_t colour);
     void ShowStatusLine(const std::optional<OoeStatusLine>& line);

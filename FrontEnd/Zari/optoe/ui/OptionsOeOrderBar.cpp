@@ -77,13 +77,16 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pDisplay = WithId(new QComboBox(this), 1530);
     m_pDisplay->setEditable(true);
     m_pDisplay->addItem(Res(3537));
-    m_pDisplay->setMinimumContentsLength(4);
     m_pClear = WithId(new QPushButton(Res(1592), this), 1127);
     m_pAcct = WithId(new QComboBox(this), 1160);
     m_pDest = WithId(new QComboBox(this), 1162);
     m_pOpenClose = WithId(new QComboBox(this), 1720);
     m_pOpenClose->addItem(Res(6542));
     m_pOpenClose->addItem(Res(6543));
+    // Boxes filled later keep room for their usual texts ("DEMO-MARGIN", a venue, "Hidden").
+    m_pAcct->setMinimumContentsLength(11);
+    m_pDest->setMinimumContentsLength(6);
+    m_pDisplay->setMinimumContentsLength(6);
     m_pLayout->addWidget(m_pBuy);
     m_pLayout->addWidget(m_pSell);
     m_pLayout->addWidget(m_pQty);

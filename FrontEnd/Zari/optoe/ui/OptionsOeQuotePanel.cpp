@@ -4,7 +4,9 @@
 
 #include "platform/ui/ResourceText.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace tvl::optoe {
 
@@ -30,6 +32,30 @@ QSize COptionsOeQuotePanel::sizeHint() const
 {
     const int h = fontMetrics().height() + 2;
     return {300, h * 5};
+}
+
+int COptionsOeQuotePanel::FieldAt(const QPoint& at) const
+{
+    const int h = fontMetrics().height() + 2;
+    const int w = width() / 5;
+    if (w <= 0 || at.x() < 0 || at.y() < h)
+        return -1;
+    const int col = at.x() / w, row = (at.y() - h) / (2 * h);
+    return col < 5 && row < 2 ? kOrder[row][col] : -1;
+}
+
+bool COptionsOeQuotePanel::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        const int f = FieldAt(help->pos());
+        if (f >= 0 && !m_Tips[static_cast<std::size_t>(f)].isEmpty())
+            QToolTip::showText(help->globalPos(), m_Tips[static_cast<std::size_t>(f)], this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void COptionsOeQuotePanel::paintEvent(QPaintEvent*)

@@ -27,6 +27,8 @@ struct OoeGlobals {
     bool ExchView = false;
     bool IncludeOrders = false;
     bool ShowLastTick = false;
+    bool MinPrecision = false;  // [General]: changes keep their finer decimals
+    bool SymAutoComplete = true;  // [General]: the symbol box completes typed symbols from its list
     bool SellOnLeft = false;
     bool EnterTransmits = false;
     std::uint32_t OrderBack = 0x00FFFF, OrderText = 0x000000;
@@ -57,6 +59,8 @@ struct OoeGlobals {
     // The order controls' steps ([OES-General]): OptQtyInc (quantity box; 0 or less steps by the
     // position, else the default quantity) and the four option price increments (price box's spin).
     int OptQtyInc = 0;
+    // [OES-Desk] L2ShowOrders: orders routed to the desk show in the book too.
+    bool DeskOrdersInBook = true;
     double OptPriceInc = 0.05, OptPriceIncLR = 0, OptPriceIncShift = 0, OptPriceIncLRShift = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
 #include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/controls/TypedSymbolEnter.h"
 #include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 
@@ -33,6 +34,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QFocusEvent>
 #include <QSpinBox>
 #include <QTimer>
@@ -211,6 +213,7 @@ void COptionsOeView::BuildControls()
     m_pExpiry->installEventFilter(this);
     for (QComboBox* box : {m_pOrderBar->Account(), m_pOrderBar->Destination()})
         connect(box, &QComboBox::currentTextChanged, this, [this] { ApplyToolTips(); });
+    connect(m_pUnderMode, &QRadioButton::toggled, this, [this] { ApplyToolTips(); });
     // "~" ends a field on the wire: it is never taken into an entry field.
     auto* noTilde = new QRegularExpressionValidator(QRegularExpression("[^~]*"), this);
     for (QComboBox* box : findChildren<QComboBox*>())
@@ -277,6 +280,7 @@ void COptionsOeView::ApplyControlSteps()
     const OoeGlobals g = m_Shell.Globals();
     m_pOrderBar->SetSteps(g.OptPriceInc, g.OptPriceIncLR, g.OptPriceIncShift, g.OptPriceIncLRShift,
                           g.OptQtyInc > 0 ? g.OptQtyInc : 1);
+    SetSymbolCompletion(m_pSymbol, g.SymAutoComplete);
 }
 
 void COptionsOeView::ApplyLook()
@@ -390,8 +394,10 @@ void COptionsOeView::ApplyToolTips()
 {
     static const std::pair<int, int> kTips[] = {
         {1134, 2783}, {1139, 2782}, {1140, 2913}, {1217, 3554}, {1307, 3557}, {1530, 3561},
-        {1718, 3832}, {1720, 3833}, {1837, 4604}, {2099, 3519}, {1699, 2796}, {1700, 6270},
+        {1718, 3832}, {1720, 3833}, {1837, 4604}, {1699, 2796}, {1700, 6270},
         {1652, 6271}, {1703, 6272}, {1694, 6273}, {1697, 6290}, {1651, 6291}, {1704, 3524},
+        {1002, 6307}, {1013, 6308}, {1127, 3553}, {1159, 2781}, {1178, 2781}, {1161, 3563}, {1262, 6303},
+        {1716, 6302}, {1719, 6306}, {1723, 6309}, {1696, 6305},
     };
     const bool on = m_Settings.ToolTips;
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -404,7 +410,69 @@ void COptionsOeView::ApplyToolTips()
         return box->currentText().isEmpty() ? Res(empty) : box->currentText();
     };
     m_pOrderBar->Account()->setToolTip(on ? named(m_pOrderBar->Account(), 3552) : QString());
-    m_pOrderBar->Destination()->setToolTip(on ? named(m_pOrderBar->Destination(), 2631) : QString());
+    m_pOrderBar->Destination()->setToolTip(on ? named(m_pOrderBar->Destination(), 3560) : QString());
+    // The symbol box names what it takes: an underlying or an option symbol.
+    m_pSymbol->setToolTip(on ? Res(m_pUnderMode->isChecked() ? 3830 : 3519) : QString());
+    m_pOrderBar->DeskOrders()->setToolTip(on ? QStringLiteral("Desk Orders") : QString());
+    m_pOrderBar->Routing()->setToolTip(on ? QStringLiteral("SWIPE_LIST") : QString());
+    // The quote panels' fields: the same tip for a field of either panel.
+    std::array<QString, kPanelFields> tips{};
+    static constexpr int kFieldTips[kPanelFields] = {3482, 3524, 6304, 3526, 3525, 3527, 3481, 3483, 3477, 3484};
+    if (on)
+        for (int f = 0; f < kPanelFields; ++f)
+            tips[static_cast<std::size_t>(f)] = Res(static_cast<unsigned>(kFieldTips[f]));
+    m_pUnderPanel->SetFieldTips(tips);
+    m_pOptionPanel->SetFieldTips(tips);
+}
+
+std::string COptionsOeView::ClickedExchange() const
+{
+    const Row* r = m_nClickedRow != 0 ? m_Book.Find(m_nClickedRow) : nullptr;
+    return r != nullptr ? r->Maker : std::string();
+}
+
+bool COptionsOeView::IsSpecialEcn(const std::string& name) const
+{
+    if (name.empty())
+        return false;
+    const QString n = QString::fromStdString(name);
+    for (const std::string& e : m_Settings.SpecEcns)
+        if (QString::fromStdString(e).compare(n, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+void COptionsOeView::SetClickedExchangeSpecial(bool special)
+{
+    const std::string name = ClickedExchange();
+    if (name.empty())
+        return;
+    auto& list = m_Settings.SpecEcns;
+    if (special) {
+        list.push_back(name);
+    } else {
+        const auto at = std::find(list.begin(), list.end(), name);
+        if (at != list.end())
+            list.erase(at);
+    }
+    m_Book.SpecialExchanges = list;
+    m_Book.MarkSpecialExchange(name, special);
+    m_pOrderBar->Price()->setFocus();
+    RedrawGrids();
+}
+
+void COptionsOeView::SizeColumnsNow()
+{
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        grid->SizeColumnsToContents();
+}
+
+void COptionsOeView::SetScrollBarsShown(bool shown)
+{
+    m_Settings.ShowScroll = shown;
+    m_pAskGrid->SetScrollBarShown(shown);
+    m_pExchGrid->SetScrollBarShown(shown);
+    LayoutGrids();
 }
 
 void COptionsOeView::ApplyHeaders()
@@ -421,6 +489,11 @@ void COptionsOeView::mousePressEvent(QMouseEvent* e)
     }
     m_bRightCapture = true;
     m_RightPress = e->globalPosition().toPoint();
+    // The book row under the cursor, for the special-exchange commands of the menu.
+    m_nClickedRow = 0;
+    for (COptionsOeBookGrid* grid : {m_pBidGrid, m_pAskGrid, m_pExchGrid})
+        if (grid->isVisible() && m_nClickedRow == 0)
+            m_nClickedRow = grid->RowIdAt(grid->mapFromGlobal(m_RightPress));
     m_RightOffset = m_RightPress - m_Frame.pos();
     grabMouse();
 }
@@ -586,8 +659,10 @@ void COptionsOeView::SetUnderlying(std::string symbol, bool force, bool broadcas
     m_Frame.m_strCurrentSeries.clear();
     m_Frame.m_CurrentTexts = {};
     m_Frame.m_nCurrentExpiry = 0;
-    if (symbol != m_strUnderlying)
+    if (symbol != m_strUnderlying) {
+        m_Frame.ResetPanes();
         m_pOrders->Hotkeys().OnSeriesChanged("");
+    }
     // The series is left with its underlying: a quote of it still on the way shows nothing.
     m_Frame.m_strRequestedSeries.clear();
     m_strUnderlying = symbol;
@@ -867,6 +942,7 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
             m_Frame.RequestUnderlyingQuote(m_strUnderlying, false, true);
         ClearSeriesLists();
         ClearQuotePanels();
+        m_Frame.ResetPanes();
         m_strUnderlying = reply.Underlying;
         m_pSymbol->setEditText(QString::fromStdString(m_strUnderlying));
         m_Frame.RequestUnderlyingQuote(m_strUnderlying, true, true);
@@ -900,6 +976,7 @@ void COptionsOeView::OnBookReply(CBookRplyMsg& reply)
             m_Frame.RequestUnderlyingQuote(m_strUnderlying, false, true);
         ClearSeriesLists();
         ClearQuotePanels();
+        m_Frame.ResetPanes();
         m_strUnderlying = reply.Underlying;
         m_pSymbol->setEditText(QString::fromStdString(m_strUnderlying));
         m_Frame.RequestUnderlyingQuote(m_strUnderlying, true, true);
@@ -1001,6 +1078,8 @@ void COptionsOeView::SelectSeries()
 
 void COptionsOeView::ApplySeries()
 {
+    if (m_Frame.m_strCurrentSeries != m_Frame.m_strRequestedSeries && !m_Frame.m_bSeriesRestore)
+        m_Frame.ResetPanes();
     m_Frame.m_strCurrentSeries = m_Frame.m_strRequestedSeries;
     m_pOptionSym->setText(QString::fromStdString(m_Frame.m_strCurrentSeries));
     if (m_Frame.m_bSeriesRestore) {
@@ -1045,6 +1124,7 @@ PanelFormats COptionsOeView::Formats() const
     f.Price = [this, decimals](double v) { return m_Shell.FormatPrice(v, decimals); };
     f.Volume = [this](double v) { return m_Shell.FormatVolume(v); };
     f.ShowLastTick = m_Shell.Globals().ShowLastTick;
+    f.MinPrecision = m_Shell.Globals().MinPrecision;
     f.Decimals = decimals;
     return f;
 }
@@ -1109,6 +1189,7 @@ void COptionsOeView::ShowGreeks(bool positionOnly)
     in.Position = m_Frame.m_nPosition;
     in.Multiplier = q->ContractMultiplier > 0 ? q->ContractMultiplier : q->Multiplier() > 0 ? q->Multiplier() : 100;
     in.Decimals = m_Settings.Decimals;
+    in.MinPrecision = m_Shell.Globals().MinPrecision;
     for (int code = 1; code <= 9; ++code) {
         if (positionOnly && code != 8)
             continue;

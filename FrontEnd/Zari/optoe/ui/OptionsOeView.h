@@ -134,6 +134,17 @@ public:
     // The consolidation switch: a Brazilian series' book as one row per price, or per participant.
     bool Consolidating() const { return m_bConsolidate; }
     void ToggleConsolidation();
+    // The exchange (maker) of the book row under the last right-button press; empty without one.
+    std::string ClickedExchange() const;
+    // Whether the special exchange list holds a name (compared without case; never an empty name).
+    bool IsSpecialEcn(const std::string& name) const;
+    // Adds the clicked row's exchange to the special exchange list, or removes it; its rows are
+    // marked again and the grids redrawn.
+    void SetClickedExchangeSpecial(bool special);
+    // The bid, ask and exchange grids size their columns to their contents now.
+    void SizeColumnsNow();
+    // The ask and exchange grids' scroll bars on or off.
+    void SetScrollBarsShown(bool shown);
     // How exchange quotes key their prices (the price-scaling mode at the window's decimals).
     PriceScale Scale() const;
 
@@ -195,6 +206,7 @@ private:
     bool m_bSelectionHilited = false;
     bool m_bConsolidate = true;
     bool m_bRightCapture = false;
+    std::uint32_t m_nClickedRow = 0;  // the book row under the last right-button press
     std::vector<std::string> m_Recent;  // recently used series, newest first
     QPointer<COoeHistoryDlg> m_pHistoryDlg;
     std::chrono::steady_clock::time_point m_HistoryClosed{};

@@ -206,6 +206,18 @@ void CFunDataFrame::Fill()
 {
     for (int r = 0; r < kFunRows; ++r)
         FillRow(r);
+    // A value column at its default width grows to its longest value ("2,500,000,000", a date, the
+    // description), so no value is cut; a width the trader set stays.
+    const QFontMetrics metrics(m_pTable->font());
+    for (int c : {2, 4}) {
+        if (m_Look.Widths[static_cast<std::size_t>(c)] >= 0)
+            continue;
+        int w = m_pTable->columnWidth(c);
+        for (int r = 0; r < kFunRows; ++r)
+            if (const QTableWidgetItem* item = m_pTable->item(r, c))
+                w = std::max(w, metrics.horizontalAdvance(item->text()) + 12);
+        m_pTable->setColumnWidth(c, w);
+    }
 }
 
 bool CFunDataFrame::RunCommand(unsigned id)

@@ -70,6 +70,8 @@ public:
             o.ExchView = g->ExchView;
             o.IncludeOrders = g->IncludeOrders;
             o.ShowLastTick = g->ShowLastTick;
+            o.MinPrecision = g->MinPrecision;
+            o.SymAutoComplete = g->SymAutoComplete;
             o.SellOnLeft = g->SellOnLeft;
             if (g->OrderBack != 0 || g->OrderText != 0) {
                 o.OrderBack = g->OrderBack;
@@ -120,6 +122,7 @@ public:
             o.TrailAmt = g->TrailAmt;
             o.TrailInc = g->TrailInc;
             o.OptQtyInc = g->OptQtyInc;
+            o.DeskOrdersInBook = g->L2ShowOrders;
             o.OptPriceInc = g->OptPriceInc > 0 ? g->OptPriceInc : 0.05;
             o.OptPriceIncLR = g->OptPriceIncLR;
             o.OptPriceIncShift = g->OptPriceIncShift;
@@ -268,9 +271,13 @@ public:
         auto* open = cache != nullptr && !series.empty() ? cache->GetOpenOrderMap('O') : nullptr;
         if (open == nullptr)
             return out;
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        const bool deskInBook = g && g->L2ShowOrders;
         for (const auto& [key, item] : *open) {
-            if (item == nullptr || item->Sym != series || item->LvsQty <= 0 || item->Dest == "DESK" ||
-                (item->OrderFlags2 & 0x10) != 0)
+            // An order the desk works (its destination's real destination is the desk) shows while
+            // [OES-Desk] L2ShowOrders is on.
+            if (item == nullptr || item->Sym != series || item->LvsQty <= 0 || (item->OrderFlags2 & 0x10) != 0 ||
+                (!deskInBook && IsDeskDestination(item->Dest)))
                 continue;
             tvl::optoe::OwnOrder o;
             o.RecordId = item->RecordId;

@@ -74,6 +74,27 @@ TEST(OptionsOeTexts, ASizeThatGrewShowsUpOnceAndNeutralWhenItHolds)
     EXPECT_EQ(panel.Texts[kLast].substr(0, 2), "- ");
 }
 
+// The panels' and the greeks area's change: finer decimals only under MinPrecision, never "-0.00".
+TEST(OptionsOeTexts, AChangeKeepsItsFinerDecimalsUnderMinPrecision)
+{
+    struct Case {
+        double change;
+        int decimals;
+        bool minPrecision;
+        const char* text;
+    } cases[] = {
+        {0.126, 2, false, "+0.13"},  {0.126, 2, true, "+0.126"},  {-0.1, 2, true, "-0.10"},
+        {1.5, 2, true, "+1.50"},     {0.000049, 4, false, "0.0000"}, {-0.0000001, 2, true, "0.00"},
+        {-0.003125, 2, true, "-0.003125"}, {2.0, 0, true, "+2"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChangeText(c.change, c.decimals, c.minPrecision), c.text) << c.change << " at " << c.decimals;
+    GreekInputs in;
+    in.NetChange = 0.0625;
+    in.MinPrecision = true;
+    EXPECT_EQ(FormatGreek(9, in, 7).Text, "+0.0625");
+}
+
 TEST(OptionsOeTexts, TheDefaultPriceTakesOneExpressionForBothSidesWithItsPriceType)
 {
     DefaultPriceInputs in;

@@ -47,6 +47,12 @@ TEST_F(FunDataLive, TypedSymbolShowsFundamentalsFollowsPushesAndItsLinkGroup)
     EXPECT_TRUE(ipo.size() == 10 && ipo[2] == '/' && ipo[5] == '/') << "the IPO date as MM/DD/YYYY: " << ipo;
     EXPECT_FALSE(fd->CellText(0, 4).empty()) << "the last price";
     EXPECT_NE(fd->CellText(1, 4).find('%'), std::string::npos);
+    // At their default widths the value columns show each value whole.
+    const QFontMetrics metrics(fd->Table()->font());
+    for (int c : {2, 4})
+        for (int r = 0; r < fd->Table()->rowCount(); ++r)
+            EXPECT_GE(fd->Table()->columnWidth(c), metrics.horizontalAdvance(QString::fromStdString(fd->CellText(r, c))))
+                << "row " << r << " column " << c << " cuts '" << fd->CellText(r, c) << "'";
 
     // Pushed quotes rebuild the quote cells.
     const std::string volume = fd->CellText(9, 4);

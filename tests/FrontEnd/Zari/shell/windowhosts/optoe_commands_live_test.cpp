@@ -1,0 +1,414 @@
+// The options order window's own commands, menus and tips from Zari's start-up against the test
+// server: send on the chosen side and clear from the commands menu, the context menu's special
+// exchanges and column sizing, the tips of the boxes and panels, and desk orders in the book.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeBookGrid.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeQuotePanel.h"
+#include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/StatusBar.h"
+#include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
+#include "tests/session/SessionSteps.h"
+#include "tests/support/Screenshot.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace ooecommandslive {
+
+using tvl::optoe::COptionsOeFrame;
+using tvl::optoe::COptionsOeOrderBar;
+using tvl::optoe::COptionsOeView;
+using tvltest::PumpLive;
+
+struct OoeCommandsLive : tvltest::LiveZariTest {
+    // Written into the station's files before Zari starts (section, key, value, file).
+    std::vector<std::array<const char*, 4>> before;
+
+    void SetUp() override
+    {
+        for (const auto& [section, key, value, file] : before)
+            WritePrivateProfileString(section, key, value, file);
+        needsCache = true;
+        server.orderLog = (dir.path() / "orders.log").string();
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+
+    COptionsOeFrame* OpenWithSeries(std::string& series)
+    {
+        if (!tvltest::ClickMenuCommand(frame, 33169))
+            return nullptr;
+        auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+        if (ooe == nullptr)
+            return nullptr;
+        ooe->resize(640, 480);
+        ooe->activateWindow();
+        series = tvltest::PickFirstMonthlyCall(ooe);
+        return ooe;
+    }
+
+    // The enabled action of a menu (and its submenus) that runs a command id; null without one.
+    static QAction* ActionOf(const QWidget* menu, unsigned id)
+    {
+        for (QAction* a : menu->findChildren<QAction*>())
+            if (a->data().toUInt() == id)
+                return a;
+        return nullptr;
+    }
+
+    const COrderUpdateItem* OrderOf(const std::string& series, char side, int qty)
+    {
+        tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
+        if (map == nullptr)
+            return nullptr;
+        for (const auto& [key, o] : *map)
+            if (o && o->Sym == series && o->Side == side && o->Qty == qty)
+                return o.get();
+        return nullptr;
+    }
+
+    // The side, quantity and price typed as a trader types them.
+    static void FillOrder(COptionsOeOrderBar* bar, int sideText, const char* qty, const char* price)
+    {
+        bar->Side()->setFocus();
+        while (bar->Side()->currentText().toStdString() != LoadResString(static_cast<unsigned>(sideText)))
+            QTest::keyClick(bar->Side(), Qt::Key_Down);
+        bar->Quantity()->setFocus();
+        bar->Quantity()->selectAll();
+        QTest::keyClicks(bar->Quantity(), qty);
+        tvltest::TypeInto(bar->Price(), price);
+    }
+};
+
+// The book row of an own order (keyed by its record id) on the bid side; null without one.
+const tvl::optoe::Row* OwnBidRow(COptionsOeView* view, int recordId)
+{
+    for (const auto* r : view->Book().Bids())
+        if (r->Keyed && r->Key == recordId)
+            return r;
+    return nullptr;
+}
+
+} // namespace ooecommandslive
+using namespace ooecommandslive;
+
+// The commands menu's send goes out on the side chosen in the order fields, its clear empties them,
+// and a new underlying leaves no line of the old series on the status bar.
+TEST_F(OoeCommandsLive, TheCommandsMenuSendsAndClearsAndANewUnderlyingResetsTheStatusBar)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenWithSeries(series);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    // A buy over the ask, which fills: its trade line is the series' line on the status bar.
+    FillOrder(bar, 2709, "2", "99");
+    QAction* send = ActionOf(ooe->menuBar(), COptionsOeFrame::ID_SEND_CHOSEN);
+    ASSERT_NE(send, nullptr) << "no send entry in the commands menu";
+    EXPECT_EQ(send->text().toStdString(), LoadResString(1593));
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    send->trigger();
+    // The server's record id comes with its answer, after it logged the order.
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 2) != nullptr && OrderOf(series, 'B', 2)->RecordId > 0; }, 10000))
+        << "the buy never reached the server; the last box: " << answers.LastText();
+    const std::vector<std::string> wire = tvltest::LoggedOrders(server.orderLog);
+    bool onWire = false;
+    for (const std::string& w : wire)
+        onWire = onWire || (w.find(series) != std::string::npos && w.find("~62=99~") != std::string::npos);
+    EXPECT_TRUE(onWire) << "the server's order log has no limit buy of " << series << " at 99 in " << wire.size()
+                        << " lines, the last: " << (wire.empty() ? std::string() : wire.back());
+    CTvlStatusBar* status = ooe->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return status->GetPaneText(COptionsOeFrame::kMessagePane).startsWith("Bought"); }, 15000))
+        << "no trade line on the status bar";
+
+    QAction* clear = ActionOf(ooe->menuBar(), COptionsOeFrame::ID_CLEAR_FIELDS);
+    ASSERT_NE(clear, nullptr) << "no clear entry in the commands menu";
+    FillOrder(bar, 2710, "7", "0.10");
+    clear->trigger();
+    EXPECT_TRUE(bar->Side()->currentText().isEmpty()) << "the side stayed " << bar->Side()->currentText().toStdString();
+    EXPECT_NE(bar->Quantity()->value(), 7);
+    EXPECT_NE(bar->Price()->currentText(), "0.10");
+
+    // Another underlying: the old series' line goes and the position pane shows flat.
+    tvltest::TypeInto(ooe->View()->SymbolBox(), "MSFT");
+    QTest::keyClick(ooe->View()->SymbolBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return ooe->View()->UnderlyingSymbol() == "MSFT"; }, 5000));
+    EXPECT_TRUE(status->GetPaneText(COptionsOeFrame::kMessagePane).isEmpty())
+        << "the status bar still shows '" << status->GetPaneText(COptionsOeFrame::kMessagePane).toStdString() << "'";
+    EXPECT_EQ(status->GetPaneText(COptionsOeFrame::kPositionPane).toStdString(), LoadResString(2858));
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_commands_menu").empty());
+}
+
+namespace ooecommandslive {
+
+// Special exchanges highlighted, the ask grid's columns 8 pixels wide and not sized by themselves.
+struct OoeContextMenuLive : OoeCommandsLive {
+    void SetUp() override
+    {
+        before = {{"OptionsOe-0", "HiliteSpecEcn", "1", ".\\$TvlDef.ini"},
+                  {"OptionsOe-0", "AutosizeCols", "0", ".\\$TvlDef.ini"},
+                  {"OptionsOe-0", "AskWidths", "8 8 8 8 8 8 8", ".\\$TvlDef.ini"}};
+        OoeCommandsLive::SetUp();
+    }
+};
+
+} // namespace ooecommandslive
+
+// A right click on an ask row offers its exchange for the special list, then its removal; the
+// columns entry sizes the narrow columns to their texts, and the settings menu switches the grids'
+// scroll bars.
+TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColumns)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenWithSeries(series);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    tvl::optoe::COptionsOeBookGrid* asks = view->AskGrid();
+    ASSERT_TRUE(PumpLive([&] { return !asks->DisplayRows().empty() && view->Book().Find(asks->DisplayRows()[0]) != nullptr; }))
+        << "the ask grid shows no row";
+    const std::string maker = view->Book().Find(asks->DisplayRows()[0])->Maker;
+    ASSERT_FALSE(maker.empty());
+    const QPoint row0(10, asks->RowHeight() / 2 + (view->Settings().ShowHeader ? asks->RowHeight() : 0));
+
+    auto openMenu = [&] {
+        QTest::mousePress(asks, Qt::RightButton, {}, row0);
+        QTest::mouseRelease(asks, Qt::RightButton, {}, row0 + QPoint(1, 0));
+        return ooe->ContextMenu() != nullptr && ooe->ContextMenu()->isVisible();
+    };
+    ASSERT_TRUE(openMenu()) << "a right click on the ask grid opened no menu";
+    QAction* add = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_ADD_SPECIAL);
+    QAction* remove = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_REMOVE_SPECIAL);
+    ASSERT_TRUE(add != nullptr && remove != nullptr) << "no special-exchange entries";
+    EXPECT_EQ(add->text().toStdString(), LoadResString(3540));
+    EXPECT_TRUE(add->isEnabled()) << maker << " cannot be added";
+    EXPECT_FALSE(remove->isEnabled()) << maker << " is not special yet";
+    tvltest::SaveScreenshot(ooe->ContextMenu(), "optoe_context_menu");
+    add->trigger();
+    EXPECT_TRUE(view->IsSpecialEcn(maker));
+    EXPECT_TRUE(view->Book().Find(asks->DisplayRows()[0])->Special) << "the clicked row is not marked";
+
+    ASSERT_TRUE(openMenu());
+    EXPECT_FALSE(ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_ADD_SPECIAL)->isEnabled());
+    QAction* removeNow = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_REMOVE_SPECIAL);
+    ASSERT_TRUE(removeNow->isEnabled());
+    removeNow->trigger();
+    EXPECT_FALSE(view->IsSpecialEcn(maker));
+    ASSERT_NE(view->Book().Find(asks->DisplayRows()[0]), nullptr);
+    EXPECT_FALSE(view->Book().Find(asks->DisplayRows()[0])->Special);
+
+    // The columns entry: every shown column but the last takes its widest text.
+    const auto narrow = asks->ColumnWidths();
+    ASSERT_TRUE(openMenu());
+    QAction* size = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_SIZE_COLUMNS);
+    ASSERT_TRUE(size != nullptr && size->isEnabled());
+    size->trigger();
+    const auto sized = asks->ColumnWidths();
+    EXPECT_NE(sized, narrow) << "the columns kept their widths";
+    const QFontMetrics fm(asks->font());
+    int lastShown = -1;
+    for (std::size_t i = 0; i < sized.size(); ++i)
+        lastShown = sized[i] > 0 ? static_cast<int>(i) : lastShown;
+    for (int i = 0; i < lastShown; ++i) {
+        if (sized[static_cast<std::size_t>(i)] <= 0)
+            continue;
+        const int id = view->Settings().AskCols[static_cast<std::size_t>(i)].Id;
+        for (int r = 0; r < static_cast<int>(asks->DisplayRows().size()); ++r)
+            EXPECT_GE(sized[static_cast<std::size_t>(i)], fm.horizontalAdvance(QString::fromStdString(asks->CellText(r, id))))
+                << "column " << i << " row " << r << " '" << asks->CellText(r, id) << "'";
+    }
+
+    // The settings menu's scroll bars entry.
+    QAction* scroll = ActionOf(ooe->menuBar(), COptionsOeFrame::ID_SCROLL_BARS);
+    ASSERT_NE(scroll, nullptr) << "no scroll bars entry in the settings menu";
+    EXPECT_FALSE(scroll->isChecked());
+    scroll->trigger();
+    EXPECT_TRUE(view->Settings().ShowScroll);
+    EXPECT_NE(asks->ScrollBar(), nullptr);
+    EXPECT_TRUE(ActionOf(ooe->menuBar(), COptionsOeFrame::ID_SCROLL_BARS)->isChecked());
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_columns_sized").empty());
+}
+
+namespace ooecommandslive {
+
+struct OoeTipsLive : OoeCommandsLive {
+    void SetUp() override
+    {
+        before = {{"OptionsOe-0", "ToolTips", "1", ".\\$TvlDef.ini"}};
+        OoeCommandsLive::SetUp();
+    }
+};
+
+} // namespace ooecommandslive
+
+// With tips on, the series boxes, the order boxes and each quote panel field say what they are;
+// the tips switch takes them away.
+TEST_F(OoeTipsLive, TheBoxesAndQuotePanelFieldsCarryTheirTips)
+{
+    global.GlobalSettings()->SymAutoComplete = false;  // the trader types whole symbols
+    std::string series;
+    COptionsOeFrame* ooe = OpenWithSeries(series);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    EXPECT_EQ(view->SymbolBox()->completer(), nullptr) << "the symbol box completes though SymAutoComplete is off";
+    auto tipOf = [&](int ctrlId) {
+        for (QWidget* w : view->findChildren<QWidget*>())
+            if (w->property("ctrlId").toInt() == ctrlId)
+                return w->toolTip().toStdString();
+        return std::string("(no control)");
+    };
+    const struct {
+        int ctrl;
+        unsigned text;
+    } tips[] = {{1013, 6308}, {1262, 6303}, {1716, 6302}, {1127, 3553}, {1161, 3563}, {1719, 6306}, {1178, 2781}};
+    for (const auto& t : tips)
+        EXPECT_EQ(tipOf(t.ctrl), LoadResString(t.text)) << "control " << t.ctrl;
+    EXPECT_EQ(tipOf(1163), "SWIPE_LIST");
+    EXPECT_EQ(tipOf(1015), "Desk Orders");
+    EXPECT_EQ(tipOf(2099), LoadResString(view->findChild<QWidget*>("underMode")->property("checked").toBool() ? 3830 : 3519));
+    COptionsOeOrderBar* bar = view->OrderBar();
+    EXPECT_EQ(bar->Destination()->toolTip(), bar->Destination()->currentText());
+    bar->Destination()->setCurrentIndex(-1);
+    EXPECT_EQ(bar->Destination()->toolTip().toStdString(), LoadResString(3560)) << "an empty destination's tip";
+
+    // The option panel's last and ask fields, under the mouse.
+    tvl::optoe::COptionsOeQuotePanel* panel = nullptr;
+    for (auto* p : view->findChildren<tvl::optoe::COptionsOeQuotePanel*>())
+        if (p->property("ctrlId").toInt() == 1053)
+            panel = p;
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible()) << "the option quote panel is not shown";
+    const int h = panel->fontMetrics().height() + 2, w = panel->width() / 5;
+    const struct {
+        QPoint at;
+        unsigned text;
+    } fields[] = {{{w / 2, 2 * h + 2}, 3482}, {{w + w / 2, 4 * h + 2}, 3483}, {{4 * w + w / 2, 4 * h + 2}, 3527}};
+    for (const auto& f : fields) {
+        QHelpEvent help(QEvent::ToolTip, f.at, panel->mapToGlobal(f.at));
+        QApplication::sendEvent(panel, &help);
+        EXPECT_TRUE(PumpLive([&] { return QToolTip::isVisible(); }, 2000)) << "no tip at " << f.at.x() << "," << f.at.y();
+        EXPECT_EQ(QToolTip::text().toStdString(), LoadResString(f.text));
+        QToolTip::hideText();
+    }
+
+    // The tips switch of the settings menu takes them away.
+    QAction* off = ActionOf(ooe->menuBar(), COptionsOeFrame::ID_TOOLTIPS);
+    ASSERT_NE(off, nullptr);
+    off->trigger();
+    EXPECT_EQ(tipOf(1013), "");
+    QHelpEvent help(QEvent::ToolTip, fields[0].at, panel->mapToGlobal(fields[0].at));
+    QApplication::sendEvent(panel, &help);
+    EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text().toStdString() == LoadResString(3482));
+}
+
+namespace ooecommandslive {
+
+// The trader works with the desk: the option destination HARBOR is the desk's.
+struct OoeDeskBookLive : OoeCommandsLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nDesk=1\n").string()};
+        OoeCommandsLive::SetUp();
+    }
+};
+
+} // namespace ooecommandslive
+
+// An order routed to the desk joins the book as an own order only while L2ShowOrders is on,
+// whatever the desk's destination is called.
+TEST_F(OoeDeskBookLive, ADeskOrderJoinsTheBookOnlyWhileDeskOrdersShowInIt)
+{
+    global.GlobalSettings()->IncludeOrders = true;
+    global.GlobalSettings()->L2ShowOrders = false;
+    std::string series;
+    COptionsOeFrame* ooe = OpenWithSeries(series);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeView* view = ooe->View();
+    COptionsOeOrderBar* bar = view->OrderBar();
+    ASSERT_GE(bar->Destination()->findText("HARBOR"), 0) << "the desk's destination is not offered";
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    answers.SetDefault(IDYES);
+
+    auto sendToDesk = [&](const char* qty, const char* price) {
+        bar->Destination()->setFocus();
+        while (bar->Destination()->currentText() != "HARBOR")
+            QTest::keyClick(bar->Destination(), Qt::Key_Down);
+        FillOrder(bar, 2709, qty, price);
+        QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    };
+    sendToDesk("3", "0.05");
+    const COrderUpdateItem* first = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (first = OrderOf(series, 'B', 3)) != nullptr && first->RecordId > 0 && first->LvsQty > 0; }, 10000))
+        << "the desk order did not rest; the last box: " << answers.LastText();
+    EXPECT_EQ(first->Dest, "HARBOR");
+    const int firstId = first->RecordId;
+    EXPECT_FALSE(PumpLive([&] { return OwnBidRow(view, firstId) != nullptr; }, 1500))
+        << "a desk order joined the book while L2ShowOrders is off";
+
+    global.GlobalSettings()->L2ShowOrders = true;
+    sendToDesk("4", "0.10");
+    const COrderUpdateItem* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (second = OrderOf(series, 'B', 4)) != nullptr && second->RecordId > 0 && second->LvsQty > 0; }, 10000));
+    const int secondId = second->RecordId;
+    ASSERT_TRUE(PumpLive([&] { return OwnBidRow(view, secondId) != nullptr; }, 5000))
+        << "the desk order " << secondId << " is not in the book while L2ShowOrders is on: " << [&] {
+               std::string rows;
+               for (const auto* r : view->Book().Bids())
+                   rows += r->Maker + "/" + std::to_string(r->Keyed) + "/" + std::to_string(r->Key) + " ";
+               return rows;
+           }();
+    EXPECT_EQ(OwnBidRow(view, secondId)->Size, 4);
+    // Reloaded from the cache (as after a login), both desk orders show.
+    view->LoadOwnOrders();
+    EXPECT_NE(OwnBidRow(view, firstId), nullptr);
+    PumpLive([] { return false; }, 400);
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_desk_orders").empty());
+}
+
+// Opened from the menu at its default size, the order bar's boxes show their texts whole.
+TEST_F(OoeCommandsLive, AtItsDefaultSizeTheOrderBarShowsItsTextsWhole)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ooe));
+    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    PumpLive([] { return false; }, 300);
+    for (QComboBox* box : {bar->PriceType(), bar->Tif(), bar->OpenClose(), bar->Account(), bar->Destination(), bar->Display()}) {
+        // A box narrower than its size hint (its longest entry, frame and arrow) cuts its texts.
+        EXPECT_GE(box->width(), box->sizeHint().width())
+            << "control " << box->property("ctrlId").toInt() << " cuts '" << box->currentText().toStdString() << "' at "
+            << ooe->width() << " pixels";
+    }
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_default_size").empty());
+}
