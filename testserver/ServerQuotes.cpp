@@ -817,7 +817,9 @@ void TestServer::Impl::MarketEvents() {
                 a.MsgType = static_cast<int>(type);
                 a.Object = "-ALERT-";
                 FillImbalance(a, *q);
-                a.AlertTypes[0] = 0x21;
+                // A buy imbalance with indication prices; Nasdaq states its own (a buy) in the second
+                // byte's side bits as well, which is what its status lines read.
+                a.AlertTypes[0] = type == MsgTypes::NasdaqAlertMsg ? 0x4021u : 0x21u;
                 a.Code24 = 'B';
                 a.Code25 = 'C';
                 a.Source = source;

@@ -5,5 +5,7 @@
 class QFont;
 class QWidget;
 
-// True with font set to the pick; false, font unchanged, when the trader cancels.
-bool PickFont(QWidget* parent, QFont& font);
+// True with font set to the pick; false, font unchanged, when the trader cancels. Without effects
+// the dialog offers no underline or strike-out (for fonts that cannot show them) and the pick
+// carries neither.
+bool PickFont(QWidget* parent, QFont& font, bool effects = true);

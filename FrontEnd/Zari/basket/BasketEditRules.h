@@ -10,9 +10,11 @@
 namespace tvl::basket {
 
 inline constexpr int kLineColumns = 13;
-// Header text ids of the basket dialog's line list (the last column is titled "O/C").
-inline constexpr int kLineHeaders[kLineColumns] = {2619, 2723, 2729, 2724, 2728, 2781, 2782,
-                                                   2783, 2739, 2784, 2785, 4543, 0};
+// Header text ids of the basket dialog's line list (the last column is titled "O/C"). The price
+// type and display columns take the words of their own fields ("Price Type", "Display"): the limit
+// price's and second quantity's ids would read otherwise over them.
+inline constexpr int kLineHeaders[kLineColumns] = {2619, 2723, 2729, 2724, 2728, 2781, 4542,
+                                                   2783, 2739, 2784, 2785, 2743, 0};
 std::string& LineField(CTemplateItem& line, int column);
 const std::string& LineField(const CTemplateItem& line, int column);
 

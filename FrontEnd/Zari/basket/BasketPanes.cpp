@@ -231,8 +231,9 @@ void CBasketMidModel::ComputeIndexValues(const CBasketServerData& data, const CB
                 break;
             }
         double divisor = Number(local->Divisor);
-        // A divisor of nothing (or below any price step) would blow the value up: it counts as 1.
-        if (std::fabs(divisor) < 1e-10)
+        // A divisor of nothing, below any price step or negative would blow up or turn the value
+        // round: it counts as 1.
+        if (divisor < 1e-10)
             divisor = 1.0;
         basket->IndexValue = (local->IndexKind == priceKind ? basket->PriceTotal : basket->WeightedTotal) / divisor;
     }

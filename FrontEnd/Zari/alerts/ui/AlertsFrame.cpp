@@ -388,12 +388,16 @@ void CAlertsFrame::OnHotkeyAction(int action) {
 }
 
 void CAlertsFrame::SaveWindowPos() {
-    if (Shell.SettingsFile.empty() || isMinimized() || isMaximized())
+    if (Shell.SettingsFile.empty())
         return;
+    // The normal place, also while maximised or minimised (the moment the base writes it); the
+    // panes' sizes only while normal, where they are the trader's.
     int pos[4];
     FrameRectInto(pos);
     const std::string& f = Shell.SettingsFile;
     WritePrivateProfileString(kAlertsSection, "WindowPos", RectText({pos[0], pos[1], pos[2], pos[3]}).c_str(), f.c_str());
+    if (isMinimized() || isMaximized())
+        return;
     for (auto [key, w] : {std::pair{"AlertsSize", static_cast<QWidget*>(m_pList)}, std::pair{"LogSize", static_cast<QWidget*>(m_pLog)}})
         WritePrivateProfileString(kAlertsSection, key, (std::to_string(w->width()) + " " + std::to_string(w->height())).c_str(),
                                   f.c_str());
@@ -447,13 +451,6 @@ void CAlertsFrame::closeEvent(QCloseEvent* e) {
     }
     CloseLogDialogs();
     CBaseFrame::closeEvent(e);
-}
-
-void CAlertsFrame::changeEvent(QEvent* e) {
-    // the place of the normal window is kept before it is minimized or maximized
-    if (LeavesNormalState(e))
-        SaveWindowPos();
-    CBaseFrame::changeEvent(e);
 }
 
 bool CAlertsFrame::IsCommandEnabledHere(unsigned id) const {

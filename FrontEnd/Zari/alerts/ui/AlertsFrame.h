@@ -94,7 +94,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     void BuildMenus();
@@ -102,7 +101,7 @@ private:
     void ShowListMenu(const QPoint& global);
     void ShowHeaderMenu(const QPoint& global);
     void LoadWindowSettings();
-    void SaveWindowPos();
+    void SaveWindowPos() override;
     void ApplyFont();
     void OnSettings();
     void EditAlert(const std::shared_ptr<CAlert>& alert);

@@ -14,6 +14,8 @@ AoeColumn D4(unsigned t, double O::*m) { return {t, K::Dbl4, true, nullptr, m}; 
 AoeColumn S(unsigned t, std::string O::*m) { return {t, K::Text, false, nullptr, nullptr, m}; }
 AoeColumn T(unsigned t, CTime O::*m) { return {t, K::Time, false, nullptr, nullptr, nullptr, m}; }
 
+// The locate and price-type columns are headed by words of their own ("Locate Broker", "Price
+// Type"), as the desk's stage pane heads the same fields.
 const std::array<AoeColumn, kAoeColumns>& Table()
 {
     static const std::array<AoeColumn, kAoeColumns> t{
@@ -29,8 +31,8 @@ const std::array<AoeColumn, kAoeColumns>& Table()
         S(4767, &O::SorPreference), D4(4768, &O::MaxHighPctDeviation), D4(4769, &O::MaxLowPctDeviation),
         D4(4770, &O::ExecPriceLmt), D4(4771, &O::AvgPriceLmt), S(4735, &O::Moo), S(4736, &O::Moc),
         S(4737, &O::OpportunisticTrade), S(4738, &O::TakeLiquidity), I(4739, &O::SizeLow), I(4740, &O::SizeMax),
-        S(6099, &O::LocateBroker), T(2747, &O::OrderRcvdTime), S(3841, &O::RiskFactorText), I(6094, &O::LocateQty),
-        T(6096, &O::LocateTime), S(2782, &O::PriceTypeText), S(2739, &O::TifText), I(3844, &O::MinQty),
+        S(6100, &O::LocateBroker), T(2747, &O::OrderRcvdTime), S(3841, &O::RiskFactorText), I(6095, &O::LocateQty),
+        T(6097, &O::LocateTime), S(4542, &O::PriceTypeText), S(2739, &O::TifText), I(3844, &O::MinQty),
         S(4776, &O::User), D4(4772, &O::PegDiff), D4(4773, &O::Discretion),
     };
     return t;

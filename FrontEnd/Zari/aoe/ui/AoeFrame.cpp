@@ -290,10 +290,9 @@ void CAoeFrame::WriteSettings()
 {
     m_settings.Caption = !windowFlags().testFlag(Qt::FramelessWindowHint);
     m_settings.Menu = HasMenu();
+    // The normal place, also while maximised or minimised; the panes' heights only while normal.
+    TakeWindowPlace();
     if (!isMinimized() && !isMaximized()) {
-        int pos[4];
-        FrameRectInto(pos);
-        m_settings.WindowPos = {pos[0], pos[1], pos[2], pos[3]};
         m_settings.SliceHeight = m_pStagedView->height();
         m_settings.StageHeight = m_pOrderView->height();
     }
@@ -311,6 +310,19 @@ void CAoeFrame::WriteSettings()
     m_settings.Closed = m_pOrderView->List().ShowClosed ? 1 : 0;
     WriteAoeSettings(m_services->SettingsFile, m_settings);
     m_pStagedView->SaveList(m_services->ListFile, 0);
+}
+
+void CAoeFrame::TakeWindowPlace()
+{
+    int pos[4];
+    FrameRectInto(pos);
+    m_settings.WindowPos = {pos[0], pos[1], pos[2], pos[3]};
+}
+
+void CAoeFrame::SaveWindowPos()
+{
+    TakeWindowPlace();
+    WriteAoeWindowPos(m_services->SettingsFile, m_settings);
 }
 
 void CAoeFrame::CloseWindow()

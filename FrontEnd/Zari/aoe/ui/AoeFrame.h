@@ -69,9 +69,11 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void SaveWindowPos() override;
 
 private:
     void WriteSettings();
+    void TakeWindowPlace();
     std::shared_ptr<CAoeServices> m_services;
     tvl::aoe::CAoeSettings m_settings;
     QSplitter* m_pSplitter = nullptr;

@@ -106,7 +106,7 @@ CBasketSettingsDlg::CBasketSettingsDlg(const std::vector<SettingsColumn> panes[3
     SetCtrlId(m_pFontText, IDC_FONT_TEXT);
     grid->addWidget(fontButton, 2, 4);
     grid->addWidget(m_pFontText, 2, 5);
-    ChooseFont = [this](QFont& f) { return PickFont(this, f); };
+    ChooseFont = [this](QFont& f) { return PickFont(this, f, false); };
     connect(fontButton, &QPushButton::clicked, this, &CBasketSettingsDlg::OnFont);
     auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(box->button(QDialogButtonBox::Ok), 1);

@@ -373,7 +373,7 @@ void CDeskStageView::Reload()
     m_filter->ResetHeaders();
     m_filter->ShowConditions();
     for (CDeskStageOrder* o : s.StagedOrders ? s.StagedOrders() : std::vector<CDeskStageOrder*>{}) {
-        const int row = InsertRow(Row{false, o->StageId, 0, o->Instrument});
+        const int row = InsertRow(Row{false, o->StageId, 0, o->Instrument, false, {}});
         FillStageRow(row, *o);
         m_pGrid->setRowHidden(row, !ShouldShow(row));
     }
@@ -381,7 +381,7 @@ void CDeskStageView::Reload()
     if (s.Orders)
         for (const COrderUpdateItem* o : s.Orders())
             if (o && (o->OrderFlags & kFromStageFlag) != 0) {
-                const int row = InsertRow(Row{true, 0, o->RecordId, o->Instrument});
+                const int row = InsertRow(Row{true, 0, o->RecordId, o->Instrument, false, {}});
                 FillLiveRow(row, *o);
                 m_pGrid->setRowHidden(row, !ShouldShow(row));
                 if (o->LvsQty > 0 && std::find(symbols.begin(), symbols.end(), o->Sym) == symbols.end()) {
@@ -398,7 +398,7 @@ void CDeskStageView::AddStageOrderRow(CDeskStageOrder& s)
 {
     if (RowOfStage(s.StageId) >= 0)
         return UpdateStageOrderRow(s);
-    const int row = InsertRow(Row{false, s.StageId, 0, s.Instrument});
+    const int row = InsertRow(Row{false, s.StageId, 0, s.Instrument, false, {}});
     FillStageRow(row, s);
     m_pGrid->setRowHidden(row, !ShouldShow(row));
 }
@@ -452,7 +452,7 @@ void CDeskStageView::OnLiveOrderUpdate(int recordId, char instrument, char actio
     } else if (m_bSending) {
         m_pendingLive.emplace_back(recordId, instrument);
     } else {
-        const int at = InsertRow(Row{true, 0, recordId, instrument});
+        const int at = InsertRow(Row{true, 0, recordId, instrument, false, {}});
         FillLiveRow(at, *o);
         m_pGrid->setRowHidden(at, !ShouldShow(at));
         RestripeRows();

@@ -475,8 +475,8 @@ void CDomeFrame::WriteSettings() {
     settings_.snapGroup = m_nSnapGroup;
     settings_.snapSide = m_nSnapSide;
     settings_.Save(m_strSection, env_.settingsFile, false);
-    if (!isMinimized() && !isMaximized())
-        SaveWindowPos();
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     if (!symbol_.empty())
         WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.c_str(), env_.settingsFile.c_str());
     WritePrivateProfileString(m_strSection.c_str(), "TreePath", view_->TreePath().c_str(), env_.settingsFile.c_str());

@@ -37,7 +37,7 @@ public:
     void RestoreSymbol();
     void ShowPosition(const std::string& account, bool positionChanged, bool symbolOrAccountChanged);
     void RegisterAccounts(bool on);
-    void SaveWindowPos();
+    void SaveWindowPos() override;
     // The window menu's commands: menu bar (32804) and status bar (33093) toggles, the system
     // commands and closing; false for another command.
     bool OnWindowCommand(int command);

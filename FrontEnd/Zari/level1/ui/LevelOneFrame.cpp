@@ -577,16 +577,23 @@ void CLevelOneFrame::SaveSettings(int number)
     m_Settings.QuickOeMode = m_bQuickOe ? 1 : 0;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
+    const char* file = m_Services.SettingsFile.c_str();
+    WriteL1Settings(m_Settings, file, false, false);
+    WriteL1Settings(m_Settings, file, true, false);
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
+}
+
+void CLevelOneFrame::SaveWindowPos()
+{
+    if (m_Services.SettingsFile.empty())
+        return;
     const tvl::frames::WindowPlace r = WindowPlaceNow();
     m_Settings.WindowPos[0] = r.left;
     m_Settings.WindowPos[1] = r.top;
     m_Settings.WindowPos[2] = r.right;
     m_Settings.WindowPos[3] = r.bottom;
-    const char* file = m_Services.SettingsFile.c_str();
-    WriteL1Settings(m_Settings, file, false, false);
-    WriteL1Settings(m_Settings, file, true, false);
-    if (!isMinimized() && !isMaximized())
-        SaveL1WindowPos(m_Settings, file);
+    SaveL1WindowPos(m_Settings, m_Services.SettingsFile.c_str());
 }
 
 void CLevelOneFrame::FillDestCombo(const std::string& symbol)

@@ -280,6 +280,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void SaveWindowPos() override;
 
 private:
     void PlaceFromSettings();

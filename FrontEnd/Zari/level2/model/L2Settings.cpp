@@ -378,6 +378,16 @@ void CLevelTwoSettings::Apply(const CGlobalSettings& global) {
     ConversionFactor = d > 4 ? 0 : 10000 / PriceMultiplier;
 }
 
+void CLevelTwoSettings::SaveWindowPos(const std::string& section, const std::string& currentFile) const {
+    if (!HasWindowPos)
+        return;
+    const std::string file = FileOf(section, currentFile);
+    WritePrivateProfileString(section.c_str(), "WindowPos",
+                              Format("%d %d %d %d", WindowPos[0], WindowPos[1], WindowPos[2], WindowPos[3]).c_str(),
+                              file.c_str());
+    WriteInt(section.c_str(), "WindowPosSaved", 1, file.c_str());
+}
+
 void CLevelTwoSettings::Save(const std::string& section, const std::string& currentFile, CGlobalSettings& global,
                              const ISettingsHost& host, bool writeWindowPos) const {
     const std::string fileName = FileOf(section, currentFile);
@@ -467,11 +477,8 @@ void CLevelTwoSettings::Save(const std::string& section, const std::string& curr
     ts::WriteBool(sec, "BookFilters", BookFilters, file);
     ts::WriteBool(sec, "EntireBook", EntireBook, file);
     ts::WriteBool(sec, "TotalView", TotalView, file);
-    if (writeWindowPos && HasWindowPos) {
-        WritePrivateProfileString(
-            sec, "WindowPos", Format("%d %d %d %d", WindowPos[0], WindowPos[1], WindowPos[2], WindowPos[3]).c_str(), file);
-        WriteInt(sec, "WindowPosSaved", 1, file);
-    }
+    if (writeWindowPos)
+        SaveWindowPos(section, currentFile);
     if (GridFontRead)
         global.WriteProfileFont(sec, file, GridFont, 96, "");
     global.WriteProfileColumns(sec, "BidCols", file, BidCols.data(), 7);

@@ -113,6 +113,8 @@ public:
     // Writes the whole section, then deletes the keys of older releases.
     void Save(const std::string& section, const std::string& currentFile, CGlobalSettings& global,
               const tvl::settings::ISettingsHost& host, bool writeWindowPos) const;
+    // Writes the place alone (WindowPos and WindowPosSaved), as the window leaves its normal state.
+    void SaveWindowPos(const std::string& section, const std::string& currentFile) const;
     static void RemoveObsoleteKeys(const std::string& section, const std::string& currentFile);
 
     // The list keys.

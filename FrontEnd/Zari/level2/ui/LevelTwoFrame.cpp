@@ -702,17 +702,27 @@ void CLevelTwoFrame::SaveSettings(int instance) {
     st.DialogBars[7] = !desk_->isHidden();
     st.DialogBars[8] = !canadian_->isHidden();
     st.StatusVisible = !status_->isHidden();
-    const bool normal = !isMinimized() && !isMaximized();
-    if (normal) {
-        const tvl::frames::WindowPlace g = WindowPlaceNow();
-        st.HasWindowPos = true;
-        st.WindowPos[0] = g.left;
-        st.WindowPos[1] = g.top;
-        st.WindowPos[2] = g.right;
-        st.WindowPos[3] = g.bottom;
-    }
-    st.Save(m_strSection, env_.settingsFile, *env_.global, *env_.settingsHost, normal);
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    TakeWindowPlace(st);
+    st.Save(m_strSection, env_.settingsFile, *env_.global, *env_.settingsHost, true);
     hkButtons_->SaveHkButtons(m_strSection, CLevelTwoSettings::FileOf(m_strSection, env_.settingsFile));
+}
+
+void CLevelTwoFrame::TakeWindowPlace(CLevelTwoSettings& st) const {
+    const tvl::frames::WindowPlace g = WindowPlaceNow();
+    st.HasWindowPos = true;
+    st.WindowPos[0] = g.left;
+    st.WindowPos[1] = g.top;
+    st.WindowPos[2] = g.right;
+    st.WindowPos[3] = g.bottom;
+}
+
+void CLevelTwoFrame::SaveWindowPos() {
+    if (env_.settingsFile.empty())
+        return;
+    CLevelTwoSettings& st = view_->Settings();
+    TakeWindowPlace(st);
+    st.SaveWindowPos(m_strSection, env_.settingsFile);
 }
 
 void CLevelTwoFrame::SaveAndClose(int instance) {

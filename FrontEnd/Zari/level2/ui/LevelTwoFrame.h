@@ -192,8 +192,10 @@ protected:
     void dropEvent(QDropEvent* e) override;
     // Keys the window's controls leave: the hotkey table's accelerators (either command range).
     void keyPressEvent(QKeyEvent* e) override;
+    void SaveWindowPos() override;
 
 private:
+    void TakeWindowPlace(CLevelTwoSettings& st) const;
     // The symbol's level-1 quote (a push, or the mode-1 reply); a participant's quote as book rows.
     void TakeLevelOneQuote(const CQuoteMsg& quote, bool reply);
     void AddParticipantQuote(const CQuoteMsg& quote);

@@ -589,9 +589,13 @@ void COptionsChainFrame::SaveWindowPlacement()
     const QList<int> sizes = m_pSplitter->sizes();
     const std::string chain = ::Format("%d %d", m_pView->width(), sizes.value(0));
     const std::string spread = ::Format("%d %d", m_pSpreadView->width(), sizes.value(1));
+    // The normal place also while maximised or minimised; the panes' sizes only while normal.
+    const bool normal = !isMinimized() && !isMaximized();
     for (const std::string& section : {m_strSection, std::string("OptionsChain-0")}) {
         const std::string file = File(section);
         WritePrivateProfileString(section.c_str(), "WindowPos", pos.c_str(), file.c_str());
+        if (!normal)
+            continue;
         WritePrivateProfileString(section.c_str(), "ChainSize", chain.c_str(), file.c_str());
         WritePrivateProfileString(section.c_str(), "SpreadSize", spread.c_str(), file.c_str());
     }
@@ -619,7 +623,7 @@ void COptionsChainFrame::WriteSettings(const std::string& section)
     if (!m_Settings.Save(File(section), section, &length))
         m_Services.Warn(m_Services.ResText(6257, "Options Chain"),
                         ::Format("%s (%zu)", m_Services.ResText(62960, "The symbol tabs were not saved: they no longer fit the settings.").c_str(), length));
-    if (!isMinimized() && !isMaximized() && section == m_strSection)
+    if (section == m_strSection)
         SaveWindowPlacement();
 }
 

@@ -95,6 +95,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     // Escape ends linking; Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+Left and Ctrl+Right move between windows.
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void SaveWindowPos() override { SaveWindowPlacement(); }
 
 private:
     std::string File(const std::string& section) const;

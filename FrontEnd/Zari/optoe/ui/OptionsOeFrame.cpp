@@ -910,13 +910,18 @@ void COptionsOeFrame::SaveTo(const std::string& section)
 {
     m_strSection = section;
     const std::string file = SettingsFileFor(section);
-    if (!isMinimized() && !isMaximized()) {
-        // The frame's corner and the inner size: the window is moved by its frame and sized inside.
-        m_Shell.WriteText(section, "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()), file);
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
     m_Shell.WriteText(section, "ControlBars",
                       Format("%d,%d,0,%d", m_bShowTitle ? 1 : 0, m_bMenu ? 1 : 0, m_bShowStatus ? 1 : 0), file);
     m_pView->SaveSettings(section, file, IsTemplate(section));
+}
+
+void COptionsOeFrame::SaveWindowPos()
+{
+    // The frame's corner and the inner size: the window is moved by its frame and sized inside.
+    m_Shell.WriteText(m_strSection, "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()),
+                      SettingsFileFor(m_strSection));
 }
 
 void COptionsOeFrame::SaveSettings(int number) { SaveTo(Format("OptionsOe-%d", number)); }

@@ -142,6 +142,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void SaveWindowPos() override;
 
 private:
     bool HandleKey(QKeyEvent* e, QObject* watched);

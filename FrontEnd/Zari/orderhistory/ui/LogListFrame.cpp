@@ -669,10 +669,9 @@ void CLogListFrame::SaveSettings(int)
     m_Settings.bars.status = statusBar() && statusBar()->isVisible();
     m_Settings.bars.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
     m_Settings.bars.menu = m_bMenuBar;
-    if (!isMinimized() && !isMaximized()) {
-        const tvl::frames::WindowPlace g = WindowPlaceNow();
-        m_Settings.windowPos = HistoryRect{g.left, g.top, g.right, g.bottom};
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    const tvl::frames::WindowPlace g = WindowPlaceNow();
+    m_Settings.windowPos = HistoryRect{g.left, g.top, g.right, g.bottom};
     StoreWidths();
     m_Settings.Save(m_Shell.SettingsFile(), m_bOriginAllowed);
 }

@@ -55,7 +55,7 @@ public:
     QMenu* ShownHeaderMenu() const { return m_pHeaderMenu; }
     bool MenuBarShown() const { return m_bMenuBar; }
     // Writes key WindowPos of the frame's screen rectangle.
-    void SaveWindowPos();
+    void SaveWindowPos() override;
 
     const CLogLines& Lines() const { return m_Lines; }
     QTableView* View() const { return m_pView; }

@@ -408,9 +408,14 @@ void CFunDataFrame::SaveSettings(int number)
     m_Look.ShowStatus = statusBar()->isVisible();
     m_Look.Save(File(m_strSection), m_strSection, false);
     m_Look.Save(kSwDefIni, m_strSection, true);
-    if (!isMinimized() && !isMaximized())
-        WritePrivateProfileString(m_strSection.c_str(), "WindowPos",
-                                  tvl::frames::FormatWindowPos(WindowPlaceNow()).c_str(), File(m_strSection).c_str());
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
+}
+
+void CFunDataFrame::SaveWindowPos()
+{
+    WritePrivateProfileString(m_strSection.c_str(), "WindowPos", tvl::frames::FormatWindowPos(WindowPlaceNow()).c_str(),
+                              File(m_strSection).c_str());
 }
 
 void CFunDataFrame::SaveAndClose(int number)

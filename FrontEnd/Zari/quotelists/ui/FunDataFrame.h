@@ -51,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void SaveWindowPos() override;
 
 private:
     void Subscribe(const std::string& text, bool on);

@@ -1025,10 +1025,9 @@ void CStockWatchFrame::OpenSettings()
         m_Services.BroadcastSharedProps();
 }
 
+// The normal place, also while maximised or minimised: a save then must not lose it.
 void CStockWatchFrame::SaveWindowPos()
 {
-    if (isMinimized() || isMaximized())
-        return;
     const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
     WritePrivateProfileString(m_strSection.c_str(), "WindowPos", pos.c_str(), File(m_strSection).c_str());
     WritePrivateProfileString("StockWatch-0", "WindowPos", pos.c_str(), kSwDefIni);
@@ -1115,8 +1114,7 @@ void CStockWatchFrame::changeEvent(QEvent* e)
 {
     if (e->type() == QEvent::ActivationChange && m_pView)
         m_pView->SetActive(isActiveWindow());
-    if (LeavesNormalState(e))
-        SaveWindowPos();
+    // The base writes the place as the window leaves its normal state.
     CBaseFrame::changeEvent(e);
 }
 

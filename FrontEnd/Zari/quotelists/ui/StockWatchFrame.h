@@ -124,7 +124,7 @@ private:
     void RegisterKeys(bool on);
     void ApplyCaption();
     void RowsMoved();
-    void SaveWindowPos();
+    void SaveWindowPos() override;
     std::string File(const std::string& section) const;
     int Ask(const std::string& text, unsigned style);
 

@@ -704,12 +704,17 @@ void CTopTenFrame::WriteSettings(const std::string& section, bool closing)
     WritePrivateProfileString(sec, "DoubleClkAct", std::to_string(m_Settings.DoubleClkAct).c_str(), file.c_str());
     WritePrivateProfileString(sec, "SearchType", std::to_string(m_nKind).c_str(), file.c_str());
     WritePrivateProfileString(sec, "MarketSearch", std::to_string(m_nMarket).c_str(), file.c_str());
-    if (!isMinimized() && !isMaximized()) {
-        // The frame's corner and the inner size, as PlaceWindow puts them back.
-        const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
-        WritePrivateProfileString(m_strSection.c_str(), "WindowPos", pos.c_str(), file.c_str());
-        WritePrivateProfileString("TopTen-0", "WindowPos", pos.c_str(), file.c_str());
-    }
+    // The normal place, also while maximised or minimised: a save then must not lose it.
+    SaveWindowPos();
+}
+
+void CTopTenFrame::SaveWindowPos()
+{
+    // The frame's corner and the inner size, as PlaceWindow puts them back.
+    const std::string file = m_Services.SettingsFile();
+    const std::string pos = tvl::frames::FormatWindowPos(WindowPlaceNow());
+    WritePrivateProfileString(m_strSection.c_str(), "WindowPos", pos.c_str(), file.c_str());
+    WritePrivateProfileString("TopTen-0", "WindowPos", pos.c_str(), file.c_str());
 }
 
 void CTopTenFrame::SaveSettings(int number)

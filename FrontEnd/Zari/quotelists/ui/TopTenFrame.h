@@ -98,6 +98,7 @@ private:
     void RequestTopTen(const std::string& key, bool subscribe);
     void RequestSymbols(const std::vector<std::string>& symbols, bool subscribe);
     void WriteSettings(const std::string& section, bool closing);
+    void SaveWindowPos() override;
     void OnDoubleClick(int row, int column);
     void OpenOrderWindow(int sideId);
     void OnHotkey(unsigned id);

@@ -219,7 +219,7 @@ TEST(BasketPanes, IndexValues)
     book.Add(std::move(t));
 
     struct Case { std::string divisor, kind; double value; };
-    for (const Case& c : {Case{"", "", 80.0}, Case{"0", "", 80.0}, Case{"1e-12", "", 80.0}, Case{"4", "", 20.0},
+    for (const Case& c : {Case{"", "", 80.0}, Case{"0", "", 80.0}, Case{"1e-12", "", 80.0}, Case{"-4", "", 80.0}, Case{"4", "", 20.0},
                           Case{"2", "Price", 15.0}}) {
         tech.Divisor = c.divisor;
         tech.IndexKind = c.kind;

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/marketinfo/bob/BobSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobShell.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
+#include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"
 #include "gui/controls/EditCombos.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -14,10 +15,12 @@
 #include "platform/ui/MessageBox.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QDrag>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QProgressDialog>
 #include <QListWidget>
@@ -378,4 +381,54 @@ TEST(BobFrame, TheFormsRightButtonOpensTheWindowMenuOrMovesTheWindow)
     send(QEvent::MouseButtonRelease, at + QPoint(-40, 25), Qt::NoButton);
     EXPECT_EQ(w.frameGeometry().topLeft(), corner + QPoint(-40, 25));
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "a drag opens no menu";
+}
+
+// The symbol box: a press and a short move still edit (no drag); a move past the drag distance with
+// the button held drags the symbol as a symbol list (tag 1), which a Level 1 takes.
+TEST(BobFrame, ADragFromTheSymbolBoxCarriesItsSymbolAndAPressStillEdits)
+{
+    BobFakeShell shell;
+    CBOBFrame w(shell, 1);
+    w.LoadSymbol("PETR4.BR");
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QLineEdit* edit = w.SymbolBox()->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    const QPoint at(6, edit->height() / 2);
+    auto send = [&](QEvent::Type t, QPoint p, Qt::MouseButtons held) {
+        QMouseEvent e(t, QPointF(p), QPointF(edit->mapToGlobal(p)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(edit, &e);
+    };
+    // The drag's own loop ends at a button release; the drag it runs is read before that.
+    std::string dragged;
+    bool dragging = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (dragging)
+            return;
+        if (auto* drag = edit->parentWidget()->findChild<QDrag*>(); drag && drag->mimeData()) {
+            dragging = true;
+            dragged = drag->mimeData()->text().toStdString();
+            QMouseEvent up(QEvent::MouseButtonRelease, QPointF(at), QPointF(edit->mapToGlobal(at)), Qt::LeftButton,
+                           Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &up);
+        }
+    });
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(1, 0), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, at + QPoint(1, 0), Qt::NoButton);
+    EXPECT_EQ(edit->parentWidget()->findChild<QDrag*>(), nullptr) << "a press and a short move dragged";
+    poll.start();
+    send(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    send(QEvent::MouseMove, at + QPoint(QApplication::startDragDistance() + 4, 0), Qt::LeftButton);
+    poll.stop();
+    // Where the platform runs no drag loop the drag has returned at once; it is still the box's.
+    if (auto* drag = edit->parentWidget()->findChild<QDrag*>(); !dragging && drag && drag->mimeData()) {
+        dragging = true;
+        dragged = drag->mimeData()->text().toStdString();
+    }
+    EXPECT_TRUE(dragging) << "no drag past the drag distance";
+    EXPECT_EQ(dragged, tvl::marketinfo::MdxDragText({"PETR4.BR"}));
+    EXPECT_NE(dragged.find("1=PETR4.BR"), std::string::npos) << dragged;
 }

@@ -81,6 +81,11 @@ TEST_F(ImbMonLive, ImbalancesListedNarrowedBySymbolAndDoubleClickOpensLevelOne)
     // The server's buy imbalances arrive every 2 s on the markets the station registered for.
     QTableView* grid = w->Grid();
     ASSERT_TRUE(PumpLive([&] { return grid->model()->rowCount() >= 2; }, 20000)) << "no imbalance listed";
+    // A price the market gave shows; one it did not is empty, never "0.00" (AMEX's rows included).
+    for (int r = 0; r < grid->model()->rowCount(); ++r)
+        for (int type : {5, 6})
+            EXPECT_NE(grid->model()->index(r, type).data().toString(), "0.00")
+                << grid->model()->index(r, 1).data().toString().toStdString() << " " << grid->model()->index(r, 2).data().toString().toStdString();
     const auto& rows = w->Rows().Visible();
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_GE(std::abs(rows[i - 1]->Imbalance()), std::abs(rows[i]->Imbalance()));

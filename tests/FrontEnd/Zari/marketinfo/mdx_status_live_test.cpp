@@ -10,6 +10,7 @@
 #include "gui/controls/ColourButton.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "gui/controls/EditCombos.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -59,16 +60,43 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
     EXPECT_EQ(w->Section(), "MdxStatus-0");
     EXPECT_TRUE(global.RegTable().CountWindows("-ALERT-", static_cast<MsgTypes>(90)) > 0) << "no alert registration";
 
-    // The server pushes a buy imbalance every 2 s on five markets; NYSE and Nasdaq are shown.
+    // The server pushes a buy imbalance every 2 s on five markets: NYSE's is shown; Nasdaq states
+    // its own as a NOII line, which the Info box (off by default) shows.
     ASSERT_TRUE(PumpLive([&] { return w->List()->model()->rowCount() >= 4; }, 20000)) << "no alert listed";
-    bool nyse = false, nasdaq = false;
+    bool nyse = false;
     for (const auto* row : w->Lines().Shown()) {
         nyse |= row->MarketCode == "N";
-        nasdaq |= row->MarketCode == "Q";
-        EXPECT_TRUE(row->MarketCode == "N" || row->MarketCode == "Q" || row->MarketCode == "A") << row->MarketCode;
+        EXPECT_TRUE(row->MarketCode == "N" || row->MarketCode == "A") << row->MarketCode;
     }
-    EXPECT_TRUE(nyse && nasdaq);
+    EXPECT_TRUE(nyse);
+    QCheckBox* infoBox = w->FilterBar()->Box(2165);
+    ASSERT_NE(infoBox, nullptr);
+    QTest::mouseClick(infoBox, Qt::LeftButton, {}, QPoint(4, infoBox->height() / 2));
+    ASSERT_TRUE(w->Lines().Filter.InfoImbalance);
+    const auto nasdaqLine = [&] {
+        for (const auto* row : w->Lines().Shown())
+            if (row->MarketCode == "Q")
+                return row;
+        return static_cast<const tvl::marketinfo::CMdxRow*>(nullptr);
+    };
+    ASSERT_TRUE(PumpLive([&] { return nasdaqLine() != nullptr; }, 20000)) << "no Nasdaq imbalance listed";
+    EXPECT_EQ(nasdaqLine()->CategoryCode, ::LoadResString(4795));
+    // Every line says what it is: no symbol alone between the imbalance lines.
+    for (const auto* row : w->Lines().Shown())
+        EXPECT_FALSE(row->CategoryCode.empty() || row->Description.empty()) << row->MarketCode << " " << row->Item.Symbol;
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(w, "mdx_status_nasdaq_noii");
+    QTest::mouseClick(infoBox, Qt::LeftButton, {}, QPoint(4, infoBox->height() / 2));
     const QAbstractItemModel* model = w->List()->model();
+    // The filter's change rebuilds the list: wait for it to show lines again, Nasdaq's gone.
+    ASSERT_TRUE(PumpLive([&] {
+        if (model->rowCount() == 0)
+            return false;
+        for (const auto* row : w->Lines().Shown())
+            if (row->MarketCode == "Q")
+                return false;
+        return true;
+    }, 10000)) << "the list did not come back without Nasdaq's lines after the Info box was cleared";
     EXPECT_FALSE(model->index(0, 0).data().toString().isEmpty()) << "no time shown";
     // The server's NYSE lines also carry halts and indications: the regular imbalance line is checked.
     bool regular = false;

@@ -3,6 +3,7 @@
 // cancelled midway; what the server holds and what the window shows.
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
 #include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
 #include <QTableWidget>
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
@@ -271,6 +272,10 @@ TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
             if (auto* d = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(t); d && d->isVisible() && !confirmed) {
                 confirmed = true;
                 EXPECT_EQ(d->List()->rowCount(), 2);
+                // The price type and display columns are headed by their own words.
+                EXPECT_EQ(d->List()->horizontalHeaderItem(6)->text().toStdString(), LoadResString(4542));
+                EXPECT_EQ(d->List()->horizontalHeaderItem(11)->text().toStdString(), LoadResString(2743));
+                tvltest::SaveScreenshot(d, "basket_dialog_headings");
                 d->accept();
             }
     });
@@ -286,6 +291,12 @@ TEST_F(BasketLive, DeskOrdersDroppedOnTheGridBecomeABasketTiedToTheirRecords)
     EXPECT_EQ(b.Lines[0]->DeskRecordId, 41);
     EXPECT_EQ(b.Lines[1]->Destination, LoadResString(2694));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "Basket1.txt")) << "kept in its file";
+    // The orders pane heads the locate broker by its name, not by a side.
+    QStringList heads;
+    for (int c = 0; c < w->BotView()->Grid()->columnCount(); ++c)
+        if (const QTableWidgetItem* h = w->BotView()->Grid()->horizontalHeaderItem(c))
+            heads << h->text();
+    EXPECT_TRUE(heads.contains("Locate Broker")) << heads.join("|").toStdString();
     tvltest::SaveScreenshot(w, "basket_desk_drop");
 }
 

@@ -1,6 +1,8 @@
 // Windows opened from Zari's menus against the test server program on 127.0.0.1, each moved to a
 // place of its own and then maximised or minimised: the place is written as the window leaves its
-// normal state, so a layout saved while it is maximised keeps the moved place, not an older one.
+// normal state, so a layout saved while it is maximised keeps the moved place, not an older one
+// (market windows, the basket, news and time and sales, trade summary and maintenance, prepared orders,
+// the order windows, quote lists, the ladder, the options windows, the activity log and alerts).
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -27,6 +29,8 @@ struct WindowPlaceLive : tvltest::LiveZariTest {
     {
         // The demo trader with the Brazilian region, whose book of brokers the menus offer.
         server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nRegionFlags=8\n").string()};
+        // The prepared-order list is offered with its switch.
+        extraArgs = {"/ListOE"};
         // A current layout, so the save command writes it without asking for a name.
         dir.write("Layouts/Start.lyt", "[Zari]\nOpenApps=\n");
         ASSERT_TRUE(WritePrivateProfileString("General", "StartingLayout", ".\\Layouts\\Start.lyt", ".\\$TvlValues.ini"));
@@ -73,7 +77,11 @@ TEST_F(WindowPlaceLive, AMovedWindowKeepsItsNewPlaceWhenMaximisedOrMinimised)
         {"basket", 33239, false},       {"imbalance monitor", 33471, true}, {"scanner", 33475, false},
         {"locate", 33329, false},       {"book of brokers", 33359, true},   {"market status", 32839, false},
         {"time and sales", 32808, false}, {"news", 32836, true},            {"news service", 33395, false},
-        {"trade summary", 32859, false},
+        {"trade summary", 32859, false}, {"trade maintenance", 33135, true}, {"prepared-order list", 33103, false},
+        {"level 1", 32775, false},      {"level 2", 32797, true},            {"stock watch", 32781, false},
+        {"price ladder", 32931, false}, {"options chain", 33167, true},      {"options order entry", 33169, false},
+        {"fundamental data", 32844, false}, {"top ten", 32854, true},        {"activity log", 32786, false},
+        {"advanced order entry", 63215, false}, {"alerts", 32842, true},
     };
     std::vector<std::pair<std::string, std::string>> expected;
     CBaseFrame* shown = nullptr;
