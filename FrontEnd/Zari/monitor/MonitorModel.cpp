@@ -547,11 +547,14 @@ bool CSingleMonitorModel::ResortChangedRows(const SortInfo& info) {
     const auto less = [&](const void* a, const void* b) { return CompareRows(a, b, &info, texts_) < 0; };
     // The unchanged rows keep the order of the last sort; each changed row keeps its index, the tie
     // breaker of a stable sort.
-    std::vector<void*> rest;
-    std::vector<std::uint32_t> restIndex;
+    std::vector<void*>& rest = sortRest_;
+    std::vector<std::uint32_t>& restIndex = sortRestIndex_;
     std::vector<std::pair<void*, std::uint32_t>> moved;
+    rest.clear();
+    restIndex.clear();
     rest.reserve(n);
     restIndex.reserve(n);
+    moved.reserve(changed.size());
     for (std::size_t i = 0; i < n; ++i) {
         void* row = items_[i];
         if (changed.Contains(row)) {

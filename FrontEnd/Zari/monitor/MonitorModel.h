@@ -3,6 +3,7 @@
 // Qt-free; the table model shows its items and asks it for each cell text.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -201,6 +202,9 @@ private:
     SortInfo sortedBy_;
     std::vector<const void*> sortChanged_;
     bool legsListed_ = false;
+    // The partial sort's lists, kept between sorts so a sort of a long list allocates nothing.
+    std::vector<void*> sortRest_;
+    std::vector<std::uint32_t> sortRestIndex_;
     std::vector<BuiltColumn> columns_;
     std::vector<int> columnIds_;  // column index -> id
     std::array<int, kColumnIdLimit> columnPositions_{};
