@@ -583,12 +583,13 @@ bool CSingleMonitorModel::ResortChangedRows(const SortInfo& info) {
     std::size_t r = 0;
     items_.clear();
     for (std::size_t k = 0; k < moved.size(); ++k) {
-        for (; r < places[k]; ++r)
-            items_.push_back(rest[r]);
+        const std::size_t to = std::max(r, places[k]);  // the places never go back
+        items_.insert(items_.end(), rest.begin() + static_cast<std::ptrdiff_t>(r),
+                      rest.begin() + static_cast<std::ptrdiff_t>(to));
+        r = to;
         items_.push_back(moved[k].first);
     }
-    for (; r < rest.size(); ++r)
-        items_.push_back(rest[r]);
+    items_.insert(items_.end(), rest.begin() + static_cast<std::ptrdiff_t>(r), rest.end());
     return true;
 }
 
