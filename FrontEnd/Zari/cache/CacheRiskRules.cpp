@@ -48,14 +48,27 @@ bool ActionApplies(const CAcctItem& a, char action) {
 } // namespace
 
 void CItemInfo::ComputeRatios() {
-    if (std::fabs(Equity) <= 1e-10)
+    if (std::fabs(Equity) <= 1e-10) {
+        // The weights keep the equity they were taken over; the next weighing walks again.
+        weightBase_.reset();
         return;
+    }
     Leverage = GrossValue / Equity;
     DeltaLeverage = DeltaDollars / Equity;
-    for (CPositionItemEx* p : Positions) {
-        p->Weight = std::fabs(p->CostValue) / Equity;
-        p->DeltaWeight = std::fabs(p->DeltaDollars) / Equity;
-    }
+    // A new base: a position that left the list keeps the weights it had.
+    weightBase_ = std::make_shared<tvl::cache::WeightBase>();
+    weightBase_->equity = Equity;
+    for (CPositionItemEx* p : Positions)
+        Weigh(*p);
+}
+
+void CItemInfo::Weigh(CPositionItemEx& p) {
+    tvl::cache::PositionWeights& w = p.Weights;
+    if (w.base && w.base != weightBase_)
+        w.base->taken = true;
+    w.weight = std::fabs(p.CostValue);
+    w.deltaWeight = std::fabs(p.DeltaDollars);
+    w.base = weightBase_;
 }
 
 void CItemInfo::CheckMaxLoss(CBaseCache& cache, tvl::cache::ICacheHost& host) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -125,6 +126,9 @@ private:
                         const CPositionItemEx* changed);
     void Hedge(CBaseCache& cache, tvl::cache::ICacheHost& host, const CQuoteInfo* lastQuote, double oldDelta,
                bool forceHedge);
+    // The position's weights over this record's base (a position another record weighed or priced
+    // since marks that record's base taken).
+    void Weigh(CPositionItemEx& p);
     void ResetIndex() const;
     void ExtendIndex() const;
     bool ownsPositions_;
@@ -136,8 +140,9 @@ private:
     int unpriced_ = 0;
     double gainSum_ = 0.0, positionsLong_ = 0.0, positionsShort_ = 0.0;
     std::map<std::string, std::pair<int, double>> futuresRoots_;  // root -> net position, margin x rate
-    double ratiosEquity_ = 0.0;
-    bool ratiosSet_ = false;
+    // The equity this record's positions are weighed over, shared with them; none until weighed,
+    // or since a weighing met an equity of 0.
+    std::shared_ptr<tvl::cache::WeightBase> weightBase_;
     // The look-ups' index over Positions, extended as the list grows (first match kept).
     mutable std::unordered_map<std::string, CPositionItemEx*> bySymbol_, bySymbolAcct_;
     mutable std::size_t indexed_ = 0;

@@ -467,20 +467,16 @@ void CItemInfo::FinishFullPass(CBaseCache& cache, tvl::cache::ICacheHost& host, 
         else if (bp != 0)
             MarginRatio = MarginUsed / bp;
     }
-    // 15. Ratios and the rules. The weights of the positions that did not change stand while the
-    // equity they were taken over stands.
-    if (changed != nullptr && ratiosSet_ && Equity == ratiosEquity_) {
-        if (std::fabs(Equity) > 1e-10) {
-            Leverage = GrossValue / Equity;
-            DeltaLeverage = DeltaDollars / Equity;
-            auto* p = const_cast<CPositionItemEx*>(changed);
-            p->Weight = std::fabs(p->CostValue) / Equity;
-            p->DeltaWeight = std::fabs(p->DeltaDollars) / Equity;
-        }
+    // 15. Ratios and the rules. The positions that did not change were weighed over this record's
+    // base with the values they still hold, so moving the base to the new equity weighs them all
+    // again as a walk would; only the changed one is weighed anew.
+    if (changed != nullptr && weightBase_ && !weightBase_->taken && std::fabs(Equity) > 1e-10) {
+        Leverage = GrossValue / Equity;
+        DeltaLeverage = DeltaDollars / Equity;
+        weightBase_->equity = Equity;
+        Weigh(*const_cast<CPositionItemEx*>(changed));
     } else {
         ComputeRatios();
-        ratiosSet_ = std::fabs(Equity) > 1e-10;
-        ratiosEquity_ = Equity;
     }
     CheckMaxLoss(cache, host);
     CheckMinBalance(cache, host);
@@ -519,7 +515,10 @@ void CItemInfo::Recalculate(CBaseCache& cache, tvl::cache::ICacheHost& host, boo
             AccumulatePosition(cache, p, lk.futuresInfo, lk.quote, lk.rate);
             continue;
         }
-        // 3 to 8. The position priced, its share added to the totals.
+        // 3 to 8. The position priced, its share added to the totals. A record that weighed it
+        // over the old values must walk its positions when it weighs them next.
+        if (p.Weights.base && p.Weights.base != weightBase_)
+            p.Weights.base->taken = true;
         tvl::cache::PositionShare& share = p.Share.value;
         PricePosition(p, lk, rules, acct, share);
         AddShare(share, 1);

@@ -2,6 +2,7 @@
 // the windows show and the amounts as the server sent them.
 #pragma once
 #include "FrontEnd/Zari/cache/PositionShare.h"
+#include "FrontEnd/Zari/cache/PositionWeights.h"
 #include "msg/account/Position.h"
 
 class CPositionItemEx : public CPositionItem {
@@ -18,12 +19,12 @@ public:
     double AvgShortSell = 0.0;
     double DeltaExposure = 0.0, GammaExposure = 0.0, ThetaExposure = 0.0;
     double DeltaDollars = 0.0;
-    double DeltaWeight = 0.0;
     double PositionValue = 0.0;
     double OpenProfitOwn = 0.0, TotalProfitOwn = 0.0, MarginOwn = 0.0, NetProfitOwn = 0.0, RealOwn = 0.0;
     double OpenProfit = 0.0, TotalProfit = 0.0, CostValue = 0.0, DayCostValue = 0.0, MarginUsed = 0.0,
            MarketValue = 0.0, GainPerShare = 0.0, ChangePerShare = 0.0;
-    double Weight = 0.0;
+    // Weight and delta weight over the equity of the record that weighed the position last.
+    tvl::cache::PositionWeights Weights;
     double DayProfit = 0.0;
     double BuyGain = 0.0, SellGain = 0.0, PercentChange = 0.0;
     double Fees = 0.0;

@@ -201,6 +201,8 @@ void CMonitorLive::OnOrderUpdate(const COrderUpdateMsg& update, COrderUpdateItem
         }
         if (cacheItem != nullptr)
             row->Item = cacheItem;
+        if (IsLeg(*row) && model_.Lists(row))
+            model_.NoteLegListed();
         row->Statused = update.Status == 17;
         Repaint(row);
         ApplyOrderVisibility(row, true);
@@ -259,6 +261,8 @@ void CMonitorLive::OnPriorOrderUpdate(const COrderUpdateMsg& update) {
         if (row->Item == nullptr)
             row->Item = new COrderUpdateItem();
         CopyOrder(*row->Item, update);
+        if (IsLeg(*row) && model_.Lists(row))
+            model_.NoteLegListed();
         RowStrings(*row, *row->Item);
         Repaint(row);
         ApplyOrderVisibility(row, true);
@@ -474,6 +478,7 @@ void CMonitorLive::ToggleExpanded(int index) {
     if (!IsParent(*row))
         return;
     row->Expanded = !row->Expanded;
+    expandedSeen_ = expandedSeen_ || row->Expanded;
     if (row->Expanded)
         InsertLegs(index, row);
     else
@@ -502,10 +507,13 @@ void CMonitorLive::RemoveLegRows() {
 void CMonitorLive::SortRows() {
     sortPending_ = false;
     lastSortMs_ = clock_.MonotonicMs();
-    RemoveLegRows();
+    // The walks for legs look at every row's record: a list that never held a leg, or where no
+    // row was ever expanded, skips them.
+    if (model_.MayListLegs())
+        RemoveLegRows();
     model_.BackgroundPainted = false;
     model_.SortRows();
-    if (IsOrderList(model_.CurrentList)) {
+    if (IsOrderList(model_.CurrentList) && expandedSeen_) {
         const auto& items = model_.Items();
         for (int i = static_cast<int>(items.size()) - 1; i >= 0; --i) {
             auto* row = static_cast<CTmOrderRow*>(items[static_cast<std::size_t>(i)]);

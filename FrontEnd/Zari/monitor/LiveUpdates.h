@@ -116,6 +116,7 @@ private:
     const tvl::Clock& clock_;
     IMonitorRowRules* filter_ = nullptr;
     bool sortPending_ = false;
+    bool expandedSeen_ = false;  // a row was expanded: the live sort puts legs back under their parents
     std::int64_t lastSortMs_ = -1;
 };
 

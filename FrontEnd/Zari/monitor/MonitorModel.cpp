@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 
 #include "FrontEnd/Zari/monitor/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
@@ -48,6 +47,7 @@ void CSingleMonitorModel::DeleteAllItems() {
     listed_.clear();
     sortKnown_ = false;
     sortChanged_.clear();
+    legsListed_ = false;
     Selected.clear();
     SelectionMark = -1;
 }
@@ -96,6 +96,11 @@ void CSingleMonitorModel::InsertAt(void* row, bool append, int position) {
         sortKnown_ = false;
     items_.insert(items_.begin() + at, row);
     ++listed_[row];
+    if (IsOrderList(CurrentList)) {
+        const auto* order = static_cast<const CTmOrderRow*>(row);
+        if (order->Item != nullptr && IsLegOrder(*order->Item))
+            legsListed_ = true;
+    }
 }
 
 void CSingleMonitorModel::InsertOrderRow(CTmOrderRow* row, bool append, int position) {
@@ -477,22 +482,82 @@ void CSingleMonitorModel::MarkSortChanged(const void* row) {
     }
 }
 
+namespace {
+
+// The first index in [from, n) for which pred is false, pred being true before it: steps doubling
+// from `from`, then halving, so a place near the last one costs a few comparisons.
+template <class Pred>
+std::size_t GallopTo(std::size_t from, std::size_t n, Pred pred) {
+    if (from >= n || !pred(from))
+        return from;
+    std::size_t known = from, step = 1;  // pred(known) holds
+    for (;;) {
+        const std::size_t probe = known + step;
+        if (probe >= n || !pred(probe)) {
+            std::size_t lo = known + 1, hi = std::min(probe, n);
+            while (lo < hi) {
+                const std::size_t mid = lo + (hi - lo) / 2;
+                if (pred(mid))
+                    lo = mid + 1;
+                else
+                    hi = mid;
+            }
+            return lo;
+        }
+        known = probe;
+        step *= 2;
+    }
+}
+
+// The changed rows as a sorted set with a bit per hashed address ahead of it: the walk over the
+// unchanged rows reads one word of a small table for most of them.
+class RowSet {
+public:
+    explicit RowSet(const std::vector<const void*>& rows) : rows_(rows) {
+        std::sort(rows_.begin(), rows_.end());
+        rows_.erase(std::unique(rows_.begin(), rows_.end()), rows_.end());
+        for (const void* r : rows_) {
+            const std::size_t h = Hash(r);
+            bits_[h / 64] |= std::uint64_t{1} << (h % 64);
+        }
+    }
+    std::size_t size() const { return rows_.size(); }
+    bool Contains(const void* r) const {
+        const std::size_t h = Hash(r);
+        return (bits_[h / 64] >> (h % 64) & 1) != 0 && std::binary_search(rows_.begin(), rows_.end(), r);
+    }
+
+private:
+    static constexpr std::size_t kBits = 1 << 16;
+    static std::size_t Hash(const void* r) {
+        const auto v = reinterpret_cast<std::uintptr_t>(r);
+        return static_cast<std::size_t>((v >> 4) ^ (v >> 20)) % kBits;
+    }
+    std::vector<const void*> rows_;
+    std::vector<std::uint64_t> bits_ = std::vector<std::uint64_t>(kBits / 64);
+};
+
+} // namespace
+
 bool CSingleMonitorModel::ResortChangedRows(const SortInfo& info) {
     const std::size_t n = items_.size();
-    const std::unordered_set<const void*> changed(sortChanged_.begin(), sortChanged_.end());
+    const RowSet changed(sortChanged_);
     if (changed.size() > n / 16 + 8)
         return false;
     const auto less = [&](const void* a, const void* b) { return CompareRows(a, b, &info, texts_) < 0; };
     // The unchanged rows keep the order of the last sort; each changed row keeps its index, the tie
     // breaker of a stable sort.
-    std::vector<void*> rest;
-    std::vector<std::uint32_t> restIndex;
+    std::vector<void*>& rest = sortRest_;
+    std::vector<std::uint32_t>& restIndex = sortRestIndex_;
     std::vector<std::pair<void*, std::uint32_t>> moved;
+    rest.clear();
+    restIndex.clear();
     rest.reserve(n);
     restIndex.reserve(n);
+    moved.reserve(changed.size());
     for (std::size_t i = 0; i < n; ++i) {
         void* row = items_[i];
-        if (changed.count(row) != 0) {
+        if (changed.Contains(row)) {
             moved.emplace_back(row, static_cast<std::uint32_t>(i));
         } else {
             rest.push_back(row);
@@ -503,25 +568,28 @@ bool CSingleMonitorModel::ResortChangedRows(const SortInfo& info) {
         return true;
     std::stable_sort(moved.begin(), moved.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
     // Each changed row goes before the first unchanged row that sorts after it, or that sorts
-    // equal and stood after it.
+    // equal and stood after it. The changed rows come in order, so each search starts where the
+    // last one ended.
     std::vector<std::size_t> places(moved.size());
+    std::size_t lo = 0;
     for (std::size_t k = 0; k < moved.size(); ++k) {
         void* row = moved[k].first;
-        const auto lo = std::lower_bound(rest.begin(), rest.end(), row, less);
-        const auto hi = std::upper_bound(lo, rest.end(), row, less);
-        const auto from = restIndex.begin() + (lo - rest.begin());
-        const auto to = restIndex.begin() + (hi - rest.begin());
+        lo = GallopTo(lo, rest.size(), [&](std::size_t i) { return less(rest[i], row); });
+        const std::size_t hi = GallopTo(lo, rest.size(), [&](std::size_t i) { return !less(row, rest[i]); });
+        const auto from = restIndex.begin() + static_cast<std::ptrdiff_t>(lo);
+        const auto to = restIndex.begin() + static_cast<std::ptrdiff_t>(hi);
         places[k] = static_cast<std::size_t>(std::upper_bound(from, to, moved[k].second) - restIndex.begin());
     }
     std::size_t r = 0;
     items_.clear();
     for (std::size_t k = 0; k < moved.size(); ++k) {
-        for (; r < places[k]; ++r)
-            items_.push_back(rest[r]);
+        const std::size_t to = std::max(r, places[k]);  // the places never go back
+        items_.insert(items_.end(), rest.begin() + static_cast<std::ptrdiff_t>(r),
+                      rest.begin() + static_cast<std::ptrdiff_t>(to));
+        r = to;
         items_.push_back(moved[k].first);
     }
-    for (; r < rest.size(); ++r)
-        items_.push_back(rest[r]);
+    items_.insert(items_.end(), rest.begin() + static_cast<std::ptrdiff_t>(r), rest.end());
     return true;
 }
 

@@ -3,6 +3,7 @@
 // Qt-free; the table model shows its items and asks it for each cell text.
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -102,6 +103,10 @@ public:
     int IndexOf(const void* row) const;
     // Whether the row is listed (a count kept as rows go in and out, not a search of the list).
     bool Lists(const void* row) const { return listed_.count(row) != 0; }
+    // Whether a leg row may stand in the list (one was put in, or became a leg, since the list was
+    // emptied): only then does the live sort take legs out before it sorts.
+    bool MayListLegs() const { return legsListed_; }
+    void NoteLegListed() { legsListed_ = true; }
 
     void InsertOrderRow(CTmOrderRow* row, bool append, int position = -1);
     void InsertTradeRow(CTmTradeRow* row, bool append);
@@ -196,6 +201,10 @@ private:
     bool sortKnown_ = false;
     SortInfo sortedBy_;
     std::vector<const void*> sortChanged_;
+    bool legsListed_ = false;
+    // The partial sort's lists, kept between sorts so a sort of a long list allocates nothing.
+    std::vector<void*> sortRest_;
+    std::vector<std::uint32_t> sortRestIndex_;
     std::vector<BuiltColumn> columns_;
     std::vector<int> columnIds_;  // column index -> id
     std::array<int, kColumnIdLimit> columnPositions_{};

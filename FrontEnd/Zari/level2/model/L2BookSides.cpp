@@ -140,8 +140,9 @@ std::size_t CL2BookSides::WalkPlaceFor(Side s, CBidAskRow& row) {
     std::size_t place = sd.rows.size();
     bool found = false, ordered = true;
     const CBidAskRow* prev = nullptr;
-    for (std::size_t i = 0; i < sd.rows.size(); ++i) {
-        CBidAskRow& o = *sd.rows[i];
+    std::size_t i = 0;
+    for (auto at = sd.rows.begin(); at != sd.rows.end(); ++at, ++i) {
+        CBidAskRow& o = **at;
         if (&o == &row)
             continue;
         o.m_nOrderKey = SortKey(s, o);
@@ -160,30 +161,28 @@ std::size_t CL2BookSides::WalkPlaceFor(Side s, CBidAskRow& row) {
     return place;
 }
 
-std::size_t CL2BookSides::PlaceFor(Side s, CBidAskRow& row) {
+CL2RowList::const_iterator CL2BookSides::PlaceFor(Side s, CBidAskRow& row) {
     if (!OrderedUnderRules(s))
-        return WalkPlaceFor(s, row);
+        return side(s).rows.At(WalkPlaceFor(s, row));
     // Every other line stands in order with its key kept: the first line row sorts before is found
     // by halving, the same line a walk from the top finds.
-    const auto& rows = side(s).rows;
     row.m_nOrderKey = SortKey(s, row);
-    const auto it = std::partition_point(rows.begin(), rows.end(), [&](const CBidAskRow* o) { return !Before(s, row, *o); });
-    return static_cast<std::size_t>(it - rows.begin());
+    return side(s).rows.PartitionPoint([&](const CBidAskRow* o) { return !Before(s, row, *o); });
 }
 
-std::vector<CBidAskRow*>::iterator CL2BookSides::Locate(Side s, const CBidAskRow* row) {
-    auto& rows = side(s).rows;
+CL2RowList::const_iterator CL2BookSides::Locate(Side s, const CBidAskRow* row) {
+    const auto& rows = side(s).rows;
     if (OrderedUnderRules(s)) {
         // The line stands among the lines of its kept key.
         const L2Price k = row->m_nOrderKey;
-        auto it = std::partition_point(rows.begin(), rows.end(), [&](const CBidAskRow* o) {
+        auto it = rows.PartitionPoint([&](const CBidAskRow* o) {
             return s == Side::Ask ? o->m_nOrderKey < k : o->m_nOrderKey > k;
         });
         for (; it != rows.end() && (*it)->m_nOrderKey == k; ++it)
             if (*it == row)
                 return it;
     }
-    return std::find(rows.begin(), rows.end(), row);
+    return rows.Find(row);
 }
 
 void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
@@ -193,7 +192,7 @@ void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
         side(s).ordered = false;
         const auto pos = static_cast<std::size_t>(row->m_nPosition);
         if (pos < rows.size()) {
-            rows.insert(rows.begin() + static_cast<long>(pos), row);
+            rows.insert(rows.At(pos), row);
             return;
         }
         // Pad with empty lines up to the place, but never beyond kMaxPadding lines: a far place
@@ -206,7 +205,7 @@ void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
         rows.push_back(row);
         return;
     }
-    rows.insert(rows.begin() + static_cast<long>(PlaceFor(s, *row)), row);
+    rows.insert(PlaceFor(s, *row), row);
 }
 
 void CL2BookSides::MoveRow(Side s, CBidAskRow* row) {
@@ -215,19 +214,18 @@ void CL2BookSides::MoveRow(Side s, CBidAskRow* row) {
     auto old = Locate(s, row);
     if (old != rows.end() && OrderedUnderRules(s)) {
         rows.erase(old);
-        const std::size_t place = PlaceFor(s, *row);
-        rows.insert(rows.begin() + static_cast<long>(place), row);
+        rows.insert(PlaceFor(s, *row), row);
         return;
     }
-    std::size_t place = PlaceFor(s, *row);
-    old = std::find(rows.begin(), rows.end(), row);
+    std::size_t place = rows.Index(PlaceFor(s, *row));
+    old = rows.Find(row);
     if (old != rows.end()) {
-        const auto oldIndex = static_cast<std::size_t>(old - rows.begin());
+        const std::size_t oldIndex = rows.Index(old);
         rows.erase(old);
         if (place > oldIndex)
             --place;
     }
-    rows.insert(rows.begin() + static_cast<long>(place), row);
+    rows.insert(rows.At(place), row);
 }
 
 void CL2BookSides::RemoveRow(Side s, CBidAskRow* row) {
@@ -824,32 +822,38 @@ int CL2BookSides::Fill(Side s, std::vector<CL2Row>& grid) {
     if (settings_.ShowLevel2) {
         int band = -1, cycle = 1;
         L2Price last = s == Side::Ask ? -1 : std::numeric_limits<L2Price>::max();
-        const auto& source = symbol.brazil && priceLevelMode ? BuildPriceLevels(s) : side(s).rows;
-        for (CBidAskRow* row : source) {
-            if (!row->m_bShowInFill) {
-                row->m_bShowInFill = true;
-                continue;
-            }
-            if (g >= grid.size())
-                break;
-            grid[g++].m_pRow = row;
-            if (cycle <= 2) {
-                const L2Price k = SortKey(s, *row);
-                if (k > 0 && (s == Side::Ask ? k > last : k < last)) {
-                    ++band;
-                    last = k;
-                    if (band == 6) {
-                        ++cycle;
-                        band = cycle == 2 ? 0 : 5;
-                    }
+        // The side's lines, or one line per price for a Brazilian symbol in price-level mode.
+        const auto fill = [&](const auto& source) {
+            for (CBidAskRow* row : source) {
+                if (!row->m_bShowInFill) {
+                    row->m_bShowInFill = true;
+                    continue;
                 }
-            } else {
-                band = 5;
+                if (g >= grid.size())
+                    break;
+                grid[g++].m_pRow = row;
+                if (cycle <= 2) {
+                    const L2Price k = SortKey(s, *row);
+                    if (k > 0 && (s == Side::Ask ? k > last : k < last)) {
+                        ++band;
+                        last = k;
+                        if (band == 6) {
+                            ++cycle;
+                            band = cycle == 2 ? 0 : 5;
+                        }
+                    }
+                } else {
+                    band = 5;
+                }
+                const ColorPair& c = bands_[static_cast<std::size_t>(band < 0 ? 0 : band)];
+                row->m_crBack = c.back;
+                row->m_crText = c.text;
             }
-            const ColorPair& c = bands_[static_cast<std::size_t>(band < 0 ? 0 : band)];
-            row->m_crBack = c.back;
-            row->m_crText = c.text;
-        }
+        };
+        if (symbol.brazil && priceLevelMode)
+            fill(BuildPriceLevels(s));
+        else
+            fill(side(s).rows);
     }
     const int shown = static_cast<int>(g);
     for (; g < grid.size(); ++g)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/level2/model/L2RowList.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 
 class CBookRplyMsg;
@@ -84,7 +85,7 @@ public:
     L2SymbolInfo symbol;
     bool priceLevelMode = false;  // Brazilian symbols: one line per price in the grids
 
-    const std::vector<CBidAskRow*>& Rows(Side s) const { return side(s).rows; }
+    const CL2RowList& Rows(Side s) const { return side(s).rows; }
     CBidAskRow* FindKey(Side s, const std::string& key) const;
     std::size_t PoolSize() const { return pool_.size(); }
     bool TakeRedrawMark() { return std::exchange(redraw_, false); }
@@ -156,7 +157,7 @@ public:
 private:
     using KeyMap = std::unordered_map<std::string, CBidAskRow*>;
     struct SideData {
-        std::vector<CBidAskRow*> rows;
+        CL2RowList rows;
         KeyMap keys;
         // The lines stand in sort order with their sort keys kept (m_nOrderKey), under these
         // rules, so a place is found by halving; a line put at a server-given place or changed
@@ -180,15 +181,16 @@ private:
     bool PassesSize(const CBidAskRow& row) const;
     void PrepareEntryRow(CBidAskRow& row, const std::string& maker, const std::string& time);
     void AddEntries(const CBookRplyMsg& msg, bool snapshot);
-    // The index before which row belongs (the row itself is skipped): the first line row sorts
-    // before. Halving when the side is ordered, else a walk that also finds out whether it is.
-    std::size_t PlaceFor(Side s, CBidAskRow& row);
+    // The place before which row belongs (the row itself is skipped): the first line row sorts
+    // before. Halving when the side is ordered, else a walk that also finds out whether it is (its
+    // index).
+    CL2RowList::const_iterator PlaceFor(Side s, CBidAskRow& row);
     std::size_t WalkPlaceFor(Side s, CBidAskRow& row);
     // True when a sorts strictly before b in side s by their kept keys and the tie rule.
     bool Before(Side s, const CBidAskRow& a, const CBidAskRow& b) const;
     bool OrderedUnderRules(Side s) const;
     // Where row stands in its side (rows.end() when it is not there).
-    std::vector<CBidAskRow*>::iterator Locate(Side s, const CBidAskRow* row);
+    CL2RowList::const_iterator Locate(Side s, const CBidAskRow* row);
     CBidAskRow* RowAt(Side s, int index) const;
 
     const CLevelTwoSettings& settings_;

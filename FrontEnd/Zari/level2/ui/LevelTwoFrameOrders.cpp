@@ -550,18 +550,18 @@ bool CLevelTwoFrame::NextBookRow(bool buySide, int commandId, std::string& price
     const bool bids = buySide != env_.oe.reverseClick;
     const Side s = bids ? Side::Bid : Side::Ask;
     const auto& rows = view_->Book().Rows(s);
-    std::size_t start = 0;
+    auto next = rows.begin();
     if (commandId == walkHotkey_ && walkRow_ != nullptr) {
-        const auto it = std::find(rows.begin(), rows.end(), walkRow_);
-        if (it == rows.end()) {
+        next = rows.Find(walkRow_);
+        if (next == rows.end()) {
             ClearBookSelection();
             return false;  // the remembered row has left the side
         }
-        start = static_cast<std::size_t>(it - rows.begin()) + 1;
+        ++next;
     }
     ClearBookSelection();
-    for (std::size_t i = start; i < rows.size(); ++i) {
-        CBidAskRow* row = rows[i];
+    for (; next != rows.end(); ++next) {
+        CBidAskRow* row = *next;
         if (row->m_bOwnOrder)
             continue;
         price = PriceText(*row);

@@ -645,7 +645,7 @@ void CPosListModel::AddIntoTotals(const CPositionItemEx& p, double& qty, double&
     t.Fees += p.Fees;
     t.TotalProfit += p.TotalProfit;
     t.NetTotalProfit += p.NetTotalProfit;
-    t.Weight += p.Weight;
+    t.Weights.weight += p.Weights.Weight();
     t.DayProfit += p.DayProfit;
     t.MarketValue += p.MarketValue;
     t.MarginUsed += p.MarginUsed;

@@ -123,8 +123,8 @@ void ExpectSameTotals(const CItemInfo& kept, const CItemInfo& full, int n) {
         const CPositionItemEx& b = *full.Positions[i];
         EXPECT_NEAR(a.OpenProfit, b.OpenProfit, 0.005) << a.Sym;
         EXPECT_NEAR(a.CostValue, b.CostValue, 0.005) << a.Sym;
-        EXPECT_NEAR(a.Weight, b.Weight, 1e-9) << a.Sym;
-        EXPECT_NEAR(a.DeltaWeight, b.DeltaWeight, 1e-9) << a.Sym;
+        EXPECT_NEAR(a.Weights.Weight(), b.Weights.Weight(), 1e-9) << a.Sym;
+        EXPECT_NEAR(a.Weights.DeltaWeight(), b.Weights.DeltaWeight(), 1e-9) << a.Sym;
     }
 }
 
@@ -159,6 +159,18 @@ TEST_P(PositionTotals, EveryMessageLeavesTheTotalsOfAFullPass) {
             for (Desk* d : {&kept, &full}) {
                 (*d->cache.m_mapQuotes.Find("S11"))->LastPrice += 3.5;
                 d->cache.RefreshTick();
+            }
+        }
+        if (n == 800) {
+            // A group of some of the positions (an underlying's) prices and weighs them over its
+            // own equity; the account's next message weighs them over the account's again.
+            for (Desk* d : {&kept, &full}) {
+                CItemInfo group;
+                group.Acct = "A1";
+                group.pAcct = d->Info().pAcct;
+                for (std::size_t i = 0; i < d->Info().Positions.size(); i += 3)
+                    group.Positions.push_back(d->Info().Positions[i]);
+                group.Recalculate(d->cache, d->host, true, false, false);
             }
         }
     }

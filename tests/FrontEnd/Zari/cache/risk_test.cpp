@@ -208,8 +208,8 @@ TEST_F(CacheRisk, RatiosOverTheEquityAndNoneAtZero) {
     info.ComputeRatios();
     EXPECT_DOUBLE_EQ(info.Leverage, 2);
     EXPECT_DOUBLE_EQ(info.DeltaLeverage, 0.5);
-    EXPECT_DOUBLE_EQ(p.Weight, 0.25);
-    EXPECT_DOUBLE_EQ(p.DeltaWeight, 0.05);
+    EXPECT_DOUBLE_EQ(p.Weights.Weight(), 0.25);
+    EXPECT_DOUBLE_EQ(p.Weights.DeltaWeight(), 0.05);
     info.Equity = 0;
     info.GrossValue = 1;
     info.ComputeRatios();

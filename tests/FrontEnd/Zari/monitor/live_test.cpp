@@ -161,6 +161,37 @@ TEST_F(MonitorLive, ComplexParentFollowsItsLegsAndZeroRatiosDivideNothing) {
     EXPECT_EQ(Listed(), 0);
 }
 
+TEST_F(MonitorLive, AnExpandedParentsLegsFollowItThroughTheLiveSort) {
+    model.Options().LiveSort = true;
+    model.SortColumn = model.ColumnPosition(8);  // symbol
+    model.SortAscending = true;
+    COrderUpdateMsg parent = Order(10, 10);
+    parent.Sym = "MMM";
+    parent.Instrument = 'O';
+    parent.OrderFlags2 = 0x8;
+    parent.BatchId = "B1";
+    Push(parent);
+    for (int id : {11, 12}) {
+        COrderUpdateMsg leg = Order(id, 5);
+        leg.Sym = id == 11 ? "AAA" : "ZZZ";  // the legs' own symbols sort elsewhere
+        leg.Instrument = 'O';
+        leg.OrderFlags2 = 0x10;
+        leg.BatchId = "B1";
+        Push(leg);
+    }
+    live.ToggleExpanded(0);
+    ASSERT_EQ(Listed(), 3);
+    COrderUpdateMsg first = Order(1, 10);
+    first.Sym = "BBB";
+    Push(first);
+    clock.Advance(std::chrono::milliseconds(250));
+    live.OnSortTick();
+    std::vector<int> ids;
+    for (const void* r : model.Items())
+        ids.push_back(static_cast<const CTmOrderRow*>(r)->Item->RecordId);
+    EXPECT_EQ(ids, (std::vector<int>{1, 10, 11, 12}));
+}
+
 TEST_F(MonitorLive, LiveSortRunsAtMostEveryQuarterSecond) {
     model.Options().LiveSort = true;
     model.SortColumn = model.ColumnPosition(8);  // symbol

@@ -129,7 +129,7 @@ struct Columns : Rows {
         p.SharesBot = 1200;
         p.OpenProfit = -12.5;
         p.Real = 30;
-        p.Weight = 0;
+        p.Weights = {};
         p.CostValue = -5000;
         p.ClosePrice = 9.5;
         data.Quote("IBM", instrument, 10.0);

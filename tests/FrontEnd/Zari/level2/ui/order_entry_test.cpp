@@ -163,7 +163,7 @@ TEST_F(OrderEntryTest, OpenOrdersBarShowsCancelsAndChangesOwnOrders) {
     const auto& bids = f->View()->Book().Rows(Side::Bid);
     const auto own = std::find_if(bids.begin(), bids.end(), [](CBidAskRow* r) { return r->m_nOrderId == 41; });
     ASSERT_NE(own, bids.end());
-    const int line = static_cast<int>(own - bids.begin());
+    const int line = static_cast<int>(bids.Index(own));
     QTest::mouseClick(f->View()->Grid(Side::Bid)->viewport(), Qt::LeftButton, {},
                       RowPoint(*f, Side::Bid, line, CLevelTwoView::kMaker));
     ASSERT_EQ(gate.sent.size(), 1u);
