@@ -613,6 +613,9 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     // for it (negative), a short one was paid (positive).
     const int open = longQty - shortQty;
     m.PositionCost = open > 0 ? -open * (longCost / longQty) : open < 0 ? -open * (shortCost / shortQty) : 0.0;
+    // What today's trading changed of that cost, the carried position counted at its close price: a
+    // cash account's buying power is used by it.
+    m.DayPositionCost = m.PositionCost + p.OpeningPosition * p.ClosePrice;
 }
 
 void TestServer::Impl::SeedOvernightPositions() {

@@ -276,6 +276,8 @@ struct OrderRecord {
     int OrderFlags2 = 0, MinQty = 0, Display = 0;
     double Discretion = 0.0, PegDiff = 0.0;
     std::string User2, ExecBroker, SettlementDate, Fix1, Fix2;
+    // A trailing stop's amount and step, echoed in its updates.
+    double TrailAmt = 0.0, TrailInc = 0.0;
 };
 
 struct PositionRecord {
@@ -635,7 +637,15 @@ struct TestServer::Impl {
         Hold kind = Hold::None;
         double stop = 0.0;
         MatchingEngine::OrderTerms terms;
+        // A trailing stop: its stop follows the last sale at this distance, in steps of trailInc.
+        double trailAmt = 0.0, trailInc = 0.0;
     };
+    // A market order flagged as a trailing stop (OrderFlags 0x20000) with a usable trail amount.
+    static bool IsTrailingStop(const COrderMsg& rq);
+    // A trailing stop's wait, its stop the trail amount away from the last sale.
+    static Waiting TrailingWait(bool buy, double last, double amt, double inc, const MatchingEngine::OrderTerms& terms);
+    // The stop of a trailing wait moved after the last sale, never away from the market.
+    static void Trail(Waiting& w, double last);
 
     // Accepted orders that wait for their stop price or for the close, by record id.
     std::map<int, Waiting> waiting;

@@ -79,6 +79,8 @@ void TestServer::Impl::FillOrderData(tvl::msg::orders::OrderUpdateData& u, const
     u.SettlementDate = o.SettlementDate;
     u.Fix1 = o.Fix1;
     u.Fix2 = o.Fix2;
+    u.TrailAmt = o.TrailAmt;
+    u.TrailInc = o.TrailInc;
     u.Station = o.User;
     u.Acct = o.Acct;
     u.SeqNo = o.SeqNo;
@@ -228,7 +230,9 @@ bool TestServer::Impl::Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t,
     case PriceTypes::Mkt:
     case PriceTypes::MktClo:
         t.Market = true;
-        hold = rq.PriceType == static_cast<int>(PriceTypes::MktClo) ? Hold::Close : Hold::None;
+        hold = rq.PriceType == static_cast<int>(PriceTypes::MktClo) ? Hold::Close
+               : IsTrailingStop(rq)                                  ? Hold::Stop
+                                                                     : Hold::None;
         return true;
     case PriceTypes::Lmt:
     case PriceTypes::LmtClo:
@@ -256,6 +260,29 @@ bool TestServer::Impl::Terms(const COrderMsg& rq, MatchingEngine::OrderTerms& t,
     }
     why = MsgRejectReasons::NotSupported;
     return false;
+}
+
+bool TestServer::Impl::IsTrailingStop(const COrderMsg& rq) {
+    return (rq.OrderFlags & 0x20000) != 0 && rq.PriceType == static_cast<int>(PriceTypes::Mkt) && rq.TrailAmt > 0.0 &&
+           rq.TrailAmt < 1e9 && rq.TrailInc >= 0.0 && rq.TrailInc < 1e9;
+}
+
+TestServer::Impl::Waiting TestServer::Impl::TrailingWait(bool buy, double last, double amt, double inc,
+                                                         const MatchingEngine::OrderTerms& terms) {
+    Waiting w{Hold::Stop, buy ? last + amt : last - amt, terms, amt, inc};
+    return w;
+}
+
+void TestServer::Impl::Trail(Waiting& w, double last) {
+    if (w.trailAmt <= 0.0 || last <= 0.0)
+        return;
+    const double wanted = w.terms.Buy ? last + w.trailAmt : last - w.trailAmt;
+    const double gap = w.terms.Buy ? w.stop - wanted : wanted - w.stop;
+    if (gap <= 1e-9)
+        return;
+    // With a step the stop moves only by whole steps; without one it follows the market exactly.
+    const double move = w.trailInc > 0.0 ? std::floor(gap / w.trailInc + 1e-9) * w.trailInc : gap;
+    w.stop += w.terms.Buy ? -move : move;
 }
 
 bool TestServer::Impl::TestSymbolRefusal(const COrderMsg& rq, MsgRejectReasons& why, const char*& text) {
@@ -399,6 +426,10 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     o.PriceType = rq.PriceType;
     o.LmtPrice = terms.Market ? 0.0 : terms.LmtPrice;
     o.StpPrice = hold == Hold::Stop ? rq.StpPrice : 0.0;
+    if (IsTrailingStop(rq)) {
+        o.TrailAmt = rq.TrailAmt;
+        o.TrailInc = rq.TrailInc;
+    }
     o.SeqNo = rq.SeqNo;
     o.Qty = o.LvsQty = rq.Qty;
     o.Status = static_cast<int>(OrderStatus::New);
@@ -440,7 +471,9 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     if (stored.Strategy)
         return;  // its destination works it in slices (StepStrategyOrders)
     if (hold != Hold::None) {
-        waiting[stored.RecordId] = {hold, stored.StpPrice, terms};
+        waiting[stored.RecordId] = stored.TrailAmt > 0.0
+                                       ? TrailingWait(terms.Buy, q->LastPrice, stored.TrailAmt, stored.TrailInc, terms)
+                                       : Waiting{hold, stored.StpPrice, terms};
         return;
     }
     Enter(stored, terms, TradingQuote(q));
@@ -496,12 +529,13 @@ void TestServer::Impl::SendLog(const OrderRecord& o, const std::string& line) {
 
 void TestServer::Impl::TriggerStops(const SyntheticQuote& q) {
     std::vector<int> fired;
-    for (const auto& [rid, w] : waiting) {
+    for (auto& [rid, w] : waiting) {
         if (w.kind != Hold::Stop)
             continue;
         auto it = orders.find(rid);
         if (it == orders.end() || it->second.Sym != q.Sym)
             continue;
+        Trail(w, q.LastPrice);
         if (w.terms.Buy ? q.LastPrice >= w.stop : q.LastPrice <= w.stop)
             fired.push_back(rid);
     }
@@ -700,6 +734,10 @@ void TestServer::Impl::ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRec
     probe.PriceType = rq.PriceType != 0 ? rq.PriceType : o.PriceType;
     probe.LmtPrice = rq.LmtPrice != 0.0 ? rq.LmtPrice : o.LmtPrice;
     probe.StpPrice = rq.StpPrice != 0.0 ? rq.StpPrice : o.StpPrice;
+    // A trailing stop stays one, with the amounts the replace carries or its own.
+    probe.OrderFlags = rq.OrderFlags != 0 ? rq.OrderFlags : o.OrderFlags;
+    probe.TrailAmt = rq.TrailAmt > 0.0 ? rq.TrailAmt : o.TrailAmt;
+    probe.TrailInc = rq.TrailAmt > 0.0 ? rq.TrailInc : o.TrailInc;
     MatchingEngine::OrderTerms terms;
     MsgRejectReasons why = MsgRejectReasons::Unknown;
     Hold hold = Hold::None;
@@ -708,6 +746,9 @@ void TestServer::Impl::ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRec
                "Order terms not supported.");
         return;
     }
+    const bool trailing = IsTrailingStop(probe);
+    o.TrailAmt = trailing ? probe.TrailAmt : 0.0;
+    o.TrailInc = trailing ? probe.TrailInc : 0.0;
     terms.Qty = probe.Qty - o.CumExecQty;
     if (terms.Qty <= 0) {
         Reject(c, rq, MsgReasons::Replace, MsgRejectReasons::InvalidQty, "Quantity below what is filled.");
@@ -734,7 +775,9 @@ void TestServer::Impl::ReplaceWaitingStop(Conn& c, const COrderMsg& rq, OrderRec
             Enter(o, terms, q);
         return;
     }
-    w = {Hold::Stop, probe.StpPrice, terms};
+    const SyntheticQuote* now = feed.Find(o.Sym);
+    w = trailing && now != nullptr ? TrailingWait(terms.Buy, now->LastPrice, o.TrailAmt, o.TrailInc, terms)
+                                   : Waiting{Hold::Stop, probe.StpPrice, terms};
     o.Qty = probe.Qty;
     o.LvsQty = terms.Qty;
     o.PriceType = probe.PriceType;

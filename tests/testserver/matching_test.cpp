@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "msg/basket/OcoMsgs.h"
 #include "msg/log/LogMsgs.h"
@@ -101,6 +102,80 @@ TEST_F(MatchingTest, StopsWaitForTheirPriceAndAnnounceTheTrigger) {
     EXPECT_EQ(ev2->OrderRecordId, stopLimit->RecordId);
     EXPECT_FALSE(cs.ReceiveType(MsgTypes::GeneralEventMsg, 300ms));
     EXPECT_FALSE(cs.ReceiveType(MsgTypes::TradeUpdateMsg, 200ms));
+}
+
+// A trailing stop (a market order flagged 0x20000 with its amounts) waits behind the market and
+// shows its amount and step in its updates, keeps trailing when replaced, and triggers once the
+// market turns by the amount; it filled at once as a plain market order.
+TEST_F(MatchingTest, ATrailingStopWaitsBehindTheMarketWithItsAmounts) {
+    TestClient cs;
+    LogInCs(cs);
+    auto trailing = [&](MsgReasons kind, char side, double amt, double inc, const std::string& temp, int rid = 0) {
+        COrderMsg o;
+        o.SetRequestKind(kind);
+        o.Acct = "ACC1";
+        o.Sym = "IBM";
+        o.Side = side;
+        o.Qty = 100;
+        o.PriceType = static_cast<int>(PriceTypes::Mkt);
+        o.OrderFlags = 0x20000;
+        o.TrailAmt = amt;
+        o.TrailInc = inc;
+        o.Tif = 'D';
+        o.TempId = temp;
+        o.RecordId = rid;
+        o.SourceThreadId = 6;
+        return cs.Send(o);
+    };
+    ASSERT_TRUE(trailing(MsgReasons::Create, 'S', 50.0, 0.25, "T1"));
+    auto added = Added(cs);
+    ASSERT_TRUE(added);
+    EXPECT_DOUBLE_EQ(added->TrailAmt, 50.0);
+    EXPECT_DOUBLE_EQ(added->TrailInc, 0.25);
+    EXPECT_EQ(added->OrderFlags & 0x20000, 0x20000);
+    EXPECT_FALSE(cs.ReceiveType(MsgTypes::TradeUpdateMsg, 500ms)) << "a sell trailing 50.00 under the market filled";
+
+    ASSERT_TRUE(trailing(MsgReasons::Replace, 'S', 60.0, 0.5, "T1", added->RecordId));
+    auto replaced = UntilStatus(cs, added->RecordId, OrderStatus::Replaced);
+    ASSERT_TRUE(replaced);
+    EXPECT_DOUBLE_EQ(replaced->TrailAmt, 60.0);
+    EXPECT_DOUBLE_EQ(replaced->TrailInc, 0.5);
+    EXPECT_FALSE(cs.ReceiveType(MsgTypes::TradeUpdateMsg, 300ms)) << "the replaced trailing stop filled";
+
+    // A buy trailing a hundredth of a cent above the market triggers at its first rise.
+    ASSERT_TRUE(trailing(MsgReasons::Create, 'B', 0.0001, 0, "T2"));
+    auto close = Added(cs);
+    ASSERT_TRUE(close);
+    auto ev = TestClient::As<CGeneralEventMsg>(cs.ReceiveType(MsgTypes::GeneralEventMsg, 10s));
+    ASSERT_TRUE(ev) << "the trailing buy never triggered";
+    EXPECT_EQ(ev->OrderRecordId, close->RecordId);
+    EXPECT_TRUE(UntilStatus(cs, close->RecordId, OrderStatus::Filled));
+}
+
+// The stop follows the market by the trail amount, in whole steps when it has one, and never moves
+// back when the market turns.
+TEST(TrailingStop, TheStopFollowsTheMarketInStepsAndNeverBack) {
+    using Impl = tvl::testserver::TestServer::Impl;
+    struct {
+        bool buy;
+        double inc;
+        std::vector<double> lasts;
+        double stop;
+    } cases[] = {
+        {false, 0.25, {100.0, 100.60, 100.10}, 99.50},
+        {false, 0.0, {100.0, 100.60, 100.10}, 99.60},
+        {true, 0.25, {100.0, 99.40, 99.90}, 100.50},
+        {true, 0.0, {100.0, 99.40, 99.90}, 100.40},
+    };
+    for (const auto& c : cases) {
+        tvl::testserver::MatchingEngine::OrderTerms terms;
+        terms.Buy = c.buy;
+        Impl::Waiting w = Impl::TrailingWait(c.buy, c.lasts.front(), 1.0, c.inc, terms);
+        EXPECT_DOUBLE_EQ(w.stop, c.buy ? 101.0 : 99.0);
+        for (std::size_t i = 1; i < c.lasts.size(); ++i)
+            Impl::Trail(w, c.lasts[i]);
+        EXPECT_NEAR(w.stop, c.stop, 1e-9) << (c.buy ? "buy" : "sell") << " step " << c.inc;
+    }
 }
 
 TEST_F(MatchingTest, AnIocRemainderIsCancelledAtOnce) {

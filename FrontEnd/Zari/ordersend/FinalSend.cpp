@@ -88,21 +88,26 @@ bool COrderSender::Write(COrderMsg& order) {
 }
 
 void COrderSender::OnSendTimer() {
+    bool unwritten = false;
     while (!queue_.empty() && TakeSendSlot()) {
         std::unique_ptr<COrderMsg> order = std::move(queue_.front());
         queue_.pop_front();
-        // Its window was told it was sent; one that cannot leave is not kept as pending either.
+        // Its window was told it was sent; one that cannot leave is not kept as pending either,
+        // and the status line says so in place of the waiting text.
         if (!Write(*order)) {
             if (order->IsReason(MsgReasons::Create))
                 host_.ForgetSentOrder(*order);
+            unwritten = true;
             continue;
         }
         if (order->IsReason(MsgReasons::Create))
             host_.PostLocalOrderUpdate(*order, 'A');
     }
-    if (queue_.empty())
+    if (unwritten)
+        host_.SetStatusText(kNotWritten);
+    else if (queue_.empty())
         host_.SetStatusText({});
-    else
+    if (!queue_.empty())
         host_.StartSendTimer(100);
 }
 
@@ -171,7 +176,7 @@ std::string COrderSender::SendOrder(COrderMsg& order, const void* context, const
             if (!Write(order)) {
                 if (isCreate)
                     host_.ForgetSentOrder(order);
-                return Refuse(context, window, order, "The order could not be written to the order server.");
+                return Refuse(context, window, order, kNotWritten);
             }
             if (isCreate)
                 host_.PostLocalOrderUpdate(order, 'A');

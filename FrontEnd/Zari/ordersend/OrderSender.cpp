@@ -135,7 +135,7 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
 
     if (order.OrderFlags2 & 0x8) {
         if (!Write(order))
-            Refuse(context, window, order, "The order could not be written to the order server.");
+            Refuse(context, window, order, kNotWritten);
         return {};
     }
     const bool isCreate = order.IsReason(MsgReasons::Create);

@@ -16,6 +16,8 @@ class CQuoteInfo;
 
 class COrderSender {
 public:
+    // What a window or the status line says of an order whose frame could not be written.
+    static constexpr const char* kNotWritten = "The order could not be written to the order server.";
     explicit COrderSender(tvl::ordersend::IGateHost& host) : host_(host) {}
     COrderSender(const COrderSender&) = delete;
     COrderSender& operator=(const COrderSender&) = delete;

@@ -124,9 +124,12 @@ void CDomeFrame::ReadPlacement() {
     std::sscanf(bars.c_str(), "%d,%d,%d,%d", &title, &menu, &unused, &statusShown);
     status_->setVisible(statusShown != 0);
     view_->frameStatusShown = statusShown != 0;
+    menuAtStart_ = menu != 0;
 }
 
 void CDomeFrame::StartUp() {
+    // The menu as the saved bars say (a new window shows it), built once the settings are read.
+    ShowMenuBar(menuAtStart_);
     if (env_.quantity > 0)
         view_->SetDefaultQuantity(env_.quantity);
     view_->openingAccount = env_.account;
@@ -480,7 +483,7 @@ void CDomeFrame::WriteSettings() {
     if (!symbol_.empty())
         WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.c_str(), env_.settingsFile.c_str());
     WritePrivateProfileString(m_strSection.c_str(), "TreePath", view_->TreePath().c_str(), env_.settingsFile.c_str());
-    const std::string bars = Format("%d,%d,%d,%d", 1, 1, 0, status_->isHidden() ? 0 : 1);
+    const std::string bars = Format("%d,%d,%d,%d", 1, view_->frameMenuShown ? 1 : 0, 0, status_->isHidden() ? 0 : 1);
     WritePrivateProfileString(m_strSection.c_str(), "ControlBars", bars.c_str(), env_.settingsFile.c_str());
 }
 
@@ -577,23 +580,25 @@ void CDomeFrame::keyPressEvent(QKeyEvent* e) {
     CBaseFrame::keyPressEvent(e);
 }
 
+void CDomeFrame::ShowMenuBar(bool show) {
+    // The menu bar: shown with the view's and the window's commands, or removed.
+    menuBar()->clear();
+    if (show) {
+        QMenu* all = view_->BuildWindowMenu();
+        all->setAttribute(Qt::WA_DeleteOnClose, false);
+        for (QAction* a : all->actions())
+            if (a->menu() != nullptr)
+                menuBar()->addMenu(a->menu());
+    }
+    menuBar()->setVisible(show);
+    view_->frameMenuShown = show;
+}
+
 bool CDomeFrame::OnWindowCommand(int command) {
     switch (command) {
-    case 32804: {
-        // The menu bar: shown with the view's and the window's commands, or removed.
-        const bool show = !menuBar()->isVisible() || menuBar()->actions().isEmpty();
-        menuBar()->clear();
-        if (show) {
-            QMenu* all = view_->BuildWindowMenu();
-            all->setAttribute(Qt::WA_DeleteOnClose, false);
-            for (QAction* a : all->actions())
-                if (a->menu() != nullptr)
-                    menuBar()->addMenu(a->menu());
-        }
-        menuBar()->setVisible(show);
-        view_->frameMenuShown = show;
+    case 32804:
+        ShowMenuBar(!view_->frameMenuShown);
         return true;
-    }
     case 33093:
         status_->setVisible(status_->isHidden());
         view_->frameStatusShown = !status_->isHidden();

@@ -41,6 +41,7 @@ public:
     // The window menu's commands: menu bar (32804) and status bar (33093) toggles, the system
     // commands and closing; false for another command.
     bool OnWindowCommand(int command);
+    void ShowMenuBar(bool show);
 
     void StartUp() override;
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
@@ -69,6 +70,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    bool menuAtStart_ = true;  // ControlBars' second value
     void ReadPlacement();
     void OnFuturesOrderUpdate(const COrderUpdateMsg& o);
     void WriteSettings();

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -100,6 +101,61 @@ TEST_F(AcctValuesLive, TheMenuOpensTheAccountsValuesWhichFollowAFill)
     EXPECT_EQ(GetPrivateProfileString("AccountValues-0", "Account", "", global.Windows().Layouts().m_strSettingsFile.c_str()),
               account)
         << "closing keeps the window's layout for the next one";
+}
+
+// A buy in the cash account uses its buying power: "Used" is what the position cost, "Left" what
+// remains of the day's buying power. They stayed at 0.00 and the whole 250,000.00 after the fill.
+TEST_F(AcctValuesLive, ABuyInTheCashAccountUsesItsBuyingPower)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    auto* acct = FindCtrlAs<QComboBox>(w, 1160);
+    const int cash = acct->findText("DEMO-CASH");
+    ASSERT_GE(cash, 0) << "the cash account is not listed";
+    acct->setFocus();
+    while (acct->currentIndex() != cash)
+        QTest::keyClick(acct, acct->currentIndex() < cash ? Qt::Key_Down : Qt::Key_Up);
+    CAcctValuesView* view = w->View();
+    ASSERT_TRUE(PumpLive([&] { return view->HasRecord(); })) << "no values for the cash account";
+    auto* used = FindCtrlAs<QLabel>(w, 2082);
+    auto* left = FindCtrlAs<QLabel>(w, 1046);
+    ASSERT_TRUE(used && left);
+    EXPECT_EQ(FindCtrlAs<QLabel>(w, 1048)->text().toStdString(), "Buying Power:");
+    // The figures come with the cache's first full pass over the account.
+    EXPECT_TRUE(PumpLive([&] { return left->text() == "Left:  250,000.00"; }, 6000))
+        << "before the buy 'Left' shows '" << left->text().toStdString() << "'";
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    tvltest::FillLevelOneTicket(l1, {.account = "DEMO-CASH"});
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.2f", l1->Row().Quote->AskPrice + 0.05);
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), limit);
+    answers.SetDefault(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    // What the fills cost, from the trades the cache holds.
+    double cost = 0;
+    int filled = 0;
+    ASSERT_TRUE(PumpLive([&] {
+        cost = 0, filled = 0;
+        for (const auto& [key, t] : *global.ClientCache()->GetTradeMap('E'))
+            if (t && t->Acct == "DEMO-CASH" && t->Sym == "MSFT")
+                cost += t->Qty * t->ExecPrice, filled += t->Qty;
+        return filled == 100;
+    }, 15000)) << "the buy did not fill; last box: " << answers.LastText();
+    char usedText[64], leftText[64];
+    std::snprintf(usedText, sizeof usedText, "Used:  %s (%.1f%%)", FormatCurrency(cost, false, true).c_str(), cost / 2500.0);
+    std::snprintf(leftText, sizeof leftText, "Left:  %s", FormatCurrency(250000.0 - cost, false, true).c_str());
+    EXPECT_TRUE(PumpLive([&] { return used->text().toStdString() == usedText; }, 6000))
+        << "shows '" << used->text().toStdString() << "', not '" << usedText << "'";
+    EXPECT_EQ(left->text().toStdString(), leftText);
+    w->raise();
+    tvltest::SaveScreenshot(w, "account_values_cash_used");
 }
 
 TEST_F(AcctValuesLive, ItsMenuBarTitleAndPopupFollowTheTraderAndAreKeptOnClose)

@@ -130,6 +130,8 @@ TEST_F(Send, AFrameNotWrittenIsReportedAndNotKept) {
     EXPECT_EQ(host.forgotten.size(), 1 + waiting);
     EXPECT_EQ(host.forgotten.back(), host.registered.back());
     EXPECT_EQ(sender.QueuedCount(), 0u);
+    // The waiting text gives way to the failure, not to an empty line that reads as sent.
+    EXPECT_EQ(host.status, "The order could not be written to the order server.");
 }
 
 TEST_F(Send, RatePermissionSendsWithoutWaiting) {

@@ -132,6 +132,8 @@ void CMiniOeFrame::FillCommandMenus(QWidget* target)
         return static_cast<QMenu*>(target)->addMenu(title);
     };
     QMenu* commands = popup(text(2613, "Commands"));
+    // The send, with the key that sends from any field (the text after the tab is the key's column).
+    commands->addAction(text(32849, "Send Order\tCtrl+Enter"), this, [this] { OnCommand(32849); });
     commands->addAction(text(33145, "Order Settings..."), this, [this] { OnCommand(33145); });
     commands->addAction(text(32777, "Window Settings..."), this, [this] { OnCommand(32777); });
     if (auto* menu = qobject_cast<QMenu*>(target))

@@ -1671,8 +1671,10 @@ TEST_F(LadderTest, RightButtonDragsTheWindowAndAStillClickOnTheHeadingOpensTheWi
     EXPECT_TRUE(f->StatusBar()->isHidden());
     QAction* bar = FindAction(menu, 32804);
     ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(f->menuBar()->actions().isEmpty()) << "a new window shows its menu";
     bar->trigger();
-    EXPECT_TRUE(f->menuBar()->isVisible());
+    EXPECT_TRUE(f->menuBar()->actions().isEmpty());
+    bar->trigger();
     EXPECT_FALSE(f->menuBar()->actions().isEmpty());
     QAction* orderBar = FindAction(menu, 32939);
     ASSERT_NE(orderBar, nullptr);

@@ -1,5 +1,5 @@
 // The ladder as a trader meets it in Zari against the test server program on 127.0.0.1: opened from
-// the menu, the server's depth, a refused click trade, the cancel-all question, the settings dialog,
+// the menu, the server's depth, a click trade, the cancel-all question, the settings dialog,
 // and a filled buy closed from the ladder's close button.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
@@ -161,7 +161,7 @@ std::string ReadFile(const std::filesystem::path& p)
 
 } // namespace
 
-TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDialog)
+TEST_F(LadderLive, OpensFromTheMenuTradesAClickAndTakesItsSettingsDialog)
 {
     ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->m_mapFutureSymItems.empty(); }))
         << "no futures list reached the cache: " << global.ClientCache()->m_mapFutureRoots.size() << " contracts, replies "
@@ -209,22 +209,22 @@ TEST_F(LadderLive, OpensFromTheMenuRefusesAnUncheckedClickAndTakesItsSettingsDia
                !tvltest::LadderCellText(v, bestAsk, tvl::ladder::kAskSize).empty();
     }, 5000)) << "the streamed levels do not step out from the inside: " << levels;
 
-    // A click on the ask side buys there, but the order checks stop it first: the bar takes the
-    // station's futures account, which the trader has cleared, so the trader is told and nothing
-    // goes out.
-    tvltest::TypeInto(FindCtrl(dome, 1160), "");
-    QTest::keyClick(FindCtrl(dome, 1160), Qt::Key_Backspace);
+    // A click on the ask side buys there: the ladder offers the trader's futures account and a
+    // futures destination, so the order goes out with them.
     const int row = v->Ladder().RowOfPrice(v->Ladder().PriceOf(last));
     QWidget* vp = nullptr;
     QPoint cell;
     ASSERT_TRUE(tvltest::LadderCellCentre(v, row, tvl::ladder::kAskSize, vp, cell));
     answers.Clear();
+    answers.SetDefault(IDYES);
+    const std::size_t orders = global.ClientCache()->GetOrderMap('F')->size();
     QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
-    ASSERT_GE(answers.Count(), 1u) << "the click was neither refused nor sent";
-    const std::string refusal = answers.LastText();
-    EXPECT_TRUE(refusal == LoadResString(2896) || refusal == LoadResString(2904) || refusal == LoadResString(2895))
-        << refusal;
-    EXPECT_FALSE(v->PriceEntry()->currentText().isEmpty());  // the click took the row's price
+    EXPECT_TRUE(PumpLive([&] { return global.ClientCache()->GetOrderMap('F')->size() > orders; }))
+        << "the click was not sent; last box: " << answers.LastText();
+    // The row's price went out: a buy at the last sale's row.
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+        if (o && o->Side == 'B')
+            EXPECT_NEAR(o->LmtPrice, last, 1e-6) << "the click's price is not its row's";
     tvltest::SaveScreenshot(dome, "ladder_live");
 
     // The cancel-all button asks first; answered with anything but Yes it cancels nothing.

@@ -286,7 +286,7 @@ TEST_F(OrderTrialLive, TheOrderTypeIsClearedWithTheRestAfterSend)
     EXPECT_EQ(type->currentText().toStdString(), "") << "the next order would go out as a stop";
 }
 
-// An order whose frame cannot be written (a control character pasted into the broker field, which
+// An order whose frame cannot be written (a field separator pasted into the broker field, which
 // the encoder refuses) is not shown as sent: the window says so and the cache keeps no pending
 // order of it; it went out "sent" while only the log said "Order not written".
 TEST_F(OrderTrialLive, AnOrderThatCannotBeWrittenIsNotShownAsSent)
@@ -298,10 +298,13 @@ TEST_F(OrderTrialLive, AnOrderThatCannotBeWrittenIsNotShownAsSent)
     Fill("BUY", "100", "", Price(Last() - 1.0));
     auto* broker = FindCtrlAs<QLineEdit>(form, 1128);
     ASSERT_NE(broker, nullptr);
-    QApplication::clipboard()->setText(QString::fromUtf8("GS\x01X"));
+    // The field separator, which the encoder refuses as it refuses control characters (a control
+    // character on screen sends the font look-up into the system's font library, which keeps its
+    // fallback lists past the end of the program).
+    QApplication::clipboard()->setText(QStringLiteral("GS~X"));
     broker->setFocus();
     QTest::keyClick(broker, Qt::Key_V, Qt::ControlModifier);
-    ASSERT_TRUE(broker->text().contains(QChar(1))) << "the field took no control character: " << broker->text().toStdString();
+    ASSERT_TRUE(broker->text().contains('~')) << "the field took no separator: " << broker->text().toStdString();
     Send();
     EXPECT_EQ(Settled(before), before);
     EXPECT_NE(dialogs.All().find("The order could not be written to the order server."), std::string::npos)
@@ -470,6 +473,47 @@ TEST_F(OrderTrialLive, ThePriceLabelsSayWhatTheFieldsSend)
             EXPECT_NEAR(std::atof(Tag(sent, c.secondTag).c_str()), trail ? 0.1 : std::atof(limit.c_str()), 1e-9)
                 << c.type << ": " << sent;
     }
+}
+
+// A trailing stop from the ticket rests at the server, trailing the market, and the monitor shows
+// its amount and step: it showed "T-STP 0 Inc 0" and filled at once as a market order.
+TEST_F(OrderTrialLive, ATrailingStopRestsAndTheMonitorShowsItsAmounts)
+{
+    OpenTicket();
+    answers.SetDefault(IDYES);
+    const std::size_t before = Wire().size();
+    Fill("BUY", "100", "T-STP", "5.00");
+    Type(FindCtrl(form, 1134), "0.25");
+    Send();
+    ASSERT_GT(Settled(before), before) << "last box: " << answers.LastText() << "\n" << dialogs.All();
+    EXPECT_EQ(Tag(Wire().back(), 426), "5");
+    EXPECT_EQ(Tag(Wire().back(), 427), "0.25");
+    const int recordId = Resting('B');
+    ASSERT_GT(recordId, 0) << "the trailing stop never rested";
+    auto item = [&]() -> const COrderUpdateItem* {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && o->RecordId == recordId)
+                return o.get();
+        return nullptr;
+    };
+    EXPECT_FALSE(PumpLive([&] { return item() && item()->LvsQty == 0; }, 1500))
+        << "a buy trailing 5.00 above the market filled at once";
+
+    QPoint at;
+    auto* monitor = OpenMonitorOn(recordId, at);
+    ASSERT_NE(monitor, nullptr);
+    QTableView* view = monitor->View();
+    std::string price;
+    ASSERT_TRUE(PumpLive([&] {
+        monitor->RefreshNow();
+        const auto& items = monitor->Model().Items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            if (static_cast<const CTmOrderRow*>(items[i])->Item->RecordId == recordId)
+                price = view->model()->index(static_cast<int>(i), monitor->Model().ColumnPosition(9)).data().toString().toStdString();
+        return price.find("Inc") != std::string::npos;
+    })) << "the price column shows '" << price << "'";
+    EXPECT_EQ(price, "T-STP 5 Inc 0.25");
+    tvltest::SaveScreenshot(monitor, "order_trial_trailing_stop");
 }
 
 // The ladder offers the trader's one futures account and a futures destination by default and

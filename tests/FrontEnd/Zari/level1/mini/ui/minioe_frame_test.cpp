@@ -488,6 +488,10 @@ TEST_F(MiniFixture, MenuBarAndCaptionSwitchFromTheMenuAndAreSaved)
         if (a->menu())
             popups << a->text();
     EXPECT_EQ(popups, (QStringList{"Commands", "Settings", "Window"}));
+    // The send is on screen with the key that sends from any field.
+    for (QAction* a : frame->ContextMenu()->actions())
+        if (a->menu() && a->text() == "Commands")
+            EXPECT_EQ(a->menu()->actions().front()->text(), "Send Order\tCtrl+Enter");
     // A normal window: Restore, Size and Maximize are greyed, Move, Minimize and Close offered.
     for (QAction* a : frame->ContextMenu()->actions())
         if (a->menu() && a->text() == "Window") {
