@@ -22,7 +22,7 @@ int NowSecondsOfDay()
 
 std::string Hhmmss(int s)
 {
-    char text[8];
+    char text[16];  // room for the fields' whole range, signs included
     std::snprintf(text, sizeof text, "%02d%02d%02d", s / 3600 % 24, s / 60 % 60, s % 60);
     return text;
 }

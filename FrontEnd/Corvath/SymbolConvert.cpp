@@ -152,7 +152,7 @@ void ToEsignalForexSymbol(std::string& s) {
 }
 
 void SpaceBeforeLastTwo(std::string& s) {
-    if (s.size() > 2) s.insert(s.size() - 2, " ");
+    if (s.size() > 2) s.insert(s.size() - 2, 1, ' ');
 }
 
 void ToBaseSymbolForm(std::string& s) {

@@ -47,7 +47,7 @@ bool JoinUserName(std::string_view folder, std::string_view name, std::string& o
         return false;
     std::string joined(folder);
     if (joined.empty())
-        joined = ".";
+        joined.push_back('.');
     if (joined.back() != '/')
         joined += '/';
     joined.append(name);

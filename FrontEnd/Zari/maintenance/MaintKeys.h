@@ -34,7 +34,7 @@ struct MaintKey {
 struct MaintKeyAction {
     enum Kind { Default, Send, RequestQuote, NextWindow, PrevWindow, SetQty, AppendQty, ClearQty, FocusQty };
     Kind what = Default;
-    std::string text;
+    std::string text{};
 };
 
 // orderWindow: the order maintenance window's Enter rules (its view's), else the trade window's.

@@ -47,7 +47,7 @@ void COrderSender::ApplyMinQtyDefault(COrderMsg& order, int destMinQty) {
     }
     if (value == -1) {
         order.MinQty = order.Qty;
-        order.ExecInst = "G";
+        order.ExecInst.assign(1, 'G');
     } else if (value > 0) {
         order.MinQty = value;
     }

@@ -17,7 +17,7 @@ void RegisterAccountEvents(CGlobal& global, bool registering)
     if (CBaseCache* cache = global.ClientCache())
         for (const auto& [key, record] : cache->m_mapAccounts)
             if (!key.empty() && record)
-                accounts.push_back({key, record->Instrument, record->Flags3, record->BoGroupId});
+                accounts.push_back({key, record->Instrument, static_cast<std::uint32_t>(record->Flags3), record->BoGroupId});
     CRegBase* main = global.m_pMainWnd;
     for (auto& reg : BuildAccountRegistrations(accounts, global.m_strTraderId, registering)) {
         if (reg->RegisterMsgTypes.empty() || reg->RegisterObjects.empty())

@@ -51,7 +51,9 @@ TEST(BrindlowSymbols, SplitAndJoinOfTheExchangeLetter) {
         EXPECT_EQ(SplitSymbol(c.symbol, root, exchange), c.split) << c.symbol;
         EXPECT_EQ(root, c.root) << c.symbol;
         EXPECT_EQ(exchange, c.exchange) << c.symbol;
-        if (c.split) EXPECT_EQ(AddExchange(root, exchange[0]), c.symbol);
+        if (c.split) {
+            EXPECT_EQ(AddExchange(root, exchange[0]), c.symbol);
+        }
     }
     EXPECT_EQ(AddExchange("IBM", '*'), "IBM");
     EXPECT_EQ(AddExchange("IBM", 0), "IBM");

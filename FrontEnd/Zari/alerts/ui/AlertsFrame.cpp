@@ -80,7 +80,7 @@ void LoadLegs(CAlert& alert) {
 
 } // namespace
 
-CAlertsFrame::CAlertsFrame(CBaseCache& cache, Services services) : m_Cache(cache), Shell(std::move(services)) {
+CAlertsFrame::CAlertsFrame(CBaseCache& cache, Services services) : Shell(std::move(services)), m_Cache(cache) {
     SetWindowKind(kWindowKind);
     setAttribute(Qt::WA_DeleteOnClose);
     resize(650, 400);

@@ -293,7 +293,7 @@ std::string AlgoOrderTime(const std::string& hhmmss, const std::string& yyyymmdd
 std::string AlgoToday()
 {
     const std::tm day = LocalFields(std::time(nullptr));
-    char buffer[16];
+    char buffer[40];  // room for any int in each field, so no date is cut
     std::snprintf(buffer, sizeof buffer, "%04d%02d%02d", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
     return buffer;
 }

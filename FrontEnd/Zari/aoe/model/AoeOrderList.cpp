@@ -341,7 +341,6 @@ bool BuildChangeOrder(const CAoeChildRow& r, const COrderUpdateItem& order, cons
     const auto& t = row.Text;
     auto on = [&](int c) { return row.Editable[static_cast<std::size_t>(c)]; };
     auto num = [&](int c) { return tvl::Atoi(t[static_cast<std::size_t>(c)]); };
-    auto dbl = [&](int c) { return tvl::Atof(t[static_cast<std::size_t>(c)]); };
     const int qty = num(ColQty);
     // Below what is filled the leaves would go negative: the trader is told rather than the
     // server left to refuse a quantity that cannot be.

@@ -109,7 +109,6 @@ void BuildRowOrder(const CAoeRow& row, const CAoeSendContext& ctx, COrderMsg& o,
     const auto& t = row.Text;
     auto on = [&](int c) { return row.Editable[static_cast<std::size_t>(c)]; };
     auto num = [&](int c) { return tvl::Atoi(t[static_cast<std::size_t>(c)]); };
-    auto dbl = [&](int c) { return tvl::Atof(t[static_cast<std::size_t>(c)]); };
     o.AddReason(MsgReasons::Create);
     o.OrderFlags |= kAoeOrderFlag;
     o.Side = TvlGuiOrderSideStringToCode(t[ColSide]);

@@ -87,7 +87,7 @@ void SetFromDeskOrder(CStagedOrder& s, const CDeskStageOrder& d, const CDeskOrde
             s.*f.member = *v;
     s.Sym = d.Sym;
     for (const TextField& f : kFlags)
-        s.*f.member = d.Field(T(f.tag)) ? "Y" : "N";
+        (s.*f.member).assign(1, d.Field(T(f.tag)) ? 'Y' : 'N');
     const std::string side = Text(d, MsgTags::Side);
     s.SideText = side.empty() ? std::string() : TvlGuiOrderSideCodeToString(side[0]);
     if (texts.ExecAggression)

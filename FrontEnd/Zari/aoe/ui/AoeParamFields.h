@@ -27,7 +27,7 @@ struct AoeParamFieldsIn {
     bool ListsTakeTyping = false;    // the account and locate-broker lists take a typed value
     bool UnmatchedShowsNone = false; // a fixed list whose value is none of its items shows none, not its first
     int QtyInc = 100;                // the display quantity's up-down step
-    QTime Start, End;
+    QTime Start{}, End{};
 };
 
 struct AoeParamFieldsOut {

@@ -100,7 +100,7 @@ private:
         int RecordId = 0;
         char Instrument = 'E';
         bool Marked = false;                  // deleted once the send is over
-        std::map<int, std::string> Edits;     // a live row's typed cells (the replace)
+        std::map<int, std::string> Edits{};   // a live row's typed cells (the replace)
     };
     // The ids of the given rows, and the row that holds an id now (-1 when it left or is marked).
     std::vector<Row> KeysOf(const std::vector<int>& rows) const;

@@ -41,11 +41,6 @@ std::string Trimmed(const std::string& s) {
         return {};
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
-std::string Shown(std::string path) {
-    for (std::size_t p = path.find('|'); p != std::string::npos; p = path.find('|', p + 3))
-        path.replace(p, 1, " - ");
-    return path;
-}
 } // namespace
 
 int CDomeFrame::OpenCount() { return g_openCount; }

@@ -53,7 +53,7 @@ int L1HotkeyOrderCheck(const COrderMsg& order, const IL1SendHost& host);
 struct CL1PriceStep {
     bool Step = true;
     bool Replace = false;
-    std::string Text;
+    std::string Text{};
 };
 CL1PriceStep L1BeforePriceStep(const std::string& price, const std::string& side, bool priceDef,
                                const std::function<std::string(bool buy)>& computeDefault);

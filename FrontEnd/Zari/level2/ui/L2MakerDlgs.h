@@ -74,7 +74,7 @@ struct L2FilterTarget {
     int* activeMode = nullptr;                     // 0 show only, 1 hide
     std::string* pageFilter = nullptr;
     // Told the name of a filter file written or deleted, so every window using it reads it again.
-    std::function<void(const std::string&)> fileChanged;
+    std::function<void(const std::string&)> fileChanged{};
 };
 
 // One filter (446): its mode and makers, written to its file or to the window's own set.

@@ -105,7 +105,7 @@ std::string NextSecond(const std::string& t)
     if (t.size() != 6)
         return t;
     const int next = s >= 86399 ? 86399 : s + 1;
-    char text[8];
+    char text[40];  // room for any int in each field
     std::snprintf(text, sizeof text, "%02d%02d%02d", next / 3600, next / 60 % 60, next % 60);
     return text;
 }

@@ -108,7 +108,7 @@ void BuildWindowOrder(const OoeFields& f, const std::string& side, const OoeOrde
     if (r.ExtraFields) {
         o.Currency = Trim(f.Currency);
         if (f.OrderFlag)
-            o.ExecInst = "G";
+            o.ExecInst.assign(1, 'G');
     }
 }
 

@@ -198,7 +198,7 @@ void CFunDataFrame::FillRow(int row)
             colour = FunDataChange(*m_pQuote) >= 0 ? m_Look.PosColor : m_Look.NegColor;
         item->setForeground(Q(colour));
         item->setBackground(Q(m_Look.BackColor));
-        item->setTextAlignment(int(Qt::AlignVCenter | (c == 2 || c == 4 ? Qt::AlignRight : Qt::AlignLeft)));
+        item->setTextAlignment(Qt::AlignVCenter | (c == 2 || c == 4 ? Qt::AlignRight : Qt::AlignLeft));
     }
 }
 

@@ -19,11 +19,12 @@ TEST(AlertLogRows, TriggerLinesReadFromBothEnds) {
     struct Case {
         const char* line;
         bool shown;
-        int id;
-        const char* time;
-        const char* symbol;
-        const char* message;
-        const char* values;
+        // Left out by the lines that show no row.
+        int id = 0;
+        const char* time = "";
+        const char* symbol = "";
+        const char* message = "";
+        const char* values = "";
     };
     const Case cases[] = {
         {"7,20240105093015,ABC, Above 10, L 10.05", true, 7, "09:30:15", "ABC", "Above 10", "L 10.05"},

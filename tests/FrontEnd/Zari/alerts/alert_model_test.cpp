@@ -299,8 +299,9 @@ TEST(PopupRowsTest, PlacementOfANewPopup) {
             return c.onAMonitor;
         });
         EXPECT_EQ(at, c.at) << at.X << "," << at.Y;
-        if (c.others && c.last && !c.remembered)
+        if (c.others && c.last && !c.remembered) {
             EXPECT_EQ(askedX * 10000 + askedY, 309 * 10000 + 209) << "the shifted bottom-right corner is tested";
+        }
     }
 }
 

@@ -93,8 +93,9 @@ TEST(AlgoQuoteRowLineMarks, TheFirstAskedMarkTheRowCarriesPaintsTheLine)
         row.OpeningInd = c.opening;
         const std::optional<AlgoLineColours> got = AlgoLineMarkColours(row, c.on, c.opened);
         ASSERT_EQ(got.has_value(), c.back.has_value()) << c.name;
-        if (got)
+        if (got) {
             EXPECT_EQ(got->Back, *c.back) << c.name;
+        }
     }
 }
 

@@ -609,10 +609,12 @@ TEST(QuoteRecordsTest, AlertsAreReadByTheirStatusBytes) {
         const structTVLQuoteUpdate r = BuildAlertQuote(a);
         EXPECT_EQ(r.nMdxMsgType, c.kind) << std::hex << c.flags;
         EXPECT_EQ(r.nImbalance, c.imbalance) << std::hex << c.flags;
-        if (c.kind == 3)
+        if (c.kind == 3) {
             EXPECT_EQ(r.bstrHaltResumeStatus + r.bstrHaltResumeReason, "7T");
-        if (c.kind == 4)
+        }
+        if (c.kind == 4) {
             EXPECT_TRUE(r.fIndicatorHigh == 120.5 && r.fIndicatorLow == 0 && r.bValidIndicators == 1);
+        }
     }
     CAlert2Msg shortSale;
     shortSale.Value9 = 0x0A;

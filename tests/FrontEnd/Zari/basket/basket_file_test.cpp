@@ -96,8 +96,9 @@ TEST(BasketFile, ReaderForms)
         const BasketRead r = ReadBasketText(c.text);
         EXPECT_EQ(r.outcome, c.outcome) << c.name;
         EXPECT_EQ(r.imported, c.imported) << c.name;
-        if (r.basket)
+        if (r.basket) {
             EXPECT_EQ(r.basket->Lines.size(), c.lines) << c.name;
+        }
     }
     const BasketRead tabs = ReadBasketText("IBM\t100\tNSDQ\t12.5\n");
     EXPECT_EQ(tabs.basket->Lines[0]->Destination, "NSDQ");

@@ -134,7 +134,7 @@ CTradeSumList* List(int id, const Col* cols, int count) {
 std::string Qty(int v) {
     std::string s = std::to_string(v < 0 ? -v : v);
     for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3)
-        s.insert(static_cast<std::size_t>(i), ",");
+        s.insert(static_cast<std::size_t>(i), 1, ',');
     return (v < 0 ? "-" : "") + s;
 }
 // The cells at display positions 0 to count-1 of a list row.

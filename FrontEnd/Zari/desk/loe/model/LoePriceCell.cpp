@@ -92,7 +92,7 @@ bool CLoePriceCell::MakePriceText(const CLoePriceContext& c)
                 const double v = (m_base == kAuctionFirst ? a.First : a.Second) + m_offset;
                 text = c.FormatNumber ? c.FormatNumber(v) : DoubleToString(v, false);
             } else {
-                text = "0";
+                text.assign(1, '0');
             }
         } else {
             text = KeywordForm(*this, c.Texts);

@@ -654,7 +654,7 @@ void CTasFrame::PageKey(bool pageUp)
     const auto ask = older ? model.PageOlder(page, m_bRequestPending) : model.PageNewer(page, m_bRequestPending);
     if (ask) {
         const int t = ask->LongTime < 0 ? 0 : ask->LongTime;
-        char text[8];
+        char text[16];  // room for the fields' whole range, signs included
         std::snprintf(text, sizeof text, "%02d%02d%02d", t / 3600 % 24, t / 60 % 60, t % 60);
         RequestHistoryPage(text, ask->LongTime, ask->Direction, ask->Count, ask->Id);
     }

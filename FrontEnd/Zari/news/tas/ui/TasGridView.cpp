@@ -41,10 +41,6 @@ unsigned AlignFormat(int align)
     return (align == 0 ? DT_LEFT : align == 1 ? DT_RIGHT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
            DT_END_ELLIPSIS;
 }
-QColor ToColor(std::uint32_t c)
-{
-    return QColor(static_cast<int>(c & 255), static_cast<int>((c >> 8) & 255), static_cast<int>((c >> 16) & 255));
-}
 } // namespace
 
 CTasGridView::CTasGridView(CTasFrame& frame, ITasShell& shell, QWidget* parent)

@@ -33,8 +33,9 @@ TEST(TradeSumLook, RowColoursByPositionAndLabel) {
         const TsRowPaint p = PaintOfRow(look, c.index, c.label, labels);
         EXPECT_EQ(p.Back, c.back) << c.index << " " << c.label;
         EXPECT_EQ(p.HasText, c.hasText) << c.label;
-        if (c.hasText)
+        if (c.hasText) {
             EXPECT_EQ(p.Text, c.text) << c.label;
+        }
     }
     EXPECT_EQ(look.Colours[kBuyText], 88u | 184u << 8 | 254u << 16) << "the default buy text";
 }

@@ -71,6 +71,21 @@ std::vector<Shown> OpenWindows(CGlobal& global)
     return out;
 }
 
+// Each Level 1 and Level 2 window's symbol and armed side (and a Level 2's position), sorted.
+std::vector<std::string> ArmedWindows(CGlobal& global)
+{
+    std::vector<std::string> shown;
+    for (CBaseFrame* f : global.m_FrameList) {
+        if (auto* l1 = dynamic_cast<CLevelOneFrame*>(f))
+            shown.push_back("L1 " + f->LinkSymbol() + " " + l1->Form().Text(L1Field::Side));
+        else if (auto* l2 = dynamic_cast<CLevelTwoFrame*>(f))
+            shown.push_back("L2 " + f->LinkSymbol() + " " + std::to_string(l2->EntryBar()->Highlighted()) + " pos " +
+                            std::to_string(l2->Position()));
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
 // What the layout file keeps of each window (its kind's sections in any order) and the list of windows.
 std::vector<std::string> SavedWindows()
 {
@@ -146,8 +161,13 @@ TEST_F(LayoutRestartLive, ALayoutSavedAndRestoredTenTimesIsTheSameLayout)
             ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() >= first.size(); }))
                 << "the layout's windows did not come back";
         }
-        // The quotes and positions that arm the sides have come.
-        QTest::qWait(1500);
+        // The quotes and positions that arm the sides have come: at the first start they are given
+        // time to, and every later start waits until its windows stand as the first start's did.
+        if (start == 0)
+            QTest::qWait(1500);
+        else
+            EXPECT_TRUE(PumpLive([&] { return OpenWindows(global) == first; }, 10000))
+                << "the windows did not come back as the first start left them";
         const std::vector<Shown> shown = OpenWindows(global);
         if (start == 0) {
             first = shown;
@@ -194,7 +214,8 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
             answers.SetDefault(IDYES);
             const double ask = l1->Row().Quote->AskPrice, bid = l1->Row().Quote->BidPrice;
             tvltest::SendFromLevelOne(l1, 1, "100", ask + 1);
-            QTest::qWait(1000);
+            ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-CASH", 'E', false) == 100; }))
+                << "the buy of 100 did not fill";
             tvltest::SendFromLevelOne(l1, 2, "300", bid - 1);
             ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-CASH", 'E', false) == -200; }))
                 << "the position did not come to -200";
@@ -225,19 +246,16 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
         } else {
             ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() >= 4; })) << "the layout's windows did not come back";
         }
-        // The quotes that reset the entry forms have come.
-        QTest::qWait(2500);
-        std::vector<std::string> shown;
-        for (CBaseFrame* f : global.m_FrameList) {
-            if (auto* l1 = dynamic_cast<CLevelOneFrame*>(f))
-                shown.push_back("L1 " + f->LinkSymbol() + " " + l1->Form().Text(L1Field::Side));
-            else if (auto* l2 = dynamic_cast<CLevelTwoFrame*>(f))
-                shown.push_back("L2 " + f->LinkSymbol() + " " + std::to_string(l2->EntryBar()->Highlighted()) + " pos " +
-                                std::to_string(l2->Position()));
-        }
-        std::sort(shown.begin(), shown.end());
+        // The quotes that reset the entry forms have come: at the first start they are given time
+        // to, and every later start waits until its windows are armed as the first start's were.
         const std::vector<std::string> armed = {"L1 IBM BUY", "L1 MSFT SSHRT", "L2 IBM 1219 pos 0",
                                                 "L2 MSFT 1331 pos -200"};
+        if (start == 0)
+            QTest::qWait(2500);
+        else
+            EXPECT_TRUE(PumpLive([&] { return ArmedWindows(global) == armed; }, 10000))
+                << "the windows did not come back armed as they were";
+        const std::vector<std::string> shown = ArmedWindows(global);
         EXPECT_EQ(shown, armed);
         if (start == 0)
             first = shown;
