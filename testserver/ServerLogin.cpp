@@ -2,6 +2,8 @@
 // login answers.
 #include "testserver/ServerImpl.h"
 
+#include <fstream>
+
 namespace tvl::testserver {
 
 bool TestServer::Impl::CheckLogin(Conn& c, CLoginMsg& login) {
@@ -251,6 +253,11 @@ bool TestServer::Impl::OnCsLogin(Conn& c, CBaseMsg& base) {
         out.AddReason(MsgReasons::ReplaceLogin);
         Send(*old, out);
         old->closing = true;
+    }
+    // An accepted login's flags for a test to read (never its password).
+    if (!options.requestLog.empty()) {
+        std::ofstream out(options.requestLog, std::ios::app);
+        out << "login pid=" << login.Pid << " flags=" << login.LoginFlags << '\n';
     }
     const UserProfile* p = users.Profile(login.Pid);
     c.user = login.Pid;

@@ -33,4 +33,22 @@ std::string BuildCaption(const std::string& title, const CaptionParts& parts)
     return text;
 }
 
+std::string ShownCaption(const std::string& title, const std::string& kindName)
+{
+    if (kindName.empty() || title.find(kindName) != std::string::npos)
+        return title;
+    std::string text = title;
+    std::string suffix;
+    if (const std::size_t cut = text.rfind(" - ("); cut != std::string::npos && text.back() == ')') {
+        suffix = text.substr(cut);
+        text.erase(cut);
+    }
+    // The separator of an empty part (a trader name before an empty title) goes.
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    if (text == "-" || (text.size() >= 2 && text.compare(text.size() - 2, 2, " -") == 0))
+        text.erase(text.size() < 2 ? 0 : text.size() - 2);
+    return (text.empty() ? kindName : text + " - " + kindName) + suffix;
+}
+
 } // namespace tvl::frames
