@@ -58,6 +58,9 @@ TEST(CaptionRules, TheTitleBarNamesTheWindowKind)
         {"demo - Activity Log", "Activity Log", "demo - Activity Log"}, // already named
         {"demo", "", "demo"},                                            // a kind without a name
         {"Price (A)", "Level 2", "Price (A) - Level 2"},                 // a bracket that is no link group
+        {" []", "Level 1", "Level 1"},                                   // no symbol yet
+        {" - 1 Min []", "StockChart", "1 Min - StockChart"},
+        {"demo - [IBM] IBM Corp", "Level 1", "demo - [IBM] IBM Corp - Level 1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShownCaption(c.title, c.kind), c.expected) << c.title;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -85,6 +86,8 @@ TEST_F(CaptionsLive, EveryWindowOfTheWindowsMenuNamesItsKindInItsTitleBar)
         }, 3000);
         EXPECT_TRUE(says) << "command " << command << " (kind " << kind << "): \"" << caption
                           << "\" does not say it is a " << (named ? name : "window");
+        // The captions as a task bar lists them, in the test's output.
+        std::printf("kind %d: %s\n", kind, caption.c_str());
         if (kindsSeen.insert(kind).second) {
             const auto [at, fresh] = kindOfCaption.emplace(caption, kind);
             EXPECT_TRUE(fresh || at->second == kind)
