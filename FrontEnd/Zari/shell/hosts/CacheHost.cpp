@@ -332,7 +332,7 @@ void CGlobalCacheHost::ApplyRiskAction(CItemInfo& info, const CAcctItem& acct, i
     std::string figure;
     int textId = kIdsMaxLoss;
     if (rule == 0) {
-        figure = Format("%.2f", (acct.Flags & (1 << 19)) ? info.TotalProfit : info.Realised);
+        figure = Format("%.2f", -((acct.Flags & (1 << 19)) ? info.TotalProfit : info.Realised));  // the loss
     } else if (rule == 1) {
         textId = kIdsMinBal;
         figure = Format("%.2f", info.Equity);

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -92,7 +93,10 @@ TEST_F(RiskBreachLive, APositionPastTheLossLimitShowsTheBreachReportOnce)
     for (const std::string& t : Reported())
         if (t.find(breach) != std::string::npos)
             text = t;
-    EXPECT_EQ(text.rfind("Account DEMO-RISK has lost -", 0), 0u) << text;
+    const std::string head = "Account DEMO-RISK has lost ";
+    EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+    EXPECT_TRUE(text.size() > head.size() && std::isdigit(static_cast<unsigned char>(text[head.size()])))
+        << "the loss is told as an amount: " << text;
     EXPECT_NE(text.find("past its maximum loss"), std::string::npos) << text;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* d = qobject_cast<tvl::dialogs::CExeReportDlg*>(w); d && d->isVisible())
