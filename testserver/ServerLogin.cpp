@@ -360,6 +360,24 @@ void TestServer::Impl::LoggedIn(Conn& c) {
         offset.Value = options.timeOffsetHours;
         Send(c, offset);
     }
+    if (options.loginLogNotices) {
+        const UserProfile* p = users.Profile(c.user);
+        const std::string acct = p != nullptr && !p->Accounts.empty() ? p->Accounts.front().Name : std::string();
+        const std::pair<int, const char*> lines[] = {{0x1, "Desk alert: trading in the account is watched"},
+                                                     {0, "ORDER PRICE CHANGED TO 10.00"}};
+        for (const auto& [flags, text] : lines) {
+            CLogMsg m;
+            m.Object = acct;
+            m.Acct = acct;
+            m.Time = TimeText("%Y%m%d%H%M%S");
+            m.LogMsg = text;
+            m.Flags = flags;
+            m.Station = c.user;
+            m.Type = 'S';
+            m.RecordId = nextLogRecordId++;
+            Send(c, m);
+        }
+    }
     for (int i = 1; i <= options.loginNotices; ++i) {
         CGeneralMsg notice;
         notice.Action = 90001;
