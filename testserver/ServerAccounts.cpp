@@ -82,6 +82,9 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
         item.Flags2 |= 0x40;
     if (a.ChoosesOpenClose)
         item.Flags2 |= 0x200;
+    // The loss limit watched by the workstation, on the total profit (open and realised).
+    if (a.LossWatched)
+        item.Flags |= (1 << 18) | (1 << 19);
     // The short-sale rule held against the account's position.
     item.ShortSaleEnforcement = a.ShortRule;
     if (a.BackOffice) {
@@ -99,12 +102,12 @@ void TestServer::Impl::FillAccount(CAcctItem& item, const AccountProfile& a) con
     item.GetBuyPower = 1;
     // Risk limits: a loss, size and order count a test can reach.
     item.MaxLoss = bp / 20;
-    item.MaxLossAction = 'W';
+    item.MaxLossAction = a.LossWatched ? 'C' : 'W';  // a watched limit stops the account's trading
     item.MaxQty = 100000;
     item.MaxDollar = bp / 2;
     item.MaxOpenOrders = 500;
     item.MaxOpenQty = 1000000;
-    item.BaseCurrency = "USD";
+    item.BaseCurrency = a.Currency;
     item.UpdateTime = TimeText("%Y%m%d%H%M%S");
 }
 

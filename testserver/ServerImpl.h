@@ -912,6 +912,9 @@ struct TestServer::Impl {
     // The server's annual volatility of an underlying (0.20 to 0.49, fixed per root), which the
     // workstation's option model may use in place of the implied one.
     static double ServerVolatilityOf(const std::string& sym);
+    // The symbol's trading state: 3 (short sale restricted) for a root starting "RSTR", else 0 (none
+    // given); carried in a reply item's AuxInt1 and a streamed quote's AuxInt11.
+    static int TradingStateOf(const std::string& sym);
     // A listing date of the symbol ("YYYYMMDD"), the same every run.
     static std::string ListingDateOf(const std::string& sym);
 

@@ -2,6 +2,8 @@
 // login answers.
 #include "testserver/ServerImpl.h"
 
+#include <fstream>
+
 namespace tvl::testserver {
 
 bool TestServer::Impl::CheckLogin(Conn& c, CLoginMsg& login) {
@@ -252,6 +254,11 @@ bool TestServer::Impl::OnCsLogin(Conn& c, CBaseMsg& base) {
         Send(*old, out);
         old->closing = true;
     }
+    // An accepted login's flags for a test to read (never its password).
+    if (!options.requestLog.empty()) {
+        std::ofstream out(options.requestLog, std::ios::app);
+        out << "login pid=" << login.Pid << " flags=" << login.LoginFlags << '\n';
+    }
     const UserProfile* p = users.Profile(login.Pid);
     c.user = login.Pid;
     CLoginMsg reply;
@@ -352,6 +359,24 @@ void TestServer::Impl::LoggedIn(Conn& c) {
         offset.Action = 90016;
         offset.Value = options.timeOffsetHours;
         Send(c, offset);
+    }
+    if (options.loginLogNotices) {
+        const UserProfile* p = users.Profile(c.user);
+        const std::string acct = p != nullptr && !p->Accounts.empty() ? p->Accounts.front().Name : std::string();
+        const std::pair<int, const char*> lines[] = {{0x1, "Desk alert: trading in the account is watched"},
+                                                     {0, "ORDER PRICE CHANGED TO 10.00"}};
+        for (const auto& [flags, text] : lines) {
+            CLogMsg m;
+            m.Object = acct;
+            m.Acct = acct;
+            m.Time = TimeText("%Y%m%d%H%M%S");
+            m.LogMsg = text;
+            m.Flags = flags;
+            m.Station = c.user;
+            m.Type = 'S';
+            m.RecordId = nextLogRecordId++;
+            Send(c, m);
+        }
     }
     for (int i = 1; i <= options.loginNotices; ++i) {
         CGeneralMsg notice;

@@ -137,6 +137,8 @@ double TestServer::Impl::ServerVolatilityOf(const std::string& sym) {
     return 0.20 + static_cast<double>(sum % 30) / 100.0;
 }
 
+int TestServer::Impl::TradingStateOf(const std::string& sym) { return sym.rfind("RSTR", 0) == 0 ? 3 : 0; }
+
 void TestServer::Impl::AddOptionTerms(CQuoteItem& item, const SyntheticQuote& q) {
     item.Instrument = 'O';
     item.SetUnderlying(q.Sym.substr(0, q.Sym.find_first_of(" ._")));
@@ -312,6 +314,7 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, c
     if (item.Instrument == 'E') {
         item.ListingExch = "N";
         item.Cusip = CusipOf(q.Sym);
+        item.AuxInt1 = TradingStateOf(q.Sym);  // the trading state, when the server gives one
     }
     // Hong Kong and mainland China trade in board lots: the item names the symbol's.
     if (item.Instrument == 'E' && BoardLotOf(q.Sym) > 0)
@@ -355,6 +358,7 @@ void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& quote, char
     m.LowPrice = q.LowPrice;
     m.CumVolume = q.CumVolume;
     m.UpdateTime = TimeText("%H%M%S");
+    m.AuxInt11 = TradingStateOf(q.Sym);
     m.PriceFlags = CQuoteMsg::kLast | CQuoteMsg::kBid | CQuoteMsg::kAsk | CQuoteMsg::kOpen | CQuoteMsg::kHigh |
                    CQuoteMsg::kLow;
 }

@@ -85,6 +85,9 @@ struct ServerOptions {
     // Server notices (general code 90001) sent to each trader after its order-server login, as a
     // noisy or hostile server would send them (0: none).
     int loginNotices = 0;
+    // After each order-server login (and before those notices): a log line to be shown as an alert
+    // (Flags 0x1) and one that tells of an order's changed price.
+    bool loginLogNotices = false;
 };
 
 struct ServerPorts {

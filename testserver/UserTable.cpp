@@ -53,7 +53,9 @@ bool Flag(const std::string& v) { return v == "1" || Lower(v) == "true" || Lower
 
 // "NAME" or "NAME:type" or "NAME:type:buying power" or with a fourth part of letters: "B" for the
 // back-office group, "G" for gross-exposure margining, "V" for an order value limit, "L" for a
-// locate before every short sale, "O" for options whose open or close the trader chooses.
+// locate before every short sale, "O" for options whose open or close the trader chooses, "R" for a
+// loss limit the workstation watches on the day's total profit; a fifth
+// part names the account's currency ("NAME:C:100000::EUR").
 bool ParseAccount(const std::string& text, AccountProfile& a) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -82,14 +84,21 @@ bool ParseAccount(const std::string& text, AccountProfile& a) {
     }
     if (parts.size() > 3) {
         const std::string letters = Upper(parts[3]);
-        if (letters.find_first_not_of("BGLVSAO") != std::string::npos)
+        if (letters.find_first_not_of("BGLVSAOR") != std::string::npos)
             return false;
         a.BackOffice = letters.find('B') != std::string::npos;
         a.GrossExposure = letters.find('G') != std::string::npos;
         a.ValueLimited = letters.find('V') != std::string::npos;
         a.Locates = letters.find('L') != std::string::npos;
         a.ChoosesOpenClose = letters.find('O') != std::string::npos;
+        a.LossWatched = letters.find('R') != std::string::npos;
         a.ShortRule = letters.find('S') != std::string::npos ? 2 : letters.find('A') != std::string::npos ? 1 : 0;
+    }
+    if (parts.size() > 4 && !parts[4].empty()) {
+        const std::string& cur = parts[4];
+        if (cur.size() != 3 || !std::all_of(cur.begin(), cur.end(), [](unsigned char ch) { return ch >= 'A' && ch <= 'Z'; }))
+            return false;
+        a.Currency = cur;
     }
     return true;
 }

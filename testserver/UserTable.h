@@ -20,7 +20,10 @@ struct AccountProfile {
     bool Locates = false;        // a short sale needs a locate before it is sent
     bool ChoosesOpenClose = false; // the trader chooses open or close on option orders (Flags2 0x200)
     int ShortRule = 0;           // short-sale position rule: 0 none, 1 asks (letter A), 2 strict (letter S)
+    bool LossWatched = false;    // the workstation holds the day's total profit to the loss limit, whose breach
+                                 // stops the account (letter R)
     std::string CommName{};      // the commission schedule its account record names; none by default
+    std::string Currency = "USD"; // the currency the account is kept in (three capital letters)
 };
 
 struct UserProfile {

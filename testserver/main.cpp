@@ -38,6 +38,7 @@ void Usage() {
                  "  --time-offset H   general code 90016 with the hours H (\"1.5\") after each login\n"
                  "  --plain-server-list  the TLS director lists the plain order server\n"
                  "  --login-notices N  N server notices (90001) after each order-server login\n"
+                 "  --login-log-notices  an alert log line and a price-change log line after each login\n"
                  "  --feeds DIR       serve DIR's feed documents over HTTP on 127.0.0.1 (port printed as feeds=N)\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
                  "quote-server connection, SIGHUP sends every order-server connection to a dead port;\n"
@@ -86,6 +87,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--login-notices" && value && ParseNumber(value, options.loginNotices, 0, 100000)) {
             ++i;
+        } else if (arg == "--login-log-notices") {
+            options.loginLogNotices = true;
         } else if (arg == "--plain-server-list") {
             options.plainServerList = true;
         } else if (arg == "--compact") {

@@ -405,7 +405,8 @@ public:
     void ClearStationCfgItems();
     void ClearPropDestItems();
     int CountDestinations() const;
-    int CountStationAccounts() const;
+    // No station-to-accounts table is kept (nor its count): no message or Part fills one, so an
+    // account list for automation comes from the accounts the login gives (m_mapAccounts).
 
     // ---- books ----
     void ApplyBookReply(const CBookRplyMsg& reply, bool perOrder);
@@ -577,6 +578,12 @@ public:
     tvl::cache::StringMap m_mapSymCurrency{1201};
     tvl::cache::OrderedMap<std::string, std::time_t> m_mapLastSendTimes{127};
 
+    // Tables of the cache's layout that are not members here:
+    // - the quote time stamps, the feed threads (and their clearing), the ladder symbols and the
+    //   chart items and requests: no Part reads them; the quote connections keep their own
+    //   threads, and charts ask the server through their own windows;
+    // - the news-service channels: kept by the news window outside the cache;
+    // - the open triggered-alert dialogs: kept by the alert pop-ups (alerts/ui/AlertPopups.h).
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CQuoteInfo>> m_mapQuotes{20011};
     tvl::cache::StringMap m_mapQuoteRqsts{20011};
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CLevelTwoInfo>> m_mapBooks{127};
@@ -590,7 +597,6 @@ public:
     std::map<std::string, std::unique_ptr<CChartItem>> m_mapChartOverrides;
     tvl::cache::StringMap m_mapAcctNames{17};
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CItemInfo>> m_mapAcctItemInfo{23};
-    tvl::cache::OrderedMap<std::string, std::vector<std::string>> m_mapStationAccts{127};
     std::vector<std::unique_ptr<CPropDestItemEx>> m_lstPropDests;
     tvl::cache::OrderedMap<std::string, std::vector<std::unique_ptr<CRiskItem>>> m_mapRiskItems{127};
     tvl::cache::OrderedMap<std::string, std::vector<std::unique_ptr<CMarginTierItem>>> m_mapMarginTiers{127},

@@ -148,11 +148,3 @@ int CBaseCache::CountDestinations() const {
     return static_cast<int>(names.size());
 }
 
-int CBaseCache::CountStationAccounts() const {
-    std::set<std::string> names;
-    for (const auto& [station, accts] : m_mapStationAccts)
-        for (const auto& a : accts)
-            if (!a.empty())
-                names.insert(a);
-    return static_cast<int>(names.size());
-}

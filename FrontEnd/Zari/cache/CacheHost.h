@@ -203,7 +203,7 @@ public:
     }
     // Whether positions and accounts are converted into the account's currency (the pairs are then
     // subscribed).
-    virtual bool CurrencyConversion() const { return false; }  // by design: nothing sets the flag
+    virtual bool CurrencyConversion() const { return false; }  // by design: a host without accounts converts nothing
     // Subscribes a spread for the main window.
     virtual void SubscribeSpread(const std::string& name) { (void)name; }
     // The keys of the automation clients' quote registrations, and their registration again.

@@ -139,10 +139,13 @@ void CBaseFrame::UpdateCaption()
         parts.TestMode = list->Host().TestCaptionMode();
         parts.DemoMode = list->Host().DemoCaptionMode();
     }
+    std::string kindName;
+    if (CFrameList* list = GetFrameList())
+        kindName = list->Host().WindowKindName(m_nWindowKind);
     parts.TestPrefix = LoadResString(kIdsTestPrefix);
     parts.DemoPrefix = LoadResString(kIdsDemoPrefix);
     m_strTitle = tvl::frames::BuildCaption(m_strTitle, parts);
-    setWindowTitle(QString::fromStdString(m_strTitle));
+    setWindowTitle(QString::fromStdString(tvl::frames::ShownCaption(m_strTitle, kindName)));
 }
 
 void CBaseFrame::SetLinkGroup(int group)

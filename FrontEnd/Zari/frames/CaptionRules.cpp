@@ -1,6 +1,8 @@
 // Caption decoration of every window.
 #include "FrontEnd/Zari/frames/CaptionRules.h"
 
+#include <algorithm>
+
 namespace tvl::frames {
 
 void EraseAll(std::string& text, const std::string& what)
@@ -31,6 +33,29 @@ std::string BuildCaption(const std::string& title, const CaptionParts& parts)
     if (parts.DemoMode)
         text = parts.DemoPrefix + text;
     return text;
+}
+
+std::string ShownCaption(const std::string& title, const std::string& kindName)
+{
+    if (kindName.empty() || title.find(kindName) != std::string::npos)
+        return title;
+    std::string text = title;
+    std::string suffix;
+    if (const std::size_t cut = text.rfind(" - ("); cut != std::string::npos && text.back() == ')') {
+        suffix = text.substr(cut);
+        text.erase(cut);
+    }
+    // A symbol's brackets with no symbol yet ("[]") and the blanks around an empty part go, and
+    // so does the separator of an empty part (a trader name before an empty title).
+    EraseAll(text, "[]");
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
+    if (text.rfind("- ", 0) == 0)
+        text.erase(0, 2);
+    if (text == "-" || (text.size() >= 2 && text.compare(text.size() - 2, 2, " -") == 0))
+        text.erase(text.size() < 2 ? 0 : text.size() - 2);
+    return (text.empty() ? kindName : text + " - " + kindName) + suffix;
 }
 
 } // namespace tvl::frames

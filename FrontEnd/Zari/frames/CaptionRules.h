@@ -16,6 +16,12 @@ struct CaptionParts {
 
 std::string BuildCaption(const std::string& title, const CaptionParts& parts);
 
+// What the title bar (and so a task bar) shows: the document title with the window kind's name
+// after it, before the link-group suffix, as the framework names a frame after its document. A
+// title that already names its kind, an empty kind name and a title of its kind's name alone stay
+// as they are; an empty title shows the kind's name.
+std::string ShownCaption(const std::string& title, const std::string& kindName);
+
 // Removes every occurrence of `what` from `text` (nothing for an empty `what`).
 void EraseAll(std::string& text, const std::string& what);
 

@@ -46,6 +46,8 @@ public:
     virtual std::string TraderName() { return {}; }  // by design: no setting holds one
     virtual bool TestCaptionMode() { return false; }
     virtual bool DemoCaptionMode() { return false; }
+    // The display name of a window kind, shown after each window's title (none for the main window).
+    virtual std::string WindowKindName(int kind) { return {}; }  // by design: a host without texts names no kind
 
     // Settings: [General] BringToFront, [OES-Misc] DisableSimLinking.
     virtual bool BringToFront() { return false; }

@@ -122,6 +122,16 @@ public:
     bool StartupRestored() override { return m_Global.m_bStartupRestoreDone; }
     bool TestCaptionMode() override { return m_Global.m_bTestCaption; }
     bool DemoCaptionMode() override { return m_Global.m_bDemoCaption; }
+    // The kinds' display names; the main window's caption names the program and its layout itself.
+    std::string WindowKindName(int kind) override
+    {
+        constexpr int kMainWindowKind = 130;
+        if (kind == kMainWindowKind || kind <= 0)
+            return {};
+        // A kind without a name of its own would show the text of an unknown kind: none then.
+        const std::string name = m_Global.WindowTypeName(kind);
+        return name == m_Global.WindowTypeName(0) ? std::string() : name;
+    }
     int GetFreeLinkGroup() override { return m_Global.m_pMainWnd ? m_Global.m_pMainWnd->GetFreeLinkGroup() : 1; }
     void SetServerClockOffset(std::int64_t seconds) override { m_Global.SetServerClockOffset(seconds); }
     void SetTimeConversionHours(const std::string& hoursText) override { m_Global.OnServerTimeOffsetCode(hoursText); }

@@ -323,12 +323,17 @@ bool CMainFrame::RunCommand(unsigned id)
     case 33103: {
         // No position of its own: the list opens where the program places a new window, and comes
         // forward (over the desk, say); when none could be made, an open list comes forward.
+        // Without the list's start switch the trader is told so instead of seeing nothing.
         constexpr int kPreparedOrdersKind = 136;
+        constexpr unsigned kIdsCannotOpen = 61700, kIdsPreparedOrders = 3036;
         auto* w = static_cast<IShellFrame*>(o.OpenLoe("", 0, -1, -1));
         if (!w)
             for (IShellFrame* f : m_Global.m_FrameList)
                 if (m_Global.IsOpenFrame(f) && f->GetWindowKind() == kPreparedOrdersKind)
                     w = f;
+        if (!w)
+            XMessageBox(this, FormatResText(LoadResString(kIdsCannotOpen), {LoadResString(kIdsPreparedOrders)}),
+                        m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING);
         if (w) {
             if (w->isMinimized())
                 w->showNormal();

@@ -12,7 +12,10 @@
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/cache/SwipeOrder.h"
 #include "FrontEnd/Zari/dialogs/ExchangeRuleDlgs.h"
+#include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "platform/core/Format.h"
 #include "FrontEnd/Zari/ordersend/OrderSender.h"
+#include "FrontEnd/Zari/ordersend/ProfitRules.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/settings/SettingsTable.h"
 #include "msg/control/RegisterMsg.h"
@@ -322,9 +325,24 @@ void CGlobalCacheHost::WriteGlobalSetting(const std::string& section, const std:
 
 bool CGlobalCacheHost::DayPeriod() const { return m_Global.m_bDayBuyPowerMode; }
 
-void CGlobalCacheHost::ApplyRiskAction(CItemInfo&, const CAcctItem& acct, int rule)
+void CGlobalCacheHost::ApplyRiskAction(CItemInfo& info, const CAcctItem& acct, int rule)
 {
-    m_Global.OnRiskLimitBreached(acct, rule, m_Global.m_pMainWnd, std::string());
+    // The report says which account broke which limit and by what figure, as the order checks do.
+    constexpr int kIdsMaxLoss = 3308, kIdsMinBal = 3310, kIdsLmp = 3312;
+    std::string figure;
+    int textId = kIdsMaxLoss;
+    if (rule == 0) {
+        figure = Format("%.2f", -((acct.Flags & (1 << 19)) ? info.TotalProfit : info.Realised));  // the loss
+    } else if (rule == 1) {
+        textId = kIdsMinBal;
+        figure = Format("%.2f", info.Equity);
+    } else {
+        textId = kIdsLmp;
+        const double current = (acct.Flags2 & (1 << 20)) ? info.TotalProfit : info.Realised;
+        figure = Format("%.2f", info.PeakProfit > 0 ? (info.PeakProfit - current) / info.PeakProfit * 100.0 : 0.0);
+    }
+    const std::string prefix = tvl::ordersend::FillText(m_Global.LoadResString(textId), acct.Acct, figure);
+    m_Global.OnRiskLimitBreached(acct, rule, m_Global.m_pMainWnd, prefix);
 }
 
 tvl::cache::FeeSettings CGlobalCacheHost::GetFeeSettings() const
@@ -426,6 +444,25 @@ bool CGlobalCacheHost::GetFuturesRoot(const std::string& sym, std::string& root)
 char CGlobalCacheHost::GetInstrumentType(const std::string& sym, char type) const
 {
     return m_Global.CGlobalCore::GetInstrumentType(sym, type);
+}
+
+bool CGlobalCacheHost::CurrencyConversion() const
+{
+    // The program's source of the flag: an account in another currency than the dollar makes its
+    // positions and balances convert, so the pairs they need are subscribed.
+    CBaseCache* cache = m_Global.ClientCache();
+    if (!cache)
+        return false;
+    for (const auto& [name, acct] : cache->m_mapAccounts) {
+        if (!acct)
+            continue;
+        std::string cur = acct->BaseCurrency;
+        cur.erase(0, cur.find_first_not_of(' '));
+        cur.erase(cur.find_last_not_of(' ') + 1);
+        if (!cur.empty() && cur != "USD")
+            return true;
+    }
+    return false;
 }
 
 std::string CGlobalCacheHost::JoinSymbol(const std::string& root, char cls) const

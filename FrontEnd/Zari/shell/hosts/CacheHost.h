@@ -86,6 +86,8 @@ public:
 
     bool GetFuturesRoot(const std::string& sym, std::string& root) const override;
     char GetInstrumentType(const std::string& sym, char type) const override;
+    // On once the login gave an account kept in another currency than the dollar.
+    bool CurrencyConversion() const override;
     // The program's symbol joiner: an empty class or '*' leaves the root, an international root keeps
     // its market suffix last.
     std::string JoinSymbol(const std::string& root, char cls) const override;

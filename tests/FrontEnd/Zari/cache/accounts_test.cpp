@@ -286,16 +286,13 @@ TEST_F(CacheAccounts, StationConfigItemsAreHandedToSatellites) {
     EXPECT_EQ(cache.m_pStationCfgItems, nullptr);
 }
 
-TEST_F(CacheAccounts, DistinctDestinationsAndStationAccounts) {
+TEST_F(CacheAccounts, DistinctDestinations) {
     for (const char* d : {"ARCA", "*", "ARCA", "NSDQ"}) {
         auto item = std::make_unique<CPropDestItemEx>();
         item->Dest = d;
         cache.m_lstPropDests.push_back(std::move(item));
     }
     EXPECT_EQ(cache.CountDestinations(), 2);
-    cache.m_mapStationAccts.Set("S1", {"A1", "A2", ""});
-    cache.m_mapStationAccts.Set("S2", {"A2", "A3"});
-    EXPECT_EQ(cache.CountStationAccounts(), 3);
     cache.ClearPropDestItems();
     EXPECT_EQ(cache.CountDestinations(), 0);
 }

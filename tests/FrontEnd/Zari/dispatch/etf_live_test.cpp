@@ -122,3 +122,20 @@ TEST_F(EtfLive, AFundsOrderIsMarginedByTheFundListAndARestrictedSymbolsOrderIsMa
     EXPECT_NE(marked->OrderFlags2 & 0x2, 0) << "the restricted status did not reach the order";
     EXPECT_EQ(marked->Imbalance, imbalance);
 }
+
+// A quote whose trading state is restricted (the server gives state 3 for its "RSTR" symbols)
+// becomes the status of the symbol's market alert record, and the next order of the symbol goes
+// out marked.
+TEST_F(EtfLive, AQuotesRestrictedTradingStateMarksTheSymbolsOrder)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    answers.SetDefault(IDYES);
+    global.RequestQuoteForSymbol("RSTRA");
+    ASSERT_TRUE(tvltest::PumpLive([&] { return cache->FindMdxInfo("RSTRA_N") != nullptr; }))
+        << "the quote's trading state reached no market alert record";
+    EXPECT_EQ(cache->FindMdxInfo("RSTRA_N")->ShortRestriction(), 3);
+    EXPECT_FALSE(Buy("RSTRA", 100, 1.0, 'N').empty()) << answers.LastText();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return ServerOrder("RSTRA") != nullptr; }));
+    EXPECT_NE(ServerOrder("RSTRA")->OrderFlags2 & 0x2, 0) << "the restricted state did not reach the order";
+}

@@ -44,6 +44,28 @@ TEST(CaptionRules, DecoratesInOrderAndIsIdempotent)
     }
 }
 
+TEST(CaptionRules, TheTitleBarNamesTheWindowKind)
+{
+    struct Case {
+        std::string title, kind, expected;
+    } cases[] = {
+        {"demo", "Order Maintenance", "demo - Order Maintenance"},
+        {"demo - IBM - (3)", "Level 1", "demo - IBM - Level 1 - (3)"},
+        {"All Symbols", "News", "All Symbols - News"},
+        {"demo - ", "Clock", "demo - Clock"}, // a trader name before an empty title
+        {"", "Clock", "Clock"},
+        {" - (4)", "Chart", "Chart - (4)"},
+        {"demo - Activity Log", "Activity Log", "demo - Activity Log"}, // already named
+        {"demo", "", "demo"},                                            // a kind without a name
+        {"Price (A)", "Level 2", "Price (A) - Level 2"},                 // a bracket that is no link group
+        {" []", "Level 1", "Level 1"},                                   // no symbol yet
+        {" - 1 Min []", "StockChart", "1 Min - StockChart"},
+        {"demo - [IBM] IBM Corp", "Level 1", "demo - [IBM] IBM Corp - Level 1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShownCaption(c.title, c.kind), c.expected) << c.title;
+}
+
 TEST(SnapRules, EdgesWithinSixteenPixelsDockWhenExtentsOverlap)
 {
     const SnapRect parent{500, 300, 800, 600};

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <signal.h>
 #include <sys/wait.h>
 
@@ -32,6 +34,8 @@ TEST(ESignalLogin, FeedBridgeBringsTheQuotesAndNoQuoteServerIsConnected)
         GTEST_SKIP() << "Corvath is not built beside the test";
     tvltest::TempWorkDir dir;
     tvltest::TestServerProcess server;
+    const std::string requests = dir.write("requests.log", "").string();
+    server.requestLog = requests;
     ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
     MessageBoxAnswerer answers{IDYES};
     WritePrivateProfileString("General", "ESignalQuotes", "1", tvl::settings::kLastIni);
@@ -60,6 +64,12 @@ TEST(ESignalLogin, FeedBridgeBringsTheQuotesAndNoQuoteServerIsConnected)
         frame->OnTimer(tvl::shell::kTimerQuotes);
         EXPECT_TRUE(tvltest::PumpLive([&] { return global.IsLoggedIn(); }));
         EXPECT_TRUE(global.QuoteSockets().empty());
+        // The login on the wire says the quotes come from the feed (flag 0x01).
+        const std::string log = dir.read("requests.log");
+        const std::size_t at = log.find("login pid=DEMO flags=");
+        ASSERT_NE(at, std::string::npos) << log;
+        const int flags = std::atoi(log.c_str() + at + std::strlen("login pid=DEMO flags="));
+        EXPECT_EQ(flags & 0x01, 0x01) << "login flags " << flags;
         StopStarted(global, stopped);
         app.ExitInstance(0);
     }

@@ -1,6 +1,7 @@
 // The Windows menu as a trader uses it, from Zari's own start-up against the test server program:
 // taller than the screen it scrolls and stays on it, its last entry reached with the keys opens
-// its window; Prepared Orders with the desk open brings the list forward, visibly.
+// its window; Prepared Orders with the desk open brings the list forward, visibly, and without the
+// list's start switch says that the list cannot be opened.
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,6 +24,8 @@ using tvltest::PumpLive;
 constexpr unsigned kDesk = 32941, kPreparedOrders = 33103;
 
 struct WindowsMenuLive : tvltest::LiveZariTest {
+    // The prepared-order list needs the program's start switch.
+    bool listSwitch = true;
     void SetUp() override
     {
         needsCache = true;
@@ -30,6 +34,8 @@ struct WindowsMenuLive : tvltest::LiveZariTest {
                                            .string()};
         password = "desk-pw";
         extraArgs = {"/Pid:desk"};
+        if (listSwitch)
+            extraArgs.push_back("/ListOE");
         LiveZariTest::SetUp();
     }
 
@@ -50,12 +56,18 @@ struct WindowsMenuLive : tvltest::LiveZariTest {
     int OpenFrames() const { return static_cast<int>(global.m_FrameList.size()); }
 };
 
+struct WithoutListSwitch : WindowsMenuLive {
+    WithoutListSwitch() { listSwitch = false; }
+};
+
 } // namespace
 
 TEST_F(WindowsMenuLive, TheMenuStaysOnTheScreenAndItsLastEntryIsReachedWithTheKeys)
 {
     QMenu* menu = OpenWindowsMenu();
     ASSERT_NE(menu, nullptr) << "the Windows menu did not open";
+    // A menu taller than its screen scrolls there instead of running off it.
+    EXPECT_TRUE(menu->style()->styleHint(QStyle::SH_Menu_Scrollable, nullptr, menu)) << "the menu cannot scroll";
     const QRect screen = menu->screen()->availableGeometry();
     EXPECT_TRUE(screen.contains(menu->geometry())) << "the menu runs off the screen: " << menu->geometry().height()
                                                    << " px on a screen of " << screen.height();
@@ -93,14 +105,31 @@ TEST_F(WindowsMenuLive, PreparedOrdersWithTheDeskOpenBringsTheListForward)
         desk->activateWindow();
         desk->raise();
         PumpLive([&] { return QApplication::activeWindow() == desk; }, 2000);
+        int triggered = 0;
+        QMetaObject::Connection c =
+            QObject::connect(frame->CommandAction(kPreparedOrders), &QAction::triggered, [&] { ++triggered; });
         ASSERT_TRUE(ClickMenuCommand(frame, kPreparedOrders));
+        PumpLive([&] { return triggered > 0; }, 2000);
+        QObject::disconnect(c);
+        ASSERT_EQ(triggered, 1) << "the click did not reach Prepared Orders";
         CLoeFrame* loe = nullptr;
         ASSERT_TRUE(PumpLive([&] { return (loe = OpenFrameOf<CLoeFrame>(global)) != nullptr && loe->isVisible(); }))
-            << "Prepared Orders showed no list";
+            << "Prepared Orders showed no list; last box: " << answers.LastText();
         CLoeFrame* front = nullptr;
         EXPECT_TRUE(PumpLive([&] { return (front = dynamic_cast<CLoeFrame*>(QApplication::activeWindow())) != nullptr; },
                              3000))
             << "the list did not come forward";
         tvltest::SaveScreenshot(front ? front : loe, "prepared_orders_forward");
     }
+}
+
+TEST_F(WithoutListSwitch, PreparedOrdersSaysTheListCannotBeOpened)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, kDesk));
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) != nullptr; })) << "no desk";
+    const std::size_t before = answers.Count();
+    ASSERT_TRUE(ClickMenuCommand(frame, kPreparedOrders));
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > before; }, 3000)) << "nothing told the trader";
+    EXPECT_EQ(answers.LastText(), "The window \"Prepared Orders\" could not be opened.");
+    EXPECT_EQ(OpenFrameOf<CLoeFrame>(global), nullptr);
 }

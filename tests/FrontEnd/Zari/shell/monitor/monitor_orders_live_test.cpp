@@ -3,6 +3,7 @@
 // open, then cancelled with a hotkey and from the row menu, and changed in the change dialog; the
 // server's answers show what it received.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
@@ -27,6 +28,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QContextMenuEvent>
@@ -420,6 +422,63 @@ TEST_F(MonitorOrders, ReplaceUnchangedFromTheRowMenuKeepsTheOrdersQuantityAndPri
     const COrderUpdateItem replaced = *Order(order);
     EXPECT_TRUE(PumpLive([&] { return CellOnScreen(order, kStatusColumn) == texts.OrderStatusText(replaced); }, 3000))
         << CellOnScreen(order, kStatusColumn);
+}
+
+// The monitor's own trade popup, chosen in its settings sheet: a fill before shows no report (the
+// program's trade popup is off), a fill after shows its report over the main window.
+TEST_F(MonitorOrders, AFillPopsUpTheReportOnceTheMonitorsTradePopupIsChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    auto report = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<tvl::dialogs::CExeReportDlg*>(w); d && d->isVisible())
+                return d;
+        return static_cast<tvl::dialogs::CExeReportDlg*>(nullptr);
+    };
+    auto trades = [&] { return global.ClientCache()->m_mapTradesE.size(); };
+    const std::size_t before = trades();
+    ASSERT_GT(SendBuy(100, l1->Row().Quote->AskPrice + 1.0, false), 0) << answers.LastText();
+    // The monitor hears of a fill as the cache takes it in.
+    ASSERT_TRUE(PumpLive([&] { return trades() > before; })) << "the first fill did not arrive";
+    EXPECT_EQ(report(), nullptr) << "a fill popped up a report with no trade popup chosen";
+
+    bool sheetSeen = false;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* sheet) {
+            sheetSeen = true;
+            auto* box = FindCtrlAs<QCheckBox>(sheet, 1066);
+            ASSERT_NE(box, nullptr) << "no trade popup box in the monitor's sheet";
+            if (!box->isChecked())
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+            EXPECT_TRUE(box->isChecked());
+            QTest::mouseClick(sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        auto* m = qobject_cast<QMenu*>(menu);
+        for (QAction* a : m->actions())
+            if (a->text() == "Settings...") {
+                m->setActiveAction(a);
+                QTest::keyClick(m, Qt::Key_Return);
+                return;
+            }
+        m->hide();
+        ADD_FAILURE() << "no Settings... in the row menu";
+    });
+    QWidget* viewport = monitor->View()->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &e);
+    ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
+
+    ASSERT_GT(SendBuy(200, l1->Row().Quote->AskPrice + 1.0, false), 0) << answers.LastText();
+    tvl::dialogs::CExeReportDlg* shown = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (shown = report()) != nullptr; })) << "the fill popped up no report";
+    // The fill's line is the report's headline.
+    auto* headline = FindCtrlAs<QLabel>(shown, 1137);
+    ASSERT_NE(headline, nullptr);
+    const std::string text = headline->text().toStdString();
+    EXPECT_EQ(text.rfind("Bought ", 0), 0u) << text;
+    EXPECT_NE(text.find(" MSFT @ "), std::string::npos) << text;
+    tvltest::SaveScreenshot(shown, "monitor_trade_popup");
 }
 
 // A buy that trades at once is allocated from the monitor: the row menu's "Allocate..." opens the

@@ -158,14 +158,15 @@ struct SideTrialLive : tvltest::LiveZariTest {
 
 // An alert set from the alerts window's own menu fires on the next quote with its popup, and is
 // still listed when the window opens again; the window is captioned by the trader like the other
-// windows (it read "Alerts", the same on every station).
+// windows (it read "Alerts", the same on every station), its title bar naming its kind after that.
 TEST_F(SideTrialLive, AnAlertFiresOnAQuoteInAWindowCaptionedByTheTrader)
 {
     auto* alerts = OpenSide<CAlertsFrame>(32842);
     ASSERT_NE(alerts, nullptr) << "command 32842 opened no alerts window";
     const std::string trader = global.m_strTraderId;
     ASSERT_FALSE(trader.empty());
-    EXPECT_EQ(alerts->windowTitle().toStdString(), trader);
+    const std::string caption = trader + " - " + global.WindowTypeName(alerts->GetWindowKind());
+    EXPECT_EQ(alerts->windowTitle().toStdString(), caption);
     QAction* add = SideMenuAction(alerts, CAlertsFrame::ID_ADD);
     ASSERT_NE(add, nullptr) << "no Add command in the alerts window's menus";
     std::string preview;
@@ -200,7 +201,7 @@ TEST_F(SideTrialLive, AnAlertFiresOnAQuoteInAWindowCaptionedByTheTrader)
     tvltest::SaveScreenshot(alerts, "side_alerts_again");
     ASSERT_EQ(alerts->List()->Alerts().size(), 1u);
     EXPECT_EQ(alerts->List()->Alerts().front()->Symbol, "IBM");
-    EXPECT_EQ(alerts->windowTitle().toStdString(), trader);
+    EXPECT_EQ(alerts->windowTitle().toStdString(), caption);
 }
 
 // The messenger's recipient kind reads whole ("Trader" lost its last letter under the skin's
