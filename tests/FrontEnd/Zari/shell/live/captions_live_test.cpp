@@ -27,16 +27,20 @@ using tvltest::PumpLive;
 struct CaptionsLive : tvltest::LiveZariTest {
     CaptionsLive() { needsCache = true; }
 
-    // The commands of the Windows menu and its submenus, in menu order.
+    // The commands of the Windows menu and its submenus, in menu order. The Programs entries start
+    // programs of their own (the chart program, the add-ons, the spreadsheet link), not windows: a
+    // program left running past the test would hold its output open.
     std::vector<unsigned> WindowsCommands()
     {
+        static const std::set<unsigned> kPrograms = {32817, 32829, 32876, 33140};
         std::vector<unsigned> out;
         std::function<void(QMenu*)> walk = [&](QMenu* menu) {
             for (QAction* a : menu->actions()) {
+                const unsigned id = a->property("ctrlId").toUInt();
                 if (a->menu())
                     walk(a->menu());
-                else if (!a->isSeparator() && a->isVisible() && a->isEnabled() && a->property("ctrlId").toUInt() != 0)
-                    out.push_back(a->property("ctrlId").toUInt());
+                else if (!a->isSeparator() && a->isVisible() && a->isEnabled() && id != 0 && !kPrograms.count(id))
+                    out.push_back(id);
             }
         };
         for (QAction* a : frame->menuBar()->actions())
