@@ -24,6 +24,7 @@
 #include <cstdio>
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -352,7 +353,11 @@ TEST_F(TasLive, LinkWindowsFromTimeAndSalesAndNewsStartsLinkingWithTheLinkingPoi
     tvltest::SaveScreenshot(news, "news_live_linking");
     global.Frames().StopLinking();
 
-    // News joining a group time and sales starts takes time and sales' symbol.
+    // News joining a group time and sales starts takes time and sales' symbol. The box may still
+    // have the focus with the linked symbol in it: the trader selects it and types over it.
+    tas->SymbolBar()->SymbolBox()->setFocus();
+    if (QLineEdit* edit = tas->SymbolBar()->SymbolBox()->lineEdit())
+        edit->selectAll();
     tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
     ASSERT_TRUE(PumpLive([&] { return tas->RootSymbol() == "IBM"; }, 5000)) << tas->RootSymbol();
     tas->raise();
