@@ -1,5 +1,4 @@
-// The status bar's texts and colours from the window's log lines, orders, trades, position and
-// easy-to-borrow replies.
+// The status bar's texts and colours from the window's position and easy-to-borrow replies.
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 
 #include <algorithm>
@@ -22,35 +21,6 @@ bool SameNoCase(const std::string& a, const std::string& b) {
            });
 }
 } // namespace
-
-std::optional<L2StatusLine> LogStatusLine(const std::string& symbol, const std::string& text, char state, bool alert,
-                                          std::uint32_t windowText) {
-    if (symbol.empty() || state == 'C' || text.find(" " + symbol + " ") == std::string::npos)
-        return std::nullopt;
-    return L2StatusLine{text, alert ? kLogAlertColour : windowText};
-}
-
-std::optional<L2StatusLine> OrderStatusLine(const std::string& text, char state, std::uint32_t windowText) {
-    if (text.empty() || state == 'C')
-        return std::nullopt;
-    return L2StatusLine{text, windowText};
-}
-
-std::optional<L2StatusLine> TradeStatusLine(const std::string& text, char state, char kind, char side,
-                                            std::uint32_t windowText) {
-    if (text.empty() || state == 'C')
-        return std::nullopt;
-    std::uint32_t colour = windowText;
-    if (kind == 'N') {
-        if (side == 'B' || side == 'M')
-            colour = kTradeBuyColour;
-        else if (side == 'E' || side == 'T')
-            colour = kTradeShortColour;
-        else if (side == 'P' || side == 'S')
-            colour = kTradeSellColour;
-    }
-    return L2StatusLine{text, colour};
-}
 
 L2PositionLook PositionLook(long long q, const std::function<std::string(int)>& text, std::uint32_t neutralBack,
                             std::uint32_t neutralText) {

@@ -1,34 +1,19 @@
-// What the Level 2 window's status bar shows without widgets: the last status message of a log
-// line, order or trade of the symbol and its colour, the position display, the new-message mark,
-// the borrow marks of an easy-to-borrow reply and the position carried by a position message.
+// What the Level 2 window's status bar shows without widgets: the trade colours of its status
+// message, the position display, the new-message mark, the borrow marks of an easy-to-borrow reply
+// and the position carried by a position message.
 #pragma once
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "FrontEnd/Zari/core/StatusLines.h"
+
 namespace tvl::level2 {
 
-// Colours are 0x00BBGGRR.
-inline constexpr std::uint32_t kLogAlertColour = 0x0062C4;   // RGB 196, 98, 0
-inline constexpr std::uint32_t kTradeBuyColour = 0xFEB858;   // RGB 88, 184, 254
-inline constexpr std::uint32_t kTradeShortColour = 0xFF50FF; // RGB 255, 80, 255
-inline constexpr std::uint32_t kTradeSellColour = 0x4848FF;  // RGB 255, 72, 72
-
-struct L2StatusLine {
-    std::string text;
-    std::uint32_t colour = 0;
-    bool operator==(const L2StatusLine&) const = default;
-};
-
-// A log line is shown when it names the symbol between blanks; state 'C' marks a text not to show.
-std::optional<L2StatusLine> LogStatusLine(const std::string& symbol, const std::string& text, char state, bool alert,
-                                          std::uint32_t windowText);
-// An order update of the window's symbol.
-std::optional<L2StatusLine> OrderStatusLine(const std::string& text, char state, std::uint32_t windowText);
-// A trade of the window's symbol: a new trade (kind 'N') in the colour of its side.
-std::optional<L2StatusLine> TradeStatusLine(const std::string& text, char state, char kind, char side,
-                                            std::uint32_t windowText);
+// The status message takes the shared rule of the order windows with the Level 2 trade colours
+// (0x00BBGGRR): buys RGB 88, 184, 254; sales RGB 255, 72, 72; short sales RGB 255, 80, 255.
+inline constexpr tvl::core::TradeColours kL2TradeColours{0xFEB858, 0x4848FF, 0xFF50FF};
 
 // The position display: long in blue, short in red with the quantity, flat in the neutral colours.
 struct L2PositionLook {

@@ -322,7 +322,7 @@ void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
                          false);
     }
     openOrders_->OnOrderUpdate(o);
-    ShowStatus(OrderStatusLine(o.LogMsg, o.Type, GetSkinColor(kColorWindowText)));
+    ShowStatus(tvl::core::OrderStatusLine(o.LogMsg, o.Type, GetSkinColor(kColorWindowText)));
 }
 
 void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
@@ -490,11 +490,12 @@ void CLevelTwoFrame::OnSubscribedData(CBaseMsg* msg, void*) {
         break;
     case MsgTypes::TradeUpdateMsg:
         if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg); t != nullptr && !symbol_.empty() && t->Sym == symbol_)
-            ShowStatus(TradeStatusLine(t->LogMsg, t->Type, t->SubType, t->Side, GetSkinColor(kColorWindowText)));
+            ShowStatus(tvl::core::TradeStatusLine(t->LogMsg, t->Type, t->SubType, t->Side, kL2TradeColours,
+                                                  GetSkinColor(kColorWindowText)));
         break;
     case MsgTypes::LogMsg:
         if (auto* l = dynamic_cast<CLogMsg*>(msg))
-            ShowStatus(LogStatusLine(symbol_, l->LogMsg, l->Type, (l->Flags & 1) != 0, GetSkinColor(kColorWindowText)));
+            ShowStatus(tvl::core::LogStatusLine(symbol_, l->LogMsg, l->Type, (l->Flags & 1) != 0, GetSkinColor(kColorWindowText)));
         break;
     case MsgTypes::PositionMsg:
         if (auto* p = dynamic_cast<CPositionMsg*>(msg))

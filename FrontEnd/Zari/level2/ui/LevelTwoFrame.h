@@ -215,7 +215,7 @@ private:
     void OnOrderUpdate(const COrderUpdateMsg& order);
     void RefreshLevelOne();
     bool Permitted(int source) const;
-    void ShowStatus(const std::optional<L2StatusLine>& line);
+    void ShowStatus(const std::optional<tvl::core::StatusLine>& line);
     void OnPositionMsg(const std::string& sym, const std::string& acct, long long quantity);
     void OnAlert(const CAlert2Msg& alert);
     void OnStationConfig();

@@ -43,7 +43,7 @@ void CLevelTwoFrame::ApplyEntryAccount() {
         SetAccount(symbol, entry_->Text(L2Ctl::Acct), false);
 }
 
-void CLevelTwoFrame::ShowStatus(const std::optional<L2StatusLine>& line) {
+void CLevelTwoFrame::ShowStatus(const std::optional<tvl::core::StatusLine>& line) {
     if (!line)
         return;
     statusText_ = line->text;

@@ -393,7 +393,7 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
             // book only while [OES-Desk] L2ShowOrders is on.
             const bool series = u->Sym == m_strCurrentSeries && !m_strCurrentSeries.empty();
             if (series)
-                ShowStatusLine(OoeOrderLine(u->LogMsg, u->Type, GetSkinColor(kColorWindowText)));
+                ShowStatusLine(tvl::core::OrderStatusLine(u->LogMsg, u->Type, GetSkinColor(kColorWindowText)));
             if (series && (!m_Shell.IsDeskDestination(u->Dest) || m_Shell.Globals().DeskOrdersInBook)) {
                 OwnOrder o;
                 o.RecordId = u->RecordId;
@@ -416,14 +416,15 @@ void COptionsOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
         return;
     case MsgTypes::LogMsg:
         if (auto* l = dynamic_cast<CLogMsg*>(msg))
-            ShowStatusLine(OoeLogLine(m_strCurrentSeries, l->LogMsg, l->Type, (l->Flags & 1) != 0,
-                                      GetSkinColor(kColorWindowText)));
+            ShowStatusLine(tvl::core::LogStatusLine(m_strCurrentSeries, l->LogMsg, l->Type, (l->Flags & 1) != 0,
+                                                    GetSkinColor(kColorWindowText)));
         return;
     case MsgTypes::OptionsTradeUpdateMsg:
         // The series' fills: a new trade in its side's colour.
         if (auto* t = dynamic_cast<CTradeUpdateMsg*>(msg); t != nullptr && !m_strCurrentSeries.empty() &&
                                                            t->Sym == m_strCurrentSeries)
-            ShowStatusLine(OoeTradeLine(t->LogMsg, t->Type, t->SubType, t->Side, GetSkinColor(kColorWindowText)));
+            ShowStatusLine(tvl::core::TradeStatusLine(t->LogMsg, t->Type, t->SubType, t->Side, kOoeTradeColours,
+                                                      GetSkinColor(kColorWindowText)));
         return;
     case MsgTypes::StationConfigMsg:
         // New permissions: the lists and the currency box follow them; the panes start over.
@@ -818,7 +819,7 @@ void COptionsOeFrame::ResetPanes()
     }
 }
 
-void COptionsOeFrame::ShowStatusLine(const std::optional<OoeStatusLine>& line)
+void COptionsOeFrame::ShowStatusLine(const std::optional<tvl::core::StatusLine>& line)
 {
     if (line)
         ShowStatusLine(line->text, line->colour);

@@ -88,7 +88,7 @@ public:
     void ResetPanes();
     // A log, order or trade line of the current series on the status bar.
     void ShowStatusLine(const std::string& text, std::uint32_t colour);
-    void ShowStatusLine(const std::optional<OoeStatusLine>& line);
+    void ShowStatusLine(const std::optional<tvl::core::StatusLine>& line);
     // The current series' full symbol in the cache ("root.O").
     std::string SeriesFullSymbol() const;
 

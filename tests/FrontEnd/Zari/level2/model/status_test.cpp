@@ -1,5 +1,5 @@
-// The Level 2 status bar's rules: which log lines, orders and trades become the status message and
-// in which colour, the position display, and the marks of an easy-to-borrow reply.
+// The Level 2 status bar's rules: the colours of its trades, the position display, and the marks of
+// an easy-to-borrow reply.
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 
 #include <gtest/gtest.h>
@@ -10,43 +10,18 @@ namespace {
 constexpr std::uint32_t kText = 0x123456;  // the skin's window-text colour
 }
 
-TEST(L2Status, LogLinesNameTheSymbolBetweenBlanksAndHiddenStatesStayOff)
+TEST(L2Status, ANewTradeTakesTheWindowsSideColour)
 {
     struct Case {
-        const char* symbol;
-        const char* text;
-        char state;
-        bool alert;
-        std::optional<L2StatusLine> shown;
-    } const cases[] = {
-        {"MSFT", "Order MSFT 100 filled", 'R', false, L2StatusLine{"Order MSFT 100 filled", kText}},
-        {"MSFT", "Order MSFT 100 filled", 'R', true, L2StatusLine{"Order MSFT 100 filled", 0x0062C4}},
-        {"MSFT", "Order MSFT 100 filled", 'C', false, std::nullopt},   // 'C': not to be shown
-        {"MSFT", "Order MSFTX 100 filled", 'R', false, std::nullopt},  // another symbol that begins alike
-        {"MSFT", "MSFT filled", 'R', false, std::nullopt},             // no blank before it
-        {"", "Order  100", 'R', false, std::nullopt},                  // a window without a symbol
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(LogStatusLine(c.symbol, c.text, c.state, c.alert, kText), c.shown) << c.text << " " << c.state;
-}
-
-TEST(L2Status, TradesTakeTheColourOfTheirSideOnlyWhenNewAndOrdersTheTextColour)
-{
-    struct Case {
-        char kind, side;
+        char side;
         std::uint32_t colour;
     } const cases[] = {
-        {'N', 'B', 0xFEB858}, {'N', 'M', 0xFEB858}, {'N', 'T', 0xFF50FF}, {'N', 'E', 0xFF50FF},
-        {'N', 'S', 0x4848FF}, {'N', 'P', 0x4848FF}, {'N', 'X', kText},    {'X', 'B', kText},
+        {'B', 0xFEB858}, {'M', 0xFEB858}, {'T', 0xFF50FF}, {'E', 0xFF50FF}, {'S', 0x4848FF}, {'P', 0x4848FF},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TradeStatusLine("Bought 100", 'T', c.kind, c.side, kText), (L2StatusLine{"Bought 100", c.colour}))
-            << c.kind << c.side;
-    EXPECT_EQ(TradeStatusLine("", 'T', 'N', 'B', kText), std::nullopt);
-    EXPECT_EQ(TradeStatusLine("Bought 100", 'C', 'N', 'B', kText), std::nullopt);
-    EXPECT_EQ(OrderStatusLine("Accepted", 'R', kText), (L2StatusLine{"Accepted", kText}));
-    EXPECT_EQ(OrderStatusLine("", 'R', kText), std::nullopt);
-    EXPECT_EQ(OrderStatusLine("Accepted", 'C', kText), std::nullopt);
+        EXPECT_EQ(tvl::core::TradeStatusLine("Bought 100", 'T', 'N', c.side, kL2TradeColours, kText),
+                  (tvl::core::StatusLine{"Bought 100", c.colour}))
+            << c.side;
 }
 
 TEST(L2Status, PositionLongShortAndFlat)

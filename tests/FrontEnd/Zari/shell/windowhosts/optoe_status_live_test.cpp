@@ -87,7 +87,7 @@ TEST_F(OptionsOeStatusLive, ASwitchedOffDestinationLeavesTheBoxAndAFillIsWritten
         << "no trade line; the pane shows '" << status->GetPaneText(COptionsOeFrame::kMessagePane).toStdString()
         << "', the last box: " << answers.LastText();
     EXPECT_NE(status->GetPaneText(COptionsOeFrame::kMessagePane).toStdString().find(series), std::string::npos);
-    EXPECT_EQ(status->GetTextColor(COptionsOeFrame::kMessagePane), tvl::optoe::kOoeTradeBuyColour);
+    EXPECT_EQ(status->GetTextColor(COptionsOeFrame::kMessagePane), tvl::optoe::kOoeTradeColours.buy);
     PumpLive([] { return false; }, 400);
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_trade_line").empty());
 }
