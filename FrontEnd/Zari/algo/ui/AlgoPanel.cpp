@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
+#include "gui/controls/ComboFit.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QCheckBox>
@@ -52,24 +53,6 @@ public:
 private:
     std::function<void(bool)> m_Spin;
 };
-
-// A list is never narrower than its longest item: the skin's frame and arrow take more room than
-// the box's own size hint allows for, which cut "Close Included" to "Close Include".
-void KeepLongestItemReadable(QComboBox* c)
-{
-    c->ensurePolished();
-    int widest = 0;
-    const QFontMetrics metrics(c->font());
-    for (int i = 0; i < c->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(c->itemText(i)));
-    QStyleOptionComboBox opt;
-    opt.initFrom(c);
-    opt.editable = c->isEditable();
-    constexpr int kProbe = 200;
-    opt.rect = QRect(0, 0, kProbe, c->sizeHint().height());
-    const int field = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).width();
-    c->setMinimumWidth(widest + (kProbe - field) + 8);
-}
 
 QString TimeDisplay(const std::string& hhmmss)
 {
@@ -179,7 +162,7 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
                   "QLineEdit:disabled, QComboBox:disabled, QTimeEdit:disabled { color: rgb(110,110,110); background: rgb(32,32,32); }"
                   "QLabel:disabled, QCheckBox:disabled { color: rgb(110,110,110); }");
     for (QComboBox* c : findChildren<QComboBox*>())
-        KeepLongestItemReadable(c);
+        tvlgui::KeepLongestItemReadable(c); // "Close Included" whole beside the skin's arrow
     Show();
 }
 

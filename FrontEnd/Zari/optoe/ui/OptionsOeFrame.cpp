@@ -136,8 +136,10 @@ void COptionsOeFrame::ReadWindowKeys(const std::string& section, const std::stri
 {
     const std::string pos = m_Shell.ReadText(section, "WindowPos", "", file).substr(0, 80);
     int l = 0, t = 0, r = 0, b = 0;
-    // Without a saved place the window opens wide enough for its order bar's texts.
-    int width = std::max(kDefaultWidth, m_pView->OrderBar()->sizeHint().width() + 8), height = kDefaultHeight;
+    // Without a saved place the window opens wide enough for its bars' texts.
+    int width = std::max({kDefaultWidth, m_pView->OrderBar()->sizeHint().width() + 8,
+                          m_pView->SeriesBar()->sizeHint().width() + 8}),
+        height = kDefaultHeight;
     bool placed = false;
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4) {
         width = r - l <= 200 ? 200 : r - l;

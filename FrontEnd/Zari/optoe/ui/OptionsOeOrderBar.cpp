@@ -1,6 +1,8 @@
 // The order bar's controls with the ids the window's keys and tests find them by.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 
+#include "gui/controls/ComboFit.h"
+#include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 
@@ -31,10 +33,10 @@ W* WithId(W* w, int id)
 }
 } // namespace
 
-COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
+COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
 {
     setProperty("ctrlId", 63040);
-    auto* rows = new QVBoxLayout(this);
+    auto* rows = new QVBoxLayout(Body());
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(1);
     auto* main = new QWidget(this);
@@ -74,8 +76,11 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pSide->addItem(Res(2709));
     m_pSide->addItem(Res(2710));
     m_pSide->setCurrentIndex(-1);
-    m_pDisplay = WithId(new QComboBox(this), 1530);
-    m_pDisplay->setEditable(true);
+    // The display quantity is a quantity combo: its arrows step it down to 0, its one entry is 3537.
+    m_pDisplayQty = WithId(new CQtyCombo(this), 1530);
+    m_pDisplay = m_pDisplayQty;
+    m_pDisplayQty->GetEdit()->SetArrows(true);
+    m_pDisplayQty->GetEdit()->SetMinAmt(0);
     m_pDisplay->addItem(Res(3537));
     m_pClear = WithId(new QPushButton(Res(1592), this), 1127);
     m_pAcct = WithId(new QComboBox(this), 1160);
@@ -87,18 +92,30 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pAcct->setMinimumContentsLength(11);
     m_pDest->setMinimumContentsLength(6);
     m_pDisplay->setMinimumContentsLength(6);
+    // Two lines as the window's form has them: the sides, quantity and price, then the order's
+    // open/close, time in force, account, destination and display quantity, so a narrow window still
+    // shows every box whole.
     m_pLayout->addWidget(m_pBuy);
     m_pLayout->addWidget(m_pSell);
     m_pLayout->addWidget(m_pQty);
     m_pLayout->addWidget(m_pPriceSpin, 1);
     m_pLayout->addWidget(m_pType);
-    m_pLayout->addWidget(m_pTif);
-    m_pLayout->addWidget(m_pOpenClose);
-    m_pLayout->addWidget(m_pAcct, 1);
-    m_pLayout->addWidget(m_pDest, 1);
     m_pLayout->addWidget(m_pSide);
-    m_pLayout->addWidget(m_pDisplay);
     m_pLayout->addWidget(m_pClear);
+    auto* second = new QWidget(this);
+    rows->addWidget(second);
+    auto* line2 = new QHBoxLayout(second);
+    line2->setContentsMargins(2, 1, 2, 1);
+    line2->setSpacing(3);
+    line2->addWidget(m_pOpenClose);
+    line2->addWidget(m_pTif);
+    line2->addWidget(m_pAcct, 1);
+    line2->addWidget(m_pDest, 1);
+    line2->addWidget(m_pDisplay);
+    // The skin's frame and arrow take more room than a box's size hint allows for: each box keeps
+    // room for its longest entry.
+    for (QComboBox* box : {m_pType, m_pSide, m_pOpenClose, m_pTif, m_pDisplay, m_pAcct, m_pDest})
+        tvlgui::KeepLongestItemReadable(box);
 
     m_pExtra = new QWidget(this);
     m_pExtra->setProperty("ctrlId", 63042);
@@ -157,6 +174,7 @@ void COptionsOeOrderBar::SetAccounts(const std::vector<std::string>& accounts, c
         m_pAcct->addItem(QString::fromStdString(a));
     if (const int i = m_pAcct->findText(QString::fromStdString(preferred)); i >= 0)
         m_pAcct->setCurrentIndex(i);
+    tvlgui::KeepLongestItemReadable(m_pAcct);
 }
 
 void COptionsOeOrderBar::SetDestinations(const std::vector<std::string>& dests, const std::string& preferred)
@@ -166,11 +184,13 @@ void COptionsOeOrderBar::SetDestinations(const std::vector<std::string>& dests, 
         m_pDest->addItem(QString::fromStdString(d));
     if (const int i = m_pDest->findText(QString::fromStdString(preferred)); i >= 0)
         m_pDest->setCurrentIndex(i);
+    tvlgui::KeepLongestItemReadable(m_pDest);
 }
 
 CPriceEdit* COptionsOeOrderBar::PriceEdit() const { return m_pPriceSpin->GetCombo()->GetEdit(); }
 
-void COptionsOeOrderBar::SetSteps(double inc, double incLR, double shiftInc, double shiftIncLR, int qtyInc)
+void COptionsOeOrderBar::SetSteps(double inc, double incLR, double shiftInc, double shiftIncLR, int qtyInc,
+                                  int displayInc)
 {
     CPriceEdit* e = PriceEdit();
     e->SetIncAmt(inc);
@@ -178,6 +198,7 @@ void COptionsOeOrderBar::SetSteps(double inc, double incLR, double shiftInc, dou
     e->SetShiftIncAmt(shiftInc);
     e->SetShiftIncAmtLR(shiftIncLR);
     m_pQty->setSingleStep(std::max(1, qtyInc));
+    m_pDisplayQty->GetEdit()->SetIncAmt(displayInc > 0 ? displayInc : 100);
 }
 
 void COptionsOeOrderBar::SetRoutingChoices(const std::vector<std::string>& lists)
@@ -189,6 +210,7 @@ void COptionsOeOrderBar::SetRoutingChoices(const std::vector<std::string>& lists
         m_pRouting->addItem(QString::fromStdString(l));
     const int i = m_pRouting->findText(shown);
     m_pRouting->setCurrentIndex(i >= 0 ? i : 0);
+    tvlgui::KeepLongestItemReadable(m_pRouting);
 }
 
 void COptionsOeOrderBar::SelectDefaultPriceType(int code)

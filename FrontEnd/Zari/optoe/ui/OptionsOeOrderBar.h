@@ -2,13 +2,14 @@
 // quantity, price, time in force, account, destination and open/close boxes, the extra fields and
 // the desk orders. The bar holds and shows the fields; the window's orders send from them.
 #pragma once
-#include <QWidget>
+#include "gui/controls/ClipBar.h"
 
 #include <string>
 #include <vector>
 
 class CPriceEdit;
 class CPriceSpinCombo;
+class CQtyCombo;
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -18,7 +19,7 @@ class QSpinBox;
 
 namespace tvl::optoe {
 
-class COptionsOeOrderBar : public QWidget {
+class COptionsOeOrderBar : public CClipBar {
     Q_OBJECT
 public:
     explicit COptionsOeOrderBar(QWidget* parent);
@@ -30,8 +31,9 @@ public:
     // The price box's own edit and spin: arrows and actions step it by the option increments.
     CPriceEdit* PriceEdit() const;
     CPriceSpinCombo* PriceSpin() const { return m_pPriceSpin; }
-    // The option increments of the price box (up/down, left/right, with Shift) and the quantity box.
-    void SetSteps(double inc, double incLR, double shiftInc, double shiftIncLR, int qtyInc);
+    // The option increments of the price box (up/down, left/right, with Shift) and the quantity box,
+    // and the display quantity box's step (the station's quantity increment).
+    void SetSteps(double inc, double incLR, double shiftInc, double shiftIncLR, int qtyInc, int displayInc);
     QComboBox* Tif() const { return m_pTif; }
     QComboBox* PriceType() const { return m_pType; }
     // The default price type of the settings' price codes: 1 stop, 2 stop-limit; others leave it.
@@ -40,7 +42,9 @@ public:
     QComboBox* Destination() const { return m_pDest; }
     QComboBox* OpenClose() const { return m_pOpenClose; }
     QComboBox* Side() const { return m_pSide; }
+    // The display quantity box: text 3537 or a number its arrows and wheel step.
     QComboBox* Display() const { return m_pDisplay; }
+    CQtyCombo* DisplayQty() const { return m_pDisplayQty; }
     QPushButton* ClearButton() const { return m_pClear; }
     // The extra order fields (a row of their own): stop price, currency, covered and order flag.
     QWidget* ExtraRow() const { return m_pExtra; }
@@ -80,6 +84,7 @@ private:
     QComboBox* m_pOpenClose = nullptr;
     QComboBox* m_pSide = nullptr;
     QComboBox* m_pDisplay = nullptr;
+    CQtyCombo* m_pDisplayQty = nullptr;
     QPushButton* m_pClear = nullptr;
     QWidget* m_pExtra = nullptr;
     QLineEdit* m_pStop = nullptr;

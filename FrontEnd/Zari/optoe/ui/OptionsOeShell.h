@@ -59,6 +59,8 @@ struct OoeGlobals {
     // The order controls' steps ([OES-General]): OptQtyInc (quantity box; 0 or less steps by the
     // position, else the default quantity) and the four option price increments (price box's spin).
     int OptQtyInc = 0;
+    // QtyInc: the display quantity box's step.
+    int QtyInc = 100;
     // [OES-Desk] L2ShowOrders: orders routed to the desk show in the book too.
     bool DeskOrdersInBook = true;
     double OptPriceInc = 0.05, OptPriceIncLR = 0, OptPriceIncShift = 0, OptPriceIncLRShift = 0;

@@ -4,6 +4,8 @@
 
 #include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
 #include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
+#include "gui/controls/ClipBar.h"
+#include "gui/controls/ComboFit.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/controls/TypedSymbolEnter.h"
 #include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
@@ -123,8 +125,10 @@ void COptionsOeView::BuildControls()
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
 
-    m_pSeriesBar = new QWidget(this);
-    auto* bar = new QHBoxLayout(m_pSeriesBar);
+    // The series bar keeps its boxes whole in a narrow window, as the order bar does.
+    auto* seriesBar = new CClipBar(this);
+    m_pSeriesBar = seriesBar;
+    auto* bar = new QHBoxLayout(seriesBar->Body());
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(3);
     m_pUnderMode = WithId(new QRadioButton(Res(63019), m_pSeriesBar), 1060);
@@ -139,7 +143,7 @@ void COptionsOeView::BuildControls()
     m_pHistory = WithId(new QToolButton(m_pSeriesBar), 1013);
     m_pHistory->setText("...");
     m_pExpiry = WithId(new QComboBox(m_pSeriesBar), 1716);
-    m_pExpiry->setMinimumContentsLength(9);
+    m_pExpiry->setMinimumContentsLength(10); // "Jan 15, 27"
     m_pStrike = WithId(new QComboBox(m_pSeriesBar), 1262);
     m_pStrike->setMinimumContentsLength(6);
     m_pPutCall = WithId(new QComboBox(m_pSeriesBar), 1718);
@@ -147,6 +151,8 @@ void COptionsOeView::BuildControls()
     m_pPutCall->addItem(Res(2940));
     m_pPutCall->addItem(Res(2941));
     m_pPutCall->setCurrentIndex(-1);
+    for (QComboBox* box : {m_pSymbol, m_pExpiry, m_pStrike, m_pPutCall})
+        tvlgui::KeepLongestItemReadable(box);
     m_pOptionSym = WithId(new QLineEdit(m_pSeriesBar), 1308);
     m_pOptionSym->setReadOnly(true);
     m_pOptionSym->hide();  // the series' symbol: the option panel's title shows it
@@ -279,7 +285,7 @@ void COptionsOeView::ApplyControlSteps()
 {
     const OoeGlobals g = m_Shell.Globals();
     m_pOrderBar->SetSteps(g.OptPriceInc, g.OptPriceIncLR, g.OptPriceIncShift, g.OptPriceIncLRShift,
-                          g.OptQtyInc > 0 ? g.OptQtyInc : 1);
+                          g.OptQtyInc > 0 ? g.OptQtyInc : 1, g.QtyInc);
     SetSymbolCompletion(m_pSymbol, g.SymAutoComplete);
 }
 
@@ -860,6 +866,8 @@ void COptionsOeView::FillSeriesBoxes(const SeriesEntry& e)
         strike += " (" + e.OptionRoot + ")";
     m_pStrike->addItem(QString::fromStdString(strike));
     m_pPutCall->setCurrentIndex(e.Call ? 0 : 1);
+    tvlgui::KeepLongestItemReadable(m_pExpiry);
+    tvlgui::KeepLongestItemReadable(m_pStrike);
 }
 
 void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
@@ -892,6 +900,7 @@ void COptionsOeView::OnQuoteReply(CQuoteRplyMsg& reply)
         m_pExpiry->clear();
         for (const ExpiryChoice& c : m_Series.Expiries())
             m_pExpiry->addItem(QString::fromStdString(c.Text), c.Date);
+        tvlgui::KeepLongestItemReadable(m_pExpiry);
         m_pExpiry->setCurrentIndex(remembered ? m_pExpiry->findData(remembered) : -1);
         if (m_Frame.m_bSeriesRestore) {
             FillStrikeList();
@@ -1047,6 +1056,7 @@ bool COptionsOeView::FillStrikeList()
     m_pStrike->clear();
     for (const std::string& s : m_Series.Strikes(expiry))
         m_pStrike->addItem(QString::fromStdString(s));
+    tvlgui::KeepLongestItemReadable(m_pStrike);
     const int at = m_pStrike->findText(QString::fromStdString(remembered));
     m_pStrike->setCurrentIndex(at);
     return at >= 0;

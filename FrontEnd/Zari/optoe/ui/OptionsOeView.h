@@ -60,6 +60,7 @@ public:
     QComboBox* PutCallBox() const { return m_pPutCall; }
     QLineEdit* OptionSymbolEdit() const { return m_pOptionSym; }
     COptionsOeOrderBar* OrderBar() const { return m_pOrderBar; }
+    QWidget* SeriesBar() const { return m_pSeriesBar; }
     // The window's order sending, hotkeys and desk orders.
     COptionsOeOrders* Orders() const { return m_pOrders; }
     COptionsOeBookGrid* BidGrid() const { return m_pBidGrid; }

@@ -118,8 +118,10 @@ CFunDataFrame::CFunDataFrame(IStockWatchServices& services, int number, const st
     const std::string pos = GetPrivateProfileString(m_strSection.c_str(), "WindowPos", "", File(m_strSection).c_str());
     if (const auto place = tvl::frames::ParseWindowPos(pos))
         PlaceWindow(*place, m_strSection.find("-0") == std::string::npos);
-    else
+    else {
         resize(420, 300);
+        m_bFitsTable = true;
+    }
     Fill();
 }
 
@@ -218,6 +220,26 @@ void CFunDataFrame::Fill()
                 w = std::max(w, metrics.horizontalAdvance(item->text()) + 12);
         m_pTable->setColumnWidth(c, w);
     }
+    FitToTable();
+}
+
+void CFunDataFrame::FitToTable()
+{
+    if (!m_bFitsTable)
+        return;
+    if (m_FittedSize.isValid() && size() != m_FittedSize) {
+        m_bFitsTable = false; // the trader gave it a size of its own
+        return;
+    }
+    const int frame = 2 * m_pTable->frameWidth();
+    const QHeaderView* columns = m_pTable->horizontalHeader();
+    int w = columns->length() + frame;
+    int h = m_pTable->verticalHeader()->length() + frame + (columns->isVisibleTo(this) ? columns->sizeHint().height() : 0);
+    for (QWidget* bar : {static_cast<QWidget*>(m_pBar), static_cast<QWidget*>(menuBar()), static_cast<QWidget*>(statusBar())})
+        if (bar->isVisibleTo(this))
+            h += bar->sizeHint().height();
+    resize(std::max(width(), w), std::max(height(), h));
+    m_FittedSize = size();
 }
 
 bool CFunDataFrame::RunCommand(unsigned id)

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/quotelists/FunData.h"
 
 #include <QDialog>
+#include <QSize>
 
 class CColourButton;
 class CQuoteInfo;
@@ -58,6 +59,9 @@ private:
     void Fill();
     void FillRow(int row);
     void ApplyLook();
+    // Without a saved place the window is as wide as its columns and as tall as its lines, and grows
+    // with its columns while it keeps the size it was given.
+    void FitToTable();
     FunDataFormat Format() const;
     std::string File(const std::string& section) const;
 
@@ -70,6 +74,8 @@ private:
     QLabel* m_pCompany = nullptr;
     QWidget* m_pBar = nullptr;
     QTableWidget* m_pTable = nullptr;
+    bool m_bFitsTable = false;
+    QSize m_FittedSize;
 };
 
 class CFunDataSettings : public QDialog {

@@ -122,6 +122,7 @@ public:
             o.TrailAmt = g->TrailAmt;
             o.TrailInc = g->TrailInc;
             o.OptQtyInc = g->OptQtyInc;
+            o.QtyInc = g->QtyInc;
             o.DeskOrdersInBook = g->L2ShowOrders;
             o.OptPriceInc = g->OptPriceInc > 0 ? g->OptPriceInc : 0.05;
             o.OptPriceIncLR = g->OptPriceIncLR;

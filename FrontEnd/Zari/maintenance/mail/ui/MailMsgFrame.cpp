@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
+#include "gui/controls/ComboFit.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -41,24 +42,6 @@ void Paint(QPlainTextEdit* edit, std::uint32_t back, std::uint32_t text)
     edit->viewport()->update();
 }
 constexpr unsigned kNoConnectionText = 9700;
-
-// The kind box is never narrower than its longest kind: the skin's frame and arrow take more room
-// than the box's own size hint allows for, which cut "Trader" to "Trade".
-void KeepKindsReadable(QComboBox* box)
-{
-    box->ensurePolished();
-    int widest = 0;
-    const QFontMetrics metrics(box->font());
-    for (int i = 0; i < box->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
-    QStyleOptionComboBox opt;
-    opt.initFrom(box);
-    opt.editable = box->isEditable();
-    constexpr int kProbe = 200;
-    opt.rect = QRect(0, 0, kProbe, box->sizeHint().height());
-    const int field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
-    box->setMinimumWidth(widest + (kProbe - field) + 8);
-}
 } // namespace
 
 CMailMsgFrame::CMailMsgFrame(IMailShell& shell) : m_Shell(shell)
@@ -126,7 +109,7 @@ QWidget* CMailMsgFrame::BuildBar()
     m_pKind->setCurrentIndex(m_pKind->findData(kKindTrader));
     m_pKind->setEnabled(kinds.size() > 1);
     m_pKind->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    KeepKindsReadable(m_pKind);
+    tvlgui::KeepLongestItemReadable(m_pKind); // "Trader" whole beside the skin's arrow
     m_pRecipientLabel = new QLabel(Res(kKindTrader) + ":", w);
     SetCtrlId(m_pRecipientLabel, 1026);
     m_pRecipient = new QComboBox(w);

@@ -7,7 +7,9 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -70,4 +72,33 @@ TEST_F(FunDataLive, TypedSymbolShowsFundamentalsFollowsPushesAndItsLinkGroup)
     EXPECT_EQ(fd->CellText(3, 2), "1.100");
     tvltest::PumpLive([] { return false; }, 300);
     EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_linked").empty());
+}
+
+// Opened at its default size, the window shows every column and all eleven lines without a scroll
+// bar, and each text whole, the values that arrive with the reply too.
+TEST_F(FunDataLive, AtItsDefaultSizeEveryColumnAndLineShowsWhole)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844)) << "no enabled fundamental data command in the menus";
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr) << "the window did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    QLineEdit* edit = fd->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && !fd->CellText(10, 2).empty() && !fd->CellText(0, 4).empty(); }, 15000))
+        << "no reply with the IPO date and the last price reached the window";
+    tvltest::PumpLive([] { return false; }, 300);
+    QTableWidget* table = fd->Table();
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible())
+        << "the columns take " << table->horizontalHeader()->length() << " pixels of " << table->viewport()->width()
+        << " at a window " << fd->width() << " wide";
+    EXPECT_FALSE(table->verticalScrollBar()->isVisible())
+        << "the lines take " << table->verticalHeader()->length() << " pixels of " << table->viewport()->height();
+    const QFontMetrics metrics(table->font());
+    for (int c = 1; c <= 4; ++c)
+        for (int r = 0; r < table->rowCount(); ++r)
+            EXPECT_GE(table->columnWidth(c), metrics.horizontalAdvance(QString::fromStdString(fd->CellText(r, c))))
+                << "row " << r << " column " << c << " cuts '" << fd->CellText(r, c) << "'";
+    EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_default_size").empty());
 }

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeQuotePanel.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/controls/ComboFit.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
@@ -17,6 +18,7 @@
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -111,6 +114,15 @@ const tvl::optoe::Row* OwnBidRow(COptionsOeView* view, int recordId)
             return r;
     return nullptr;
 }
+
+// The extra order fields shown and an option swipe list, so every box of the bars holds texts.
+struct OoeRoutingBarsLive : OoeCommandsLive {
+    OoeRoutingBarsLive()
+    {
+        before = {{"OptionsOe-0", "OptionalBars", "1,1,1,1,1,0,0,1,0", ".\\$TvlDef.ini"},
+                  {"OES-SwipeLists", "SWOPT_^", "OPAL,ORCA", ".\\$TvlGlobal.ini"}};
+    }
+};
 
 } // namespace ooecommandslive
 using namespace ooecommandslive;
@@ -393,8 +405,33 @@ TEST_F(OoeDeskBookLive, ADeskOrderJoinsTheBookOnlyWhileDeskOrdersShowInIt)
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_desk_orders").empty());
 }
 
-// Opened from the menu at its default size, the order bar's boxes show their texts whole.
-TEST_F(OoeCommandsLive, AtItsDefaultSizeTheOrderBarShowsItsTextsWhole)
+namespace ooecommandslive {
+
+// The texts a trader reads on a bar that do not fit where they are drawn: a box's entries beside
+// its frame and arrow, a button's caption inside its frame.
+std::vector<std::string> CutTexts(QWidget* bar)
+{
+    std::vector<std::string> cut;
+    for (QComboBox* box : bar->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(bar))
+            continue;
+        const QFontMetrics metrics(box->font());
+        for (int i = 0; i < box->count(); ++i)
+            if (metrics.horizontalAdvance(box->itemText(i)) > tvlgui::ComboTextRoom(box))
+                cut.push_back(std::to_string(box->property("ctrlId").toInt()) + " '" + box->itemText(i).toStdString() +
+                              "' in " + std::to_string(tvlgui::ComboTextRoom(box)) + " pixels");
+    }
+    for (QPushButton* b : bar->findChildren<QPushButton*>())
+        if (b->isVisibleTo(bar) && QFontMetrics(b->font()).horizontalAdvance(b->text()) + 4 > b->width())
+            cut.push_back(std::to_string(b->property("ctrlId").toInt()) + " '" + b->text().toStdString() + "'");
+    return cut;
+}
+
+} // namespace ooecommandslive
+
+// Opened from the menu at its default size, the series and order bars show every entry and caption
+// whole, the extra order fields too; in a narrower window each box keeps its text whole.
+TEST_F(OoeRoutingBarsLive, AtItsDefaultSizeAndNarrowerTheBarsShowTheirTextsWhole)
 {
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
     auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
@@ -403,12 +440,105 @@ TEST_F(OoeCommandsLive, AtItsDefaultSizeTheOrderBarShowsItsTextsWhole)
     const std::string series = tvltest::PickFirstMonthlyCall(ooe);
     ASSERT_FALSE(series.empty()) << "no series chosen";
     COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_TRUE(bar->ExtraRow()->isVisible()) << "the extra order fields are not shown";
+    ASSERT_GT(bar->Account()->count(), 0) << "no accounts";
+    ASSERT_GT(bar->Destination()->count(), 0) << "no destinations";
     PumpLive([] { return false; }, 300);
-    for (QComboBox* box : {bar->PriceType(), bar->Tif(), bar->OpenClose(), bar->Account(), bar->Destination(), bar->Display()}) {
-        // A box narrower than its size hint (its longest entry, frame and arrow) cuts its texts.
-        EXPECT_GE(box->width(), box->sizeHint().width())
-            << "control " << box->property("ctrlId").toInt() << " cuts '" << box->currentText().toStdString() << "' at "
-            << ooe->width() << " pixels";
-    }
+    auto cutOf = [&] {
+        std::vector<std::string> cut = CutTexts(bar);
+        for (std::string& t : CutTexts(ooe->View()->SeriesBar()))
+            cut.push_back(std::move(t));
+        return cut;
+    };
+    const std::vector<std::string> cut = cutOf();
+    EXPECT_TRUE(cut.empty()) << "at " << ooe->width() << " pixels the bars cut " << cut.size() << " texts, the first: "
+                             << (cut.empty() ? std::string() : cut.front());
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_default_size").empty());
+
+    // Narrower than its bars, the window cuts their right-hand ends off; no box gives up its text.
+    ooe->resize(200, ooe->height());
+    ASSERT_TRUE(PumpLive([&] { return ooe->width() < bar->sizeHint().width(); }, 2000))
+        << "the window stayed " << ooe->width() << " pixels wide";
+    PumpLive([] { return false; }, 300);
+    const std::vector<std::string> narrow = cutOf();
+    EXPECT_TRUE(narrow.empty()) << "at " << ooe->width() << " pixels the bars cut " << narrow.size()
+                                << " texts, the first: " << (narrow.empty() ? std::string() : narrow.front());
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_narrow").empty());
+}
+
+namespace ooecommandslive {
+
+// The station's quantity increment is 25 contracts.
+struct OoeDisplayLive : OoeCommandsLive {
+    OoeDisplayLive() { before = {{"OES-General", "QtyInc", "25", ".\\$TvlLast.ini"}}; }
+
+    // The wire's order of the series with the given quantity (tag 60), empty until the server has it.
+    std::string WireOrder(const std::string& series, int qty) const
+    {
+        for (const std::string& w : tvltest::LoggedOrders(server.orderLog))
+            if (w.find(series) != std::string::npos && w.find("~60=" + std::to_string(qty) + "~") != std::string::npos)
+                return w;
+        return {};
+    }
+};
+
+} // namespace ooecommandslive
+
+// The display quantity box steps by the quantity increment, down to 0 and no further; its number
+// goes out as the display quantity, and its "Hidden" entry sends the whole quantity.
+TEST_F(OoeDisplayLive, TheDisplayBoxStepsByTheQuantityIncrementAndItsValueReachesTheWire)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenWithSeries(series);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    QComboBox* display = bar->Display();
+    QLineEdit* edit = display->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    const std::string hidden = LoadResString(3537);
+    ASSERT_EQ(display->currentText().toStdString(), hidden);
+
+    FillOrder(bar, 2709, "100", "0.05");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(display->currentText().toStdString(), "25") << "a step up from the whole quantity";
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(display->currentText().toStdString(), "75");
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(display->currentText().toStdString(), "50");
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_display_steps").empty());
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 100).empty(); }, 10000))
+        << "no order of 100 reached the server; the last box: " << answers.LastText() << "; the status bar: "
+        << ooe->GetStatusBar()->GetPaneText(COptionsOeFrame::kMessagePane).toStdString() << "; qty "
+        << bar->Quantity()->value() << " price '" << bar->Price()->currentText().toStdString() << "' side '"
+        << bar->Side()->currentText().toStdString() << "'";
+    EXPECT_NE(WireOrder(series, 100).find("~145=50~"), std::string::npos) << WireOrder(series, 100);
+
+    // Down from one step stops at 0.
+    FillOrder(bar, 2709, "30", "0.05");
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "25");
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(display->currentText().toStdString(), "0");
+
+    // The trader picks "Hidden" from the list: the whole quantity is shown.
+    display->showPopup();
+    QAbstractItemView* list = display->view();
+    ASSERT_TRUE(PumpLive([&] { return list->isVisible(); }, 3000)) << "the display list did not drop down";
+    const QModelIndex first = list->model()->index(0, 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(first).center());
+    ASSERT_TRUE(PumpLive([&] { return display->currentText().toStdString() == hidden; }, 3000))
+        << "the list's entry was not taken: " << display->currentText().toStdString();
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 30).empty(); }, 10000))
+        << "no order of 30 reached the server; the last box: " << answers.LastText();
+    EXPECT_NE(WireOrder(series, 30).find("~145=30~"), std::string::npos) << WireOrder(series, 30);
 }

@@ -1,0 +1,16 @@
+// Combo boxes that show their entries whole: the skin's frame and arrow take more room than a box's
+// own size hint allows for, which cut "DAY" to "DA" and "Trader" to "Trade".
+#pragma once
+
+class QComboBox;
+
+namespace tvlgui {
+
+// Makes the box at least as wide as its longest entry (and its minimum contents length) needs beside
+// its frame and arrow; run again after the entries change.
+void KeepLongestItemReadable(QComboBox* box);
+
+// The width the box leaves for its text inside its frame and beside its arrow at its present size.
+int ComboTextRoom(const QComboBox* box);
+
+} // namespace tvlgui
