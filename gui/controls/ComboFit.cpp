@@ -1,6 +1,7 @@
 // Least widths of combo boxes from their entries.
 #include "gui/controls/ComboFit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QStyle>
@@ -45,6 +46,20 @@ void FitComboToEntries(QComboBox* box, int least)
     for (int i = 0; i < box->count(); ++i)
         widest = std::max(widest, fm.horizontalAdvance(box->itemText(i)));
     box->setMinimumWidth(std::max(least, widest > 0 ? WidthForText(box, widest) : least));
+}
+
+void WidenListToEntries(QComboBox* box)
+{
+    if (box == nullptr || box->view() == nullptr)
+        return;
+    const QFontMetrics fm(box->view()->font());
+    // The entries are drawn inside the item's own margins, beside the list's frame.
+    const int extra = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) + 2 * box->view()->frameWidth() +
+                      2 * (box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1) + kLabelInset;
+    int width = box->view()->minimumWidth();
+    for (int i = 0; i < box->count(); ++i)
+        width = std::max(width, fm.horizontalAdvance(box->itemText(i)) + extra);
+    box->view()->setMinimumWidth(width);
 }
 
 } // namespace tvlgui

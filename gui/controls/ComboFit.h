@@ -9,4 +9,8 @@ namespace tvlgui {
 // Makes the box's least width the larger of `least` and the width its widest entry needs.
 void FitComboToEntries(QComboBox* box, int least);
 
+// Makes the box's drop-down list at least as wide as its widest entry and a vertical scroll bar;
+// the list never narrows.
+void WidenListToEntries(QComboBox* box);
+
 } // namespace tvlgui

@@ -42,6 +42,7 @@
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -577,4 +578,23 @@ TEST_F(LeftTrialLive, TheMonitorShowsAnOrdersAccountWhole)
     EXPECT_LE(view->fontMetrics().horizontalAdvance(acct) + 6, view->horizontalHeader()->sectionSize(column))
         << acct.toStdString();
     ExpectHeadingsWhole(view, "the monitor");
+}
+
+// Level 1's account list at the size the menu opens the window: the list is no wider than the
+// box, so "DEMO-MARGIN" lost its end; the list of accounts is as wide as its longest.
+TEST_F(LeftTrialLive, LevelOnesAccountListShowsEveryAccountWhole)
+{
+    auto* l1 = OpenFromMenu<CLevelOneFrame>(32775);
+    ASSERT_NE(l1, nullptr) << "command 32775 opened no Level 1 window";
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    ASSERT_NE(acct, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return acct->findText("DEMO-MARGIN") >= 0; })) << "the box lists no margin account";
+    QTest::mouseClick(acct, Qt::LeftButton, {}, QPoint(acct->width() - 6, acct->height() / 2));
+    ASSERT_TRUE(PumpLive([&] { return acct->view()->isVisible(); }, 3000)) << "the account list did not drop down";
+    tvltest::SaveScreenshot(acct->view()->window(), "left_level1_account_list");
+    const QFontMetrics fm(acct->view()->font());
+    const int room = acct->view()->viewport()->width();
+    for (const std::string& e : Entries(acct))
+        EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(e)) + 8, room) << "the list shows \"" << e << "\" cut";
+    acct->hidePopup();
 }
