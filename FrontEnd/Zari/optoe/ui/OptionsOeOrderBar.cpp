@@ -1,6 +1,7 @@
 // The order bar's controls with the ids the window's keys and tests find them by.
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 
+#include "gui/controls/ComboFit.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 
@@ -87,6 +88,9 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : QWidget(parent)
     m_pAcct->setMinimumContentsLength(11);
     m_pDest->setMinimumContentsLength(6);
     m_pDisplay->setMinimumContentsLength(6);
+    // The boxes of fixed choices show each choice whole, however the row is shared out.
+    for (QComboBox* box : {m_pType, m_pTif, m_pOpenClose, m_pSide})
+        tvlgui::FitComboToEntries(box, 0);
     m_pLayout->addWidget(m_pBuy);
     m_pLayout->addWidget(m_pSell);
     m_pLayout->addWidget(m_pQty);

@@ -598,3 +598,19 @@ TEST_F(LeftTrialLive, LevelOnesAccountListShowsEveryAccountWhole)
         EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(e)) + 8, room) << "the list shows \"" << e << "\" cut";
     acct->hidePopup();
 }
+
+// The options order entry at the size the menu opens it: its time-in-force box read "DA'" and its
+// open/close box "Oper" where the row shared its width out.
+TEST_F(LeftTrialLive, TheOptionsOrderBarsChoiceBoxesShowTheirChoicesWhole)
+{
+    auto* ooe = OpenFromMenu<tvl::optoe::COptionsOeFrame>(33169);
+    ASSERT_NE(ooe, nullptr) << "command 33169 opened no options order entry";
+    tvltest::SaveScreenshot(ooe, "left_options_bar_whole");
+    const std::pair<int, const char*> boxes[] = {
+        {1139, "the price-type box"}, {1217, "the time-in-force box"}, {1720, "the open/close box"}, {1719, "the side box"}};
+    for (const auto& [id, what] : boxes) {
+        auto* box = FindCtrlAs<QComboBox>(ooe, id);
+        ASSERT_NE(box, nullptr) << what;
+        ExpectEntriesWhole(box, what);
+    }
+}
