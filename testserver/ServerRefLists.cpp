@@ -25,6 +25,8 @@ constexpr DestRow kDests[] = {
     {"BLUE", 'E', 'M', "Blue equity book", "USD"},
     {"CEDAR", 'E', 'M', "Cedar equity book", "USD"},
     {"DUNE", 'E', 'E', "Dune exchange", "USD"},
+    // the route of the listing exchange "N" that a station's settings name by default
+    {"NYSE", 'E', 'E', "Listing exchange N", "USD"},
     {"TRAIL", 'E', 'A', "Trailing strategy", "USD"},
     // the brokers of the algo order window, each a strategy destination
     {"BAML", 'E', 'A', "BAML algorithms", "USD"},

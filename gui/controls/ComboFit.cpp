@@ -1,6 +1,7 @@
-// A combo box's room for its text, measured through the style that draws it.
+// Least widths of combo boxes from their entries, measured through the style that draws them.
 #include "gui/controls/ComboFit.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QStyle>
@@ -11,29 +12,72 @@
 namespace tvlgui {
 
 namespace {
-int TextRoom(const QComboBox* box, int width)
+// The label is drawn a few pixels inside the text field (further in under the skin's padding); a
+// text that only just fits the field loses its last letter to that inset.
+constexpr int kLabelInset = 10;
+
+int FieldWidth(const QComboBox* box, int width)
 {
     QStyleOptionComboBox opt;
     opt.initFrom(box);
     opt.editable = box->isEditable();
-    opt.rect = QRect(0, 0, width, box->sizeHint().height());
+    opt.rect = QRect(0, 0, width, std::max(box->height(), box->fontMetrics().height() + 6));
     return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width();
+}
+
+// The least width at which the box's text field holds a text of `textWidth` pixels whole.
+int WidthForText(const QComboBox* box, int textWidth)
+{
+    const int need = textWidth + kLabelInset;
+    // The field is the box less its frame and arrow, which the style decides: grow until it fits.
+    int width = need;
+    for (int step = 0; step < 50 && FieldWidth(box, width) < need; ++step)
+        width += std::max(1, need - FieldWidth(box, width));
+    return width;
+}
+
+int WidestEntry(const QComboBox* box)
+{
+    const QFontMetrics fm(box->font());
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, fm.horizontalAdvance(box->itemText(i)));
+    return widest;
 }
 } // namespace
 
-void KeepLongestItemReadable(QComboBox* box)
+void FitComboToEntries(QComboBox* box, int least)
 {
-    box->ensurePolished();
-    int widest = 0;
-    const QFontMetrics metrics(box->font());
-    for (int i = 0; i < box->count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
-    // Room kept for texts to come, counted as the box itself counts it.
-    widest = std::max(widest, box->minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('x')));
-    constexpr int kProbe = 200;
-    box->setMinimumWidth(widest + (kProbe - TextRoom(box, kProbe)) + 8);
+    if (box == nullptr)
+        return;
+    const int widest = WidestEntry(box);
+    box->setMinimumWidth(std::max(least, widest > 0 ? WidthForText(box, widest) : least));
 }
 
-int ComboTextRoom(const QComboBox* box) { return TextRoom(box, box->width()); }
+void KeepLongestItemReadable(QComboBox* box)
+{
+    if (box == nullptr)
+        return;
+    box->ensurePolished();
+    // Room kept for texts to come, counted as the box itself counts it.
+    const int contents = box->minimumContentsLength() * box->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    box->setMinimumWidth(WidthForText(box, std::max(WidestEntry(box), contents)));
+}
+
+int ComboTextRoom(const QComboBox* box) { return FieldWidth(box, box->width()); }
+
+void WidenListToEntries(QComboBox* box)
+{
+    if (box == nullptr || box->view() == nullptr)
+        return;
+    const QFontMetrics fm(box->view()->font());
+    // The entries are drawn inside the item's own margins, beside the list's frame.
+    const int extra = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) + 2 * box->view()->frameWidth() +
+                      2 * (box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1) + kLabelInset;
+    int width = box->view()->minimumWidth();
+    for (int i = 0; i < box->count(); ++i)
+        width = std::max(width, fm.horizontalAdvance(box->itemText(i)) + extra);
+    box->view()->setMinimumWidth(width);
+}
 
 } // namespace tvlgui

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/level1/core/L1TifChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "gui/controls/ComboFit.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/level1/ui/OeSettingsDlg.h"
 #include "gui/format/NumberFormat.h"
@@ -99,6 +100,8 @@ void CLevelOneFrame::FillAcctCombo()
     box->clear();
     for (const std::string& name : m_Services.AccountNames())
         box->addItem(QString::fromStdString(name));
+    // The account list shows every account whole, however narrow the box.
+    tvlgui::WidenListToEntries(box);
     if (box->isEditable())
         box->setEditText(kept);
     else

@@ -125,7 +125,9 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     if (st.HasWindowPos && !CLevelTwoSettings::IsDefaultsSection(m_strSection))
         PlaceWindow({st.WindowPos[0], st.WindowPos[1], st.WindowPos[2], st.WindowPos[3]}, true);
     else
-        resize(std::max(420, view_->FittingWidth()), 520); // a new window shows every column whole
+        // A new window shows every column and its order bar's boxes whole.
+        resize(std::max({420, view_->FittingWidth(), entry_->isVisibleTo(this) ? entry_->minimumSizeHint().width() : 0}),
+               520);
     view_->CellContext().findOrder = [this](int id) -> const L2OrderFacts* {
         auto it = orders_.find(id);
         return it == orders_.end() ? nullptr : &it->second;

@@ -13,6 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "gui/controls/ComboFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
@@ -44,6 +47,9 @@ QString Css(std::uint32_t colorref) {
 }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
+
+// The least width of a box of the first row that a short row may narrow it to.
+constexpr int kNarrowBox = 48;
 
 void SetList(QComboBox* box, const std::vector<std::string>& items) {
     const QString shown = box->currentText();
@@ -127,11 +133,12 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     tif_->setToolTip(Q(host_.Text(3554)));
     first->addWidget(tif_);
     // A short row narrows these boxes first: the layout would otherwise shrink the widest item, the
-    // side buttons' anchor, and lay the quantity field over the right-hand side button.
+    // side buttons' anchor, and lay the quantity field over the right-hand side button. Each box
+    // still shows its widest entry whole (FillAccounts, FillDestinations, FillTifs).
     for (QComboBox* box : {acct_, dest_, tif_})
-        box->setMinimumWidth(48);
+        box->setMinimumWidth(kNarrowBox);
     clear_ = button(kClearBtn, "C", this);
-    clear_->setFixedWidth(22);
+    clear_->setFixedWidth(std::max(22, clear_->fontMetrics().horizontalAdvance(clear_->text()) + 16));
     clear_->setToolTip(Q(host_.Text(3553)));
     first->addWidget(clear_);
     icon_ = button(kIconBtn, "x", this);
@@ -455,6 +462,7 @@ void COrderEntryDlgBar::FillAccounts() {
         if (!a.empty())
             accts.push_back(a);
     SetList(acct_, accts);
+    tvlgui::FitComboToEntries(acct_, kNarrowBox);
 }
 
 void COrderEntryDlgBar::FillCommissions() {
@@ -463,13 +471,17 @@ void COrderEntryDlgBar::FillCommissions() {
     SelectAccountCommission({});
 }
 
-void COrderEntryDlgBar::FillDestinations(int symbolMarket) { SetList(dest_, rules_.FillDestinations(symbolMarket)); }
+void COrderEntryDlgBar::FillDestinations(int symbolMarket) {
+    SetList(dest_, rules_.FillDestinations(symbolMarket));
+    tvlgui::FitComboToEntries(dest_, kNarrowBox);
+}
 
 void COrderEntryDlgBar::FillPriceTypes() { SetList(price_, rules_.FillPriceTypes()); }
 
 void COrderEntryDlgBar::FillTifs() {
     const std::string sym = symbol_ != nullptr ? S(symbol_->currentText()) : std::string();
     SetList(tif_, rules_.FillTifs(sym));
+    tvlgui::FitComboToEntries(tif_, kNarrowBox);
 }
 
 void COrderEntryDlgBar::SelectAccountCommission(const std::string& acctIn) {

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/marketinfo/locate/LocateShell.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketSettings.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "gui/controls/ColumnFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/print/PrintRun.h"
@@ -331,6 +332,8 @@ void CLocateFrame::LoadSettings()
             continue;
         header->moveSection(header->visualIndex(c), visual++);
     }
+    // The designed widths were made for a smaller face: each heading shows whole in this one.
+    tvlgui::GrowColumnsToFit(m_pList, CLocateRows::kColumns - 1, false);
     m_pQty->setValue(std::max(0, num("Quantity", 0)));
     m_pSymbol->setCurrentText(QString::fromStdString(text("Symbol")));
     m_pAcct->setCurrentText(QString::fromStdString(text("Account")));
@@ -416,6 +419,8 @@ void CLocateFrame::Reload()
 void CLocateFrame::Repaint()
 {
     m_pModel->Reset();
+    // A new row's texts (an account name, a status) show whole; a column never narrows here.
+    tvlgui::GrowColumnsToFit(m_pList, CLocateRows::kColumns - 1);
     UpdateStatusPanes();
 }
 

@@ -106,7 +106,9 @@ bool ChooseWithKeys(QComboBox* box, const QString& text)
     if (!box || box->findText(text) < 0)
         return false;
     box->setFocus();
-    QTest::keyClick(box, Qt::Key_Home);
+    // Up to the first entry (Home moves the caret of an editable box), then down to the text.
+    for (int i = 0; i < box->count() && box->currentIndex() > 0; ++i)
+        QTest::keyClick(box, Qt::Key_Up);
     for (int i = 0; i <= box->count() && box->currentText() != text; ++i)
         QTest::keyClick(box, Qt::Key_Down);
     return box->currentText() == text;
@@ -131,16 +133,16 @@ TEST_F(DestSession, LevelTwoEntryBarOffersTheServersEquityDestinations)
     QTest::keyClick(symbol, Qt::Key_Return);
     ASSERT_TRUE(PumpLive([&] { return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty(); })) << "no book";
 
-    // The equity destinations in list order; the strategy destination, the "*" record, the other
-    // classes' destinations and the listing exchanges' fallbacks are not offered.
+    // The equity destinations in list order (NYSE, the listing exchange's route, among them); the
+    // strategy destination, the "*" record and the other classes' destinations are not offered.
     auto* dest = FindCtrlAs<QComboBox>(l2, 1162);
     ASSERT_NE(dest, nullptr);
     // (entries the station adds, as "SWIPE", follow them).
     const std::vector<std::string> offered = Items(dest);
-    ASSERT_GE(offered.size(), 3u);
-    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 3),
-              (std::vector<std::string>{"BLUE", "CEDAR", "DUNE"}));
-    for (const char* absent : {"*", "TRAIL", "OPAL", "FERN", "NYSE", "ARCA"})
+    ASSERT_GE(offered.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(offered.begin(), offered.begin() + 4),
+              (std::vector<std::string>{"BLUE", "CEDAR", "DUNE", "NYSE"}));
+    for (const char* absent : {"*", "TRAIL", "OPAL", "FERN", "ARCA"})
         EXPECT_EQ(dest->findText(absent), -1) << absent;
     // The trader picks one once the book has settled the bar; it stays chosen.
     l2->resize(900, 560);
@@ -168,7 +170,7 @@ TEST_F(DestSession, LevelOneDestinationBoxListsTheServersEquityDestinations)
     auto* dest = FindCtrlAs<QComboBox>(l1, 1162);
     ASSERT_NE(dest, nullptr);
     // The server's equity destinations, then "SWIPE": the test server's station holds the swipe entitlement.
-    EXPECT_EQ(Items(dest), (std::vector<std::string>{"BLUE", "CEDAR", "DUNE", "SWIPE"}));
+    EXPECT_EQ(Items(dest), (std::vector<std::string>{"BLUE", "CEDAR", "DUNE", "NYSE", "SWIPE"}));
     ASSERT_TRUE(ChooseWithKeys(dest, "DUNE"));
     tvltest::SaveScreenshot(l1, "dests_level1_live");
 }
@@ -356,7 +358,7 @@ TEST_F(DestSession, DestinationSwitchedOffInTheSettingsLeavesTheLevelOneList)
     ASSERT_TRUE(ClickMenuCommand(frame, 32775));
     auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
     ASSERT_NE(l1, nullptr) << "the Level 1 window did not open";
-    EXPECT_EQ(Items(FindCtrlAs<QComboBox>(l1, 1162)), (std::vector<std::string>{"BLUE", "DUNE", "SWIPE"}));
+    EXPECT_EQ(Items(FindCtrlAs<QComboBox>(l1, 1162)), (std::vector<std::string>{"BLUE", "DUNE", "NYSE", "SWIPE"}));
 }
 
 TEST_F(DestSession, MultiDestinationListMadeInTheSettingsSendsOneOrderPerDestination)

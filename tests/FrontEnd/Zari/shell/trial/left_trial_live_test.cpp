@@ -22,6 +22,11 @@
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "FrontEnd/Zari/marketinfo/locate/LocateFrame.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/news/tas/TasPrintModel.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
@@ -37,6 +42,7 @@
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -85,6 +91,38 @@ int ComboTextWidth(QComboBox* box)
     opt.editable = box->isEditable();
     return box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() -
            kLabelInset;
+}
+
+// The entries of a combo box in list order.
+std::vector<std::string> Entries(const QComboBox* box)
+{
+    std::vector<std::string> out;
+    for (int i = 0; box && i < box->count(); ++i)
+        out.push_back(box->itemText(i).toStdString());
+    return out;
+}
+
+// Every entry of the box and the text it shows fit its text field in its face; the failure names
+// the entry that does not.
+void ExpectEntriesWhole(QComboBox* box, const char* what)
+{
+    const QFontMetrics fm(box->font());
+    const int field = ComboTextWidth(box);
+    EXPECT_LE(fm.horizontalAdvance(box->currentText()), field) << what << " shows \"" << box->currentText().toStdString() << "\" cut";
+    for (const std::string& e : Entries(box))
+        EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(e)), field) << what << " would show \"" << e << "\" cut";
+}
+
+// Every shown heading of the list reads whole in the heading's face.
+void ExpectHeadingsWhole(QTableView* list, const char* what)
+{
+    QHeaderView* h = list->horizontalHeader();
+    const QFontMetrics fm(h->font());
+    for (int c = 0; c < h->count(); ++c) {
+        const QString text = list->model()->headerData(c, Qt::Horizontal).toString();
+        if (!h->isSectionHidden(c) && !text.isEmpty())
+            EXPECT_LE(fm.horizontalAdvance(text) + 8, h->sectionSize(c)) << what << ": \"" << text.toStdString() << "\"";
+    }
 }
 
 // The number of digits after the decimal point of a price text (0 without a point).
@@ -446,5 +484,133 @@ TEST_F(LeftDeskLive, ADroppedOptionDeskOrderKeepsItsPriceOnItsSeriesFirstQuote)
         EXPECT_EQ(bar->Quantity()->value(), 5) << before;
         ooe->close();
         ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<tvl::optoe::COptionsOeFrame>(global) == nullptr; }, 3000));
+    }
+}
+
+// Level 2 at the size the menu opens it: its order bar's account box showed "MO-CASH" and its
+// destination box "C…R", the start of the account and the middle of CEDAR lost to a narrow row;
+// the window now opens wide enough for its bar's boxes.
+TEST_F(LeftTrialLive, TheLevelTwoBarShowsItsAccountsAndDestinationsWhole)
+{
+    auto* l2 = OpenFromMenu<tvl::level2::CLevelTwoFrame>(32797);
+    ASSERT_NE(l2, nullptr) << "command 32797 opened no Level 2 window";
+    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+    tvltest::TypeInto(symbol, "IBM");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty(); })) << "no IBM book";
+    auto* acct = FindCtrlAs<QComboBox>(l2, 1160);
+    auto* dest = FindCtrlAs<QComboBox>(l2, 1162);
+    ASSERT_TRUE(acct && dest);
+    ASSERT_TRUE(PumpLive([&] { return acct->findText("DEMO-CASH") >= 0 && dest->count() >= 3; }))
+        << "the bar lists no accounts or destinations";
+    acct->setCurrentIndex(acct->findText("DEMO-CASH"));
+    dest->setCurrentIndex(dest->findText("CEDAR"));
+    tvltest::SaveScreenshot(l2, "left_level2_bar_whole");
+    ExpectEntriesWhole(acct, "the account box");
+    ExpectEntriesWhole(dest, "the destination box");
+    ExpectEntriesWhole(FindCtrlAs<QComboBox>(l2, 1217), "the time-in-force box");
+}
+
+// Level 1 defaulted an IBM order to NYSE while Level 2 offered BLUE, CEDAR, DUNE and SWIPE and
+// opened with no destination: the server's list now holds the listing exchange's route, and both
+// windows list the same destinations and take that route for IBM.
+TEST_F(LeftTrialLive, LevelOneAndLevelTwoListAndDefaultTheSameDestinationForIbm)
+{
+    auto* l1 = OpenFromMenu<CLevelOneFrame>(32775);
+    ASSERT_NE(l1, nullptr) << "command 32775 opened no Level 1 window";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no IBM quote in Level 1";
+    auto* l1Dest = FindCtrlAs<QComboBox>(l1, 1162);
+    ASSERT_NE(l1Dest, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return l1Dest->currentText() == "NYSE"; }, 5000))
+        << "Level 1 shows \"" << l1Dest->currentText().toStdString() << "\"";
+    EXPECT_GE(l1Dest->findText("NYSE"), 0) << "Level 1 defaults to a destination it does not list";
+
+    auto* l2 = OpenFromMenu<tvl::level2::CLevelTwoFrame>(32797);
+    ASSERT_NE(l2, nullptr) << "command 32797 opened no Level 2 window";
+    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
+    tvltest::TypeInto(symbol, "IBM");
+    QTest::keyClick(symbol, Qt::Key_Return);
+    auto* l2Dest = FindCtrlAs<QComboBox>(l2, 1162);
+    ASSERT_NE(l2Dest, nullptr);
+    EXPECT_TRUE(PumpLive([&] { return l2Dest->currentText() == "NYSE"; }, 5000))
+        << "Level 2 shows \"" << l2Dest->currentText().toStdString() << "\"";
+    EXPECT_EQ(Entries(l2Dest), Entries(l1Dest));
+    EXPECT_TRUE(PumpLive([&] { return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty(); })) << "no IBM book";
+    tvltest::SaveScreenshot(l2, "left_level2_nyse");
+}
+
+// The locate monitor's headings at their designed widths read whole: "Destination" showed as
+// "estinatio" in a 60-pixel column.
+TEST_F(LeftTrialLive, TheLocateMonitorsHeadingsReadWhole)
+{
+    auto* locate = OpenFromMenu<tvl::marketinfo::CLocateFrame>(33329);
+    ASSERT_NE(locate, nullptr) << "command 33329 opened no locate monitor";
+    auto* list = FindCtrlAs<QTableView>(locate, 1201);
+    ASSERT_NE(list, nullptr);
+    tvltest::SaveScreenshot(locate, "left_locate_headings");
+    ExpectHeadingsWhole(list, "the locate monitor");
+}
+
+// The monitor's account column read "DEMO-CAS" for an order of the cash account.
+TEST_F(LeftTrialLive, TheMonitorShowsAnOrdersAccountWhole)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    auto* monitor = OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr) << "command 32779 opened no monitor";
+    CLevelOneFrame* l1 = nullptr;
+    const int recordId = tvltest::SendRestingLevelOneBuy(frame, global, answers, l1, 100);
+    ASSERT_GT(recordId, 0) << "the buy did not rest";
+    QTableView* view = monitor->View();
+    const int column = monitor->Model().ColumnPosition(15);
+    ASSERT_GE(column, 0) << "the monitor shows no account column";
+    int row = -1;
+    ASSERT_TRUE(PumpLive([&] {
+        monitor->RefreshNow();
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            if (!view->model()->index(r, column).data().toString().isEmpty())
+                row = r;
+        return row >= 0;
+    })) << "the monitor shows no order";
+    monitor->raise();
+    tvltest::SaveScreenshot(monitor, "left_monitor_account");
+    const QString acct = view->model()->index(row, column).data().toString();
+    EXPECT_LE(view->fontMetrics().horizontalAdvance(acct) + 6, view->horizontalHeader()->sectionSize(column))
+        << acct.toStdString();
+    ExpectHeadingsWhole(view, "the monitor");
+}
+
+// Level 1's account list at the size the menu opens the window: the list is no wider than the
+// box, so "DEMO-MARGIN" lost its end; the list of accounts is as wide as its longest.
+TEST_F(LeftTrialLive, LevelOnesAccountListShowsEveryAccountWhole)
+{
+    auto* l1 = OpenFromMenu<CLevelOneFrame>(32775);
+    ASSERT_NE(l1, nullptr) << "command 32775 opened no Level 1 window";
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    ASSERT_NE(acct, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return acct->findText("DEMO-MARGIN") >= 0; })) << "the box lists no margin account";
+    QTest::mouseClick(acct, Qt::LeftButton, {}, QPoint(acct->width() - 6, acct->height() / 2));
+    ASSERT_TRUE(PumpLive([&] { return acct->view()->isVisible(); }, 3000)) << "the account list did not drop down";
+    tvltest::SaveScreenshot(acct->view()->window(), "left_level1_account_list");
+    const QFontMetrics fm(acct->view()->font());
+    const int room = acct->view()->viewport()->width();
+    for (const std::string& e : Entries(acct))
+        EXPECT_LE(fm.horizontalAdvance(QString::fromStdString(e)) + 8, room) << "the list shows \"" << e << "\" cut";
+    acct->hidePopup();
+}
+
+// The options order entry at the size the menu opens it: its time-in-force box read "DA'" and its
+// open/close box "Oper" where the row shared its width out.
+TEST_F(LeftTrialLive, TheOptionsOrderBarsChoiceBoxesShowTheirChoicesWhole)
+{
+    auto* ooe = OpenFromMenu<tvl::optoe::COptionsOeFrame>(33169);
+    ASSERT_NE(ooe, nullptr) << "command 33169 opened no options order entry";
+    tvltest::SaveScreenshot(ooe, "left_options_bar_whole");
+    const std::pair<int, const char*> boxes[] = {
+        {1139, "the price-type box"}, {1217, "the time-in-force box"}, {1720, "the open/close box"}, {1719, "the side box"}};
+    for (const auto& [id, what] : boxes) {
+        auto* box = FindCtrlAs<QComboBox>(ooe, id);
+        ASSERT_NE(box, nullptr) << what;
+        ExpectEntriesWhole(box, what);
     }
 }
