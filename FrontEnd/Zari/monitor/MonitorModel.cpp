@@ -568,17 +568,19 @@ bool CSingleMonitorModel::ResortChangedRows(const SortInfo& info) {
         return true;
     std::stable_sort(moved.begin(), moved.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
     // Each changed row goes before the first unchanged row that sorts after it, or that sorts
-    // equal and stood after it. The changed rows come in order, so each search starts where the
-    // last one ended.
+    // equal and stood after it: the unchanged rows are in order of (sort value, index), so one
+    // search with one comparison a step finds it, however long the run of equal values. The
+    // changed rows come in that order too, so each search starts where the last one ended.
     std::vector<std::size_t> places(moved.size());
-    std::size_t lo = 0;
+    std::size_t at = 0;
     for (std::size_t k = 0; k < moved.size(); ++k) {
-        void* row = moved[k].first;
-        lo = GallopTo(lo, rest.size(), [&](std::size_t i) { return less(rest[i], row); });
-        const std::size_t hi = GallopTo(lo, rest.size(), [&](std::size_t i) { return !less(row, rest[i]); });
-        const auto from = restIndex.begin() + static_cast<std::ptrdiff_t>(lo);
-        const auto to = restIndex.begin() + static_cast<std::ptrdiff_t>(hi);
-        places[k] = static_cast<std::size_t>(std::upper_bound(from, to, moved[k].second) - restIndex.begin());
+        const void* row = moved[k].first;
+        const std::uint32_t index = moved[k].second;
+        at = GallopTo(at, rest.size(), [&](std::size_t i) {
+            const int c = CompareRows(rest[i], row, &info, texts_);
+            return c < 0 || (c == 0 && restIndex[i] < index);
+        });
+        places[k] = at;
     }
     std::size_t r = 0;
     items_.clear();

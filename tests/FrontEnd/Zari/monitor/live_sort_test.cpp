@@ -60,7 +60,7 @@ struct Monitor {
 
 struct Case {
     const char* name;
-    int columnId;  // 8 symbol, 9 price, 6 leaves
+    int columnId;  // 8 symbol, 9 price, 6 leaves, 5 side (a text of the row's code)
     bool ascending;
 };
 
@@ -90,15 +90,16 @@ TEST_P(LiveSort, PlacingTheChangedRowsGivesTheOrderOfAFullSort) {
         full.model.ForgetSortOrder();
         placed.Push(m);
         full.Push(m);
-        if (n % 25 == 0)
+        if (n % 25 == 0) {
             ASSERT_EQ(placed.Order(), full.Order()) << "after update " << n;
+        }
     }
     EXPECT_GT(placed.model.Items().size(), 1000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, LiveSort,
                          ::testing::Values(Case{"symbol_up", 8, true}, Case{"price_down", 9, false},
-                                           Case{"leaves_up", 6, true}),
+                                           Case{"leaves_up", 6, true}, Case{"side_down", 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SortByKeys, SymbolAndPriceKeysSortAsTheRowComparisonDoes) {
