@@ -51,7 +51,8 @@ std::vector<std::string> Frames(int rows) {
         COrderUpdateMsg m;
         m.RecordId = 1 + (i * 7919) % rows;
         m.Acct = "ACC1";
-        m.Sym = "S" + std::to_string(i % 997);
+        m.Sym = "S";
+        m.Sym += std::to_string(i % 997);
         m.Qty = 1000;
         m.LvsQty = 1000 - i % 1000;
         m.CumExecQty = i % 1000;
@@ -106,7 +107,8 @@ void ApplyUpdates(benchmark::State& state, bool liveSort, int list = kAllOrders)
         COrderUpdateMsg m;
         m.RecordId = i;
         m.Acct = "ACC1";
-        m.Sym = "S" + std::to_string(i % 997);
+        m.Sym = "S";
+        m.Sym += std::to_string(i % 997);
         m.Qty = m.LvsQty = 1000;
         m.OrderTime = "20260105093000";
         data.orders.push_back(std::make_unique<COrderUpdateItem>());
