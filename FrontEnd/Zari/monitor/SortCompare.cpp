@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
@@ -277,26 +279,51 @@ int CompareTradeRows(const CTmTradeRow* a, const CTmTradeRow* b, const SortInfo&
 
 bool SortRowsByKeys(std::vector<void*>& rows, const SortInfo& info, const IMonitorTexts& texts,
                     std::vector<SortKey>* keysOut) {
-    std::vector<std::pair<SortKey, void*>> keyed(rows.size());
+    const std::size_t n = rows.size();
+    std::vector<SortKey> keys(n);
     SortKeyKind kind = SortKeyKind::None;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const SortKeyKind k = SortKeyOf(rows[i], info, texts, keyed[i].first);
+    for (std::size_t i = 0; i < n; ++i) {
+        const SortKeyKind k = SortKeyOf(rows[i], info, texts, keys[i]);
         // A row without its record, or a column that does not sort, compares equal to every
         // other: only the row comparison sorts that list.
         if (k == SortKeyKind::None || (i > 0 && k != kind))
             return false;
         kind = k;
-        keyed[i].second = rows[i];
     }
-    std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
-        return CompareSortKeys(kind, a.first, b.first, info.ascending) < 0;
-    });
-    if (keysOut != nullptr)
-        keysOut->resize(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        rows[i] = keyed[i].second;
-        if (keysOut != nullptr)
-            (*keysOut)[i] = std::move(keyed[i].first);
+    // The rows' places in sorted order. A number column sorts (number, place) pairs, which move
+    // fewer bytes than whole values; the others sort places by their values.
+    std::vector<std::uint32_t> order(n);
+    const auto sortPairs = [&](auto valueOf, auto compare) {
+        using V = decltype(valueOf(keys.front()));
+        std::vector<std::pair<V, std::uint32_t>> keyed(n);
+        for (std::size_t i = 0; i < n; ++i)
+            keyed[i] = {valueOf(keys[i]), static_cast<std::uint32_t>(i)};
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+            const int c = compare(a.first, b.first);
+            return info.ascending ? c < 0 : c > 0;
+        });
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = keyed[i].second;
+    };
+    if (kind == SortKeyKind::Number) {
+        sortPairs([](const SortKey& k) { return k.num; }, Num);
+    } else if (kind == SortKeyKind::Whole) {
+        sortPairs([](const SortKey& k) { return k.whole; }, Int);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = static_cast<std::uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return CompareSortKeys(kind, keys[a], keys[b], info.ascending) < 0;
+        });
+    }
+    std::vector<void*> sorted(n);
+    for (std::size_t i = 0; i < n; ++i)
+        sorted[i] = rows[order[i]];
+    rows.swap(sorted);
+    if (keysOut != nullptr) {
+        keysOut->resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            (*keysOut)[i] = std::move(keys[order[i]]);
     }
     return true;
 }
