@@ -58,6 +58,14 @@ struct Monitor {
     }
 };
 
+// One update into both monitors; the second sorts its whole list every time, as the live sort did
+// before it placed only the changed rows.
+void PushBoth(Monitor& placed, Monitor& full, const COrderUpdateMsg& m) {
+    full.model.ForgetSortOrder();
+    placed.Push(m);
+    full.Push(m);
+}
+
 struct Case {
     const char* name;
     int columnId;  // 8 symbol, 9 price, 6 leaves, 5 side (a text of the row's code)
@@ -86,10 +94,7 @@ TEST_P(LiveSort, PlacingTheChangedRowsGivesTheOrderOfAFullSort) {
         m.OrderTime = "20260105093000";
         if (rng() % 25 == 0)
             m.Action = 'D';
-        // The second monitor sorts its whole list every time, as the live sort did before.
-        full.model.ForgetSortOrder();
-        placed.Push(m);
-        full.Push(m);
+        PushBoth(placed, full, m);
         if (n % 25 == 0) {
             ASSERT_EQ(placed.Order(), full.Order()) << "after update " << n;
         }
@@ -134,9 +139,7 @@ TEST(LiveSortValues, RowsTakenOffAndAddedKeepTheOrderOfAFullSort) {
             m.Action = 'D';
             live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
         }
-        full.model.ForgetSortOrder();
-        placed.Push(m);
-        full.Push(m);
+        PushBoth(placed, full, m);
         if (n % 25 == 0) {
             ASSERT_EQ(placed.Order(), full.Order()) << "after update " << n;
         }
