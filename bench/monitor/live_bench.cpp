@@ -1,5 +1,7 @@
-// Live order updates into a monitor of N rows (--rows=1000,10000,100000): 10,000 decoded update frames
-// applied with LiveSort off and on (sorts at most every 250 ms of the fake clock), beside decoding them.
+// Live order updates into a monitor of N rows (--rows=1000,10000,100000), sorted by a column of the
+// list (--columns=8 the symbol, 6 the quantity, 5 the side, 17 the status ...): 10,000 decoded update
+// frames applied with LiveSort off and on (sorts at most every 250 ms of the fake clock), beside
+// decoding them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -31,7 +33,13 @@ public:
     void ForEachAccount(const std::function<void(const CAcctItem&)>& fn) const override { fn(acct); }
     bool OrderListComplete(char) const override { return true; }
     bool TradeListComplete(char) const override { return true; }
-    void ForEachOrder(char, const std::function<void(COrderUpdateItem&)>&) override {}
+    // The cache's records of the bench, all of one class.
+    std::vector<std::unique_ptr<COrderUpdateItem>> orders;
+    void ForEachOrder(char cls, const std::function<void(COrderUpdateItem&)>& fn) override {
+        if (cls == 'E')
+            for (auto& o : orders)
+                fn(*o);
+    }
     void ForEachTrade(char, const std::function<void(CTradeUpdateItem&)>&) override {}
     std::vector<std::string> DestinationNames() const override { return {}; }
     std::vector<std::string> CommissionNames() const override { return {}; }
@@ -43,7 +51,8 @@ std::vector<std::string> Frames(int rows) {
         COrderUpdateMsg m;
         m.RecordId = 1 + (i * 7919) % rows;
         m.Acct = "ACC1";
-        m.Sym = "S" + std::to_string(i % 997);
+        m.Sym = "S";
+        m.Sym += std::to_string(i % 997);
         m.Qty = 1000;
         m.LvsQty = 1000 - i % 1000;
         m.CumExecQty = i % 1000;
@@ -78,6 +87,7 @@ BENCHMARK(BM_DecodeUpdates)->Unit(benchmark::kMillisecond);
 
 void ApplyUpdates(benchmark::State& state, bool liveSort, int list = kAllOrders) {
     const int kRows = static_cast<int>(state.range(0));
+    const int column = static_cast<int>(state.range(1));
     const auto frames = Frames(kRows);
     Data data;
     CMonitorTextsBase texts;
@@ -87,20 +97,27 @@ void ApplyUpdates(benchmark::State& state, bool liveSort, int list = kAllOrders)
     live.Today = "20260105";
     model.CurrentList = list;
     model.BuildColumns();
-    model.SortColumn = model.ColumnPosition(8);
-    model.SortAscending = true;
-    std::vector<std::unique_ptr<COrderUpdateItem>> cache;
+    if (model.ColumnPosition(column) < 0) {
+        state.SkipWithError("the column is not in the list's layout");
+        return;
+    }
+    // The list as a window fills it from the cache (rows appended in the cache's order), then sorted
+    // by a click on the column's heading.
     for (int i = 1; i <= kRows; ++i) {
         COrderUpdateMsg m;
         m.RecordId = i;
         m.Acct = "ACC1";
-        m.Sym = "S" + std::to_string(i % 997);
+        m.Sym = "S";
+        m.Sym += std::to_string(i % 997);
         m.Qty = m.LvsQty = 1000;
         m.OrderTime = "20260105093000";
-        cache.push_back(std::make_unique<COrderUpdateItem>());
-        static_cast<tvl::msg::orders::OrderUpdateData&>(*cache.back()) = m;
-        live.OnOrderUpdate(m, cache.back().get());
+        data.orders.push_back(std::make_unique<COrderUpdateItem>());
+        static_cast<tvl::msg::orders::OrderUpdateData&>(*data.orders.back()) = m;
+        data.orders.back()->Instrument = 'E';
     }
+    model.RefreshOrdersFromCache();
+    model.OnColumnClick(model.ColumnPosition(column));
+    auto& cache = data.orders;
     model.Options().LiveSort = liveSort;
     for (auto _ : state) {
         for (const auto& f : frames) {
@@ -122,10 +139,16 @@ tvl::bench::Deferred applyUpdates([] {
     const std::pair<const char*, Fn> runs[] = {{"BM_ApplyUpdatesSortOff", BM_ApplyUpdatesSortOff},
                                                {"BM_ApplyUpdatesSortOn", BM_ApplyUpdatesSortOn},
                                                {"BM_ApplyUpdatesOpenList", BM_ApplyUpdatesOpenList}};
-    for (const auto& [name, fn] : runs)
-        tvl::bench::RegisterSized(name, fn, "rows", {1000, 10000, 100000})
-            ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+    const auto rows = tvl::bench::Sizes("rows", {1000, 10000, 100000});
+    const auto columns = tvl::bench::Sizes("columns", {8});
+    for (const auto& [name, fn] : runs) {
+        auto* b = benchmark::RegisterBenchmark(name, fn);
+        b->ArgNames({"rows", "column"});
+        for (std::int64_t column : columns)
+            for (std::int64_t n : rows)
+                b->Args({n, column});
+        b->Unit(benchmark::kMillisecond)->Iterations(3);
+    }
 });
 
 } // namespace

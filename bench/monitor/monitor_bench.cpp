@@ -79,14 +79,15 @@ void SortByKeys(benchmark::State& state, Extract extract) {
     state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-// The model's own full sort of these two columns (SortRowsByKeys), the same order as the comparison.
+// The model's own full sort (SortRowsByKeys), the same order as the comparison.
 void SortByProgramKeys(benchmark::State& state, int columnId) {
     const Rows& data = Data();
+    CMonitorTextsBase texts;
     SortInfo info;
     info.columnId = columnId;
     for (auto _ : state) {
         std::vector<void*> items = data.items;
-        benchmark::DoNotOptimize(SortRowsByKeys(items, info));
+        benchmark::DoNotOptimize(SortRowsByKeys(items, info, texts));
         benchmark::DoNotOptimize(items.data());
     }
     state.SetItemsProcessed(state.iterations() * kRows);

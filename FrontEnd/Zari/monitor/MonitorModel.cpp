@@ -46,6 +46,9 @@ void CSingleMonitorModel::DeleteAllItems() {
     items_.clear();
     listed_.clear();
     sortKnown_ = false;
+    keysKnown_ = false;
+    keySlots_.clear();
+    itemSlots_.clear();
     sortChanged_.clear();
     legsListed_ = false;
     Selected.clear();
@@ -61,6 +64,8 @@ void CSingleMonitorModel::DeleteItem(int index) {
     else
         static_cast<CTmTradeRow*>(item)->Shown = false;
     items_.erase(items_.begin() + index);
+    if (keysKnown_ && static_cast<std::size_t>(index) < itemSlots_.size())
+        itemSlots_.erase(itemSlots_.begin() + index);
     if (auto it = listed_.find(item); it != listed_.end() && --it->second <= 0)
         listed_.erase(it);
     Selected.erase(std::remove(Selected.begin(), Selected.end(), index), Selected.end());
@@ -90,10 +95,16 @@ void CSingleMonitorModel::InsertAt(void* row, bool append, int position) {
     if (at == 0)
         BackgroundPainted = false;
     // A row appended is placed by the next sort like a changed one; anywhere else the order is lost.
-    if (at == static_cast<int>(items_.size()))
+    if (at == static_cast<int>(items_.size())) {
         MarkSortChanged(row);
-    else
+        if (keysKnown_) {
+            itemSlots_.push_back(static_cast<std::uint32_t>(keySlots_.size()));
+            keySlots_.emplace_back();
+        }
+    } else {
         sortKnown_ = false;
+        keysKnown_ = false;
+    }
     items_.insert(items_.begin() + at, row);
     ++listed_[row];
     if (IsOrderList(CurrentList)) {
@@ -541,55 +552,74 @@ private:
 
 bool CSingleMonitorModel::ResortChangedRows(const SortInfo& info) {
     const std::size_t n = items_.size();
+    // Slots of rows taken off are reused only by a full sort: past twice the list, it is time.
+    if (!keysKnown_ || itemSlots_.size() != n || keySlots_.size() > 2 * n + 64)
+        return false;
     const RowSet changed(sortChanged_);
     if (changed.size() > n / 16 + 8)
         return false;
-    const auto less = [&](const void* a, const void* b) { return CompareRows(a, b, &info, texts_) < 0; };
-    // The unchanged rows keep the order of the last sort; each changed row keeps its index, the tie
-    // breaker of a stable sort.
-    std::vector<void*>& rest = sortRest_;
-    std::vector<std::uint32_t>& restIndex = sortRestIndex_;
-    std::vector<std::pair<void*, std::uint32_t>> moved;
+    // The unchanged rows keep the order of the last sort and their values then; each changed row
+    // takes its value anew and keeps its index, the tie breaker of a stable sort.
+    struct Moved {
+        SortKey key;
+        void* row;
+        std::uint32_t index;
+    };
+    std::vector<std::uint32_t>& rest = sortRestIndex_;
+    std::vector<Moved> moved;
     rest.clear();
-    restIndex.clear();
     rest.reserve(n);
-    restIndex.reserve(n);
     moved.reserve(changed.size());
+    SortKeyKind kind = SortKeyKind::None;
     for (std::size_t i = 0; i < n; ++i) {
         void* row = items_[i];
-        if (changed.Contains(row)) {
-            moved.emplace_back(row, static_cast<std::uint32_t>(i));
-        } else {
-            rest.push_back(row);
-            restIndex.push_back(static_cast<std::uint32_t>(i));
+        if (!changed.Contains(row)) {
+            rest.push_back(static_cast<std::uint32_t>(i));
+            continue;
         }
+        Moved m{{}, row, static_cast<std::uint32_t>(i)};
+        kind = SortKeyOf(row, info, texts_, m.key);
+        if (kind == SortKeyKind::None)
+            return false;  // a row without its record: only the row comparison sorts this list
+        moved.push_back(std::move(m));
     }
     if (moved.empty())
         return true;
-    std::stable_sort(moved.begin(), moved.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+    const auto cmp = [&](const SortKey& a, const SortKey& b) { return CompareSortKeys(kind, a, b, info.ascending); };
+    std::stable_sort(moved.begin(), moved.end(), [&](const Moved& a, const Moved& b) { return cmp(a.key, b.key) < 0; });
     // Each changed row goes before the first unchanged row that sorts after it, or that sorts
-    // equal and stood after it. The changed rows come in order, so each search starts where the
-    // last one ended.
-    std::vector<std::size_t> places(moved.size());
-    std::size_t lo = 0;
-    for (std::size_t k = 0; k < moved.size(); ++k) {
-        void* row = moved[k].first;
-        lo = GallopTo(lo, rest.size(), [&](std::size_t i) { return less(rest[i], row); });
-        const std::size_t hi = GallopTo(lo, rest.size(), [&](std::size_t i) { return !less(row, rest[i]); });
-        const auto from = restIndex.begin() + static_cast<std::ptrdiff_t>(lo);
-        const auto to = restIndex.begin() + static_cast<std::ptrdiff_t>(hi);
-        places[k] = static_cast<std::size_t>(std::upper_bound(from, to, moved[k].second) - restIndex.begin());
+    // equal and stood after it: the unchanged rows are in order of (sort value, index), so one
+    // search with one comparison a step finds it, however long the run of equal values. The
+    // changed rows come in that order too, so each search starts where the last one ended.
+    std::vector<void*>& items = sortItemsNext_;
+    std::vector<std::uint32_t>& slots = sortSlotsNext_;
+    items.clear();
+    slots.clear();
+    items.reserve(n);
+    slots.reserve(n);
+    const auto restKey = [&](std::size_t i) -> const SortKey& { return keySlots_[itemSlots_[rest[i]]]; };
+    std::size_t at = 0;
+    for (Moved& m : moved) {
+        const std::size_t to = GallopTo(at, rest.size(), [&](std::size_t i) {
+            const int c = cmp(restKey(i), m.key);
+            return c < 0 || (c == 0 && rest[i] < m.index);
+        });
+        for (; at < to; ++at) {
+            items.push_back(items_[rest[at]]);
+            slots.push_back(itemSlots_[rest[at]]);
+        }
+        // The row's own slot takes its new value: no unchanged row compares against it.
+        const std::uint32_t slot = itemSlots_[m.index];
+        keySlots_[slot] = std::move(m.key);
+        items.push_back(m.row);
+        slots.push_back(slot);
     }
-    std::size_t r = 0;
-    items_.clear();
-    for (std::size_t k = 0; k < moved.size(); ++k) {
-        const std::size_t to = std::max(r, places[k]);  // the places never go back
-        items_.insert(items_.end(), rest.begin() + static_cast<std::ptrdiff_t>(r),
-                      rest.begin() + static_cast<std::ptrdiff_t>(to));
-        r = to;
-        items_.push_back(moved[k].first);
+    for (; at < rest.size(); ++at) {
+        items.push_back(items_[rest[at]]);
+        slots.push_back(itemSlots_[rest[at]]);
     }
-    items_.insert(items_.end(), rest.begin() + static_cast<std::ptrdiff_t>(r), rest.end());
+    items_.swap(items);
+    itemSlots_.swap(slots);
     return true;
 }
 
@@ -599,10 +629,24 @@ void CSingleMonitorModel::SortRows() {
     const SortInfo info = CurrentSortInfo();
     const bool sameRule = sortKnown_ && sortedBy_.columnId == info.columnId && sortedBy_.ascending == info.ascending &&
                           sortedBy_.list == info.list && sortedBy_.abbrevSide == info.abbrevSide;
-    if ((!sameRule || !ResortChangedRows(info)) && !SortRowsByKeys(items_, info))
-        std::stable_sort(items_.begin(), items_.end(), [&](const void* a, const void* b) {
-            return CompareRows(a, b, &info, texts_) < 0;
-        });
+    if (!sameRule || !ResortChangedRows(info)) {
+        // The values are kept for the next partial sort only while the live sort asks for one.
+        std::vector<SortKey>* keep = options_.LiveSort ? &keySlots_ : nullptr;
+        const bool byKeys = SortRowsByKeys(items_, info, texts_, keep);
+        if (!byKeys)
+            std::stable_sort(items_.begin(), items_.end(), [&](const void* a, const void* b) {
+                return CompareRows(a, b, &info, texts_) < 0;
+            });
+        keysKnown_ = byKeys && keep != nullptr;
+        if (keysKnown_) {
+            itemSlots_.resize(items_.size());
+            for (std::size_t i = 0; i < itemSlots_.size(); ++i)
+                itemSlots_[i] = static_cast<std::uint32_t>(i);
+        } else {
+            std::vector<SortKey>().swap(keySlots_);
+            std::vector<std::uint32_t>().swap(itemSlots_);
+        }
+    }
     sortKnown_ = true;
     sortedBy_ = info;
     sortChanged_.clear();

@@ -202,9 +202,17 @@ private:
     SortInfo sortedBy_;
     std::vector<const void*> sortChanged_;
     bool legsListed_ = false;
+    // With the live sort on, each listed row's sort value as of the last sort, so that the partial
+    // sort compares the unchanged rows by these instead of reading their records again: a slot per
+    // row in keySlots_, its number beside the row in itemSlots_ (a row appended since has an empty
+    // slot and is marked changed; a row taken off leaves its slot unused until the next full sort).
+    bool keysKnown_ = false;
+    std::vector<SortKey> keySlots_;
+    std::vector<std::uint32_t> itemSlots_;
     // The partial sort's lists, kept between sorts so a sort of a long list allocates nothing.
-    std::vector<void*> sortRest_;
     std::vector<std::uint32_t> sortRestIndex_;
+    std::vector<void*> sortItemsNext_;
+    std::vector<std::uint32_t> sortSlotsNext_;
     std::vector<BuiltColumn> columns_;
     std::vector<int> columnIds_;  // column index -> id
     std::array<int, kColumnIdLimit> columnPositions_{};

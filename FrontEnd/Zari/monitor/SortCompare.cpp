@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
@@ -26,243 +28,303 @@ int Num(double a, double b) {
         return na && nb ? 0 : na ? -1 : 1;
     return a > b ? 1 : a < b ? -1 : 0;
 }
-int Chr(char a, char b) { return Int(static_cast<unsigned char>(a), static_cast<unsigned char>(b)); }
-int Flag(bool a, bool b) { return Int(a ? 1 : 0, b ? 1 : 0); }
-int Has(const std::string& a, const std::string& b, char c) {
-    return Flag(a.find(c) != std::string::npos, b.find(c) != std::string::npos);
-}
-// Equal stamps fall back on the record ids; equal ids compare equal.
-int Stamp(const std::string& a, const std::string& b, int idA, int idB) {
-    const int c = Txt(a, b);
-    return c != 0 ? c : Int(idA, idB);
-}
-constexpr int kUnsortable = 0x7fffffff;
 
-int CompareOrder(const CTmOrderRow& ra, const CTmOrderRow& rb, const SortInfo& info, const IMonitorTexts& t) {
+// A column's value into the key, the kind saying how keys compare.
+SortKeyKind Text(SortKey& k, const std::string& v) {
+    k.text.assign(v);
+    return SortKeyKind::Text;
+}
+SortKeyKind Text(SortKey& k, std::string&& v) {
+    k.text = std::move(v);
+    return SortKeyKind::Text;
+}
+SortKeyKind Whole(SortKey& k, long long v) {
+    k.whole = v;
+    return SortKeyKind::Whole;
+}
+SortKeyKind Number(SortKey& k, double v) {
+    k.num = v;
+    return SortKeyKind::Number;
+}
+// Characters by code unit.
+SortKeyKind Char(SortKey& k, char c) { return Whole(k, static_cast<unsigned char>(c)); }
+// Whether the letters hold c.
+SortKeyKind Has(SortKey& k, const std::string& letters, char c) {
+    return Whole(k, letters.find(c) != std::string::npos ? 1 : 0);
+}
+// A stamp, equal stamps in the order of the record ids.
+SortKeyKind Stamp(SortKey& k, const std::string& stamp, int id) {
+    k.text.assign(stamp);
+    k.whole = id;
+    return SortKeyKind::TextThenWhole;
+}
+
+SortKeyKind OrderKey(const CTmOrderRow& ra, const SortInfo& info, const IMonitorTexts& t, SortKey& k) {
     const COrderUpdateItem& a = *ra.Item;
-    const COrderUpdateItem& b = *rb.Item;
     switch (info.columnId) {
     case 1:
-    case 27: return Stamp(a.OrderTime, b.OrderTime, a.RecordId, b.RecordId);
-    case 2: return Txt(a.Station, b.Station);
-    case 3: return Int(a.SeqNo, b.SeqNo);
-    case 4: return Txt(a.ClOrdId, b.ClOrdId);
-    case 5: return Txt(t.SideText(a.Side, info.abbrevSide), t.SideText(b.Side, info.abbrevSide));
-    case 6: return Int(a.Qty, b.Qty);
-    case 7: return Int(a.LvsQty, b.LvsQty);
-    case 8: return Txt(a.Sym, b.Sym);
-    case 9: return Num(SortPrice(a.LmtPrice, a.StpPrice), SortPrice(b.LmtPrice, b.StpPrice));
-    case 10: return Num(a.UrStpdPrice, b.UrStpdPrice);
-    case 11: return Txt(t.TifText(a.Tif, a.OrderFlags, 0), t.TifText(b.Tif, b.OrderFlags, 0));
-    case 12: return Has(a.ExecInst, b.ExecInst, 'G');
-    case 13: return Has(a.ExecInst, b.ExecInst, 'F');
-    case 14: return Has(a.ExecInst, b.ExecInst, 'E');
-    case 15: return Txt(a.Acct, b.Acct);
-    case 16: return Txt(a.Dest, b.Dest);
-    case 17: return Txt(t.OrderStatusText(a), t.OrderStatusText(b));
-    case 18: return Int(a.CumExecQty, b.CumExecQty);
-    case 19: return Num(a.AvgExecPrice, b.AvgExecPrice);
-    case 20: return Txt(a.UpdateTime, b.UpdateTime);
-    case 21: return Int(a.RecordId, b.RecordId);
-    case 22: return Txt(a.ExecBroker, b.ExecBroker);
-    case 23: return Txt(t.OriginText(a.Source), t.OriginText(b.Source));
-    case 24: return Txt(a.ExchClOrdId, b.ExchClOrdId);
-    case 25: return Txt(a.ExchOrderId, b.ExchOrderId);
-    case 26: return Txt(ra.GroupId, rb.GroupId);
-    case 29: return Int(std::llabs(a.Display), std::llabs(b.Display));
-    case 30: return Int(a.RefreshQty, b.RefreshQty);
-    case 31: return Txt(a.CommName, b.CommName);
-    case 32: return Txt(a.OrderCreator, b.OrderCreator);
-    case 33: return Txt(a.Strategy, b.Strategy);
-    case 34: return Txt(a.StartTime, b.StartTime);
-    case 35: return Txt(a.EndTime, b.EndTime);
-    case 36: return Int(a.Duration, b.Duration);
-    case 37: return Int(a.MaxPctVolume, b.MaxPctVolume);
-    case 38: return Int(a.MinPctVolume, b.MinPctVolume);
-    case 39: return Int(a.ExecAggression, b.ExecAggression);
-    case 40: return Num(a.PctPerSlice, b.PctPerSlice);
-    case 41: return Int(a.PingInterval, b.PingInterval);
-    case 42: return Txt(a.BatchId, b.BatchId);
-    case 43: return Int(a.RefreshInterval, b.RefreshInterval);
-    case 44: return Num(a.Premium, b.Premium);
-    case 45: return Num(a.Ratio, b.Ratio);
-    case 46: return Num(a.CashComponent, b.CashComponent);
-    case 47: return Txt(a.PairId, b.PairId);
-    case 48: return Int(a.AllocId, b.AllocId);
-    case 49: return Int(a.PriceTolerance, b.PriceTolerance);
-    case 200: return Int(a.TrailId, b.TrailId);
-    case 203: return Txt(a.LocateBroker, b.LocateBroker);
-    case 204: return Txt(a.Maturity, b.Maturity);
-    case 205: return Num(a.StrikePrice, b.StrikePrice);
-    case 206: return Chr(a.PutCall, b.PutCall);
-    case 207: return Txt(a.Underlying, b.Underlying);
-    case 208: return Chr(a.OpenClose, b.OpenClose);
-    case 209: return Chr(a.CoverUncover, b.CoverUncover);
-    case 210: return Txt(a.OrderRcvdTime, b.OrderRcvdTime);
-    case 211: return Txt(a.Currency, b.Currency);
-    case 212: return Txt(a.SettCurrency, b.SettCurrency);
-    case 213: return Txt(a.FutSettDate, b.FutSettDate);
-    case 214: return Txt(a.Giveup, b.Giveup);
-    case 215: return Txt(a.BasketName, b.BasketName);
-    case 216: return Int(a.BasketRecordId, b.BasketRecordId);
-    case 217: return Txt(ra.BoAcct, rb.BoAcct);
+    case 27: return Stamp(k, a.OrderTime, a.RecordId);
+    case 2: return Text(k, a.Station);
+    case 3: return Whole(k, a.SeqNo);
+    case 4: return Text(k, a.ClOrdId);
+    case 5: return Text(k, t.SideText(a.Side, info.abbrevSide));
+    case 6: return Whole(k, a.Qty);
+    case 7: return Whole(k, a.LvsQty);
+    case 8: return Text(k, a.Sym);
+    case 9: return Number(k, SortPrice(a.LmtPrice, a.StpPrice));
+    case 10: return Number(k, a.UrStpdPrice);
+    case 11: return Text(k, t.TifText(a.Tif, a.OrderFlags, 0));
+    case 12: return Has(k, a.ExecInst, 'G');
+    case 13: return Has(k, a.ExecInst, 'F');
+    case 14: return Has(k, a.ExecInst, 'E');
+    case 15: return Text(k, a.Acct);
+    case 16: return Text(k, a.Dest);
+    case 17: return Text(k, t.OrderStatusText(a));
+    case 18: return Whole(k, a.CumExecQty);
+    case 19: return Number(k, a.AvgExecPrice);
+    case 20: return Text(k, a.UpdateTime);
+    case 21: return Whole(k, a.RecordId);
+    case 22: return Text(k, a.ExecBroker);
+    case 23: return Text(k, t.OriginText(a.Source));
+    case 24: return Text(k, a.ExchClOrdId);
+    case 25: return Text(k, a.ExchOrderId);
+    case 26: return Text(k, ra.GroupId);
+    case 29: return Whole(k, std::llabs(a.Display));
+    case 30: return Whole(k, a.RefreshQty);
+    case 31: return Text(k, a.CommName);
+    case 32: return Text(k, a.OrderCreator);
+    case 33: return Text(k, a.Strategy);
+    case 34: return Text(k, a.StartTime);
+    case 35: return Text(k, a.EndTime);
+    case 36: return Whole(k, a.Duration);
+    case 37: return Whole(k, a.MaxPctVolume);
+    case 38: return Whole(k, a.MinPctVolume);
+    case 39: return Whole(k, a.ExecAggression);
+    case 40: return Number(k, a.PctPerSlice);
+    case 41: return Whole(k, a.PingInterval);
+    case 42: return Text(k, a.BatchId);
+    case 43: return Whole(k, a.RefreshInterval);
+    case 44: return Number(k, a.Premium);
+    case 45: return Number(k, a.Ratio);
+    case 46: return Number(k, a.CashComponent);
+    case 47: return Text(k, a.PairId);
+    case 48: return Whole(k, a.AllocId);
+    case 49: return Whole(k, a.PriceTolerance);
+    case 200: return Whole(k, a.TrailId);
+    case 203: return Text(k, a.LocateBroker);
+    case 204: return Text(k, a.Maturity);
+    case 205: return Number(k, a.StrikePrice);
+    case 206: return Char(k, a.PutCall);
+    case 207: return Text(k, a.Underlying);
+    case 208: return Char(k, a.OpenClose);
+    case 209: return Char(k, a.CoverUncover);
+    case 210: return Text(k, a.OrderRcvdTime);
+    case 211: return Text(k, a.Currency);
+    case 212: return Text(k, a.SettCurrency);
+    case 213: return Text(k, a.FutSettDate);
+    case 214: return Text(k, a.Giveup);
+    case 215: return Text(k, a.BasketName);
+    case 216: return Whole(k, a.BasketRecordId);
+    case 217: return Text(k, ra.BoAcct);
     case 218:
-        return Txt(t.AlgoParamValueText(a.RiskFactor, a.Strategy, a.Dest),
-                   t.AlgoParamValueText(b.RiskFactor, b.Strategy, b.Dest));
+        return Text(k, t.AlgoParamValueText(a.RiskFactor, a.Strategy, a.Dest));
     case 219:
-        return Num(a.Real * t.ContractMultiplier(a.Sym, a.Instrument) * t.CurrencyRate(a.Currency, a.Acct),
-                   b.Real * t.ContractMultiplier(b.Sym, b.Instrument) * t.CurrencyRate(b.Currency, b.Acct));
-    case 220: return Int(a.OcoId, b.OcoId);
-    case 221: return Txt(a.SenderPid, b.SenderPid);
-    case 222: return Txt(a.ExchOrderId2, b.ExchOrderId2);
-    case 223: return Int(a.MinQty, b.MinQty);
-    case 224: return Txt(a.User, b.User);
-    case 225: return Txt(ra.BoGroupId, rb.BoGroupId);
-    case 226: return Flag((a.OrderFlags2 & 0x4) != 0, (b.OrderFlags2 & 0x4) != 0);
-    case 227: return Txt(t.InstrumentText(a.Instrument), t.InstrumentText(b.Instrument));
-    case 228: return Txt(t.SettleText(a), t.SettleText(b));
-    case 229: return Flag(a.Moc, b.Moc);
-    case 230: return Num(a.TargetPctVolume, b.TargetPctVolume);
-    case 231: return Int(a.MinCrossQty, b.MinCrossQty);
-    case 232: return Num(a.SpeedPrice, b.SpeedPrice);
-    case 233: return Num(a.SpeedTarget, b.SpeedTarget);
-    case 234: return Num(a.GetDonePrice, b.GetDonePrice);
-    case 235: return Txt(t.BlockCodeText(a.Mode), t.BlockCodeText(b.Mode));
-    case 236: return Txt(t.AlgoStyleText(a.Scaling), t.AlgoStyleText(b.Scaling));
-    case 237: return Txt(CrossLmtPriceText(a.CrossLmtPrice), CrossLmtPriceText(b.CrossLmtPrice));
-    case 238: return Flag(a.Moo, b.Moo);
-    default: return kUnsortable;
+        return Number(k, a.Real * t.ContractMultiplier(a.Sym, a.Instrument) * t.CurrencyRate(a.Currency, a.Acct));
+    case 220: return Whole(k, a.OcoId);
+    case 221: return Text(k, a.SenderPid);
+    case 222: return Text(k, a.ExchOrderId2);
+    case 223: return Whole(k, a.MinQty);
+    case 224: return Text(k, a.User);
+    case 225: return Text(k, ra.BoGroupId);
+    case 226: return Whole(k, (a.OrderFlags2 & 0x4) != 0 ? 1 : 0);
+    case 227: return Text(k, t.InstrumentText(a.Instrument));
+    case 228: return Text(k, t.SettleText(a));
+    case 229: return Whole(k, a.Moc ? 1 : 0);
+    case 230: return Number(k, a.TargetPctVolume);
+    case 231: return Whole(k, a.MinCrossQty);
+    case 232: return Number(k, a.SpeedPrice);
+    case 233: return Number(k, a.SpeedTarget);
+    case 234: return Number(k, a.GetDonePrice);
+    case 235: return Text(k, t.BlockCodeText(a.Mode));
+    case 236: return Text(k, t.AlgoStyleText(a.Scaling));
+    case 237: return Text(k, CrossLmtPriceText(a.CrossLmtPrice));
+    case 238: return Whole(k, a.Moo ? 1 : 0);
+    default: return SortKeyKind::None;
     }
 }
 
-int CompareTrade(const CTmTradeRow& ra, const CTmTradeRow& rb, const SortInfo& info, const IMonitorTexts& t) {
+SortKeyKind TradeKey(const CTmTradeRow& ra, const SortInfo& info, const IMonitorTexts& t, SortKey& k) {
     const CTradeUpdateItem& a = *ra.Item;
-    const CTradeUpdateItem& b = *rb.Item;
     switch (info.columnId) {
     case 50:
-    case 74: return Stamp(a.TradeTime, b.TradeTime, a.RecordId, b.RecordId);
-    case 51: return Txt(a.Sym, b.Sym);
-    case 52: return Txt(t.TradeSideText(a.Side, info.abbrevSide), t.TradeSideText(b.Side, info.abbrevSide));
-    case 53: return Int(a.Qty, b.Qty);
-    case 54: return Num(a.ExecPrice, b.ExecPrice);
-    case 55: return Txt(a.Acct, b.Acct);
-    case 56: return Txt(a.Dest, b.Dest);
-    case 57: return Txt(a.Station, b.Station);
-    case 58: return Int(a.SeqNo, b.SeqNo);
-    case 59: return Txt(a.ClOrdId, b.ClOrdId);
-    case 60: return Int(a.LvsQty, b.LvsQty);
-    case 61: return Num(SortPrice(a.LmtPrice, a.StpPrice), SortPrice(b.LmtPrice, b.StpPrice));
-    case 62: return Txt(t.TifText(a.Tif, 0, a.TradeFlags), t.TifText(b.Tif, 0, b.TradeFlags));
-    case 63: return Has(a.ExecInst, b.ExecInst, 'G');
-    case 64: return Has(a.ExecInst, b.ExecInst, 'F');
-    case 65: return Has(a.ExecInst, b.ExecInst, 'E');
-    case 66: return Chr(a.AcctType, b.AcctType);
-    case 67: return Txt(a.Specialist, b.Specialist);
-    case 68: return Txt(a.Contra, b.Contra);
-    case 69: return Txt(t.OriginText(a.Source), t.OriginText(b.Source));
-    case 70: return Flag(a.PossDupe, b.PossDupe);
-    case 71: return Txt(a.UpdateTime, b.UpdateTime);
-    case 72: return Int(a.OrderRecordId, b.OrderRecordId);
-    case 73: return Int(a.RecordId, b.RecordId);
-    case 75: return Txt(a.ExecBroker, b.ExecBroker);
-    case 76: return Txt(a.ExchClOrdId, b.ExchClOrdId);
-    case 77: return Txt(a.ExchOrderId, b.ExchOrderId);
-    case 78: return Flag(a.ClearFlag, b.ClearFlag);
-    case 79: return Txt(ra.GroupId, rb.GroupId);
-    case 80: return Txt(a.ExchExecId, b.ExchExecId);
+    case 74: return Stamp(k, a.TradeTime, a.RecordId);
+    case 51: return Text(k, a.Sym);
+    case 52: return Text(k, t.TradeSideText(a.Side, info.abbrevSide));
+    case 53: return Whole(k, a.Qty);
+    case 54: return Number(k, a.ExecPrice);
+    case 55: return Text(k, a.Acct);
+    case 56: return Text(k, a.Dest);
+    case 57: return Text(k, a.Station);
+    case 58: return Whole(k, a.SeqNo);
+    case 59: return Text(k, a.ClOrdId);
+    case 60: return Whole(k, a.LvsQty);
+    case 61: return Number(k, SortPrice(a.LmtPrice, a.StpPrice));
+    case 62: return Text(k, t.TifText(a.Tif, 0, a.TradeFlags));
+    case 63: return Has(k, a.ExecInst, 'G');
+    case 64: return Has(k, a.ExecInst, 'F');
+    case 65: return Has(k, a.ExecInst, 'E');
+    case 66: return Char(k, a.AcctType);
+    case 67: return Text(k, a.Specialist);
+    case 68: return Text(k, a.Contra);
+    case 69: return Text(k, t.OriginText(a.Source));
+    case 70: return Whole(k, a.PossDupe ? 1 : 0);
+    case 71: return Text(k, a.UpdateTime);
+    case 72: return Whole(k, a.OrderRecordId);
+    case 73: return Whole(k, a.RecordId);
+    case 75: return Text(k, a.ExecBroker);
+    case 76: return Text(k, a.ExchClOrdId);
+    case 77: return Text(k, a.ExchOrderId);
+    case 78: return Whole(k, a.ClearFlag ? 1 : 0);
+    case 79: return Text(k, ra.GroupId);
+    case 80: return Text(k, a.ExchExecId);
     case 81:
-    case 82: return Stamp(a.OrderTime, b.OrderTime, a.RecordId, b.RecordId);
-    case 83: return Flag(a.EcnFee, b.EcnFee);
-    case 85: return Int(a.CoverQty, b.CoverQty);
-    case 86: return Txt(t.TradeCommissionText(a), t.TradeCommissionText(b));
-    case 87: return Txt(a.OrderCreator, b.OrderCreator);
-    case 88: {
-        const std::string la = !a.NativeLiq.empty() ? a.NativeLiq : std::string(1, a.Liquidity);
-        const std::string lb = !b.NativeLiq.empty() ? b.NativeLiq : std::string(1, b.Liquidity);
-        return Txt(la, lb);
-    }
-    case 89: return Txt(a.BatchId, b.BatchId);
-    case 90: return Txt(a.Strategy, b.Strategy);
-    case 91: return Int(a.AllocId, b.AllocId);
-    case 92: return Txt(a.Acronym, b.Acronym);
-    case 93: return Txt(a.LocateBroker, b.LocateBroker);
-    case 94: return Txt(a.Maturity, b.Maturity);
-    case 95: return Num(a.StrikePrice, b.StrikePrice);
-    case 96: return Chr(a.PutCall, b.PutCall);
-    case 97: return Txt(a.Underlying, b.Underlying);
-    case 98: return Chr(a.OpenClose, b.OpenClose);
-    case 99: return Chr(a.CoverUncover, b.CoverUncover);
-    case 100: return Txt(a.Currency, b.Currency);
-    case 101: return Txt(a.SettCurrency, b.SettCurrency);
-    case 102: return Txt(a.FutSettDate, b.FutSettDate);
-    case 103: return Num(ra.Amount, rb.Amount);
-    case 104: return Txt(a.Giveup, b.Giveup);
-    case 105: return Txt(a.BasketName, b.BasketName);
-    case 106: return Int(a.BasketRecordId, b.BasketRecordId);
-    case 107: return Txt(a.ExchOrderId2, b.ExchOrderId2);
-    case 108: return Txt(ra.BoAcct, rb.BoAcct);
-    case 109: return Txt(ra.BoGroupId, rb.BoGroupId);
-    case 110: return Flag((a.TradeFlags & 0x20000) != 0, (b.TradeFlags & 0x20000) != 0);
-    case 111: return Txt(a.LastMkt, b.LastMkt);
-    case 112: return Txt(t.InstrumentText(a.Instrument), t.InstrumentText(b.Instrument));
-    case 113: return Txt(a.EcnFlag, b.EcnFlag);
-    case 114: return Num(a.EcnFeeAmt, b.EcnFeeAmt);
-    default: return kUnsortable;
+    case 82: return Stamp(k, a.OrderTime, a.RecordId);
+    case 83: return Whole(k, a.EcnFee ? 1 : 0);
+    case 85: return Whole(k, a.CoverQty);
+    case 86: return Text(k, t.TradeCommissionText(a));
+    case 87: return Text(k, a.OrderCreator);
+    case 88: return Text(k, !a.NativeLiq.empty() ? a.NativeLiq : std::string(1, a.Liquidity));
+    case 89: return Text(k, a.BatchId);
+    case 90: return Text(k, a.Strategy);
+    case 91: return Whole(k, a.AllocId);
+    case 92: return Text(k, a.Acronym);
+    case 93: return Text(k, a.LocateBroker);
+    case 94: return Text(k, a.Maturity);
+    case 95: return Number(k, a.StrikePrice);
+    case 96: return Char(k, a.PutCall);
+    case 97: return Text(k, a.Underlying);
+    case 98: return Char(k, a.OpenClose);
+    case 99: return Char(k, a.CoverUncover);
+    case 100: return Text(k, a.Currency);
+    case 101: return Text(k, a.SettCurrency);
+    case 102: return Text(k, a.FutSettDate);
+    case 103: return Number(k, ra.Amount);
+    case 104: return Text(k, a.Giveup);
+    case 105: return Text(k, a.BasketName);
+    case 106: return Whole(k, a.BasketRecordId);
+    case 107: return Text(k, a.ExchOrderId2);
+    case 108: return Text(k, ra.BoAcct);
+    case 109: return Text(k, ra.BoGroupId);
+    case 110: return Whole(k, (a.TradeFlags & 0x20000) != 0 ? 1 : 0);
+    case 111: return Text(k, a.LastMkt);
+    case 112: return Text(k, t.InstrumentText(a.Instrument));
+    case 113: return Text(k, a.EcnFlag);
+    case 114: return Number(k, a.EcnFeeAmt);
+    default: return SortKeyKind::None;
     }
 }
-
-int Direct(int c, bool ascending) { return c == kUnsortable ? 0 : ascending ? c : -c; }
 
 } // namespace
 
-int CompareOrderRows(const CTmOrderRow* a, const CTmOrderRow* b, const SortInfo& info, const IMonitorTexts& t) {
-    if (a == nullptr || b == nullptr || a->Item == nullptr || b->Item == nullptr)
-        return 0;
-    return Direct(CompareOrder(*a, *b, info, t), info.ascending);
+SortKeyKind SortKeyOf(const void* row, const SortInfo& info, const IMonitorTexts& texts, SortKey& key) {
+    if (row == nullptr)
+        return SortKeyKind::None;
+    if (IsOrderList(info.list)) {
+        const auto* r = static_cast<const CTmOrderRow*>(row);
+        return r->Item == nullptr ? SortKeyKind::None : OrderKey(*r, info, texts, key);
+    }
+    const auto* r = static_cast<const CTmTradeRow*>(row);
+    return r->Item == nullptr ? SortKeyKind::None : TradeKey(*r, info, texts, key);
 }
 
-int CompareTradeRows(const CTmTradeRow* a, const CTmTradeRow* b, const SortInfo& info, const IMonitorTexts& t) {
-    if (a == nullptr || b == nullptr || a->Item == nullptr || b->Item == nullptr)
-        return 0;
-    return Direct(CompareTrade(*a, *b, info, t), info.ascending);
+int CompareSortKeys(SortKeyKind kind, const SortKey& a, const SortKey& b, bool ascending) {
+    int c = 0;
+    switch (kind) {
+    case SortKeyKind::None: return 0;
+    case SortKeyKind::Text: c = Txt(a.text, b.text); break;
+    case SortKeyKind::TextThenWhole:
+        c = Txt(a.text, b.text);
+        if (c == 0)
+            c = Int(a.whole, b.whole);
+        break;
+    case SortKeyKind::Number: c = Num(a.num, b.num); break;
+    case SortKeyKind::Whole: c = Int(a.whole, b.whole); break;
+    }
+    return ascending ? c : -c;
 }
 
 int CompareRows(const void* row1, const void* row2, const SortInfo* info, const IMonitorTexts& texts) {
     if (info == nullptr)
         return 0;
-    if (IsOrderList(info->list))
-        return CompareOrderRows(static_cast<const CTmOrderRow*>(row1), static_cast<const CTmOrderRow*>(row2), *info,
-                                texts);
-    return CompareTradeRows(static_cast<const CTmTradeRow*>(row1), static_cast<const CTmTradeRow*>(row2), *info,
-                            texts);
+    SortKey a, b;
+    const SortKeyKind kind = SortKeyOf(row1, *info, texts, a);
+    if (kind == SortKeyKind::None || SortKeyOf(row2, *info, texts, b) == SortKeyKind::None)
+        return 0;
+    return CompareSortKeys(kind, a, b, info->ascending);
 }
 
-bool SortRowsByKeys(std::vector<void*>& rows, const SortInfo& info) {
-    if (!IsOrderList(info.list) || (info.columnId != 8 && info.columnId != 9))
-        return false;
-    for (const void* r : rows)
-        if (r == nullptr || static_cast<const CTmOrderRow*>(r)->Item == nullptr)
-            return false;  // such a row compares equal to every other: only the row comparison sorts it
-    const auto item = [](const void* r) -> const COrderUpdateItem& { return *static_cast<const CTmOrderRow*>(r)->Item; };
-    const auto sortBy = [&](auto key, auto compare) {
-        using Key = decltype(key(item(rows.front())));
-        std::vector<std::pair<Key, void*>> keyed;
-        keyed.reserve(rows.size());
-        for (void* r : rows)
-            keyed.emplace_back(key(item(r)), r);
+int CompareOrderRows(const CTmOrderRow* a, const CTmOrderRow* b, const SortInfo& info, const IMonitorTexts& t) {
+    SortInfo orders = info;
+    if (!IsOrderList(orders.list))
+        orders.list = kAllOrders;
+    return CompareRows(a, b, &orders, t);
+}
+
+int CompareTradeRows(const CTmTradeRow* a, const CTmTradeRow* b, const SortInfo& info, const IMonitorTexts& t) {
+    SortInfo trades = info;
+    if (IsOrderList(trades.list))
+        trades.list = kTrades;
+    return CompareRows(a, b, &trades, t);
+}
+
+bool SortRowsByKeys(std::vector<void*>& rows, const SortInfo& info, const IMonitorTexts& texts,
+                    std::vector<SortKey>* keysOut) {
+    const std::size_t n = rows.size();
+    std::vector<SortKey> keys(n);
+    SortKeyKind kind = SortKeyKind::None;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SortKeyKind k = SortKeyOf(rows[i], info, texts, keys[i]);
+        // A row without its record, or a column that does not sort, compares equal to every
+        // other: only the row comparison sorts that list.
+        if (k == SortKeyKind::None || (i > 0 && k != kind))
+            return false;
+        kind = k;
+    }
+    // The rows' places in sorted order. A number column sorts (number, place) pairs, which move
+    // fewer bytes than whole values; the others sort places by their values.
+    std::vector<std::uint32_t> order(n);
+    const auto sortPairs = [&](auto valueOf, auto compare) {
+        using V = decltype(valueOf(keys.front()));
+        std::vector<std::pair<V, std::uint32_t>> keyed(n);
+        for (std::size_t i = 0; i < n; ++i)
+            keyed[i] = {valueOf(keys[i]), static_cast<std::uint32_t>(i)};
         std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
             const int c = compare(a.first, b.first);
             return info.ascending ? c < 0 : c > 0;
         });
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            rows[i] = keyed[i].second;
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = keyed[i].second;
     };
-    if (rows.empty())
-        return true;
-    if (info.columnId == 8)
-        sortBy([](const COrderUpdateItem& o) { return o.Sym; }, Txt);
-    else
-        sortBy([](const COrderUpdateItem& o) { return SortPrice(o.LmtPrice, o.StpPrice); }, Num);
+    if (kind == SortKeyKind::Number) {
+        sortPairs([](const SortKey& k) { return k.num; }, Num);
+    } else if (kind == SortKeyKind::Whole) {
+        sortPairs([](const SortKey& k) { return k.whole; }, Int);
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            order[i] = static_cast<std::uint32_t>(i);
+        std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return CompareSortKeys(kind, keys[a], keys[b], info.ascending) < 0;
+        });
+    }
+    std::vector<void*> sorted(n);
+    for (std::size_t i = 0; i < n; ++i)
+        sorted[i] = rows[order[i]];
+    rows.swap(sorted);
+    if (keysOut != nullptr) {
+        keysOut->resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            (*keysOut)[i] = std::move(keys[order[i]]);
+    }
     return true;
 }
 

@@ -173,40 +173,71 @@ bool DecodeBitmapFields(T& o, std::span<const BinField<T>> fields, ByteReader& r
     return true;
 }
 
-// The decoder of entry I of a constexpr table, compiled for that entry alone: its member and wire
-// form are constants, so neither the switch nor the member pointer is left at run time.
+// Entry I of a constexpr table, compiled for that entry alone: its member and wire form are
+// constants, so neither the wire switch nor the member pointer is left at run time. Past the table's
+// end: nothing to read.
 template <class T, const auto& Table, std::size_t I>
-bool DecodeEntry(T& o, ByteReader& r) {
-    static constexpr BinField<T> f = Table[I];
-    return DecodeBinField<T>(o, f, r) && r.ok();
+[[gnu::always_inline]] inline bool DecodeTableEntryAt(T& o, ByteReader& r) {
+    if constexpr (I < std::size(Table)) {
+        constexpr BinField<T> f = Table[I];
+        return DecodeBinField<T>(o, f, r) && r.ok();
+    } else {
+        return true;
+    }
 }
 
-template <class T>
-using EntryDecoder = bool (*)(T&, ByteReader&);
-
-// One compiled decoder per entry of a constexpr dense table, indexed like the table.
+// Entry i of a dense constexpr table of at most 64 entries (entry i is field i), read where the
+// caller stands: one jump on i into that entry's own code, so no call is made per field and the
+// reader stays in the caller's registers. i past the table reads nothing.
 template <class T, const auto& Table>
-inline constexpr auto kEntryDecoders = []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array<EntryDecoder<T>, sizeof...(I)>{&DecodeEntry<T, Table, I>...};
-}(std::make_index_sequence<std::size(Table)>{});
-
-// DecodeBitmapFields through compiled entry decoders.
-template <class T, std::size_t N>
-bool DecodeBitmapEntries(T& o, const std::array<EntryDecoder<T>, N>& decoders, ByteReader& r,
-                         const std::uint8_t* bitmap, std::size_t bytes) {
-    for (std::size_t b = 0; b < bytes; ++b) {
-        unsigned bits = bitmap[b] & 0x7Fu;
-        while (bits != 0) {
-            int top = std::bit_width(bits) - 1;
-            bits &= ~(1u << top);
-            std::size_t i = b * 7 + static_cast<std::size_t>(6 - top);
-            if (i >= N)
-                return true;
-            if (!decoders[i](o, r))
-                return false;
-        }
+[[gnu::always_inline]] inline bool DecodeTableEntry(T& o, ByteReader& r, std::size_t i) {
+    static_assert(std::size(Table) <= 64, "a presence word of 64 bits announces the entries");
+#define TVL_ENTRY_CASE(n) \
+    case n: return DecodeTableEntryAt<T, Table, n>(o, r);
+#define TVL_ENTRY_CASES4(n) TVL_ENTRY_CASE(n) TVL_ENTRY_CASE(n + 1) TVL_ENTRY_CASE(n + 2) TVL_ENTRY_CASE(n + 3)
+#define TVL_ENTRY_CASES16(n) TVL_ENTRY_CASES4(n) TVL_ENTRY_CASES4(n + 4) TVL_ENTRY_CASES4(n + 8) TVL_ENTRY_CASES4(n + 12)
+    switch (i) {
+        TVL_ENTRY_CASES16(0)
+        TVL_ENTRY_CASES16(16)
+        TVL_ENTRY_CASES16(32)
+        TVL_ENTRY_CASES16(48)
+    default: return true;
     }
-    return true;
+#undef TVL_ENTRY_CASES16
+#undef TVL_ENTRY_CASES4
+#undef TVL_ENTRY_CASE
+}
+
+// The entries of a dense constexpr table that presence word bits announces (bit i: entry i), in
+// table order, each read by its own compiled code: a bit test per entry and no jump on the entry's
+// number, so the decoder's branches are as predictable as the fields a feed sends. False at the
+// first entry that does not fit the reader.
+template <class T, const auto& Table, std::size_t... I>
+[[gnu::always_inline]] inline bool DecodeAnnouncedEntries(T& o, ByteReader& r, std::uint64_t bits,
+                                                          std::index_sequence<I...>) {
+    return ((((bits >> I) & 1u) == 0 || DecodeTableEntryAt<T, Table, I>(o, r)) && ...);
+}
+template <class T, const auto& Table>
+[[gnu::always_inline]] inline bool DecodeAnnouncedEntries(T& o, ByteReader& r, std::uint64_t bits) {
+    static_assert(std::size(Table) <= 64, "a presence word of 64 bits announces the entries");
+    return DecodeAnnouncedEntries<T, Table>(o, r, bits, std::make_index_sequence<std::size(Table)>{});
+}
+
+// A compact presence bitmap (7 bits a byte, bit 6 first: field b * 7 + k is bit 6 - k of byte b) as
+// one word of entry bits, bit i for field i; fields past 63 are left out.
+inline std::uint64_t CompactPresenceWord(const std::uint8_t* bitmap, std::size_t bytes) {
+    static constexpr auto kReversed7 = [] {
+        std::array<std::uint8_t, 128> t{};
+        for (unsigned v = 0; v < 128; ++v)
+            for (unsigned k = 0; k < 7; ++k)
+                if ((v >> (6 - k)) & 1u)
+                    t[v] = static_cast<std::uint8_t>(t[v] | (1u << k));
+        return t;
+    }();
+    std::uint64_t word = 0;
+    for (std::size_t b = 0; b < bytes && b * 7 < 64; ++b)
+        word |= static_cast<std::uint64_t>(kReversed7[bitmap[b] & 0x7Fu]) << (b * 7);
+    return word;
 }
 
 // Marks compact field i in a presence bitmap (7 bits a byte, bit 6 first).
@@ -245,10 +276,9 @@ bool DecodeCompactSection(T& msg, std::span<const BinField<T>> fields, std::uint
     return DecodeBitmapFields<T>(msg, fields, r, bits, kept);
 }
 
-// DecodeCompactSection through compiled entry decoders.
-template <class T, std::size_t N>
-bool DecodeCompactSection(T& msg, const std::array<EntryDecoder<T>, N>& decoders, std::uint8_t* bits,
-                          std::size_t maxBytes) {
+// DecodeCompactSection over a dense constexpr table, each entry read by its own compiled code.
+template <class T, const auto& Table>
+bool DecodeCompactSection(T& msg, std::uint8_t* bits, std::size_t maxBytes) {
     std::string_view all = msg.RawView();
     if (msg.BodyOffset < 0 || static_cast<std::size_t>(msg.BodyOffset) > all.size())
         return false;
@@ -256,7 +286,8 @@ bool DecodeCompactSection(T& msg, const std::array<EntryDecoder<T>, N>& decoders
     std::size_t kept = 0;
     if (!DecodeStopBitBytes(r, bits, maxBytes, kept))
         return false;
-    return DecodeBitmapEntries<T>(msg, decoders, r, bits, kept);
+    constexpr std::uint64_t kKnown = std::size(Table) == 64 ? ~0ull : (1ull << std::size(Table)) - 1;
+    return DecodeAnnouncedEntries<T, Table>(msg, r, CompactPresenceWord(bits, kept) & kKnown);
 }
 
 } // namespace tvl::msg::quote

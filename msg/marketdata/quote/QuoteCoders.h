@@ -24,13 +24,24 @@ inline bool DecodeDigitPairs(ByteReader& r, int n, std::string& out) {
     static constexpr char kPairs[201] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                         "8081828384858687888990919293949596979899";
-    for (unsigned char c : b) {
-        if (c >= 100) {
-            buf[len++] = static_cast<char>('0' + c / 100);
-            c = static_cast<unsigned char>(c % 100);
+    bool wide = false;
+    for (unsigned char c : b)
+        wide |= c >= 100;
+    if (!wide) {
+        // The usual case, two digits a byte: the length is 2n, known where the call stands, so
+        // the copies below are fixed-size moves.
+        for (int i = 0; i < n; ++i)
+            std::memcpy(buf + 2 * i, kPairs + 2 * static_cast<unsigned char>(b[static_cast<std::size_t>(i)]), 2);
+        len = 2 * static_cast<std::size_t>(n);
+    } else {
+        for (unsigned char c : b) {
+            if (c >= 100) {
+                buf[len++] = static_cast<char>('0' + c / 100);
+                c = static_cast<unsigned char>(c % 100);
+            }
+            buf[len++] = kPairs[2 * c];
+            buf[len++] = kPairs[2 * c + 1];
         }
-        buf[len++] = kPairs[2 * c];
-        buf[len++] = kPairs[2 * c + 1];
     }
     // Written in place when the length matches (a reused message's last time), appended to an
     // emptied one (a cleared message): both spare the general replace.

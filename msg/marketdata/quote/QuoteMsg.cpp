@@ -288,10 +288,6 @@ bool CQuoteMsg::DecodeTextBody() {
     // In table order, which is bit order; bits past the table announce nothing this class knows.
     constexpr std::size_t kFields = std::size(kTextTable);
     constexpr std::uint64_t kKnown = kFields == 64 ? ~0ull : (1ull << kFields) - 1;
-    static constexpr const auto& kDecoders = kEntryDecoders<C, kTextTable>;
-    for (std::uint64_t bits = (words[0] | static_cast<std::uint64_t>(words[1]) << 32) & kKnown; bits != 0;
-         bits &= bits - 1)
-        if (!kDecoders[static_cast<std::size_t>(std::countr_zero(bits))](*this, r))
-            return false;
-    return true;
+    return DecodeAnnouncedEntries<C, kTextTable>(*this, r,
+                                                 (words[0] | static_cast<std::uint64_t>(words[1]) << 32) & kKnown);
 }

@@ -141,7 +141,7 @@ int CQuoteMsg::TvlEncode2(std::uint8_t* buf, std::size_t cap) {
 }
 
 bool CQuoteMsg::TvlDecode2() {
-    if (!DecodeCompactSection<C>(*this, kEntryDecoders<C, kCompactTable>, FieldBits.data(), kBitmapBytes))
+    if (!DecodeCompactSection<C, kCompactTable>(*this, FieldBits.data(), kBitmapBytes))
         return false;
 
     // What the key says and the frame left out.

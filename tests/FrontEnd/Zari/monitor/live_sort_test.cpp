@@ -1,6 +1,6 @@
 // The live sort that only places the changed rows again against a full stable sort: two monitors take
-// the same seeded stream of new rows, updates and deletes with the sort on, and list the same order;
-// and the key sort of the symbol and price columns against the row comparison.
+// the same seeded stream of new rows, updates and deletes with the sort on, and list the same order,
+// also when rows keep going and coming; and the sort by values against the row comparison.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,9 +58,17 @@ struct Monitor {
     }
 };
 
+// One update into both monitors; the second sorts its whole list every time, as the live sort did
+// before it placed only the changed rows.
+void PushBoth(Monitor& placed, Monitor& full, const COrderUpdateMsg& m) {
+    full.model.ForgetSortOrder();
+    placed.Push(m);
+    full.Push(m);
+}
+
 struct Case {
     const char* name;
-    int columnId;  // 8 symbol, 9 price, 6 leaves
+    int columnId;  // 8 symbol, 9 price, 6 leaves, 5 side (a text of the row's code)
     bool ascending;
 };
 
@@ -86,20 +94,58 @@ TEST_P(LiveSort, PlacingTheChangedRowsGivesTheOrderOfAFullSort) {
         m.OrderTime = "20260105093000";
         if (rng() % 25 == 0)
             m.Action = 'D';
-        // The second monitor sorts its whole list every time, as the live sort did before.
-        full.model.ForgetSortOrder();
-        placed.Push(m);
-        full.Push(m);
-        if (n % 25 == 0)
+        PushBoth(placed, full, m);
+        if (n % 25 == 0) {
             ASSERT_EQ(placed.Order(), full.Order()) << "after update " << n;
+        }
     }
     EXPECT_GT(placed.model.Items().size(), 1000u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Columns, LiveSort,
                          ::testing::Values(Case{"symbol_up", 8, true}, Case{"price_down", 9, false},
-                                           Case{"leaves_up", 6, true}),
+                                           Case{"leaves_up", 6, true}, Case{"side_down", 5, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LiveSortValues, RowsTakenOffAndAddedKeepTheOrderOfAFullSort) {
+    // A list whose rows keep going and coming: each row taken off leaves its kept value
+    // unused and each new one adds one, until the partial sort gives way to a full one; the
+    // status column's values are texts made for each row.
+    Monitor placed(17, true);
+    Monitor full(17, true);
+    ASSERT_GE(placed.model.SortColumn, 0);
+    std::mt19937 rng(1713);
+    int next = 1;
+    std::vector<int> live;
+    auto order = [&](int id, int status) {
+        COrderUpdateMsg m;
+        m.RecordId = id;
+        m.Acct = "ACC1";
+        m.Sym = "S" + std::to_string(id % 7);
+        m.Qty = 1000;
+        m.LvsQty = 500;
+        m.Status = status;
+        m.OrderTime = "20260105093000";
+        return m;
+    };
+    for (int n = 1; n <= 3000; ++n) {
+        COrderUpdateMsg m;
+        if (live.size() < 400 || rng() % 2 == 0) {
+            m = order(next, static_cast<int>(rng() % 6));
+            live.push_back(next++);
+        } else {
+            const std::size_t at = rng() % live.size();
+            m = order(live[at], 0);
+            m.Action = 'D';
+            live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        PushBoth(placed, full, m);
+        if (n % 25 == 0) {
+            ASSERT_EQ(placed.Order(), full.Order()) << "after update " << n;
+        }
+    }
+    EXPECT_GT(placed.model.Items().size(), 300u);
+}
 
 TEST(SortByKeys, SymbolAndPriceKeysSortAsTheRowComparisonDoes) {
     // Keys taken out of the records once give the stable order of the row comparison: equal symbols

@@ -1,9 +1,13 @@
 // The quote update: the compact bid and trade updates byte for byte, the bitmap that widens, values
-// derived from the key, the text form's body, and truncated or over-long frames refused.
+// derived from the key, the text form's body, truncated or over-long frames refused, and the digit pairs
+// of times and dates.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "msg/marketdata/quote/QuoteCoders.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "tests/msg/marketdata/quote/QuoteTestBytes.h"
@@ -377,4 +381,31 @@ TEST(QuoteMsg, FromItem) {
     EXPECT_EQ(m.PriceFlags, 0);
     EXPECT_FALSE(m.Binary);
     EXPECT_EQ(m.MsgType, static_cast<int>(MsgTypes::QuoteMsg));
+}
+
+TEST(QuoteCoders, DigitPairsPrintEachByteAsAtLeastTwoDigits) {
+    // Bytes of 100 and more print three digits; the text they land in may be empty, of the same
+    // length or of another length, and is replaced whole either way.
+    struct Case {
+        std::vector<std::uint8_t> bytes;
+        const char* before;
+        const char* want;
+    };
+    const Case cases[] = {
+        {{9, 5, 7}, "", "090507"},          {{23, 59, 59}, "120000", "235959"},
+        {{123, 4, 56}, "093000", "1230456"}, {{0, 0, 255}, "", "0000255"},
+        {{20, 24, 1, 31}, "x", "20240131"},  {{99, 100, 0, 1}, "20240131", "991000001"},
+    };
+    for (const Case& c : cases) {
+        const std::string frame(c.bytes.begin(), c.bytes.end());
+        tvl::msg::ByteReader r(frame);
+        std::string out = c.before;
+        ASSERT_TRUE(tvl::msg::quote::DecodeDigitPairs(r, static_cast<int>(c.bytes.size()), out)) << c.want;
+        EXPECT_EQ(out, c.want);
+        EXPECT_EQ(r.remaining(), 0u);
+    }
+    tvl::msg::ByteReader shortRead(std::string_view("\x09\x05", 2));
+    std::string kept = "093000";
+    EXPECT_FALSE(tvl::msg::quote::DecodeDigitPairs(shortRead, 3, kept));
+    EXPECT_EQ(kept, "093000");
 }
