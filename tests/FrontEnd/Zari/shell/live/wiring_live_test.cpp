@@ -20,6 +20,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -38,6 +39,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <optional>
 #include <csignal>
 #include <filesystem>
 #include <ctime>
@@ -169,15 +173,18 @@ struct AutoExitLive : tvltest::LiveZariTest {
 TEST_F(AutoExitLive, TheShutdownQuestionComesNearTheExitTime)
 {
     answers.SetDefault(IDYES);
-    ASSERT_TRUE(tvltest::PumpLive(
-        [&] {
-            for (const auto& b : answers.Boxes())
-                if (b.text.find("Application will automatically shutdown shortly.") != std::string::npos)
-                    return true;
-            return false;
-        },
-        40000))
-        << "no automatic-shutdown question";
+    const auto asked = [&] {
+        for (const auto& b : answers.Boxes())
+            if (b.text.find("Application will automatically shutdown shortly.") != std::string::npos)
+                return true;
+        return false;
+    };
+    // The check rides on the one-second timer's every thirtieth tick: the test gives the ticks at
+    // once rather than waiting half a minute for them.
+    ASSERT_TRUE(HasTimer(frame, tvl::shell::kTimerSecond));
+    for (int tick = 0; tick < 30 && !asked(); ++tick)
+        frame->OnTimer(tvl::shell::kTimerSecond);
+    ASSERT_TRUE(tvltest::PumpLive(asked, 5000)) << "no automatic-shutdown question within thirty ticks";
     tvltest::PumpUntil([] { return false; }, 300);
     EXPECT_TRUE(frame->isVisible()) << "Yes did not keep Zari open";
 }
@@ -259,6 +266,9 @@ TEST_F(BadQuoteLive, AnUnreadableQuoteReplacesTheConnection)
     EXPECT_TRUE(tvltest::PumpLive([&] {
         return global.QuoteSockets().empty() || global.QuoteSockets().front().get() != first;
     }, 3000)) << "the bad connection was kept";
+    // The quote timer connects again at its next tick; the test gives that tick now.
+    ASSERT_TRUE(HasTimer(frame, tvl::shell::kTimerQuotes));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
     ASSERT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }, 25000))
         << "the quote timer did not connect again";
     // The new connection serves quotes once the server has told what it covers: asked again
@@ -407,9 +417,31 @@ TEST_F(SatelliteStreamLive, ASatellitesSubscriptionStreamsAndItsUnsubscriptionGo
 // A station limited to three symbols (Features bit 27): the main window's quotes of three symbols
 // stand as subscriptions, so a fourth is refused at once and still after the ten seconds in which a
 // request without a subscription would have counted.
+// The system's clocks moved on by what the test says, so a ten-second window passes without the wait.
+struct SkippingClock final : tvl::Clock {
+    std::atomic<std::int64_t> skippedNs{0};
+    std::chrono::steady_clock::time_point Monotonic() const override
+    {
+        return std::chrono::steady_clock::now() + std::chrono::nanoseconds(skippedNs.load());
+    }
+    std::chrono::system_clock::time_point Wall() const override
+    {
+        return std::chrono::system_clock::now() +
+               std::chrono::duration_cast<std::chrono::system_clock::duration>(std::chrono::nanoseconds(skippedNs.load()));
+    }
+};
+
 struct SymbolLimitLive : tvltest::LiveZariTest {
+    // Outlives the fixture: Zari's threads may still read the clock while the fixture ends.
+    static SkippingClock& clock()
+    {
+        static SkippingClock c;
+        return c;
+    }
+    std::optional<tvl::ScopedClock> installed;
     void SetUp() override
     {
+        installed.emplace(clock());
         needsCache = true;
         server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
                                                               "Accounts=DEMO-MARGIN:M:1000000\n"
@@ -446,7 +478,7 @@ TEST_F(SymbolLimitLive, AFourthSymbolIsRefusedWhileThreeStand)
     EXPECT_EQ(Refusals(), before);
     global.RequestQuoteForSymbol("ORCL");
     EXPECT_EQ(Refusals(), before + 1) << "the fourth symbol was not refused";
-    tvltest::PumpUntil([] { return false; }, 11000);
+    clock().skippedNs += std::chrono::nanoseconds(std::chrono::seconds(11)).count();
     global.RequestQuoteForSymbol("ORCL");
     EXPECT_EQ(Refusals(), before + 2) << "the three symbols stopped counting after ten seconds";
     EXPECT_FALSE(QuoteArrived("ORCL"));
