@@ -73,6 +73,17 @@ struct OoeCommandsLive : tvltest::LiveZariTest {
         return ooe;
     }
 
+    // The window opened from the menu on its first monthly call, once the cache holds the option
+    // orders; null (with the series empty) when either is missing.
+    COptionsOeFrame* OpenReady(std::string& series)
+    {
+        COptionsOeFrame* ooe = OpenWithSeries(series);
+        if (ooe == nullptr || series.empty() ||
+            !PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }))
+            return nullptr;
+        return ooe;
+    }
+
     // The enabled action of a menu (and its submenus) that runs a command id; null without one.
     static QAction* ActionOf(const QWidget* menu, unsigned id)
     {
@@ -132,11 +143,9 @@ using namespace ooecommandslive;
 TEST_F(OoeCommandsLive, TheCommandsMenuSendsAndClearsAndANewUnderlyingResetsTheStatusBar)
 {
     std::string series;
-    COptionsOeFrame* ooe = OpenWithSeries(series);
-    ASSERT_NE(ooe, nullptr);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
     COptionsOeOrderBar* bar = ooe->View()->OrderBar();
-    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
     // A buy over the ask, which fills: its trade line is the series' line on the status bar.
     FillOrder(bar, 2709, "2", "99");
     QAction* send = ActionOf(ooe->menuBar(), COptionsOeFrame::ID_SEND_CHOSEN);
@@ -489,11 +498,9 @@ struct OoeDisplayLive : OoeCommandsLive {
 TEST_F(OoeDisplayLive, TheDisplayBoxStepsByTheQuantityIncrementAndItsValueReachesTheWire)
 {
     std::string series;
-    COptionsOeFrame* ooe = OpenWithSeries(series);
-    ASSERT_NE(ooe, nullptr);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
     COptionsOeOrderBar* bar = ooe->View()->OrderBar();
-    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
     QComboBox* display = bar->Display();
     QLineEdit* edit = display->lineEdit();
     ASSERT_NE(edit, nullptr);
@@ -578,13 +585,11 @@ struct OoeNoCurrencyLive : OoeCurrencyLive {
 TEST_F(OoeCurrencyLive, TheCurrencyBoxFollowsTheDestinationAndItsChoiceReachesTheWire)
 {
     std::string series;
-    COptionsOeFrame* ooe = OpenWithSeries(series);
-    ASSERT_NE(ooe, nullptr);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
     COptionsOeOrderBar* bar = ooe->View()->OrderBar();
     QComboBox* currency = bar->Currency();
     ASSERT_TRUE(bar->ExtraRow()->isVisible()) << "the extra order fields are not shown";
-    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
     EXPECT_TRUE(currency->isEnabled()) << "the station may choose a currency";
     for (const char* c : {"USD", "CAD", "GBP", "EUR", "JPY", "CNY"})
         EXPECT_GE(currency->findText(c), 0) << c << " is not offered";
@@ -616,11 +621,9 @@ TEST_F(OoeCurrencyLive, TheCurrencyBoxFollowsTheDestinationAndItsChoiceReachesTh
 TEST_F(OoeNoCurrencyLive, WithoutTheStationsCurrencyChoiceTheBoxIsDisabled)
 {
     std::string series;
-    COptionsOeFrame* ooe = OpenWithSeries(series);
-    ASSERT_NE(ooe, nullptr);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
     COptionsOeOrderBar* bar = ooe->View()->OrderBar();
-    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
     ASSERT_TRUE(PickByKeys(bar->Destination(), "ORCA")) << "ORCA is not offered";
     EXPECT_FALSE(bar->Currency()->isEnabled());
     EXPECT_EQ(bar->Currency()->currentText().toStdString(), "CAD") << "ORCA's currency";
