@@ -37,7 +37,7 @@ constexpr DestRow kDests[] = {
     {"WEDBUSH", 'E', 'A', "WEDBUSH algorithms", "USD"},
     {"*", 'O', 0, "Option defaults", ""},
     {"OPAL", 'O', 'E', "Opal option floor", "USD"},
-    {"ORCA", 'O', 'E', "Orca option book", "USD"},
+    {"ORCA", 'O', 'E', "Orca option book", "CAD"},
     {"*", 'F', 0, "Futures defaults", ""},
     {"FERN", 'F', 'E', "Fern futures", "USD"},
     {"FJORD", 'F', 'E', "Fjord futures", "USD"},

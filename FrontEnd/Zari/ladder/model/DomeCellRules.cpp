@@ -105,19 +105,4 @@ std::optional<CellLook> BookCellLook(const CellContext& c, const CBidAskRow* row
     return look;
 }
 
-bool LogLineShown(const std::string& text, const std::string& symbol, char subType) {
-    return !symbol.empty() && subType != 'C' && text.find(" " + symbol + " ") != std::string::npos;
-}
-
-std::uint32_t TradeLineColour(char subType, char side, std::uint32_t skinText) {
-    if (subType != 'N')
-        return skinText;
-    switch (side) {
-    case 'B': case 'M': return 0xFEB858;
-    case 'P': case 'S': return 0x4848FF;
-    case 'E': case 'T': return 0xFF50FF;
-    default: return skinText;
-    }
-}
-
 } // namespace tvl::ladder

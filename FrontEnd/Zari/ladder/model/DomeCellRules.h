@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "FrontEnd/Zari/core/StatusLines.h"
 #include "FrontEnd/Zari/ladder/model/DomeBook.h"
 #include "FrontEnd/Zari/ladder/model/DomeLadder.h"
 #include "FrontEnd/Zari/ladder/model/DomeLayout.h"
@@ -39,8 +40,7 @@ CellLook MineCellLook(const CellContext& c, int row);
 // Book layout: none when the line shows no row (the cell is not drawn).
 std::optional<CellLook> BookCellLook(const CellContext& c, const CBidAskRow* row, int bookKind, bool bidSide);
 
-// Status bar.
-bool LogLineShown(const std::string& text, const std::string& symbol, char subType);
-std::uint32_t TradeLineColour(char subType, char side, std::uint32_t skinText);
+// Status bar: the shared line rule with the ladder's trade colours on its dark skin.
+inline constexpr tvl::core::TradeColours kDomeTradeColours{0xFEB858, 0x4848FF, 0xFF50FF};
 
 } // namespace tvl::ladder

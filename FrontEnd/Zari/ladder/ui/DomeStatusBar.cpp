@@ -62,23 +62,26 @@ void CDomeStatusBar::SetLine(const std::string& text, std::uint32_t colour) {
 }
 
 void CDomeStatusBar::ShowLogMsg(const CLogMsg& log, const std::string& symbol) {
-    if (!LogLineShown(log.LogMsg, symbol, log.SubType))
-        return;
-    SetLine(log.LogMsg, (log.Flags & 0x1) != 0 ? 0x0062C4 : GetSkinColor(kColorWindowText));
+    Show(tvl::core::LogStatusLine(symbol, log.LogMsg, log.SubType, (log.Flags & 0x1) != 0,
+                                  GetSkinColor(kColorWindowText)));
+}
+
+void CDomeStatusBar::Show(const std::optional<tvl::core::StatusLine>& line) {
+    if (line)
+        SetLine(line->text, line->colour);
 }
 
 void CDomeStatusBar::ShowOrderUpdate(const std::string& sym, const std::string& text, char subType,
                                      const std::string& symbol) {
-    if (sym != symbol || text.empty() || subType == 'C')
-        return;
-    SetLine(text, GetSkinColor(kColorWindowText));
+    if (sym == symbol)
+        Show(tvl::core::OrderStatusLine(text, subType, GetSkinColor(kColorWindowText)));
 }
 
 void CDomeStatusBar::ShowTradeUpdate(const std::string& sym, const std::string& text, char subType, char side,
                                      const std::string& symbol) {
-    if (sym != symbol || text.empty() || subType == 'C')
-        return;
-    SetLine(text, TradeLineColour(subType, side, GetSkinColor(kColorWindowText)));
+    if (sym == symbol)
+        Show(tvl::core::TradeStatusLine(text, subType, subType, side, kDomeTradeColours,
+                                        GetSkinColor(kColorWindowText)));
 }
 
 QString CDomeStatusBar::MessageText() const { return line_->text(); }

@@ -3,7 +3,10 @@
 #pragma once
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "FrontEnd/Zari/core/StatusLines.h"
 
 class QLabel;
 class CLogMsg;
@@ -32,6 +35,7 @@ protected:
 
 private:
     void SetLine(const std::string& text, std::uint32_t colour);
+    void Show(const std::optional<tvl::core::StatusLine>& line);
     QLabel* mail_ = nullptr;
     QLabel* line_ = nullptr;
     std::uint32_t colour_ = 0;

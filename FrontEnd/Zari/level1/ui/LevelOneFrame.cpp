@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
+#include "FrontEnd/Zari/level1/core/L1StatusColours.h"
 #include "FrontEnd/Zari/level1/core/L1SymbolColours.h"
 #include "gui/skin/Skin.h"
 #include "FrontEnd/Zari/level1/ui/L1ColumnChooser.h"
@@ -34,6 +35,16 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
+
+namespace {
+void ShowStatus(CL1StatusBar* bar, const std::optional<tvl::core::StatusLine>& line)
+{
+    if (!line)
+        return;
+    const std::uint32_t c = line->colour; // 0x00BBGGRR
+    bar->SetMessage(QString::fromStdString(line->text), QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+}
+} // namespace
 
 CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener* opener, QWidget* parent)
     : CBaseFrame(parent), m_Services(services), m_Format(services.QuoteFormat)
@@ -361,31 +372,20 @@ void CLevelOneFrame::OnBlink()
 
 void CLevelOneFrame::OnLogMsg(const std::string& text, char kind, unsigned flags)
 {
-    if (!m_Row.Quote || kind == 'C' || text.find(" " + m_Quote.Sym + " ") == std::string::npos)
-        return;
-    m_pStatus->SetMessage(QString::fromStdString(text), (flags & 1) ? QColor(196, 98, 0) : QColor(Qt::black));
+    if (m_Row.Quote)
+        ShowStatus(m_pStatus, tvl::core::LogStatusLine(m_Quote.Sym, text, kind, (flags & 1) != 0, l1::kL1StatusText));
 }
 
 void CLevelOneFrame::OnOrderUpdate(const std::string& sym, const std::string& text, char kind)
 {
-    if (sym == m_Quote.Sym && !text.empty() && kind != 'C')
-        m_pStatus->SetMessage(QString::fromStdString(text), Qt::black);
+    if (sym == m_Quote.Sym)
+        ShowStatus(m_pStatus, tvl::core::OrderStatusLine(text, kind, l1::kL1StatusText));
 }
 
 void CLevelOneFrame::OnTradeUpdate(const std::string& sym, const std::string& text, char kind, char side)
 {
-    if (sym != m_Quote.Sym || text.empty() || kind == 'C')
-        return;
-    QColor c = Qt::black;
-    if (kind == 'N') {
-        if (side == 'B' || side == 'M')
-            c = QColor(0, 0, 255);
-        else if (side == 'E' || side == 'T')
-            c = QColor(128, 0, 128);
-        else if (side == 'P' || side == 'S')
-            c = QColor(255, 0, 0);
-    }
-    m_pStatus->SetMessage(QString::fromStdString(text), c);
+    if (sym == m_Quote.Sym)
+        ShowStatus(m_pStatus, tvl::core::TradeStatusLine(text, kind, kind, side, l1::kL1TradeColours, l1::kL1StatusText));
 }
 
 void CLevelOneFrame::OnPositionMsg(const std::string& root, const std::string& acct, int position)

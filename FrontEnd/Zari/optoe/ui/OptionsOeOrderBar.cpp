@@ -3,6 +3,7 @@
 
 #include "gui/controls/ComboFit.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/controls/FixedCombos.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 
@@ -99,7 +100,6 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     m_pLayout->addWidget(m_pSell);
     m_pLayout->addWidget(m_pQty);
     m_pLayout->addWidget(m_pPriceSpin, 1);
-    m_pLayout->addWidget(m_pType);
     m_pLayout->addWidget(m_pSide);
     m_pLayout->addWidget(m_pClear);
     auto* second = new QWidget(this);
@@ -124,12 +124,18 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     extra->setSpacing(3);
     m_pStop = WithId(new QLineEdit(m_pExtra), 1134);
     m_pStop->setPlaceholderText(Res(2783));
-    m_pCurrency = WithId(new QComboBox(m_pExtra), 1161);
-    m_pCurrency->setEditable(true);
+    // The currency box lists the currencies itself; a trader may still type another code.
+    auto* currency = WithId(new CCurrencyCombo(m_pExtra), 1161);
+    currency->setEditable(true);
+    currency->Fill();
+    tvlgui::KeepLongestItemReadable(currency);
+    m_pCurrency = currency;
     m_pRouting = WithId(new QComboBox(m_pExtra), 1163);
     SetRoutingChoices({});
     m_pCovered = WithId(new QCheckBox(Res(4604), m_pExtra), 1837);
     m_pFlag = WithId(new QCheckBox(Res(2913), m_pExtra), 1140);
+    // The form's extra line: price type, stop price, swipe list, currency, then the two checks.
+    extra->addWidget(m_pType);
     extra->addWidget(m_pStop, 1);
     extra->addWidget(m_pRouting, 1);
     extra->addWidget(m_pCurrency, 1);

@@ -46,7 +46,8 @@ public:
     QComboBox* Display() const { return m_pDisplay; }
     CQtyCombo* DisplayQty() const { return m_pDisplayQty; }
     QPushButton* ClearButton() const { return m_pClear; }
-    // The extra order fields (a row of their own): stop price, currency, covered and order flag.
+    // The extra order fields (a row of their own): price type, stop price, swipe list, currency,
+    // covered and order flag.
     QWidget* ExtraRow() const { return m_pExtra; }
     QLineEdit* Stop() const { return m_pStop; }
     QComboBox* Currency() const { return m_pCurrency; }

@@ -406,6 +406,7 @@ void COptionsOeOrders::ResetOrderFields(bool full)
         const std::string dest = DefaultDestination();
         SelectText(1162, dest);
         SelectText(1217, DefaultTif(dest));
+        ApplyDestinationCurrency(dest);
         SelectText(1160, DefaultAccount(dest));
         bar->Covered()->setChecked(g.Covered == Text(4604));
         if (g.PrefillOpenClose)
@@ -422,10 +423,25 @@ void COptionsOeOrders::RefillLists()
     bar->SetRoutingChoices(m_Shell.RoutingChoices());
     if (bar->Destination()->currentText().isEmpty() || S(bar->Destination()->currentText()) != shown)
         SelectText(1162, DefaultDestination());
+    ApplyDestinationCurrency(S(bar->Destination()->currentText()));
+    ApplyCurrencyPermission();
+}
+
+void COptionsOeOrders::ApplyCurrencyPermission()
+{
+    QComboBox* box = m_View.OrderBar()->Currency();
     const bool currency = m_Shell.Globals().CurrencyPermitted;
-    bar->Currency()->setEnabled(currency);
+    box->setEnabled(currency);
     if (!currency)
-        bar->Currency()->setCurrentIndex(-1);
+        box->setCurrentIndex(-1);
+}
+
+void COptionsOeOrders::ApplyDestinationCurrency(const std::string& dest)
+{
+    if (!m_Frame.m_bDefaultsAllowed)
+        return;
+    m_View.OrderBar()->Currency()->setCurrentIndex(-1);
+    SelectText(1161, DefaultCurrency(dest));
 }
 
 void COptionsOeOrders::RefreshOpenClose()

@@ -43,6 +43,10 @@ public:
     // choice stays while still offered, else the default), the currency box by the station's
     // permission (off: no selection).
     void RefillLists();
+    // While defaults are allowed the currency box shows the destination's default currency.
+    void ApplyDestinationCurrency(const std::string& dest);
+    // The currency box can be chosen from only with the station's currency entitlement.
+    void ApplyCurrencyPermission();
     // The open/close box for the account's position in the series and the chosen side.
     void RefreshOpenClose();
     // A left click on a book row: side by "JoinTake", price and quantity by the click settings.

@@ -239,6 +239,10 @@ void COptionsOeView::BuildControls()
     connect(m_pOrderBar->Side(), &QComboBox::activated, this,
             [this](int i) { m_pOrders->SetSide(m_pOrderBar->Side()->itemText(i).toStdString()); });
     connect(m_pOrderBar->ClearButton(), &QPushButton::clicked, this, [this] { m_pOrders->Clear(); });
+    // A destination the trader picks brings its own default currency.
+    connect(m_pOrderBar->Destination(), &QComboBox::activated, this, [this](int i) {
+        m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->itemText(i).toStdString());
+    });
     connect(this, &COptionsOeView::hotkeyButtonPressed, this,
             [this](int cmd) { m_pOrders->Hotkeys().OnHotkeyButton(static_cast<unsigned>(cmd)); });
     connect(m_pAskGrid, &COptionsOeBookGrid::topRowChanged, m_pBidGrid, &COptionsOeBookGrid::SetTopRow);
@@ -275,6 +279,8 @@ void COptionsOeView::InitialUpdate(const std::string& section, const std::string
     m_pOrderBar->SetAccounts(m_Shell.Accounts(), m_Settings.DefAcct);
     m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
     m_pOrderBar->SetRoutingChoices(m_Shell.RoutingChoices());
+    m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->currentText().toStdString());
+    m_pOrders->ApplyCurrencyPermission();
     ApplyControlSteps();
     ApplyLook();
     RecalcLayout();
@@ -403,7 +409,7 @@ void COptionsOeView::ApplyToolTips()
         {1718, 3832}, {1720, 3833}, {1837, 4604}, {1699, 2796}, {1700, 6270},
         {1652, 6271}, {1703, 6272}, {1694, 6273}, {1697, 6290}, {1651, 6291}, {1704, 3524},
         {1002, 6307}, {1013, 6308}, {1127, 3553}, {1159, 2781}, {1178, 2781}, {1161, 3563}, {1262, 6303},
-        {1716, 6302}, {1719, 6306}, {1723, 6309}, {1696, 6305},
+        {1716, 6302}, {1719, 6306}, {1723, 6309}, {1696, 6305}, {1015, 4969}, {1163, 64180},
     };
     const bool on = m_Settings.ToolTips;
     for (QWidget* w : findChildren<QWidget*>()) {
@@ -419,8 +425,6 @@ void COptionsOeView::ApplyToolTips()
     m_pOrderBar->Destination()->setToolTip(on ? named(m_pOrderBar->Destination(), 3560) : QString());
     // The symbol box names what it takes: an underlying or an option symbol.
     m_pSymbol->setToolTip(on ? Res(m_pUnderMode->isChecked() ? 3830 : 3519) : QString());
-    m_pOrderBar->DeskOrders()->setToolTip(on ? QStringLiteral("Desk Orders") : QString());
-    m_pOrderBar->Routing()->setToolTip(on ? QStringLiteral("SWIPE_LIST") : QString());
     // The quote panels' fields: the same tip for a field of either panel.
     std::array<QString, kPanelFields> tips{};
     static constexpr int kFieldTips[kPanelFields] = {3482, 3524, 6304, 3526, 3525, 3527, 3481, 3483, 3477, 3484};

@@ -119,12 +119,13 @@ TEST_F(Cells, BookCellsSkipEmptyLinesAndTotalsFallBackToLevelSizes) {
     EXPECT_EQ(BookCellLook(c, r, kBrokerCode, true)->text, "3");
 }
 
-TEST(DomeStatusRules, LogLinesNeedTheSymbolBetweenBlanksAndTradesColourBySide) {
-    EXPECT_TRUE(LogLineShown("X ESZ5 Y", "ESZ5", 'N'));
-    EXPECT_FALSE(LogLineShown("ESZ5 Y", "ESZ5", 'N'));
-    EXPECT_FALSE(LogLineShown("X ESZ5 Y", "ESZ5", 'C'));
-    EXPECT_FALSE(LogLineShown("X  Y", "", 'N'));
-    EXPECT_EQ(TradeLineColour('N', 'T', 1), 0xFF50FFu);
-    EXPECT_EQ(TradeLineColour('N', 'B', 1), 0xFEB858u);
-    EXPECT_EQ(TradeLineColour('X', 'B', 1), 1u);
+TEST(DomeStatusRules, NewTradesTakeTheLadderColourOfTheirSide) {
+    using tvl::core::TradeStatusLine;
+    const struct { char kind, side; std::uint32_t colour; } cases[] = {
+        {'N', 'B', 0xFEB858u}, {'N', 'M', 0xFEB858u}, {'N', 'S', 0x4848FFu}, {'N', 'P', 0x4848FFu},
+        {'N', 'T', 0xFF50FFu}, {'N', 'E', 0xFF50FFu}, {'X', 'B', 1u}, {'N', '?', 1u},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TradeStatusLine("F", c.kind, c.kind, c.side, kDomeTradeColours, 1)->colour, c.colour)
+            << c.kind << c.side;
 }

@@ -153,6 +153,7 @@ TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
     frame->OnPositionMsg("IBM", "ACC1", -200);
     auto* msg = qobject_cast<QLabel*>(Ctrl(1264));
     EXPECT_EQ(msg->text(), "Filled 200 @ 125.40");
+    EXPECT_NE(msg->styleSheet().indexOf("#800080"), -1) << "a short sale's fill is purple";
     EXPECT_EQ(frame->Position(), -200);
     EXPECT_NE(qobject_cast<QLabel*>(Ctrl(1181))->text().indexOf("200"), -1);
     ASSERT_FALSE(borrowRequests.empty());

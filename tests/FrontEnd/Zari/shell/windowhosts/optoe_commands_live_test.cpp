@@ -73,6 +73,17 @@ struct OoeCommandsLive : tvltest::LiveZariTest {
         return ooe;
     }
 
+    // The window opened from the menu on its first monthly call, once the cache holds the option
+    // orders; null (with the series empty) when either is missing.
+    COptionsOeFrame* OpenReady(std::string& series)
+    {
+        COptionsOeFrame* ooe = OpenWithSeries(series);
+        if (ooe == nullptr || series.empty() ||
+            !PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }))
+            return nullptr;
+        return ooe;
+    }
+
     // The enabled action of a menu (and its submenus) that runs a command id; null without one.
     static QAction* ActionOf(const QWidget* menu, unsigned id)
     {
@@ -132,11 +143,9 @@ using namespace ooecommandslive;
 TEST_F(OoeCommandsLive, TheCommandsMenuSendsAndClearsAndANewUnderlyingResetsTheStatusBar)
 {
     std::string series;
-    COptionsOeFrame* ooe = OpenWithSeries(series);
-    ASSERT_NE(ooe, nullptr);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
     COptionsOeOrderBar* bar = ooe->View()->OrderBar();
-    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
     // A buy over the ask, which fills: its trade line is the series' line on the status bar.
     FillOrder(bar, 2709, "2", "99");
     QAction* send = ActionOf(ooe->menuBar(), COptionsOeFrame::ID_SEND_CHOSEN);
@@ -489,11 +498,9 @@ struct OoeDisplayLive : OoeCommandsLive {
 TEST_F(OoeDisplayLive, TheDisplayBoxStepsByTheQuantityIncrementAndItsValueReachesTheWire)
 {
     std::string series;
-    COptionsOeFrame* ooe = OpenWithSeries(series);
-    ASSERT_NE(ooe, nullptr);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
     COptionsOeOrderBar* bar = ooe->View()->OrderBar();
-    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
     QComboBox* display = bar->Display();
     QLineEdit* edit = display->lineEdit();
     ASSERT_NE(edit, nullptr);
@@ -541,4 +548,83 @@ TEST_F(OoeDisplayLive, TheDisplayBoxStepsByTheQuantityIncrementAndItsValueReache
     ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 30).empty(); }, 10000))
         << "no order of 30 reached the server; the last box: " << answers.LastText();
     EXPECT_NE(WireOrder(series, 30).find("~145=30~"), std::string::npos) << WireOrder(series, 30);
+}
+
+namespace ooecommandslive {
+
+// The extra order fields shown; ORCA's orders are in Canadian dollars, OPAL's in US dollars.
+struct OoeCurrencyLive : OoeDisplayLive {
+    OoeCurrencyLive() { before = {{"OptionsOe-0", "OptionalBars", "1,1,1,1,1,0,0,1,0", ".\\$TvlDef.ini"}}; }
+
+    // Down the box's entries with the keys, as a trader does, until it shows the text; false when
+    // the box has no such entry.
+    static bool PickByKeys(QComboBox* box, const QString& text)
+    {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i <= box->count() && box->currentText() != text; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        return box->currentText() == text;
+    }
+};
+
+// The station without the currency choice (no bit 0x8000 in its second feature word).
+struct OoeNoCurrencyLive : OoeCurrencyLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--users",
+                            dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nFeatures2=0xFF7F7FFF\n").string()};
+        OoeCurrencyLive::SetUp();
+    }
+};
+
+} // namespace ooecommandslive
+
+// The currency box lists the currencies and shows the destination's own; a destination picked brings
+// its currency, and the currency the trader chooses goes out with the order.
+TEST_F(OoeCurrencyLive, TheCurrencyBoxFollowsTheDestinationAndItsChoiceReachesTheWire)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    QComboBox* currency = bar->Currency();
+    ASSERT_TRUE(bar->ExtraRow()->isVisible()) << "the extra order fields are not shown";
+    EXPECT_TRUE(currency->isEnabled()) << "the station may choose a currency";
+    for (const char* c : {"USD", "CAD", "GBP", "EUR", "JPY", "CNY"})
+        EXPECT_GE(currency->findText(c), 0) << c << " is not offered";
+    ASSERT_TRUE(PickByKeys(bar->Destination(), "OPAL")) << "OPAL is not offered";
+    EXPECT_EQ(currency->currentText().toStdString(), "USD") << "OPAL's currency";
+    ASSERT_TRUE(PickByKeys(bar->Destination(), "ORCA")) << "ORCA is not offered";
+    EXPECT_EQ(currency->currentText().toStdString(), "CAD") << "ORCA's currency";
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    FillOrder(bar, 2709, "7", "0.05");
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 7).empty(); }, 10000))
+        << "no order of 7 reached the server; the last box: " << answers.LastText();
+    EXPECT_NE(WireOrder(series, 7).find("~501=CAD~"), std::string::npos) << WireOrder(series, 7);
+
+    // The trader chooses euros for the next order to the same destination.
+    ASSERT_TRUE(PickByKeys(currency, "EUR")) << "EUR cannot be chosen";
+    EXPECT_EQ(bar->Destination()->currentText().toStdString(), "ORCA");
+    FillOrder(bar, 2709, "8", "0.05");
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_currency").empty());
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return !WireOrder(series, 8).empty(); }, 10000))
+        << "no order of 8 reached the server; the last box: " << answers.LastText();
+    EXPECT_NE(WireOrder(series, 8).find("~501=EUR~"), std::string::npos) << WireOrder(series, 8);
+}
+
+// Without the currency choice the box is disabled: the trader cannot choose, the destination's own
+// currency is the one shown.
+TEST_F(OoeNoCurrencyLive, WithoutTheStationsCurrencyChoiceTheBoxIsDisabled)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_TRUE(PickByKeys(bar->Destination(), "ORCA")) << "ORCA is not offered";
+    EXPECT_FALSE(bar->Currency()->isEnabled());
+    EXPECT_EQ(bar->Currency()->currentText().toStdString(), "CAD") << "ORCA's currency";
 }
