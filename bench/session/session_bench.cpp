@@ -6,6 +6,7 @@
 // still for two ticks to see what is left queued; --soak runs one flood for an hour
 // (TVL_SOAK_MINUTES), printing the resident memory every minute.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -76,6 +77,14 @@ double ResidentMb()
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// What the allocator holds for the process's objects (every arena, in use), beside the resident
+// memory: the difference is what it keeps free or the toolkit holds outside the heap.
+double HeapInUseMb()
+{
+    const struct mallinfo2 m = ::mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
 double CpuSeconds()
 {
     rusage u{};
@@ -121,15 +130,37 @@ bool Pump(Pred pred, int ms)
     return true;
 }
 
-// Delays from a quote's socket read to its window's next repaint, in 10 µs buckets up to 2 s.
+// Delays from a quote's socket read to its window's next repaint: 10 µs buckets up to 500 ms, where
+// every window's p99 lies, then 1 ms buckets up to 2 s. The buckets live in the measured process, so
+// they are kept small (about 200 KB each) to leave its resident memory to Zari.
 struct DelayHistogram {
-    std::vector<std::uint32_t> buckets = std::vector<std::uint32_t>(200001, 0);
+    static constexpr std::int64_t kFineNs = 10000, kFineEnd = 50000;  // 10 µs up to 500 ms
+    static constexpr std::int64_t kCoarseNs = 1000000, kCoarse = 1500;  // then 1 ms up to 2 s
+    std::vector<std::uint32_t> buckets = std::vector<std::uint32_t>(kFineEnd + kCoarse + 1, 0);
     std::uint64_t count = 0;
+    static std::size_t BucketOf(std::int64_t ns)
+    {
+        const std::int64_t fine = std::max<std::int64_t>(ns, 0) / kFineNs;
+        if (fine < kFineEnd)
+            return static_cast<std::size_t>(fine);
+        const std::int64_t coarse = (ns - kFineEnd * kFineNs) / kCoarseNs;
+        return static_cast<std::size_t>(kFineEnd + std::min(coarse, kCoarse));
+    }
+    static double BucketMs(std::size_t i)
+    {
+        if (static_cast<std::int64_t>(i) < kFineEnd)
+            return static_cast<double>(i) * 0.01;
+        return static_cast<double>(kFineEnd) * 0.01 + static_cast<double>(static_cast<std::int64_t>(i) - kFineEnd);
+    }
     void Add(std::int64_t ns, std::uint32_t times = 1)
     {
-        const std::int64_t b = std::clamp<std::int64_t>(ns / 10000, 0, 200000);
-        buckets[static_cast<std::size_t>(b)] += times;
+        buckets[BucketOf(ns)] += times;
         count += times;
+    }
+    void Clear()
+    {
+        std::fill(buckets.begin(), buckets.end(), 0u);
+        count = 0;
     }
     double PercentileMs(double p) const
     {
@@ -139,7 +170,7 @@ struct DelayHistogram {
         std::uint64_t seen = 0;
         for (std::size_t i = 0; i < buckets.size(); ++i)
             if ((seen += buckets[i]) > want)
-                return static_cast<double>(i) * 0.01;
+                return BucketMs(i);
         return 2000.0;
     }
 };
@@ -373,14 +404,15 @@ std::vector<std::string> g_Frames;  // quote frames of the last live run, for th
 void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int seconds)
 {
     RunEventLoopFor(1500);  // the windows' first quotes and books settle
-    probe.delays = DelayHistogram{};
+    // Cleared in place: a new set of buckets would be allocated while the old one is still held.
+    probe.delays.Clear();
     for (DelayHistogram& h : probe.delaysByKind)
-        h = DelayHistogram{};
-    probe.dispatched = DelayHistogram{};
+        h.Clear();
+    probe.dispatched.Clear();
     for (DelayHistogram& h : probe.afterTickByKind)
-        h = DelayHistogram{};
-    probe.tickWork = DelayHistogram{};
-    probe.tickGaps = DelayHistogram{};
+        h.Clear();
+    probe.tickWork.Clear();
+    probe.tickGaps.Clear();
     probe.tickOwner = s.frame;
     for (auto& [w, v] : probe.pending)
         v.clear();
@@ -428,6 +460,7 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["queued_after_flood"] = static_cast<double>(s.global.RecvQueue().Count());
     s.server.Pause(false);
     state.counters["rss_mb"] = ResidentMb();
+    state.counters["heap_mb"] = HeapInUseMb();
     state.counters["windows"] = static_cast<double>(s.windows.size());
     state.counters["symbols_seen"] = static_cast<double>(probe.seen.size());
 }
@@ -438,6 +471,9 @@ void BM_SessionFlood(benchmark::State& state)
     const int rate = static_cast<int>(state.range(1));
     const int nSymbols = static_cast<int>(state.range(2));
     App();
+    // The last run's frames are for the floor, which runs after every flood: a run keeps its own, so
+    // the frames of the run before it are let go rather than held in the memory it measures.
+    std::vector<std::string>().swap(g_Frames);
     for (auto _ : state) {
         Probe probe;
         probe.keep = 20000;
