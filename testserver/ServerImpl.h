@@ -349,7 +349,13 @@ struct TestServer::Impl {
     std::uint64_t eventTicks = 0;
     std::size_t alertCursor = 0;
     // The market status events cycled through beside the imbalances (see StatusEvent).
-    std::size_t statusCursor = 0, statusStep = 0;
+    std::size_t statusCursor = 0, statusStep = 0, indicationCursor = 0;
+    // The NYSE indications standing, by symbol: their low and high. An exchange keeps its range
+    // around the market while it moves, so the books never show one across the quote.
+    struct Indication {
+        double low = 0.0, high = 0.0;
+    };
+    std::map<std::string, Indication> indications;
     std::size_t newsCursor = 0;
     int newsSeq = 0;
     std::deque<tvl::msg::news::NewsHeadlineData> headlines;  // the latest 100
@@ -783,14 +789,15 @@ struct TestServer::Impl {
     static constexpr int kNewsPerSecond = 10;
 
     // A buy imbalance of the symbol in the members the workstation reads by role: item number,
-    // indication high and low, buy size, short-sale restriction and event time (the paired
+    // indication high and low (the symbol's standing indication), buy size, short-sale restriction and event time (the paired
     // quantity, clearing and reference prices sit in members of their own per message class).
     template <class A>
     void FillImbalance(A& a, const SyntheticQuote& q) {
         a.Sym = q.Sym;
         a.Value1 = static_cast<int>(q.Updates % 100000);
-        a.Price8 = q.AskPrice;
-        a.Price10 = q.BidPrice;
+        const Indication& ind = IndicationOf(q);
+        a.Price8 = ind.high;
+        a.Price10 = ind.low;
         a.Value12 = 500 + static_cast<int>(q.Updates % 20) * 100;
         a.Value9 = ShortRestrictionOf(q.Sym);
         a.Time17 = TimeText("%H%M%S");
@@ -823,6 +830,12 @@ struct TestServer::Impl {
 
     // Every 2 s an imbalance alert, and at most ten headlines a second, for symbols of the feed.
     void MarketEvents();
+    // The symbol's standing indication, set around its quote when it has none; the indication
+    // alert of a range set anew around the quote; and that alert for every standing one the quote
+    // has come near.
+    const Indication& IndicationOf(const SyntheticQuote& q);
+    CAlert2Msg IndicationEvent(const SyntheticQuote& q, const std::string& time);
+    void RefreshIndications();
     void RememberHeadline(const CNewsHeadlineMsg& n);
 
     // 79: the latest headlines, newest last; of one symbol when the request names a key.
