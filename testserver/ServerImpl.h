@@ -813,9 +813,11 @@ struct TestServer::Impl {
     // asked (or each symbol of the feed when none is named), in the reply type of the request.
     bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
     // One NYSE (type 90) market status event of the step's kind for the symbol: an AMEX buy or
-    // sell imbalance, an AMEX no-imbalance, a halt, a resumption, a price indication, a trading
-    // designation, security information, or an intraday buy imbalance. None of them moves the
+    // sell imbalance, an AMEX no-imbalance, a halt, a resumption, a trading designation, security
+    // information, or an intraday buy imbalance (the price indication's step is IndicationEvent's). None of them moves the
     // NYSE record's regulatory side, which the imbalance pushes keep.
+    // A NYSE market alert of the symbol with no event in it yet: the fields every one carries.
+    static CAlert2Msg MarketAlert(std::size_t step, const SyntheticQuote& q, const std::string& time);
     static CAlert2Msg StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time);
     void LogRequest(const CBaseMsg& base);
     // The raw text of a request with the values of its password fields replaced by "***".

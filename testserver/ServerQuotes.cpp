@@ -771,7 +771,7 @@ const SyntheticQuote* TestServer::Impl::NextFeedSymbol(std::size_t& cursor) {
     return feed.Find(syms[cursor++ % syms.size()]);
 }
 
-CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time) {
+CAlert2Msg TestServer::Impl::MarketAlert(std::size_t step, const SyntheticQuote& q, const std::string& time) {
     CAlert2Msg a;
     a.MsgType = static_cast<int>(MsgTypes::Alert2Msg);
     a.Object = "-ALERT-";
@@ -780,6 +780,11 @@ CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote&
     a.Time17 = time;
     a.Value1 = static_cast<int>(step % 100000);
     a.Value9 = ShortRestrictionOf(q.Sym);
+    return a;
+}
+
+CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time) {
+    CAlert2Msg a = MarketAlert(step, q, time);
     switch (step % 9) {
     // AMEX's buy and sell imbalances come with their clearing and reference prices, as NYSE's do.
     case 0: a.Source = "A", a.AlertTypes[0] = 0x01, a.Value12 = 2500, a.Price26 = a.Price27 = q.LastPrice, a.PriceFlags = 0x18; break;
@@ -820,14 +825,7 @@ const TestServer::Impl::Indication& TestServer::Impl::IndicationOf(const Synthet
 }
 
 CAlert2Msg TestServer::Impl::IndicationEvent(const SyntheticQuote& q, const std::string& time) {
-    CAlert2Msg a;
-    a.MsgType = static_cast<int>(MsgTypes::Alert2Msg);
-    a.Object = "-ALERT-";
-    a.Sym = q.Sym;
-    a.Source = "N";
-    a.Time17 = time;
-    a.Value1 = static_cast<int>(statusStep % 100000);
-    a.Value9 = ShortRestrictionOf(q.Sym);
+    CAlert2Msg a = MarketAlert(statusStep, q, time);
     Indication& ind = indications[q.Sym];
     Centre(ind, q);
     a.AlertTypes[0] = 0x20, a.Value5 = 5, a.Price8 = ind.high, a.Price10 = ind.low, a.PriceFlags = 0x03;

@@ -46,6 +46,14 @@ protected:
         EXPECT_TRUE(q.Send(rq));
         return TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
     }
+    // A quote link that streams IBM.
+    void OpenStreamingIbm(TestClient& q) {
+        OpenQcs(q);
+        CQuoteRqstMsg sub;
+        sub.Registering = true;
+        sub.AddSym("IBM", "*");
+        ASSERT_TRUE(q.Send(sub));
+    }
 };
 
 TEST_F(MarketTest, ImbalanceListsComeInTheReplyTypeOfTheirMarket) {
@@ -90,11 +98,7 @@ TEST_F(MarketTest, ImbalanceListsComeInTheReplyTypeOfTheirMarket) {
 // it was sent while the market moved on.
 TEST_F(MarketTest, AnIndicationStaysClearOfTheQuoteAsTheMarketMoves) {
     TestClient q;
-    OpenQcs(q);
-    CQuoteRqstMsg sub;
-    sub.Registering = true;
-    sub.AddSym("IBM", "*");
-    ASSERT_TRUE(q.Send(sub));
+    OpenStreamingIbm(q);
     CRegisterMsg reg;
     reg.AddObject("-ALERT-", false);
     reg.AddMsgType(MsgTypes::Alert2Msg);
@@ -135,11 +139,7 @@ TEST_F(MarketTest, AnIndicationStaysClearOfTheQuoteAsTheMarketMoves) {
 
 TEST_F(MarketTest, RegisteredLinksGetImbalanceAlertsAndHeadlines) {
     TestClient q;
-    OpenQcs(q);
-    CQuoteRqstMsg sub;
-    sub.Registering = true;
-    sub.AddSym("IBM", "*");
-    ASSERT_TRUE(q.Send(sub));
+    OpenStreamingIbm(q);
     CRegisterMsg reg;
     reg.AddObject("-ALERT-", false);
     reg.AddObject("-NEWS-", false);
