@@ -619,6 +619,10 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     // What today's trading changed of that cost, the carried position counted at its close price: a
     // cash account's buying power is used by it.
     m.DayPositionCost = m.PositionCost + p.OpeningPosition * p.ClosePrice;
+    // The margin held for what stays open, by the accounts' margin tiers (a quarter of a long
+    // position's cost, 30 % of a short one's); an account held to its margin counts it.
+    if (p.Instrument == 'E')
+        m.MarginReq = open > 0 ? 0.25 * -m.PositionCost : open < 0 ? 0.30 * m.PositionCost : 0.0;
 }
 
 void TestServer::Impl::SeedOvernightPositions() {

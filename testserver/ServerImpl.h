@@ -349,7 +349,13 @@ struct TestServer::Impl {
     std::uint64_t eventTicks = 0;
     std::size_t alertCursor = 0;
     // The market status events cycled through beside the imbalances (see StatusEvent).
-    std::size_t statusCursor = 0, statusStep = 0;
+    std::size_t statusCursor = 0, statusStep = 0, indicationCursor = 0;
+    // The NYSE indications standing, by symbol: their low and high. An exchange keeps its range
+    // around the market while it moves, so the books never show one across the quote.
+    struct Indication {
+        double low = 0.0, high = 0.0;
+    };
+    std::map<std::string, Indication> indications;
     std::size_t newsCursor = 0;
     int newsSeq = 0;
     std::deque<tvl::msg::news::NewsHeadlineData> headlines;  // the latest 100
@@ -783,14 +789,15 @@ struct TestServer::Impl {
     static constexpr int kNewsPerSecond = 10;
 
     // A buy imbalance of the symbol in the members the workstation reads by role: item number,
-    // indication high and low, buy size, short-sale restriction and event time (the paired
+    // indication high and low (the symbol's standing indication), buy size, short-sale restriction and event time (the paired
     // quantity, clearing and reference prices sit in members of their own per message class).
     template <class A>
     void FillImbalance(A& a, const SyntheticQuote& q) {
         a.Sym = q.Sym;
         a.Value1 = static_cast<int>(q.Updates % 100000);
-        a.Price8 = q.AskPrice;
-        a.Price10 = q.BidPrice;
+        const Indication& ind = IndicationOf(q);
+        a.Price8 = ind.high;
+        a.Price10 = ind.low;
         a.Value12 = 500 + static_cast<int>(q.Updates % 20) * 100;
         a.Value9 = ShortRestrictionOf(q.Sym);
         a.Time17 = TimeText("%H%M%S");
@@ -806,9 +813,11 @@ struct TestServer::Impl {
     // asked (or each symbol of the feed when none is named), in the reply type of the request.
     bool OnMdxList(Conn& c, CBaseMsg& base, MsgTypes replyType);
     // One NYSE (type 90) market status event of the step's kind for the symbol: an AMEX buy or
-    // sell imbalance, an AMEX no-imbalance, a halt, a resumption, a price indication, a trading
-    // designation, security information, or an intraday buy imbalance. None of them moves the
+    // sell imbalance, an AMEX no-imbalance, a halt, a resumption, a trading designation, security
+    // information, or an intraday buy imbalance (the price indication's step is IndicationEvent's). None of them moves the
     // NYSE record's regulatory side, which the imbalance pushes keep.
+    // A NYSE market alert of the symbol with no event in it yet: the fields every one carries.
+    static CAlert2Msg MarketAlert(std::size_t step, const SyntheticQuote& q, const std::string& time);
     static CAlert2Msg StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time);
     void LogRequest(const CBaseMsg& base);
     // The raw text of a request with the values of its password fields replaced by "***".
@@ -823,6 +832,12 @@ struct TestServer::Impl {
 
     // Every 2 s an imbalance alert, and at most ten headlines a second, for symbols of the feed.
     void MarketEvents();
+    // The symbol's standing indication, set around its quote when it has none; the indication
+    // alert of a range set anew around the quote; and that alert for every standing one the quote
+    // has come near.
+    const Indication& IndicationOf(const SyntheticQuote& q);
+    CAlert2Msg IndicationEvent(const SyntheticQuote& q, const std::string& time);
+    void RefreshIndications();
     void RememberHeadline(const CNewsHeadlineMsg& n);
 
     // 79: the latest headlines, newest last; of one symbol when the request names a key.

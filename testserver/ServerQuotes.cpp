@@ -771,7 +771,7 @@ const SyntheticQuote* TestServer::Impl::NextFeedSymbol(std::size_t& cursor) {
     return feed.Find(syms[cursor++ % syms.size()]);
 }
 
-CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time) {
+CAlert2Msg TestServer::Impl::MarketAlert(std::size_t step, const SyntheticQuote& q, const std::string& time) {
     CAlert2Msg a;
     a.MsgType = static_cast<int>(MsgTypes::Alert2Msg);
     a.Object = "-ALERT-";
@@ -780,6 +780,11 @@ CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote&
     a.Time17 = time;
     a.Value1 = static_cast<int>(step % 100000);
     a.Value9 = ShortRestrictionOf(q.Sym);
+    return a;
+}
+
+CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote& q, const std::string& time) {
+    CAlert2Msg a = MarketAlert(step, q, time);
     switch (step % 9) {
     // AMEX's buy and sell imbalances come with their clearing and reference prices, as NYSE's do.
     case 0: a.Source = "A", a.AlertTypes[0] = 0x01, a.Value12 = 2500, a.Price26 = a.Price27 = q.LastPrice, a.PriceFlags = 0x18; break;
@@ -787,14 +792,61 @@ CAlert2Msg TestServer::Impl::StatusEvent(std::size_t step, const SyntheticQuote&
     case 2: a.Source = "A", a.AlertTypes[0] = 0x03; break;                    // AMEX none
     case 3: a.AlertTypes[0] = 1 << 2, a.Code6 = 'N'; break;                   // halted, news pending
     case 4: a.AlertTypes[0] = 2 << 2; break;                                  // resumed
-    case 5:                                                                    // indication
-        a.AlertTypes[0] = 0x20, a.Value5 = 5, a.Price8 = q.AskPrice, a.Price10 = q.BidPrice, a.PriceFlags = 0x03;
-        break;
+    case 5: break;                                                            // indication (IndicationEvent)
     case 6: a.AlertTypes[0] = 0x40, a.Time14 = time; break;                   // designation
     case 7: a.AlertTypes[0] = 0x20 << 8, a.Value5 = 501; break;               // security information
     default: a.AlertTypes[0] = 0x40 << 8, a.Value12 = 700, a.Value16 = 1; break; // intraday buy
     }
     return a;
+}
+
+namespace {
+// The width of an indication's range beyond the quote at the time it is sent, and how near the
+// quote may come to its ends before it is sent again, in price steps. One step of the walk moves
+// the ask at most two steps under the bid before it (and the bid as far over the ask), so a range
+// kept two steps clear of the quote is never crossed by the next quote, whichever the books take first.
+constexpr int kIndicationWidth = 6;
+constexpr int kIndicationClearance = 2;
+
+double PriceStep(const std::string& sym) { return std::pow(10.0, -QuoteFeed::DecimalsOf(sym)); }
+
+void Centre(TestServer::Impl::Indication& ind, const SyntheticQuote& q) {
+    const double step = PriceStep(q.Sym);
+    ind.low = std::max(step, q.BidPrice - kIndicationWidth * step);
+    ind.high = q.AskPrice + kIndicationWidth * step;
+}
+}  // namespace
+
+const TestServer::Impl::Indication& TestServer::Impl::IndicationOf(const SyntheticQuote& q) {
+    Indication& ind = indications[q.Sym];
+    if (ind.high <= 0)
+        Centre(ind, q);
+    return ind;
+}
+
+CAlert2Msg TestServer::Impl::IndicationEvent(const SyntheticQuote& q, const std::string& time) {
+    CAlert2Msg a = MarketAlert(statusStep, q, time);
+    Indication& ind = indications[q.Sym];
+    Centre(ind, q);
+    a.AlertTypes[0] = 0x20, a.Value5 = 5, a.Price8 = ind.high, a.Price10 = ind.low, a.PriceFlags = 0x03;
+    return a;
+}
+
+void TestServer::Impl::RefreshIndications() {
+    if (indications.empty())
+        return;
+    std::vector<CAlert2Msg> out;
+    for (const auto& [sym, ind] : indications) {
+        const SyntheticQuote* q = feed.Find(sym);
+        if (q == nullptr)
+            continue;
+        const double clear = (kIndicationClearance - 0.5) * PriceStep(sym);
+        const bool lowNear = ind.low > q->BidPrice - clear && ind.low > PriceStep(sym) * 1.5;
+        if (lowNear || ind.high < q->AskPrice + clear)
+            out.push_back(IndicationEvent(*q, TimeText("%H%M%S")));
+    }
+    for (CAlert2Msg& a : out)
+        SendToRegistered("-ALERT-", MsgTypes::Alert2Msg, a);
 }
 
 void TestServer::Impl::SendToRegistered(const std::string& object, MsgTypes type, CBaseMsg& m) {
@@ -834,11 +886,17 @@ void TestServer::Impl::MarketEvents() {
                 SendToRegistered("-ALERT-", type, a);
             }
         }
-        if (const SyntheticQuote* q = NextFeedSymbol(statusCursor)) {
-            CAlert2Msg e = StatusEvent(statusStep++, *q, TimeText("%H%M%S"));
+        // The indication takes its symbols in turn by a cursor of its own, so each symbol of the feed
+        // has one in its turn whatever the number of symbols.
+        const bool indication = statusStep % 9 == 5;
+        if (const SyntheticQuote* q = NextFeedSymbol(indication ? indicationCursor : statusCursor)) {
+            CAlert2Msg e = indication ? IndicationEvent(*q, TimeText("%H%M%S"))
+                                      : StatusEvent(statusStep, *q, TimeText("%H%M%S"));
             SendToRegistered("-ALERT-", MsgTypes::Alert2Msg, e);
         }
+        ++statusStep;
     }
+    RefreshIndications();
     // One headline a second, well inside the bound of ten.
     static_assert(kNewsPerSecond >= 1);
     if (eventTicks % static_cast<std::uint64_t>(ticksPerSecond) == 0) {

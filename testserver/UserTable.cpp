@@ -120,8 +120,10 @@ UserProfile UserTable::DefaultProfile(const std::string& user) {
     p.Country = "United States";
     if (Lower(user) == "demo") {
         p.Accounts = {
-            {"DEMO-MARGIN", 'M', 1000000.0, false},
-            {"DEMO-CASH", 'C', 250000.0, false},
+            // The margin account is held to its margin (its equity against the margin of what it
+            // holds); the cash account refuses a sale of shares it does not hold.
+            {.Name = "DEMO-MARGIN", .Type = 'M', .BuyingPower = 1000000.0, .GrossExposure = true},
+            {.Name = "DEMO-CASH", .Type = 'C', .BuyingPower = 250000.0, .ShortRule = 2},
             {"DEMO-FUT", 'F', 500000.0, false},
             {"DEMO-FX", 'X', 500000.0, true},
         };

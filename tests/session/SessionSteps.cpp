@@ -36,9 +36,9 @@ CLevelOneFrame* OpenLevelOneQuoting(CMainFrame* frame, CGlobal& global, const ch
     return l1;
 }
 
-void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price)
+void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price, const std::string& account)
 {
-    FillLevelOneTicket(l1, {.side = sideIndex});
+    FillLevelOneTicket(l1, {.side = sideIndex, .account = account});
     auto* qtyBox = FindCtrlAs<QLineEdit>(l1, 1307);
     auto* priceBox = FindCtrlAs<QLineEdit>(l1->View(), 1310);
     ASSERT_TRUE(qtyBox && priceBox);

@@ -11,8 +11,9 @@ class CMainFrame;
 namespace tvltest {
 
 // Fills the Level 1 form as a trader does and clicks Send: side by the keyboard (the side box's
-// index), the first account, quantity and price typed.
-void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price);
+// index), the account (empty: the first one), quantity and price typed.
+void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double price,
+                      const std::string& account = {});
 
 // Opens a Level 1 window from the main window's menu, types the symbol and waits for its quote;
 // null, with the test failed, when the window or the quote does not come.

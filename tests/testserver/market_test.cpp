@@ -21,6 +21,7 @@
 #include "msg/marketdata/chart/ChartMsgs.h"
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/Quote2Msg.h"
+#include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -44,6 +45,14 @@ protected:
         rq.AddSym(sym, "*");
         EXPECT_TRUE(q.Send(rq));
         return TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    }
+    // A quote link that streams IBM.
+    void OpenStreamingIbm(TestClient& q) {
+        OpenQcs(q);
+        CQuoteRqstMsg sub;
+        sub.Registering = true;
+        sub.AddSym("IBM", "*");
+        ASSERT_TRUE(q.Send(sub));
     }
 };
 
@@ -83,13 +92,54 @@ TEST_F(MarketTest, ImbalanceListsComeInTheReplyTypeOfTheirMarket) {
     }
 }
 
+// The indication an imbalance carries stands around the market and is sent again as the quote
+// comes near its ends: neither its low above the ask nor its high under the bid, in whichever
+// order a book takes the quotes and the indications. It stayed at the bid and ask of the moment
+// it was sent while the market moved on.
+TEST_F(MarketTest, AnIndicationStaysClearOfTheQuoteAsTheMarketMoves) {
+    TestClient q;
+    OpenStreamingIbm(q);
+    CRegisterMsg reg;
+    reg.AddObject("-ALERT-", false);
+    reg.AddMsgType(MsgTypes::Alert2Msg);
+    ASSERT_TRUE(q.Send(reg));
+    double bid = 0, ask = 0, low = 0, high = 0;
+    int quotes = 0, indications = 0, refreshes = 0, crossed = 0;
+    const auto check = [&] {
+        if (bid > 0 && high > 0 && (low > ask || high < bid))
+            ++crossed;
+    };
+    const auto until = std::chrono::steady_clock::now() + 7s;
+    while (std::chrono::steady_clock::now() < until && refreshes < 3) {
+        auto m = q.Receive(500ms);
+        if (!m)
+            continue;
+        if (m->MsgType == static_cast<int>(MsgTypes::QuoteMsg)) {
+            auto quote = TestClient::As<CQuoteMsg>(std::move(m));
+            if (!quote || quote->Sym != "IBM" || quote->BidPrice <= 0 || quote->AskPrice <= 0)
+                continue;
+            bid = quote->BidPrice, ask = quote->AskPrice;
+            ++quotes;
+            check();
+        } else if (m->MsgType == static_cast<int>(MsgTypes::Alert2Msg)) {
+            auto alert = TestClient::As<CAlert2Msg>(std::move(m));
+            if (!alert || alert->Sym != "IBM" || !(alert->AlertFlags() & 0x20) || (alert->PriceFlags & 0x03) != 0x03)
+                continue;
+            EXPECT_LT(alert->Price10, alert->Price8);
+            low = alert->Price10, high = alert->Price8;
+            ++indications;
+            refreshes += (alert->AlertFlags() & 0x1F) == 0;  // an indication alone, sent again
+            check();
+        }
+    }
+    EXPECT_GT(quotes, 20);
+    EXPECT_GE(refreshes, 1) << "the indication was never sent again (" << indications << " sent)";
+    EXPECT_EQ(crossed, 0) << "of " << quotes << " quotes and " << indications << " indications";
+}
+
 TEST_F(MarketTest, RegisteredLinksGetImbalanceAlertsAndHeadlines) {
     TestClient q;
-    OpenQcs(q);
-    CQuoteRqstMsg sub;
-    sub.Registering = true;
-    sub.AddSym("IBM", "*");
-    ASSERT_TRUE(q.Send(sub));
+    OpenStreamingIbm(q);
     CRegisterMsg reg;
     reg.AddObject("-ALERT-", false);
     reg.AddObject("-NEWS-", false);

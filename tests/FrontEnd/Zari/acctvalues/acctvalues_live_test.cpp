@@ -3,6 +3,8 @@
 // position list following a fill of a buy sent from a Level 1 window.
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "msg/account/AcctItem.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
+#include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -29,8 +32,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -156,6 +163,172 @@ TEST_F(AcctValuesLive, ABuyInTheCashAccountUsesItsBuyingPower)
     EXPECT_EQ(left->text().toStdString(), leftText);
     w->raise();
     tvltest::SaveScreenshot(w, "account_values_cash_used");
+}
+
+namespace {
+
+// A money text of the window ("18,286.00", "(12.50)") as a number; NaN for anything else.
+double MoneyOf(const std::string& text)
+{
+    std::string digits;
+    bool negative = false;
+    for (char c : text) {
+        if (c == '(' || c == '-')
+            negative = true;
+        else if ((c >= '0' && c <= '9') || c == '.')
+            digits += c;
+        else if (c != ',' && c != ')' && c != ' ')
+            return std::nan("");
+    }
+    return digits.empty() ? std::nan("") : (negative ? -1 : 1) * std::stod(digits);
+}
+
+// One figure of the window against what the account's own numbers give.
+struct Figure {
+    std::string name, shown;
+    double expected = 0;
+    bool Matches() const { return std::fabs(MoneyOf(shown) - expected) < 0.011; }
+};
+
+std::string Table(const std::vector<Figure>& figures)
+{
+    std::string out;
+    char line[160];
+    for (const Figure& f : figures) {
+        std::snprintf(line, sizeof line, "%-16s %16s %16.2f%s\n", f.name.c_str(), f.shown.c_str(), f.expected,
+                      f.Matches() ? "" : "   <-- differs");
+        out += line;
+    }
+    return out;
+}
+
+// The money in a summary text after its label ("Used:  1,234.00 (0.5%)" gives 1,234.00).
+std::string SummaryMoney(const QLabel* label)
+{
+    const std::string text = label->text().toStdString();
+    const auto colon = text.find(':');
+    std::string rest = colon == std::string::npos ? text : text.substr(colon + 1);
+    rest.erase(0, rest.find_first_not_of(' '));
+    return rest.substr(0, rest.find(' '));
+}
+
+} // namespace
+
+// After a buy, a sale and a price move, every figure of the window in the cash and the margin
+// account is the account's own: realised and open profit from the fills and the last price, the
+// long value at what the open shares cost (the window's own definition, not their market value),
+// the buying power (cash) or the margin (margin account) used and left. The margin account read
+// n/a: it was not marked as held to its margin.
+TEST_F(AcctValuesLive, ABuyASaleAndAPriceMoveShowTheAccountsOwnFigures)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    CAcctValuesView* view = w->View();
+    auto* box = FindCtrlAs<QComboBox>(w, 1160);
+    auto* label = FindCtrlAs<QLabel>(w, 1048);
+    auto* used = FindCtrlAs<QLabel>(w, 2082);
+    auto* left = FindCtrlAs<QLabel>(w, 1046);
+    ASSERT_TRUE(box && label && used && left);
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
+    ASSERT_NE(l1, nullptr);
+    answers.SetDefault(IDYES);
+    CBaseCache* cache = global.ClientCache();
+
+    struct Case {
+        const char* account;
+        const char* form;  // the summary's label
+    };
+    for (const Case& c : {Case{"DEMO-CASH", "Buying Power:"}, Case{"DEMO-MARGIN", "Margin:"}}) {
+        SCOPED_TRACE(c.account);
+        const int at = box->findText(c.account);
+        ASSERT_GE(at, 0) << "the account is not listed";
+        box->setFocus();
+        while (box->currentIndex() != at)
+            QTest::keyClick(box, box->currentIndex() < at ? Qt::Key_Down : Qt::Key_Up);
+        ASSERT_TRUE(PumpLive([&] { return view->HasRecord(); }));
+        EXPECT_EQ(label->text().toStdString(), c.form);
+
+        // What the account holds of IBM: the fills and its carried position, as the server sent them.
+        const auto position = [&]() -> const CPositionItemEx* {
+            return cache->FindPosition("IBM", c.account, 'E');
+        };
+        const int carried = position() ? position()->OpeningPosition : 0;
+        const double close = position() ? position()->ClosePrice : 0.0;
+        const auto fills = [&](bool buys, double& dollars) {
+            int qty = 0;
+            dollars = 0;
+            for (const auto& [key, t] : *cache->GetTradeMap('E'))
+                if (t && t->Acct == c.account && t->Sym == "IBM" && (t->Side == 'B') == buys)
+                    qty += t->Qty, dollars += t->Qty * t->ExecPrice;
+            return qty;
+        };
+        const auto send = [&](int side, const char* qty, double price) {
+            tvltest::FillLevelOneTicket(l1, {.side = side, .account = c.account});
+            tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), qty);
+            char text[32];
+            std::snprintf(text, sizeof text, "%.2f", price);
+            tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), text);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+        };
+        double bought = 0, sold = 0;
+        send(1, "200", l1->Row().Quote->AskPrice + 0.05);
+        ASSERT_TRUE(PumpLive([&] {
+            return fills(true, bought) == 200 && position() && position()->Position == carried + 200;
+        }, 15000)) << "the buy did not fill; last box: " << answers.LastText();
+        send(2, "100", l1->Row().Quote->BidPrice - 0.05);
+        ASSERT_TRUE(PumpLive([&] {
+            return fills(false, sold) == 100 && position() && position()->Position == carried + 100;
+        }, 15000)) << "the sale did not fill; last box: " << answers.LastText();
+        fills(true, bought), fills(false, sold);
+        // The market moves on; then it holds still while the figures are read.
+        const double saleLast = l1->Row().Quote->LastPrice;
+        ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote->LastPrice != saleLast; }, 15000)) << "IBM did not move";
+        server.Pause(true);
+
+        const CAcctItem* acct = cache->IsKnownAccount(c.account);
+        ASSERT_NE(acct, nullptr);
+        // The long side's average takes the carried shares at their close; the sale is matched
+        // against it.
+        const double longCost = carried * close + bought;
+        const double average = longCost / (carried + 200);
+        const int open = carried + 100;
+        const double real = sold - 100 * average;
+        const double cost = open * average;
+        std::vector<Figure> figures;
+        const auto readAll = [&] {
+            const double last = l1->Row().Quote->LastPrice;
+            const double unreal = open * last - cost;
+            const bool margin = std::string(c.account) == "DEMO-MARGIN";
+            const double marginUsed = position() ? position()->MarginReq : 0.0;
+            const double usedNow = margin ? marginUsed : cost;
+            const double limit = margin ? acct->Equity : acct->DayBuyPower;
+            figures = {
+                {"Net Liq", view->Cell(true, 0), acct->NetLiq},
+                {"Margin Equity", view->Cell(true, 2), acct->Equity},
+                {"Real P/L", view->Cell(false, 0), real},
+                {"Unreal P/L", view->Cell(false, 1), unreal},
+                {"Total P/L", view->Cell(false, 3), real + unreal},
+                {"Long Pos Value", view->Cell(false, 4), cost},
+                {"Short Pos Value", view->Cell(false, 5), 0.0},
+                {"Total Pos Value", view->Cell(false, 6), cost},
+                {"Used", SummaryMoney(used), usedNow},
+                {"Left", SummaryMoney(left), limit - usedNow},
+            };
+            if (margin)
+                figures.push_back({"Margin", view->Cell(true, 6), limit});
+            else
+                figures.push_back({"Day BP", view->Cell(true, 7), limit});
+            return std::all_of(figures.begin(), figures.end(), [](const Figure& f) { return f.Matches(); });
+        };
+        const bool same = PumpLive(readAll, 8000);
+        w->raise();
+        tvltest::SaveScreenshot(w, std::string("account_values_after_trades_") + c.account);
+        server.Pause(false);
+        EXPECT_TRUE(same) << "figure           shown            expected\n" << Table(figures);
+        if (std::string(c.account) == "DEMO-MARGIN")
+            EXPECT_GT(MoneyOf(SummaryMoney(used)), 0.0) << "the margin account holds no margin for its shares";
+    }
 }
 
 TEST_F(AcctValuesLive, ItsMenuBarTitleAndPopupFollowTheTraderAndAreKeptOnClose)

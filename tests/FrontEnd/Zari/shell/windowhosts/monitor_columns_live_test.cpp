@@ -49,8 +49,8 @@ TEST_F(MonitorColumns, ColumnsWithoutWidthsShowTheirHeadingsAndTexts)
 {
     CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
     ASSERT_NE(l1, nullptr);
-    // A sell far above the market stays open with the form's first account.
-    tvltest::SendFromLevelOne(l1, 2, "200", 999);
+    // A sell far above the market stays open; the margin account sells what it does not hold.
+    tvltest::SendFromLevelOne(l1, 2, "200", 999, "DEMO-MARGIN");
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32779));
     auto* monitor = tvltest::OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
     ASSERT_NE(monitor, nullptr) << "the monitor did not open";

@@ -131,10 +131,10 @@ struct OrderTrialLive : tvltest::LiveZariTest {
     }
     std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
 
-    // Level 1 on IBM with the extended ticket, the cash account and NYSE.
-    void OpenTicket(const char* account = "DEMO-CASH")
+    // Level 1 on the symbol (IBM) with the extended ticket, the account (the cash account) and NYSE.
+    void OpenTicket(const char* account = "DEMO-CASH", const char* symbol = "IBM")
     {
-        l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
+        l1 = tvltest::OpenLevelOneQuoting(frame, global, symbol);
         ASSERT_NE(l1, nullptr);
         ASSERT_TRUE(l1->OnCommand(32789));
         l1->resize(1100, l1->height());
@@ -255,6 +255,40 @@ TEST_F(OrderTrialLive, StopsAreHeldAgainstTheMarketAndTheBuyingPower)
     EXPECT_EQ(Tag(Wire().back(), 63), stop);
 }
 
+// A sale of shares the cash account does not hold breaks its short-sale rule: the rule's notice, and
+// nothing reaches the server (it went out as a plain sale and Level 1 then read "Short 100"). The
+// margin account holds no such rule: the same sale goes out as typed, a short sale with its own side.
+TEST_F(OrderTrialLive, ASaleFromFlatInTheCashAccountBreaksItsShortSaleRule)
+{
+    OpenTicket("DEMO-CASH", "MSFT");
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    const std::string price = Price(Last() + 1.0);
+    Fill("SELL", "100", "", price);
+    Send();
+    EXPECT_EQ(Settled(before), before) << "sent: " << Wire().back();
+    ASSERT_EQ(dialogs.seen.size(), 1u) << dialogs.All();
+    EXPECT_NE(dialogs.seen[0].find("CPosRulesStrictDlg"), std::string::npos) << dialogs.All();
+    EXPECT_NE(dialogs.seen[0].find("This order breaks the Short rule."), std::string::npos) << dialogs.All();
+    EXPECT_NE(dialogs.seen[0].find("MSFT"), std::string::npos) << "the notice names no order: " << dialogs.All();
+    EXPECT_EQ(FindCtrlAs<QComboBox>(form, 1306)->currentText().toStdString(), "SELL") << "a refused order stays as typed";
+    tvltest::SaveScreenshot(l1, "order_trial_cash_sale_refused");
+
+    ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1160), "DEMO-MARGIN"));
+    Fill("SELL", "100", "", price);
+    Send();
+    ASSERT_EQ(Settled(before), before + 1) << "last box: " << answers.LastText() << "\n" << dialogs.All();
+    EXPECT_EQ(Tag(Wire().back(), 54), "DEMO-MARGIN");
+    EXPECT_EQ(Tag(Wire().back(), 58), "S");
+    Fill("SSHRT", "100", "", price);
+    Send();
+    ASSERT_EQ(Settled(before + 1), before + 2) << "last box: " << answers.LastText() << "\n" << dialogs.All();
+    EXPECT_EQ(Tag(Wire().back(), 58), "T");
+    EXPECT_EQ(Tag(Wire().back(), 60), "100");
+    EXPECT_EQ(dialogs.seen.size(), 1u) << dialogs.All();
+}
+
 // A stop with a price keyword in place of a stop price is refused: "MKT" went out as a plain market
 // order with the stop dropped, and filled at once.
 TEST_F(OrderTrialLive, AStopWithAMarketPriceIsRefused)
@@ -322,7 +356,7 @@ TEST_F(OrderTrialLive, AnOrderThatCannotBeWrittenIsNotShownAsSent)
 // stays as it was and nothing more reaches the server.
 TEST_F(OrderTrialLive, ChangeSelectedSaysWhatItsFieldIsAndAFarStopIsAsked)
 {
-    OpenTicket();
+    OpenTicket("DEMO-MARGIN"); // the margin account holds the IBM it sells
     answers.SetDefault(IDYES);
     const double stop = std::floor(l1->Row().Quote->BidPrice) - 1.0;
     Fill("SELL", "100", "STP", Price(stop));

@@ -208,17 +208,19 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
         tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
         ASSERT_FALSE(HasFatalFailure());
         if (start == 0) {
-            // Bought 100 MSFT, then sold 300: the account is short 200.
+            // Bought 100 MSFT, sold them, then sold 200 short (the cash account refuses a plain sale
+            // of shares it does not hold): the account is short 200.
             CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
             ASSERT_NE(l1, nullptr);
             answers.SetDefault(IDYES);
             const double ask = l1->Row().Quote->AskPrice, bid = l1->Row().Quote->BidPrice;
+            const auto held = [&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-CASH", 'E', false); };
             tvltest::SendFromLevelOne(l1, 1, "100", ask + 1);
-            ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-CASH", 'E', false) == 100; }))
-                << "the buy of 100 did not fill";
-            tvltest::SendFromLevelOne(l1, 2, "300", bid - 1);
-            ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-CASH", 'E', false) == -200; }))
-                << "the position did not come to -200";
+            ASSERT_TRUE(PumpLive([&] { return held() == 100; })) << "the buy of 100 did not fill";
+            tvltest::SendFromLevelOne(l1, 2, "100", bid - 1);
+            ASSERT_TRUE(PumpLive([&] { return held() == 0; })) << "the sale of 100 did not fill";
+            tvltest::SendFromLevelOne(l1, 3, "200", bid - 1);
+            ASSERT_TRUE(PumpLive([&] { return held() == -200; })) << "the position did not come to -200";
             answers.SetDefault(IDOK);
             l1->close();
             ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.empty(); }));

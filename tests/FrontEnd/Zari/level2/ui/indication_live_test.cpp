@@ -1,0 +1,115 @@
+// An exchange's indication in the Level 2 window as a trader meets it: Zari's own start-up against
+// the test server program on 127.0.0.1, the window opened from the menu on a symbol whose quotes move.
+#include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "FrontEnd/Zari/level2/model/L2Price.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
+#include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/support/Screenshot.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using tvl::level2::CLevelTwoFrame;
+using tvl::level2::L2Price;
+using tvl::level2::Side;
+using tvltest::ClickMenuCommand;
+using tvltest::OpenFrameOf;
+using tvltest::PumpLive;
+
+// What one look at the book shows: the indication's row on each side and the best price of the
+// others (0 when a side has none).
+struct BookLook {
+    const CBidAskRow* bidInd = nullptr;
+    const CBidAskRow* askInd = nullptr;
+    double bestBid = 0, bestAsk = 0;
+};
+
+bool Priced(const CBidAskRow* r) { return r->m_nPrice >= 1 && r->m_nPrice < tvl::level2::kNoPrice; }
+
+// A row's price: the rows keep it scaled by their own decimals (an indication by 4, a book line by
+// its book's).
+double PriceOf(const CBidAskRow* r) { return static_cast<double>(r->m_nPrice) / std::pow(10.0, r->m_nDecimals); }
+
+BookLook Look(const tvl::level2::CL2BookSides& book)
+{
+    BookLook l;
+    for (const CBidAskRow* r : book.Rows(Side::Bid)) {
+        if (r->m_bSpecial)
+            l.bidInd = r;
+        else if (Priced(r) && PriceOf(r) > l.bestBid)
+            l.bestBid = PriceOf(r);
+    }
+    for (const CBidAskRow* r : book.Rows(Side::Ask)) {
+        if (r->m_bSpecial)
+            l.askInd = r;
+        else if (Priced(r) && (l.bestAsk == 0 || PriceOf(r) < l.bestAsk))
+            l.bestAsk = PriceOf(r);
+    }
+    return l;
+}
+
+struct LevelTwoIndicationLive : tvltest::LiveZariTest {
+    LevelTwoIndicationLive() { needsCache = true; }
+};
+
+} // namespace
+
+// The indication shows as a row of its own on each side, named "IND" with no size, and while the
+// market moves it never stands beyond the other side's best price: the server's indication stayed
+// where the market had been, so "IND 182.31 0" sat on top of the bids under an ask of 182.30.
+TEST_F(LevelTwoIndicationLive, AnIndicationRowNeverCrossesTheBookAsTheMarketMoves)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
+    auto* l2 = OpenFrameOf<CLevelTwoFrame>(global);
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
+    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "IBM");
+    const auto& book = l2->View()->Book();
+    // The server gives each symbol of its feed an indication in turn, one every 18 seconds.
+    ASSERT_TRUE(PumpLive([&] {
+        const BookLook l = Look(book);
+        return l.bidInd && l.askInd && l.bestBid > 0 && l.bestAsk > 0;
+    }, 150000)) << "no indication reached the IBM book";
+    const std::string ind = LoadResString(3536);
+    {
+        const BookLook l = Look(book);
+        EXPECT_EQ(l.bidInd->m_strMaker, ind);
+        EXPECT_EQ(l.askInd->m_strMaker, ind);
+        EXPECT_EQ(l.bidInd->m_nSize, 0);
+        EXPECT_EQ(l.askInd->m_nSize, 0);
+    }
+
+    // Every look until the market has moved the indication twice: neither row beyond the other
+    // side's best price.
+    int looks = 0, moves = 0, crossed = 0;
+    std::optional<std::pair<L2Price, L2Price>> shown;
+    std::ostringstream firstCross;
+    ASSERT_TRUE(PumpLive([&] {
+        const BookLook l = Look(book);
+        if (!l.bidInd || !l.askInd || l.bestBid == 0 || l.bestAsk == 0)
+            return false;
+        ++looks;
+        if (PriceOf(l.bidInd) > l.bestAsk + 1e-9 || PriceOf(l.askInd) < l.bestBid - 1e-9) {
+            if (crossed++ == 0)
+                firstCross << "IND bid " << PriceOf(l.bidInd) << " ask " << PriceOf(l.askInd) << " against best bid "
+                           << l.bestBid << " ask " << l.bestAsk;
+        }
+        const std::pair<L2Price, L2Price> now{l.bidInd->m_nPrice, l.askInd->m_nPrice};
+        if (shown && *shown != now)
+            ++moves;
+        shown = now;
+        return moves >= 2;
+    }, 60000)) << "the indication did not follow the market (" << looks << " looks)";
+    EXPECT_EQ(crossed, 0) << crossed << " of " << looks << " looks crossed; the first: " << firstCross.str();
+    l2->raise();
+    tvltest::SaveScreenshot(l2, "level2_indication_live");
+}
