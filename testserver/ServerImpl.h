@@ -697,6 +697,10 @@ struct TestServer::Impl {
     static std::string FormatPrice(double p);
     // The log line of a replace the server carried out, with the order's new terms.
     static std::string ReplacedText(const OrderRecord& o);
+    // The terms of an order as its log lines give them: "qty sym @ price".
+    static std::string TermsText(const OrderRecord& o);
+    // The text an option order's update carries for its state; none for fills and pending states.
+    static std::string OptionUpdateText(const OrderRecord& o);
 
     // The closing cross: market-on-close orders fill at the last price, limit-on-close orders when
     // their limit reaches it; the others expire.

@@ -122,6 +122,9 @@ void TestServer::Impl::SendUpdate(const OrderRecord& o, char action, const Synth
     FillUpdate(u, o, q);
     if (auto g = ocoOf.find(o.RecordId); g != ocoOf.end())
         u.OcoId = g->second;
+    // The options order window writes an option update's own text on its status bar.
+    if (o.Instrument == 'O')
+        u.LogMsg = OptionUpdateText(o);
     const MsgTypes type = OrderUpdateTypeOf(o.Instrument);
     u.MsgType = static_cast<int>(type);
     std::string text;
@@ -557,8 +560,20 @@ void TestServer::Impl::TriggerStops(const SyntheticQuote& q) {
     }
 }
 
-std::string TestServer::Impl::ReplacedText(const OrderRecord& o) {
-    // The new terms as the log gives them: the quantity, the symbol and the price or prices.
+std::string TestServer::Impl::ReplacedText(const OrderRecord& o) { return "Order replaced: " + TermsText(o); }
+
+std::string TestServer::Impl::OptionUpdateText(const OrderRecord& o) {
+    // Fills are told by their trade updates, and pending states by the final one.
+    switch (static_cast<OrderStatus>(o.Status)) {
+    case OrderStatus::New: return "Order accepted: " + TermsText(o);
+    case OrderStatus::Canceled: return "Order cancelled: " + TermsText(o);
+    case OrderStatus::Replaced: return ReplacedText(o);
+    default: return std::string();
+    }
+}
+
+std::string TestServer::Impl::TermsText(const OrderRecord& o) {
+    // The terms as the log gives them: the quantity, the symbol and the price or prices.
     std::string price;
     switch (static_cast<PriceTypes>(o.PriceType)) {
     case PriceTypes::Mkt: price = "MKT"; break;
@@ -567,7 +582,7 @@ std::string TestServer::Impl::ReplacedText(const OrderRecord& o) {
     case PriceTypes::LmtStpLmt: price = "STP " + FormatPrice(o.StpPrice) + " LMT " + FormatPrice(o.LmtPrice); break;
     default: price = FormatPrice(o.LmtPrice); break;
     }
-    return "Order replaced: " + std::to_string(o.Qty) + " " + o.Sym + " @ " + price;
+    return std::to_string(o.Qty) + " " + o.Sym + " @ " + price;
 }
 
 std::string TestServer::Impl::FormatPrice(double p) {

@@ -16,6 +16,9 @@ public:
     virtual void SetText(L1Field field, const std::string& text) = 0;
     // Selects the entry of that text in a combo; an empty or unknown text removes the selection.
     virtual void Select(L1Field field, const std::string& text) { SetText(field, text); }
+    // As Select, but an editable combo that does not list the text is left empty rather than
+    // typing it: a default must be one the box offers.
+    virtual void SelectListed(L1Field field, const std::string& text) { Select(field, text); }
     virtual void Focus(L1Field field) = 0;
     virtual void UpdateSideColors() {}
 };

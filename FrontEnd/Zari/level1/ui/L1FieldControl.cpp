@@ -44,3 +44,15 @@ void SelectL1ControlText(QWidget* w, const std::string& text)
     else
         c->setCurrentIndex(0);
 }
+
+void SelectListedL1ControlText(QWidget* w, const std::string& text)
+{
+    auto* c = qobject_cast<QComboBox*>(w);
+    if (!c) {
+        SetL1ControlText(w, text);
+        return;
+    }
+    c->setCurrentIndex(c->findText(QString::fromStdString(text)));
+    if (c->currentIndex() < 0 && c->isEditable())
+        c->setEditText(QString());
+}

@@ -12,3 +12,6 @@ void SetL1ControlText(QWidget* control, const std::string& text);
 // A combo box picks the entry, types it when editable, else picks its first entry; any other
 // control takes the text as SetL1ControlText does.
 void SelectL1ControlText(QWidget* control, const std::string& text);
+// A combo box picks the entry, and an entry it does not list leaves no selection and no text,
+// editable or not; any other control takes the text.
+void SelectListedL1ControlText(QWidget* control, const std::string& text);

@@ -439,7 +439,7 @@ void CLevelOneFrame::ApplySymbolDefaults()
     const std::string symbol = tvlgui::Trim(Form().Text(L1Field::Symbol));
     const CL1Opener* opener = m_bOpenedWithValues ? &m_Opener : nullptr;
     const std::string dest = m_pRules->DefaultDest(symbol, m_Row.Quote, opener);
-    Form().Select(L1Field::Dest, dest);
+    Form().SelectListed(L1Field::Dest, dest);
     std::string root, cls;
     m_pHost->SplitSymbol(symbol, root, cls);
     Form().SetText(L1Field::Acct, m_pRules->DefaultAcct(symbol, root, dest, opener));

@@ -110,6 +110,8 @@ void CLevelOneView::SetText(L1Field f, const std::string& text) { SetL1ControlTe
 
 void CLevelOneView::Select(L1Field f, const std::string& text) { SelectL1ControlText(GetControl(f), text); }
 
+void CLevelOneView::SelectListed(L1Field f, const std::string& text) { SelectListedL1ControlText(GetControl(f), text); }
+
 void CLevelOneView::Focus(L1Field f) { GetControl(f)->setFocus(Qt::OtherFocusReason); }
 
 void CLevelOneView::SetChoices(L1Field f, const std::vector<std::string>& entries)

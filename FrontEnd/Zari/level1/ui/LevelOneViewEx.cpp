@@ -217,6 +217,8 @@ void CLevelOneViewEx::SetText(L1Field f, const std::string& text) { SetL1Control
 
 void CLevelOneViewEx::Select(L1Field f, const std::string& text) { SelectL1ControlText(GetControl(f), text); }
 
+void CLevelOneViewEx::SelectListed(L1Field f, const std::string& text) { SelectListedL1ControlText(GetControl(f), text); }
+
 void CLevelOneViewEx::Focus(L1Field f) { GetControl(f)->setFocus(Qt::OtherFocusReason); }
 
 void CLevelOneViewEx::FocusField(L1ExtField f)

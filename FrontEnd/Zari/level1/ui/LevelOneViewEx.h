@@ -36,6 +36,7 @@ public:
     std::string Text(L1Field field) const override;
     void SetText(L1Field field, const std::string& text) override;
     void Select(L1Field field, const std::string& text) override;
+    void SelectListed(L1Field field, const std::string& text) override;
     void Focus(L1Field field) override;
     void UpdateSideColors() override;
     QWidget* GetControl(L1Field field) const;

@@ -265,7 +265,7 @@ void CFunDataFrame::StartUp()
 {
     m_pCombo->setFocus();
     Resubscribe();
-    SetCaption(m_Services.AppTitle());
+    SetCaption(std::string());
 }
 
 void CFunDataFrame::Resubscribe()
@@ -322,7 +322,8 @@ void CFunDataFrame::Subscribe(const std::string& given, bool on)
         m_strRequested.clear();
     }
     m_Services.RequestQuote(rqst, true);
-    SetCaption(m_Services.AppTitle());
+    // No symbol part until the reply names the company: the title bar shows the window's kind.
+    SetCaption(std::string());
 }
 
 void CFunDataFrame::OnReply(CBaseMsg* msg)

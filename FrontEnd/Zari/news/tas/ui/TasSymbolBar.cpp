@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
@@ -44,9 +45,12 @@ CTasSymbolBar::CTasSymbolBar(CTasFrame& frame, QWidget* parent) : QWidget(parent
     const std::string format = LoadResString(6042);
     if (!format.empty())
         m_pDate->setDisplayFormat(QString::fromStdString(format));
-    m_pAdd = new QPushButton(tr("Add"), this);
-    m_pRemove = new QPushButton(tr("Remove"), this);
-    m_pClear = new QPushButton(tr("Clear"), this);
+    // The buttons' texts from the language tables: Add is the plain add action's text (the
+    // list editors' 1090 reads "Add..."), Remove and Clear sit under their control ids.
+    const auto text = [](int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); };
+    m_pAdd = new QPushButton(text(kAddText, "Add"), this);
+    m_pRemove = new QPushButton(text(kRemove, "Remove"), this);
+    m_pClear = new QPushButton(text(kClear, "Clear"), this);
     SetCtrlId(m_pAdd, kAdd);
     SetCtrlId(m_pRemove, kRemove);
     SetCtrlId(m_pClear, kClear);

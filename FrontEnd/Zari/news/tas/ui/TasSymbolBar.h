@@ -20,6 +20,8 @@ class CTasSymbolBar : public QWidget {
 public:
     static constexpr int kBarId = 501, kSymbolBox = 1008, kDateBox = 1016, kDateCheck = 1017, kAdd = 1090,
                          kRemove = 1651, kClear = 1127;
+    // The text id of the Add button's caption.
+    static constexpr int kAddText = 2648;
     explicit CTasSymbolBar(CTasFrame& frame, QWidget* parent = nullptr);
 
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }

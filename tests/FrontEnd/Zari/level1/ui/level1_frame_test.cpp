@@ -117,6 +117,7 @@ struct FrameFixture : ::testing::Test {
 
 TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
 {
+    destNames = {"NSDQ"};
     Make();
     EXPECT_EQ(frame->GetWindowKind(), 101);
     auto* symbol = qobject_cast<QComboBox*>(Ctrl(1008));
@@ -196,6 +197,31 @@ TEST_F(FrameFixture, DestinationBoxFollowsTheApplicationsListAndKeepsTheChoice)
     frame->OnPropDestList();
     EXPECT_EQ(dest->count(), 1);
     EXPECT_EQ(dest->currentIndex(), -1);
+}
+
+// A default destination the box does not list is not typed into the editable box: the box is
+// left with no selection, while the account still follows that destination.
+TEST_F(FrameFixture, UnlistedDefaultDestinationLeavesNoSelection)
+{
+    destNames = {"BLUE", "CEDAR"};
+    Make();
+    auto* dest = qobject_cast<QComboBox*>(Ctrl(1162));
+    ASSERT_NE(dest, nullptr);
+    ASSERT_TRUE(dest->isEditable());
+    dest->setEditText("BLUE"); // a typed text the defaults must not leave behind
+    frame->ChangeSymbol("IBM");
+    const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
+    frame->OnQuoteReply(&reply);
+    EXPECT_EQ(dest->currentIndex(), -1);
+    EXPECT_EQ(dest->currentText(), "");
+    EXPECT_EQ(frame->View()->Text(L1Field::Acct), "ACC1");
+    // A listed one is still selected.
+    ctx.quoteDest = "CEDAR";
+    frame->ChangeSymbol("MSFT");
+    CQuoteInfo msft = reply;
+    msft.Sym = "MSFT";
+    frame->OnQuoteReply(&msft);
+    EXPECT_EQ(dest->currentText(), "CEDAR");
 }
 
 TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)
@@ -601,6 +627,7 @@ TEST_F(FrameFixture, OpenerWindowClosesOnlyAfterASend)
     opener.Side = "SELL";
     opener.Qty = 300;
     opener.Price = "125.45";
+    destNames = {"NSDQ"};
     Make(&opener);
     const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
     frame->OnQuoteReply(&reply);

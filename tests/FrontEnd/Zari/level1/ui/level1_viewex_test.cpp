@@ -44,7 +44,8 @@ struct ViewExFixture : ::testing::Test {
     l1test::FakeGate gate;
     std::vector<std::string> stationRequests;
     std::vector<std::string> tifs; // the enabled TIF texts; empty: none configured
-    std::vector<std::string> destNames; // the application's destinations, when a test gives them
+    // The application's destinations; like the running program's, they hold the quote's default.
+    std::vector<std::string> destNames{"NSDQ"};
     std::vector<std::pair<std::string, bool>> quoteRequests;
     std::unique_ptr<CLevelOneFrame> frame;
     std::unique_ptr<COrderMsg> replace; // an order handed over to be replaced, when a test gives one

@@ -90,6 +90,10 @@ TEST_F(CaptionsLive, EveryWindowOfTheWindowsMenuNamesItsKindInItsTitleBar)
         }, 3000);
         EXPECT_TRUE(says) << "command " << command << " (kind " << kind << "): \"" << caption
                           << "\" does not say it is a " << (named ? name : "window");
+        // Windows that open with no symbol show their kind alone: no program name, no empty "[]".
+        static const std::set<int> kBareBeforeASymbol = {125};
+        if (kBareBeforeASymbol.count(kind))
+            EXPECT_EQ(caption, name) << "command " << command << " (kind " << kind << ")";
         // The captions as a task bar lists them, in the test's output.
         std::printf("kind %d: %s\n", kind, caption.c_str());
         if (kindsSeen.insert(kind).second) {

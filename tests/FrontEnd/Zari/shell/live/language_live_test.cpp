@@ -4,6 +4,9 @@
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
+#include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
@@ -89,6 +92,24 @@ TEST_F(PortugueseLive, CardedTradeEntryLabelsAndButtonsArePortuguese)
     for (const char* en : {"Side", "Quantity", "Symbol", "Price", "Account", "Send", "Clear"})
         EXPECT_FALSE(labels.contains(en) || buttons.contains(en)) << en << " is still English";
     EXPECT_FALSE(tvltest::SaveScreenshot(cte, "cardedte_portuguese").empty());
+}
+
+TEST_F(PortugueseLive, TimeAndSalesListButtonsArePortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32808)) << "no time and sales command in the menus";
+    tvl::tas::CTasFrame* tas = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (tas = OpenFrameOf<tvl::tas::CTasFrame>(global)) != nullptr; }))
+        << "the time and sales window did not open";
+    // The buttons show in symbol-list mode.
+    tas->View()->Model().Settings.MultiSymbol = true;
+    tas->SymbolBar()->UpdateControls();
+    QStringList buttons;
+    for (auto* b : tas->SymbolBar()->findChildren<QPushButton*>())
+        buttons << b->text();
+    for (const char* pt : {"Adicionar", "Remover", "Limpar"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(pt))) << pt << " not in " << buttons.join('|').toStdString();
+    tas->resize(520, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(tas, "tas_portuguese_buttons").empty());
 }
 
 TEST_F(PortugueseLive, AlertsHeadingsArePortuguese)

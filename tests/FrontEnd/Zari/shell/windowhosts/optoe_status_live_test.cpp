@@ -12,6 +12,7 @@
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/Skin.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
@@ -43,21 +44,52 @@ struct OptionsOeStatusLive : tvltest::LiveZariTest {
         extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
         tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
     }
+    // The options order window opened from the menu, sized, on the first monthly call; null (with
+    // the failure said) when it did not open or chose no series.
+    COptionsOeFrame* OpenOnFirstCall(std::string& series, int height)
+    {
+        if (!tvltest::ClickMenuCommand(frame, 33169)) {
+            ADD_FAILURE() << "no options order entry command in the menus";
+            return nullptr;
+        }
+        auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+        if (ooe == nullptr) {
+            ADD_FAILURE() << "the options order window did not open";
+            return nullptr;
+        }
+        ooe->resize(640, height);
+        series = tvltest::PickFirstMonthlyCall(ooe);
+        if (series.empty()) {
+            ADD_FAILURE() << "no series chosen";
+            return nullptr;
+        }
+        return ooe;
+    }
 };
 
 bool Offers(QComboBox* box, const char* text) { return box->findText(QString::fromLatin1(text)) >= 0; }
+
+// The trader picks the buy side, types the quantity and price and sends with Ctrl+Enter.
+void SendBuy(tvl::optoe::COptionsOeOrderBar* bar, const char* qty, const char* price)
+{
+    bar->Side()->setFocus();
+    while (bar->Side()->currentText().toStdString() != LoadResString(2709))
+        QTest::keyClick(bar->Side(), Qt::Key_Down);
+    bar->Quantity()->setFocus();
+    bar->Quantity()->selectAll();
+    QTest::keyClicks(bar->Quantity(), qty);
+    tvltest::TypeInto(bar->Price(), price);
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+}
 
 } // namespace ooestatuslive
 using namespace ooestatuslive;
 
 TEST_F(OptionsOeStatusLive, ASwitchedOffDestinationLeavesTheBoxAndAFillIsWrittenInItsSidesColour)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
-    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    std::string series;
+    COptionsOeFrame* ooe = OpenOnFirstCall(series, 460);
     ASSERT_NE(ooe, nullptr);
-    ooe->resize(640, 460);
-    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
     tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
     ASSERT_TRUE(Offers(bar->Destination(), "ORCA")) << "the server lists no ORCA option book";
 
@@ -92,6 +124,26 @@ TEST_F(OptionsOeStatusLive, ASwitchedOffDestinationLeavesTheBoxAndAFillIsWritten
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_trade_line").empty());
 }
 
+// An order of the series that rests in the book: its update's text is the series' order line.
+TEST_F(OptionsOeStatusLive, ARestingOrderWritesItsOrderLine)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenOnFirstCall(series, 460);
+    ASSERT_NE(ooe, nullptr);
+    tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    SendBuy(bar, "3", "0.05");
+    CTvlStatusBar* status = ooe->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    const auto pane = [&] { return status->GetPaneText(COptionsOeFrame::kMessagePane).toStdString(); };
+    ASSERT_TRUE(PumpLive([&] { return pane().rfind("Order accepted: 3 " + series, 0) == 0; }, 15000))
+        << "no order line; the pane shows '" << pane() << "', the last box: " << answers.LastText();
+    EXPECT_EQ(status->GetTextColor(COptionsOeFrame::kMessagePane), GetSkinColor(kColorWindowText));
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_order_line").empty());
+}
+
 namespace ooestatuslive {
 
 // A station with the extra order fields shown and an option swipe list "SWOPT".
@@ -110,12 +162,9 @@ struct OptionsOeRoutingLive : OptionsOeStatusLive {
 // list chosen there.
 TEST_F(OptionsOeRoutingLive, ASwipeOrderTakesTheListChosenInTheRoutingBox)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
-    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    std::string series;
+    COptionsOeFrame* ooe = OpenOnFirstCall(series, 480);
     ASSERT_NE(ooe, nullptr);
-    ooe->resize(640, 480);
-    const std::string series = tvltest::PickFirstMonthlyCall(ooe);
-    ASSERT_FALSE(series.empty()) << "no series chosen";
     tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
     QComboBox* routing = bar->Routing();
     ASSERT_TRUE(routing->isVisible()) << "the extra order fields are not shown";
@@ -131,16 +180,9 @@ TEST_F(OptionsOeRoutingLive, ASwipeOrderTakesTheListChosenInTheRoutingBox)
     routing->setFocus();
     QTest::keyClick(routing, Qt::Key_Down);
     ASSERT_EQ(routing->currentText().toStdString(), "SWOPT");
-    bar->Side()->setFocus();
-    while (bar->Side()->currentText().toStdString() != LoadResString(2709))
-        QTest::keyClick(bar->Side(), Qt::Key_Down);
-    bar->Quantity()->setFocus();
-    bar->Quantity()->selectAll();
-    QTest::keyClicks(bar->Quantity(), "2");
-    tvltest::TypeInto(bar->Price(), "0.05");
     answers.Clear();
     answers.SetDefault(IDYES);
-    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    SendBuy(bar, "2", "0.05");
     // The order gate takes the swipe with the chosen list (not the default one, which is unset
     // here and would be refused) and hands it to the cache's swipe walk.
     const CSwipeOrder* swipe = nullptr;
