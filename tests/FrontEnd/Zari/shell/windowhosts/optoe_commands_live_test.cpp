@@ -216,14 +216,28 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
         << "the ask grid shows no row";
     const std::string maker = view->Book().Find(asks->DisplayRows()[0])->Maker;
     ASSERT_FALSE(maker.empty());
-    const QPoint row0(10, asks->RowHeight() / 2 + (view->Settings().ShowHeader ? asks->RowHeight() : 0));
-
-    auto openMenu = [&] {
-        QTest::mousePress(asks, Qt::RightButton, {}, row0);
-        QTest::mouseRelease(asks, Qt::RightButton, {}, row0 + QPoint(1, 0));
+    const int header = view->Settings().ShowHeader ? asks->RowHeight() : 0;
+    const QPoint row0(10, asks->RowHeight() / 2 + header);
+    // The book re-sorts as quotes arrive, so the maker's row is found again before each click and
+    // each check; the window itself keeps the clicked row by its id.
+    auto makersRow = [&]() -> std::pair<int, unsigned> {
+        const auto& rows = asks->DisplayRows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (const auto* r = view->Book().Find(rows[i]); r && r->Maker == maker)
+                return {static_cast<int>(i), rows[i]};
+        return {-1, 0};
+    };
+    auto openMenuAt = [&](QPoint at) {
+        QTest::mousePress(asks, Qt::RightButton, {}, at);
+        QTest::mouseRelease(asks, Qt::RightButton, {}, at + QPoint(1, 0));
         return ooe->ContextMenu() != nullptr && ooe->ContextMenu()->isVisible();
     };
-    ASSERT_TRUE(openMenu()) << "a right click on the ask grid opened no menu";
+    auto openMenuOnMaker = [&] {
+        const auto [index, id] = makersRow();
+        return index >= 0 && openMenuAt(QPoint(10, asks->RowHeight() * index + asks->RowHeight() / 2 + header));
+    };
+    auto openMenu = [&] { return openMenuAt(row0); };
+    ASSERT_TRUE(openMenuOnMaker()) << "a right click on the ask grid opened no menu";
     QAction* add = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_ADD_SPECIAL);
     QAction* remove = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_REMOVE_SPECIAL);
     ASSERT_TRUE(add != nullptr && remove != nullptr) << "no special-exchange entries";
@@ -233,16 +247,23 @@ TEST_F(OoeContextMenuLive, TheContextMenuMarksTheClickedExchangeAndSizesTheColum
     tvltest::SaveScreenshot(ooe->ContextMenu(), "optoe_context_menu");
     add->trigger();
     EXPECT_TRUE(view->IsSpecialEcn(maker));
-    EXPECT_TRUE(view->Book().Find(asks->DisplayRows()[0])->Special) << "the clicked row is not marked";
+    {
+        const auto [index, id] = makersRow();
+        ASSERT_GE(index, 0) << maker << " left the ask grid";
+        EXPECT_TRUE(view->Book().Find(id)->Special) << "the clicked row is not marked";
+    }
 
-    ASSERT_TRUE(openMenu());
+    ASSERT_TRUE(openMenuOnMaker());
     EXPECT_FALSE(ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_ADD_SPECIAL)->isEnabled());
     QAction* removeNow = ActionOf(ooe->ContextMenu(), COptionsOeFrame::ID_REMOVE_SPECIAL);
     ASSERT_TRUE(removeNow->isEnabled());
     removeNow->trigger();
     EXPECT_FALSE(view->IsSpecialEcn(maker));
-    ASSERT_NE(view->Book().Find(asks->DisplayRows()[0]), nullptr);
-    EXPECT_FALSE(view->Book().Find(asks->DisplayRows()[0])->Special);
+    {
+        const auto [index, id] = makersRow();
+        ASSERT_GE(index, 0) << maker << " left the ask grid";
+        EXPECT_FALSE(view->Book().Find(id)->Special);
+    }
 
     // The columns entry: every shown column but the last takes its widest text.
     const auto narrow = asks->ColumnWidths();
