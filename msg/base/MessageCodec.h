@@ -307,13 +307,17 @@ bool EncodeFields(const T& obj, FieldWriter& w) {
     return EncodeFields(obj, T::Fields(), w);
 }
 
+// A text value into its member, the library's replace compiled in place: left to the optimiser,
+// most classes' walks call it out of line for every text field.
+[[gnu::flatten]] inline void AssignText(std::string& s, std::string_view v) { s.assign(v.data(), v.size()); }
+
 // Stores one value by its entry. Done, NotMine (a list entry for another marker) or Fail.
 template <class T>
 HookResult DecodeEntry(T& obj, const FieldDef<T>& d, FieldReader& rd, std::string_view v) {
     switch (d.kind) {
     case Kind::Text:
     case Kind::Time:
-    case Kind::Date: (obj.*d.text).assign(v); return HookResult::Done;
+    case Kind::Date: AssignText(obj.*d.text, v); return HookResult::Done;
     case Kind::Int: obj.*d.i32 = ReadInt(v); return HookResult::Done;
     case Kind::UInt: obj.*d.u32 = ReadU32(v); return HookResult::Done;
     case Kind::Int64: obj.*d.i64 = ReadInt64(v); return HookResult::Done;
