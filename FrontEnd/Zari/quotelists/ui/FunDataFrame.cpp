@@ -343,7 +343,7 @@ void CFunDataFrame::OnReply(CBaseMsg* msg)
     m_bPermitted = item->QuoteEntitlement0 == 127 || m_Services.IsPermitted(item->QuoteEntitlement0, second);
     m_bBidAsk = item->QuoteEntitlement0 == 127 ? true : second;
     const std::string full = FullSymbol();
-    SetCaption(m_strCompany + " [" + full + "]");
+    ShowSymbolCaption();
     m_pCombo->setEditText(QString::fromStdString(full));
     if (m_pCombo->findText(QString::fromStdString(full)) < 0 && !full.empty() && !std::islower(static_cast<unsigned char>(full[0])))
         m_pCombo->insertItem(0, QString::fromStdString(full));
@@ -372,6 +372,19 @@ void CFunDataFrame::OnSubscribedData(CBaseMsg* msg, void*)
     for (int row : FunDataPushRows(q->PriceFlags, q->CumVolume, q->BidSize, q->AskSize, false))
         FillRow(row);
     m_bDirty = true;
+}
+
+void CFunDataFrame::ShowSymbolCaption()
+{
+    const std::string full = FullSymbol();
+    SetCaption(m_Services.SymbolFirst() ? "[" + full + "] " + m_strCompany : m_strCompany + " [" + full + "]");
+}
+
+void CFunDataFrame::OnSettingsChanged(int, int)
+{
+    Fill();
+    if (m_pQuote)
+        ShowSymbolCaption();
 }
 
 void CFunDataFrame::OnSlowTick()

@@ -41,7 +41,7 @@ public:
     void OnReply(CBaseMsg* msg) override;
     void OnSlowTick() override;
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int, double, int) override;
-    void OnSettingsChanged(int, int) override { Fill(); }
+    void OnSettingsChanged(int, int) override;
     void Resubscribe() override;
     void SaveSettings(int number) override;
     void SaveAndClose(int number) override;
@@ -61,6 +61,8 @@ private:
     void ApplyLook();
     // Without a saved place the window is as wide as its columns and as tall as its lines, and grows
     // with its columns while it keeps the size it was given.
+    // The caption of an answered symbol, the symbol first or last by the application's setting.
+    void ShowSymbolCaption();
     void FitToTable();
     FunDataFormat Format() const;
     std::string File(const std::string& section) const;

@@ -128,6 +128,11 @@ public:
         const CGlobalSettings* g = m_Global.GlobalSettings();
         return g && g->MinPrecision;
     }
+    bool SymbolFirst() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymOnLeft;
+    }
     int RowHilite() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -3,6 +3,8 @@
 // quote side following pushes, and the window following its link group.
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -101,4 +103,38 @@ TEST_F(FunDataLive, AtItsDefaultSizeEveryColumnAndLineShowsWhole)
             EXPECT_GE(table->columnWidth(c), metrics.horizontalAdvance(QString::fromStdString(fd->CellText(r, c))))
                 << "row " << r << " column " << c << " cuts '" << fd->CellText(r, c) << "'";
     EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_default_size").empty());
+}
+
+// The caption of an answered symbol puts the symbol first or last by the trader's symbol-first
+// setting, read at start-up and again when the settings change.
+namespace {
+struct FunDataSymbolFirstLive : FunDataLive {
+    void SetUp() override
+    {
+        for (const char* file : {".\\$TvlDef.ini", ".\\$TvlLast.ini"})
+            WritePrivateProfileString("General", "SymOnLeft", "1", file);
+        FunDataLive::SetUp();
+    }
+};
+} // namespace
+
+TEST_F(FunDataSymbolFirstLive, TheCaptionNamesTheSymbolFirstWhileTheSettingSaysSo)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844)) << "no enabled fundamental data command in the menus";
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr) << "the window did not open";
+    QLineEdit* edit = fd->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && fd->windowTitle().contains("IBM"); }, 15000))
+        << "no reply reached the window: " << fd->windowTitle().toStdString();
+    EXPECT_TRUE(fd->windowTitle().startsWith("[IBM] ")) << fd->windowTitle().toStdString();
+    EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_symbol_first").empty());
+
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    global.GlobalSettings()->SymOnLeft = false;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    EXPECT_TRUE(fd->windowTitle().contains(" [IBM]")) << fd->windowTitle().toStdString();
+    EXPECT_FALSE(fd->windowTitle().startsWith("[IBM]")) << fd->windowTitle().toStdString();
 }
