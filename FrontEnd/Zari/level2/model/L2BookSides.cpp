@@ -187,6 +187,7 @@ CL2RowList::const_iterator CL2BookSides::Locate(Side s, const CBidAskRow* row) {
 
 void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
     auto& rows = side(s).rows;
+    side(s).moved = true;
     if (row->m_nPosition >= 0) {
         // A server-given place: the side's order is no longer known.
         side(s).ordered = false;
@@ -210,6 +211,7 @@ void CL2BookSides::InsertRow(Side s, CBidAskRow* row) {
 
 void CL2BookSides::MoveRow(Side s, CBidAskRow* row) {
     auto& rows = side(s).rows;
+    side(s).moved = true;
     // Out of its old place first (found by its old key), then placed among the others.
     auto old = Locate(s, row);
     if (old != rows.end() && OrderedUnderRules(s)) {
@@ -236,6 +238,7 @@ void CL2BookSides::RemoveRow(Side s, CBidAskRow* row) {
     if (it == rows.end())
         return;
     rows.erase(it);
+    side(s).moved = true;
     pool_.push_back(row);
 }
 
@@ -276,6 +279,7 @@ void CL2BookSides::ClearBook() {
         sd->rows.clear();
         sd->keys.clear();
         sd->ordered = true;
+        sd->moved = true;
     }
     pool_.clear();
     storage_.clear();
@@ -602,6 +606,7 @@ void CL2BookSides::RemoveBookRows(const std::string& defMaker) {
             if (row == selected_)
                 SetSelected(nullptr);
             it = rows.erase(it);
+            side(s).moved = true;
             pool_.push_back(row);
         }
     }
@@ -621,6 +626,7 @@ void CL2BookSides::RemoveMakerRows(const std::string& name) {
             if (row == selected_)
                 SetSelected(nullptr);
             it = rows.erase(it);
+            side(s).moved = true;
             pool_.push_back(row);
         }
     }
@@ -819,6 +825,7 @@ const std::vector<CBidAskRow*>& CL2BookSides::BuildPriceLevels(Side s) {
 
 int CL2BookSides::Fill(Side s, std::vector<CL2Row>& grid) {
     std::size_t g = 0;
+    side(s).moved = false;
     if (settings_.ShowLevel2) {
         int band = -1, cycle = 1;
         L2Price last = s == Side::Ask ? -1 : std::numeric_limits<L2Price>::max();

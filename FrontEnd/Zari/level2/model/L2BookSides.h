@@ -89,6 +89,10 @@ public:
     CBidAskRow* FindKey(Side s, const std::string& key) const;
     std::size_t PoolSize() const { return pool_.size(); }
     bool TakeRedrawMark() { return std::exchange(redraw_, false); }
+    // True when lines of a side went in, out or moved since that side last filled its grid rows:
+    // the rows still point at the lines where they stood, some since reused for other lines, so a
+    // grid painted now must be filled first.
+    bool MovedSinceFill() const { return bids_.moved || asks_.moved; }
 
     // --- input ---------------------------------------------------------------------------------
     // A book update (45) already renamed and filtered by the frame, with its level set.
@@ -163,6 +167,7 @@ private:
         // rules, so a place is found by halving; a line put at a server-given place or changed
         // where it stands clears it until a walk over the side finds the order again.
         bool ordered = true;
+        bool moved = false;  // see MovedSinceFill
         bool secondSort = false;
         bool london = false;
     };

@@ -2,6 +2,7 @@
 // of the rows whose look changed.
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QScrollBar>
@@ -86,6 +87,15 @@ CLevelTwoView::CLevelTwoView(IL2BookHost& host, QWidget* parent)
     lay->addWidget(askGrid_);
     cells_.settings = &settings_;
     cells_.marketText = host_.LoadResString(2879);
+    bidGrid_->viewport()->installEventFilter(this);
+    askGrid_->viewport()->installEventFilter(this);
+}
+
+bool CLevelTwoView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && book_.MovedSinceFill() &&
+        (watched == bidGrid_->viewport() || watched == askGrid_->viewport()))
+        RedrawRows(false);
+    return QWidget::eventFilter(watched, event);
 }
 
 CLevelTwoView::~CLevelTwoView() {

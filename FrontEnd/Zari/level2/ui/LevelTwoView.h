@@ -54,6 +54,13 @@ public:
     const std::string& Symbol() const { return book_.symbol.symbol; }
     void SetSymbol(const std::string& symbol) { book_.symbol.symbol = symbol; }
 
+protected:
+    // A grid about to paint while lines went in, out or moved since its fill is filled first: its
+    // rows would draw lines at their old places, or lines since reused for other prices, until the
+    // next tick of the frame, and a row drawn so would keep those pixels while its look then
+    // matched the last fill's.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     static int ColumnIndex(const std::vector<int>& kinds, int kind);
     static int ColumnKindAt(const std::vector<int>& kinds, int col);

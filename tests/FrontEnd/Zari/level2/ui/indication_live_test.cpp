@@ -10,12 +10,14 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,35 @@ BookLook Look(const tvl::level2::CL2BookSides& book)
             l.bestAsk = PriceOf(r);
     }
     return l;
+}
+
+// The first line that stands out of its side's order (bids high to low, asks low to high; a line
+// without a price is not compared), described; empty when the side reads in order.
+std::string OrderFault(const std::vector<const CBidAskRow*>& rows, Side s, const char* what)
+{
+    const CBidAskRow* prev = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const CBidAskRow* r = rows[i];
+        if (r == nullptr || !Priced(r))
+            continue;
+        if (prev != nullptr && (s == Side::Bid ? PriceOf(r) > PriceOf(prev) + 1e-9 : PriceOf(r) < PriceOf(prev) - 1e-9)) {
+            std::ostringstream o;
+            o << what << (s == Side::Bid ? " bid " : " ask ") << i << " " << r->m_strMaker << " " << PriceOf(r)
+              << " under " << prev->m_strMaker << " " << PriceOf(prev);
+            return o.str();
+        }
+        prev = r;
+    }
+    return {};
+}
+
+// The lines the grid's cells draw, row by row.
+std::vector<const CBidAskRow*> Shown(const std::vector<CL2Row>& links)
+{
+    std::vector<const CBidAskRow*> rows;
+    for (const CL2Row& l : links)
+        rows.push_back(l.m_pRow);
+    return rows;
 }
 
 struct LevelTwoIndicationLive : tvltest::LiveZariTest {
@@ -110,6 +141,29 @@ TEST_F(LevelTwoIndicationLive, AnIndicationRowNeverCrossesTheBookAsTheMarketMove
         return moves >= 2;
     }, 60000)) << "the indication did not follow the market (" << looks << " looks)";
     EXPECT_EQ(crossed, 0) << crossed << " of " << looks << " looks crossed; the first: " << firstCross.str();
+
+    // Some seconds of the server's books and quotes: each side of the book, and each grid whenever
+    // the window is painted, reads in price order; a grid drew lines moved or reused since its last
+    // fill in their old rows.
     l2->raise();
+    const auto* view = l2->View();
+    int paints = 0, faults = 0;
+    std::string firstFault;
+    QElapsedTimer spell;
+    spell.start();
+    PumpLive([&] {
+        (void)l2->grab();  // paints both grids as the screen would
+        ++paints;
+        for (Side s : {Side::Bid, Side::Ask}) {
+            const auto& lines = book.Rows(s);
+            for (std::string f : {OrderFault({lines.begin(), lines.end()}, s, "book"),
+                                  OrderFault(Shown(view->Links(s)), s, "grid")})
+                if (!f.empty() && faults++ == 0)
+                    firstFault = f;
+        }
+        return spell.elapsed() > 8000;
+    }, 12000);
+    EXPECT_GT(paints, 20) << "the window was painted too seldom to judge the order";
+    EXPECT_EQ(faults, 0) << faults << " out-of-order grids in " << paints << " paints; the first: " << firstFault;
     tvltest::SaveScreenshot(l2, "level2_indication_live");
 }
