@@ -137,6 +137,8 @@ struct KeysFixture : ::testing::Test {
         s.HotKeys = &table;
         s.KeyOptions = options;
         s.RequestQuote = [this](const std::string& sym, bool sub) { requests.emplace_back(sym, sub); };
+        // Like the running program's, the destinations hold the quote's default.
+        s.DestinationNames = [] { return std::vector<std::string>{"NSDQ"}; };
         s.GlobalDefaults.QtyToOpen = 100;
         s.GlobalDefaults.FlatPrice = "Flat";
         s.GlobalDefaults.BuyPrice = "125.50";
