@@ -1,8 +1,10 @@
 // The live tests' way of choosing a series in the options order window as a trader does: the
 // underlying typed, then the first monthly expiry, its first strike and the call picked with the keys.
 #pragma once
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "msg/orders/OrderUpdateItem.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include <QComboBox>
@@ -32,6 +34,19 @@ inline std::string PickFirstMonthlyCall(tvl::optoe::COptionsOeFrame* ooe, const 
     next(view->PutCallBox());
     PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Asks().empty(); });
     return ooe->m_strCurrentSeries;
+}
+
+// The cache's option order of the series with the side and quantity the server reported; null
+// until the server has told of it.
+inline const COrderUpdateItem* OptionOrderOf(CGlobal& global, const std::string& series, char side, int qty)
+{
+    tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
+    if (map == nullptr)
+        return nullptr;
+    for (const auto& [key, o] : *map)
+        if (o && o->Sym == series && o->Side == side && o->Qty == qty)
+            return o.get();
+    return nullptr;
 }
 
 } // namespace tvltest

@@ -95,13 +95,7 @@ struct OoeCommandsLive : tvltest::LiveZariTest {
 
     const COrderUpdateItem* OrderOf(const std::string& series, char side, int qty)
     {
-        tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
-        if (map == nullptr)
-            return nullptr;
-        for (const auto& [key, o] : *map)
-            if (o && o->Sym == series && o->Side == side && o->Qty == qty)
-                return o.get();
-        return nullptr;
+        return tvltest::OptionOrderOf(global, series, side, qty);
     }
 
     // The side, quantity and price typed as a trader types them.

@@ -20,6 +20,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAction>
@@ -423,13 +424,7 @@ struct OptionsOeSendLive : OptionsOeLive {
     // The cache's option order of the series with the side and quantity the server reported.
     const COrderUpdateItem* OrderOf(const std::string& series, char side, int qty)
     {
-        tvl::cache::OrderMap* map = global.ClientCache()->GetOrderMap('O');
-        if (map == nullptr)
-            return nullptr;
-        for (const auto& [key, o] : *map)
-            if (o && o->Sym == series && o->Side == side && o->Qty == qty)
-                return o.get();
-        return nullptr;
+        return tvltest::OptionOrderOf(global, series, side, qty);
     }
 };
 
