@@ -80,23 +80,36 @@ void ShowRowColumns(CAlgoQuoteBar* bar)
     bar->BuildColumns(false, true, order, widths);
 }
 
-TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
+// IBM's quote as the strip first shows it.
+CQuoteInfo IbmQuote()
 {
-    WritePrivateProfileString("StockWatch-0", "HiliteBuy", "1", services.SettingsFile.c_str());
-    CAlgoFrame w(services);
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.BidPrice = 120.5;
+    q.AskPrice = 120.6;
+    q.LastPrice = 120.55;
+    return q;
+}
+
+// The window shown on IBM with the row's columns, and the quote's reply taken.
+void OpenOnIbm(CAlgoFrame& w, const CQuoteInfo& q)
+{
     w.resize(700, 200);
     w.show();
     w.StartUp();
     ShowRowColumns(w.QuoteBar());
     w.View()->SetSymbol("IBM");
     w.TakeSymbolText("");
-    CQuoteInfo q;
-    q.Sym = "IBM";
-    q.BidPrice = 120.5;
-    q.AskPrice = 120.6;
-    q.LastPrice = 120.55;
-    q.SetNewsFlag(true);
     w.OnQuoteReply(&q);
+}
+
+TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
+{
+    WritePrivateProfileString("StockWatch-0", "HiliteBuy", "1", services.SettingsFile.c_str());
+    CAlgoFrame w(services);
+    CQuoteInfo q = IbmQuote();
+    q.SetNewsFlag(true);
+    OpenOnIbm(w, q);
     CAlert2Msg buyImbalance;
     buyImbalance.Sym = "IBM";
     buyImbalance.AlertTypes[0] = 0x01;
@@ -153,20 +166,10 @@ TEST_F(AlgoRowKeysUi, TheStripHighlightsTicksAsTheStockWatchTemplateSays)
                           {"HiliteBidAsk", "1"}};
     for (const auto& [key, value] : framed)
         WritePrivateProfileString("StockWatch-0", key, value, file);
-    auto open = [this](CAlgoFrame& w) {
-        w.resize(700, 200);
-        w.show();
-        w.StartUp();
-        ShowRowColumns(w.QuoteBar());
-        w.View()->SetSymbol("IBM");
-        w.TakeSymbolText("");
-        CQuoteInfo q;
-        q.Sym = "IBM";
-        q.BidPrice = 120.5;
-        q.AskPrice = 120.6;
-        q.LastPrice = 120.55;
+    auto open = [](CAlgoFrame& w) {
+        CQuoteInfo q = IbmQuote();
         q.ClosePrice = 121.0;
-        w.OnQuoteReply(&q);
+        OpenOnIbm(w, q);
     };
     {
         CAlgoFrame w(services);
