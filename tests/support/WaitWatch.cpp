@@ -196,19 +196,18 @@ void StopWaitWatch() {
         g_watch->join();
     delete g_watch;
     g_watch = nullptr;
-    // A thread that ends while the leak checker stops them all can bring the checker down. Threads
-    // still in their last steps (a detached thread whose wait has already returned) are waited for
-    // here; one listed was running at this point, and its name says whose it is.
-    const std::vector<std::string> first = OtherThreads();
-    std::vector<std::string> others = first;
+    // The leak checker stops every thread to look at memory; threads still in their last steps (a
+    // detached thread whose wait has already returned) are let end first, and one that still runs
+    // after that was never joined: its name says whose it is.
+    std::vector<std::string> others = OtherThreads();
     for (int i = 0; i < 20 && !others.empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         others = OtherThreads();
     }
-    if (!first.empty()) {
+    if (!others.empty()) {
         std::string text = "tvltest: threads still running as the program exits:";
-        for (const std::string& t : first)
-            text += " " + t + (std::find(others.begin(), others.end(), t) == others.end() ? " (ended late)" : "");
+        for (const std::string& t : others)
+            text += " " + t;
         std::fputs((text + "\n").c_str(), stderr);
     }
 }
