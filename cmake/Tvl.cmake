@@ -152,8 +152,14 @@ function(tvl_add_test name)
   set(_out ${PROJECT_BINARY_DIR}/test-output/${name})
   # A program whose every test skipped itself exits 77 (tests/support/RunTests.h): ctest says skipped.
   # The program knows its time-out, so its wait watch can say what it waited for before ctest kills it.
+  # intercept_tls_get_addr=0: this compiler's sanitizer runtime takes a dynamic TLS block that starts
+  # 16 bytes into a page for one with an old glibc header and records the two words before it as the
+  # block's place and size; the leak checker at exit then scans that range and dies ("Tracer caught
+  # signal 11"), now and then, after every test passed. Without the interception those blocks (the
+  # loaded plug-ins' thread-local data) are not looked through for pointers; the programs started by
+  # a test inherit the setting.
   set_tests_properties(${name} PROPERTIES LABELS "${A_LABEL}" TIMEOUT ${A_TIMEOUT} SKIP_RETURN_CODE 77
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TVL_TEST_TIMEOUT=${A_TIMEOUT};TVL_TEST_OUTPUT=${_out};TVL_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${A_ENV}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TVL_TEST_TIMEOUT=${A_TIMEOUT};TVL_TEST_OUTPUT=${_out};TVL_BINARY_DIR=${PROJECT_BINARY_DIR};ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;${A_ENV}")
 endfunction()
 
 # tvl_add_bench(name SOURCES ... [LIBS ...] [SIZED]): a Google Benchmark program under bench/. SIZED

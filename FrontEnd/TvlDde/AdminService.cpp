@@ -4,6 +4,7 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 
+#include "platform/bus/BusCall.h"
 #include "platform/dde/DdeTypes.h"
 
 namespace tvldde {
@@ -29,7 +30,7 @@ bool AskRunningCopyForward(const std::string& service, std::string* error, QDBus
     }
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromStdString(tvl::dde::BusNameOf(service)),
                                                        kAdminPath, kAdminInterface, "BringForward");
-    const QDBusReply<bool> reply = bus.call(call, QDBus::BlockWithGui, 3000);
+    const QDBusReply<bool> reply = tvl::bus::CallAndWait(bus, call, QDBus::BlockWithGui, 3000);
     if (!reply.isValid()) {
         if (error) *error = reply.error().message().toStdString();
         return false;

@@ -1,6 +1,8 @@
 // The factory call, the events proxy's methods and the dispatch of its signals by name.
 #include "platform/automation/Proxies.h"
 
+#include "platform/bus/BusCall.h"
+
 #include <QDBusArgument>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
@@ -34,7 +36,7 @@ QVariantMap MapOf(const QVariant& v) {
 } // namespace
 
 QDBusMessage CallZari(const QDBusConnection& bus, const QDBusMessage& call, QDBus::CallMode mode) {
-    return QDBusConnection(bus).call(call, mode, kCallWaitMs);
+    return bus::CallAndWait(bus, call, mode, kCallWaitMs);
 }
 
 bool IsNoReply(const QString& error) {

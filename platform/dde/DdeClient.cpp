@@ -2,6 +2,8 @@
 // ItemChanged signals that the service sends it.
 #include "platform/dde/DdeClient.h"
 
+#include "platform/bus/BusCall.h"
+
 #include <QDBusMessage>
 
 namespace tvl::dde {
@@ -16,7 +18,7 @@ QDBusMessage DdeClient::Call(const char* method, const QList<QVariant>& args) {
     QDBusMessage m =
         QDBusMessage::createMethodCall(QString::fromStdString(BusNameOf(service_)), kObjectPath, kInterface, method);
     m.setArguments(args);
-    QDBusMessage reply = bus_.call(m, QDBus::BlockWithGui, timeoutMs_);
+    QDBusMessage reply = tvl::bus::CallAndWait(bus_, m, QDBus::BlockWithGui, timeoutMs_);
     lastError_.clear();
     if (reply.type() == QDBusMessage::ErrorMessage) lastError_ = reply.errorName().toStdString();
     return reply;

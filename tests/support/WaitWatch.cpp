@@ -2,6 +2,8 @@
 // thread is) before ctest's time-out kills the program silently, and the waits a failed test gave up on.
 #include "tests/support/WaitWatch.h"
 
+#include "tests/support/ProgramStacks.h"
+
 #include <gtest/gtest.h>
 
 #include <execinfo.h>
@@ -12,9 +14,12 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -49,8 +54,16 @@ struct Watch {
     std::vector<Wait> active;            // innermost last
     std::deque<std::string> ranOut;      // the current test's waits that gave up, newest last
     std::string test;                    // the running test's name
+    std::vector<ChildProgram> children;  // programs the test started, shown and ended with it
     int nextId = 0;
+    bool stopping = false;               // the program is ending: the watch thread ends too
+    std::condition_variable wake;
 };
+
+// How long the debugger may take over the started programs' threads; the watch ends the program
+// this much earlier while any runs, so their report still comes before ctest's time-out.
+constexpr int kChildStackSeconds = 20;
+constexpr std::size_t kChildStackLines = 300;
 
 Watch& TheWatch() {
     static Watch* w = new Watch;  // lives past every static destructor, for waits at exit
@@ -105,18 +118,37 @@ void ShowStack(int) {
     for (int i = 0; i < 50 && !g_stackShown; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::fflush(stderr);
+    // The other side of a call that never came back is often in a program the test started.
+    std::vector<ChildProgram> children;
+    {
+        Watch& w = TheWatch();
+        std::lock_guard<std::mutex> hold(w.lock);
+        children = w.children;
+    }
+    if (!children.empty()) {
+        const std::string stacks = ProgramStacks(children, kChildStackSeconds, kChildStackLines);
+        std::fputs(stacks.c_str(), stderr);
+        std::fflush(stderr);
+        // Nothing is left running after this program: no destructor will end them now.
+        for (const ChildProgram& c : children)
+            kill(c.pid, SIGKILL);
+    }
     _exit(1);
 }
 
 void WatchLoop(Clock::time_point deadline, long budget) {
     const auto stuckAfter = StuckAfter();
     for (;;) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        const auto now = Clock::now();
         std::string stuck;
+        bool children = false;
+        Clock::time_point now;
         {
             Watch& w = TheWatch();
-            std::lock_guard<std::mutex> hold(w.lock);
+            std::unique_lock<std::mutex> hold(w.lock);
+            if (w.wake.wait_for(hold, std::chrono::seconds(1), [&] { return w.stopping; }))
+                return;
+            now = Clock::now();
+            children = !w.children.empty();
             if (!w.active.empty()) {
                 const Wait& inner = w.active.back();
                 if (now - inner.started > std::chrono::milliseconds(inner.ms) + stuckAfter)
@@ -126,8 +158,57 @@ void WatchLoop(Clock::time_point deadline, long budget) {
         }
         if (!stuck.empty())
             GiveUp(stuck);
-        if (budget > 0 && now > deadline)
+        const auto reserve = std::chrono::seconds(children ? kChildStackSeconds + 5 : 0);
+        if (budget > 0 && now > deadline - reserve)
             GiveUp("the program is near ctest's time-out of " + std::to_string(budget) + " s: it ends here");
+    }
+}
+
+std::thread* g_watch = nullptr;  // never destroyed by a static destructor while it runs
+
+// The program's threads other than the calling one, by name and id.
+std::vector<std::string> OtherThreads() {
+    std::vector<std::string> out;
+    const std::string self = std::to_string(gettid());
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ignored)) {
+        const std::string id = task.path().filename().string();
+        if (id == self)
+            continue;
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        out.push_back(name + " (" + id + ")");
+    }
+    return out;
+}
+
+// At the program's exit, before the leak checker looks at memory with every thread stopped: the
+// watch's thread is ended and joined, so none of the harness's threads runs beside it.
+void StopWaitWatch() {
+    {
+        Watch& w = TheWatch();
+        std::lock_guard<std::mutex> hold(w.lock);
+        w.stopping = true;
+    }
+    TheWatch().wake.notify_all();
+    if (g_watch && g_watch->joinable())
+        g_watch->join();
+    delete g_watch;
+    g_watch = nullptr;
+    // The leak checker stops every thread to look at memory; threads still in their last steps (a
+    // detached thread whose wait has already returned) are let end first, and one that still runs
+    // after that was never joined: its name says whose it is.
+    std::vector<std::string> others = OtherThreads();
+    for (int i = 0; i < 20 && !others.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        others = OtherThreads();
+    }
+    if (!others.empty()) {
+        std::string text = "tvltest: threads still running as the program exits:";
+        for (const std::string& t : others)
+            text += " " + t;
+        std::fputs((text + "\n").c_str(), stderr);
     }
 }
 
@@ -185,6 +266,8 @@ void WaitScope::GaveUp() {
 }
 
 void StartWaitWatch() {
+    if (g_watch)
+        return;
     g_main = pthread_self();
     ::testing::UnitTest::GetInstance()->listeners().Append(new WaitListener);
     // ctest's time-out for this program (tvl_add_test passes it): the watch ends the program first,
@@ -194,7 +277,20 @@ void StartWaitWatch() {
         budget = std::strtol(t, nullptr, 10);
     const long spare = std::max(20L, budget / 10);
     const auto deadline = Clock::now() + std::chrono::seconds(budget > spare ? budget - spare : budget);
-    std::thread(WatchLoop, deadline, budget).detach();
+    g_watch = new std::thread(WatchLoop, deadline, budget);
+    std::atexit(StopWaitWatch);
+}
+
+void WatchChildProgram(pid_t pid, const std::string& name) {
+    Watch& w = TheWatch();
+    std::lock_guard<std::mutex> hold(w.lock);
+    w.children.push_back({pid, name});
+}
+
+void ForgetChildProgram(pid_t pid) {
+    Watch& w = TheWatch();
+    std::lock_guard<std::mutex> hold(w.lock);
+    std::erase_if(w.children, [pid](const ChildProgram& c) { return c.pid == pid; });
 }
 
 } // namespace tvltest

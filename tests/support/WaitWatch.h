@@ -2,6 +2,9 @@
 // that never returns, or a program near ctest's time-out, ends with a message that names them.
 #pragma once
 #include <source_location>
+#include <string>
+
+#include <sys/types.h>
 
 namespace tvltest {
 
@@ -17,6 +20,11 @@ public:
 private:
     int m_Id;
 };
+
+// A program the test started (the workstation, the test server): when the watch ends the test
+// program, it shows that program's threads as well and then ends it. Forgotten once it has ended.
+void WatchChildProgram(pid_t pid, const std::string& name);
+void ForgetChildProgram(pid_t pid);
 
 // Started by the test mains: a thread that reports and ends the program when the innermost wait is a
 // minute past its time (something under it holds the thread) or the program nears TVL_TEST_TIMEOUT,

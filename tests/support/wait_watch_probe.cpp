@@ -1,12 +1,18 @@
 // Cases the wait watch must end or report, run one at a time by wait_watch_test in a program of their
-// own: a thread held under a wait, a test body that blocks, a failure after a wait ran out, a skip.
+// own: a thread held under a wait, a test body that blocks (also with a program started), a failure
+// after a wait ran out, a skip.
 #include "tests/support/PumpUntil.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
+
+#include <spawn.h>
+
+extern char** environ;
 
 namespace {
 
@@ -40,5 +46,16 @@ TEST_F(Probe, FailsAfterAWaitRanOut) {
 }
 
 TEST_F(Probe, SkipsItself) { GTEST_SKIP() << "nothing to probe here"; }
+
+TEST_F(Probe, BlockedWithAProgramStarted) {
+    char program[] = "sleep", seconds[] = "600";
+    char* args[] = {program, seconds, nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawnp(&pid, "sleep", nullptr, nullptr, args, environ), 0);
+    std::printf("started pid %d\n", static_cast<int>(pid));
+    std::fflush(stdout);
+    tvltest::WatchChildProgram(pid, "the sleeper");
+    BlockForever();
+}
 
 } // namespace

@@ -1,6 +1,7 @@
 // The wait watch over a real test program (wait_watch_probe): a held wait and a blocked test end with
-// a message naming the wait, the test and the main thread's place, long before ctest's time-out; a
-// failed test lists the waits that ran out; a program whose tests all skipped exits with the skip code.
+// a message naming the wait, the test and the main thread's place, long before ctest's time-out, and
+// the threads of a program it started, which it then ends; a failed test lists the waits that ran
+// out; a program whose tests all skipped exits with the skip code.
 #include "tests/support/RunTests.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -59,13 +62,41 @@ TEST(WaitWatch, EndsAHeldWaitOrABlockedTestWithWhatItWaitedFor) {
     }
 }
 
+// Whether the program still runs: gone, or only a zombie nobody has reaped yet, is ended.
+bool Running(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line))
+        return false;
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+}
+
+TEST(WaitWatch, ShowsAndEndsTheProgramsTheTestStarted) {
+    const ProbeRun r = Probe("BlockedWithAProgramStarted", "TVL_TEST_TIMEOUT=23");
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_LT(r.seconds, 20.0) << "ended well before ctest's time-out";
+    int pid = 0;
+    const auto started = r.output.find("started pid ");
+    ASSERT_NE(started, std::string::npos) << r.output;
+    pid = std::atoi(r.output.c_str() + started + 12);
+    ASSERT_GT(pid, 0) << r.output;
+    const auto head = r.output.find("the threads of the sleeper (pid " + std::to_string(pid) + "):");
+    ASSERT_NE(head, std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("sleep", head + 40), std::string::npos) << "its frames are shown: " << r.output;
+    EXPECT_NE(r.output.find("    #0 ", head), std::string::npos) << r.output;
+    for (int i = 0; i < 50 && Running(pid); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(Running(pid)) << "the started program outlived the test program";
+}
+
 TEST(WaitWatch, AFailedTestListsTheWaitsThatRanOutAndAnAllSkippedProgramSaysSo) {
     const ProbeRun failed = Probe("FailsAfterAWaitRanOut", "TVL_TEST_TIMEOUT=300");
     EXPECT_EQ(failed.exitCode, 1);
     const auto listed = failed.output.find("the waits of this test that ran their whole time");
     ASSERT_NE(listed, std::string::npos) << failed.output;
-    EXPECT_NE(failed.output.find("tests/support/wait_watch_probe.cpp:38 (50 ms)", listed), std::string::npos) << failed.output;
-    EXPECT_EQ(failed.output.find("wait_watch_probe.cpp:37"), std::string::npos) << "a wait that was met is not listed";
+    EXPECT_NE(failed.output.find("tests/support/wait_watch_probe.cpp:44 (50 ms)", listed), std::string::npos) << failed.output;
+    EXPECT_EQ(failed.output.find("wait_watch_probe.cpp:43"), std::string::npos) << "a wait that was met is not listed";
 
     const ProbeRun skipped = Probe("SkipsItself", "TVL_TEST_TIMEOUT=300");
     EXPECT_EQ(skipped.exitCode, tvltest::kSkippedExitCode) << skipped.output;

@@ -5,6 +5,7 @@
 #include "platform/automation/Names.h"
 #include "platform/automation/OrderProxy.h"
 #include "tests/support/PumpUntil.h"
+#include "tests/support/WaitWatch.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -25,6 +26,7 @@ LiveWorkstation::~LiveWorkstation() {
         zari_.kill();
         zari_.waitForFinished(5000);
     }
+    ForgetChildProgram(zariPid_);
     if (ownConfig_) {
         if (config_.empty())
             unsetenv("XDG_CONFIG_HOME");
@@ -78,6 +80,8 @@ bool LiveWorkstation::Start(std::string* why) {
         *why = "Zari is not built beside the test";
         return false;
     }
+    zariPid_ = static_cast<pid_t>(zari_.processId());
+    WatchChildProgram(zariPid_, "Zari");
     QDBusConnection bus = QDBusConnection::sessionBus();
     const bool served = PumpUntil(
         [&] { return bus.interface()->isServiceRegistered(QLatin1String(tvl::automation::kServiceName)).value(); }, 30000);
@@ -96,7 +100,10 @@ bool LiveWorkstation::StopZari(int ms) {
     if (zari_.state() == QProcess::NotRunning)
         return true;
     zari_.terminate();
-    return PumpUntil([&] { return zari_.state() == QProcess::NotRunning; }, ms);
+    const bool ended = PumpUntil([&] { return zari_.state() == QProcess::NotRunning; }, ms);
+    if (ended)
+        ForgetChildProgram(zariPid_);
+    return ended;
 }
 
 QString LiveWorkstation::ZariOutput() {

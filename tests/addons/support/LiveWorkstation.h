@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 namespace tvltest {
 
 class LiveWorkstation {
@@ -39,6 +41,7 @@ public:
 
 private:
     QProcess zari_;
+    pid_t zariPid_ = 0;
     QString output_;
     // The test's own configuration folder, given back when the workstation goes.
     std::string config_;

@@ -1,6 +1,8 @@
 // Running the test server program for the live tests of the login road.
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
 
+#include "tests/support/WaitWatch.h"
+
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -49,6 +51,7 @@ bool TestServerProcess::KillAndRestart()
     ::kill(pid_, SIGKILL);
     int status = 0;
     ::waitpid(pid_, &status, 0);
+    ForgetChildProgram(pid_);
     pid_ = -1;
     const std::vector<std::string> args = startArgs_;
     return StartOn(base_, args);
@@ -61,6 +64,7 @@ void TestServerProcess::Stop()
     ::kill(pid_, SIGTERM);
     int status = 0;
     ::waitpid(pid_, &status, 0);
+    ForgetChildProgram(pid_);
     pid_ = -1;
 }
 
@@ -121,6 +125,7 @@ bool TestServerProcess::StartOn(int base, const std::vector<std::string>& args)
         pid_ = -1;
         return false;
     }
+    WatchChildProgram(pid_, "TvlTestServer");
     FILE* out = ::fdopen(fds[0], "r");
     char line[256] = {};
     const bool got = std::fgets(line, sizeof line, out) != nullptr;

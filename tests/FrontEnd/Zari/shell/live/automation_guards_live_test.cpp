@@ -9,6 +9,7 @@
 #include "platform/automation/CallerKey.h"
 #include "platform/automation/Names.h"
 #include "platform/automation/ObjectServer.h"
+#include "platform/bus/BusCall.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include <QDBusArgument>
@@ -261,7 +262,7 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
     // request after them is still answered at once (not after the events have drained).
     QDBusMessage held = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RegisterQuote");
     held << QStringLiteral("ZZPUSH") << QString();
-    ASSERT_EQ(bus.call(held, QDBus::BlockWithGui, 5000).type(), QDBusMessage::ReplyMessage);
+    ASSERT_EQ(tvl::bus::CallAndWait(bus, held, QDBus::BlockWithGui, 5000).type(), QDBusMessage::ReplyMessage);
     const QString key = QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini"));
     for (int batch = 0; batch < 30; ++batch) {
         calls.clear();

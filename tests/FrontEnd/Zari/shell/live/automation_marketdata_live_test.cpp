@@ -18,6 +18,7 @@
 #include "platform/automation/InterfaceXml.h"
 #include "platform/automation/MarketProxies.h"
 #include "platform/automation/Names.h"
+#include "platform/bus/BusCall.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -81,7 +82,7 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     {
         QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, a.Path(), "org.freedesktop.DBus.Introspectable",
                                                         "Introspect");
-        const QDBusMessage r = busA.call(m, QDBus::BlockWithGui);
+        const QDBusMessage r = tvl::bus::CallAndWait(busA, m, QDBus::BlockWithGui, -1);
         ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage);
         const QString file = InterfaceXml("org.tarvelle.TarvelleLib.ITVLQuote").trimmed();
         EXPECT_TRUE(r.arguments().at(0).toString().contains(file));
