@@ -90,27 +90,22 @@ endfunction()
 
 # Gives every Qt user in the tree its donor's precompiled headers; called once every folder is added.
 function(tvl_pch_apply)
-  set(_dirs ${PROJECT_SOURCE_DIR})
-  while(_dirs)
-    list(POP_FRONT _dirs _d)
-    get_property(_targets DIRECTORY ${_d} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(_t IN LISTS _targets)
-      _tvl_pch_kind(${_t} _donor)
-      if(_donor)
-        target_precompile_headers(${_t} REUSE_FROM ${_donor})
-        # A test program's moc file is mostly empty (its classes live in headers of the product):
-        # loading the headers would cost it more than it has to compile.
-        get_target_property(_moc ${_t} AUTOMOC)
-        if(_moc AND _donor STREQUAL "tvl_pch_test")
-          get_target_property(_bin ${_t} BINARY_DIR)
-          set_source_files_properties(${_bin}/${_t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${_t}
-                                      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-        endif()
-        # Where GCC refuses the precompiled form, the headers are read as text: they must be found.
-        target_include_directories(${_t} SYSTEM PRIVATE ${TVL_PCH_QT_INCLUDES})
-      endif()
-    endforeach()
-    get_property(_subs DIRECTORY ${_d} PROPERTY SUBDIRECTORIES)
-    list(APPEND _dirs ${_subs})
-  endwhile()
+  tvl_targets_below(_targets ${PROJECT_SOURCE_DIR})
+  foreach(_t IN LISTS _targets)
+    _tvl_pch_kind(${_t} _donor)
+    if(NOT _donor)
+      continue()
+    endif()
+    target_precompile_headers(${_t} REUSE_FROM ${_donor})
+    # Where GCC refuses the precompiled form, the headers are read as text: they must be found.
+    target_include_directories(${_t} SYSTEM PRIVATE ${TVL_PCH_QT_INCLUDES})
+    # A test program's moc file is mostly empty (its classes live in headers of the product):
+    # loading the headers would cost it more than it has to compile.
+    get_target_property(_moc ${_t} AUTOMOC)
+    if(_moc AND _donor STREQUAL "tvl_pch_test")
+      get_target_property(_bin ${_t} BINARY_DIR)
+      set_source_files_properties(${_bin}/${_t}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${_t}
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+  endforeach()
 endfunction()
