@@ -172,8 +172,8 @@ void CL2HkButtonBar::BuildButtons(const CHotKeyTable* table, int rowHeight, int 
 CL2ExQuoteBar::CL2ExQuoteBar(const IL2BookHost& texts, QWidget* parent)
     : QWidget(parent) {
     auto* lay = BarLayout(this);
-    const int ids[4] = {kCurrent, kRegulatory, kPrice, kOpen};
-    for (int i = 0; i < 4; ++i) {
+    const auto& ids = kExQuoteIds;
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
         auto* l = new QLabel(this);
         SetCtrlId(l, ids[i]);
         l->setAlignment(Qt::AlignCenter);
@@ -182,15 +182,17 @@ CL2ExQuoteBar::CL2ExQuoteBar(const IL2BookHost& texts, QWidget* parent)
         l->setToolTip(QString::fromStdString(tip.text != nullptr ? std::string(tip.text)
                                                                   : texts.LoadResString(tip.resourceId)));
         lay->addWidget(l, 1);
-        labels_[static_cast<std::size_t>(i)] = l;
+        labels_[i] = l;
     }
     ClearFields();
 }
 
+// By the ids the labels were made with, in their order: the open price is set at every tick of
+// every window, and reading a label's id back is a look-up of its property by name.
 QLabel* CL2ExQuoteBar::Label(int id) const {
-    for (QLabel* l : labels_)
-        if (GetCtrlId(l) == id)
-            return l;
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        if (kExQuoteIds[i] == id)
+            return labels_[i];
     return nullptr;
 }
 

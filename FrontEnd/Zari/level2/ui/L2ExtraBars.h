@@ -124,6 +124,7 @@ public:
     std::uint32_t Colour(int id) const { return id == kCurrent ? current_ : regulatory_; }
 
 private:
+    static constexpr std::array<int, 4> kExQuoteIds{kCurrent, kRegulatory, kPrice, kOpen};  // labels_'s ids
     std::array<QLabel*, 4> labels_{};
     std::uint32_t current_ = 0xFF0000, regulatory_ = 0xFF0000;
 };
