@@ -172,13 +172,12 @@ void CL2HkButtonBar::BuildButtons(const CHotKeyTable* table, int rowHeight, int 
 CL2ExQuoteBar::CL2ExQuoteBar(const IL2BookHost& texts, QWidget* parent)
     : QWidget(parent) {
     auto* lay = BarLayout(this);
-    const auto& ids = kExQuoteIds;
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         auto* l = new QLabel(this);
-        SetCtrlId(l, ids[i]);
+        SetCtrlId(l, kExQuoteIds[i]);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        const L2ExQuoteTip tip = ExQuoteTooltip(ids[i]);
+        const L2ExQuoteTip tip = ExQuoteTooltip(kExQuoteIds[i]);
         l->setToolTip(QString::fromStdString(tip.text != nullptr ? std::string(tip.text)
                                                                   : texts.LoadResString(tip.resourceId)));
         lay->addWidget(l, 1);

@@ -125,7 +125,7 @@ public:
 
 private:
     static constexpr std::array<int, 4> kExQuoteIds{kCurrent, kRegulatory, kPrice, kOpen};  // labels_'s ids
-    std::array<QLabel*, 4> labels_{};
+    std::array<QLabel*, kExQuoteIds.size()> labels_{};
     std::uint32_t current_ = 0xFF0000, regulatory_ = 0xFF0000;
 };
 
