@@ -139,6 +139,11 @@ function(tvl_add_test name)
   if(TVL_UNITY AND NOT A_NO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${A_UNITY})
   endif()
+  # Three warnings that only misread test code: a fixture in a file's anonymous namespace is "used by
+  # a type of another file" once its file is one of a batch (each file is still compiled once, so no
+  # two definitions can differ); case tables name the fields a case sets and leave the rest at their
+  # defaults on purpose; GoogleTest's checks are written to stand alone after an unbraced if.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage -Wno-missing-field-initializers -Wno-dangling-else)
   if(A_GUI)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE tvl_gui_test_main ${A_LIBS})

@@ -258,7 +258,7 @@ TEST_F(MaintenanceLive, ATradeBookedFromTheMenuIsListedThenCorrectedAndDeleted)
     ASSERT_TRUE(PumpLive([&] { return !Requests(56).empty(); }, 5000)) << "no trade request reached the server; last box: " << answers.LastText()
         << "; status: " << maint->StatusText();
     const std::string rq = Requests(56).front();
-    for (const std::string field : {std::string("~146=A~"), std::string("~29=MSFT~"), std::string("~60=250~"),
+    for (const std::string& field : {std::string("~146=A~"), std::string("~29=MSFT~"), std::string("~60=250~"),
                                     "~54=" + account + "~", std::string("~93=GSCO~")})
         EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
     ASSERT_TRUE(PumpLive([&] { return TradeOf("MSFT", 250) != nullptr; })) << "the booked trade did not arrive";

@@ -21,7 +21,7 @@ namespace {
 TEST(SecretStore, RoundTripsWithoutLeavingTheClearValue)
 {
     tvltest::SettingsDir home;
-    for (const std::string clear : {std::string("s3cret pw"), std::string(), std::string(300, 'x')}) {
+    for (const std::string& clear : {std::string("s3cret pw"), std::string(), std::string(300, 'x')}) {
         std::string stored, back;
         ASSERT_TRUE(ProtectSecret(clear, stored));
         EXPECT_TRUE(IsProtectedSecret(stored));

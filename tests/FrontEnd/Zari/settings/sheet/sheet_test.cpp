@@ -44,7 +44,7 @@ protected:
         ctx.doModalAll = [&](QDialog& d) {
             auto& sheet = static_cast<COeSettingsSheet&>(d);
             sheet.show();
-            QTest::qWaitForWindowExposed(&sheet);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&sheet)) << "the settings sheet was not shown";
             if (drive(sheet))
                 sheet.OnOK();
             else
