@@ -65,7 +65,7 @@ CL2BookMsg Entry(const std::string& book, char16_t action, double price, int dec
 }
 
 std::string Clock(int t) {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%02d%02d%02d", 5, 20 + t / 60 % 40, t % 60);
     return text;
 }

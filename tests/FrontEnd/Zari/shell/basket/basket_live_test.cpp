@@ -67,7 +67,7 @@ struct BasketLive : tvltest::LiveZariTest {
         PumpLive([&] { return (w = tvltest::OpenFrameOf<CBasketFrame>(global)) != nullptr; });
         if (w) {
             w->resize(1100, 520);
-            QTest::qWaitForWindowExposed(w);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << "the basket window was not shown";
         }
         return w;
     }

@@ -65,7 +65,7 @@ struct BasketServerLive : tvltest::LiveZariTest {
         });
         if (w) {
             w->resize(1100, 560);
-            QTest::qWaitForWindowExposed(w);
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(w)) << "the basket window was not shown";
         }
         return w;
     }
@@ -252,7 +252,7 @@ TEST_F(BasketServerLive, TheSettingsDialogFromTheWindowMenuHidesAColumnOfTheMidd
         for (QWidget* t : QApplication::topLevelWidgets())
             if (auto* d = qobject_cast<tvl::basket::CBasketSettingsDlg*>(t); d && d->isVisible() && !seen) {
                 seen = true;
-                QTest::qWaitForWindowExposed(d);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(d)) << "the settings dialog was not shown";
                 tvltest::SaveScreenshot(d, "basket_settings_dialog");
                 QListWidget* list = d->ColumnList(1);
                 for (int i = 0; i < list->count(); ++i)
@@ -280,7 +280,7 @@ TEST_F(BasketServerLive, ABasketBuiltInTheBasketAndLineDialogsIsKeptAndSaved)
         for (QWidget* t : QApplication::topLevelWidgets()) {
             if (auto* line = qobject_cast<tvl::basket::CBasketAddEditDlg*>(t); line && line->isVisible() && step == 1) {
                 step = 2;
-                QTest::qWaitForWindowExposed(line);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(line)) << "the line dialog was not shown";
                 for (const char* sym : {"MSFT", "IBM"}) {
                     line->Symbol()->setText(sym);
                     line->Field(3)->setCurrentText("100");
@@ -293,7 +293,7 @@ TEST_F(BasketServerLive, ABasketBuiltInTheBasketAndLineDialogsIsKeptAndSaved)
             if (auto* d = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(t); d && d->isVisible()) {
                 if (step == 0) {
                     step = 1;
-                    QTest::qWaitForWindowExposed(d);
+                    EXPECT_TRUE(QTest::qWaitForWindowExposed(d)) << "the templates dialog was not shown";
                     // Outside this timer's call: the line dialog runs a loop of its own.
                     QTimer::singleShot(0, d, [d] {
                         QTest::mouseClick(FindCtrlAs<QPushButton>(d, tvl::basket::CBasketTemplatesDlg::IDC_ADD),
@@ -489,7 +489,7 @@ TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDi
         for (QWidget* t : QApplication::topLevelWidgets()) {
             if (auto* line = qobject_cast<tvl::basket::CBasketAddEditDlg*>(t); line && line->isVisible() && step == 1) {
                 step = 2;
-                QTest::qWaitForWindowExposed(line);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(line)) << "the line dialog was not shown";
                 QComboBox* side = line->Field(1);
                 side->setCurrentIndex(side->findText(QString::fromStdString(LoadResString(2710))));
                 sideBack = side->palette().color(QPalette::Button);
@@ -507,7 +507,7 @@ TEST_F(BasketServerLive, TheBasketDialogSpinsSortsAndLaysOutItsLinesAndTheLineDi
                 continue;
             if (step == 0) {
                 step = 1;
-                QTest::qWaitForWindowExposed(d);
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(d)) << "the templates dialog was not shown";
                 QWidget* multSpin = FindCtrl(d, tvl::basket::CBasketTemplatesDlg::IDC_MULT_SPIN);
                 QWidget* pctSpin = FindCtrl(d, tvl::basket::CBasketTemplatesDlg::IDC_PERCENT_SPIN);
                 QTest::mouseClick(multSpin->findChild<QToolButton*>("up"), Qt::LeftButton);

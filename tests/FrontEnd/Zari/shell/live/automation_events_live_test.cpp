@@ -185,7 +185,7 @@ TEST_F(AutomationEventsLive, AnAddOnThatAsksForXmlHearsTheFillAsXmlText) {
     const QString trade = out.section("XTRADE ", 1).section('\n', 0, 0);
     EXPECT_TRUE(trade.startsWith(R"(<?xml version="1.0"?><structTVLTradeUpdate>)")) << trade.toStdString();
     EXPECT_TRUE(trade.endsWith("</structTVLTradeUpdate>")) << trade.toStdString();
-    for (const QString element : {QStringLiteral("<nQuantity>100</nQuantity>"), QStringLiteral("<bstrSide>B</bstrSide>"),
+    for (const QString& element : {QStringLiteral("<nQuantity>100</nQuantity>"), QStringLiteral("<bstrSide>B</bstrSide>"),
                                   QStringLiteral("<bstrSymbol>MSFT</bstrSymbol>"),
                                   "<bstrAccount>" + QString::fromStdString(account) + "</bstrAccount>"})
         EXPECT_TRUE(trade.contains(element)) << element.toStdString() << " not in " << trade.toStdString();

@@ -546,7 +546,7 @@ TEST_F(MonitorAllocation, AnExecutedOrderIsAllocatedFromTheRowMenuAndTheServersR
         << "the allocation dialogs did not run; last box: " << answers.LastText();
     ASSERT_TRUE(PumpLive([&] { return !Requests(142).empty(); }, 5000)) << "no allocation reached the server";
     const std::string rq = Requests(142).front();
-    for (const std::string field : {std::string("=MSFT~"), "=" + account.toStdString() + "~", std::string("=100~")})
+    for (const std::string& field : {std::string("=MSFT~"), "=" + account.toStdString() + "~", std::string("=100~")})
         EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
     EXPECT_TRUE(PumpLive([&] { return answers.LastText().find("Trade allocation is not available") != std::string::npos; },
                          5000))

@@ -459,7 +459,7 @@ TEST_F(PositionSession, ATemplateFromTheEditorSplitsTheTradeAndBothLinesReachThe
     EXPECT_EQ(linesAfterSettings, 2) << "the settings leave the lines";
     ASSERT_TRUE(PumpLive([&] { return !Requests(142).empty(); }, 5000)) << "no allocation reached the server";
     const std::string rq = Requests(142).front();
-    for (const std::string field : {"=" + other.toStdString() + "~", std::string("=60~"), std::string("=DEMO-CASH~"),
+    for (const std::string& field : {"=" + other.toStdString() + "~", std::string("=60~"), std::string("=DEMO-CASH~"),
                                     std::string("=40~")})
         EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
     EXPECT_TRUE(PumpLive([&] { return answers.LastText().find("Trade allocation is not available") != std::string::npos; },
