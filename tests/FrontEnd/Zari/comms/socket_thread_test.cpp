@@ -227,7 +227,7 @@ TEST_F(SocketThreadFixture, DeflatedFloodIsHeldAtTheQueueBound) {
     Pump(300);
     EXPECT_LE(queue.Count(), 2000u);
     EXPECT_LE(queue.Queued(conn.get()).bytes, 4000u + 3);  // the bound is checked before each frame
-    EXPECT_TRUE(log.Has("receive queue full"));
+    EXPECT_TRUE(PumpUntil([&] { return log.Has("receive queue full"); })) << "no \"receive queue full\" at the bound";
     int got = 0;
     bool inOrder = true;
     PumpUntil([&] {
@@ -303,7 +303,7 @@ TEST_F(SocketThreadFixture, ReadingResumesAfterTheQueueDrains) {
     ASSERT_TRUE(WaitQueued(50));
     Pump(100);
     EXPECT_EQ(queue.Count(), 50u);
-    EXPECT_TRUE(log.Has("reading stopped"));
+    EXPECT_TRUE(PumpUntil([&] { return log.Has("reading stopped"); })) << "no \"reading stopped\" at the bound";
     std::vector<std::string> got;
     auto drainUntil = [&](std::size_t n) {
         return PumpUntil([&] {
@@ -312,7 +312,9 @@ TEST_F(SocketThreadFixture, ReadingResumesAfterTheQueueDrains) {
         });
     };
     ASSERT_TRUE(drainUntil(400));
-    EXPECT_TRUE(log.Has("reading resumed"));
+    // The connection thread writes the episode's end at its next look at the queue, which may come
+    // after the UI took the last frame (it waits on the socket up to its poll time then).
+    EXPECT_TRUE(PumpUntil([&] { return log.Has("reading resumed"); })) << "no \"reading resumed\" after the drain";
     peer.Write(TextFrameOfBodyLen(13, "new0", 24) + TextFrameOfBodyLen(13, "new1", 24));
     ASSERT_TRUE(drainUntil(402));
     EXPECT_EQ(got[0], "old0");
