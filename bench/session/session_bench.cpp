@@ -3,8 +3,9 @@
 // --windows=, --rate= and --symbols= set the runs (10 symbols by default: the windows' own; more are
 // subscribed by the main window's quote requests, so the flood goes round all of them).
 // TVL_SESSION_SECONDS sets how long each run lasts (5 by default), after which the server is held
-// still for two ticks to see what is left queued; --soak runs one flood for an hour
-// (TVL_SOAK_MINUTES), printing the resident memory every minute.
+// still for two ticks to see what is left queued; TVL_SESSION_HIDDEN=1 hides every window once it is
+// open, so a run measures taking the quotes and ticking the windows with nothing painted; --soak
+// runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory every minute.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -377,6 +378,9 @@ struct Session {
             probe.kindOf[w] = i % 3;
             QApplication::processEvents();
         }
+        if (EnvInt("TVL_SESSION_HIDDEN", 0) != 0)
+            for (QWidget* w : windows)
+                w->hide();
         // The symbols beyond the windows' own, subscribed as the main window asks for a quote.
         for (int n = 10; n < nSymbols; ++n) {
             global.RequestQuoteForSymbol(StreamedSymbol(n));
