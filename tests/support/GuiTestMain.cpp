@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include "tests/support/PrivateRuntime.h"
 #include "tests/support/ResourceFolderHook.h"
 #include "tests/support/RunTests.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    const tvltest::PrivateRuntimeFolder runtime;
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // File dialogs keep their history in the user's configuration folder (QtProject.conf): the

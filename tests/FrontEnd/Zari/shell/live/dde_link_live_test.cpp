@@ -72,13 +72,19 @@ struct DdeLinkLive : tvltest::LiveZariTest {
         const auto run = dir.path() / "run";
         std::filesystem::create_directory(run);
         std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+        if (const char* before = std::getenv("XDG_RUNTIME_DIR"))
+            runtimeBefore = before;
         ::setenv("XDG_RUNTIME_DIR", run.c_str(), 1);
         if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"))
             sessionBus = bus;
     }
     ~DdeLinkLive() override
     {
-        ::unsetenv("XDG_RUNTIME_DIR");
+        // The program's own runtime folder again, for the tests after this one.
+        if (runtimeBefore.empty())
+            ::unsetenv("XDG_RUNTIME_DIR");
+        else
+            ::setenv("XDG_RUNTIME_DIR", runtimeBefore.c_str(), 1);
         if (!sessionBus.empty())
             ::setenv("DBUS_SESSION_BUS_ADDRESS", sessionBus.c_str(), 1);
     }
@@ -144,6 +150,7 @@ struct DdeLinkLive : tvltest::LiveZariTest {
     }
 
     std::string sessionBus;
+    std::string runtimeBefore;  // the runtime folder the program had before this test
 };
 
 // A station whose spreadsheet link ran at the last save.

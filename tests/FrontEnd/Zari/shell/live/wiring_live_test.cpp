@@ -530,8 +530,12 @@ struct ReRegistrationLive : tvltest::LiveZariTest {
         return n;
     }
     // Asks for the symbol's quote with any price the cache held before wiped, and waits for a new one.
+    // A request goes to the quote connections that said they serve its object, so after a reconnection
+    // it waits for the new connection's word first: a request asked before it is not sent.
     bool FreshQuote(const std::string& sym)
     {
+        if (!tvltest::PumpLive([&] { return global.SymbolServers("-QUOTES-") != nullptr; }))
+            return false;
         for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
             if (q && q->Sym == sym)
                 q->BidPrice = 0;
