@@ -3,22 +3,102 @@
 
 #include "tests/support/WaitWatch.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
+#include <system_error>
 #include <vector>
 
 extern char** environ;
 
 namespace tvltest {
 
-TestServerProcess::~TestServerProcess() { Stop(); }
+namespace {
+
+// Where the user's test programs reserve their servers' ports, a lock file a port: one folder for
+// every test program on the machine (each program's runtime folder is its own), private to the
+// user. Empty when it cannot be made so: the ports are then not reserved.
+std::string PortLockFolder()
+{
+    std::error_code ec;
+    std::filesystem::path tmp = std::filesystem::temp_directory_path(ec);
+    if (ec)
+        tmp = "/tmp";
+    const std::string folder = (tmp / ("tvltest-ports-" + std::to_string(::getuid()))).string();
+    ::mkdir(folder.c_str(), 0700);
+    struct stat st{};
+    if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0)
+        return {};
+    return folder;
+}
+
+} // namespace
+
+std::string PortLockPath(int port)
+{
+    const std::string folder = PortLockFolder();
+    return folder.empty() ? std::string() : folder + "/" + std::to_string(port) + ".lock";
+}
+
+namespace {
+
+// The ports a server on base listens on: the director, the order server and five quote servers,
+// then the encrypted director and order server.
+std::vector<int> PortsOf(int base)
+{
+    std::vector<int> ports;
+    for (int offset : {0, 1, 2, 3, 4, 5, 6, 50, 51})
+        ports.push_back(base + offset);
+    return ports;
+}
+
+} // namespace
+
+TestServerProcess::~TestServerProcess()
+{
+    Stop();
+    ReleasePorts();
+}
+
+bool TestServerProcess::ReservePorts(int base)
+{
+    if (reservedBase_ == base && !portLocks_.empty())
+        return true;
+    ReleasePorts();
+    if (PortLockFolder().empty())
+        return true;
+    for (int port : PortsOf(base)) {
+        const std::string path = PortLockPath(port);
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            ReleasePorts();
+            return false;
+        }
+        portLocks_.push_back(fd);
+    }
+    reservedBase_ = base;
+    return true;
+}
+
+void TestServerProcess::ReleasePorts()
+{
+    for (int fd : portLocks_)
+        ::close(fd);
+    portLocks_.clear();
+    reservedBase_ = -1;
+}
 
 void TestServerProcess::DropOrderConnections() const
 {
@@ -90,6 +170,10 @@ bool TestServerProcess::Start(const std::vector<std::string>& args, int baseLo, 
 
 bool TestServerProcess::StartOn(int base, const std::vector<std::string>& args)
 {
+    // Another test program's server may start meanwhile on a base whose ports meet these: each
+    // port is reserved first, and kept across a restart, which must find its ports free.
+    if (base != 0 && !ReservePorts(base))
+        return false;
     const char* dir = std::getenv("TVL_BINARY_DIR");
     std::string program = std::string(dir ? dir : ".") + "/bin/TvlTestServer";
     std::string portArg = std::to_string(base);

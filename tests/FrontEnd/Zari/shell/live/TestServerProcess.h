@@ -1,5 +1,6 @@
 // The test server program run beside a test: started on a free band of plain ports (below the
-// encrypted band), its ports read from the line it prints, stopped with SIGTERM at the end.
+// encrypted band) that it reserves against the other test programs' servers, its ports read from
+// the line it prints, stopped with SIGTERM at the end.
 #pragma once
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include <sys/types.h>
 
 namespace tvltest {
+
+// The lock file that reserves port for a test server of this user's test programs; empty when the
+// reservations' folder cannot be had.
+std::string PortLockPath(int port);
 
 class TestServerProcess {
 public:
@@ -47,11 +52,17 @@ public:
 private:
     bool StartOn(int base, const std::vector<std::string>& args);
     void Stop();
+    // Takes the machine-wide reservation of every port of base (kept while it is the base held);
+    // false when another test program's server holds one of them.
+    bool ReservePorts(int base);
+    void ReleasePorts();
 
     pid_t pid_ = -1;
     int director_ = 0, cs_ = 0, base_ = 0, directorTls_ = 0, csTls_ = 0, feeds_ = 0;
     std::vector<std::string> startArgs_;
     std::vector<int> qcs_;
+    std::vector<int> portLocks_;  // open lock files of the reserved ports
+    int reservedBase_ = -1;
 };
 
 } // namespace tvltest
