@@ -42,27 +42,19 @@ std::string PortLockFolder()
     return folder;
 }
 
+std::string LockFileIn(const std::string& folder, int port) { return folder + "/" + std::to_string(port) + ".lock"; }
+
+// The ports a server on base listens on: the director, the order server and five quote servers,
+// then the encrypted director and order server.
+constexpr int kPortOffsets[] = {0, 1, 2, 3, 4, 5, 6, 50, 51};
+
 } // namespace
 
 std::string PortLockPath(int port)
 {
     const std::string folder = PortLockFolder();
-    return folder.empty() ? std::string() : folder + "/" + std::to_string(port) + ".lock";
+    return folder.empty() ? std::string() : LockFileIn(folder, port);
 }
-
-namespace {
-
-// The ports a server on base listens on: the director, the order server and five quote servers,
-// then the encrypted director and order server.
-std::vector<int> PortsOf(int base)
-{
-    std::vector<int> ports;
-    for (int offset : {0, 1, 2, 3, 4, 5, 6, 50, 51})
-        ports.push_back(base + offset);
-    return ports;
-}
-
-} // namespace
 
 TestServerProcess::~TestServerProcess()
 {
@@ -75,10 +67,11 @@ bool TestServerProcess::ReservePorts(int base)
     if (reservedBase_ == base && !portLocks_.empty())
         return true;
     ReleasePorts();
-    if (PortLockFolder().empty())
+    const std::string folder = PortLockFolder();
+    if (folder.empty())
         return true;
-    for (int port : PortsOf(base)) {
-        const std::string path = PortLockPath(port);
+    for (int offset : kPortOffsets) {
+        const std::string path = LockFileIn(folder, base + offset);
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (fd >= 0)
