@@ -23,6 +23,7 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 
@@ -90,6 +91,10 @@ bool StartUnoRuntime(std::string* error) {
     static std::once_flag once;
     static std::string failure;
     std::call_once(once, [] {
+        // The bridge writes to the office's pipe without asking the system to spare the program
+        // when the office has gone: a write into a dead office would end Sheetcast by SIGPIPE. Ignored,
+        // the write fails and the bridge reports the link broken, which the pump turns into a lost sheet.
+        std::signal(SIGPIPE, SIG_IGN);
         try {
             // The office's own type and service lists, unless the environment names others.
             if (!std::getenv("URE_BOOTSTRAP"))
