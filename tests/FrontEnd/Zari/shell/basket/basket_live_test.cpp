@@ -180,14 +180,18 @@ TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
     auto* tif = FindCtrlAs<QComboBox>(top, CBasketTopView::IDC_TIF);
     tif->setCurrentIndex(tif->findText("DAY"));
     SelectRow(top, 0);
-    // Cancel once the progress box shows and the server holds some of the orders.
+    // Cancel at the second sight of the progress box: the window sends one order a turn of its event
+    // loop and the poll fires at most once a turn, so at least one order went between the two sights.
+    // The server's replies are not waited for: a slow server must not let the whole send go first.
     bool cancelled = false;
+    int sights = 0;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* t : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<tvl::dialogs::CCancelDialog*>(t);
-                box && box->isVisible() && !cancelled && !BasketOrders("MSFT").empty()) {
+            if (auto* box = qobject_cast<tvl::dialogs::CCancelDialog*>(t); box && box->isVisible() && !cancelled) {
+                if (++sights < 2)
+                    return;
                 tvltest::SaveScreenshot(w, "basket_sending");
                 cancelled = true;
                 QTest::keyClick(box, Qt::Key_Escape);
@@ -196,14 +200,20 @@ TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
     poll.start();
     answers.SetDefault(IDYES);
     QTest::mouseClick(top->SendButton(), Qt::LeftButton);
+    poll.stop();
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(top->SendButton()->isEnabled()) << "the window is back for the next send";
-    QTest::qWait(1500);
-    const std::size_t sent = BasketOrders("MSFT").size();
-    EXPECT_GT(sent, 0u);
-    EXPECT_LT(sent, 500u) << "the cancel stopped the orders not yet sent";
+    // The window says how many went; exactly those reach the server and come back, none after.
+    const std::string said = answers.LastText();
+    ASSERT_NE(said.find(" of 500 orders were sent"), std::string::npos) << said;
+    const std::size_t went = std::stoul(said);
+    EXPECT_GT(went, 0u);
+    EXPECT_LT(went, 500u) << "the cancel stopped the orders not yet sent";
+    EXPECT_TRUE(PumpLive([&] { return BasketOrders("MSFT").size() >= went; }, 30000))
+        << BasketOrders("MSFT").size() << " of the " << went << " orders sent came back";
+    QTest::qWait(1000);
+    EXPECT_EQ(BasketOrders("MSFT").size(), went) << "orders went after the cancel";
     EXPECT_EQ(BasketAnnouncements(), 1);
-    EXPECT_NE(answers.LastText().find("of 500 orders were sent"), std::string::npos) << answers.LastText();
 }
 
 // The basket list sorts by a heading clicked twice one way and then the other, under an arrow that
