@@ -40,7 +40,7 @@ using tvltest::PumpLive;
 constexpr int kReturnKey = -1;
 
 // Reads each rule dialog that comes up (class, title, message, order line, the focused button)
-// and answers it with the next queued button.
+// and answers it with the next queued button, once the dialog is active.
 struct RuleAnswers {
     struct Seen {
         std::string cls, title, message, orderLine;
@@ -59,6 +59,10 @@ struct RuleAnswers {
                 return;
             const bool rule = qobject_cast<tvl::dialogs::CPosRulesDlg*>(dlg) != nullptr;
             if (!rule && !qobject_cast<tvl::dialogs::COpenSellConfirmDlg*>(dlg))
+                return;
+            // Read and answered as the trader meets it: once it is the active window, which its
+            // focused button only then is (a busy machine shows it a moment before it is active).
+            if (!dlg->isActiveWindow())
                 return;
             dlg->setProperty("answered", true);
             Seen s;
