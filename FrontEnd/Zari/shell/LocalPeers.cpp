@@ -275,7 +275,7 @@ void CLocalPeers::AcceptClient()
         char ip[INET_ADDRSTRLEN] = {};
         ::inet_ntop(AF_INET, &peer.sin_addr, ip, sizeof ip);
         AcceptFailed(ListenerKind::Satellite,
-                     FormatResText(ResText(kIdsAcceptFailed, "Error accepting a connection (%1:%2)."),
+                     FormatResText(ResText(kIdsAcceptFailed, "Error accepting a connection (%s:%s)."),
                                    {ip, std::to_string(ntohs(peer.sin_port))}) +
                          " " + std::strerror(error));
         return;

@@ -9,7 +9,10 @@
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -155,21 +158,90 @@ TEST_F(LocalPeerLimits, FirstFrameTooLargeIsRefusedBeforeItIsHeld)
 
 TEST_F(LocalPeerLimits, AcceptFailureIsLoggedOnceNotBoxed)
 {
+    // In a sanitizer build the first check of each type's objects opens a pipe, which fails while no
+    // descriptor is left: one stranger is taken and gone first (the first accept of the program), and
+    // Zari's timed work (the cache's refresh each second, the session's late steps) runs before.
+    {
+        Raw first;
+        first.fds.push_back(ConnectRaw(Port()));
+        ASSERT_TRUE(tvltest::PumpLive([&] { return Peers().UnidentifiedClients() == 1; }, 10000));
+    }
+    ASSERT_TRUE(tvltest::PumpLive([&] { return Peers().UnidentifiedClients() == 0; }, 10000));
+    tvltest::PumpLive([] { return false; }, 2500);
+    // The day log is read through a descriptor opened before none is left.
+    std::ifstream log("$TvlLog.txt", std::ios::binary);
+    ASSERT_TRUE(log.is_open());
+    std::string logText;
+    auto failures = [&] {
+        log.clear();
+        log.seekg(0);
+        const std::string raw((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        std::string text;
+        for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
+            if (raw[i + 1] == 0)
+                text.push_back(raw[i]);
+        logText = text;
+        int n = 0;
+        for (std::size_t at = text.find("could not be accepted"); at != std::string::npos;
+             at = text.find("could not be accepted", at + 1))
+            ++n;
+        return n;
+    };
+    ASSERT_EQ(failures(), 0);
+
     // Connections wait in the backlog while no descriptor is left for Zari to accept them into.
     const std::size_t boxes = answers.Count();
     Raw waiting;
     for (int i = 0; i < 5; ++i)
         waiting.fds.push_back(ConnectRaw(Port()));
-    const int lowestFree = ::dup(0);
-    ASSERT_GE(lowestFree, 0);
-    ::close(lowestFree);
-    rlimit old{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
-    rlimit low = old;
-    low.rlim_cur = static_cast<rlim_t>(lowestFree);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-    tvltest::PumpLive([] { return false; }, 1500);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
+    // Zari is kept from all other work that would need a descriptor while none is left (the limit
+    // is the whole process's): the server is held still, so no message arrives (in a sanitizer
+    // build, the first check of a message's type opens a pipe), and nothing is painted (a large
+    // paint hands its work to drawing threads, and a new one needs a descriptor to start). All of
+    // it is undone at the scope's end, a failed step's included.
+    bool logged = false;
+    {
+        struct NoDescriptorLeft {
+            const tvltest::TestServerProcess& server;
+            rlimit old{};
+            bool lowered = false;
+            std::vector<QPointer<QWidget>> held;
+            explicit NoDescriptorLeft(const tvltest::TestServerProcess& s) : server(s)
+            {
+                server.Pause(true);
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->updatesEnabled()) {
+                        w->setUpdatesEnabled(false);
+                        held.emplace_back(w);
+                    }
+                const int lowestFree = ::dup(0);
+                if (lowestFree < 0 || ::getrlimit(RLIMIT_NOFILE, &old) != 0)
+                    return;
+                ::close(lowestFree);
+                rlimit low = old;
+                low.rlim_cur = static_cast<rlim_t>(lowestFree);
+                lowered = ::setrlimit(RLIMIT_NOFILE, &low) == 0;
+            }
+            ~NoDescriptorLeft()
+            {
+                if (lowered)
+                    ::setrlimit(RLIMIT_NOFILE, &old);
+                server.Pause(false);
+                for (const QPointer<QWidget>& w : held)
+                    if (w)
+                        w->setUpdatesEnabled(true);
+            }
+        } none(server);
+        ASSERT_TRUE(none.lowered);
+        // The first failure, then the listener's pause and its next try, which fails again unlogged.
+        logged = tvltest::PumpLive([&] { return failures() > 0; }, 5000);
+        tvltest::PumpLive([] { return false; }, 1500);
+    }
+    EXPECT_TRUE(logged) << "the failed accept was not logged:\n" << logText;
+    EXPECT_EQ(failures(), 1) << "logged more than once:\n" << logText;
+    // Its line names the address as far as the failed call gave one.
+    EXPECT_NE(logText.find("] A connection from 0.0.0.0:0 could not be accepted. Too many open files\r\n"),
+              std::string::npos) << logText;
     EXPECT_EQ(answers.Count(), boxes) << "a box: " << answers.LastText();
     // With descriptors back, the waiting connections are taken (and, without a token, timed out).
     EXPECT_TRUE(tvltest::PumpLive([&] { return Peers().UnidentifiedClients() == 5; }, 5000))
