@@ -2,10 +2,12 @@
 // line, starts the server and runs until SIGTERM or SIGINT.
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -19,7 +21,7 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: TvlTestServer [--port-base N] [--users file.ini] [--seed n] [--tls-ca-out file] [--no-tls]\n"
                  "                     [--compact] [--compress] [--request-log file] [--order-log file] [--flood N]\n"
-                 "                     [--flood-for S]\n"
+                 "                     [--flood-for S] [--end-with-parent PID]\n"
                  "  --port-base N     director on N, CS on N+1, quote servers on N+2..N+6, and with TLS\n"
                  "                    director on N+50, CS on N+51 (0: free ports)\n"
                  "  --users file      user table: [Users] name=password, [User.name] profiles (default: user demo)\n"
@@ -40,6 +42,7 @@ void Usage() {
                  "  --login-notices N  N server notices (90001) after each order-server login\n"
                  "  --login-log-notices  an alert log line and a price-change log line after each login\n"
                  "  --feeds DIR       serve DIR's feed documents over HTTP on 127.0.0.1 (port printed as feeds=N)\n"
+                 "  --end-with-parent PID  stop once the program PID that started it has ended\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
                  "quote-server connection, SIGHUP sends every order-server connection to a dead port;\n"
                  "SIGTERM stops.\n");
@@ -62,6 +65,7 @@ int main(int argc, char** argv) {
     tvl::testserver::ServerOptions options;
     std::string usersFile;
     std::string feedsDir;
+    pid_t parent = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -105,6 +109,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--prior-orders" && value && ParseNumber(value, options.priorOrders, 0, 100000)) {
             ++i;
         } else if (arg == "--log-records" && value && ParseNumber(value, options.logRecords, 0, 100000)) {
+            ++i;
+        } else if (arg == "--end-with-parent" && value && ParseNumber(value, parent, 1, 0x7FFFFFFF)) {
             ++i;
         } else if (arg == "--time-offset" && value && *value && std::strlen(value) < 16) {
             options.timeOffsetHours = value;
@@ -158,8 +164,25 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
 
+    // A server started for a test program ends with it, however that program ends (a crash, a kill
+    // at a time-out), instead of holding its ports for the programs after it: once its parent is gone
+    // it has been given to another.
+    const timespec check{1, 0};
+    auto wait = [&](int* sig) {
+        while (true) {
+            if (parent != 0 && ::getppid() != parent)
+                return false;
+            const int got = parent != 0 ? sigtimedwait(&stopSignals, nullptr, &check) : -1;
+            if (got > 0) {
+                *sig = got;
+                return true;
+            }
+            if (parent == 0)
+                return sigwait(&stopSignals, sig) == 0;
+        }
+    };
     int sig = 0;
-    while (sigwait(&stopSignals, &sig) == 0 && (sig == SIGUSR1 || sig == SIGUSR2 || sig == SIGHUP)) {
+    while (wait(&sig) && (sig == SIGUSR1 || sig == SIGUSR2 || sig == SIGHUP)) {
         if (sig == SIGUSR1)
             server.DropOrderConnections();
         else if (sig == SIGHUP)

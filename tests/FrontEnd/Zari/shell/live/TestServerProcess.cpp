@@ -180,6 +180,10 @@ bool TestServerProcess::StartOn(int base, const std::vector<std::string>& args)
     std::string flag = "--port-base", logFlag = "--request-log";
     std::vector<char*> argv = {program.data(), flag.data(), portArg.data()};
     std::string orderFlag = "--order-log";
+    // The server goes with this program however it ends, so a crashed test leaves no server behind.
+    std::string parentFlag = "--end-with-parent", parent = std::to_string(::getpid());
+    argv.push_back(parentFlag.data());
+    argv.push_back(parent.data());
     if (!requestLog.empty()) {
         argv.push_back(logFlag.data());
         argv.push_back(requestLog.data());
