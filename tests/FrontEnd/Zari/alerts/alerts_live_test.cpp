@@ -187,9 +187,12 @@ TEST_F(AlertsLive, AnAlertWrittenInTheWindowFiresOnTheFeedAndShowsItsPopup) {
     const std::string shown = FindCtrlAs<QLabel>(popup, 1097)->text().toStdString();
     EXPECT_FALSE(shown.empty());
     EXPECT_GT(std::stod(shown), 1.0);
-    ASSERT_FALSE(cache->m_lstTriggers.empty());
-    EXPECT_EQ(cache->m_lstTriggers[0].rfind(std::to_string(alert->AlertId) + ",", 0), 0u);
-    EXPECT_NE(cache->m_lstTriggers[0].find(",IBM, live test, B "), std::string::npos) << cache->m_lstTriggers[0];
+    // The scanner alert's triggers may come first: IBM's are found by its alert's id.
+    const auto ibmTrigger = std::find_if(cache->m_lstTriggers.begin(), cache->m_lstTriggers.end(), [&](const std::string& t) {
+        return t.rfind(std::to_string(alert->AlertId) + ",", 0) == 0;
+    });
+    ASSERT_NE(ibmTrigger, cache->m_lstTriggers.end()) << "no trigger of the IBM alert";
+    EXPECT_NE(ibmTrigger->find(",IBM, live test, B "), std::string::npos) << *ibmTrigger;
     CAlertLogRows* pane = alerts->Log()->Rows();
     // The scanner alert fires on the feed too, so its lines may stand among IBM's: IBM's newest is looked up.
     auto ibmLines = [&] {

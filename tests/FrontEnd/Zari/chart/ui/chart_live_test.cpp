@@ -586,12 +586,19 @@ TEST_F(ChartStudiesLive, AStudyFromTheComboAndALineWhoseAlertTheFeedCrosses)
 
     // Its alert: a click selects the line once it is drawn, its menu's alert settings watch the
     // close both ways.
+    // The feed's new quotes may have moved the scale since: the line is clicked where it stands now.
     QTest::qWait(200);
-    QTest::mouseClick(control.Plot(), Qt::LeftButton, {}, at);
+    control.Flush();
+    double lineValue = last;
+    for (const auto& o : control.Model().Objects())
+        if (o.name == "Horizontal")
+            lineValue = o.value1;
+    const QPoint on(at.x(), static_cast<int>(axis->coordToPixel(lineValue)));
+    QTest::mouseClick(control.Plot(), Qt::LeftButton, {}, on);
     ASSERT_EQ(control.SelectedObject(), "Horizontal");
     bool asked = false;
     QTimer::singleShot(0, [&] { asked = ClickOpenMenuEntry(tvl::chart::ID_ALERT_SETTINGS, "chart_line_menu"); });
-    QTest::mouseClick(control.Plot(), Qt::RightButton, {}, at);
+    QTest::mouseClick(control.Plot(), Qt::RightButton, {}, on);
     ASSERT_TRUE(PumpLive([&] { return asked; }, 10000)) << "no alert entry in the line's menu";
     DriveDialog<tvl::chart::CChartAlertDlg>([](tvl::chart::CChartAlertDlg& dialog) {
         const int close = dialog.SourceList()->findText("IBM.CLOSE");
