@@ -426,8 +426,6 @@ TEST_F(OpenWindows, ChangeSelectedTradesOffersTheServersCommissionNames)
     tabs->setCurrentIndex(tvl::monitor::kTrades);
     QTableView* view = monitor->View();
     ASSERT_TRUE(PumpLive([&] { return view->model()->rowCount() > 0; })) << "no trade in the monitor";
-    view->selectRow(0);
-    QApplication::processEvents();
 
     std::vector<std::string> offered;
     WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* dlg) {
@@ -437,8 +435,13 @@ TEST_F(OpenWindows, ChangeSelectedTradesOffersTheServersCommissionNames)
         tvltest::SaveScreenshot(dlg, "open_windows_change_trades");
         static_cast<QDialog*>(dlg)->reject();
     });
+    // Selected in the same turn as the command: the list may take more of the order's updates
+    // between two turns, and a selection made a turn before could be gone by the command.
+    answers.Clear();
+    view->selectRow(0);
     monitor->RunCommand(tvl::monitor::cmd::ChangeSelectedTrades);
-    ASSERT_EQ(offered.size(), 4u) << "the commission list holds " << offered.size() << " entries";
+    ASSERT_EQ(offered.size(), 4u) << "the commission list holds " << offered.size() << " entries; last box: "
+                                  << answers.LastText();
     EXPECT_EQ(offered[1], "STD");
     EXPECT_EQ(offered[2], "FUT");
     EXPECT_EQ(offered[3], "FX");
