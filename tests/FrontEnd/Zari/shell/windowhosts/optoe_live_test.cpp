@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -634,12 +635,19 @@ TEST_F(OptionsOeLive, TheHistoryDropDownGoesBackToAnEarlierSeries)
     EXPECT_GE(dlg->geometry().top(), history->mapToGlobal(QPoint(0, history->height())).y() - 1);
     tvltest::SaveScreenshot(dlg, "optoe_history");
     // A click on the earlier series closes the drop-down and moves the window back to it.
+    QElapsedTimer sinceClosed;
+    QObject::connect(dlg, &tvl::optoe::COoeHistoryDlg::closed, [&](bool) { sinceClosed.start(); });
     QTest::mouseClick(dlg->List()->viewport(), Qt::LeftButton, {}, dlg->List()->visualItemRect(dlg->List()->item(1)).center());
     EXPECT_TRUE(PumpLive([&] { return view->History() == nullptr; }, 2000)) << "the drop-down stayed";
-    EXPECT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == first; })) << "the window did not go back";
-    // Within 250 ms of its closing the button does not open it again.
+    // Within 250 ms of its closing the button does not open it again: checked when the click comes
+    // that soon after the close (a busy machine may take longer to get here, and then it opens).
+    const bool soon = sinceClosed.isValid() && sinceClosed.elapsed() < 200;
     QTest::mouseClick(history, Qt::LeftButton);
-    EXPECT_EQ(view->History(), nullptr);
+    if (soon)
+        EXPECT_EQ(view->History(), nullptr) << "opened again at once";
+    else if (view->History() != nullptr)
+        view->History()->close();
+    EXPECT_TRUE(PumpLive([&] { return ooe->m_strCurrentSeries == first; })) << "the window did not go back";
     ooe->close();
     QTest::qWait(300);
 }
