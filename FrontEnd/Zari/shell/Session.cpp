@@ -124,6 +124,7 @@ void CSession::ConnectDataSocket(bool useServerList)
         return;
     KillTimer(main, kTimerLogin);
     SetTimer(main, kTimerLogin, kLoginMs);
+    m_LoginTimerSet = std::chrono::steady_clock::now();
     if (useServerList) {
         std::string host;
         int port = 0;
@@ -205,7 +206,9 @@ void CSession::OnConnected(void* connection, int error)
         // The handshake runs from the socket's notifications; the login waits, queued, until the
         // server's certificate has been verified. It ends before timer 1 starts the login over, so
         // a peer that never answers is reported as such.
-        if (UsesTls(order->PeerPort) && !order->BeginSsl(nullptr, static_cast<int>(kLoginMs) - 1000)) {
+        const auto sinceLogin = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now() - m_LoginTimerSet);
+        if (UsesTls(order->PeerPort) && !order->BeginSsl(nullptr, HandshakeTimeLeftMs(sinceLogin.count()))) {
             RefuseWithoutTls(*order);
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/shell/LoginRules.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ public:
 
     std::vector<tvl::shell::QuoteServerEntry> m_QuoteEntries;
     bool m_bDirectorMode = false;
+    // When the login timer was last set: an encrypted handshake ends before it starts the login over.
+    std::chrono::steady_clock::time_point m_LoginTimerSet = std::chrono::steady_clock::now();
     // The feed bridge provides every quote; taken from the settings when the main window is made.
     bool m_bESignalMode = false;
     std::string m_strCsHost;

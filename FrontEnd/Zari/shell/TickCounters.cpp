@@ -2,6 +2,8 @@
 // 1..300, and each tick says which periodic work is due.
 #include "FrontEnd/Zari/shell/TickCounters.h"
 
+#include <algorithm>
+
 namespace tvl::shell {
 
 FastTick CTickCounters::OnFastTick(bool realTimePositions)
@@ -50,6 +52,12 @@ std::vector<int> FrameTimerPeriods(unsigned flags, int s)
             due.push_back(r.Period);
     }
     return due;
+}
+
+int HandshakeTimeLeftMs(long long sinceLoginMs)
+{
+    const long long left = static_cast<long long>(kLoginMs) - 1000 - std::max(0LL, sinceLoginMs);
+    return static_cast<int>(std::max(0LL, left));
 }
 
 Silence OrderConnectionSilence(std::time_t now, std::time_t lastReceive)

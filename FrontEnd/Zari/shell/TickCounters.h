@@ -72,6 +72,12 @@ enum FrameTimerFlag : unsigned {
 // flags, in calling order.
 std::vector<int> FrameTimerPeriods(unsigned flags, int s);
 
+// How long an order connection's encrypted handshake may take once its connect is done, sinceLoginMs
+// after the login timer was set: it ends a second before that timer starts the login over, so a
+// peer that never answers is reported as such even when the connect itself was slow; 0 when no time
+// is left.
+int HandshakeTimeLeftMs(long long sinceLoginMs);
+
 // The order connection's silence at the keep-alive tick.
 enum class Silence { None, Silent, TimedOut };
 // More than 240 s since the last receive times out, more than 40 s is silent; a last receive in

@@ -70,6 +70,18 @@ TEST(TickRules, OrderConnectionSilence)
     EXPECT_EQ(OrderConnectionSilence(now, now + 500), Silence::None);
 }
 
+// The handshake's deadline counts from the login timer, not from the connect: a slow connect leaves
+// it less time, so it still ends before the login is started over and the silent peer is named.
+TEST(TickRules, TheHandshakeEndsASecondBeforeTheLoginTimer)
+{
+    struct Case {
+        long long sinceLoginMs;
+        int leftMs;
+    };
+    for (const Case c : {Case{0, 5000}, Case{1500, 3500}, Case{4999, 1}, Case{5000, 0}, Case{7000, 0}, Case{-20, 5000}})
+        EXPECT_EQ(HandshakeTimeLeftMs(c.sinceLoginMs), c.leftMs) << c.sinceLoginMs;
+}
+
 TEST(TickRules, AutoShutdownWindowIsOneMinuteEachSide)
 {
     const std::time_t exit = 1'000'000;

@@ -13,15 +13,23 @@
 #include "tests/support/TempWorkDir.h"
 
 #include <QListWidget>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,6 +55,50 @@ struct SilentListener {
             }
         });
         return true;
+    }
+};
+
+// A silent listener whose connect is slow: its queue of connections is held full by one of the test's
+// own until ReleaseQueue, so the kernel drops Zari's first try and Zari's connect is done only at
+// its retry, a second or more later, as over a slow network. What it takes it keeps, unanswered.
+struct SlowSilentListener {
+    int fd = -1, filler = -1;
+    std::vector<int> taken;
+    std::unique_ptr<QSocketNotifier> notifier;
+    int port = 0;
+
+    bool Listen()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 0) != 0 ||
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return false;
+        port = ntohs(a.sin_port);
+        // In the encrypted band (an ephemeral port is above 19050, which director mode leaves as it is).
+        filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        return port >= 19050 && filler >= 0 && ::connect(filler, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    void ReleaseQueue()
+    {
+        notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, [this] {
+            const int c = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c >= 0)
+                taken.push_back(c);
+        });
+    }
+    ~SlowSilentListener()
+    {
+        notifier.reset();
+        for (int c : taken)
+            ::close(c);
+        for (int c : {filler, fd})
+            if (c >= 0)
+                ::close(c);
     }
 };
 
@@ -159,6 +211,29 @@ TEST_F(TlsFailClosed, SilentPeerNeitherBlocksTheWindowsNorGetsTheLogin)
     EXPECT_EQ(static_cast<unsigned char>(listener.got[0]), 0x16) << "the first byte is not a TLS handshake record";
     EXPECT_FALSE(listener.got.contains(kPassword));
     EXPECT_FALSE(listener.got.contains("demo"));
+    EXPECT_FALSE(global.IsLoggedIn());
+}
+
+// A connect that takes its retry, then a silent peer: the handshake's deadline counts from the
+// login's own timer, so the peer is named ("timed out") before that timer starts the login over.
+TEST_F(TlsFailClosed, ASlowConnectToASilentPeerIsStillReportedBeforeTheLoginStartsOver)
+{
+    SlowSilentListener listener;
+    ASSERT_TRUE(listener.Listen());
+    dir.write("$TvlKvdr.dat", "127.0.0.1," + std::to_string(listener.port) + "\n");
+    Start();
+    // Zari's first try is dropped; its retry (a second after it) finds room once the queue is let go.
+    tvltest::PumpLive([] { return false; }, 300);
+    listener.ReleaseQueue();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return listener.taken.size() >= 2; }, 10000)) << "Zari did not connect";
+    auto connects = [&] {
+        KeepSteps();
+        return std::count_if(steps.begin(), steps.end(),
+                             [](const std::string& s) { return s.find("Connecting to the director") != std::string::npos; });
+    };
+    ASSERT_TRUE(tvltest::PumpLive([&] { return Saw("timed out") || connects() > 1; }, 15000)) << Story();
+    EXPECT_TRUE(Saw("timed out")) << "the login started over without naming the silent peer:" << Story();
+    EXPECT_EQ(connects(), 1) << Story();
     EXPECT_FALSE(global.IsLoggedIn());
 }
 
