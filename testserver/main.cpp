@@ -169,17 +169,16 @@ int main(int argc, char** argv) {
     // it has been given to another.
     const timespec check{1, 0};
     auto wait = [&](int* sig) {
-        while (true) {
-            if (parent != 0 && ::getppid() != parent)
-                return false;
-            const int got = parent != 0 ? sigtimedwait(&stopSignals, nullptr, &check) : -1;
+        if (parent == 0)
+            return sigwait(&stopSignals, sig) == 0;
+        while (::getppid() == parent) {
+            const int got = sigtimedwait(&stopSignals, nullptr, &check);
             if (got > 0) {
                 *sig = got;
                 return true;
             }
-            if (parent == 0)
-                return sigwait(&stopSignals, sig) == 0;
         }
+        return false;
     };
     int sig = 0;
     while (wait(&sig) && (sig == SIGUSR1 || sig == SIGUSR2 || sig == SIGHUP)) {

@@ -2,6 +2,7 @@
 // strangers on the satellite port are bounded and timed out while a satellite with its token is
 // still served, a failed accept is logged instead of boxed, a stranger on the feed port leaves the
 // identified bridge connected, and a bridge that ends is reaped.
+#include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
@@ -171,21 +172,20 @@ TEST_F(LocalPeerLimits, AcceptFailureIsLoggedOnceNotBoxed)
     // The day log is read through a descriptor opened before none is left.
     std::ifstream log("$TvlLog.txt", std::ios::binary);
     ASSERT_TRUE(log.is_open());
-    std::string logText;
+    std::vector<std::string> logLines;
     auto failures = [&] {
         log.clear();
         log.seekg(0);
-        const std::string raw((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        logLines = tvl::cache::DecodeTextLines(
+            std::string((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>()));
+        return std::count_if(logLines.begin(), logLines.end(),
+                             [](const std::string& l) { return l.find("could not be accepted") != std::string::npos; });
+    };
+    auto logText = [&] {
         std::string text;
-        for (std::size_t i = 0; i + 1 < raw.size(); i += 2)
-            if (raw[i + 1] == 0)
-                text.push_back(raw[i]);
-        logText = text;
-        int n = 0;
-        for (std::size_t at = text.find("could not be accepted"); at != std::string::npos;
-             at = text.find("could not be accepted", at + 1))
-            ++n;
-        return n;
+        for (const std::string& l : logLines)
+            text += l + "\n";
+        return text;
     };
     ASSERT_EQ(failures(), 0);
 
@@ -237,11 +237,12 @@ TEST_F(LocalPeerLimits, AcceptFailureIsLoggedOnceNotBoxed)
         logged = tvltest::PumpLive([&] { return failures() > 0; }, 5000);
         tvltest::PumpLive([] { return false; }, 1500);
     }
-    EXPECT_TRUE(logged) << "the failed accept was not logged:\n" << logText;
-    EXPECT_EQ(failures(), 1) << "logged more than once:\n" << logText;
+    EXPECT_TRUE(logged) << "the failed accept was not logged:\n" << logText();
+    EXPECT_EQ(failures(), 1) << "logged more than once:\n" << logText();
     // Its line names the address as far as the failed call gave one.
-    EXPECT_NE(logText.find("] A connection from 0.0.0.0:0 could not be accepted. Too many open files\r\n"),
-              std::string::npos) << logText;
+    const std::string line = "] A connection from 0.0.0.0:0 could not be accepted. Too many open files";
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [&](const std::string& l) { return l.ends_with(line); }))
+        << logText();
     EXPECT_EQ(answers.Count(), boxes) << "a box: " << answers.LastText();
     // With descriptors back, the waiting connections are taken (and, without a token, timed out).
     EXPECT_TRUE(tvltest::PumpLive([&] { return Peers().UnidentifiedClients() == 5; }, 5000))
