@@ -11,37 +11,6 @@
 #include <QTextLayout>
 #include <cmath>
 
-namespace {
-// Whether a label's text can be drawn from a shared line as the painter would draw it: not empty,
-// no carriage return or length variant (which the painter changes before laying out) and no space
-// at its start (which the painter's right alignment measures apart).
-bool DrawsAsOneSharedLine(const QString& text) {
-    return !text.isEmpty() && !text.contains(u'\r') && !text.contains(QChar(0x9c)) && !text.front().isSpace();
-}
-
-// Draws line where the painter puts a one-line text in r at align: at its alignment inside r,
-// clipped to r only when it does not fit.
-void DrawTextLineIn(QPainter& painter, const QRect& r, int align, const CTextLine& line) {
-    qreal xoff = 0, yoff = 0;
-    if (align & Qt::AlignBottom)
-        yoff = r.height() - line.height;
-    else if (align & Qt::AlignVCenter)
-        yoff = (r.height() - line.height) / 2;
-    if (align & Qt::AlignRight)
-        xoff = r.width() - line.width;
-    else if (align & Qt::AlignHCenter)
-        xoff = (r.width() - line.width) / 2;
-    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line.width, line.height));
-    if (clip) {
-        painter.save();
-        painter.setClipRect(r, Qt::IntersectClip);
-    }
-    line.layout->lineAt(0).draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
-    if (clip)
-        painter.restore();
-}
-} // namespace
-
 void CLineLabel::changeEvent(QEvent* e) {
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
         fontKey_.clear();

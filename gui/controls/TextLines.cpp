@@ -4,6 +4,9 @@
 
 #include <QHash>
 #include <QPaintDevice>
+#include <QPainter>
+#include <QRectF>
+#include <QTextLine>
 #include <QTextOption>
 #include <vector>
 
@@ -63,4 +66,28 @@ std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont
         shared.clear();
     shared.insert(text, {made});
     return made;
+}
+
+bool DrawsAsOneSharedLine(const QString& text) {
+    return !text.isEmpty() && !text.contains(u'\r') && !text.contains(QChar(0x9c)) && !text.front().isSpace();
+}
+
+void DrawTextLineIn(QPainter& painter, const QRect& r, int align, const CTextLine& line) {
+    qreal xoff = 0, yoff = 0;
+    if (align & Qt::AlignBottom)
+        yoff = r.height() - line.height;
+    else if (align & Qt::AlignVCenter)
+        yoff = (r.height() - line.height) / 2;
+    if (align & Qt::AlignRight)
+        xoff = r.width() - line.width;
+    else if (align & Qt::AlignHCenter)
+        xoff = (r.width() - line.width) / 2;
+    const bool clip = !QRectF(r).contains(QRectF(r.x() + xoff, r.y() + yoff, line.width, line.height));
+    if (clip) {
+        painter.save();
+        painter.setClipRect(r, Qt::IntersectClip);
+    }
+    line.layout->lineAt(0).draw(&painter, QPointF(r.x() + xoff, r.y() + yoff));
+    if (clip)
+        painter.restore();
 }

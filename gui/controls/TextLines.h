@@ -7,6 +7,8 @@
 #include <memory>
 
 class QPaintDevice;
+class QPainter;
+class QRect;
 
 struct CTextLine {
     QString text;
@@ -28,3 +30,12 @@ struct CTextLine {
 // (a carriage return, a space at one end) the caller leaves out first.
 std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont& font, QPaintDevice* device,
                                                 Qt::LayoutDirection direction);
+
+// Whether a text can be drawn from a shared line as the painter would draw it: not empty, no
+// carriage return or length variant (which the painter changes before laying out) and no space at
+// its start (which the painter's right alignment measures apart).
+bool DrawsAsOneSharedLine(const QString& text);
+
+// Draws line where the painter puts a one-line text in r at align: at its alignment inside r,
+// clipped to r only when it does not fit.
+void DrawTextLineIn(QPainter& painter, const QRect& r, int align, const CTextLine& line);

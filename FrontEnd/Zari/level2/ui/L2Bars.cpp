@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 #include "gui/skin/Skin.h"
 #include "platform/core/Format.h"
@@ -225,40 +226,22 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     symbol_->setMinimumWidth(90);
     SetCtrlId(symbol_, kSymbolBox);
     lay->addWidget(symbol_);
-    const int (&ids)[9] = kFigureIds;
-    for (int i = 0; i < 9; ++i)
-        figures_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, ids[i], ids[i] == kArrow ? kArrowLeast : 48);
+    figures_ = new CFigureStrip(false, this);
+    for (int id : kFigureIds)
+        figures_->AddCell(id, id == kArrow ? kArrowLeast : 48, kNeutral, kLight);
+    // The arrow stands in a place of its own that keeps its size whatever mark it shows, as a
+    // bitmap's static does: a place that grew and shrank as the arrow came and went would move the
+    // figures after it and lay the whole window out again at every such tick.
+    figures_->KeepWidthOf(kArrow, {QStringLiteral("\u25B2"), QStringLiteral("\u25BC")});
+    lay->addWidget(figures_);
     lay->addStretch(1);
-    FitArrowPlace();
-    Figure(kArrow)->installEventFilter(this);
     connect(symbol_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(symbol_->currentText().trimmed().toUpper()); });
     symbol_->installEventFilter(this);  // the box hands its keys on to its edit directly
     symbol_->lineEdit()->installEventFilter(this);
 }
 
-// The arrow stands in a place of its own that keeps its size whatever mark it shows, as a bitmap's
-// static does: a place that grew and shrank as the arrow came and went would move the figures after
-// it and lay the whole window out again at every such tick.
-void CLevelOneDlgBar::FitArrowPlace() {
-    QLabel* arrow = Figure(kArrow);
-    const QString shown = arrow->text();
-    arrow->setMinimumWidth(kArrowLeast);
-    int width = kArrowLeast;
-    for (const QString& mark : {QStringLiteral("\u25B2"), QStringLiteral("\u25BC")}) {
-        arrow->setText(mark);
-        width = std::max(width, arrow->sizeHint().width());
-    }
-    arrow->setText(shown);
-    arrow->setMinimumWidth(width);
-}
-
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
-    // A new font or style of the arrow measures its place again, once the change is complete.
-    if (watched == Figure(kArrow) && (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)) {
-        QMetaObject::invokeMethod(this, &CLevelOneDlgBar::FitArrowPlace, Qt::QueuedConnection);
-        return false;
-    }
     if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
         symbol_->lineEdit()->clear();
@@ -271,36 +254,38 @@ std::string CLevelOneDlgBar::SymbolText() const { return symbol_->currentText().
 
 void CLevelOneDlgBar::SetSymbolText(const std::string& text) { symbol_->setEditText(QString::fromStdString(text)); }
 
-QLabel* CLevelOneDlgBar::Figure(int id) const { return LabelOf(figures_, kFigureIds, id); }
+QString CLevelOneDlgBar::Text(int id) const { return figures_->Text(id); }
+std::uint32_t CLevelOneDlgBar::Back(int id) const { return figures_->Back(id); }
+std::uint32_t CLevelOneDlgBar::Fore(int id) const { return figures_->Fore(id); }
 
 void CLevelOneDlgBar::Reset() {
-    for (QLabel* l : figures_)
-        SetLabel(l, "", kNeutral, kLight);
+    for (int id : kFigureIds)
+        figures_->Set(id, "", kNeutral, kLight);
     tick_ = 0;
 }
 
 void CLevelOneDlgBar::SetFigures(double last, double change, double high, double low, double open, long long volume,
                                  char tick, int decimals) {
-    const CSteadyLayoutHold hold(layout());  // one check of the row for all the figures
     auto price = [&](double v) { return v > 0 ? DoubleToF(v, decimals) : std::string(); };
-    SetLabel(Figure(kChange), last > 0 ? DoubleToF(change, decimals) : "", kNeutral,
-             change > 0 ? 0x00C000 : (change < 0 ? 0x4848FF : kLight));
-    SetLabel(Figure(kPercent), last > 0 && last - change != 0 ? DoubleToF(change * 100.0 / (last - change), 2) + "%" : "",
-             kNeutral, kLight);
-    SetLabel(Figure(kVolume), volume >= 0 ? std::to_string(volume) : "", kNeutral, kLight);
-    SetLabel(Figure(kHigh), price(high), kNeutral, kLight);
-    SetLabel(Figure(kLow), price(low), kNeutral, kLight);
-    SetLabel(Figure(kOpen), price(open), kNeutral, kLight);
+    figures_->Set(kChange, last > 0 ? DoubleToF(change, decimals) : "", kNeutral,
+                  change > 0 ? 0x00C000 : (change < 0 ? 0x4848FF : kLight));
+    figures_->Set(kPercent,
+                  last > 0 && last - change != 0 ? DoubleToF(change * 100.0 / (last - change), 2) + "%" : "",
+                  kNeutral, kLight);
+    figures_->Set(kVolume, volume >= 0 ? std::to_string(volume) : "", kNeutral, kLight);
+    figures_->Set(kHigh, price(high), kNeutral, kLight);
+    figures_->Set(kLow, price(low), kNeutral, kLight);
+    figures_->Set(kOpen, price(open), kNeutral, kLight);
     UpdateTick(tick);
     const auto [back, text] = TickColors(tick == 'U' || tick == 'D' ? tick : 0);
-    SetLabel(Figure(kLast), price(last), back, text);
+    figures_->Set(kLast, price(last), back, text);
 }
 
 bool CLevelOneDlgBar::UpdateTick(char tick) {
     if (tick == tick_)
         return false;
     tick_ = tick;
-    Figure(kArrow)->setText(tick == 'U' ? QStringLiteral("\u25B2") : (tick == 'D' ? QStringLiteral("\u25BC") : QString()));
+    figures_->SetText(kArrow, tick == 'U' ? "\u25B2" : (tick == 'D' ? "\u25BC" : ""));
     return true;
 }
 
@@ -318,43 +303,47 @@ CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {
     auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 0, 2, 2);
     lay->setSpacing(2);
-    for (int i = 0; i < 5; ++i)
-        labels_[static_cast<std::size_t>(i)] = MakeLabel(this, lay, kBboIds[i], 60);
+    figures_ = new CFigureStrip(true, this);
+    for (int id : kBboIds)
+        figures_->AddCell(id, 60, kNeutral, kLight);
+    lay->addWidget(figures_);
+    connect(figures_, &CFigureStrip::cellPressed, this, &CBboDlgBar::figurePressed);
 }
 
-QLabel* CBboDlgBar::Control(int id) const { return LabelOf(labels_, kBboIds, id); }
+QString CBboDlgBar::Text(int id) const { return figures_->Text(id); }
+std::uint32_t CBboDlgBar::Back(int id) const { return figures_->Back(id); }
+std::uint32_t CBboDlgBar::Fore(int id) const { return figures_->Fore(id); }
 
 void CBboDlgBar::Reset() {
-    for (QLabel* l : labels_)
-        SetLabel(l, "", kNeutral, kLight);
+    for (int id : kBboIds)
+        figures_->Set(id, "", kNeutral, kLight);
     bidChange_ = askChange_ = 0;
 }
 
 void CBboDlgBar::SetQuote(const std::string& bid, const std::string& bidSize, const std::string& last,
                           const std::string& ask, const std::string& askSize, char bidTick, char lastTick, char askTick,
                           const std::array<bool, 5>& hilite) {
-    const CSteadyLayoutHold hold(layout());  // one check of the row for the whole quote
     auto colored = [&](int id, const std::string& text, bool on, char tick) {
         const auto [back, fore] = on ? TickColors(tick) : std::pair{kNeutral, kLight};
-        SetLabel(Control(id), text, back, fore);
+        figures_->Set(id, text, back, fore);
     };
     colored(kBidPrice, bid, hilite[3], bidTick);
     colored(kLastPrice, last, hilite[2], lastTick);
     colored(kAskPrice, ask, hilite[1], askTick);
-    Control(kBidSize)->setText(QString::fromStdString(bidSize));
-    Control(kAskSize)->setText(QString::fromStdString(askSize));
+    figures_->SetText(kBidSize, bidSize);
+    figures_->SetText(kAskSize, askSize);
 }
 
 void CBboDlgBar::SetBidSizeChange(int change, bool hilite) {
     bidChange_ = change;
     const auto [back, fore] = !hilite || change == 0 ? std::pair{kNeutral, kLight} : TickColors(change > 0 ? 'U' : 'D');
-    SetLabel(Control(kBidSize), Control(kBidSize)->text().toStdString(), back, fore);
+    figures_->SetColours(kBidSize, back, fore);
 }
 
 void CBboDlgBar::SetAskSizeChange(int change, bool hilite) {
     askChange_ = change;
     const auto [back, fore] = !hilite || change == 0 ? std::pair{kNeutral, kLight} : TickColors(change > 0 ? 'U' : 'D');
-    SetLabel(Control(kAskSize), Control(kAskSize)->text().toStdString(), back, fore);
+    figures_->SetColours(kAskSize, back, fore);
 }
 
 CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QWidget(parent), texts_(texts) {

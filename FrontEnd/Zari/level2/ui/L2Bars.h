@@ -13,6 +13,7 @@ class QLabel;
 namespace tvl::level2 {
 
 class IL2BookHost;
+class CFigureStrip;
 
 // Sets a label's text and colours (0x00BBGGRR).
 void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor);
@@ -38,7 +39,11 @@ public:
     char ShownTick() const { return tick_; }
     // The symbol box's colours: editing colours while its text differs from the window's symbol.
     void UpdateSymbolColours(const std::string& viewSymbol);
-    QLabel* Figure(int id) const;
+    // The figures' row (its cells by the ids above) and what a figure shows.
+    CFigureStrip* Figures() const { return figures_; }
+    QString Text(int id) const;
+    std::uint32_t Back(int id) const;
+    std::uint32_t Fore(int id) const;
 
     // Whether the window is in quick order-entry mode (the box's own keys are off then).
     std::function<bool()> quickMode = [] { return false; };
@@ -47,14 +52,12 @@ signals:
     void symbolEntered(const QString& symbol);
 
 protected:
-    // Backspace in the symbol box empties it; a new font or style of the arrow measures its place again.
+    // Backspace in the symbol box empties it.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // The arrow's place is as wide as its widest arrow, shown or not (see the definition).
-    void FitArrowPlace();
     QComboBox* symbol_ = nullptr;
-    std::array<QLabel*, 9> figures_{};
+    CFigureStrip* figures_ = nullptr;
     char tick_ = 0;
     std::uint32_t symbolBack_ = 0;
 };
@@ -71,11 +74,19 @@ public:
                   const std::array<bool, 5>& hilite);
     void SetBidSizeChange(int change, bool hilite);
     void SetAskSizeChange(int change, bool hilite);
-    QLabel* Control(int id) const;
     int BidSizeChange() const { return bidChange_; }
+    // The figures' row (its cells by the ids above) and what a figure shows.
+    CFigureStrip* Figures() const { return figures_; }
+    QString Text(int id) const;
+    std::uint32_t Back(int id) const;
+    std::uint32_t Fore(int id) const;
+
+signals:
+    // A left press on one of the figures.
+    void figurePressed(int id);
 
 private:
-    std::array<QLabel*, 5> labels_{};
+    CFigureStrip* figures_ = nullptr;
     int bidChange_ = 0, askChange_ = 0;
 };
 

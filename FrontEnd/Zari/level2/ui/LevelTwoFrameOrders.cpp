@@ -88,10 +88,14 @@ void CLevelTwoFrame::SetUpOrderEntry() {
     }
     view_->installEventFilter(this);
     // Clicks on the best-bid-offer bar's prices and sizes fill the ticket.
-    for (int id : {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kAskPrice, CBboDlgBar::kAskSize,
-                   CBboDlgBar::kLastPrice})
-        if (QWidget* label = bbo_->Control(id))
-            label->installEventFilter(this);
+    connect(bbo_, &CBboDlgBar::figurePressed, this, [this](int id) {
+        if (id == CBboDlgBar::kBidPrice || id == CBboDlgBar::kBidSize)
+            entry_->FillFromBid();
+        else if (id == CBboDlgBar::kAskPrice || id == CBboDlgBar::kAskSize)
+            entry_->FillFromAsk();
+        else if (id == CBboDlgBar::kLastPrice)
+            entry_->FillFromLast();
+    });
     setAcceptDrops(true);
 }
 
@@ -215,20 +219,6 @@ std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && SuppressToolTip(watched))
         return true;
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == bbo_->Control(CBboDlgBar::kBidPrice) || watched == bbo_->Control(CBboDlgBar::kBidSize)) {
-            entry_->FillFromBid();
-            return true;
-        }
-        if (watched == bbo_->Control(CBboDlgBar::kAskPrice) || watched == bbo_->Control(CBboDlgBar::kAskSize)) {
-            entry_->FillFromAsk();
-            return true;
-        }
-        if (watched == bbo_->Control(CBboDlgBar::kLastPrice)) {
-            entry_->FillFromLast();
-            return true;
-        }
-    }
     const bool bidPort = watched == view_->Grid(Side::Bid)->viewport();
     const bool askPort = watched == view_->Grid(Side::Ask)->viewport();
     const auto type = event->type();

@@ -196,7 +196,7 @@ TEST_F(FrameTest, ScriptedFeedFillsBothSidesOnTheFastTick) {
     EXPECT_EQ(Shown(*f, Side::Ask), (std::vector<std::string>{"MSCO", "ARCA", "GSCO", "NSDQ"}));
     EXPECT_EQ(f->View()->Book().FindKey(Side::Ask, "ARCA-1000200")->m_nSize, 500);
     EXPECT_EQ(f->View()->Book().FindKey(Side::Ask, "NSDQ-10004")->m_nDecimals, 2);
-    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kBidPrice)->text(), "100.01");
+    EXPECT_EQ(f->BboBar()->Text(CBboDlgBar::kBidPrice), "100.01");
 
     f->SetPosition(-300);
     EXPECT_EQ(f->StatusBar()->Control(CL2StatusDlgBar::kPosition)->text(), "Short 300");
@@ -246,11 +246,11 @@ TEST_F(FrameTest, QuoteRepliesGiveTheSymbolItsQuoteAndTheParticipantsTheirRows) 
     f->OnReply(reply(1, {}).get());
     f->OnReply(reply(1, {item("MSFT", "", 50.0, 50.02, 0)}).get());
     f->OnFastTick();
-    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kBidPrice)->text(), "");
+    EXPECT_EQ(f->BboBar()->Text(CBboDlgBar::kBidPrice), "");
     f->OnReply(reply(1, {item("MSFT", "", 50.0, 50.02, 0), item("IBM", "", 100.01, 100.03, 0)}).get());
     f->OnFastTick();
-    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kBidPrice)->text(), "100.01") << "mode 1 takes no permission";
-    EXPECT_EQ(f->BboBar()->Control(CBboDlgBar::kAskPrice)->text(), "100.03");
+    EXPECT_EQ(f->BboBar()->Text(CBboDlgBar::kBidPrice), "100.01") << "mode 1 takes no permission";
+    EXPECT_EQ(f->BboBar()->Text(CBboDlgBar::kAskPrice), "100.03");
 
     f->OnReply(reply(2, {item("MSFT", "GSCO", 50.0, 50.02, 127)}).get());
     f->OnReply(reply(2, {item("IBM", "GSCO", 100.00, 100.04, 127), item("IBM", "MSCO", 100.01, 100.03, 127),

@@ -21,6 +21,7 @@
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -664,11 +665,12 @@ TEST_F(OrderEntryTest, ActionHotkeysStepTheTicketAndCancelGroupsAfterTheirQuesti
 TEST_F(OrderEntryTest, ClicksOnTheQuoteBarFillTheTicket) {
     auto f = Open();
     f->OnFastTick();  // the bar shows the quote
-    QTest::mouseClick(f->BboBar()->Control(CBboDlgBar::kAskPrice), Qt::LeftButton);
+    CFigureStrip* figures = f->BboBar()->Figures();
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kAskPrice).center());
     EXPECT_EQ(Text(*f, L2Ctl::Qty), "200");
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.07");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kShortBtn));  // the selling side of a flat position
-    QTest::mouseClick(f->BboBar()->Control(CBboDlgBar::kBidSize), Qt::LeftButton);
+    QTest::mouseClick(figures, Qt::LeftButton, {}, figures->CellRect(CBboDlgBar::kBidSize).center());
     EXPECT_EQ(Text(*f, L2Ctl::Price), "10.05");
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
 }

@@ -4,6 +4,7 @@
 // moves the position display and whose trade text becomes the status message.
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
@@ -82,6 +83,25 @@ TEST_F(LevelTwoStatusLive, AFilledBuyMovesThePositionAndItsTradeBecomesTheStatus
         << "the server's easy-to-borrow answer did not mark the symbol";
     EXPECT_TRUE(PumpLive([&] { return Label(l2->StatusBar(), 1181) == LoadResString(2858); }, 3000))
         << "a new account shows flat: " << Label(l2->StatusBar(), 1181);
+
+    // The best-bid-offer bar shows the feed's ask, and a click on it puts the ask in the ticket's
+    // price (the feed moves: a click is judged only when no new ask came in between).
+    tvl::level2::CBboDlgBar* bbo = l2->BboBar();
+    ASSERT_FALSE(bbo->isHidden());
+    auto shownAsk = [&] { return bbo->Text(tvl::level2::CBboDlgBar::kAskPrice).toStdString(); };
+    EXPECT_TRUE(PumpLive([&] { return shownAsk() == tvl::DoubleToF(l2->QuoteFacts().ask, 2); }, 3000))
+        << "the bar's ask " << shownAsk() << " against the feed's " << l2->QuoteFacts().ask;
+    bool judged = false;
+    for (int attempt = 0; attempt < 5 && !judged; ++attempt) {
+        const double before = l2->QuoteFacts().ask;
+        QTest::mouseClick(bbo->Figures(), Qt::LeftButton, {},
+                          bbo->Figures()->CellRect(tvl::level2::CBboDlgBar::kAskPrice).center());
+        if (l2->QuoteFacts().ask != before)
+            continue;
+        judged = true;
+        EXPECT_DOUBLE_EQ(tvl::Atof(l2->EntryBar()->Text(L2Ctl::Price)), before);
+    }
+    EXPECT_TRUE(judged) << "a quote came under every click";
 
     // The first destination of the box, taken with the arrow keys, 100 at a price through the ask,
     // and the Buy button.
