@@ -24,6 +24,7 @@
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ValueText.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::ladder {
@@ -71,16 +72,23 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     // and the window's layouts above it, only when a size did change.
     auto* sl = new CSteadyHBoxLayout(strip_w_);
     sl->setContentsMargins(2, 1, 2, 1);
-    const int stripIds[kStripItems] = {1499, 1024, 1025, 1502, 1500};
-    for (int i = 0; i < kStripItems; ++i) {
-        auto* l = new CDomeStripLabel(strip_w_);
-        SetCtrlId(l, stripIds[i]);
-        stripLabels_[static_cast<std::size_t>(i)] = l;
-        l->installEventFilter(this);
-    }
-    // Shown bid size, bid, last, ask, ask size from left to right.
+    // Shown bid size, bid, last, ask, ask size from left to right, each boxed in its text's colour
+    // as a plain boxed label; a press on the last, bid or ask takes that price into the price entry.
+    stripFigures_ = new CFigureStrip({.shared = true, .padX = 1, .padY = 1, .spacing = sl->spacing(), .boxed = true},
+                                     strip_w_);
     for (int i : {kStripBidSize, kStripBid, kStripLast, kStripAsk, kStripAskSize})
-        sl->addWidget(stripLabels_[static_cast<std::size_t>(i)]);
+        stripFigures_->AddCell(StripFigureId(i), 0, Rgb(45, 45, 45), Rgb(230, 230, 230),
+                               i == kStripLast || i == kStripBid || i == kStripAsk);
+    connect(stripFigures_, &CFigureStrip::cellPressed, this, [this](int id) {
+        const int item = id == StripFigureId(kStripLast) ? kStripLast
+                                                          : (id == StripFigureId(kStripBid) ? kStripBid : kStripAsk);
+        if (const DomeQuote* q = ladder_.Quote()) {
+            const double v = item == kStripLast ? q->last : (item == kStripBid ? q->bid : q->ask);
+            priceEntry_->setEditText(QString::fromStdString(DoubleToF(v, ladder_.Decimals())));
+        }
+        priceEntry_->setFocus();
+    });
+    sl->addWidget(stripFigures_);
     lay->addWidget(strip_w_);
 
     auto* grids = new QWidget(this);
@@ -502,18 +510,7 @@ bool CDomeView::eventFilter(QObject* watched, QEvent* e) {
         return true;
     if (ladderGrid_ != nullptr && watched == ladderGrid_->viewport() && e->type() == QEvent::MouseButtonRelease)
         lastRelease_ = static_cast<QMouseEvent*>(e)->position().toPoint();
-    // A press on the last, bid or ask of the strip takes that price into the price entry.
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        const int items[3] = {kStripLast, kStripBid, kStripAsk};
-        for (int item : items)
-            if (watched == stripLabels_[static_cast<std::size_t>(item)]) {
-                if (const DomeQuote* q = ladder_.Quote()) {
-                    const double v = item == kStripLast ? q->last : (item == kStripBid ? q->bid : q->ask);
-                    priceEntry_->setEditText(QString::fromStdString(DoubleToF(v, ladder_.Decimals())));
-                }
-                priceEntry_->setFocus();
-                return true;
-            }
         // Book layout: a press on a side grid's line takes its price.
         for (CGridCtrl* g : {bidGrid_, askGrid_})
             if (g != nullptr && watched == g->viewport()) {

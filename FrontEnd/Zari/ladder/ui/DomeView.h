@@ -23,7 +23,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
-#include "FrontEnd/Zari/ladder/ui/DomeStripLabel.h"
+#include "gui/controls/FigureStrip.h"
 
 class CGridCtrl;
 class CQuoteMsg;
@@ -66,6 +66,9 @@ public:
     DomeColours& Colours() { return colours_; }
     DomeRedrawFlags& Flags() { return ladder_.flags; }
     const CQuoteStrip& Strip() const { return strip_; }
+    // The strip's figures, by the control ids of their items (last 1499, bid 1024, ask 1025, bid
+    // size 1502, ask size 1500).
+    CFigureStrip* StripFigures() const { return stripFigures_; }
     const PositionBarValues& PositionBar() const { return posBar_; }
     bool IsLadderLayout() const { return ladderLayout_; }
 
@@ -272,7 +275,9 @@ private:
     void SetUpBookGrid(CGridCtrl* g);
     void AddSideGridLines(CGridCtrl* g, std::vector<CL2Row>& lines, bool bid, int count = 0);
     void ScrollToTop(int top);
-    void ApplyStripLabel(CDomeStripLabel* label, const StripLabel& value);
+    void ApplyStripLabel(int item, const StripLabel& value);
+    // The control id of a strip item's figure.
+    static int StripFigureId(int item);
     void OnDestinationChanged(int box);
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
@@ -330,7 +335,7 @@ private:
     CGridCtrl* askGrid_ = nullptr;
     std::vector<CL2Row> bidLines_, askLines_;
     QWidget* strip_w_ = nullptr;
-    std::array<CDomeStripLabel*, kStripItems> stripLabels_{};
+    CFigureStrip* stripFigures_ = nullptr;
     QWidget* bar_ = nullptr;
     QWidget* posBarW_ = nullptr;
     QComboBox* symbolBox_ = nullptr;

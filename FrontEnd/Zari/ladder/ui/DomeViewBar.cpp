@@ -731,13 +731,18 @@ void CDomeView::SelectContractPath(const std::string& path) {
 
 // ---- quote strip and position bar -------------------------------------------------------------
 
-void CDomeView::ApplyStripLabel(CDomeStripLabel* label, const StripLabel& v) {
-    label->setText(QString::fromStdString(v.text));
+int CDomeView::StripFigureId(int item) {
+    static constexpr int kIds[kStripItems] = {1499, 1024, 1025, 1502, 1500};  // by StripItem
+    return kIds[item];
+}
+
+void CDomeView::ApplyStripLabel(int item, const StripLabel& v) {
+    const int id = StripFigureId(item);
     switch (v.colour) {
-    case StripColour::Up: label->SetColours(Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
-    case StripColour::Down: label->SetColours(Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
-    case StripColour::NoOpen: label->SetColours(Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
-    default: label->SetColours(Rgb(45, 45, 45), Rgb(230, 230, 230)); break;
+    case StripColour::Up: stripFigures_->Set(id, v.text, Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
+    case StripColour::Down: stripFigures_->Set(id, v.text, Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
+    case StripColour::NoOpen: stripFigures_->Set(id, v.text, Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
+    default: stripFigures_->Set(id, v.text, Rgb(45, 45, 45), Rgb(230, 230, 230)); break;
     }
 }
 
@@ -749,14 +754,14 @@ void CDomeView::UpdateQuoteStrip() {
     strip_.Update(*q, ladder_.showLast, ladder_.showBook, stripOptions);
     const CSteadyLayoutHold hold(strip_w_->layout());  // one check of the row for the whole strip
     for (int i = 0; i < kStripItems; ++i)
-        ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
+        ApplyStripLabel(i, strip_.labels[static_cast<std::size_t>(i)]);
 }
 
 void CDomeView::ResetQuoteStrip() {
     strip_.Reset();
     const CSteadyLayoutHold hold(strip_w_->layout());
     for (int i = 0; i < kStripItems; ++i)
-        ApplyStripLabel(stripLabels_[static_cast<std::size_t>(i)], strip_.labels[static_cast<std::size_t>(i)]);
+        ApplyStripLabel(i, strip_.labels[static_cast<std::size_t>(i)]);
 }
 
 void CDomeView::UpdatePositionBar(const PositionFacts* p) {

@@ -14,13 +14,13 @@
 #include <memory>
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
-#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
 #include "gui/skin/Skin.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SteadyBoxLayout.h"
+#include "gui/controls/FigureStrip.h"
 #include "gui/controls/LineLabel.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
@@ -226,7 +226,7 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     symbol_->setMinimumWidth(90);
     SetCtrlId(symbol_, kSymbolBox);
     lay->addWidget(symbol_);
-    figures_ = new CFigureStrip(false, this);
+    figures_ = new CFigureStrip({}, this);
     for (int id : kFigureIds)
         figures_->AddCell(id, id == kArrow ? kArrowLeast : 48, kNeutral, kLight);
     // The arrow stands in a place of its own that keeps its size whatever mark it shows, as a
@@ -303,9 +303,9 @@ CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {
     auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 0, 2, 2);
     lay->setSpacing(2);
-    figures_ = new CFigureStrip(true, this);
+    figures_ = new CFigureStrip({.shared = true}, this);
     for (int id : kBboIds)
-        figures_->AddCell(id, 60, kNeutral, kLight);
+        figures_->AddCell(id, 60, kNeutral, kLight, true);
     lay->addWidget(figures_);
     connect(figures_, &CFigureStrip::cellPressed, this, &CBboDlgBar::figurePressed);
 }

@@ -9,11 +9,11 @@
 
 class QComboBox;
 class QLabel;
+class CFigureStrip;
 
 namespace tvl::level2 {
 
 class IL2BookHost;
-class CFigureStrip;
 
 // Sets a label's text and colours (0x00BBGGRR).
 void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor);

@@ -25,6 +25,7 @@
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/FigureStrip.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include <QCheckBox>
 #include <QFontDialog>
@@ -549,7 +550,7 @@ TEST_F(LadderTest, BookLayoutListsBothSidesWithTotals) {
     ASSERT_TRUE(v->AskGrid()->GetCellRect(2, kBookSize, &r));
     QTest::mousePress(v->AskGrid()->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
     EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4125.25");  // the line's price
-    QTest::mouseClick(FindCtrl(f.get(), 1024), Qt::LeftButton);  // the strip's bid
+    QTest::mouseClick(v->StripFigures(), Qt::LeftButton, {}, v->StripFigures()->CellRect(1024).center());  // the bid
     EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.75");
 }
 
@@ -1134,16 +1135,16 @@ TEST_F(LadderTest, StreamedQuotesWaitForTheTickAndMoveTheLastTradeRow) {
 }
 
 // The strip's colours follow each tick's state under the application's skin (whose sheet gives a
-// plain label its own two colours), and a tick that leaves a label's state as it was draws nothing.
-TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenChanged) {
+// plain label its own two colours), and a tick that leaves every figure's state as it was draws nothing.
+TEST_F(LadderTest, StripFiguresShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenChanged) {
     const SkinOn skin;
     auto f = OpenQuoted();
     f->OnSlowTick();
     f->View()->stripOptions.hilite[3] = true;  // the last trade coloured by its tick
-    auto* last = FindCtrlAs<QLabel>(f->View(), 1499);
-    ASSERT_NE(last, nullptr);
+    CFigureStrip* strip = f->View()->StripFigures();
+    ASSERT_FALSE(strip->CellRect(1499).isEmpty());
     EventCount paints(QEvent::Paint);
-    last->installEventFilter(&paints);
+    strip->installEventFilter(&paints);
     auto expected = [&] {
         switch (f->View()->Strip().labels[kStripLast].colour) {
         case StripColour::Up: return QColor(0, 128, 0);
@@ -1154,7 +1155,7 @@ TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCha
     };
     // Most of the label is its ground.
     auto groundShare = [&] {
-        const QImage shot = last->grab().toImage();
+        const QImage shot = strip->grab(strip->CellRect(1499)).toImage();
         int n = 0;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
@@ -1171,10 +1172,10 @@ TEST_F(LadderTest, StripLabelsShowTheirTickColoursUnderTheSkinAndDrawOnlyWhenCha
         paints.count = 0;
         f->OnSlowTick();
         QApplication::processEvents();
-        EXPECT_EQ(paints.count, 0) << "a tick with the same state drew the label";
+        EXPECT_EQ(paints.count, 0) << "a tick with the same state drew the strip";
     }
     EXPECT_EQ(seen.size(), 2u) << "the trades did not change the label's colours";
-    last->removeEventFilter(&paints);
+    strip->removeEventFilter(&paints);
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_strip_tick_colours_skinned").empty());
 }
 
@@ -1231,24 +1232,24 @@ TEST_F(LadderTest, TheSymbolBoxShowsItsChangedColoursWhileTyped) {
     EXPECT_FALSE(highlighted()) << "the window took the typed symbol";
 }
 
-// The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every label's
-// size lays nothing out again, one that changes a size lays the strip out once, and the labels then
-// stand where a strip made afresh with those texts puts them.
-TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
+// The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every figure's
+// width lays nothing out again, one that changes a width lays the strip out once, and the figures
+// then stand where a plain row of boxed labels with those texts puts them.
+TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenAFiguresWidthChanges) {
     auto f = Open("ESZ5");
     f->resize(420, 620);
     f->show();
     f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
     f->OnSlowTick();
     QApplication::processEvents();
-    auto* last = FindCtrlAs<QLabel>(f->View(), 1499);
-    ASSERT_NE(last, nullptr);
-    auto* lay = dynamic_cast<CSteadyHBoxLayout*>(last->parentWidget()->layout());
+    CFigureStrip* strip = f->View()->StripFigures();
+    QWidget* row = strip->parentWidget();
+    auto* lay = dynamic_cast<CSteadyHBoxLayout*>(row->layout());
     ASSERT_NE(lay, nullptr);
     EventCount requests(QEvent::LayoutRequest);
     f->installEventFilter(&requests);
     f->View()->installEventFilter(&requests);
-    last->parentWidget()->installEventFilter(&requests);
+    row->installEventFilter(&requests);
     struct Step {
         double price;
         bool resized;
@@ -1266,38 +1267,37 @@ TEST_F(LadderTest, StripTicksLayTheWindowOutOnlyWhenALabelsSizeChanges) {
         const int passes = lay->Invalidations();
         f->OnSlowTick();
         QApplication::processEvents();
-        EXPECT_EQ(last->text().toStdString(), f->View()->Strip().labels[kStripLast].text) << s.price;
+        EXPECT_EQ(strip->Text(1499).toStdString(), f->View()->Strip().labels[kStripLast].text) << s.price;
         if (s.resized) {
             EXPECT_GT(lay->Invalidations(), passes) << s.price;
         } else {
             EXPECT_EQ(lay->Invalidations(), passes) << s.price;
             EXPECT_EQ(requests.count, 0) << s.price;
         }
-        // Where a plain row of the same labels and texts puts them.
-        QWidget row;
-        auto* plain = new QHBoxLayout(&row);
+        // Where a plain row of boxed labels with the same texts puts them.
+        QWidget plainRow;
+        auto* plain = new QHBoxLayout(&plainRow);
         plain->setContentsMargins(lay->contentsMargins());
-        plain->setSpacing(lay->spacing());
+        plain->setSpacing(strip->GetLook().spacing);
         std::vector<QLabel*> copies;
-        for (int i = 0; i < lay->count(); ++i) {
-            auto* from = qobject_cast<QLabel*>(lay->itemAt(i)->widget());
-            ASSERT_NE(from, nullptr);
-            auto* l = new QLabel(from->text(), &row);
-            l->setAlignment(from->alignment());
-            l->setFrameShape(from->frameShape());
-            l->setFont(from->font());
+        const int ids[] = {1502, 1024, 1499, 1025, 1500};  // as shown, left to right
+        for (int id : ids) {
+            auto* l = new QLabel(strip->Text(id), &plainRow);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFrameShape(QFrame::Box);
+            l->setFont(strip->font());
             plain->addWidget(l);
             copies.push_back(l);
         }
-        row.resize(last->parentWidget()->size());
-        row.show();
+        plainRow.resize(row->size());
+        plainRow.show();
         QApplication::processEvents();
-        for (int i = 0; i < lay->count(); ++i)
-            EXPECT_EQ(lay->itemAt(i)->widget()->geometry(), copies[static_cast<std::size_t>(i)]->geometry()) << s.price << " item " << i;
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            EXPECT_EQ(strip->CellRect(ids[i]).translated(strip->pos()), copies[i]->geometry()) << s.price << " figure " << ids[i];
     }
     f->removeEventFilter(&requests);
     f->View()->removeEventFilter(&requests);
-    last->parentWidget()->removeEventFilter(&requests);
+    row->removeEventFilter(&requests);
 }
 
 TEST_F(LadderTest, ChangeDialogRefusesTooSmallAQuantityAndNoChange) {

@@ -1,23 +1,22 @@
-// The ladder's strip figure draws what a plain boxed label with its colours in its palette draws,
-// pixel for pixel.
+// A figure of the ladder's strip (a boxed cell) draws what a plain boxed label with its colours in its
+// palette draws, pixel for pixel, and asks the same size for its text.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 
-#include "FrontEnd/Zari/ladder/ui/DomeStripLabel.h"
+#include "gui/controls/FigureStrip.h"
 #include "platform/core/ValueText.h"
 
 namespace {
 
-using tvl::ladder::CDomeStripLabel;
 
 QColor Qc(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 // Texts that fit and that do not, an empty one, a sign before the figure; colours of the ticks and
 // a font of its own.
-TEST(DomeStripLabel, DrawsAsAPlainBoxedLabelWithItsColours) {
+TEST(DomeStripFigure, DrawsAsAPlainBoxedLabelWithItsColours) {
     struct Case {
         const char* text;
         std::uint32_t back, fore;
@@ -32,7 +31,8 @@ TEST(DomeStripLabel, DrawsAsAPlainBoxedLabelWithItsColours) {
         {"300", tvl::Rgb(45, 45, 45), tvl::Rgb(230, 230, 230), 70, 14},
     };
     for (const Case& c : cases) {
-        CDomeStripLabel own(nullptr);
+        CFigureStrip own({.shared = true, .padX = 1, .padY = 1, .boxed = true});
+        own.AddCell(1499, 0, c.back, c.fore);
         QLabel plain;
         plain.setAlignment(Qt::AlignCenter);
         plain.setFrameShape(QFrame::Box);
@@ -43,16 +43,19 @@ TEST(DomeStripLabel, DrawsAsAPlainBoxedLabelWithItsColours) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             p.setColor(role, Qc(c.fore));
         plain.setPalette(p);
-        own.SetColours(c.back, c.fore);
-        for (QLabel* l : {static_cast<QLabel*>(&own), &plain}) {
-            if (c.pointSize != 0) {
-                QFont font = l->font();
+        if (c.pointSize != 0) {
+            for (QWidget* w : {static_cast<QWidget*>(&own), static_cast<QWidget*>(&plain)}) {
+                QFont font = w->font();
                 font.setPointSize(c.pointSize);
-                l->setFont(font);
+                w->setFont(font);
             }
-            l->setText(c.text);
-            l->resize(c.width, 22);
-            l->show();
+        }
+        own.Set(1499, c.text, c.back, c.fore);
+        plain.setText(c.text);
+        const int asked = own.sizeHint().width();
+        for (QWidget* w : {static_cast<QWidget*>(&own), static_cast<QWidget*>(&plain)}) {
+            w->resize(c.width, 22);
+            w->show();
         }
         QApplication::processEvents();
         const QImage a = own.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -63,7 +66,10 @@ TEST(DomeStripLabel, DrawsAsAPlainBoxedLabelWithItsColours) {
             for (int x = 0; x < a.width(); ++x)
                 differing += a.pixel(x, y) != b.pixel(x, y);
         EXPECT_EQ(differing, 0) << c.text;
-        EXPECT_EQ(own.sizeHint(), plain.sizeHint()) << c.text;
+        if (c.text[0] != '\0') {  // an empty figure asks no room of its own
+            EXPECT_EQ(asked, plain.sizeHint().width()) << c.text;
+            EXPECT_EQ(own.sizeHint().height(), plain.sizeHint().height()) << c.text;
+        }
     }
 }
 

@@ -12,11 +12,12 @@
 #include <string>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
-#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
+#include "gui/controls/FigureStrip.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/skin/StyleSheet.h"
 
 using namespace tvl::level2;
+
 
 namespace {
 
@@ -102,7 +103,7 @@ TEST(L2FigureStrip, EachBarHasACellForEachOfItsFigures) {
     for (int id : kBbo) {
         const QRect r = bbo.Figures()->CellRect(id);
         ASSERT_FALSE(r.isEmpty()) << id;
-        EXPECT_EQ(r.left(), right + 1 + (right < 0 ? 0 : CFigureStrip::kSpacing)) << id;
+        EXPECT_EQ(r.left(), right + 1 + (right < 0 ? 0 : bbo.Figures()->GetLook().spacing)) << id;
         right = r.right();
     }
     EXPECT_EQ(right, bbo.Figures()->width() - 1) << "the best-bid-offer figures share the bar's width";
@@ -152,7 +153,7 @@ TEST(L2FigureStrip, TheCellsStandWhereTheirTextsPutThemAndSameWidthTextsPlaceNot
     bar.SetQuote(std::string(60, '9'), "300", "10.01", "10.02", "400", 0, 0, 0, plain);
     QApplication::processEvents();
     EXPECT_GE(bar.Figures()->CellRect(CBboDlgBar::kBidPrice).width(),
-              bar.fontMetrics().horizontalAdvance(QString(60, u'9')) + 2 * CFigureStrip::kPadX);
+              bar.fontMetrics().horizontalAdvance(QString(60, u'9')) + 2 * bar.Figures()->GetLook().padX);
 }
 
 // The tick arrow comes and goes with the last trade's mark: its place keeps one width (that of its
@@ -166,7 +167,7 @@ TEST(L2FigureStrip, TheArrowsPlaceKeepsItsWidthWhetherAnArrowShowsOrNot) {
     QApplication::processEvents();
     const QRect arrowAt = figures->CellRect(CLevelOneDlgBar::kArrow);
     const QRect changeAt = figures->CellRect(CLevelOneDlgBar::kChange);
-    const int arrowWidth = figures->fontMetrics().horizontalAdvance(QStringLiteral("\u25B2")) + 2 * CFigureStrip::kPadX;
+    const int arrowWidth = figures->fontMetrics().horizontalAdvance(QStringLiteral("\u25B2")) + 2 * figures->GetLook().padX;
     EXPECT_GE(arrowAt.width(), arrowWidth);
     const int placings = figures->Placings();
     for (char tick : {'D', '\0', 'U', '\0', 'D'}) {
@@ -184,12 +185,12 @@ TEST(L2FigureStrip, TheArrowsPlaceKeepsItsWidthWhetherAnArrowShowsOrNot) {
     QApplication::processEvents();
     const int emptyWidth = figures->CellRect(CLevelOneDlgBar::kArrow).width();
     EXPECT_GT(emptyWidth, arrowAt.width());
-    EXPECT_GE(emptyWidth, figures->fontMetrics().horizontalAdvance(QStringLiteral("\u25BC")) + 2 * CFigureStrip::kPadX);
+    EXPECT_GE(emptyWidth, figures->fontMetrics().horizontalAdvance(QStringLiteral("\u25BC")) + 2 * figures->GetLook().padX);
     bar.SetFigures(10.0, 0.5, 11.0, 9.0, 9.5, 1000, 'U', 2);
     QApplication::processEvents();
     EXPECT_EQ(figures->CellRect(CLevelOneDlgBar::kArrow).width(), emptyWidth);
     EXPECT_GE(figures->CellRect(CLevelOneDlgBar::kLast).width(),
-              figures->fontMetrics().horizontalAdvance(QStringLiteral("10.00")) + 2 * CFigureStrip::kPadX)
+              figures->fontMetrics().horizontalAdvance(QStringLiteral("10.00")) + 2 * figures->GetLook().padX)
         << "the other figures are measured again in the new font";
 }
 

@@ -21,7 +21,7 @@
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
-#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
+#include "gui/controls/FigureStrip.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"

@@ -4,7 +4,7 @@
 // moves the position display and whose trade text becomes the status message.
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
-#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
+#include "gui/controls/FigureStrip.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"

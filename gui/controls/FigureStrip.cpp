@@ -1,12 +1,12 @@
-// The figure cells of the Level 2 window's quote bars, one painter for all of them: a figure's new
-// text is measured from its shared layout and repaints its own cell unless its width changed.
-#include "FrontEnd/Zari/level2/ui/L2FigureStrip.h"
+// Figure cells under one painter: a figure's new text is measured from its shared layout and
+// repaints its own cell unless its width changed.
+#include "gui/controls/FigureStrip.h"
 
 #include <QEvent>
-#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,17 +14,16 @@
 #include "gui/controls/TextLines.h"
 #include "gui/skin/Skin.h"
 
-namespace tvl::level2 {
-
-CFigureStrip::CFigureStrip(bool shared, QWidget* parent) : QWidget(parent), shared_(shared) {
+CFigureStrip::CFigureStrip(const Look& look, QWidget* parent) : QWidget(parent), look_(look) {
     // Every pixel is the strip's own: its gaps take the window's ground.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
-    setSizePolicy(shared ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(look.shared ? QSizePolicy::Preferred : QSizePolicy::Fixed, QSizePolicy::Preferred);
 }
 
-void CFigureStrip::AddCell(int id, int leastWidth, std::uint32_t back, std::uint32_t fore) {
+void CFigureStrip::AddCell(int id, int leastWidth, std::uint32_t back, std::uint32_t fore, bool pressable) {
     Cell c;
     c.id = id;
+    c.pressable = pressable;
     c.least = leastWidth;
     c.back = back;
     c.fore = fore;
@@ -108,7 +107,14 @@ int CFigureStrip::CellAt(const QPoint& pos) const {
     return 0;
 }
 
-int CFigureStrip::LineHeight() const { return fontMetrics().height(); }
+// The height of the row's texts: a laid out line's own, else the font's.
+int CFigureStrip::LineHeight() const {
+    int height = fontMetrics().height();
+    for (const Cell& c : cells_)
+        if (c.line)
+            height = std::max(height, static_cast<int>(std::ceil(c.line->height)));
+    return height;
+}
 
 // The width a text asks, padding included: from the line shared with every figure showing it.
 int CFigureStrip::WidthOf(const QString& text, std::shared_ptr<const CTextLine>& line) {
@@ -118,7 +124,7 @@ int CFigureStrip::WidthOf(const QString& text, std::shared_ptr<const CTextLine>&
     if (DrawsAsOneSharedLine(text))
         line = SharedTextLine(text, font(), this, layoutDirection());
     const int width = line ? static_cast<int>(std::ceil(line->width)) : fontMetrics().horizontalAdvance(text);
-    return width + 2 * kPadX;
+    return width + 2 * look_.padX;
 }
 
 void CFigureStrip::Measure(Cell& c) {
@@ -130,16 +136,17 @@ void CFigureStrip::Measure(Cell& c) {
     const int width = std::max({c.least, c.kept, WidthOf(c.shown, c.line)});
     if (width == c.width && !c.rect.isNull()) {
         update(c.rect);
-        return;
+    } else {
+        c.width = width;
+        for (Cell& other : cells_)
+            other.rect = QRect();  // placed again before they are next read
+        update();
     }
-    c.width = width;
-    for (Cell& other : cells_)
-        other.rect = QRect();  // placed again before they are next read
-    update();
     int sum = 0;
     for (const Cell& other : cells_)
         sum += other.width;
-    const QSize hint(sum + kSpacing * std::max(0, static_cast<int>(cells_.size()) - 1), LineHeight() + 2 * kPadY);
+    const QSize hint(sum + look_.spacing * std::max(0, static_cast<int>(cells_.size()) - 1),
+                     LineHeight() + 2 * look_.padY);
     if (hint != hint_) {
         hint_ = hint;
         updateGeometry();
@@ -156,20 +163,76 @@ void CFigureStrip::MeasureAll() {
         Measure(c);
 }
 
-// Each cell at its width from the strip's start (its end, right to left), one gap apart; shared,
-// the strip's width beyond theirs is shared out among them, a pixel more to the first ones.
+// Each cell at its width from the strip's start (its end, right to left), one gap apart. Shared,
+// the strip's width is shared out as a row layout shares it among items of no stretch: equal
+// shares, each at least its own width (a cell whose share is too narrow takes its width and the
+// others share the rest), the shares' fractions carried on to the next cell in 64ths.
 void CFigureStrip::Place() {
     if (cells_.empty() || !cells_.front().rect.isNull())
         return;
     ++placings_;
     const int n = static_cast<int>(cells_.size());
-    const int extra = shared_ ? std::max(0, width() - hint_.width()) : 0;
+    std::vector<int> widths(cells_.size());
+    for (std::size_t i = 0; i < cells_.size(); ++i)
+        widths[i] = cells_[i].width;
+    int spaceLeft = width() - look_.spacing * (n - 1);
+    const int asked = hint_.width() - look_.spacing * (n - 1);
+    if (look_.shared && spaceLeft < asked) {
+        // Too narrow for every cell's own width: the widest give way first, down to one width
+        // that all cells above it share (the spare pixels to the first ones), and their texts are cut.
+        std::vector<int> sorted = widths;
+        std::sort(sorted.begin(), sorted.end());
+        int sum = 0, used = 0, current = 0, idx = 0;
+        while (idx < n && used < std::max(0, spaceLeft)) {
+            current = sorted[static_cast<std::size_t>(idx)];
+            used = sum + current * (n - idx);
+            sum += current;
+            ++idx;
+        }
+        --idx;
+        const int items = n - std::max(0, idx);
+        const int deficit = used - std::max(0, spaceLeft);
+        const int most = current - deficit / items;
+        for (int i = 0, rest = 0; i < n; ++i) {
+            int cap = most;
+            rest += deficit % items;
+            if (rest >= items) {
+                --cap;
+                rest -= items;
+            }
+            widths[static_cast<std::size_t>(i)] = std::max(0, std::min(widths[static_cast<std::size_t>(i)], cap));
+        }
+    } else if (look_.shared) {
+        std::vector<bool> done(cells_.size(), false);
+        for (int open = n; open > 0;) {
+            long long share = 0;
+            bool short_ = false;
+            for (std::size_t i = 0; i < cells_.size(); ++i) {
+                if (done[i])
+                    continue;
+                share += static_cast<long long>(spaceLeft) * 64 / open;
+                const int w = static_cast<int>(share % 64 < 32 ? share / 64 : share / 64 + 1);
+                share -= static_cast<long long>(w) * 64;
+                widths[i] = w;
+                short_ = short_ || w < cells_[i].width;
+            }
+            if (!short_)
+                break;
+            for (std::size_t i = 0; i < cells_.size(); ++i)
+                if (!done[i] && widths[i] < cells_[i].width) {
+                    widths[i] = cells_[i].width;
+                    done[i] = true;
+                    spaceLeft -= widths[i];
+                    --open;
+                }
+        }
+    }
     int x = 0;
-    for (int i = 0; i < n; ++i) {
-        Cell& c = cells_[static_cast<std::size_t>(i)];
-        const int w = c.width + extra / n + (i < extra % n ? 1 : 0);
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        Cell& c = cells_[i];
+        const int w = widths[i];
         c.rect = QRect(layoutDirection() == Qt::RightToLeft ? width() - x - w : x, 0, w, height());
-        x += w + kSpacing;
+        x += w + look_.spacing;
     }
 }
 
@@ -186,11 +249,14 @@ void CFigureStrip::paintEvent(QPaintEvent* e) {
     for (Cell& c : cells_) {
         if (!region.intersects(c.rect))
             continue;
+        const QColor fore = ColorRefToQColor(c.fore);
         p.fillRect(c.rect, ColorRefToQColor(c.back));
+        if (look_.boxed)
+            qDrawPlainRect(&p, c.rect, fore, 1);
         if (c.shown.isEmpty())
             continue;
-        const QRect r = c.rect.adjusted(kPadX, kPadY, -kPadX, -kPadY);
-        p.setPen(ColorRefToQColor(c.fore));
+        const QRect r = c.rect.adjusted(look_.padX, look_.padY, -look_.padX, -look_.padY);
+        p.setPen(fore);
         if (c.line && c.line->Fits(c.shown, font(), dpi, layoutDirection()))
             DrawTextLineIn(p, r, Qt::AlignCenter, *c.line);
         else
@@ -213,12 +279,10 @@ void CFigureStrip::changeEvent(QEvent* e) {
 
 void CFigureStrip::mousePressEvent(QMouseEvent* e) {
     const int id = e->button() == Qt::LeftButton ? CellAt(e->position().toPoint()) : 0;
-    if (id != 0 && isSignalConnected(QMetaMethod::fromSignal(&CFigureStrip::cellPressed))) {
+    if (const Cell* c = id != 0 ? Find(id) : nullptr; c != nullptr && c->pressable) {
         emit cellPressed(id);
         e->accept();
         return;
     }
-    e->ignore();  // the bar's own handling (its drag) takes it
+    e->ignore();  // the widget under the strip takes it (a bar's drag)
 }
-
-} // namespace tvl::level2

@@ -9,17 +9,23 @@
 
 struct CTextLine;
 
-namespace tvl::level2 {
-
 class CFigureStrip : public QWidget {
     Q_OBJECT
 public:
-    // Shared: the cells share out the strip's width beyond their own (else each keeps its own and
-    // the strip is as wide as they are).
-    CFigureStrip(bool shared, QWidget* parent = nullptr);
-    static constexpr int kPadX = 3, kPadY = 1, kSpacing = 2;
+    struct Look {
+        // The cells share out the strip's width beyond their own (else each keeps its own and the
+        // strip is as wide as they are).
+        bool shared = false;
+        int padX = 3, padY = 1;  // between a cell's edge and its text
+        int spacing = 2;         // between two cells
+        bool boxed = false;      // a plain one-pixel box in the text's colour round each cell
+    };
+    explicit CFigureStrip(const Look& look, QWidget* parent = nullptr);
+    const Look& GetLook() const { return look_; }
 
-    void AddCell(int id, int leastWidth, std::uint32_t back, std::uint32_t fore);
+    // Pressable: a left press on the cell is the strip's (cellPressed); any other press is left to
+    // the widget under the strip.
+    void AddCell(int id, int leastWidth, std::uint32_t back, std::uint32_t fore, bool pressable = false);
     // The cell's text and colours (0x00BBGGRR); only what changed is drawn again.
     void Set(int id, const std::string& text, std::uint32_t back, std::uint32_t fore);
     void SetText(int id, const std::string& text);
@@ -42,7 +48,7 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    // A left press on a cell.
+    // A left press on a pressable cell.
     void cellPressed(int id);
 
 protected:
@@ -54,6 +60,7 @@ protected:
 private:
     struct Cell {
         int id = 0;
+        bool pressable = false;
         int least = 0, kept = 0;  // its own least width and that of the texts it keeps room for
         std::vector<QString> keptTexts;
         std::string given;  // the text last given, and what it became
@@ -73,10 +80,8 @@ private:
     void Place();
     int LineHeight() const;
 
-    bool shared_;
+    Look look_;
     std::vector<Cell> cells_;
     int placings_ = 0;
     QSize hint_;
 };
-
-} // namespace tvl::level2
