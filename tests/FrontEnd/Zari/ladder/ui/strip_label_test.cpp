@@ -8,6 +8,7 @@
 
 #include "gui/controls/FigureStrip.h"
 #include "platform/core/ValueText.h"
+#include "tests/support/PixelDiff.h"
 
 namespace {
 
@@ -60,12 +61,7 @@ TEST(DomeStripFigure, DrawsAsAPlainBoxedLabelWithItsColours) {
         QApplication::processEvents();
         const QImage a = own.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage b = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(a.size(), b.size()) << c.text;
-        int differing = 0;
-        for (int y = 0; y < a.height(); ++y)
-            for (int x = 0; x < a.width(); ++x)
-                differing += a.pixel(x, y) != b.pixel(x, y);
-        EXPECT_EQ(differing, 0) << c.text;
+        EXPECT_EQ(tvltest::DifferingPixels(a, b), 0) << c.text;
         if (c.text[0] != '\0') {  // an empty figure asks no room of its own
             EXPECT_EQ(asked, plain.sizeHint().width()) << c.text;
             EXPECT_EQ(own.sizeHint().height(), plain.sizeHint().height()) << c.text;

@@ -17,6 +17,7 @@
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/ui/CtrlId.h"
+#include "tests/support/PixelDiff.h"
 
 using namespace tvl::level2;
 
@@ -188,14 +189,7 @@ int PixelsOffAPlainLabel(QLabel* shown) {
     plain.setEnabled(shown->isEnabled());
     plain.setText(shown->text());
     plain.setFixedSize(shown->size());
-    const QImage a = shown->grab().toImage(), b = plain.grab().toImage();
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
+    return tvltest::DifferingPixels(shown->grab().toImage(), plain.grab().toImage());
 }
 
 // What a bar's label shows is what a plain label with its sheet, font, alignment and size shows,

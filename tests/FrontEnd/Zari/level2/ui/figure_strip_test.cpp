@@ -15,6 +15,7 @@
 #include "gui/controls/FigureStrip.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/skin/StyleSheet.h"
+#include "tests/support/PixelDiff.h"
 
 using namespace tvl::level2;
 
@@ -209,14 +210,7 @@ int PixelsOffAPlainLabel(CFigureStrip* strip, int id) {
     plain.setAutoFillBackground(true);
     plain.setText(strip->Text(id));
     plain.setFixedSize(cell.size());
-    const QImage a = strip->grab(cell).toImage(), b = plain.grab().toImage();
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
+    return tvltest::DifferingPixels(strip->grab(cell).toImage(), plain.grab().toImage());
 }
 
 // What a figure shows is what a plain label with its colours shows, pixel for pixel: texts that fit
