@@ -16,6 +16,8 @@
 #include "tests/FrontEnd/Zari/ladder/ui/LadderCells.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
+#include "gui/controls/FigureStrip.h"
+#include "platform/core/Format.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -189,6 +191,21 @@ TEST_F(LadderLive, OpensFromTheMenuTradesAClickAndTakesItsSettingsDialog)
         dome->OnSlowTick();
         return v->Ladder().RowOfPrice(v->Ladder().PriceOf(last)) > 0;
     })) << "no ladder row for the last price";
+
+    // The strip shows the quote's figures, and a press on its bid takes the bid into the price
+    // entry (the feed moves: a press is judged only when no new bid came in between).
+    CFigureStrip* strip = v->StripFigures();
+    EXPECT_EQ(strip->Text(1499).toStdString(), v->Strip().labels[tvl::ladder::kStripLast].text);
+    bool judged = false;
+    for (int attempt = 0; attempt < 5 && !judged; ++attempt) {
+        const double bid = v->Ladder().Quote()->bid;
+        QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->CellRect(1024).center());
+        if (v->Ladder().Quote()->bid != bid)
+            continue;
+        judged = true;
+        EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), tvl::DoubleToF(bid, v->Ladder().Decimals()));
+    }
+    EXPECT_TRUE(judged) << "a new bid came under every press";
 
     // The depth service's levels fill the size columns around the inside.
     ASSERT_TRUE(PumpLive([&] {
