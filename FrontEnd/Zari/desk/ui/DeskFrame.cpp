@@ -397,8 +397,10 @@ void CDeskFrame::OnOrderListReply(void*)
     m_pStageView->Reload();
 }
 
-// A rebuilt cache frees the records the rows showed; the rows find theirs again by record id.
-void CDeskFrame::OnCacheRefresh()
+// A rebuilt cache frees the records the rows showed; the rows find theirs again by record id. Not
+// on the cache's periodic refresh: a reload ends the cell edit in progress and drops the changes
+// typed into working orders before their send.
+void CDeskFrame::OnCacheRebuilt()
 {
     m_pOrderView->Reload();
     m_pStageView->Reload();

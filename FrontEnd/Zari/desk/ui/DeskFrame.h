@@ -54,7 +54,7 @@ public:
     void SaveSettings(int number) override;
     void OnTimer1s() override;
     void OnOrderListReply(void* value) override;
-    void OnCacheRefresh() override;
+    void OnCacheRebuilt() override;
     void OnStageOrderChanged(void* order, char action) override;
     void OnSettingsChanged(int a, int b) override;
     void OnPropDestList() override;

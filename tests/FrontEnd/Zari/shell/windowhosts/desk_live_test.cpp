@@ -562,6 +562,74 @@ TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
 // The display dialog from the desk's Settings menu shows the stage's status and progress columns,
 // hides the order pane's average price and makes the trader's account the staging default; the
 // next desk opens as this one was closed.
+// A working piece's typed quantity waits in its cell for the send that replaces the order. The
+// cache's refresh, which the main window's timer runs every two seconds, reloaded the stage: it
+// closed the cell's editor under the trader's typing and threw the typed change away, so the send
+// replaced nothing.
+TEST_F(DeskLive, AWorkingPiecesTypedChangeOutlivesTheCacheRefreshAndIsSent)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(1);
+        d.accept();
+    });
+    CDeskStageView* stageView = desk->StageView();
+    QTableWidget* stage = stageView->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 1; }, 5000)) << stage->rowCount();
+    stage->selectRow(0);
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    TypeInStageCell(desk, 0, 4, "5");   // far below the market: the piece rests
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    auto piece = [&]() -> const COrderUpdateItem* {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && (o->OrderFlags & 0x1000000) != 0)
+                return o.get();
+        return nullptr;
+    };
+    ASSERT_TRUE(PumpLive([&] { return piece() && piece()->LvsQty == 1000 && stageView->RowOfLive(piece()->RecordId) >= 0; }, 8000))
+        << "the piece is not working on the stage";
+    const int pieceId = piece()->RecordId;
+    QTableWidget* orders = desk->OrderView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return orders->item(DeskRow(), 15)->text() == "1000"; }, 5000))
+        << "the desk order does not show its working piece";
+
+    auto openEditor = [stage]() -> QLineEdit* {
+        for (QLineEdit* e : stage->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    int row = stageView->RowOfLive(pieceId);
+    stage->clearSelection();
+    stage->selectRow(row);
+    stage->selectionModel()->setCurrentIndex(stage->model()->index(row, 2), QItemSelectionModel::NoUpdate);
+    QTest::keyClick(stage, Qt::Key_F2);
+    QLineEdit* editor = openEditor();
+    ASSERT_NE(editor, nullptr) << "no editor on the working piece's quantity";
+    editor->selectAll();
+    QTest::keyClicks(editor, "200");
+    global.ClientCache()->RefreshTick();
+    PumpLive([] { return false; }, 100);
+    ASSERT_EQ(openEditor(), editor) << "the refresh closed the editor under the typing";
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return openEditor() == nullptr; }, 2000)) << "the editor stayed open";
+
+    global.ClientCache()->RefreshTick();
+    PumpLive([] { return false; }, 100);
+    row = stageView->RowOfLive(pieceId);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(stage->item(row, 2)->text(), "200") << "the refresh threw the typed quantity away";
+    EXPECT_EQ(stage->item(row, 2)->background().color(), QColor(64, 64, 0)) << "the typed change is no longer marked";
+    answers.Clear();
+    answers.Queue(IDYES);
+    RunStageCommand(desk, row, CDeskStageView::ID_SEND);
+    EXPECT_TRUE(PumpLive([&] { return piece() && piece()->Qty == 200 && piece()->LvsQty == 200; }, 8000))
+        << "the replace did not reach the server";
+}
+
 TEST_F(DeskLive, TheDisplaySettingsShapeTheDeskAndTheNextDeskKeepsThem)
 {
     ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
