@@ -55,7 +55,7 @@ void frmFillDetails::OnReport() {
         return;
     }
     if (owner_)
-        owner_->ReportFill(*qty, static_cast<float>(*price), cboFillDest->currentText().trimmed().toStdString());
+        owner_->ReportFill(*qty, *price, cboFillDest->currentText().trimmed().toStdString());
     close();
 }
 

@@ -427,7 +427,7 @@ void frmMain::OpenFillDetails() {
     fillDetails->raise();
 }
 
-void frmMain::ReportFill(int qty, float price, const std::string& dest) {
+void frmMain::ReportFill(int qty, double price, const std::string& dest) {
     const QString key = MaintCallerKey();
     // The report's order objects carry no account of their own: the ids name the desk order's.
     const std::string acct = params_.account;
@@ -436,7 +436,7 @@ void frmMain::ReportFill(int qty, float price, const std::string& dest) {
     const QString first = Q(ClientOrderId(acct, day, TakeSequence(TodayShort())));
     const int order = zari_->SendOrderMaint(key, params_.recordId, first, qty, &why);
     const QString second = Q(ClientOrderId(acct, day, TakeSequence(TodayShort())));
-    const double lmt = RoundDecimals(double(price), 5);
+    const double lmt = RoundDecimals(price, 5);
     const int trade = zari_->SendTradeMaint(key, params_.recordId, second, qty, lmt, Q(dest), &why);
     std::string refused;
     if (order != 0)

@@ -47,8 +47,9 @@ public:
     void CalcQty();
     // "Send": one limit order for the quantity when it is at least 1.
     void SendOrder();
-    // The two report calls against the desk order.
-    void ReportFill(int qty, float price, const std::string& dest);
+    // The two report calls against the desk order. The price stays a double: in single precision a
+    // cent price above 128 is off by more than the five decimals it is rounded to.
+    void ReportFill(int qty, double price, const std::string& dest);
     void CloseAll();
     void ShowSettings();
     void ShowAbout();

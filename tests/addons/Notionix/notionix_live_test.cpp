@@ -164,9 +164,11 @@ TEST(NotionixLive, WorksTheMoneyInLimitOrdersAndReportsTheFill) {
     tvltest::SaveScreenshot(w.get(), "notionix_live_filled");
     tvltest::SaveScreenshot(w->fillDetails, "notionix_live_fill_details");
 
-    // The trader reports to NYSE; the workstation sends the order and the trade correction.
+    // The trader reports to NYSE at a corrected cent price; the workstation sends the order and the
+    // trade correction. In single precision 172.93 is 172.9299927, which went out as 172.92999.
     w->fillDetails->cboFillDest->setCurrentText("NYSE");
-    const std::string price = "~62=" + w->fillDetails->txtPrice->text().toStdString() + "~";
+    w->fillDetails->txtPrice->setText("172.93");
+    const std::string price = "~62=172.93~";
     QTest::mouseClick(w->fillDetails->cmdReport, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return w->fillDetails.isNull(); }));
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
