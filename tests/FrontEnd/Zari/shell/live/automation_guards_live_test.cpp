@@ -264,15 +264,24 @@ TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnc
     held << QStringLiteral("ZZPUSH") << QString();
     ASSERT_EQ(tvl::bus::CallAndWait(bus, held, QDBus::BlockWithGui, 5000).type(), QDBusMessage::ReplyMessage);
     const QString key = QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini"));
+    // A send clears the object's quote, so each one has its symbol set again. The calls of one
+    // connection are served in order, so the set goes ahead of its send without a round trip of
+    // its own: waiting for each of thousands of replies took minutes on a loaded machine.
+    QDBusMessage setSym = QDBusMessage::createMethodCall(kServiceName, quote, kProps, "Set");
+    setSym.setArguments({Iface("ITVLQuote"), QStringLiteral("Sym"), QVariant::fromValue(QDBusVariant(QStringLiteral("ZZPUSH")))});
     for (int batch = 0; batch < 30; ++batch) {
         calls.clear();
         for (int i = 0; i < 250; ++i) {
-            Set(bus, quote, "ITVLQuote", "Sym", QStringLiteral("ZZPUSH"));
+            calls.push_back(bus.asyncCall(setSym, 60000));
             QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "SendQuote");
             m << key;
             calls.push_back(bus.asyncCall(m, 60000));
         }
-        ASSERT_TRUE(PumpLive([&] { return calls.back().isFinished(); }, 60000));
+        ASSERT_TRUE(PumpLive(allAnswered, 60000));
+        for (auto& c : calls) {
+            const QDBusMessage r = QDBusPendingCall(c).reply();
+            ASSERT_EQ(r.type(), QDBusMessage::ReplyMessage) << r.errorMessage().toStdString();
+        }
     }
     QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, quote, Iface("ITVLQuote"), "RequestDepth");
     QDBusArgument depth;
