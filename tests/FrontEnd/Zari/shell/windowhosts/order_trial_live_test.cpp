@@ -34,6 +34,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,15 @@ std::string Tag(const std::string& frame, int tag)
         return {};
     const auto from = at + key.size();
     return frame.substr(from, frame.find('~', from) - from);
+}
+
+// A price of the wire as a number: the wire writes its shortest form, so a typed 184.30 reads 184.3
+// there. Not a number (it never equals one) when the text holds none.
+double WireNumber(const std::string& text)
+{
+    double v = std::nan("");
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() ? v : std::nan("");
 }
 
 std::string Price(double v)
@@ -252,7 +262,7 @@ TEST_F(OrderTrialLive, StopsAreHeldAgainstTheMarketAndTheBuyingPower)
     Send();
     ASSERT_GT(Settled(before), before) << "last box: " << answers.LastText() << "\n" << dialogs.All();
     EXPECT_EQ(Tag(Wire().back(), 64), "7");
-    EXPECT_EQ(Tag(Wire().back(), 63), stop);
+    EXPECT_EQ(WireNumber(Tag(Wire().back(), 63)), WireNumber(stop)) << Wire().back();
 }
 
 // A sale of shares the cash account does not hold breaks its short-sale rule: the rule's notice, and
