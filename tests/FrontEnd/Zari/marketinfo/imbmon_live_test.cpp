@@ -86,9 +86,16 @@ TEST_F(ImbMonLive, ImbalancesListedNarrowedBySymbolAndDoubleClickOpensLevelOne)
         for (int type : {5, 6})
             EXPECT_NE(grid->model()->index(r, type).data().toString(), "0.00")
                 << grid->model()->index(r, 1).data().toString().toStdString() << " " << grid->model()->index(r, 2).data().toString().toStdString();
-    const auto& rows = w->Rows().Visible();
-    for (std::size_t i = 1; i < rows.size(); ++i)
-        EXPECT_GE(std::abs(rows[i - 1]->Imbalance()), std::abs(rows[i]->Imbalance()));
+    // Largest imbalance first. An update changes its record at once but the window sorts on its
+    // 2-second call, so the order holds once that call has run after the latest update.
+    auto byImbalance = [&] {
+        const auto& rows = w->Rows().Visible();
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            if (std::abs(rows[i - 1]->Imbalance()) < std::abs(rows[i]->Imbalance()))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(PumpLive(byImbalance, 5000)) << "the rows are not sorted by imbalance, largest first";
     EXPECT_EQ(grid->model()->index(0, 3).data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 128)) << "buy colour";
     EXPECT_FALSE(grid->model()->index(0, 1).data().toString().isEmpty());
 
@@ -101,7 +108,7 @@ TEST_F(ImbMonLive, ImbalancesListedNarrowedBySymbolAndDoubleClickOpensLevelOne)
     ASSERT_NE(bar, nullptr);
     bar->trigger();
     ASSERT_TRUE(w->SymbolBox()->isVisible());
-    const std::string symbol = rows.front()->Symbol;
+    const std::string symbol = w->Rows().Visible().front()->Symbol;
     tvltest::TypeSymbol(w->SymbolBox(), symbol.c_str());
     ASSERT_GT(grid->model()->rowCount(), 0);
     for (const CMdxInfo* r : w->Rows().Visible())
