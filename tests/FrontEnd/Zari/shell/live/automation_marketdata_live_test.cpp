@@ -107,7 +107,9 @@ TEST_F(AutomationMarketDataLive, AClientHearsQuotesAndBooksPushesAQuoteAndASecon
     EXPECT_EQ(Data()->RequestsSent() - before, 3) << "two quote requests and one book request went upstream";
     EXPECT_EQ(OnWire("IBM@*"), 1);
     EXPECT_EQ(OnWire("AAPL@*"), 1);
-    EXPECT_GE(OnWire("NYB"), 1) << "the NYSE book request reached the server";
+    // The snapshots answer the quote requests alone: the book request, sent after them, may reach
+    // the server's log after the snapshots came back.
+    EXPECT_TRUE(PumpLive([&] { return OnWire("NYB") >= 1; }, 5000)) << "the NYSE book request reached the server";
     std::set<std::string> snapped;
     for (const auto& s : snaps) {
         snapped.insert(s.bstrSymbol);
