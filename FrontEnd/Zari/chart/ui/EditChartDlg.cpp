@@ -2,6 +2,8 @@
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,27 @@ namespace tvl::chart {
 
 namespace {
 constexpr int kSymbolLabel = 1008; // "Symbol"
+
+// The edit selects its text when a focus comes as if by Tab, and the dialog's first focus can come
+// well after it is shown, once the window system makes it the active window: the caret goes after
+// the typed character right after each such focus, before the next key the trader typed is read,
+// which would otherwise replace the selected character.
+class CTypedCharEdit : public QLineEdit {
+public:
+    CTypedCharEdit(const QString& text, QWidget* parent, const bool& caretPending) : QLineEdit(text, parent), m_Pending(caretPending) {}
+
+protected:
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        if (m_Pending) {
+            deselect();
+            setCursorPosition(1);
+        }
+    }
+
+private:
+    const bool& m_Pending;
+};
 } // namespace
 
 CEditChartDlg::CEditChartDlg(QWidget* parent, std::string symbol, bool caretAfterFirst, std::function<std::string(int)> text)
@@ -23,7 +46,8 @@ CEditChartDlg::CEditChartDlg(QWidget* parent, std::string symbol, bool caretAfte
     SetCtrlId(this, 565);
     setWindowTitle(QString::fromStdString(m_Text(4936)));
     auto* layout = new QVBoxLayout(this);
-    m_pEdit = new QLineEdit(QString::fromStdString(m_strSymbol), this);
+    m_pEdit = new CTypedCharEdit(QString::fromStdString(m_strSymbol), this, m_bCaretPending);
+    m_pEdit->installEventFilter(this);
     SetCtrlId(m_pEdit, 1308);
     m_pEdit->setMaxLength(50);
     // The box says what it asks for, so the prompt reads as the chart's own question.
@@ -45,15 +69,24 @@ void CEditChartDlg::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     m_pEdit->setFocus();
     if (m_bCaret) {
+        m_bCaretPending = true;
         // The dialog hands its first focus to the edit as if by Tab once it is shown, and the edit
         // then selects its text: the caret goes after the typed character only after that.
-        QTimer::singleShot(0, m_pEdit, [edit = m_pEdit] {
-            edit->deselect();
-            edit->setCursorPosition(1);
+        QTimer::singleShot(0, m_pEdit, [this] {
+            if (!m_bCaretPending)
+                return;
+            m_pEdit->deselect();
+            m_pEdit->setCursorPosition(1);
         });
     } else {
         m_pEdit->selectAll();
     }
+}
+
+bool CEditChartDlg::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == m_pEdit && (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress))
+        m_bCaretPending = false;
+    return QDialog::eventFilter(watched, e);
 }
 
 void CEditChartDlg::accept() {
