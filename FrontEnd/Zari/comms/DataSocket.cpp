@@ -590,14 +590,19 @@ bool CDataSocket::StartSsl(std::shared_ptr<tvl::net::TlsContext> ctx, int timeou
 }
 
 bool CDataSocket::BeginSsl(std::shared_ptr<tvl::net::TlsContext> ctx, int timeoutMs) {
+    // The time given counts from this call: making the context (its trust store read and parsed)
+    // is part of it, and on a busy machine that alone can take a second or more.
+    const auto called = std::chrono::steady_clock::now();
     if (!CreateSsl(std::move(ctx))) return false;
+    const long long spent =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - called).count();
     delete m_pHandshakeTimer;
     m_pHandshakeTimer = new QTimer(this);
     m_pHandshakeTimer->setSingleShot(true);
     connect(m_pHandshakeTimer, &QTimer::timeout, this, [this] {
         if (SslHandshaking() && State != SocketStates::Bad) FailSsl("TLS handshake timed out");
     });
-    m_pHandshakeTimer->start(timeoutMs);
+    m_pHandshakeTimer->start(static_cast<int>(std::max(0LL, static_cast<long long>(timeoutMs) - spent)));
     m_bHandshakeWantsWrite = true;  // the first step sends the client's hello
     Arm();
     return true;

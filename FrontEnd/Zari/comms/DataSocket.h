@@ -68,8 +68,9 @@ public:
     bool StartSsl(std::shared_ptr<tvl::net::TlsContext> ctx = nullptr,
                   int timeoutMs = tvl::comms::kConnectTimeoutMs);
     // The same without waiting: the handshake is stepped from the socket's notifications, what is
-    // sent meanwhile is queued until the peer is verified, and a failure or the deadline reports the
-    // connection's error (the reason in LastSslErrorText). False when TLS cannot even begin.
+    // sent meanwhile is queued until the peer is verified, and a failure or the deadline (timeoutMs
+    // from the call, the context's making included) reports the connection's error (the reason in
+    // LastSslErrorText). False when TLS cannot even begin.
     bool BeginSsl(std::shared_ptr<tvl::net::TlsContext> ctx = nullptr,
                   int timeoutMs = tvl::comms::kConnectTimeoutMs);
     bool SslHandshaking() const { return m_pSsl && !m_bSslDone; }
