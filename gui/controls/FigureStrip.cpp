@@ -134,12 +134,11 @@ void CFigureStrip::Measure(Cell& c) {
             c.kept = std::max(c.kept, WidthOf(t, line));
     }
     const int width = std::max({c.least, c.kept, WidthOf(c.shown, c.line)});
-    if (width == c.width && !c.rect.isNull()) {
+    if (width == c.width && !placeDue_) {
         update(c.rect);
     } else {
         c.width = width;
-        for (Cell& other : cells_)
-            other.rect = QRect();  // placed again before they are next read
+        placeDue_ = true;  // placed again before they are next read
         update();
     }
     int sum = 0;
@@ -168,8 +167,9 @@ void CFigureStrip::MeasureAll() {
 // shares, each at least its own width (a cell whose share is too narrow takes its width and the
 // others share the rest), the shares' fractions carried on to the next cell in 64ths.
 void CFigureStrip::Place() {
-    if (cells_.empty() || !cells_.front().rect.isNull())
+    if (!placeDue_)
         return;
+    placeDue_ = false;
     ++placings_;
     const int n = static_cast<int>(cells_.size());
     std::vector<int> widths(cells_.size());
@@ -266,8 +266,7 @@ void CFigureStrip::paintEvent(QPaintEvent* e) {
 
 void CFigureStrip::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
-    for (Cell& c : cells_)
-        c.rect = QRect();
+    placeDue_ = true;
 }
 
 void CFigureStrip::changeEvent(QEvent* e) {

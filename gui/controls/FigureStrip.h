@@ -82,6 +82,7 @@ private:
 
     Look look_;
     std::vector<Cell> cells_;
+    bool placeDue_ = true;  // a width or the strip's size changed since the cells were placed
     int placings_ = 0;
     QSize hint_;
 };

@@ -80,10 +80,9 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
         stripFigures_->AddCell(StripFigureId(i), 0, Rgb(45, 45, 45), Rgb(230, 230, 230),
                                i == kStripLast || i == kStripBid || i == kStripAsk);
     connect(stripFigures_, &CFigureStrip::cellPressed, this, [this](int id) {
-        const int item = id == StripFigureId(kStripLast) ? kStripLast
-                                                          : (id == StripFigureId(kStripBid) ? kStripBid : kStripAsk);
         if (const DomeQuote* q = ladder_.Quote()) {
-            const double v = item == kStripLast ? q->last : (item == kStripBid ? q->bid : q->ask);
+            const double v = id == StripFigureId(kStripLast) ? q->last
+                                                             : (id == StripFigureId(kStripBid) ? q->bid : q->ask);
             priceEntry_->setEditText(QString::fromStdString(DoubleToF(v, ladder_.Decimals())));
         }
         priceEntry_->setFocus();

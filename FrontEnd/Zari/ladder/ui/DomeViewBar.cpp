@@ -737,13 +737,14 @@ int CDomeView::StripFigureId(int item) {
 }
 
 void CDomeView::ApplyStripLabel(int item, const StripLabel& v) {
-    const int id = StripFigureId(item);
+    std::uint32_t back = Rgb(45, 45, 45), fore = Rgb(230, 230, 230);
     switch (v.colour) {
-    case StripColour::Up: stripFigures_->Set(id, v.text, Rgb(0, 128, 0), Rgb(255, 255, 255)); break;
-    case StripColour::Down: stripFigures_->Set(id, v.text, Rgb(128, 0, 0), Rgb(255, 255, 255)); break;
-    case StripColour::NoOpen: stripFigures_->Set(id, v.text, Rgb(192, 192, 0), Rgb(0, 0, 0)); break;
-    default: stripFigures_->Set(id, v.text, Rgb(45, 45, 45), Rgb(230, 230, 230)); break;
+    case StripColour::Up: back = Rgb(0, 128, 0), fore = Rgb(255, 255, 255); break;
+    case StripColour::Down: back = Rgb(128, 0, 0), fore = Rgb(255, 255, 255); break;
+    case StripColour::NoOpen: back = Rgb(192, 192, 0), fore = Rgb(0, 0, 0); break;
+    default: break;
     }
+    stripFigures_->Set(StripFigureId(item), v.text, back, fore);
 }
 
 void CDomeView::UpdateQuoteStrip() {
