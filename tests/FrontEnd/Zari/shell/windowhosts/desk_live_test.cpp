@@ -623,6 +623,7 @@ TEST_F(DeskLive, AWorkingPiecesTypedChangeOutlivesTheCacheRefreshAndIsSent)
     ASSERT_GE(row, 0);
     EXPECT_EQ(stage->item(row, 2)->text(), "200") << "the refresh threw the typed quantity away";
     EXPECT_EQ(stage->item(row, 2)->background().color(), QColor(64, 64, 0)) << "the typed change is no longer marked";
+    tvltest::SaveScreenshot(desk, "desk_typed_change_kept");
     answers.Clear();
     answers.Queue(IDYES);
     RunStageCommand(desk, row, CDeskStageView::ID_SEND);
