@@ -20,24 +20,33 @@ namespace {
 constexpr int kSymbolLabel = 1008; // "Symbol"
 
 // The edit selects its text when a focus comes as if by Tab, and the dialog's first focus can come
-// well after it is shown, once the window system makes it the active window: the caret goes after
-// the typed character right after each such focus, before the next key the trader typed is read,
-// which would otherwise replace the selected character.
+// well after it is shown, once the window system makes it the active window: until the trader types
+// or clicks in it, the caret goes after the typed character right after each such focus, before the
+// next key the trader typed is read, which would otherwise replace the selected character.
 class CTypedCharEdit : public QLineEdit {
 public:
-    CTypedCharEdit(const QString& text, QWidget* parent, const bool& caretPending) : QLineEdit(text, parent), m_Pending(caretPending) {}
-
-protected:
-    void focusInEvent(QFocusEvent* e) override {
-        QLineEdit::focusInEvent(e);
-        if (m_Pending) {
+    using QLineEdit::QLineEdit;
+    void KeepCaretAfterFirst() { m_bPending = true; }
+    void PlaceCaret() {
+        if (m_bPending) {
             deselect();
             setCursorPosition(1);
         }
     }
 
+protected:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress)
+            m_bPending = false;
+        return QLineEdit::event(e);
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QLineEdit::focusInEvent(e);
+        PlaceCaret();
+    }
+
 private:
-    const bool& m_Pending;
+    bool m_bPending = false;
 };
 } // namespace
 
@@ -46,8 +55,7 @@ CEditChartDlg::CEditChartDlg(QWidget* parent, std::string symbol, bool caretAfte
     SetCtrlId(this, 565);
     setWindowTitle(QString::fromStdString(m_Text(4936)));
     auto* layout = new QVBoxLayout(this);
-    m_pEdit = new CTypedCharEdit(QString::fromStdString(m_strSymbol), this, m_bCaretPending);
-    m_pEdit->installEventFilter(this);
+    m_pEdit = new CTypedCharEdit(QString::fromStdString(m_strSymbol), this);
     SetCtrlId(m_pEdit, 1308);
     m_pEdit->setMaxLength(50);
     // The box says what it asks for, so the prompt reads as the chart's own question.
@@ -69,24 +77,14 @@ void CEditChartDlg::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     m_pEdit->setFocus();
     if (m_bCaret) {
-        m_bCaretPending = true;
         // The dialog hands its first focus to the edit as if by Tab once it is shown, and the edit
         // then selects its text: the caret goes after the typed character only after that.
-        QTimer::singleShot(0, m_pEdit, [this] {
-            if (!m_bCaretPending)
-                return;
-            m_pEdit->deselect();
-            m_pEdit->setCursorPosition(1);
-        });
+        auto* edit = static_cast<CTypedCharEdit*>(m_pEdit);
+        edit->KeepCaretAfterFirst();
+        QTimer::singleShot(0, edit, [edit] { edit->PlaceCaret(); });
     } else {
         m_pEdit->selectAll();
     }
-}
-
-bool CEditChartDlg::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_pEdit && (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress))
-        m_bCaretPending = false;
-    return QDialog::eventFilter(watched, e);
 }
 
 void CEditChartDlg::accept() {

@@ -23,15 +23,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QLineEdit* m_pEdit = nullptr;
     std::string m_strSymbol;
     bool m_bCaret = false;
-    // Until the trader types or clicks in the edit, every focus it gets puts the caret back after
-    // the typed character.
-    bool m_bCaretPending = false;
     std::function<std::string(int)> m_Text;
 };
 
