@@ -1,9 +1,9 @@
 // Most level 1 frames of a burst fold into a waiting state and are dropped at once: their object
-// is taken back and made the next quote. Other quotes and book lines are read into their own class.
+// is taken back and made the next quote. Other quotes and book lines are read into their own class,
+// into the objects the UI thread has handed back when there are any.
 #include "FrontEnd/Zari/comms/ArrivalDecoder.h"
 
 #include <string>
-#include <typeinfo>
 
 #include "FrontEnd/Zari/comms/DecodeOnArrival.h"
 #include "FrontEnd/Zari/comms/FrameToMsg.h"
@@ -18,11 +18,19 @@ std::unique_ptr<CBaseMsg> CArrivalDecoder::Read(std::string_view frame, int type
     // The class the decode on arrival makes, so that it decodes in place instead of into a second
     // object with the frame moved over.
     std::unique_ptr<CBaseMsg> msg;
-    if (type == static_cast<int>(MsgTypes::QuoteMsg))
-        msg = spare_ ? std::move(spare_) : std::make_unique<CQuoteMsg>();
-    else if (type == static_cast<int>(MsgTypes::BookUpdateMsg))
-        msg = std::make_unique<CBookUpdateMsg>();
-    else
+    if (type == static_cast<int>(MsgTypes::QuoteMsg)) {
+        msg = stash_.TakeQuote();
+        if (!msg) {
+            msg = std::make_unique<CQuoteMsg>();
+            wanting_ = true;
+        }
+    } else if (type == static_cast<int>(MsgTypes::BookUpdateMsg)) {
+        msg = stash_.TakeBook();
+        if (!msg) {
+            msg = std::make_unique<CBookUpdateMsg>();
+            wanting_ = true;
+        }
+    } else
         msg = std::make_unique<CBaseMsg>();
     // The frame goes into the buffer the object's last frame had.
     std::string bytes = msg->RawMsg ? std::move(*msg->RawMsg) : std::string();
@@ -42,7 +50,10 @@ int CArrivalDecoder::Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> r
     if (appended != nullptr)
         *appended = spent ? Appended{} : Appended{true, bytes};
     // Only a quote of exactly its class is made again: nothing of a derived class stays behind.
-    if (spent && !spare_ && typeid(*spent) == typeid(CQuoteMsg))
-        spare_.reset(static_cast<CQuoteMsg*>(spent.release()));
+    stash_.Keep(std::move(spent), CReceivedMsgQueue::kTakeBackBatch);
+    if (wanting_) {
+        wanting_ = false;
+        queue.TakeBack(stash_);
+    }
     return count;
 }

@@ -24,13 +24,15 @@ std::unique_ptr<CBaseMsg> Decode(std::unique_ptr<CBaseMsg> received) {
 }
 
 // An object of the frame's class whose base part was read from the frame: its own members made anew
-// (a quote's object may have held an earlier one) and decoded. A frame that does not decode goes
+// (the object may have held an earlier one) and decoded. A frame that does not decode goes
 // back in a bare message, as from any other path.
 template <class Decoded>
 std::unique_ptr<CBaseMsg> DecodeInPlace(std::unique_ptr<CBaseMsg> received) {
     auto* msg = static_cast<Decoded*>(received.get());
     if constexpr (std::is_same_v<Decoded, CQuoteMsg>)
         msg->ResetQuoteMembers();
+    else
+        msg->Clear();
     if (msg->TvlDecode(nullptr))
         return received;
     auto bare = std::make_unique<CBaseMsg>();

@@ -207,3 +207,22 @@ CReceivedMsgQueue::Load CReceivedMsgQueue::Queued(const CSocketThread* source) c
     auto it = loads_.find(source);
     return it == loads_.end() ? Load{} : it->second;
 }
+
+void CReceivedMsgQueue::GiveBack(CSpentMsgs& spent) {
+    if (spent.Empty())
+        return;
+    {
+        std::lock_guard guard(returnLock_);
+        spent.MoveTo(returned_, kMaxHandedBack);
+        returnedCount_.store(returned_.Quotes() + returned_.Books(), std::memory_order_relaxed);
+    }
+    spent.Clear();
+}
+
+void CReceivedMsgQueue::TakeBack(CSpentMsgs& stash) {
+    if (returnedCount_.load(std::memory_order_relaxed) == 0)
+        return;
+    std::lock_guard guard(returnLock_);
+    returned_.MoveTo(stash, kTakeBackBatch);
+    returnedCount_.store(returned_.Quotes() + returned_.Books(), std::memory_order_relaxed);
+}

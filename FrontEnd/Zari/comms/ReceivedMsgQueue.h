@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "FrontEnd/Zari/comms/SpentMsgs.h"
 #include "msg/base/BaseMsg.h"
 
 class CQuoteMsg;
@@ -93,6 +94,15 @@ public:
     std::size_t RemoveFor(const CSocketThread* socket);
     // The bytes a pair queued on its own counts in its connection's load.
     static std::size_t BytesOf(const CMsgPair& pair);
+    // The UI thread's hand-back of the quotes and book lines it has dispatched, for the
+    // connections' next frames: kept up to a bound of each class, the rest deleted; spent is left
+    // empty, and what is deleted is deleted outside the lock.
+    void GiveBack(CSpentMsgs& spent);
+    // A connection worker's take of handed-back objects into its own stash, a batch of each class
+    // at most; nothing is locked when none was handed back.
+    void TakeBack(CSpentMsgs& stash);
+    static constexpr std::size_t kMaxHandedBack = 2048;  // of each class
+    static constexpr std::size_t kTakeBackBatch = 64;
 
 private:
 
@@ -101,4 +111,7 @@ private:
     std::atomic<std::uint64_t> folded_{0};
     mutable std::mutex loadLock_;  // taken alone, never around another lock
     std::map<const CSocketThread*, Load> loads_;
+    std::mutex returnLock_;  // taken alone, never around another lock
+    CSpentMsgs returned_;
+    std::atomic<std::size_t> returnedCount_{0};
 };

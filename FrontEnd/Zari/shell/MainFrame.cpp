@@ -398,6 +398,7 @@ void CMainFrame::DrainQueue(WPARAM connection)
     for (int i = 0; i < kMaxDrainPerMessage; ++i) {
         std::optional<CMsgPair> pair = m_Global.RecvQueue().TakeHead();
         if (!pair) {
+            m_Global.RecvQueue().GiveBack(m_Spent);
             m_DrainPacing.OnEmptied(tvl::comms::ArrivalNowNs());
             return;
         }
@@ -407,7 +408,10 @@ void CMainFrame::DrainQueue(WPARAM connection)
             if (auto hook = tvl::comms::g_DispatchedHook.load(std::memory_order_relaxed))
                 hook(*pair->Msg, pair->ArrivedNs);
         }
+        // Nothing holds a dispatched message: its object takes a later frame of its class.
+        m_Spent.Keep(std::move(pair->Msg), CReceivedMsgQueue::kMaxHandedBack);
     }
+    m_Global.RecvQueue().GiveBack(m_Spent);
     // Let painting, input and timers in before the rest of the queue.
     PostOwnDrain(connection);
 }

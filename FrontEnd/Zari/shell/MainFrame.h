@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/Global.h"
 
 #include "FrontEnd/Zari/shell/DrainPacing.h"
+#include "FrontEnd/Zari/comms/SpentMsgs.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "platform/ui/MessageMap.h"
@@ -198,6 +199,7 @@ private:
     MessageMap m_Messages;
     tvl::shell::CTickCounters m_Counters;
     tvl::shell::CDrainPacing m_DrainPacing;
+    CSpentMsgs m_Spent;  // a drain's dispatched quotes and book lines, handed back at its end
     // Drain notifications this window posted itself and has not handled yet: they drain at once.
     int m_nOwnDrainPosts = 0;
     void PostOwnDrain(WPARAM connection);
