@@ -2,6 +2,7 @@
 // measured and drawn from its layout wherever it shows again in the same font, direction and dpi.
 #pragma once
 #include <QFont>
+#include <QGlyphRun>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
@@ -15,13 +16,21 @@ struct CTextLine {
     QFont font;
     int dpi = 0;
     Qt::LayoutDirection direction = Qt::LeftToRight;
-    std::unique_ptr<QTextLayout> layout;  // one line at (0, 0), trailing spaces included
-    qreal width = 0;                      // the line's natural width
-    qreal height = 0;                     // its ascent and descent
+    // One line at (0, 0), trailing spaces included; none for a figure placed by its glyphs' own
+    // advances (see glyphs).
+    std::unique_ptr<QTextLayout> layout;
+    // A figure's glyphs where the font sets each of its characters by its own advance alone: their
+    // places on a line at (0, 0), as the layout would have them.
+    QGlyphRun glyphs;
+    qreal width = 0;   // the line's natural width
+    qreal ascent = 0;  // its ascent
+    qreal height = 0;  // its ascent and descent
 
     bool Fits(const QString& t, const QFont& f, int d, Qt::LayoutDirection dir) const {
         return text == t && dpi == d && direction == dir && font == f;
     }
+    // Draws the line with its top left at topLeft in the painter's pen.
+    void Draw(QPainter& painter, const QPointF& topLeft) const;
 };
 
 // The layout of text on one line in font for device (its dpi) and direction: the one kept when the

@@ -180,8 +180,7 @@ void DrawOneLine(QPainter& p, const QRect& rect, const QRect& textRect, Qt::Layo
         return;
     }
     // The line's top stands its ascent above the baseline the painter's own text would sit on.
-    const QTextLine l = measured.line->layout->lineAt(0);
-    l.draw(&p, QPointF(x, at.top() + fm.ascent() - l.ascent()));
+    measured.line->Draw(p, QPointF(x, at.top() + fm.ascent() - measured.line->ascent));
 }
 
 // The style's text margin inside a cell.
