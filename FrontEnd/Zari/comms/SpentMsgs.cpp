@@ -22,21 +22,28 @@ void CSpentMsgs::Keep(std::unique_ptr<CBaseMsg> msg, std::size_t bound) {
         books_.emplace_back(static_cast<CBookUpdateMsg*>(msg.release()));
 }
 
-std::unique_ptr<CQuoteMsg> CSpentMsgs::TakeQuote() {
-    if (quotes_.empty())
+namespace {
+
+template <class T>
+std::unique_ptr<T> TakeLast(std::vector<std::unique_ptr<T>>& kept) {
+    if (kept.empty())
         return nullptr;
-    std::unique_ptr<CQuoteMsg> q = std::move(quotes_.back());
-    quotes_.pop_back();
-    return q;
+    std::unique_ptr<T> last = std::move(kept.back());
+    kept.pop_back();
+    return last;
 }
 
-std::unique_ptr<CBookUpdateMsg> CSpentMsgs::TakeBook() {
-    if (books_.empty())
-        return nullptr;
-    std::unique_ptr<CBookUpdateMsg> b = std::move(books_.back());
-    books_.pop_back();
-    return b;
+template <class T>
+void MoveUpTo(std::vector<std::unique_ptr<T>>& from, std::vector<std::unique_ptr<T>>& to, std::size_t bound) {
+    while (!from.empty() && to.size() < bound)
+        to.push_back(TakeLast(from));
 }
+
+}  // namespace
+
+std::unique_ptr<CQuoteMsg> CSpentMsgs::TakeQuote() { return TakeLast(quotes_); }
+
+std::unique_ptr<CBookUpdateMsg> CSpentMsgs::TakeBook() { return TakeLast(books_); }
 
 void CSpentMsgs::Clear() {
     quotes_.clear();
@@ -44,12 +51,6 @@ void CSpentMsgs::Clear() {
 }
 
 void CSpentMsgs::MoveTo(CSpentMsgs& to, std::size_t bound) {
-    while (!quotes_.empty() && to.quotes_.size() < bound) {
-        to.quotes_.push_back(std::move(quotes_.back()));
-        quotes_.pop_back();
-    }
-    while (!books_.empty() && to.books_.size() < bound) {
-        to.books_.push_back(std::move(books_.back()));
-        books_.pop_back();
-    }
+    MoveUpTo(quotes_, to.quotes_, bound);
+    MoveUpTo(books_, to.books_, bound);
 }
