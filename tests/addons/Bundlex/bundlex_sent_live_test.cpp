@@ -147,12 +147,17 @@ TEST(BundlexSentLive, FillsShowThenModifyReplacesAndCancelAllCancels) {
     poll->start();
     w->mnuModifySelected->trigger();
     ASSERT_TRUE(ran);
-    ASSERT_TRUE(PumpUntil([&] { return live.ServerOrders().size() >= before + 2; }, 10000)) << answers.LastText();
+    // Each replacement goes out before its old order's cancel, so the first cancel may reach the
+    // server before the second replacement: wait for both replacements.
+    const std::string day = QDate::currentDate().toString("yyyyMMdd").toStdString();
+    ASSERT_TRUE(PumpUntil([&] {
+        const auto sent = live.ServerOrders();
+        return LinesWith(sent, "DEMO-MARGIN-" + day + "-2-3") >= 1 && LinesWith(sent, "DEMO-MARGIN-" + day + "-2-4") >= 1;
+    }, 10000)) << answers.LastText();
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
     const auto orders = live.ServerOrders();
     for (std::size_t i = before; i < orders.size(); ++i)
         std::printf("replacement: %s\n", orders[i].c_str());
-    const std::string day = QDate::currentDate().toString("yyyyMMdd").toStdString();
     EXPECT_EQ(LinesWith(orders, "DEMO-MARGIN-" + day + "-2-3"), 1);
     EXPECT_EQ(LinesWith(orders, "DEMO-MARGIN-" + day + "-2-4"), 1);
     // On the wire each replacement comes before the cancel of its old order.
