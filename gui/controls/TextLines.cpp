@@ -12,6 +12,7 @@
 #include <QTextLine>
 #include <QTextOption>
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,21 +23,15 @@ constexpr std::size_t kMaxFigureFonts = 16;
 constexpr qsizetype kMaxFigureLength = 64;
 
 // The characters figures are made of: prices, sizes, percentages and signed changes.
-constexpr char16_t kFigureChars[] = u"0123456789.,%+- ";
-constexpr int kFigureCount = 16;
+constexpr std::u16string_view kFigureChars = u"0123456789.,%+- ";
+constexpr int kFigureCount = static_cast<int>(kFigureChars.size());
 
+QChar FigureChar(int i) { return QChar(kFigureChars[static_cast<std::size_t>(i)]); }
+
+// Where c stands among the figure characters, or -1.
 int FigureIndex(char16_t c) {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    switch (c) {
-    case u'.': return 10;
-    case u',': return 11;
-    case u'%': return 12;
-    case u'+': return 13;
-    case u'-': return 14;
-    case u' ': return 15;
-    default: return -1;
-    }
+    const std::size_t at = kFigureChars.find(c);
+    return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
 }
 
 // The one line of text in font for device, laid out as every shared line is; line is invalid when
@@ -95,7 +90,7 @@ std::unique_ptr<FigureGlyphs> MeasureFigures(const QFont& font, QPaintDevice* de
     QTextLine line;
     bool more = false;
     for (int i = 0; i < kFigureCount; ++i) {
-        const auto layout = LayOut(QString(QChar(kFigureChars[i])), font, device, Qt::LeftToRight, line, more);
+        const auto layout = LayOut(QString(FigureChar(i)), font, device, Qt::LeftToRight, line, more);
         QGlyphRun run;
         if (!line.isValid() || more || !OneRun(*layout, run) || run.glyphIndexes().size() != 1 ||
             run.glyphIndexes().front() == 0 || (i > 0 && !(run.rawFont() == g->raw)))
@@ -112,7 +107,7 @@ std::unique_ptr<FigureGlyphs> MeasureFigures(const QFont& font, QPaintDevice* de
     }
     for (int i = 0; i < kFigureCount; ++i)
         for (int j = 0; j < kFigureCount; ++j) {
-            const QString pair = QString(QChar(kFigureChars[i])) + QChar(kFigureChars[j]);
+            const QString pair = QString(FigureChar(i)) + FigureChar(j);
             const auto layout = LayOut(pair, font, device, Qt::LeftToRight, line, more);
             QGlyphRun run;
             if (!line.isValid() || more || !OneRun(*layout, run) || !(run.rawFont() == g->raw))

@@ -49,7 +49,7 @@ int CArrivalDecoder::Queue(CReceivedMsgQueue& queue, std::unique_ptr<CBaseMsg> r
     // Only a message that folded is handed back.
     if (appended != nullptr)
         *appended = spent ? Appended{} : Appended{true, bytes};
-    // Only a quote of exactly its class is made again: nothing of a derived class stays behind.
+    // A folded quote's object takes the next quote (the stash keeps only the exact classes).
     stash_.Keep(std::move(spent), CReceivedMsgQueue::kTakeBackBatch);
     if (wanting_) {
         wanting_ = false;

@@ -9,8 +9,6 @@
 
 CSpentMsgs::CSpentMsgs() = default;
 CSpentMsgs::~CSpentMsgs() = default;
-CSpentMsgs::CSpentMsgs(CSpentMsgs&&) noexcept = default;
-CSpentMsgs& CSpentMsgs::operator=(CSpentMsgs&&) noexcept = default;
 
 void CSpentMsgs::Keep(std::unique_ptr<CBaseMsg> msg, std::size_t bound) {
     if (!msg)

@@ -14,8 +14,6 @@ class CSpentMsgs {
 public:
     CSpentMsgs();
     ~CSpentMsgs();
-    CSpentMsgs(CSpentMsgs&&) noexcept;
-    CSpentMsgs& operator=(CSpentMsgs&&) noexcept;
 
     // Keeps msg when it is exactly a quote or a book line (a class derived from either may hold
     // more than the next frame sets) and fewer than bound of its class are kept; else deletes it.
