@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
@@ -238,13 +237,34 @@ void CFigureStrip::Place() {
 
 QSize CFigureStrip::sizeHint() const { return hint_; }
 
+namespace {
+
+// The one-pixel box qDrawPlainRect draws round a rectangle, as four fills: the same pixels without
+// the line rasteriser.
+void FillFrame(QPainter& p, const QRect& r, const QColor& colour) {
+    if (r.width() <= 0 || r.height() <= 0)
+        return;
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+    if (r.height() > 1)
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+    if (r.height() > 2) {
+        p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), colour);
+        if (r.width() > 1)
+            p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), colour);
+    }
+}
+
+} // namespace
+
 void CFigureStrip::paintEvent(QPaintEvent* e) {
     Place();
     QPainter p(this);
-    // The region, not its bounds: a tick that changes two figures apart draws those two alone.
+    // The region, not its bounds: a tick that changes two figures apart draws those two alone. The
+    // window's ground goes only where no cell lies: a cell's opaque ground covers its own part.
     const QRegion& region = e->region();
     for (const QRect& r : region)
-        p.fillRect(r, palette().color(QPalette::Window));
+        if (std::none_of(cells_.begin(), cells_.end(), [&r](const Cell& c) { return c.rect.contains(r); }))
+            p.fillRect(r, palette().color(QPalette::Window));
     const int dpi = logicalDpiY();
     for (Cell& c : cells_) {
         if (!region.intersects(c.rect))
@@ -252,7 +272,7 @@ void CFigureStrip::paintEvent(QPaintEvent* e) {
         const QColor fore = ColorRefToQColor(c.fore);
         p.fillRect(c.rect, ColorRefToQColor(c.back));
         if (look_.boxed)
-            qDrawPlainRect(&p, c.rect, fore, 1);
+            FillFrame(p, c.rect, fore);
         if (c.shown.isEmpty())
             continue;
         const QRect r = c.rect.adjusted(look_.padX, look_.padY, -look_.padX, -look_.padY);
