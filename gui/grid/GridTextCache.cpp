@@ -68,16 +68,34 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
         return *NewerInsert(std::move(key), std::move(kept));
     }
 
-    // Drawn as the cell would draw it, on a canvas wide enough for any overhang, then cut to the
-    // pixels that differ from the background.
+    // Drawn as the cell would draw it, on a canvas with room round the pen's path, then cut to the
+    // pixels that differ from the background. The room is a line's height on every side, which
+    // holds the ink of almost any text without measuring it (that would shape the text once more);
+    // ink that reaches the canvas' edge may go on past it (marks stacked far above a letter, which
+    // the font's measure of the ink leaves out too), so it is drawn again with twice the room, up
+    // to eight times. Every canvas puts the text at the same whole-pixel place from its origin, so
+    // the pixels kept are the same.
     const Font& f = fonts_[size_t(fontId)];
     const QFontMetrics fm(f.font);
-    const QRect ink = fm.boundingRect(text);
     const int advance = fm.horizontalAdvance(text);
-    const int pad = 4 + fm.height();
-    QRect canvas(QPoint(std::min(0, ink.left()) - pad, -f.metrics.ascent - pad),
-                 QPoint(std::max(advance, ink.right()) + pad, f.metrics.descent + pad));
-    canvas = canvas.united(ink.adjusted(-pad, -pad, pad, pad));
+    QRect canvas, used;
+    for (int pad = 4 + fm.height(), round = 0;; pad *= 2, ++round) {
+        canvas = QRect(QPoint(-pad, -f.metrics.ascent - pad), QPoint(std::max(advance, 0) + pad, f.metrics.descent + pad));
+        if (DrawOnCanvas(text, f.font, pen, back, t, canvas, used) || round == 3)
+            break;
+    }
+    Entry e;
+    e.advance = advance;
+    if (used.isValid()) {
+        e.pixels = scratch_.copy(used);
+        e.box = used.translated(canvas.topLeft());
+    }
+    return *NewerInsert(std::move(key), std::move(e));
+}
+
+bool CGridTextCache::DrawOnCanvas(const QString& text, const QFont& font, QRgb pen, QRgb back, const Target& t,
+                                  const QRect& canvas, QRect& used)
+{
     const int w = canvas.width(), h = canvas.height();
     // The canvas is the top left of one kept image: a new image for every text made a raster engine
     // for it as well. Only the canvas' pixels are filled and read, and drawing at the same place
@@ -98,7 +116,7 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
         q.fillRect(QRect(0, 0, w, h), QColor::fromRgb(back));
         q.setCompositionMode(QPainter::CompositionMode_SourceOver);
         q.setRenderHints(t.hints);
-        q.setFont(f.font);
+        q.setFont(font);
         q.setPen(QColor::fromRgb(pen));
         q.drawText(QPoint(-canvas.left(), -canvas.top()), text);
     }
@@ -122,14 +140,10 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
         y0 = std::min(y0, y);
         y1 = y;
     }
-    Entry e;
-    e.advance = advance;
-    if (x1 >= 0) {
-        const QRect used(QPoint(x0, y0), QPoint(x1, y1));
-        e.pixels = img.copy(used);
-        e.box = used.translated(canvas.topLeft());
-    }
-    return *NewerInsert(std::move(key), std::move(e));
+    used = x1 >= 0 ? QRect(QPoint(x0, y0), QPoint(x1, y1)) : QRect();
+    // The first pixel's colour is taken for the background: ink there, or at any edge, may go on
+    // past the canvas.
+    return x1 < 0 || (x0 > 0 && y0 > 0 && x1 < w - 1 && y1 < h - 1);
 }
 
 QHash<CGridTextCache::Key, CGridTextCache::Entry>::iterator CGridTextCache::NewerInsert(Key key, Entry e)

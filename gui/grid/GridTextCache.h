@@ -85,6 +85,10 @@ private:
     QHash<Key, Entry> entries_; // the newer generation
     QHash<Key, Entry> older_;
     int lastFont_ = -1;
+    // Draws text on scratch_ over canvas (its origin the pen's place) and finds the pixels it changed
+    // (used, in the canvas' own places; empty for none). False when ink reaches the canvas' edge.
+    bool DrawOnCanvas(const QString& text, const QFont& font, QRgb pen, QRgb back, const Target& t, const QRect& canvas,
+                      QRect& used);
     QImage scratch_; // where a new text is drawn, kept with its raster engine from text to text
     std::vector<QRgb> bgLine_; // a line of the last background, to compare the canvas' lines with
 };

@@ -173,6 +173,41 @@ TEST(GridTextCache, TheOutcomeOfOtherDevicesIsLeftToThePainter)
     EXPECT_FALSE(CGridTextCache::TargetOf(&p, &t));
 }
 
+// An entry holds all of a text's ink, unclipped: its copy put at the pen's place gives what drawing
+// the text there gives, for plain figures, an italic overhang and marks stacked far above a letter
+// (ink more than a line's height off the text's path).
+TEST(GridTextCache, EntriesHoldAllOfTheInk)
+{
+    CGridTextCache& cache = CGridTextCache::Instance();
+    cache.Clear();
+    QFont italic;
+    italic.setItalic(true);
+    italic.setPointSize(20);
+    const QString marks = QStringLiteral("e") + QString(14, QChar(0x0301)) + QStringLiteral("x");
+    const QRgb pen = qRgb(20, 20, 20), back = qRgb(250, 250, 240);
+    for (const auto& [font, text] : {std::pair{QFont(), QStringLiteral("123.45")}, std::pair{italic, QStringLiteral("ffjW")},
+                                     std::pair{QFont(), marks}}) {
+        QImage drawn(400, 400, QImage::Format_RGB32), copied(400, 400, QImage::Format_RGB32);
+        drawn.fill(back);
+        copied.fill(back);
+        const QPoint at(150, 250);
+        {
+            QPainter p(&drawn);
+            p.setFont(font);
+            p.setPen(QColor::fromRgb(pen));
+            p.drawText(at, text);
+        }
+        QPainter p(&copied);
+        CGridTextCache::Target t;
+        ASSERT_TRUE(CGridTextCache::TargetOf(&p, &t));
+        const CGridTextCache::Entry& e = cache.Get(cache.FontId(font, t), text, pen, back, t);
+        p.drawImage(at + e.box.topLeft(), e.pixels);
+        p.end();
+        EXPECT_TRUE(copied == drawn) << text.toStdString();
+    }
+    cache.Clear();
+}
+
 // Past its bound the cache drops what was not drawn for a generation: a text drawn all along keeps
 // its copy, the entries stay within the bound, and a dropped text drawn again gives the same pixels.
 TEST(GridTextCache, TextsDrawnAllAlongOutliveTheBound)
