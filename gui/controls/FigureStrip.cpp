@@ -115,13 +115,21 @@ int CFigureStrip::LineHeight() const {
     return height;
 }
 
+// The strip's dpi as its last paint found it: asking the widget finds its screen, at every text of
+// every tick. A line laid out for another dpi is drawn by the painter until its text changes.
+int CFigureStrip::Dpi() {
+    if (dpi_ == 0)
+        dpi_ = logicalDpiY();
+    return dpi_;
+}
+
 // The width a text asks, padding included: from the line shared with every figure showing it.
 int CFigureStrip::WidthOf(const QString& text, std::shared_ptr<const CTextLine>& line) {
     line.reset();
     if (text.isEmpty())
         return 0;
     if (DrawsAsOneSharedLine(text))
-        line = SharedTextLine(text, font(), this, layoutDirection());
+        line = SharedTextLine(text, font(), this, layoutDirection(), Dpi());
     const int width = line ? static_cast<int>(std::ceil(line->width)) : fontMetrics().horizontalAdvance(text);
     return width + 2 * look_.padX;
 }
@@ -266,6 +274,7 @@ void CFigureStrip::paintEvent(QPaintEvent* e) {
         if (std::none_of(cells_.begin(), cells_.end(), [&r](const Cell& c) { return c.rect.contains(r); }))
             p.fillRect(r, palette().color(QPalette::Window));
     const int dpi = logicalDpiY();
+    dpi_ = dpi;
     for (Cell& c : cells_) {
         if (!region.intersects(c.rect))
             continue;

@@ -73,6 +73,7 @@ private:
     Cell* Find(int id);
     const Cell* Find(int id) const;
     int WidthOf(const QString& text, std::shared_ptr<const CTextLine>& line);
+    int Dpi();
     // A cell's width after its text changed: the cells placed again (and the strip's size asked
     // again) only when it differs.
     void Measure(Cell& c);
@@ -85,4 +86,5 @@ private:
     bool placeDue_ = true;  // a width or the strip's size changed since the cells were placed
     int placings_ = 0;
     QSize hint_;
+    int dpi_ = 0;  // 0 until first asked
 };

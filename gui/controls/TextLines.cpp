@@ -80,10 +80,10 @@ bool OneRun(const QTextLayout& layout, QGlyphRun& run) {
     return !run.overline() && !run.underline() && !run.strikeOut();
 }
 
-std::unique_ptr<FigureGlyphs> MeasureFigures(const QFont& font, QPaintDevice* device) {
+std::unique_ptr<FigureGlyphs> MeasureFigures(const QFont& font, QPaintDevice* device, int dpi) {
     auto g = std::make_unique<FigureGlyphs>();
     g->font = font;
-    g->dpi = device->logicalDpiY();
+    g->dpi = dpi;
     if (font.underline() || font.overline() || font.strikeOut() || font.letterSpacing() != 0 ||
         font.wordSpacing() != 0)
         return g;
@@ -124,30 +124,29 @@ std::unique_ptr<FigureGlyphs> MeasureFigures(const QFont& font, QPaintDevice* de
     return g;
 }
 
-const FigureGlyphs& FiguresOf(const QFont& font, QPaintDevice* device) {
+const FigureGlyphs& FiguresOf(const QFont& font, QPaintDevice* device, int dpi) {
     // Never destroyed, as the shared lines: their fonts must not outlive the font cache at exit.
     static auto& known = *new std::vector<std::unique_ptr<FigureGlyphs>>;
-    const int dpi = device->logicalDpiY();
     for (const auto& k : known)
         if (k->dpi == dpi && k->font == font)
             return *k;
     if (known.size() >= kMaxFigureFonts)
         known.erase(known.begin());
-    known.push_back(MeasureFigures(font, device));
+    known.push_back(MeasureFigures(font, device, dpi));
     return *known.back();
 }
 
 // The line of a figure placed from its characters' advances; null when text is not made of
 // figure characters alone, runs right to left, or the font does not place them so.
 std::shared_ptr<CTextLine> FigureLine(const QString& text, const QFont& font, QPaintDevice* device,
-                                      Qt::LayoutDirection direction) {
+                                      Qt::LayoutDirection direction, int dpi) {
     if (direction != Qt::LeftToRight || text.size() > kMaxFigureLength)
         return nullptr;
     std::array<int, kMaxFigureLength> index{};
     for (qsizetype i = 0; i < text.size(); ++i)
         if ((index[static_cast<std::size_t>(i)] = FigureIndex(text[i].unicode())) < 0)
             return nullptr;
-    const FigureGlyphs& g = FiguresOf(font, device);
+    const FigureGlyphs& g = FiguresOf(font, device, dpi);
     if (!g.additive)
         return nullptr;
     QList<quint32> glyphs(text.size());
@@ -183,18 +182,19 @@ void CTextLine::Draw(QPainter& painter, const QPointF& topLeft) const {
 }
 
 std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont& font, QPaintDevice* device,
-                                                Qt::LayoutDirection direction) {
+                                                Qt::LayoutDirection direction, int dpi) {
     if (text.isEmpty() || device == nullptr)
         return nullptr;
     // Never destroyed: its fonts must not outlive the application's font cache at exit.
     static auto& shared = *new QHash<QString, std::vector<std::shared_ptr<const CTextLine>>>;
-    const int dpi = device->logicalDpiY();
+    if (dpi <= 0)
+        dpi = device->logicalDpiY();
     const auto it = shared.find(text);
     if (it != shared.end())
         for (const auto& kept : *it)
             if (kept->Fits(text, font, dpi, direction))
                 return kept;
-    std::shared_ptr<CTextLine> made = FigureLine(text, font, device, direction);
+    std::shared_ptr<CTextLine> made = FigureLine(text, font, device, direction, dpi);
     if (!made) {
         QTextLine line;
         bool more = false;

@@ -36,9 +36,10 @@ struct CTextLine {
 // The layout of text on one line in font for device (its dpi) and direction: the one kept when the
 // same text was laid out lately in the same font, else a new one. Null for an empty text and for a
 // text that lays out on more than one line; what else a caller's painter would draw differently
-// (a carriage return, a space at one end) the caller leaves out first.
+// (a carriage return, a space at one end) the caller leaves out first. dpi is the device's logical
+// dpi when the caller has it at hand (asking a widget finds its screen), else 0.
 std::shared_ptr<const CTextLine> SharedTextLine(const QString& text, const QFont& font, QPaintDevice* device,
-                                                Qt::LayoutDirection direction);
+                                                Qt::LayoutDirection direction, int dpi = 0);
 
 // Whether a text can be drawn from a shared line as the painter would draw it: not empty, no
 // carriage return or length variant (which the painter changes before laying out) and no space at

@@ -127,14 +127,14 @@ void DrawIcon(QPainter& p, const QRect& r, L1Icon icon)
 // twice); none for a text with a space or control character at an end, or a line break or tab
 // anywhere, which the painter measures apart.
 std::shared_ptr<const CTextLine> LaidOut(const QString& text, const QFont& font, const QPaintDevice* device,
-                                         Qt::LayoutDirection direction)
+                                         Qt::LayoutDirection direction, int dpi)
 {
     if (text.isEmpty() || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) ||
         text.contains(QChar::CarriageReturn) || text.contains(QChar::LineSeparator) || text.front().isSpace() ||
         text.back().isSpace() || text.front().category() == QChar::Other_Control ||
         text.back().category() == QChar::Other_Control)
         return nullptr;
-    return SharedTextLine(text, font, const_cast<QPaintDevice*>(device), direction);
+    return SharedTextLine(text, font, const_cast<QPaintDevice*>(device), direction, dpi);
 }
 
 // Whether a text cell is drawn as one line here, and with which kept layout: not for a text the view
@@ -145,9 +145,11 @@ struct COneLine {
     std::shared_ptr<const CTextLine> line;
     qreal width = 0;
 };
-COneLine MeasureOneLine(QPainter& p, const QString& text, const QFont& font, const QFontMetricsF& fm, int room, bool focus)
+// dpi: the painter's device's, when the caller has it at hand (0: asked of the device).
+COneLine MeasureOneLine(QPainter& p, const QString& text, const QFont& font, const QFontMetricsF& fm, int room, bool focus,
+                        int dpi = 0)
 {
-    std::shared_ptr<const CTextLine> line = focus ? nullptr : LaidOut(text, font, p.device(), p.layoutDirection());
+    std::shared_ptr<const CTextLine> line = focus ? nullptr : LaidOut(text, font, p.device(), p.layoutDirection(), dpi);
     const qreal width = line != nullptr ? line->width : fm.horizontalAdvance(text);
     if (focus || text.contains(QChar::LineFeed) || text.contains(QChar::Tabulation) || width > room)
         return {};
@@ -408,12 +410,14 @@ bool CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region)
     const int focusColumn = current.isValid() && (hasFocus() || viewport()->hasFocus()) ? current.column() : -1;
     std::array<COneLine, kL1ListColumns> measured{};
     std::array<QRect, kL1ListColumns> rects{};
+    const int dpi = p.device()->logicalDpiY();  // once for the row: asking a widget finds its screen
     for (int i = 0; i < nOrder; ++i) {
         const auto c = static_cast<std::size_t>(order[static_cast<std::size_t>(i)]);
         rects[c] = QRect(columnViewportPosition(int(c)), rowY, columnWidth(int(c)) - gridSize, rowH);
         if (KindOf(*this, int(c)) != CellKind::Text)
             continue;
-        measured[c] = MeasureOneLine(p, m_Cells[c].shown, textFont, fm, rects[c].width() - 2 * margin, int(c) == focusColumn);
+        measured[c] =
+            MeasureOneLine(p, m_Cells[c].shown, textFont, fm, rects[c].width() - 2 * margin, int(c) == focusColumn, dpi);
         if (!measured[c].drawn)
             return false;
     }
