@@ -456,7 +456,7 @@ TEST_F(LeftDeskLive, ALinkedLevelOneTakesOnlyTheDeskOrdersSymbol)
 // series' first quote brings the window's default price, which must not replace the drop's 1.25.
 TEST_F(LeftDeskLive, ADroppedOptionDeskOrderKeepsItsPriceOnItsSeriesFirstQuote)
 {
-    const std::string series = "IBM 270115C00175000";
+    const std::string series = tvltest::NextMonthlySeries("IBM", 'C', 175000);
     const int deskOrder = AliceDeskOrder('O', series, 5, 1.25);
     ASSERT_GT(deskOrder, 0) << "alice's option desk order was not taken";
     ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->FindOrderByRecordId(deskOrder) != nullptr; }))

@@ -23,6 +23,7 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/support/AliceDeskOrders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -1108,7 +1109,7 @@ struct DeskOptionsLive : DeskLive {
 TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
 {
     COrderMsg o;
-    tvltest::SetAliceDeskOrder(o, "IBM 270115C00175000", 'B', 5, 1.25, "D4");
+    tvltest::SetAliceDeskOrder(o, tvltest::NextMonthlySeries("IBM", 'C', 175000), 'B', 5, 1.25, "D4");
     o.Instrument = 'O';
     ASSERT_TRUE(alice.Send(o));
     const int optionOrder = tvltest::TakenDeskOrder(alice, MsgTypes::OptionsOrderUpdateMsg);
