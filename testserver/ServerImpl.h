@@ -574,6 +574,8 @@ struct TestServer::Impl {
     std::map<std::string, SeriesMarks> seriesMarks;
     // "IBM 270115C00125000": underlying, expiry (yymmdd), put or call and the strike in thousandths.
     static std::string OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall, double strike);
+    // The expiry of the option lists' monthsAhead-th month from now: that month's third Friday.
+    static std::tm ListedOptionExpiry(int monthsAhead);
     // The instrument a symbol's quotes carry: 'F' a futures contract, 'X' a currency pair, else 'E'.
     static char InstrumentOfSymbol(const std::string& sym);
     static int PriceCodeOf(const std::string& sym);

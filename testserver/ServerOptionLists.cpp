@@ -11,8 +11,11 @@ namespace {
 constexpr int kExpiries = 2;
 constexpr int kStrikesEachSide = 2;
 
-// The third Friday of the month that lies months ahead of now.
-std::tm ThirdFriday(int monthsAhead) {
+double StrikeStep(double price) { return price < 25.0 ? 1.0 : price < 200.0 ? 5.0 : 10.0; }
+
+}  // namespace
+
+std::tm TestServer::Impl::ListedOptionExpiry(int monthsAhead) {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
@@ -25,10 +28,6 @@ std::tm ThirdFriday(int monthsAhead) {
     std::mktime(&tm);
     return tm;
 }
-
-double StrikeStep(double price) { return price < 25.0 ? 1.0 : price < 200.0 ? 5.0 : 10.0; }
-
-}  // namespace
 
 std::string TestServer::Impl::OptionSymbol(const std::string& underlying, const std::tm& expiry, char putCall,
                                            double strike) {
@@ -52,7 +51,7 @@ void TestServer::Impl::AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote&
     const double atm = std::round(q.LastPrice / step) * step;
     const double volatility = ServerVolatilityOf(q.Sym);
     for (int e = 1; e <= kExpiries; ++e) {
-        const std::tm expiry = ThirdFriday(e);
+        const std::tm expiry = ListedOptionExpiry(e);
         char maturity[16];
         std::strftime(maturity, sizeof maturity, "%Y%m%d", &expiry);
         for (int k = -kStrikesEachSide; k <= kStrikesEachSide; ++k) {

@@ -18,6 +18,7 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
+#include "testserver/ServerImpl.h"
 #include "utility/enums/PriceTypes.h"
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
@@ -456,7 +457,9 @@ TEST_F(LeftDeskLive, ALinkedLevelOneTakesOnlyTheDeskOrdersSymbol)
 // series' first quote brings the window's default price, which must not replace the drop's 1.25.
 TEST_F(LeftDeskLive, ADroppedOptionDeskOrderKeepsItsPriceOnItsSeriesFirstQuote)
 {
-    const std::string series = tvltest::NextMonthlySeries("IBM", 'C', 175000);
+    // A series of the server's first listed expiry: one named by a fixed date leaves its lists.
+    using Server = tvl::testserver::TestServer::Impl;
+    const std::string series = Server::OptionSymbol("IBM", Server::ListedOptionExpiry(1), 'C', 175.0);
     const int deskOrder = AliceDeskOrder('O', series, 5, 1.25);
     ASSERT_GT(deskOrder, 0) << "alice's option desk order was not taken";
     ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->FindOrderByRecordId(deskOrder) != nullptr; }))

@@ -10,8 +10,6 @@
 #include <QComboBox>
 #include <QTest>
 
-#include <cstdio>
-#include <ctime>
 #include <string>
 
 namespace tvltest {
@@ -36,26 +34,6 @@ inline std::string PickFirstMonthlyCall(tvl::optoe::COptionsOeFrame* ooe, const 
     next(view->PutCallBox());
     PumpLive([&] { return !ooe->m_strCurrentSeries.empty() && !view->Book().Asks().empty(); });
     return ooe->m_strCurrentSeries;
-}
-
-// The series of the first expiry the test server lists for an underlying (the third Friday of next
-// month, as its option lists have it): a series named by a fixed date drops out of the lists once
-// its month comes.
-inline std::string NextMonthlySeries(const std::string& root, char putCall, long strikeThousandths)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    tm.tm_mon += 1;
-    tm.tm_mday = 1;
-    tm.tm_hour = 12;
-    std::mktime(&tm);  // the month and year normalised, and the first's weekday found
-    tm.tm_mday = 1 + (5 - tm.tm_wday + 7) % 7 + 14;
-    std::mktime(&tm);
-    char text[64];
-    std::snprintf(text, sizeof text, "%s %02d%02d%02d%c%08ld", root.c_str(), tm.tm_year % 100, tm.tm_mon + 1,
-                  tm.tm_mday, putCall, strikeThousandths);
-    return text;
 }
 
 // The cache's option order of the series with the side and quantity the server reported; null

@@ -23,7 +23,6 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
-#include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/support/AliceDeskOrders.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -31,6 +30,7 @@
 #include "tests/support/Screenshot.h"
 #include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
+#include "testserver/ServerImpl.h"
 #include "utility/enums/PriceTypes.h"
 
 #include <QApplication>
@@ -1109,7 +1109,10 @@ struct DeskOptionsLive : DeskLive {
 TEST_F(DeskOptionsLive, AnOptionDeskOrderOpensTheOptionsOrderWindowWhichHoldsIt)
 {
     COrderMsg o;
-    tvltest::SetAliceDeskOrder(o, tvltest::NextMonthlySeries("IBM", 'C', 175000), 'B', 5, 1.25, "D4");
+    // A series of the server's first listed expiry: one named by a fixed date leaves its lists.
+    using Server = tvl::testserver::TestServer::Impl;
+    tvltest::SetAliceDeskOrder(o, Server::OptionSymbol("IBM", Server::ListedOptionExpiry(1), 'C', 175.0), 'B', 5, 1.25,
+                               "D4");
     o.Instrument = 'O';
     ASSERT_TRUE(alice.Send(o));
     const int optionOrder = tvltest::TakenDeskOrder(alice, MsgTypes::OptionsOrderUpdateMsg);
