@@ -7,6 +7,51 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The one application filter of the hotkey filters. It is installed again whenever a filter is
+// added, so it stands where that newest filter's own installation would: first.
+class CHotKeyDispatch : public QObject {
+public:
+    explicit CHotKeyDispatch(QObject* app) : QObject(app) {}
+
+    void Add(CHotKeyFilter* f)
+    {
+        filters_.insert(filters_.begin(), f);
+        qApp->installEventFilter(this);
+    }
+    void Remove(CHotKeyFilter* f) { filters_.erase(std::remove(filters_.begin(), filters_.end(), f), filters_.end()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        // Only a command changes the list (windows opened or closed under it), and the walk ends
+        // with the filter that ran one; the copy keeps the walk off a list that grows meanwhile.
+        const std::vector<CHotKeyFilter*> asked = filters_;
+        for (CHotKeyFilter* f : asked)
+            if (f->TakeKey(watched, e))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<CHotKeyFilter*> filters_;  // newest first
+};
+
+QPointer<CHotKeyDispatch>& Dispatch()
+{
+    static QPointer<CHotKeyDispatch> dispatch;
+    return dispatch;
+}
+
+} // namespace
 
 unsigned TranslateHotKey(const CHotKeyTable& table, const QKeyEvent* e)
 {
@@ -31,16 +76,20 @@ CHotKeyFilter::CHotKeyFilter(QWidget* frame, const CHotKeyTable& table, std::fun
 CHotKeyFilter::CHotKeyFilter(QWidget* frame, TableSource table, std::function<void(unsigned)> onCommand)
     : QObject(frame), m_frame(frame), m_table(std::move(table)), m_onCommand(std::move(onCommand))
 {
-    qApp->installEventFilter(this);
+    if (!qApp)
+        return;
+    if (!Dispatch())
+        Dispatch() = new CHotKeyDispatch(qApp);  // deleted with the application
+    Dispatch()->Add(this);
 }
 
 CHotKeyFilter::~CHotKeyFilter()
 {
-    if (qApp)
-        qApp->removeEventFilter(this);
+    if (Dispatch())
+        Dispatch()->Remove(this);
 }
 
-bool CHotKeyFilter::eventFilter(QObject* watched, QEvent* e)
+bool CHotKeyFilter::TakeKey(QObject* watched, QEvent* e)
 {
     if (e->type() != QEvent::KeyPress || !m_frame)
         return false;
