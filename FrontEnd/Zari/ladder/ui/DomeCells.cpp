@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 
+#include <typeinfo>
+
 using namespace tvl::ladder;
 
 namespace {
@@ -74,17 +76,22 @@ bool CDomeMineCell::PaintsOwnGround() const { return m_pView != nullptr && GetBa
 namespace tvl::ladder {
 
 std::optional<CellLook> LadderLookNow(const CGridCellBase* cell, const CDomeView& view, int row, int col) {
+    if (cell == nullptr)
+        return std::nullopt;
+    // The cell's class by its exact type (the three are final): a cast that fails walks the class
+    // tree comparing names, and this runs for every cell at every tick.
+    const std::type_info& type = typeid(*cell);
     const CDomeLadder& l = view.Ladder();
-    if (dynamic_cast<const CDomeMineCell*>(cell) != nullptr)
+    if (type == typeid(CDomeMineCell))
         return row >= 1 && row < l.RowCount() ? std::optional(MineCellLook(view.Cells(), row)) : std::nullopt;
     if (!view.IsLadderLayout())
         return std::nullopt;
-    if (dynamic_cast<const CDomePriceCell*>(cell) != nullptr) {
+    if (type == typeid(CDomePriceCell)) {
         if (row == 0)
             return PriceHeadingLook(view.Cells());
         return row < l.RowCount() ? std::optional(PriceCellLook(view.Cells(), l.PriceAt(row))) : std::nullopt;
     }
-    if (dynamic_cast<const CDomeQtyCell*>(cell) != nullptr && row >= 1 && row < l.RowCount())
+    if (type == typeid(CDomeQtyCell) && row >= 1 && row < l.RowCount())
         return QtyCellLook(view.Cells(), row, view.LadderKindAt(col), l.PriceAt(row));
     return std::nullopt;
 }

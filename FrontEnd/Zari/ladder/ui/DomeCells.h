@@ -26,12 +26,12 @@ protected:
     bool DrawLadderLook(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd, bool bSelectFont);
 };
 
-class CDomePriceCell : public CDomeCell {
+class CDomePriceCell final : public CDomeCell {
 public:
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
 };
 
-class CDomeQtyCell : public CDomeCell {
+class CDomeQtyCell final : public CDomeCell {
 public:
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
 };
@@ -42,7 +42,7 @@ public:
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
 };
 
-class CDomeMineCell : public CGridCell {
+class CDomeMineCell final : public CGridCell {
 public:
     tvl::ladder::CDomeView* m_pView = nullptr;
     bool Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEraseBkgnd = true, bool bSelectFont = true) override;
