@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "FrontEnd/Zari/comms/FoldKey.h"
 #include "FrontEnd/Zari/comms/SpentMsgs.h"
 #include "msg/base/BaseMsg.h"
 
@@ -56,7 +57,7 @@ private:
         std::uint64_t seq = 0;
         bool mergeable = false;
     };
-    using KeyIndex = std::unordered_map<std::string, LastOfKey>;
+    using KeyIndex = std::unordered_map<std::string, LastOfKey, tvl::comms::FoldKeyHash, tvl::comms::FoldKeyEqual>;
     void AddLocked(CMsgPair pair);
     // Folds quote into the waiting state of its key when it may; it is left at the key's entry.
     bool FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyIndex::iterator& it);
