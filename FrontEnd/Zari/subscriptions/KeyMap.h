@@ -1,19 +1,16 @@
 // A hash map from subscription key to a value that is looked up by string_view, so a dispatch finds
-// its key without building a string.
+// its key without building a string; the keys are hashed and compared by machine words.
 #pragma once
-#include <functional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
+
+#include "platform/core/WordHash.h"
 
 namespace tvl::subs {
 
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
+using KeyHash = tvl::WordHash;
 
 template <class T>
-using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
+using KeyMap = std::unordered_map<std::string, T, KeyHash, tvl::WordEqual>;
 
 } // namespace tvl::subs

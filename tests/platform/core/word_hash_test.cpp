@@ -1,6 +1,6 @@
-// The fold's key functions read keys by words, the last one overlapping: every byte of every
-// length must count, in the comparison and in the hash.
-#include "FrontEnd/Zari/comms/FoldKey.h"
+// The word hash and equality read keys by words, the short ones by halves and bytes, the last word
+// overlapping: every byte of every length must count, in the comparison and in the hash.
+#include "platform/core/WordHash.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 
 namespace {
 
-TEST(FoldKey, EveryByteOfEveryLengthCounts) {
-    const tvl::comms::FoldKeyHash hash;
-    const tvl::comms::FoldKeyEqual equal;
+TEST(WordHash, EveryByteOfEveryLengthCounts) {
+    const tvl::WordHash hash;
+    const tvl::WordEqual equal;
     for (std::size_t n = 0; n <= 40; ++n) {
         std::string key;
         for (std::size_t i = 0; i < n; ++i)
