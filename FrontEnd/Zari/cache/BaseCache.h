@@ -37,6 +37,7 @@
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateItem.h"
+#include "platform/core/WordHash.h"
 
 class CChartItem;
 class COrderMsg;
@@ -584,7 +585,8 @@ public:
     //   threads, and charts ask the server through their own windows;
     // - the news-service channels: kept by the news window outside the cache;
     // - the open triggered-alert dialogs: kept by the alert pop-ups (alerts/ui/AlertPopups.h).
-    tvl::cache::OrderedMap<std::string, std::unique_ptr<CQuoteInfo>> m_mapQuotes{20011};
+    // Found for every streamed quote: its symbols hashed and compared by machine words.
+    tvl::cache::OrderedMap<std::string, std::unique_ptr<CQuoteInfo>, tvl::WordHash, tvl::WordEqual> m_mapQuotes{20011};
     tvl::cache::StringMap m_mapQuoteRqsts{20011};
     tvl::cache::OrderedMap<std::string, std::unique_ptr<CLevelTwoInfo>> m_mapBooks{127};
 

@@ -10,7 +10,8 @@
 
 namespace tvl::cache {
 
-template <class K, class V>
+// Hash and Equal find a key in the index only; the walks keep the order of insertion whatever they are.
+template <class K, class V, class Hash = std::hash<K>, class Equal = std::equal_to<K>>
 class OrderedMap {
 public:
     using Entry = std::pair<const K, V>;
@@ -88,7 +89,7 @@ public:
 
 private:
     std::list<Entry> entries_;
-    std::unordered_map<K, iterator> index_;
+    std::unordered_map<K, iterator, Hash, Equal> index_;
     std::uint64_t generation_ = 0;
 };
 
