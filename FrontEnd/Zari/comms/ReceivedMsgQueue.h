@@ -13,9 +13,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "FrontEnd/Zari/comms/FoldKey.h"
 #include "FrontEnd/Zari/comms/SpentMsgs.h"
 #include "msg/base/BaseMsg.h"
+#include "platform/core/WordHash.h"
 
 class CQuoteMsg;
 class CSocketThread;
@@ -57,7 +57,9 @@ private:
         std::uint64_t seq = 0;
         bool mergeable = false;
     };
-    using KeyIndex = std::unordered_map<std::string, LastOfKey, tvl::comms::FoldKeyHash, tvl::comms::FoldKeyEqual>;
+    // Its keys (the connection's address, then the quote's routing key) are short and looked up
+    // for every arriving quote: hashed and compared by machine words.
+    using KeyIndex = std::unordered_map<std::string, LastOfKey, tvl::WordHash, tvl::WordEqual>;
     void AddLocked(CMsgPair pair);
     // Folds quote into the waiting state of its key when it may; it is left at the key's entry.
     bool FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyIndex::iterator& it);

@@ -8,9 +8,7 @@
 
 namespace tvl::subs {
 
-using KeyHash = tvl::WordHash;
-
 template <class T>
-using KeyMap = std::unordered_map<std::string, T, KeyHash, tvl::WordEqual>;
+using KeyMap = std::unordered_map<std::string, T, tvl::WordHash, tvl::WordEqual>;
 
 } // namespace tvl::subs
