@@ -465,6 +465,8 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     s.server.Pause(false);
     state.counters["rss_mb"] = ResidentMb();
     state.counters["heap_mb"] = HeapInUseMb();
+    // Every widget the windows hold (each styled under the skin): what most of the heap goes to.
+    state.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
     state.counters["windows"] = static_cast<double>(s.windows.size());
     state.counters["symbols_seen"] = static_cast<double>(probe.seen.size());
 }

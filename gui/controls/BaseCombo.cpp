@@ -3,6 +3,7 @@
 
 #include "gui/controls/Notify.h"
 #include "gui/controls/TvlEdit.h"
+#include "gui/skin/ComboPopups.h"
 
 #include <QAbstractItemView>
 
@@ -18,12 +19,15 @@ void CBaseCombo::SetMargins(int left, int right)
 
 void CBaseCombo::GoToNextCtrl() { TvlGoToNextCtrl(lineEdit() ? static_cast<QWidget*>(lineEdit()) : this); }
 
-bool CBaseCombo::IsDroppedDown() const { return view() && view()->isVisible(); }
+// Asking an unbuilt list whether it shows would build it.
+bool CBaseCombo::IsDroppedDown() const { return tvlgui::HasPopupList(this) && view()->isVisible(); }
 
 void CBaseCombo::AttachEdit(CTvlEdit* edit)
 {
-    setEditable(true);
+    // Taking the edit makes the box editable without building its drop-down list first.
     setLineEdit(edit);
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
     setCompleter(nullptr);           // completion follows the system's own rules below
     setInsertPolicy(QComboBox::NoInsert);
     if (m_nLeftMargin > 0 && m_nRightMargin > 0)

@@ -1,6 +1,7 @@
 // Fills the style sheet's @name@ tokens from the skin palette.
 #include "gui/skin/StyleSheet.h"
 
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StablePaletteStyle.h"
 
@@ -42,5 +43,7 @@ void ApplyTvlGraySkin()
         stable = new CStablePaletteStyle();
         QApplication::setStyle(stable);
     }
+    // Under the sheet a combo box's list is a styled window of its own: built only when it is wanted.
+    tvlgui::DeferComboPopupLists();
     app->setStyleSheet(TvlGrayStyleSheet());
 }

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/comms/ConnectionMessages.h"
+#include "FrontEnd/Zari/frames/DialogInterfaces.h"
 
 #include "FrontEnd/Zari/shell/DispatchHost.h"
 #include "FrontEnd/Zari/shell/Global.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/WindowMessage.h"
 #include "utility/crash/CrashDump.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
@@ -191,6 +193,11 @@ int CBaseApp::ExitInstance(int loopResult)
     if (m_pMainFrame)
         QCoreApplication::sendPostedEvents(m_pMainFrame.get(), WindowMessageEvent::TypeFor(tvl::comms::kMsgReceived));
     m_pMainFrame.reset();
+    // Report popups have no parent (they outlive the window that reported): the program's end
+    // takes those still open with it.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (dynamic_cast<tvl::frames::IExeReportDlg*>(w) != nullptr)
+            delete w;
     m_Global.m_pAutomation = nullptr;
     m_pAutomation.reset();
     m_Global.ReleaseHostedParts();

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 
@@ -26,7 +27,7 @@ QString T(int id) { return QString::fromStdString(AlertText(id)); }
 
 QComboBox* List(QWidget* parent, int ctrl, std::initializer_list<QString> items, bool editable = false) {
     auto* box = new QComboBox(parent);
-    box->setEditable(editable);
+    tvlgui::SetComboEditable(box, editable);
     box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     box->setMinimumWidth(80);  // the skin's arrow takes more than the contents leave
     for (const QString& s : items)

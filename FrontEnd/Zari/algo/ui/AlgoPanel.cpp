@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"
 #include "gui/controls/ComboFit.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QCheckBox>
@@ -118,7 +119,7 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
         case K::QtyChoice:
         case K::Choice: {
             auto* c = new QComboBox(this);
-            c->setEditable(f.Kind == K::QtyChoice);
+            tvlgui::SetComboEditable(c, f.Kind == K::QtyChoice);
             c->setInsertPolicy(QComboBox::NoInsert);
             {
                 // Filling the list is no choice of the trader's.

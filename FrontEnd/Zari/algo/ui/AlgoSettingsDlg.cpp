@@ -8,6 +8,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
@@ -31,7 +32,7 @@ QString AlgoDlgText(int id, const char* english) { return QString::fromStdString
 QComboBox* AlgoDlgCombo(QWidget* parent, int id, bool editable)
 {
     auto* c = new QComboBox(parent);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     SetCtrlId(c, id);
     return c;

@@ -10,6 +10,7 @@
 #include "gui/format/CodeText.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ namespace {
 QComboBox* MakeCombo(QWidget* parent, int id, bool editable)
 {
     auto* c = new QComboBox(parent);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     SetCtrlId(c, id);
     return c;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "gui/skin/ComboPopups.h"
+
 // In-place editors: a drop list where the cell has choices, a line edit elsewhere.
 class CAoeCellDelegate : public QStyledItemDelegate {
 public:
@@ -21,7 +23,7 @@ public:
         if (list.empty() && !free)
             return QStyledItemDelegate::createEditor(parent, option, index);
         auto* combo = new QComboBox(parent);
-        combo->setEditable(free);
+        tvlgui::SetComboEditable(combo, free);
         for (const std::string& s : list)
             combo->addItem(QString::fromStdString(s));
         return combo;

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/aoe/model/AoeDialogRules.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/skin/ComboPopups.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -21,7 +22,7 @@ AoeParamFieldsOut AoeAddParamFields(QFormLayout& form, QWidget& parent, const st
                      bool editable) {
         auto* c = new QComboBox(&parent);
         c->setProperty("ctrlId", id);
-        c->setEditable(editable);
+        tvlgui::SetComboEditable(c, editable);
         for (const std::string& s : items)
             c->addItem(QString::fromStdString(s));
         const int at = c->findText(QString::fromStdString(value));

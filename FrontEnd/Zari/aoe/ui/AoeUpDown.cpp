@@ -4,6 +4,7 @@
 
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/skin/ComboPopups.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -83,7 +84,7 @@ CPriceSpinCombo* AoePriceControl(const std::vector<std::string>& words, const st
     auto* spin = new CPriceSpinCombo(parent);
     spin->setProperty("ctrlId", 1178);
     CPriceCombo* combo = spin->GetCombo();
-    combo->setEditable(true);
+    tvlgui::SetComboEditable(combo, true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (const std::string& w : words)
         if (!w.empty())

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/basket/ui/BasketLineDlg.h"
 
 #include "FrontEnd/Zari/basket/BasketEditRules.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -86,7 +87,7 @@ CBasketAddEditDlg::CBasketAddEditDlg(IBasketShell& shell, bool adding, const CTe
             combo = side;
         } else {
             combo = new QComboBox(this);
-            combo->setEditable(true);
+            tvlgui::SetComboEditable(combo, true);
             for (const std::string& v : lists[c])
                 if (!v.empty())
                     combo->addItem(Q(v));

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 
 #include "FrontEnd/Zari/basket/BasketRecalc.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -138,7 +139,7 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
     };
     auto combo = [&](bool editable) {
         auto* c = new QComboBox(this);
-        c->setEditable(editable);
+        tvlgui::SetComboEditable(c, editable);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMinimumContentsLength(6);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -153,7 +154,7 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
     auto price = [&](int labelId, int id, CPriceSpinCombo*& spin) {
         spin = new CPriceSpinCombo(this);
         CPriceCombo* c = spin->GetCombo();
-        c->setEditable(true);
+        tvlgui::SetComboEditable(c, true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMinimumContentsLength(6);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

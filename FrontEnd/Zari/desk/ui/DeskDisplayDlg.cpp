@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "gui/skin/ComboPopups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,7 +74,7 @@ CDeskDisplayDlg::CDeskDisplayDlg(CDeskFrame& frame, QWidget* parent) : QDialog(p
     auto combo = [this](unsigned ctrl, bool editable) {
         auto* c = new QComboBox(this);
         c->setProperty("ctrlId", ctrl);
-        c->setEditable(editable);
+        tvlgui::SetComboEditable(c, editable);
         return c;
     };
     m_pAcct = combo(1160, true);

@@ -1,5 +1,6 @@
 // The quick-fill dialog: its fields from the order and the server time, its checks on OK.
 #include "FrontEnd/Zari/desk/ui/DeskQuickFillDlg.h"
+#include "gui/skin/ComboPopups.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,7 +37,7 @@ CDeskQuickFillDlg::CDeskQuickFillDlg(CDeskServices& services, const COrderUpdate
     m_pContra = new QLineEdit(this);
     form->addRow(text(62605), m_pContra);
     m_pDest = new QComboBox(this);
-    m_pDest->setEditable(true);
+    tvlgui::SetComboEditable(m_pDest, true);
     if (m_services.Destinations)
         for (const std::string& d : m_services.Destinations())
             m_pDest->addItem(QString::fromStdString(d));

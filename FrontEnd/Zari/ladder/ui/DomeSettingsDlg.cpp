@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeQtFont.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::ladder {
@@ -57,7 +58,7 @@ CDomeSettingsDlg::CDomeSettingsDlg(const CDomeSettings& values, IDomeServices& s
     auto* g = new QGridLayout(this);
     // Quantities.
     defQty_ = new QComboBox(this);
-    defQty_->setEditable(true);
+    tvlgui::SetComboEditable(defQty_, true);
     SetCtrlId(defQty_, 2262);
     defQty_->addItem(load(4602));
     defQty_->setEditText(values_.defQty < 1 ? load(4602) : QString::number(values_.defQty));

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/ComboPopups.h"
 #include "utility/convert/OrderCodes.h"
 #include <QApplication>
 #include <QMenu>
@@ -98,7 +99,7 @@ void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
 }
 QComboBox* Combo(QWidget* parent, int id, bool editable) {
     auto* c = new QComboBox(parent);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     SetCtrlId(c, id);
     return c;
 }

@@ -13,13 +13,15 @@
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/TypedSymbolEnter.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
+#include "gui/skin/StyleState.h"
 #include "platform/ui/CtrlId.h"
 
 namespace {
 QComboBox* EditableCombo(QWidget* parent, int id)
 {
     auto* c = new QComboBox(parent);
-    c->setEditable(true);
+    tvlgui::SetComboEditable(c, true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setProperty("ctrlId", id);
     return c;
@@ -129,13 +131,16 @@ void CLevelOneView::SetChoices(L1Field f, const std::vector<std::string>& entrie
 void CLevelOneView::UpdateSideColors()
 {
     const std::string side = Text(L1Field::Side);
-    QString bg = "rgb(45,45,45)";
-    if (l1::IsBuySide(side))
-        bg = "rgb(0,0,128)";
-    else if (!side.empty())
-        bg = "rgb(128,0,0)";
-    setStyleSheet("CLevelOneView { background: " + bg + "; } QLabel { color: rgb(230,230,230); }");
-    setAttribute(Qt::WA_StyledBackground, true);
+    const QString state = l1::IsBuySide(side) ? QStringLiteral("buy") : side.empty() ? QStringLiteral("none") : QStringLiteral("sell");
+    // One sheet for every side, set once: a new side restyles the form, not each of its controls.
+    if (styleSheet().isEmpty()) {
+        setProperty("side", state);
+        setStyleSheet("CLevelOneView { background: rgb(45,45,45); } CLevelOneView[side=\"buy\"] { background: rgb(0,0,128); } "
+                      "CLevelOneView[side=\"sell\"] { background: rgb(128,0,0); } QLabel { color: rgb(230,230,230); }");
+        setAttribute(Qt::WA_StyledBackground, true);
+        return;
+    }
+    tvlgui::SetStyleState(this, "side", state);
 }
 
 QWidget* CLevelOneView::GetControl(int kind) const

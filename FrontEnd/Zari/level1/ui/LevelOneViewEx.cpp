@@ -15,6 +15,8 @@
 #include "gui/controls/TypedSymbolEnter.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
+#include "gui/skin/StyleState.h"
 
 namespace {
 using l1ui::Id;
@@ -23,7 +25,7 @@ QString R(int id, const char* english) { return l1ui::Res(id, english); }
 QComboBox* Editable(QWidget* parent, int id)
 {
     auto* c = Id(new QComboBox(parent), id);
-    c->setEditable(true);
+    tvlgui::SetComboEditable(c, true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
@@ -70,7 +72,7 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     m_pCommission = Id(new QComboBox(this), 1600);
     m_pCommission->addItem(R(2861, "<No Commission>"));
     m_pStation = Id(new CL1StationCombo(this), 1567);
-    m_pStation->setEditable(true);
+    tvlgui::SetComboEditable(m_pStation, true);
     m_pBroker = Id(new QLineEdit(this), 1128);
     m_pBox1140 = Id(new QCheckBox(R(2913, "AON"), this), 1140);
     m_pBox1149 = Id(new QCheckBox(R(2914, "DNI"), this), 1149);
@@ -246,13 +248,16 @@ void CLevelOneViewEx::FocusField(L1ExtField f)
 void CLevelOneViewEx::UpdateSideColors()
 {
     const std::string side = m_pSide->currentText().toStdString();
-    QString bg = "rgb(45,45,45)";
-    if (l1::IsBuySide(side))
-        bg = "rgb(0,0,128)";
-    else if (!side.empty())
-        bg = "rgb(128,0,0)";
-    setStyleSheet("CLevelOneViewEx { background: " + bg + "; } QLabel, QCheckBox { color: rgb(230,230,230); }");
-    setAttribute(Qt::WA_StyledBackground, true);
+    const QString state = l1::IsBuySide(side) ? QStringLiteral("buy") : side.empty() ? QStringLiteral("none") : QStringLiteral("sell");
+    // One sheet for every side, set once: a new side restyles the form, not each of its controls.
+    if (styleSheet().isEmpty()) {
+        setProperty("side", state);
+        setStyleSheet("CLevelOneViewEx { background: rgb(45,45,45); } CLevelOneViewEx[side=\"buy\"] { background: rgb(0,0,128); } "
+                      "CLevelOneViewEx[side=\"sell\"] { background: rgb(128,0,0); } QLabel, QCheckBox { color: rgb(230,230,230); }");
+        setAttribute(Qt::WA_StyledBackground, true);
+        return;
+    }
+    tvlgui::SetStyleState(this, "side", state);
 }
 
 CL1ExtValues CLevelOneViewEx::Values() const

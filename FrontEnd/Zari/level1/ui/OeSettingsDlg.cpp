@@ -11,6 +11,7 @@
 
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -20,7 +21,7 @@ QString R(int id, const char* english) { return l1ui::Res(id, english); }
 QComboBox* Combo(QWidget* p, int id, bool editable)
 {
     auto* c = Id(new QComboBox(p), id);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }

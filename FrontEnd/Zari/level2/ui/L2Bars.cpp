@@ -15,7 +15,9 @@
 
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
 #include "FrontEnd/Zari/level2/model/L2Status.h"
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
+#include "gui/skin/StyleState.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/CtrlId.h"
@@ -221,9 +223,15 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     lay->setContentsMargins(2, 2, 2, 2);
     lay->setSpacing(2);
     symbol_ = new QComboBox(this);
-    symbol_->setEditable(true);
+    tvlgui::SetComboEditable(symbol_, true);
     KeepTypedSymbolOnEnter(symbol_);
     symbol_->setMinimumWidth(90);
+    // A typed symbol not shown yet takes the editing colours; the sheet holds both looks, set before
+    // the box is shown, so that a change between them restyles the box alone.
+    symbol_->setProperty("entry", QStringLiteral("shown"));
+    symbol_->setStyleSheet(QStringLiteral("QComboBox{background:%1;color:%2;} QComboBox[entry=\"typed\"]{background:%3;color:%4;}")
+                               .arg(Css(GetSkinColor(kColorWindow)), Css(GetSkinColor(kColorWindowText)), Css(GetSkinColor(13)),
+                                    Css(GetSkinColor(14))));
     SetCtrlId(symbol_, kSymbolBox);
     lay->addWidget(symbol_);
     figures_ = new CFigureStrip({}, this);
@@ -290,13 +298,7 @@ bool CLevelOneDlgBar::UpdateTick(char tick) {
 }
 
 void CLevelOneDlgBar::UpdateSymbolColours(const std::string& viewSymbol) {
-    const bool editing = SymbolText() != viewSymbol;
-    const std::uint32_t back = GetSkinColor(editing ? 13 : kColorWindow);
-    if (back == symbolBack_)
-        return;
-    symbolBack_ = back;
-    symbol_->setStyleSheet(QStringLiteral("QComboBox{background:%1;color:%2;}")
-                               .arg(Css(back), Css(GetSkinColor(editing ? 14 : kColorWindowText))));
+    tvlgui::SetStyleState(symbol_, "entry", SymbolText() != viewSymbol ? QStringLiteral("typed") : QStringLiteral("shown"));
 }
 
 CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {

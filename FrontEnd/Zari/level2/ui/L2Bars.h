@@ -59,7 +59,6 @@ private:
     QComboBox* symbol_ = nullptr;
     CFigureStrip* figures_ = nullptr;
     char tick_ = 0;
-    std::uint32_t symbolBack_ = 0;
 };
 
 class CBboDlgBar : public QWidget {

@@ -18,6 +18,7 @@
 
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "gui/controls/ColourButton.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Utf16.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -499,7 +500,7 @@ private:
 CSpecificEcnsDlg::CSpecificEcnsDlg(QWidget* parent, L2Texts texts) : QDialog(parent), texts_(std::move(texts)) {
     auto* g = new QGridLayout(this);
     dest_ = Ctl(this, 1162, new QComboBox(this));
-    dest_->setEditable(true);
+    tvlgui::SetComboEditable(dest_, true);
     name_ = Ctl(this, 2038, new QLineEdit(this));
     name_->setMaxLength(64);
     list_ = Ctl(this, 2025, new QListWidget(this));

@@ -20,6 +20,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 
 namespace tvl::level2 {
@@ -29,7 +30,7 @@ std::string S(const QString& s) { return s.toStdString(); }
 QComboBox* Combo(QWidget* parent, int id, const std::vector<std::string>& items, bool editable) {
     auto* c = new QComboBox(parent);
     SetCtrlId(c, id);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     for (const std::string& i : items)
         c->addItem(Q(i));
     return c;

@@ -21,6 +21,7 @@
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 
@@ -122,7 +123,7 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     priceSpin_->setMinimumWidth(96);
     first->addWidget(priceSpin_);
     acct_ = new QComboBox(this);
-    acct_->setEditable(true);
+    tvlgui::SetComboEditable(acct_, true);
     SetCtrlId(acct_, static_cast<int>(L2Ctl::Acct));
     first->addWidget(acct_);
     dest_ = new QComboBox(this);

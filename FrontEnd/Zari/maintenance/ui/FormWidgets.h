@@ -2,6 +2,7 @@
 // stand-in, field values as text and numbers, combos that take a text as their entry.
 #pragma once
 #include "FrontEnd/Zari/maintenance/MaintSpin.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
@@ -58,7 +59,7 @@ inline std::function<void(int)> PriceSpin(QLineEdit* e, double increment, std::f
 }
 inline QComboBox* Combo(bool editable) {
     auto* c = new QComboBox;
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
 #include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
+#include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderRecordMsgs.h"
 #include "msg/station/StationListMsgs.h"
@@ -65,7 +66,7 @@ COrderMaintView::COrderMaintView(COrderMaintFrame& frame) : QWidget(&frame), m_F
     auto* grid = new QGridLayout(this);
     int row = 0;
     auto* station = new CDropDownCombo;
-    station->setEditable(true);
+    tvlgui::SetComboEditable(station, true);
     station->setInsertPolicy(QComboBox::NoInsert);
     station->OnDropDown = [this] { OnStationDropDown(); };
     m_pStation = Add(grid, row, 0, "Station", static_cast<QComboBox*>(station), 1567);

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
 #include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
 #include "gui/controls/KeyTables.h"
+#include "gui/skin/ComboPopups.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/station/StationListMsgs.h"
 #include "msg/trades/TradeMaintMsgs.h"
@@ -174,7 +175,7 @@ CTradeMaintView::CTradeMaintView(CTradeMaintFrame& frame) : QWidget(&frame), m_F
     m_pAction = Combo(false), add("Action", m_pAction, 1580);
     m_pAcct = Combo(true), add("Account", m_pAcct, 1587);
     auto* station = new CDropDownCombo;
-    station->setEditable(true);
+    tvlgui::SetComboEditable(station, true);
     station->setInsertPolicy(QComboBox::NoInsert);
     station->OnDropDown = [this] { OnStationDropDown(); };
     m_pStation = station, add("Station", m_pStation, 1567);

@@ -14,6 +14,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/print/PrintRun.h"
+#include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "platform/core/Profile.h"
@@ -155,11 +156,11 @@ CLocateFrame::CLocateFrame(ILocateShell& shell) : m_Shell(shell)
     m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
     m_pAcct = new QComboBox(central);
     SetCtrlId(m_pAcct, 1160);
-    m_pAcct->setEditable(true);
+    tvlgui::SetComboEditable(m_pAcct, true);
     m_pAcct->setInsertPolicy(QComboBox::NoInsert);
     m_pDest = new QComboBox(central);
     SetCtrlId(m_pDest, 1162);
-    m_pDest->setEditable(true);
+    tvlgui::SetComboEditable(m_pDest, true);
     m_pDest->setInsertPolicy(QComboBox::NoInsert);
     m_pSend = new QPushButton(tr("Send"), central);
     SetCtrlId(m_pSend, 1002);

@@ -28,6 +28,7 @@
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
@@ -151,7 +152,7 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     captions->addWidget(plainPriceLabel_), captions->addWidget(priceLabel_);
     form->addRow(priceCaption, priceBox);
     type_ = Ctrl(new QComboBox(this), ctl::Type);
-    type_->setEditable(true);
+    tvlgui::SetComboEditable(type_, true);
     type_->addItems({Q(texts.ResString(2823)), Q(texts.ResString(2712)), Q(texts.ResString(3064)), Q(texts.ResString(2681))});
     type_->setCurrentText(Q(start.typeText));
     form->addRow(QStringLiteral("Type"), type_);
@@ -164,12 +165,12 @@ CTmOrderChangeDlg::CTmOrderChangeDlg(const ChangeValues& start, bool focusPrice,
     form->addRow(secondLabel_, secondRow);
     connect(secondSpin, &tvl::dialogs::CSpinButtons::deltaPos, this, [this](int d) { StepEdit(second_, d, true); });
     display_ = Ctrl(new QComboBox(this), ctl::Display);
-    display_->setEditable(true);
+    tvlgui::SetComboEditable(display_, true);
     display_->addItem(Q(texts.ResString(3537)));
     display_->setCurrentText(Q(start.displayText));
     form->addRow(QStringLiteral("Display"), display_);
     tif_ = Ctrl(new QComboBox(this), ctl::Tif);
-    tif_->setEditable(true);
+    tvlgui::SetComboEditable(tif_, true);
     tif_->addItems({"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"});
     tif_->setCurrentText(Q(start.tifText));
     form->addRow(QStringLiteral("TIF"), tif_);
@@ -483,7 +484,7 @@ CTmChgSelectedTradesDlg::CTmChgSelectedTradesDlg(const std::vector<std::string>&
     auto pair = [&](QCheckBox*& box, int boxId, const char* label, QComboBox*& combo, int comboId, bool editable) {
         box = Ctrl(new QCheckBox(QString::fromLatin1(label), this), boxId);
         combo = Ctrl(new QComboBox(this), comboId);
-        combo->setEditable(editable);
+        tvlgui::SetComboEditable(combo, editable);
         combo->setEnabled(false);
         connect(box, &QCheckBox::toggled, combo, &QWidget::setEnabled);
         form->addRow(box, combo);

@@ -7,6 +7,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/ResourceText.h"
@@ -29,7 +30,7 @@ constexpr int kPriceIds[4] = {501, 502, 503, 504};
 QComboBox* Combo(int id, bool editable = false)
 {
     auto* c = WithId(new QComboBox, id);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     return c;
 }
 

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -69,15 +70,15 @@ std::optional<bool> EndEnterOrEscAtGrid(QTableWidget* table, QObject* watched, Q
 QComboBox* CellCombo(const std::vector<std::string>& entries, const std::string& text, bool editable)
 {
     auto* c = new QComboBox;
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     for (const std::string& e : entries)
         c->addItem(Q(e));
     const int i = c->findText(Q(text));
     c->setCurrentIndex(i);
     if (editable || i < 0) {
-        c->setEditable(true);
+        tvlgui::SetComboEditable(c, true);
         c->setEditText(Q(text));
-        c->setEditable(editable);
+        tvlgui::SetComboEditable(c, editable);
     }
     return c;
 }

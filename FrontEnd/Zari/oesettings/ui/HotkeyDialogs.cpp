@@ -12,6 +12,7 @@
 #include "gui/controls/KeyTables.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -31,7 +32,7 @@ namespace {
 QComboBox* Combo(int id, bool editable)
 {
     auto* c = WithId(new QComboBox, id);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }

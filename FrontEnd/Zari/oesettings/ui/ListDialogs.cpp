@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/oesettings/core/LevelPageModels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/controls/ListControls.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
@@ -67,7 +68,7 @@ void LayOutForm(QDialog* d, QFormLayout* form, std::function<void()> onOk)
 QComboBox* EditableCombo(int id)
 {
     auto* c = WithId(new QComboBox, id);
-    c->setEditable(true);
+    tvlgui::SetComboEditable(c, true);
     return c;
 }
 

@@ -8,6 +8,7 @@
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Numbers.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -28,7 +29,7 @@ namespace {
 QComboBox* EditCombo(int id)
 {
     auto* c = WithId(new QComboBox, id);
-    c->setEditable(true);
+    tvlgui::SetComboEditable(c, true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }
@@ -615,7 +616,7 @@ void CBasketPg::BuildExtra()
             // The price and stop price fields spin by the store's equity price increments.
             auto* spin = WithId(new CPriceSpinCombo, f.ctrl);
             CPriceCombo* c = spin->GetCombo();
-            c->setEditable(true);
+            tvlgui::SetComboEditable(c, true);
             c->setInsertPolicy(QComboBox::NoInsert);
             c->addItems(it->second);
             if (m_env.settings) {

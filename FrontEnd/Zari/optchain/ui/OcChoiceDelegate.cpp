@@ -1,6 +1,7 @@
 // Drop-down editors for the spread pane's cells: the id of the chosen entry is stored before its
 // text, so the text's change signal finds the id already there.
 #include "FrontEnd/Zari/optchain/ui/OcChoiceDelegate.h"
+#include "gui/skin/ComboPopups.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,7 +18,7 @@ QWidget* COcChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionView
         return QStyledItemDelegate::createEditor(parent, option, index);
     auto* box = new QComboBox(parent);
     box->setObjectName("OcCellChoices");
-    box->setEditable(typed);
+    tvlgui::SetComboEditable(box, typed);
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const spreads::Choice& c : choices)
         box->addItem(QString::fromStdString(c.Text), c.Id);

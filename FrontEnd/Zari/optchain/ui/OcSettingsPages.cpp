@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 #include "FrontEnd/Zari/quotelists/ui/SwFontChoice.h"
 #include "gui/controls/ColourButton.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 
@@ -244,7 +245,7 @@ COcMiscPg::COcMiscPg(const COcSettings& s, IOcServices& services)
     m_pZeroBids = check(1752, "Show zero bids", v.ShowZeroBids, 3, 0);
     auto digitsCombo = [&](int id, const std::string& text, int row, int col) {
         QComboBox* c = combo(id, {QString::fromStdString(m_strAll)}, row, col);
-        c->setEditable(true);
+        tvlgui::SetComboEditable(c, true);
         c->lineEdit()->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[0-9]*|") + QRegularExpression::escape(QString::fromStdString(m_strAll))), c));
         c->setEditText(QString::fromStdString(text));

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QCheckBox>
@@ -126,7 +127,7 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     m_pStop->setPlaceholderText(Res(2783));
     // The currency box lists the currencies itself; a trader may still type another code.
     auto* currency = WithId(new CCurrencyCombo(m_pExtra), 1161);
-    currency->setEditable(true);
+    tvlgui::SetComboEditable(currency, true);
     currency->Fill();
     tvlgui::KeepLongestItemReadable(currency);
     m_pCurrency = currency;

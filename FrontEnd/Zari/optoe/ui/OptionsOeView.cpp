@@ -29,6 +29,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrders.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeQuotePanel.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeShell.h"
+#include "gui/skin/ComboPopups.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
@@ -136,7 +137,7 @@ void COptionsOeView::BuildControls()
     m_pOptionMode = WithId(new QRadioButton(Res(63020), m_pSeriesBar), 1059);
     m_pOptionMode->setObjectName("optionMode");
     m_pSymbol = WithId(new QComboBox(m_pSeriesBar), 2099);
-    m_pSymbol->setEditable(true);
+    tvlgui::SetComboEditable(m_pSymbol, true);
     m_pSymbol->setInsertPolicy(QComboBox::NoInsert);
     m_pSymbol->setMinimumContentsLength(5);
     new COoeDragSource(m_pSymbol->lineEdit(), [this] { return DragText(); });

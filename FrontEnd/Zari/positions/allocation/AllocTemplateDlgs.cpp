@@ -9,6 +9,7 @@
 #include "gui/controls/DoubleEdit.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -45,7 +46,7 @@ W* Ctrl(int id, W* w)
 QComboBox* Choice(QWidget* parent, int id, std::vector<std::string> items, const std::string& last)
 {
     auto* c = Ctrl(id, new QComboBox(parent));
-    c->setEditable(true);
+    tvlgui::SetComboEditable(c, true);
     items.push_back(last);
     for (const std::string& i : items)
         if (!i.empty() && c->findText(Q(i), Qt::MatchExactly) < 0)
@@ -73,7 +74,7 @@ CAllocTemplateEntryDlg::CAllocTemplateEntryDlg(CAllocTemplateDlg* parent, bool a
     WidenDropDown(m_boAcct);
     m_commName = Choice(this, 2177, parent->m_commNames, t(2694));
     m_commType = Choice(this, 2280, {t(6355)}, t(6356));
-    m_commType->setEditable(false);
+    tvlgui::SetComboEditable(m_commType, false);
     auto* rate = Ctrl(2278, new CPriceEdit(this));
     rate->SetPrecision(6);
     rate->SetMinPrice(0);

@@ -12,6 +12,7 @@
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/CodeText.h"
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/ResFormat.h"
@@ -55,7 +56,7 @@ W* Ctrl(int id, W* w)
 QComboBox* Choice(QWidget* parent, int id, const std::vector<std::string>& items, bool editable = true)
 {
     auto* c = Ctrl(id, new QComboBox(parent));
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     for (const std::string& i : items)
         if (c->findText(Q(i), Qt::MatchExactly) < 0)
             c->addItem(Q(i));

@@ -10,6 +10,7 @@
 #include "gui/controls/ColourButton.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"
+#include "gui/skin/ComboPopups.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -71,7 +72,7 @@ CFunDataFrame::CFunDataFrame(IStockWatchServices& services, int number, const st
     auto* barLay = new QHBoxLayout(m_pBar);
     barLay->setContentsMargins(4, 2, 4, 2);
     m_pCombo = new QComboBox(m_pBar);
-    m_pCombo->setEditable(true);
+    tvlgui::SetComboEditable(m_pCombo, true);
     m_pCombo->setInsertPolicy(QComboBox::NoInsert);
     m_pCombo->setMinimumWidth(110);
     SetCtrlId(m_pCombo, 1008);

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/quotelists/SwSheetRules.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -294,7 +295,7 @@ CSwMiscPg::CSwMiscPg(const CSwSettings& s, bool eleventhAction)
     m_pAlertTxt = new CColourButton(this, 1008);
     m_pAlertTxt->SetDefaultColour(SwRgb(255, 255, 255));
     m_pAlertDuration = Id(new QComboBox, 2276);
-    m_pAlertDuration->setEditable(true);
+    tvlgui::SetComboEditable(m_pAlertDuration, true);
     m_pAlertDuration->addItem(T(6252, "Until cleared"));
     m_pAlertDuration->lineEdit()->setValidator(
         new QRegularExpressionValidator(QRegularExpression("[0-9]*|" + QRegularExpression::escape(T(6252, "Until cleared"))),

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/settings/sheet/PageBinding.h"
 
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QCheckBox>
@@ -69,7 +70,7 @@ QCheckBox* MakeCheck(int id, const QString& text) { return WithId(new QCheckBox(
 QComboBox* MakeList(int id, const std::vector<int>& itemIds, bool editable)
 {
     auto* c = WithId(new QComboBox, id);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     for (int item : itemIds)
         c->addItem(Res(item));
     return c;
@@ -78,7 +79,7 @@ QComboBox* MakeList(int id, const std::vector<int>& itemIds, bool editable)
 QComboBox* MakeTextList(int id, const std::vector<std::string>& items, bool editable)
 {
     auto* c = WithId(new QComboBox, id);
-    c->setEditable(editable);
+    tvlgui::SetComboEditable(c, editable);
     for (const std::string& item : items)
         c->addItem(Q(item));
     return c;

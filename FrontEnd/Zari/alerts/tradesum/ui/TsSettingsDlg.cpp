@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/alerts/ui/FontFoot.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
@@ -65,7 +66,7 @@ CTsSettingsDlg::CTsSettingsDlg(QWidget* parent, Values values) : QDialog(parent)
     auto* avgRow = new QHBoxLayout;
     avgRow->addWidget(new QLabel(QString::fromUtf8("Average price decimals"), this));
     m_pAvgDecimals = new QComboBox(this);
-    m_pAvgDecimals->setEditable(true);
+    tvlgui::SetComboEditable(m_pAvgDecimals, true);
     SetCtrlId(m_pAvgDecimals, kCtlAvgDecimals);
     m_pAvgDecimals->addItems({"2", "3", "4", "6", "8"});
     avgRow->addWidget(m_pAvgDecimals);

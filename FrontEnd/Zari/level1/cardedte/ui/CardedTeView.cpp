@@ -20,6 +20,7 @@
 #include "gui/format/NumberFormat.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
 #include "msg/marketdata/quote/QuoteItem.h"
 #include "msg/trades/TradeMaintMsgs.h"
 #include "platform/ui/CtrlId.h"
@@ -30,7 +31,7 @@ using l1ui::Res;
 QComboBox* Combo(QWidget* parent, int id)
 {
     auto* c = Ctrl<QComboBox>(parent, id);
-    c->setEditable(true);
+    tvlgui::SetComboEditable(c, true);
     c->setInsertPolicy(QComboBox::NoInsert);
     return c;
 }

@@ -15,6 +15,7 @@
 #include "gui/controls/QtyEdit.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 
 namespace {
@@ -192,7 +193,7 @@ CCteSettings::CCteSettings(const CCteWindowSettings& s, const std::vector<std::s
     m_pQty = Ctrl<CQtyEdit>(this, 1584);
     auto combo = [this](int id) {
         auto* c = Ctrl<QComboBox>(this, id);
-        c->setEditable(true);
+        tvlgui::SetComboEditable(c, true);
         c->setInsertPolicy(QComboBox::NoInsert);
         return c;
     };

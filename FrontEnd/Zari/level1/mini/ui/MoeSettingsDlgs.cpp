@@ -12,6 +12,7 @@
 #include "gui/controls/ColourButton.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "platform/ui/CtrlId.h"
 
@@ -46,7 +47,7 @@ CMoeOeSettingsDlg::CMoeOeSettingsDlg(const CL1OrderOptions& window, const CL1Ord
     m_pFlat = Ctrl<QComboBox>(this, 1244);
     m_pFlat->addItems({Res(2821, "Flat"), Res(2822, "Short")});
     m_pInc = Ctrl<QComboBox>(this, 1245);
-    m_pInc->setEditable(true);
+    tvlgui::SetComboEditable(m_pInc, true);
     m_pInc->addItem(Res(2819, "Unlimited"));
     m_pClose = Ctrl<QLineEdit>(this, 1246);
     m_pIsClose = Ctrl<QComboBox>(this, 1247);
@@ -58,7 +59,7 @@ CMoeOeSettingsDlg::CMoeOeSettingsDlg(const CL1OrderOptions& window, const CL1Ord
     m_pBuy = Ctrl<QComboBox>(this, 501);
     m_pSell = Ctrl<QComboBox>(this, 502);
     for (QComboBox* c : {m_pBuy, m_pSell}) {
-        c->setEditable(true);
+        tvlgui::SetComboEditable(c, true);
         c->addItems({"(Bid)", "(Ask)", "(Last)", "MKT"});
     }
     auto* defaults = Ctrl<QPushButton>(this, 1278);

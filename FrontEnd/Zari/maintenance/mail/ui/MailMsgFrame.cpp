@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/maintenance/mail/ui/MailSettingsDlg.h"
 #include "gui/controls/ComboFit.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
@@ -114,7 +115,7 @@ QWidget* CMailMsgFrame::BuildBar()
     SetCtrlId(m_pRecipientLabel, 1026);
     m_pRecipient = new QComboBox(w);
     SetCtrlId(m_pRecipient, 1011);
-    m_pRecipient->setEditable(true);
+    tvlgui::SetComboEditable(m_pRecipient, true);
     m_pRecipient->setInsertPolicy(QComboBox::NoInsert);
     m_pRecipient->setMinimumWidth(120);
     m_pRecipient->installEventFilter(this);

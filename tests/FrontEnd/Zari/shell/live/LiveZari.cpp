@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/frames/DialogInterfaces.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "FrontEnd/Zari/shell/Session.h"
@@ -254,6 +255,9 @@ void LiveZariTest::TearDown()
     PumpLive([&] { return std::all_of(open.begin(), open.end(), [](const auto& w) { return w.isNull(); }); }, 3000);
     if (frame)
         app.ExitInstance(0);
+    // The program's end leaves no report popup behind (they have no parent window to go with).
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<tvl::frames::IExeReportDlg*>(w), nullptr) << "a report popup outlived the program";
 }
 
 bool ConnectSatellite(CGlobal& global, CDataSocket& satellite, const std::string& pid, int threadId)
