@@ -78,10 +78,17 @@ double ResidentMb()
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// What the allocator holds for the process's objects (every arena, in use), beside the resident
-// memory: the difference is what it keeps free or the toolkit holds outside the heap.
+// The thread-caching allocator's own count, when the program is linked with it (see cmake/Allocator.cmake).
+extern "C" int MallocExtension_GetNumericProperty(const char* property, size_t* value) __attribute__((weak));
+
+// What the allocator holds for the process's objects (in use), beside the resident memory: the
+// difference is what it keeps free or the toolkit holds outside the heap.
 double HeapInUseMb()
 {
+    std::size_t bytes = 0;
+    if (MallocExtension_GetNumericProperty != nullptr &&
+        MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes) != 0)
+        return static_cast<double>(bytes) / (1024.0 * 1024.0);
     const struct mallinfo2 m = ::mallinfo2();
     return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
