@@ -6,14 +6,19 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QVariant>
 
 namespace tvlgui {
 
 namespace {
 
+// Set on a box at its first show.
+constexpr char kShownOnce[] = "tvlComboShownOnce";
+
 // A combo box passes a style change to its item delegate, and asking for the delegate builds the list.
-// The list takes the style it is built under, and a box that has not been shown works its size out
-// at its first show, so a hidden box without a list only needs its layout told.
+// The list takes the style it is built under, and a box that has never been shown works its size out
+// at its first show (under the default size policy), so such a box without a list only needs its
+// layout told. Any other box takes the change as Qt gives it.
 class CComboStyleChanges : public QObject
 {
 public:
@@ -21,10 +26,19 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::StyleChange || !watched->isWidgetType())
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::StyleChange && type != QEvent::Show) || !watched->isWidgetType())
             return false;
         auto* box = qobject_cast<QComboBox*>(watched);
-        if (box == nullptr || box->testAttribute(Qt::WA_WState_Visible) || HasPopupList(box))
+        if (box == nullptr)
+            return false;
+        if (type == QEvent::Show) {
+            if (!box->property(kShownOnce).toBool())
+                box->setProperty(kShownOnce, true);
+            return false;
+        }
+        if (box->testAttribute(Qt::WA_WState_Visible) || box->property(kShownOnce).toBool() ||
+            box->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow || HasPopupList(box))
             return false;
         box->updateGeometry();
         return true;

@@ -13,9 +13,9 @@ bool HasPopupList(const QComboBox* box);
 // edit without building its drop-down list first.
 void SetComboEditable(QComboBox* box, bool editable = true);
 
-// From now on a combo box that is not on screen and has no list yet takes a change of style without
-// building its list: it would otherwise build it at every style change, which every move of a box into
-// another parent under a style sheet is. Its size is worked out again when it is first shown.
+// From now on a combo box that has never been shown and has no list yet takes a change of style
+// without building its list: it would otherwise build it at every style change, which every move of a
+// box into another parent under a style sheet is. Its size is worked out again at its first show.
 void DeferComboPopupLists();
 
 } // namespace tvlgui

@@ -108,7 +108,7 @@ TEST_F(ComboPopups, ABoxMovedIntoAWindowBeforeItIsShownBuildsNoListAndSizesAsOne
     EXPECT_EQ(moved->currentText(), "Sell");
 }
 
-TEST_F(ComboPopups, AShownBoxStillTakesANewStyle)
+TEST_F(ComboPopups, ABoxShownOnceStillTakesANewStyle)
 {
     QWidget top;
     new QVBoxLayout(&top);
@@ -118,6 +118,11 @@ TEST_F(ComboPopups, AShownBoxStillTakesANewStyle)
     const QSize before = box->sizeHint();
     box->setStyleSheet("QComboBox { padding: 12px; }");
     EXPECT_GT(box->sizeHint().height(), before.height() + 12);
+    // Hidden again after it was shown, it still takes the new style at once.
+    top.hide();
+    const QSize padded = box->sizeHint();
+    box->setStyleSheet("QComboBox { padding: 20px; }");
+    EXPECT_GT(box->sizeHint().height(), padded.height() + 12);
 }
 
 TEST_F(ComboPopups, AStateChangeRestylesTheWidgetAloneAndBuildsNoList)
