@@ -9,12 +9,12 @@
 
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
+#include "FrontEnd/Zari/level1/ui/L1SideLook.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/TypedSymbolEnter.h"
 #include "gui/format/ResText.h"
 #include "gui/skin/ComboPopups.h"
-#include "gui/skin/StyleState.h"
 #include "platform/ui/CtrlId.h"
 
 namespace {
@@ -128,20 +128,7 @@ void CLevelOneView::SetChoices(L1Field f, const std::vector<std::string>& entrie
     c->setEditText(keep);
 }
 
-void CLevelOneView::UpdateSideColors()
-{
-    const std::string side = Text(L1Field::Side);
-    const QString state = l1::IsBuySide(side) ? QStringLiteral("buy") : side.empty() ? QStringLiteral("none") : QStringLiteral("sell");
-    // One sheet for every side, set once: a new side restyles the form, not each of its controls.
-    if (styleSheet().isEmpty()) {
-        setProperty("side", state);
-        setStyleSheet("CLevelOneView { background: rgb(45,45,45); } CLevelOneView[side=\"buy\"] { background: rgb(0,0,128); } "
-                      "CLevelOneView[side=\"sell\"] { background: rgb(128,0,0); } QLabel { color: rgb(230,230,230); }");
-        setAttribute(Qt::WA_StyledBackground, true);
-        return;
-    }
-    tvlgui::SetStyleState(this, "side", state);
-}
+void CLevelOneView::UpdateSideColors() { l1ui::ShowSideLook(this, "CLevelOneView", "QLabel", Text(L1Field::Side)); }
 
 QWidget* CLevelOneView::GetControl(int kind) const
 {

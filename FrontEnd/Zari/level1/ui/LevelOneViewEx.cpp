@@ -8,15 +8,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
+#include "FrontEnd/Zari/level1/ui/L1SideLook.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/controls/TypedSymbolEnter.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
 #include "gui/skin/ComboPopups.h"
-#include "gui/skin/StyleState.h"
 
 namespace {
 using l1ui::Id;
@@ -245,20 +244,7 @@ void CLevelOneViewEx::FocusField(L1ExtField f)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void CLevelOneViewEx::UpdateSideColors()
-{
-    const std::string side = m_pSide->currentText().toStdString();
-    const QString state = l1::IsBuySide(side) ? QStringLiteral("buy") : side.empty() ? QStringLiteral("none") : QStringLiteral("sell");
-    // One sheet for every side, set once: a new side restyles the form, not each of its controls.
-    if (styleSheet().isEmpty()) {
-        setProperty("side", state);
-        setStyleSheet("CLevelOneViewEx { background: rgb(45,45,45); } CLevelOneViewEx[side=\"buy\"] { background: rgb(0,0,128); } "
-                      "CLevelOneViewEx[side=\"sell\"] { background: rgb(128,0,0); } QLabel, QCheckBox { color: rgb(230,230,230); }");
-        setAttribute(Qt::WA_StyledBackground, true);
-        return;
-    }
-    tvlgui::SetStyleState(this, "side", state);
-}
+void CLevelOneViewEx::UpdateSideColors() { l1ui::ShowSideLook(this, "CLevelOneViewEx", "QLabel, QCheckBox", m_pSide->currentText().toStdString()); }
 
 CL1ExtValues CLevelOneViewEx::Values() const
 {
