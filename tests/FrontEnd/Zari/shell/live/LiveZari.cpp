@@ -125,7 +125,7 @@ std::string ListedContract(CGlobal& global, const std::string& root)
                 return true;
             }
         return false;
-    });
+    }, 30000);  // the login's lists come after the session is ready, later on a loaded machine
     return found;
 }
 
@@ -136,8 +136,13 @@ void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, i
             fn(w);
         else if (triesLeft > 0)
             WhenUp(found, fn, triesLeft - 1);
-        else
+        else {
             ADD_FAILURE() << "the expected dialog or menu never came up";
+            // A modal box the test waited for under another guise would hold it until ctest's
+            // time-out: closed, the test goes on to fail where it is.
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+        }
     });
 }
 

@@ -101,8 +101,10 @@ void RunModalCommand(CMainFrame* frame, unsigned command, const std::function<vo
 }
 
 // Runs fn on the widget `found` returns (a modal dialog or popup menu) once it is up and visible,
-// looking again every 50 ms; fails the test when it has not come after triesLeft looks.
-void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 100);
+// looking again every 50 ms; fails the test (and closes the modal box in the way) when it has not
+// come after triesLeft looks, 20 s by default: a file dialog under the sanitizers on a loaded machine
+// can take more than 5.
+void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 400);
 
 // Types a symbol into the box and presses Return.
 void TypeSymbol(QComboBox* box, const char* symbol);
