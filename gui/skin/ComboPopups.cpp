@@ -37,8 +37,8 @@ public:
                 box->setProperty(kShownOnce, true);
             return false;
         }
-        if (box->testAttribute(Qt::WA_WState_Visible) || box->property(kShownOnce).toBool() ||
-            box->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow || HasPopupList(box))
+        if (box->property(kShownOnce).toBool() || box->sizeAdjustPolicy() != QComboBox::AdjustToContentsOnFirstShow ||
+            HasPopupList(box))
             return false;
         box->updateGeometry();
         return true;
