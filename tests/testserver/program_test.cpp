@@ -10,9 +10,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "msg/control/LoginMsg.h"
@@ -130,8 +132,13 @@ TEST(TestServerProgram, FeedConnectionsGiveTheirThreadsBackAsTheServerRuns) {
     ASSERT_TRUE(server.Start(0, &error)) << error;
     for (int i = 0; i < 30; ++i)
         ASSERT_EQ(HttpGet(server.Port(), "/a.xml").rfind("HTTP/1.0 200", 0), 0u);
-    // The last answer may still be finishing; thirty ended connections keep no thread each.
-    EXPECT_LE(server.ConnectionThreads(), 1u);
+    // Every answer has been read to its end, but a serving thread may still be between closing its
+    // socket and saying it is done (longer on a loaded machine): the count must reach 0 while the
+    // server runs, so ended connections keep no thread each.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server.ConnectionThreads() != 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(server.ConnectionThreads(), 0u);
     server.Stop();
     EXPECT_EQ(server.ConnectionThreads(), 0u);
 }
