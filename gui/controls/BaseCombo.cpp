@@ -25,9 +25,7 @@ bool CBaseCombo::IsDroppedDown() const { return tvlgui::HasPopupList(this) && vi
 void CBaseCombo::AttachEdit(CTvlEdit* edit)
 {
     // Taking the edit makes the box editable without building its drop-down list first.
-    setLineEdit(edit);
-    if (!testAttribute(Qt::WA_Resized))
-        adjustSize();
+    tvlgui::SetComboLineEdit(this, edit);
     setCompleter(nullptr);           // completion follows the system's own rules below
     setInsertPolicy(QComboBox::NoInsert);
     if (m_nLeftMargin > 0 && m_nRightMargin > 0)

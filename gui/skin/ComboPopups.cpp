@@ -66,9 +66,14 @@ void SetComboEditable(QComboBox* box, bool editable)
         box->setEditable(editable);
         return;
     }
-    // What setEditable(true) does apart from the list's own settings, which the list takes when built.
     auto* edit = new QLineEdit(box);
     edit->setPalette(box->palette());
+    SetComboLineEdit(box, edit);
+}
+
+void SetComboLineEdit(QComboBox* box, QLineEdit* edit)
+{
+    // What setEditable(true) does apart from the list's own settings, which the list takes when built.
     box->setLineEdit(edit);
     if (!box->testAttribute(Qt::WA_Resized))
         box->adjustSize();

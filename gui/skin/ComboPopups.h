@@ -3,6 +3,7 @@
 #pragma once
 
 class QComboBox;
+class QLineEdit;
 
 namespace tvlgui {
 
@@ -12,6 +13,10 @@ bool HasPopupList(const QComboBox* box);
 // Makes the box editable or not, as QComboBox::setEditable does; making it editable gives it a line
 // edit without building its drop-down list first.
 void SetComboEditable(QComboBox* box, bool editable = true);
+
+// Makes the box editable with edit (which it takes), as setEditable(true) does with an edit of its
+// own, without building its drop-down list.
+void SetComboLineEdit(QComboBox* box, QLineEdit* edit);
 
 // From now on a combo box that has never been shown and has no list yet takes a change of style
 // without building its list: it would otherwise build it at every style change, which every move of a

@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <cstdio>
 #include <unistd.h>
@@ -194,10 +195,14 @@ int CBaseApp::ExitInstance(int loopResult)
         QCoreApplication::sendPostedEvents(m_pMainFrame.get(), WindowMessageEvent::TypeFor(tvl::comms::kMsgReceived));
     m_pMainFrame.reset();
     // Report popups have no parent (they outlive the window that reported): the program's end
-    // takes those still open with it.
+    // takes those still open with it. Found first and held weakly, since deleting one may take
+    // another window of the list with it.
+    QList<QPointer<QWidget>> reports;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (dynamic_cast<tvl::frames::IExeReportDlg*>(w) != nullptr)
-            delete w;
+            reports.append(w);
+    for (const QPointer<QWidget>& w : reports)
+        delete w.data();
     m_Global.m_pAutomation = nullptr;
     m_pAutomation.reset();
     m_Global.ReleaseHostedParts();
