@@ -7,6 +7,8 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,6 +57,13 @@ std::string TlsTestPeer::Received() {
 }
 
 void TlsTestPeer::Run() {
+    // The library's socket writes use write(), which raises SIGPIPE, ending the whole test program,
+    // when the client has already gone (its handshake tickets or a reply still to send): blocked on
+    // this thread, the signal stays pending and the write fails with EPIPE instead.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     int fd = -1;
     while (!stop_ && fd < 0) {
         pollfd p{listenFd_, POLLIN, 0};
