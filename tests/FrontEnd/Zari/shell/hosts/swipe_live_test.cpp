@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,23 @@
 namespace {
 
 using tvltest::PumpLive;
+
+// Runs a look before every event the application delivers while it lives: with a look after each
+// pump too, every state between two events is seen, even when one pump carries a whole swipe (the
+// book's arrival, the slice, its fill and the book dropped at the end).
+class EachEvent : public QObject {
+public:
+    explicit EachEvent(std::function<void()> look) : look_(std::move(look)) { qApp->installEventFilter(this); }
+    ~EachEvent() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        look_();
+        return false;
+    }
+
+private:
+    std::function<void()> look_;
+};
 
 // The server's equity makers as the workstation names their books (NSDQ's shows as ATTN, EDGX's
 // as ISLD), each a destination of the list under that name.
@@ -158,12 +176,18 @@ TEST_F(SwipeLive, SlicesGoOutAtTheBooksPricesAndTheReportShows)
     ASSERT_TRUE(global.GlobalSettings()->m_mapSwipeLists.Contains("SW")) << "the swipe list was not loaded";
 
     std::set<long> seenAsks;
-    SendSwipe("MSFT", 300, 0.05);
-    ASSERT_TRUE(PumpLive([&] {
+    const auto lookAtAsks = [&] {
         for (long p : AskPrices("MSFT"))
             seenAsks.insert(p);
-        return !Wire().empty();
-    }, 15000)) << "no slice reached the server; " << State("MSFT");
+    };
+    {
+        EachEvent sample(lookAtAsks);
+        SendSwipe("MSFT", 300, 0.05);
+        ASSERT_TRUE(PumpLive([&] {
+            lookAtAsks();
+            return !Wire().empty();
+        }, 15000)) << "no slice reached the server; " << State("MSFT");
+    }
     const std::string first = Wire().front();
     EXPECT_EQ(Field(first, MsgTags::Tif), "I") << first;
     EXPECT_NE(std::string(kMakers).find(Field(first, MsgTags::Dest)), std::string::npos) << first;
