@@ -106,42 +106,50 @@ void RegisterTextCase(const std::string& family, void (*fill)(T&)) {
         state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * out.size()));
         state.counters["bytes"] = static_cast<double>(out.size());
     });
-    // As the connection layer receives it: frame kept, header and routing read, class decoder run.
+    // As the order connection receives it: the frame copied and kept in a new object of its class,
+    // header and routing read, the class decoder run.
     benchmark::RegisterBenchmark((family + "/decode").c_str(), [fill](benchmark::State& state) {
         const std::string frame = FrameOf(fill);
         {
-            CBaseMsg base;
-            if (!BaseMsgFromFrame(frame, base) || !T(&base).TvlDecode(nullptr)) {
+            T got(nullptr);
+            if (!BaseMsgFromFrame(frame, got) || !got.TvlDecode(nullptr)) {
                 state.SkipWithError("the frame does not decode");
                 return;
             }
         }
         for (auto _ : state) {
-            CBaseMsg base;
-            BaseMsgFromFrame(frame, base);
-            T got(&base);
+            T got(nullptr);
+            BaseMsgFromFrame(frame, got);
             benchmark::DoNotOptimize(got.TvlDecode(nullptr));
         }
         state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frame.size()));
         state.counters["bytes"] = static_cast<double>(frame.size());
     });
-    // The decode's steps apart. receive: the same without TvlDecode (frame copied and kept, header
-    // and routing read, the class built from the bare message); construct: an empty bare message
-    // taken over by a new message of the class, both destroyed (the objects' life alone).
+    // The decode's steps apart. receive: the same without TvlDecode (the class built, the frame
+    // copied and kept, header and routing read); construct: a new message of the class destroyed
+    // again (its life alone); from_bare: the decode as a connection that hands a bare message on
+    // has it made (the bare message built and read, then taken over by the class).
     benchmark::RegisterBenchmark((family + "/receive").c_str(), [fill](benchmark::State& state) {
         const std::string frame = FrameOf(fill);
         for (auto _ : state) {
-            CBaseMsg base;
-            BaseMsgFromFrame(frame, base);
-            T got(&base);
+            T got(nullptr);
+            BaseMsgFromFrame(frame, got);
             benchmark::DoNotOptimize(&got);
         }
     });
     benchmark::RegisterBenchmark((family + "/construct").c_str(), [](benchmark::State& state) {
         for (auto _ : state) {
-            CBaseMsg base;
-            T got(&base);
+            T got(nullptr);
             benchmark::DoNotOptimize(&got);
+        }
+    });
+    benchmark::RegisterBenchmark((family + "/from_bare").c_str(), [fill](benchmark::State& state) {
+        const std::string frame = FrameOf(fill);
+        for (auto _ : state) {
+            CBaseMsg base;
+            BaseMsgFromFrame(frame, base);
+            T got(&base);
+            benchmark::DoNotOptimize(got.TvlDecode(nullptr));
         }
     });
     benchmark::RegisterBenchmark((family + "/split").c_str(), [fill](benchmark::State& state) {

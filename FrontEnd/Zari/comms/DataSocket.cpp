@@ -333,7 +333,11 @@ bool CDataSocket::ProcessMsg() {
             break;
         }
         m_nMissing = 0;
-        auto msg = std::make_unique<CBaseMsg>();
+        const bool asClass = ReceiveAsClasses.makeOfType != nullptr && ReceiveAsClasses.decodeInPlace != nullptr &&
+                             !FirstMessageGate;
+        std::unique_ptr<CBaseMsg> msg(asClass ? ReceiveAsClasses.makeOfType(h.msgType) : nullptr);
+        const bool typed = msg != nullptr;
+        if (!typed) msg = std::make_unique<CBaseMsg>();
         if (!MsgFromFrame(std::string(frame, static_cast<std::size_t>(h.frameLen)), *msg)) {
             Fail(kRoutingError);
             return false;
@@ -344,6 +348,11 @@ bool CDataSocket::ProcessMsg() {
         if (h.msgType == kPingMsgType) {
             if (m_bEchoPing) Send(frame, h.frameLen, true);
             if (!m_bNotifyPing) continue;
+        }
+        if (typed && !ReceiveAsClasses.decodeInPlace(*msg)) {
+            auto bare = std::make_unique<CBaseMsg>();
+            bare->TransferData(msg.get());
+            msg = std::move(bare);
         }
         if (OnMsgCallback) {
             OnMsgCallback(this, msg.release());

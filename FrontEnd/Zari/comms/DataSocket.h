@@ -87,6 +87,15 @@ public:
     const std::string& LastSslErrorText() const { return m_SslErrorText; }
 
     MsgCallback OnMsgCallback;
+    // When set, each frame is read straight into a new object of its type's class (makeOfType; null:
+    // a bare message) and decoded there (decodeInPlace), so the message handed on is already of its
+    // class. A body that does not decode goes on bare with its frame, for the dispatch to decode and
+    // report. A peer still behind its first-message gate is always handed bare messages.
+    struct ReceiveClasses {
+        CBaseMsg* (*makeOfType)(int msgType) = nullptr;
+        bool (*decodeInPlace)(CBaseMsg& msg) = nullptr;
+    };
+    ReceiveClasses ReceiveAsClasses;
     // When set, the first message received is shown to it before anything else happens to it; a
     // refusal closes the connection at once (nothing more is read or handed on) and reports it
     // closed. The gate is used once.

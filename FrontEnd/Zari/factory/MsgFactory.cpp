@@ -77,6 +77,20 @@ TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection, CMsgConversionHost
     return out;
 }
 
+CBaseMsg* NewOfReceivedType(int type) {
+    if (type < kFirstIncoming || type > kLastIncoming)
+        return nullptr;
+    const IncomingRow* row = MsgTypeTable().Incoming(type);
+    return row != nullptr && row->cls != nullptr ? row->make(nullptr) : nullptr;
+}
+
+bool DecodeAsReceivedType(CBaseMsg& msg) {
+    if (msg.MsgType < kFirstIncoming || msg.MsgType > kLastIncoming)
+        return false;
+    const IncomingRow* row = MsgTypeTable().Incoming(msg.MsgType);
+    return row != nullptr && row->cls != nullptr && typeid(msg) == *row->cls && row->decode(msg);
+}
+
 void ConvertForServer(CBaseMsg* msg, const CMsgConversionHost& host) {
     if (msg == nullptr || msg->MsgType < kFirstOutgoing || msg->MsgType > kLastOutgoing)
         return;

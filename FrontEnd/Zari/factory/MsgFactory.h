@@ -101,6 +101,14 @@ struct TypedMsg {
 // message itself (decoded stays true) when its type is below 1, above 194 or has no class.
 TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection, CMsgConversionHost& host);
 
+// What a connection that reads its frames on this thread needs to make each one into its class at
+// once, without a bare message handed over: a new, empty object of the class of the type (null when
+// the type has none), and then, once the frame's header and routing are in it, its body decoded by
+// that class's rule (false when it is not of its type's class or its body does not decode).
+// CreateTypedMsg then takes the object as made and only converts it.
+CBaseMsg* NewOfReceivedType(int type);
+bool DecodeAsReceivedType(CBaseMsg& msg);
+
 // Rewrites an outgoing message's symbols and times into the servers' form, in place, by MsgType.
 // Types outside 2 to 191, types without a row and objects of another class are left untouched.
 void ConvertForServer(CBaseMsg* msg, const CMsgConversionHost& host);

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/LoginDialogRun.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/factory/MsgFactory.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -158,6 +159,8 @@ void CSession::ConnectDataSocket(bool useServerList)
     socket->Socket().SetReceiveBuffer(kSocketBufferBytes);
     socket->Socket().SetSendBuffer(kSocketBufferBytes);
     socket->State = SocketStates::ConnectPending;
+    // The order server's frames become their classes as they are cut, on this thread.
+    socket->ReceiveAsClasses = {&tvl::zari::NewOfReceivedType, &tvl::zari::DecodeAsReceivedType};
     if (!socket->Connect(m_strCsHost, port))
         return; // refused at once: timer 1 starts over
     m_Global.SetOrderSocket(std::move(socket));

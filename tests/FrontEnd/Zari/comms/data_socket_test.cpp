@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/comms/DataSocket.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+
+#include <typeinfo>
 
 using namespace commstest;
 using namespace tvl::comms;
@@ -30,6 +33,24 @@ struct DataSocketFixture : ::testing::Test {
     void SetUp() override { Open(); }
     std::size_t Msgs() const { return owner.msgs.size(); }
 };
+
+// The classes a connection may make its frames into as it cuts them: the quote request alone here.
+CBaseMsg* MakeQuoteRqst(int type) {
+    return type == static_cast<int>(MsgTypes::QuoteRqstMsg) ? new CQuoteRqstMsg(nullptr) : nullptr;
+}
+bool DecodeQuoteRqst(CBaseMsg& m) {
+    auto* r = dynamic_cast<CQuoteRqstMsg*>(&m);
+    return r != nullptr && r->TvlDecode(nullptr);
+}
+
+std::string QuoteRqstFrame(int rqstId) {
+    CQuoteRqstMsg sent;
+    sent.RqstId = rqstId;
+    sent.Id = "abc";
+    std::string frame;
+    EXPECT_TRUE(sent.TvlEncode(frame));
+    return frame;
+}
 
 }  // namespace
 
@@ -245,4 +266,43 @@ TEST_F(DataSocketFixture, CallbackThatReadsTheSocketAgain) {
     peer.Write(TextFrameOfBodyLen(13, "F", 20));
     ASSERT_TRUE(PumpUntil([&] { return seen.size() == 6; }));
     EXPECT_EQ(seen.back(), "F");
+}
+
+TEST_F(DataSocketFixture, FramesOfAKnownClassArriveAsItAndABodyThatDoesNotDecodeArrivesBare) {
+    sock->ReceiveAsClasses = {&MakeQuoteRqst, &DecodeQuoteRqst};
+    const std::string good = QuoteRqstFrame(42);
+    const std::string bad = TextFrame(static_cast<int>(MsgTypes::QuoteRqstMsg), "3=X~12=1~garbage~");
+    const std::string other = TextFrameOfBodyLen(13, "IBM", 40);
+    peer.Write(good + bad + other);
+    ASSERT_TRUE(PumpUntil([&] { return Msgs() == 3; }));
+    const auto* got = dynamic_cast<const CQuoteRqstMsg*>(owner.msgs[0].get());
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->RqstId, 42);
+    EXPECT_EQ(got->Id, "abc");
+    EXPECT_EQ(got->RawView(), good);
+    // The one that does not decode keeps its frame and header, for the dispatch to report.
+    const CBaseMsg& broken = *owner.msgs[1];
+    EXPECT_EQ(typeid(broken), typeid(CBaseMsg));
+    EXPECT_EQ(broken.MsgType, static_cast<int>(MsgTypes::QuoteRqstMsg));
+    EXPECT_EQ(broken.Object, "X");
+    EXPECT_EQ(broken.RawView(), bad);
+    EXPECT_EQ(typeid(*owner.msgs[2]), typeid(CBaseMsg)) << "a type without a class";
+    EXPECT_EQ(owner.msgs[2]->Object, "IBM");
+    EXPECT_EQ(owner.Count(kMsgError), 0);
+}
+
+TEST_F(DataSocketFixture, APeerBehindItsFirstMessageGateIsShownABareMessage) {
+    sock->ReceiveAsClasses = {&MakeQuoteRqst, &DecodeQuoteRqst};
+    bool gateSawBare = false;
+    sock->FirstMessageGate = [&](const CBaseMsg& m) {
+        gateSawBare = typeid(m) == typeid(CBaseMsg);
+        return true;
+    };
+    peer.Write(QuoteRqstFrame(1) + QuoteRqstFrame(2));
+    ASSERT_TRUE(PumpUntil([&] { return Msgs() == 2; }));
+    EXPECT_TRUE(gateSawBare);
+    EXPECT_EQ(typeid(*owner.msgs[0]), typeid(CBaseMsg));
+    const auto* second = dynamic_cast<const CQuoteRqstMsg*>(owner.msgs[1].get());
+    ASSERT_NE(second, nullptr) << "once past the gate, frames become their class";
+    EXPECT_EQ(second->RqstId, 2);
 }

@@ -76,4 +76,34 @@ TEST(MsgFactory, TypedMessageTakesOverTheRawFrameAndTheReceivedOneKeepsItsHeader
     EXPECT_EQ(made->received.MsgType, 130);
     EXPECT_EQ(made->received.SourceThreadId, 77);
 }
+
+// The order connection's way: the frame read straight into a new object of its type's class and
+// decoded there; the factory then takes that object as made and converts it once.
+TEST(MsgFactory, AMessageMadeOfItsClassOnArrivalIsTakenAsMadeAndConvertedOnce) {
+    std::unique_ptr<CBaseMsg> msg(tvl::zari::NewOfReceivedType(19));
+    ASSERT_NE(dynamic_cast<COrderUpdateMsg*>(msg.get()), nullptr);
+    ASSERT_TRUE(BaseMsgFromFrame(tvltest::TextFrame(19, "3=ORD~12=1~29=XYZ.CA~104=093000~"), *msg));
+    ASSERT_TRUE(tvl::zari::DecodeAsReceivedType(*msg));
+    factorytest::CanadaHost host;
+    const tvl::zari::TypedMsg made = tvl::zari::CreateTypedMsg(msg.get(), nullptr, host);
+    EXPECT_EQ(made.msg, msg.get());
+    EXPECT_TRUE(made.decoded);
+    const auto& update = static_cast<const COrderUpdateMsg&>(*msg);
+    EXPECT_EQ(update.Object, "ORD");
+    EXPECT_EQ(update.Sym, "XYZ");
+    EXPECT_EQ(update.OrderTime, "L:093000") << "converted once";
+    EXPECT_EQ(host.decodeErrors, 0);
+}
+
+TEST(MsgFactory, OnlyItsOwnClassWithAGoodBodyDecodesAsItsType) {
+    for (int type : {-1, 0, 7, 195, 1000})
+        EXPECT_EQ(tvl::zari::NewOfReceivedType(type), nullptr) << type;
+    // A bare message of a type with a class is not that class.
+    CBaseMsg bare;
+    ASSERT_TRUE(BaseMsgFromFrame(tvltest::TextFrame(19, "3=ORD~12=1~29=IBM~"), bare));
+    EXPECT_FALSE(tvl::zari::DecodeAsReceivedType(bare));
+    std::unique_ptr<CBaseMsg> broken(tvl::zari::NewOfReceivedType(19));
+    ASSERT_TRUE(BaseMsgFromFrame(tvltest::TextFrame(19, "3=ORD~12=1~29=IBM~garbage~"), *broken));
+    EXPECT_FALSE(tvl::zari::DecodeAsReceivedType(*broken));
+}
 #endif

@@ -31,11 +31,14 @@ struct RecordingDispatch : tvl::shell::IMsgDispatch {
     std::vector<int> csTypes;
     int loginReplies = 0;
     bool loginRejected = false;
+    bool loginArrivedAsItsClass = false;
     int quoteMsgs = 0;
     void ProcessCsMsg(CBaseMsg& msg, CDataSocket*) override
     {
         csTypes.push_back(msg.MsgType);
         if (static_cast<MsgTypes>(msg.MsgType) == MsgTypes::LoginMsg) {
+            // The order connection makes each frame into its class as it cuts it.
+            loginArrivedAsItsClass = dynamic_cast<CLoginMsg*>(&msg) != nullptr;
             CLoginMsg reply(&msg);
             reply.TvlDecode(nullptr);
             ++loginReplies;
@@ -90,6 +93,7 @@ TEST_F(LoginRoad, RightPasswordIsAcceptedWrongOneRefused)
     RunLogin("demo");
     EXPECT_EQ(dispatch.loginReplies, 1);
     EXPECT_FALSE(dispatch.loginRejected);
+    EXPECT_TRUE(dispatch.loginArrivedAsItsClass);
 
     dispatch = RecordingDispatch{};
     RunLogin("wrong");
