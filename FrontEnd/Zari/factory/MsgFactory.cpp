@@ -53,18 +53,25 @@ const CMsgTypeTable& MsgTypeTable() {
     return table;
 }
 
+namespace {
+
+// The row of a received type; null outside 1 to 194 and for a type without a class.
+const IncomingRow* ReceivedRow(int type) {
+    return type < kFirstIncoming || type > kLastIncoming ? nullptr : MsgTypeTable().Incoming(type);
+}
+
+} // namespace
+
 TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection, CMsgConversionHost& host) {
     TypedMsg out;
     out.msg = received;
     if (received == nullptr)
         return out;
-    const int type = received->MsgType;
-    if (type < kFirstIncoming || type > kLastIncoming)
-        return out;
-    const IncomingRow* row = MsgTypeTable().Incoming(type);
+    const IncomingRow* row = ReceivedRow(received->MsgType);
     if (row == nullptr)
         return out;
-    // A quote connection's worker may have decoded it already (it is then of the row's class).
+    // The connection may have made and decoded it already (the quote worker, the order connection):
+    // it is then of the row's class.
     const bool made = row->cls != nullptr && typeid(*received) == *row->cls;
     out.msg = made ? received : row->make(received);
     if (!made && !row->decode(*out.msg)) {
@@ -78,16 +85,12 @@ TypedMsg CreateTypedMsg(CBaseMsg* received, void* connection, CMsgConversionHost
 }
 
 CBaseMsg* NewOfReceivedType(int type) {
-    if (type < kFirstIncoming || type > kLastIncoming)
-        return nullptr;
-    const IncomingRow* row = MsgTypeTable().Incoming(type);
+    const IncomingRow* row = ReceivedRow(type);
     return row != nullptr && row->cls != nullptr ? row->make(nullptr) : nullptr;
 }
 
 bool DecodeAsReceivedType(CBaseMsg& msg) {
-    if (msg.MsgType < kFirstIncoming || msg.MsgType > kLastIncoming)
-        return false;
-    const IncomingRow* row = MsgTypeTable().Incoming(msg.MsgType);
+    const IncomingRow* row = ReceivedRow(msg.MsgType);
     return row != nullptr && row->cls != nullptr && typeid(msg) == *row->cls && row->decode(msg);
 }
 
