@@ -142,7 +142,7 @@ void CFeedEngine::AnswerLevel2Requests(RecordView d) {
             q->QuoteType = '2';
             q->Sym = current_;
             q->AuxText1 = e.Text(0, 32);  // the market maker
-            q->Exch = std::string(1, '*');  // a temporary moved in: GCC 12 warns falsely (-Wrestrict) on a short literal assigned here
+            q->Exch = "*";
             q->Market = '*';
             q->AuxChar1 = '*';
             const int flags = e.I32(68);

@@ -731,7 +731,7 @@ void CMonitorOrderCommands::StagecoachNext() {
             COrderMsg m;
             ReplaceFromRecord(m, o);
             KeepLeavesInStep(m, o);
-            m.ExecBroker = std::string(1, 'F');  // a temporary moved in: GCC 12 warns falsely (-Wrestrict) on a short literal assigned here
+            m.ExecBroker = "F";
             shell_.SendOrder(window_, m, true);
         }
     }
