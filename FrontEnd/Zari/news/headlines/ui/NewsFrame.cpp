@@ -3,12 +3,17 @@
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "FrontEnd/Zari/news/headlines/NewsListMenu.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
+#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/ColumnFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -244,8 +249,22 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     status->setVisible(m_bShowStatus);
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
+    m_pHeadlines->installEventFilter(this);
+    m_pStory->installEventFilter(this);
     m_pHeadlines->viewport()->setAcceptDrops(true);
     m_pHeadlines->viewport()->installEventFilter(this);
+    // The station's hotkeys, wherever the focus is in the window: action 30 sends the symbol to the
+    // link group, every other action is the application's.
+    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
+        const CHotKeyTable* table = m_Shell.HotKeys();
+        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
+        if (!row)
+            return;
+        if (row->Action == 30)
+            RunCommand(ID_SEND_LINK);
+        else
+            m_Shell.RunGlobalHotkeyAction(*this, *row);
+    });
 }
 
 CNewsFrame::~CNewsFrame() = default;
@@ -986,7 +1005,20 @@ bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
             DropText(d->mimeData()->text().toStdString());
         return true;
     }
-    if (e->type() == QEvent::KeyPress && (watched == m_pSymbol || watched == m_pSymbol->lineEdit())) {
+    const bool symbolBox = watched == m_pSymbol || watched == m_pSymbol->lineEdit();
+    if (e->type() == QEvent::KeyPress && (symbolBox || watched == m_pHeadlines || watched == m_pStory)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Escape ends linking under way; Ctrl with Tab or an arrow goes to another window.
+        if (k->key() == Qt::Key_Escape) {
+            if (const auto* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
+        }
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
+    }
+    if (e->type() == QEvent::KeyPress && symbolBox) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
             m_pSymbol->hidePopup();

@@ -2,6 +2,7 @@
 // window keys of its section and closing.
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/news/tas/TasMessages.h"
 #include "FrontEnd/Zari/news/tas/TasSettingsFile.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
@@ -669,7 +670,9 @@ bool CTasFrame::HandleKey(QKeyEvent* e)
     CTasPrintModel& model = m_pView->Model();
     switch (e->key()) {
     case Qt::Key_Escape:
-        CancelLinking();
+        // Only linking under way ends; otherwise the key is the control's own.
+        if (const auto* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode)
+            CancelLinking();
         return false;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
