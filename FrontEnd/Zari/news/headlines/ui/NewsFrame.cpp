@@ -8,12 +8,10 @@
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
+#include "FrontEnd/Zari/news/common/ui/LinkHotKeys.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
-#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
-#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "gui/controls/ColumnFit.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -255,16 +253,9 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     m_pHeadlines->viewport()->installEventFilter(this);
     // The station's hotkeys, wherever the focus is in the window: action 30 sends the symbol to the
     // link group, every other action is the application's.
-    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
-        const CHotKeyTable* table = m_Shell.HotKeys();
-        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
-        if (!row)
-            return;
-        if (row->Action == 30)
-            RunCommand(ID_SEND_LINK);
-        else
-            m_Shell.RunGlobalHotkeyAction(*this, *row);
-    });
+    AttachLinkHotKeys(
+        this, [this] { return m_Shell.HotKeys(); }, [this] { RunCommand(ID_SEND_LINK); },
+        [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(*this, row); });
 }
 
 CNewsFrame::~CNewsFrame() = default;
