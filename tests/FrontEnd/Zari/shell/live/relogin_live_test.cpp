@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "FrontEnd/Zari/shell/LoginRules.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -153,6 +154,45 @@ TEST_F(ReloginLive, LogOffHearsNoQuotesAndLogInAsksForThePasswordThenTheQuotesMo
     EXPECT_TRUE(QuoteMoves(l1, 10000)) << "the Level 1 quotes froze after Log Off and Log In";
     l1->raise();
     tvltest::SaveScreenshot(l1, "relogin_level1_moving");
+}
+
+// The same in director mode, where Log In goes back to the director and the server list's quote
+// servers: the Level 1 quotes move again after the new login.
+TEST(ReloginAtTheDirector, TheLevelOneQuotesMoveAgainAfterLogOffAndLogIn)
+{
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer boxes{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    const std::string ca = (dir.path() / "ca.pem").string();
+    // A base of 19000-19043 puts the encrypted director and order server at 19050 and up.
+    ASSERT_TRUE(server.Start({"--tls-ca-out", ca}, 19000, 19043)) << "TvlTestServer did not start in the encrypted band";
+    dir.write("$TvlKvdr.dat", "127.0.0.1," + std::to_string(server.Director()) + "\n");
+    dir.write("$TvlGlobal.ini", "[Tls]\nCaFile=" + ca + "\n");
+    if (GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini").empty())
+        WritePrivateProfileString("General", "StartDDE", "0", ".\\$TvlValues.ini");
+    ASSERT_TRUE(app.InitInstance({"Zari", "/Pid:demo", "/Password:demo"}));
+    CMainFrame* frame = app.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn() && frame->m_bSessionReady; }, 30000)) << "no first login";
+    frame->UpdateCommandStates();
+    CLevelOneFrame* l1 = tvltest::OpenFromMenu<CLevelOneFrame>(frame, global, kLevelOne);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }));
+    ASSERT_TRUE(ReloginLive::QuoteMoves(l1, 10000)) << "no quotes before Log Off";
+
+    ASSERT_TRUE(ClickMenuCommand(frame, kLogOff));
+    EXPECT_FALSE(ReloginLive::QuoteMoves(l1, 2000)) << "quotes kept streaming to the logged-off station";
+    LoginAnswers answers;
+    ASSERT_TRUE(ClickMenuCommand(frame, kLogin));
+    ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 30000)) << "Log In did not log in again";
+    EXPECT_EQ(answers.asked, 1) << "Log In did not ask for the password";
+    EXPECT_TRUE(ReloginLive::QuoteMoves(l1, 15000)) << "the Level 1 quotes froze after Log Off and Log In";
+    l1->close();
+    PumpLive([] { return false; }, 200);
+    app.ExitInstance(0);
 }
 
 // A test server whose plain ports lie in the encrypted band (a port base of 19050 or more): Zari
