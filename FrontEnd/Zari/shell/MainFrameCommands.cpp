@@ -446,7 +446,7 @@ bool CMainFrame::RunCommand(unsigned id)
         return true;
     case 33360:
         if (m_Global.m_pSession)
-            m_Global.m_pSession->Disconnect(99, LoadResString(kIdsLogOff));
+            m_Global.m_pSession->LogOff(LoadResString(kIdsLogOff));
         // The login watchdog would find no order connection and log in again: a trader who logged
         // off stays off until Login, which the main window keeps within reach behind the progress.
         KillTimer(this, kTimerLogin);
