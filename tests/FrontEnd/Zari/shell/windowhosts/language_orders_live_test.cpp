@@ -186,6 +186,40 @@ TEST_F(PortugueseStationLive, EnglishHotkeyTradesTheMiniOrderEntrysSymbol)
     tvltest::SaveScreenshot(mini, "language_orders_minioe_hotkey_sent");
 }
 
+// Level 2 reads the same rows: Shift+F5 loads the short sale of 1000 into the entry bar on the
+// window's own symbol and a real account, and F3 buys the window's symbol on real routing.
+TEST_F(PortugueseStationLive, EnglishHotkeysWorkOnTheLevelTwoWindowsSymbol)
+{
+    auto* l2 = tvltest::OpenFromMenu<tvl::level2::CLevelTwoFrame>(frame, global, 32797);
+    ASSERT_NE(l2, nullptr);
+    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l2->Symbol() == "MSFT"; })) << "Level 2 did not load MSFT";
+    QTest::qWait(300);
+    auto* bar = l2->EntryBar();
+    QWidget* qty = FindCtrl(bar, static_cast<int>(tvl::level2::L2Ctl::Qty));
+    ASSERT_NE(qty, nullptr);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F5, Qt::ShiftModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(l2->Symbol(), "MSFT") << "the loaded hotkey changed the window's symbol";
+    EXPECT_EQ(bar->Text(tvl::level2::L2Ctl::Qty), "1000");
+    EXPECT_EQ(bar->Highlighted(), tvl::level2::kShortBtn);
+    const std::string acct = bar->Text(tvl::level2::L2Ctl::Acct);
+    EXPECT_TRUE(acct.rfind("DEMO-", 0) == 0) << "the entry bar's account is '" << acct << "'";
+    tvltest::SaveScreenshot(l2, "language_orders_level2_hotkey_loaded");
+
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    const std::size_t before = Wire().size();
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F3);
+    const std::string order = NextOrder(before);
+    ASSERT_FALSE(order.empty()) << "F3 sent nothing; last box: " << answers.LastText();
+    EXPECT_EQ(Tag(order, 29), "MSFT") << order;
+    EXPECT_EQ(Tag(order, 58), "B") << order;
+    ExpectRealRouting(order);
+}
+
 // The windows the English session left open, restored at the Portuguese start with their own
 // sections: each keeps its order defaults as the English session wrote them (" Long, (Ask), (Bid)").
 struct PortugueseRestoredWindowsLive : PortugueseStationLive {

@@ -82,14 +82,14 @@ TEST_F(MiniFieldsLive, ASideBoxHoldingNoSideIsRefusedBeforeTheWire)
     const double bid = LoadMsft();
     tvltest::TypeInto(Box(1001), "DEMO-MARGIN");
     tvltest::TypeInto(Box(1008), "NYSE");
-    tvltest::TypeInto(Box(1610), PriceText(bid - 0.5).c_str());
     // Back in the symbol box, Tab goes on to the side box, and the digits meant for the quantity
-    // replace its "B".
+    // replace its "B"; the price is typed last.
     QTest::mouseClick(Box(1308), Qt::LeftButton);
     QTest::keyClick(Focused(), Qt::Key_Tab);
     ASSERT_EQ(Focused(), Box(1679)) << "Tab from the symbol went to the " << Name(Focused());
     QTest::keyClicks(Focused(), "200");
     ASSERT_EQ(Box(1679)->text().toStdString(), "200");
+    tvltest::TypeInto(Box(1610), PriceText(bid - 0.5).c_str());
     const std::size_t before = Wire().size();
     answers.Clear();
     answers.SetDefault(IDYES);
