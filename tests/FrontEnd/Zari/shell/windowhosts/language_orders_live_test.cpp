@@ -45,17 +45,6 @@ constexpr const char* kEnglishHotKeys =
     "24=1~25=0~1=11002~2=116~3=1~4=3~5=1000~13=4~14=0~9=0~8=0.0000~22=1~6=Current~7=(Bid)~11=Default~"
     "10=Default~12=Default~21=Short at bid~\n";
 
-// The value of a tag in a logged order frame; empty when absent.
-std::string Tag(const std::string& frame, int tag)
-{
-    const std::string key = "~" + std::to_string(tag) + "=";
-    const auto at = frame.find(key);
-    if (at == std::string::npos)
-        return {};
-    const auto from = at + key.size();
-    return frame.substr(from, frame.find('~', from) - from);
-}
-
 // The Send button of the form the window shows (the plain or the extended one).
 QPushButton* SendButton(CLevelOneFrame* l1)
 {
@@ -71,6 +60,17 @@ std::string Shown(QWidget* w)
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return edit->text().toStdString();
     return {};
+}
+
+// Every account and destination a real one: neither the English nor the Portuguese marker word.
+void ExpectRealRouting(const std::string& order)
+{
+    for (int tag : {54, 68}) {
+        SCOPED_TRACE("tag " + std::to_string(tag));
+        EXPECT_FALSE(tvltest::OrderTag(order, tag).empty()) << order;
+        for (const char* marker : {"Default", "Padrão", "Current", "Atual"})
+            EXPECT_NE(tvltest::OrderTag(order, tag), marker) << order;
+    }
 }
 
 struct PortugueseStationLive : tvltest::LiveZariTest {
@@ -98,6 +98,22 @@ struct PortugueseStationLive : tvltest::LiveZariTest {
         const std::vector<std::string> w = Wire();
         return w.size() > before ? w.back() : std::string();
     }
+    // F3 pressed in the field as the trader does: the buy of 100 MSFT it sent, on real routing.
+    std::string BuyWithF3(QWidget* field)
+    {
+        answers.Clear();
+        answers.SetDefault(IDYES);
+        const std::size_t before = Wire().size();
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_F3);
+        const std::string order = NextOrder(before);
+        EXPECT_FALSE(order.empty()) << "F3 sent nothing; last box: " << answers.LastText();
+        EXPECT_EQ(tvltest::OrderTag(order, 29), "MSFT") << order;
+        EXPECT_EQ(tvltest::OrderTag(order, 58), "B") << order;
+        EXPECT_EQ(tvltest::OrderTag(order, 60), "100") << order;
+        ExpectRealRouting(order);
+        return order;
+    }
     // The mini order entry from the menu on the symbol, its quote shown.
     CMiniOeFrame* OpenMini(const char* symbol)
     {
@@ -113,17 +129,6 @@ struct PortugueseStationLive : tvltest::LiveZariTest {
     }
 };
 
-// Every account and destination a real one: neither the English nor the Portuguese marker word.
-void ExpectRealRouting(const std::string& order)
-{
-    for (int tag : {54, 68}) {
-        SCOPED_TRACE("tag " + std::to_string(tag));
-        EXPECT_FALSE(Tag(order, tag).empty()) << order;
-        for (const char* marker : {"Default", "Padrão", "Current", "Atual"})
-            EXPECT_NE(Tag(order, tag), marker) << order;
-    }
-}
-
 } // namespace
 
 // F3 in Level 1 buys the window's MSFT on the default account and destination (the symbol "Current"
@@ -133,18 +138,8 @@ TEST_F(PortugueseStationLive, EnglishHotkeysTradeTheLevelOneWindowsSymbolOnRealR
     ASSERT_EQ(global.GetLanguageCode(), "POR");
     CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
     ASSERT_NE(l1, nullptr);
-    answers.Clear();
-    answers.SetDefault(IDYES);
-    std::size_t before = Wire().size();
     QWidget* qty = l1->FieldControl(L1Field::Qty);
-    qty->setFocus();
-    QTest::keyClick(qty, Qt::Key_F3);
-    std::string order = NextOrder(before);
-    ASSERT_FALSE(order.empty()) << "F3 sent nothing; last box: " << answers.LastText();
-    EXPECT_EQ(Tag(order, 29), "MSFT") << order;
-    EXPECT_EQ(Tag(order, 58), "B") << order;
-    EXPECT_EQ(Tag(order, 60), "100") << order;
-    ExpectRealRouting(order);
+    BuyWithF3(qty);
     EXPECT_EQ(Shown(l1->FieldControl(L1Field::Symbol)), "MSFT") << "the hotkey changed the window's symbol";
 
     qty->setFocus();
@@ -156,13 +151,13 @@ TEST_F(PortugueseStationLive, EnglishHotkeysTradeTheLevelOneWindowsSymbolOnRealR
     const std::string acct = Shown(l1->FieldControl(L1Field::Acct));
     EXPECT_TRUE(acct.rfind("DEMO-", 0) == 0) << "the ticket's account is '" << acct << "'";
     tvltest::SaveScreenshot(l1, "language_orders_level1_hotkey_loaded");
-    before = Wire().size();
+    const std::size_t before = Wire().size();
     QTest::mouseClick(SendButton(l1), Qt::LeftButton);
-    order = NextOrder(before);
+    const std::string order = NextOrder(before);
     ASSERT_FALSE(order.empty()) << "the loaded ticket sent nothing; last box: " << answers.LastText();
-    EXPECT_EQ(Tag(order, 29), "MSFT") << order;
-    EXPECT_EQ(Tag(order, 58), "T") << order;
-    EXPECT_EQ(Tag(order, 60), "1000") << order;
+    EXPECT_EQ(tvltest::OrderTag(order, 29), "MSFT") << order;
+    EXPECT_EQ(tvltest::OrderTag(order, 58), "T") << order;
+    EXPECT_EQ(tvltest::OrderTag(order, 60), "1000") << order;
     ExpectRealRouting(order);
 }
 
@@ -171,17 +166,7 @@ TEST_F(PortugueseStationLive, EnglishHotkeyTradesTheMiniOrderEntrysSymbol)
 {
     CMiniOeFrame* mini = OpenMini("MSFT");
     ASSERT_NE(mini, nullptr) << "the mini order entry did not open quoting MSFT";
-    answers.Clear();
-    answers.SetDefault(IDYES);
-    const std::size_t before = Wire().size();
-    QWidget* qty = FindCtrl(mini, 1154);
-    qty->setFocus();
-    QTest::keyClick(qty, Qt::Key_F3);
-    const std::string order = NextOrder(before);
-    ASSERT_FALSE(order.empty()) << "F3 sent nothing; last box: " << answers.LastText();
-    EXPECT_EQ(Tag(order, 29), "MSFT") << order;
-    EXPECT_EQ(Tag(order, 58), "B") << order;
-    ExpectRealRouting(order);
+    BuyWithF3(FindCtrl(mini, 1154));
     EXPECT_EQ(Shown(FindCtrl(mini, 1308)), "MSFT");
     tvltest::SaveScreenshot(mini, "language_orders_minioe_hotkey_sent");
 }
@@ -208,16 +193,7 @@ TEST_F(PortugueseStationLive, EnglishHotkeysWorkOnTheLevelTwoWindowsSymbol)
     EXPECT_TRUE(acct.rfind("DEMO-", 0) == 0) << "the entry bar's account is '" << acct << "'";
     tvltest::SaveScreenshot(l2, "language_orders_level2_hotkey_loaded");
 
-    answers.Clear();
-    answers.SetDefault(IDYES);
-    const std::size_t before = Wire().size();
-    qty->setFocus();
-    QTest::keyClick(qty, Qt::Key_F3);
-    const std::string order = NextOrder(before);
-    ASSERT_FALSE(order.empty()) << "F3 sent nothing; last box: " << answers.LastText();
-    EXPECT_EQ(Tag(order, 29), "MSFT") << order;
-    EXPECT_EQ(Tag(order, 58), "B") << order;
-    ExpectRealRouting(order);
+    BuyWithF3(qty);
 }
 
 // The windows the English session left open, restored at the Portuguese start with their own
@@ -280,7 +256,7 @@ TEST_F(PortugueseRestoredWindowsLive, RestoredTicketsAreArmedAsTheEnglishDefault
     QTest::mouseClick(SendButton(l1), Qt::LeftButton);
     const std::string order = NextOrder(before);
     ASSERT_FALSE(order.empty()) << "the armed ticket sent nothing; last box: " << answers.LastText();
-    EXPECT_EQ(Tag(order, 29), "IBM") << order;
-    EXPECT_EQ(Tag(order, 58), "B") << order;
-    EXPECT_EQ(Tag(order, 60), "1000") << order;
+    EXPECT_EQ(tvltest::OrderTag(order, 29), "IBM") << order;
+    EXPECT_EQ(tvltest::OrderTag(order, 58), "B") << order;
+    EXPECT_EQ(tvltest::OrderTag(order, 60), "1000") << order;
 }
