@@ -202,7 +202,8 @@ struct PortugueseRestoredWindowsLive : PortugueseStationLive {
     void SetUp() override
     {
         const char* ini = ".\\$TvlLast.ini";
-        ASSERT_TRUE(WritePrivateProfileString("Zari", "OpenApps", "101 124 102", ini));
+        ASSERT_TRUE(WritePrivateProfileString("Zari", "OpenApps", "101 124 102 101", ini));
+        ASSERT_TRUE(WritePrivateProfileString("OrderEntry-2", "Symbol", "MSFT", ini));
         for (const char* section : {"OrderEntry-1", "MiniOe-1", "LevelTwo-1"}) {
             const bool mini = std::string(section) == "MiniOe-1";
             ASSERT_TRUE(WritePrivateProfileString(section, "Symbol", "IBM", ini));
@@ -230,6 +231,19 @@ TEST_F(PortugueseRestoredWindowsLive, RestoredTicketsAreArmedAsTheEnglishDefault
 {
     auto* l1 = Restored<CLevelOneFrame>();
     ASSERT_NE(l1, nullptr) << "the Level 1 window was not restored";
+    // Each Level 1 window comes back on its own section's symbol, the first on IBM, the second on MSFT.
+    std::vector<CLevelOneFrame*> ones;
+    PumpLive([&] {
+        ones.clear();
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* w = dynamic_cast<CLevelOneFrame*>(f))
+                ones.push_back(w);
+        return ones.size() == 2 && ones[0]->Row().Quote && ones[1]->Row().Quote;
+    });
+    ASSERT_EQ(ones.size(), 2u) << "the second Level 1 window was not restored";
+    EXPECT_EQ(ones[0]->LinkSymbol(), "IBM");
+    EXPECT_EQ(ones[1]->LinkSymbol(), "MSFT");
+    EXPECT_EQ(Shown(ones[1]->FieldControl(L1Field::Symbol)), "MSFT");
     EXPECT_TRUE(PumpLive([&] {
         return Shown(l1->FieldControl(L1Field::Side)) == "BUY" && Shown(l1->FieldControl(L1Field::Qty)) == "1000";
     }, 5000)) << "Level 1 armed " << Shown(l1->FieldControl(L1Field::Side)) << " "
