@@ -68,15 +68,18 @@ void ExpectRealRouting(const std::string& order)
     for (int tag : {54, 68}) {
         SCOPED_TRACE("tag " + std::to_string(tag));
         EXPECT_FALSE(tvltest::OrderTag(order, tag).empty()) << order;
-        for (const char* marker : {"Default", "Padrão", "Current", "Atual"})
+        for (const char* marker : {"Default", "Padrão", "默认", "Current", "Atual", "当前"})
             EXPECT_NE(tvltest::OrderTag(order, tag), marker) << order;
     }
 }
 
 struct PortugueseStationLive : tvltest::LiveZariTest {
+    // [General] Language of the start: 1 Portuguese, 2 Chinese.
+    const char* language = "1";
+
     void SetUp() override
     {
-        ASSERT_TRUE(WritePrivateProfileString("General", "Language", "1", ".\\$TvlGlobal.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("General", "Language", language, ".\\$TvlGlobal.ini"));
         // The order defaults as the English settings sheet wrote them: flat tickets buy.
         ASSERT_TRUE(WritePrivateProfileString("OES-General", "FlatPrice", "Long", ".\\$TvlLast.ini"));
         UseStationHotKeys(hk::EncodeHotKeyText(kEnglishHotKeys));
@@ -159,6 +162,21 @@ TEST_F(PortugueseStationLive, EnglishHotkeysTradeTheLevelOneWindowsSymbolOnRealR
     EXPECT_EQ(tvltest::OrderTag(order, 58), "T") << order;
     EXPECT_EQ(tvltest::OrderTag(order, 60), "1000") << order;
     ExpectRealRouting(order);
+}
+
+// The same station started in Chinese: F3 buys the window's MSFT on the default account and
+// destination (it took "Default" as a literal account and destination).
+struct ChineseStationLive : PortugueseStationLive {
+    ChineseStationLive() { language = "2"; }
+};
+
+TEST_F(ChineseStationLive, EnglishHotkeyTradesOnRealRouting)
+{
+    ASSERT_EQ(global.GetLanguageCode(), "CHI");
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    BuyWithF3(l1->FieldControl(L1Field::Qty));
+    tvltest::SaveScreenshot(l1, "language_orders_level1_chinese_sent");
 }
 
 // The mini order entry reads the same rows: F3 buys its MSFT on the default account and destination.
