@@ -111,9 +111,9 @@ TEST_F(MiniFieldsLive, ASideBoxHoldingNoSideIsRefusedBeforeTheWire)
     EXPECT_NE(order.find("~60=200~"), std::string::npos) << order;
 }
 
-// A click on the quantity box puts the cursor there, so the digits typed become the quantity (they
-// became the price: an order went out for 1000 where 100 was typed); Tab then walks the form's
-// order, quantity, price, account, destination.
+// A click on the quantity box puts the cursor there, so the digits typed become the quantity and
+// the price stays as typed; Tab then walks the form's order, quantity, price, account, destination,
+// and the order goes out with the quantity typed.
 TEST_F(MiniFieldsLive, AClickFocusesTheBoxItHitsAndTabFollowsTheForm)
 {
     const double bid = LoadMsft();
