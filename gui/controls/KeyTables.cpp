@@ -17,6 +17,9 @@ QString TvlItemString(const TvlItemText& item)
 void InstallGuiResTextLoader()
 {
     SetGuiResTextLoader([](int id) { return id > 0 ? LoadResString(static_cast<unsigned>(id)) : std::string(); });
+    SetGuiResTextLanguagesLoader([](int id) {
+        return id > 0 ? LoadResStringInEveryLanguage(static_cast<unsigned>(id)) : std::vector<std::string>();
+    });
 }
 
 const TvlItemText* TvlFindKey(const TvlItemText* table, int count, int ch)

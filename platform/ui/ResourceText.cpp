@@ -97,6 +97,17 @@ void SetResourceTestFolder(const std::string& folder) {
     TestFolderRef() = folder;
 }
 
+namespace {
+// The path of "libKelres_<code>.so" in the first folder that holds it; empty when none does.
+std::string LibraryPath(const std::string& code) {
+    const std::string file = "libKelres_" + code + ".so";
+    for (const std::string& folder : ResourceLibraryFolders())
+        if (IsRegularFile(folder + "/" + file))
+            return folder + "/" + file;
+    return {};
+}
+} // namespace
+
 bool OpenResourceLibrary(const std::string& code, ResourceLoadError* error) {
     auto fail = [error](int errorCode, std::string text) {
         if (error)
@@ -106,14 +117,8 @@ bool OpenResourceLibrary(const std::string& code, ResourceLoadError* error) {
     // The code becomes part of a file name: only the plain upper-case codes of the languages.
     if (!IsValidCode(code))
         return fail(EINVAL, "Invalid language code");
-    std::string file = "libKelres_" + code + ".so";
-    std::string path;
-    for (const std::string& folder : ResourceLibraryFolders()) {
-        if (IsRegularFile(folder + "/" + file)) {
-            path = folder + "/" + file;
-            break;
-        }
-    }
+    const std::string file = "libKelres_" + code + ".so";
+    const std::string path = LibraryPath(code);
     if (path.empty()) {
         std::string where;
         for (const std::string& folder : ResourceLibraryFolders())
@@ -195,4 +200,27 @@ std::string LoadResString(unsigned id) {
         return {};
     const char* text = g_string(id);
     return text ? TruncateUtf8(text, kMaxResChars) : std::string();
+}
+
+std::vector<std::string> LoadResStringInEveryLanguage(unsigned id) {
+    // Each shipped library, opened beside the loaded one on first use and kept to the end; one not
+    // found yet is looked for again on the next call.
+    static std::mutex lock;
+    static StringFn strings[3] = {};
+    std::lock_guard<std::mutex> guard(lock);
+    std::vector<std::string> texts;
+    for (int language = 0; language <= 2; ++language) {
+        StringFn& fn = strings[language];
+        if (!fn) {
+            const std::string path = LibraryPath(LanguageCodeFor(language));
+            if (void* handle = path.empty() ? nullptr : dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+                fn = reinterpret_cast<StringFn>(dlsym(handle, TVL_RES_STRING_SYMBOL));
+                if (!fn)
+                    dlclose(handle);
+            }
+        }
+        if (const char* text = fn ? fn(id) : nullptr)
+            texts.push_back(TruncateUtf8(text, kMaxResChars));
+    }
+    return texts;
 }

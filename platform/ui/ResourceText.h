@@ -38,5 +38,10 @@ std::string LoadedLanguageCode();
 // string, or no library, gives an empty text.
 std::string LoadResString(unsigned id);
 
+// The string `id` in every language library the program ships (English, Portuguese, Chinese) that
+// can be found, whichever is loaded: words that files keep in the language they were written in
+// (hotkey markers, order defaults) are recognised after a language switch. Missing ones are left out.
+std::vector<std::string> LoadResStringInEveryLanguage(unsigned id);
+
 // Cuts UTF-8 text to at most maxChars characters (code points), never inside a character.
 std::string TruncateUtf8(const std::string& text, std::size_t maxChars);

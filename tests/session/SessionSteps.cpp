@@ -51,6 +51,16 @@ void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double
     QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
 }
 
+std::string OrderTag(const std::string& frame, int tag)
+{
+    const std::string key = "~" + std::to_string(tag) + "=";
+    const auto at = frame.find(key);
+    if (at == std::string::npos)
+        return {};
+    const auto from = at + key.size();
+    return frame.substr(from, frame.find('~', from) - from);
+}
+
 std::vector<std::string> LoggedOrders(const std::string& orderLog)
 {
     std::vector<std::string> lines;

@@ -19,6 +19,9 @@ void SendFromLevelOne(CLevelOneFrame* l1, int sideIndex, const char* qty, double
 // null, with the test failed, when the window or the quote does not come.
 CLevelOneFrame* OpenLevelOneQuoting(CMainFrame* frame, CGlobal& global, const char* symbol);
 
+// The value of a tag in an order frame as the server logged it; empty when absent.
+std::string OrderTag(const std::string& frame, int tag);
+
 // The order frames the test server appended to its order log, one a line.
 std::vector<std::string> LoggedOrders(const std::string& orderLog);
 

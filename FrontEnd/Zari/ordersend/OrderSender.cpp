@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/AcctItem.h"
@@ -22,6 +23,7 @@ std::string Trim(const std::string& s) {
 }
 
 bool IsBuySide(char side) { return side == 'B' || side == 'C' || side == 'M'; }
+bool IsOrderSide(char side) { return side != 0 && std::string_view("BCEMPST").find(side) != std::string_view::npos; }
 
 } // namespace
 
@@ -193,6 +195,9 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         return Refuse(context, window, order, Res(3154));
     if (order.Sym.empty() || (order.Sym.size() == 1 && !(order.Sym[0] >= 'A' && order.Sym[0] <= 'Z')))
         return Refuse(context, window, order, Res(5741));
+    // An order that names no side is no order, whichever window built it.
+    if (!IsOrderSide(order.Side))
+        return Refuse(context, window, order, Res(2888));
     if (order.Side == 'C') {
         if (!(perm1 & 0x80000))
             return Refuse(context, window, order, Res(3262));

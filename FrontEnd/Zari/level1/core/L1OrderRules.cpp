@@ -55,7 +55,8 @@ CL1SideQty CL1OrderRules::PositionDefaults(const std::string& symbol, int positi
 {
     CL1SideQty r;
     if (position == 0) {
-        r.Side = m_opt.FlatPrice == GuiResText(2821, "Flat") ? l1::BuyWord() : l1::ShortWord();
+        // The settings keep the flat-side word in the language they were saved in.
+        r.Side = IsGuiResTextInAnyLanguage(2821, m_opt.FlatPrice, "Flat") ? l1::BuyWord() : l1::ShortWord();
         r.Qty = m_opt.QtyToOpen;
     } else if (!m_opt.QtyIsClose) {
         r.Side = position > 0 ? l1::BuyWord() : l1::ShortWord();

@@ -131,7 +131,9 @@ void COeSettingsDlg::Push()
     m_pCloseKind->setCurrentIndex(m_Model.CloseKind);
     SetComboText(m_pAdd, m_Model.AddText);
     SetComboText(m_pAction, m_Model.ActionText);
-    SetComboText(m_pFlat, m_Model.FlatText);
+    // The flat-side word as the settings keep it, in the language they were saved in.
+    const std::string flat = GuiResTextInUserLanguage(2821, m_Model.FlatText, "Flat");
+    SetComboText(m_pFlat, GuiResTextInUserLanguage(2822, flat, "Short"));
     m_pBuyPrice->setEditText(Q(m_Model.BuyPriceText));
     m_pSellPrice->setEditText(Q(m_Model.SellPriceText));
     m_pBuyStop->setCurrentIndex(m_Model.StopIndexOf(m_Model.BuyStopCode));

@@ -7,6 +7,7 @@
 
 #include "FrontEnd/Zari/core/GlobalCore.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/format/ResText.h"
 #include "platform/core/Format.h"
 
 namespace tvl::level2 {
@@ -43,7 +44,10 @@ int CL2EntryRules::AddQty(long long position) const {
 L2SideQty CL2EntryRules::PrefillSideQty(long long position, const std::string& symbol) const {
     L2SideQty r;
     if (position == 0) {
-        r.side = st_.FlatPrice == host_.Text(2821) ? kBuyBtn : kShortBtn;
+        // The settings keep the flat-side word in the language they were saved in.
+        r.side = st_.FlatPrice == host_.Text(2821) || IsGuiResTextInAnyLanguage(2821, st_.FlatPrice, "")
+                     ? kBuyBtn
+                     : kShortBtn;
         r.qty = st_.QtyToOpen;
     } else if (st_.QtyIsClose) {
         r.side = position > 0 ? kSellBtn : kBuyBtn;

@@ -4,11 +4,14 @@
 
 #include "FrontEnd/Zari/oesettings/core/HkText.h"
 #include "gui/format/FieldParse.h"
+#include "gui/format/ResText.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 
 
 namespace {
+
+constexpr int kKeepMarker = 6101, kDefaultMarker = 2600;
 
 enum class FieldKind { Bool, U16, Int, Price, Text };
 
@@ -113,8 +116,13 @@ void CHotKeyRow::Parse(const std::string& line)
     if (RepeatCount < 2)
         RepeatCount = 1;
     Symbol = TrimBlanks(Symbol);
+    // The file keeps the marker words in the language the row was saved in; the windows compare a
+    // row's fields with the loaded language's words, so a marker of any language reads as this one's.
+    for (std::string* field : {&Symbol, &LimitBase, &StopBase, &Destination, &Account, &Tif, &Currency})
+        for (int id : {kKeepMarker, kDefaultMarker})
+            *field = GuiResTextInUserLanguage(id, *field, "");
     if (Symbol.empty() && !Version1)
-        Symbol = HkText(6101);
+        Symbol = HkText(kKeepMarker);
 }
 
 std::string CHotKeyRow::Format()

@@ -138,6 +138,8 @@ const GateCase kCases[] = {
     {"symbol_A", [](FakeGateHost& h, COrderMsg& o) { o.Sym = "A"; h.AddQuote("A", 10); }, nullptr, nullptr},
     {"symbol_lower_a", [](FakeGateHost&, COrderMsg& o) { o.Sym = "a"; }, "res5741", nullptr},
     {"symbol_digit", [](FakeGateHost&, COrderMsg& o) { o.Sym = "1"; }, "res5741", nullptr},
+    {"no_side", [](FakeGateHost&, COrderMsg& o) { o.Side = 0; }, "res2888", nullptr},
+    {"side_not_a_side", [](FakeGateHost&, COrderMsg& o) { o.Side = '?'; }, "res2888", nullptr},
     {"cover_becomes_buy", [](FakeGateHost&, COrderMsg& o) { o.Side = 'C'; }, nullptr,
      [](const tvltest::WrittenOrder& w) {
          EXPECT_EQ(w.Side, 'B');

@@ -62,7 +62,8 @@ CL1SideQty CMoeOrderModel::PositionSideQty(const std::string& symbol) const
         r.Side = moe::SideWord(Position < 0 ? 3754 : 3752);
         r.Qty = m_rules.AddQty(Position);
     } else {
-        r.Side = moe::SideWord(o.FlatPrice == GuiResText(2821, "Flat") ? 3752 : 3754);
+        // The settings keep the flat-side word in the language they were saved in.
+        r.Side = moe::SideWord(IsGuiResTextInAnyLanguage(2821, o.FlatPrice, "Flat") ? 3752 : 3754);
         r.Qty = o.QtyToOpen;
     }
     r.Qty = m_rules.SymbolQty(symbol, r.Qty);
@@ -180,6 +181,9 @@ CL1CheckResult CMoeOrderModel::ValidateFields()
     const std::string side = tvlgui::Trim(m_form.Text(L1Field::Side));
     if (side.empty())
         return Fail(6219, L1Field::Side);
+    // A text that names no side (a digit typed over it) would send an order without one.
+    if (!moe::ShortSideTextToChar(side))
+        return Fail(2888, L1Field::Side);
     if (ParseQtyText(m_form.Text(L1Field::Qty)) <= 0)
         return Fail(2893, L1Field::Qty);
     if (tvlgui::Trim(m_form.Text(L1Field::Symbol)).empty())

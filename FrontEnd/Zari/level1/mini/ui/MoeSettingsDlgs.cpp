@@ -92,7 +92,9 @@ void CMoeOeSettingsDlg::Fill(const CMoeOeSettingsValues& v)
     m_pMode->setCurrentIndex(v.CloseMode);
     Pick(m_pInc, v.QtyToIncText);
     Pick(m_pIsClose, v.QtyIsCloseText);
-    Pick(m_pFlat, v.FlatPrice);
+    // The flat-side word as the settings keep it, in the language they were saved in.
+    const std::string flat = GuiResTextInUserLanguage(2821, v.FlatPrice, "Flat");
+    Pick(m_pFlat, GuiResTextInUserLanguage(2822, flat, "Short"));
     m_pPriceDef->setChecked(v.PriceDef);
     m_pBuy->setEditText(QString::fromStdString(v.BuyText));
     m_pSell->setEditText(QString::fromStdString(v.SellText));

@@ -3,7 +3,12 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "tests/FrontEnd/Zari/oesettings/core/FixtureTexts.h"
 
+#include "gui/format/ResText.h"
+
 #include <clocale>
+#include <map>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,6 +143,49 @@ TEST_F(HotKeyRowTest, OrderTypeTextsBothWays)
     EXPECT_EQ(CHotKeyRow::OrderTypeText(0), "");
     EXPECT_EQ(CHotKeyRow::OrderTypeFromText("nothing"), 0);
     EXPECT_EQ(CHotKeyRow::OrderTypeFromText(""), 0);
+}
+
+// A row saved in one language and read in another: the file keeps the keep and default markers
+// in the words of the language it was saved in, and they read as the loaded language's markers;
+// a symbol, name or strategy that merely looks like one stays as written.
+TEST_F(HotKeyRowTest, MarkersSavedInAnotherLanguageReadAsTheLoadedOnes)
+{
+    const std::map<int, std::vector<std::string>> every = {{6101, {"Current", "Atual", "当前"}},
+                                                           {2600, {"Default", "Padrão", "默认"}}};
+    SetGuiResTextLoader([](int id) { return id == 6101 ? "Atual" : id == 2600 ? "Padrão" : std::string(); });
+    SetGuiResTextLanguagesLoader([&every](int id) {
+        const auto it = every.find(id);
+        return it == every.end() ? std::vector<std::string>{} : it->second;
+    });
+    struct Restore {
+        ~Restore()
+        {
+            SetGuiResTextLanguagesLoader(nullptr);
+            hktest::InstallFixtureTexts();
+        }
+    } restore;
+    for (const char* line : {"24=1~6=Current~7=Current~18=Current~11=Default~10=Default~12=Current~23=Default~",
+                             "24=1~6=当前~7=当前~18=当前~11=默认~10=默认~12=当前~23=默认~",
+                             "24=1~6=Atual~7=Atual~18=Atual~11=Padrão~10=Padrão~12=Atual~23=Padrão~"}) {
+        SCOPED_TRACE(line);
+        const CHotKeyRow r = Parsed(line);
+        EXPECT_EQ(r.Symbol, "Atual");
+        EXPECT_EQ(r.LimitBase, "Atual");
+        EXPECT_EQ(r.StopBase, "Atual");
+        EXPECT_EQ(r.Destination, "Padrão");
+        EXPECT_EQ(r.Account, "Padrão");
+        EXPECT_EQ(r.Tif, "Atual");
+        EXPECT_EQ(r.Currency, "Padrão");
+    }
+    const CHotKeyRow plain = Parsed("24=1~6=CURRENT~7=(Bid)~11=NYSE~10=DEMO-CASH~15=Default~21=Current~");
+    EXPECT_EQ(plain.Symbol, "CURRENT");
+    EXPECT_EQ(plain.LimitBase, "(Bid)");
+    EXPECT_EQ(plain.Destination, "NYSE");
+    EXPECT_EQ(plain.Account, "DEMO-CASH");
+    EXPECT_EQ(plain.Strategy, "Default");
+    EXPECT_EQ(plain.Name, "Current");
+    // A line of the time before the version field gets the loaded language's keep marker.
+    EXPECT_EQ(Parsed("1=11000~5=10~").Symbol, "Atual");
 }
 
 } // namespace

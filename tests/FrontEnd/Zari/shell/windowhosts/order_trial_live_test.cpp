@@ -47,15 +47,7 @@ using tvltest::OpenFrameOf;
 using tvltest::PumpLive;
 
 // The value of a tag in a logged order frame; empty when absent.
-std::string Tag(const std::string& frame, int tag)
-{
-    const std::string key = "~" + std::to_string(tag) + "=";
-    const auto at = frame.find(key);
-    if (at == std::string::npos)
-        return {};
-    const auto from = at + key.size();
-    return frame.substr(from, frame.find('~', from) - from);
-}
+constexpr auto& Tag = tvltest::OrderTag;
 
 // A price of the wire as a number: the wire writes its shortest form, so a typed 184.30 reads 184.3
 // there. Not a number (it never equals one) when the text holds none.

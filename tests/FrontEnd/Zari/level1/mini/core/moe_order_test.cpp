@@ -123,6 +123,7 @@ TEST_F(MoeFixture, FieldChecksTable)
         L1Field field;
     } cases[] = {
         {"", "100", "10", "ACC1", "NSDQ", 6219, L1Field::Side},
+        {"200", "100", "10", "ACC1", "NSDQ", 2888, L1Field::Side}, // digits typed over the side
         {"B", "0", "10", "ACC1", "NSDQ", 2893, L1Field::Qty},
         {"B", "100", "(Current)", "ACC1", "NSDQ", 2902, L1Field::Price},
         {"B", "100", "abc", "ACC1", "NSDQ", 2903, L1Field::Price},
