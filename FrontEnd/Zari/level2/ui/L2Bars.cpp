@@ -251,6 +251,9 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
 
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
     if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
+        symbolKey(*static_cast<QKeyEvent*>(e)))
+        return true;
+    if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
         symbol_->lineEdit()->clear();
         return true;
