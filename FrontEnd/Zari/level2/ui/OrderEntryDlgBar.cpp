@@ -722,7 +722,8 @@ bool COrderEntryDlgBar::TakeEnter(QObject* watched, const QKeyEvent& key) {
 }
 
 bool COrderEntryDlgBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress) {
+    // In quick order-entry mode the window has the keys.
+    if (event->type() == QEvent::KeyPress && !rules_.Settings().QuickOeMode) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A combo's own edit counts as the combo.
         QObject* control = qobject_cast<QLineEdit*>(watched) != nullptr && qobject_cast<QComboBox*>(watched->parent())

@@ -24,11 +24,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
 namespace {
@@ -105,17 +103,9 @@ TEST_F(HotkeyEditorLive, TheEditorsBoxesSayWhatTheyHoldAndANewHotkeySends)
         tvltest::SaveScreenshot(&sheet, "hotkey_editor_page");
 
         bool added = false;
-        auto polling = std::make_shared<bool>(true);
-        std::function<void()> poll;
-        poll = [&, polling] {
-            if (!*polling)
-                return;
-            auto* dlg = qobject_cast<CAddEditHotkeyDlg*>(QApplication::activeModalWidget());
-            if (!dlg) {
-                QTimer::singleShot(20, [&poll, polling] { if (*polling) poll(); });
-                return;
-            }
-            *polling = false;
+        tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+            auto* dlg = qobject_cast<CAddEditHotkeyDlg*>(w);
+            ASSERT_NE(dlg, nullptr) << w->metaObject()->className();
             (void)QTest::qWaitForWindowExposed(dlg);
             auto* type = FindCtrlAs<QComboBox>(dlg, 1282);
             auto* limit = FindCtrlAs<CPriceSpinCombo>(dlg, 1178);
@@ -164,10 +154,8 @@ TEST_F(HotkeyEditorLive, TheEditorsBoxesSayWhatTheyHoldAndANewHotkeySends)
             QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
             added = page->ListCtrl()->topLevelItemCount() == before + 1;
             dlg->reject();
-        };
-        QTimer::singleShot(0, poll);
+        });
         QTest::mouseClick(FindCtrlAs<QPushButton>(page, 1090), Qt::LeftButton);
-        *polling = false;
         EXPECT_TRUE(added) << "the add dialog added no row; last box: " << answers.LastText();
         answers.SetDefault(IDNO);
         QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
