@@ -222,10 +222,12 @@ TEST_F(LevelTwoKeysLive, TheBarsKeysWalkItsTabOrderAndSend)
         << "the open-orders bar lists " << l2->OpenOrders()->Model().Rows().size() << " orders";
     tvltest::SaveScreenshot(l2, "level2_keys_sent");
 
-    // Alt+Q, the station's change-order key, types nothing into the symbol box.
+    // Alt+Q, the station's change-order key, and Alt+P, no key of the station, type nothing into
+    // the symbol box.
     before = Wire().size();
     symbol->setFocus();
     QTest::keyClick(symbol->lineEdit(), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(symbol->lineEdit(), Qt::Key_P, Qt::AltModifier);
     QTest::qWait(300);
     EXPECT_EQ(symbol->currentText().toStdString(), "MSFT");
     EXPECT_EQ(Wire().size(), before);
