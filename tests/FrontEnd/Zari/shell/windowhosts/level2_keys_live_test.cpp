@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
+#include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
@@ -52,8 +53,10 @@ struct LevelTwoKeysLive : tvltest::LiveZariTest {
     void SetUp() override
     {
         server.orderLog = (dir.path() / "orders.log").string();
-        // The open-orders bar shown, so the window lists what its keys sent.
-        WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,0,0,0,0", tvl::level2::kDefaultsIni);
+        // The open-orders bar shown, so the window lists what its keys sent, and the hotkey buttons
+        // with F3's row on the first.
+        WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,1,0,0,0", tvl::level2::kDefaultsIni);
+        WritePrivateProfileString("LevelTwo-0", "HkButtons", "~11001,16711680,16777215,", tvl::level2::kDefaultsIni);
         UseStationHotKeys(hk::EncodeHotKeyText(kHotKeys));
         if (!hotkeysOn)
             WritePrivateProfileString("OES-HotKeys", "Enable", "0", ".\\$TvlLast.ini");
@@ -123,6 +126,9 @@ TEST_F(LevelTwoKeysOffAtStart, HotkeysSwitchedOnReachAnOpenLevelTwo)
     QTest::keyClick(qty, Qt::Key_F3);
     QTest::qWait(500);
     ASSERT_EQ(Wire().size(), start) << "F3 sent with hotkeys off";
+    QPushButton* button = l2->HkButtonBar()->Button(0);
+    ASSERT_NE(button, nullptr) << "no hotkey button in the bar";
+    EXPECT_EQ(button->text(), "") << "the button names a hotkey while hotkeys are off";
 
     tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
         CHotkeysPage* page = tvltest::ShowSheetPage<CHotkeysPage>(sheet, "Hotkey");
@@ -148,6 +154,20 @@ TEST_F(LevelTwoKeysOffAtStart, HotkeysSwitchedOnReachAnOpenLevelTwo)
     EXPECT_TRUE(Holds(sent[0], "DEMO-MARGIN")) << sent[0];
     EXPECT_TRUE(Holds(sent[0], "300")) << sent[0];
     std::printf("F3 at bid %.2f: %s\n", bid, sent[0].c_str());
+
+    // The hotkey button names its hotkey now, and a click sends the same order.
+    button = l2->HkButtonBar()->Button(0);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), "Buy 300 under");
+    const std::size_t afterKey = Wire().size();
+    QTest::mouseClick(button, Qt::LeftButton);
+    const auto clicked = AwaitOrders(afterKey);
+    ASSERT_EQ(clicked.size(), 1u) << "the hotkey button sent nothing";
+    EXPECT_TRUE(Holds(clicked[0], "~60=300~")) << clicked[0];
+    // Each order once, under the server's record id.
+    QTest::qWait(500);
+    EXPECT_TRUE(PumpLive([&] { return l2->OpenOrders()->Model().Rows().size() == 2; }))
+        << "the open-orders bar lists " << l2->OpenOrders()->Model().Rows().size() << " orders";
     tvltest::SaveScreenshot(l2, "level2_keys_f3_sent");
 }
 
