@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace tvl::testserver {
 
@@ -604,18 +605,35 @@ void TestServer::Impl::FillPosition(tvl::msg::account::PositionData& m, const st
     m.ClosePrice = p.ClosePrice;
     m.Locate = p.Locate;
     m.LocateBroker = p.LocateBroker;
-    // Realized P&L of the quantity closed today, at the average prices of each side (the carried
-    // position counts at its close price).
-    const int longQty = std::max(0, p.OpeningPosition) + p.SharesBot;
-    const int shortQty = std::max(0, -p.OpeningPosition) + p.SharesSld;
-    const double longCost = std::max(0, p.OpeningPosition) * p.ClosePrice + p.DollarsBot;
-    const double shortCost = std::max(0, -p.OpeningPosition) * p.ClosePrice + p.DollarsSld;
-    const int closed = std::min(longQty, shortQty);
-    m.Real = closed > 0 ? closed * (shortCost / shortQty - longCost / longQty) : 0.0;
-    // The signed cash cost of what stays open, at its side's average price: a long position paid
-    // for it (negative), a short one was paid (positive).
-    const int open = longQty - shortQty;
-    m.PositionCost = open > 0 ? -open * (longCost / longQty) : open < 0 ? -open * (shortCost / shortQty) : 0.0;
+    // Realized P&L of each fill that closed some of the position, against the average cost of the
+    // open position at that fill (the carried position counts at its close price); what stays open
+    // keeps its average cost, and a fill that turns the position over opens the rest at its price.
+    int position = p.OpeningPosition;
+    double openCost = std::abs(p.OpeningPosition) * p.ClosePrice;  // unsigned cost of the open quantity
+    double real = 0.0;
+    for (const PositionRecord::DayFill& f : p.Fills) {
+        const bool closes = position != 0 && (position > 0) != (f.qty > 0);
+        int rest = std::abs(f.qty);
+        if (closes) {
+            const int closed = std::min(rest, std::abs(position));
+            const double avg = openCost / std::abs(position);
+            real += closed * (position > 0 ? f.price - avg : avg - f.price);
+            openCost -= closed * avg;
+            position += position > 0 ? -closed : closed;
+            rest -= closed;
+            if (position == 0)
+                openCost = 0.0;
+        }
+        if (rest > 0) {
+            openCost += rest * f.price;
+            position += f.qty > 0 ? rest : -rest;
+        }
+    }
+    m.Real = real;
+    // The signed cash cost of what stays open, at its average cost: a long position paid for it
+    // (negative), a short one was paid (positive).
+    m.PositionCost = position > 0 ? -openCost : position < 0 ? openCost : 0.0;
+    const int open = position;
     // What today's trading changed of that cost, the carried position counted at its close price: a
     // cash account's buying power is used by it.
     m.DayPositionCost = m.PositionCost + p.OpeningPosition * p.ClosePrice;

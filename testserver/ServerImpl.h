@@ -296,6 +296,14 @@ struct PositionRecord {
     double ClosePrice = 0.0;
     int Locate = 0;           // shares located for a short sale, and by whom
     std::string LocateBroker;
+    // Today's fills in the order they came (buys positive): each closing fill realizes its profit
+    // against the average cost the open position had then, so a later fill never changes it.
+    struct DayFill {
+        int tradeId = 0;
+        int qty = 0;
+        double price = 0.0;
+    };
+    std::vector<DayFill> Fills;
 };
 
 // The page a list request asks for: records after its record id ('>'), at most its count and never
@@ -636,7 +644,8 @@ struct TestServer::Impl {
     void SendUpdate(const OrderRecord& o, char action, const SyntheticQuote* q);
     void ApplyFills(const std::vector<Fill>& fills, const SyntheticQuote* q);
     void SendTrade(const OrderRecord& o, const Fill& f);
-    void SendPosition(const OrderRecord& o, const Fill& f);
+    // The fill (booked as trade tradeId) moves the account's position, which goes to its subscribers.
+    void SendPosition(const OrderRecord& o, const Fill& f, int tradeId);
 
     // How an accepted order waits before it meets the market: not at all, for its stop price, or
     // for the close.

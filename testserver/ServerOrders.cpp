@@ -148,7 +148,7 @@ void TestServer::Impl::ApplyFills(const std::vector<Fill>& fills, const Syntheti
         o.Status = static_cast<int>(o.LvsQty == 0 ? OrderStatus::Filled : OrderStatus::PartiallyFilled);
         SendUpdate(o, 'C', q);
         SendTrade(o, f);
-        SendPosition(o, f);
+        SendPosition(o, f, nextTradeId - 1); // the trade just sent
         CancelOcoSiblings(o.RecordId);
     }
 }
@@ -172,6 +172,7 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
     t.Sym = o.Sym;
     t.ExecPrice = f.Price;
     t.LmtPrice = o.LmtPrice;
+    t.StpPrice = o.StpPrice;
     t.PriceType = o.PriceType;
     t.Tif = o.Tif;
     t.Dest = o.Dest;
@@ -194,12 +195,14 @@ void TestServer::Impl::SendTrade(const OrderRecord& o, const Fill& f) {
         ForAccount(o.Acct, type, [&](Conn& c) { SendText(c, text); });
 }
 
-void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f) {
+void TestServer::Impl::SendPosition(const OrderRecord& o, const Fill& f, int tradeId) {
     PositionRecord& p = positions[{o.Acct, o.Sym}];
     if (p.RecordId == 0) {
         p.RecordId = nextPositionId++;
         p.Instrument = o.Instrument;
     }
+    if (p.Fills.size() < kMaxOrders)
+        p.Fills.push_back({tradeId, IsBuySide(o.Side) ? f.Qty : -f.Qty, f.Price});
     if (IsBuySide(o.Side)) {
         p.SharesBot += f.Qty;
         p.TicketsBot += 1;
@@ -936,7 +939,7 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
         booked.Sym = rq.Sym;
         booked.Instrument = rq.Instrument;
         booked.Side = rq.Side;
-        SendPosition(booked, Fill{0, rq.Qty, rq.ExecPrice});
+        SendPosition(booked, Fill{0, rq.Qty, rq.ExecPrice}, t.RecordId);
         return true;
     }
     if (rq.Action == 'A') {
@@ -1002,6 +1005,7 @@ bool TestServer::Impl::OnTradeMaint(Conn& c, CBaseMsg& base) {
             ForAccount(d.Acct, type, [&](Conn& to) { SendText(to, text); });
         if (auto p = positions.find({d.Acct, d.Sym}); p != positions.end()) {
             PositionRecord& pos = p->second;
+            std::erase_if(pos.Fills, [&](const PositionRecord::DayFill& f) { return f.tradeId == rq.RecordId; });
             if (IsBuySide(d.Side)) {
                 pos.SharesBot -= d.Qty;
                 pos.DollarsBot -= d.Qty * d.ExecPrice;

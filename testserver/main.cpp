@@ -121,6 +121,15 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The workstation speaks TLS to every port from 19050 up: a plain listener there cannot be
+    // logged in to, which the one who started the server hears at once.
+    constexpr int kFirstTlsPort = 19050, kLastPlainOffset = 6;
+    if (options.portBase > 0 && options.portBase + kLastPlainOffset >= kFirstTlsPort)
+        std::fprintf(stderr,
+                     "TvlTestServer: warning: the plain listeners of port base %d reach %d or more, where the "
+                     "workstation speaks TLS: it cannot log in to them (use a base below %d)\n",
+                     options.portBase, kFirstTlsPort, kFirstTlsPort - kLastPlainOffset);
+
     tvl::testserver::UserTable users = tvl::testserver::UserTable::Default();
     if (!usersFile.empty()) {
         std::string error;

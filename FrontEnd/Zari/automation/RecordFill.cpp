@@ -330,7 +330,7 @@ std::unique_ptr<COrderMsg> CopyOrderRejectView(const COrderMsg& m, const FillRul
         c->ExecBroker.clear();
     c->SettlementDate = SettlementText(m.SettlementDate, m.OrderFlags2, rules);
     if (c->RejectReasonList.size() > 1)
-        c->RejectReasonList.resize(1);
+        c->RejectReasonList.erase(c->RejectReasonList.begin() + 1, c->RejectReasonList.end());
     return c;
 }
 

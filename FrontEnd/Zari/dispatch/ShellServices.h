@@ -33,6 +33,9 @@ public:
     virtual void OnSocketClosed(void* connection) = 0;
     // Ends the session with a logout code and the text to show; sets the session state offline.
     virtual void Disconnect(int logoutCode, const std::string& text) = 0;
+    // The trader's own Log Off (logout code 99): the session ends as Disconnect ends it, and nothing
+    // of it goes on reaching the station until the trader logs in again.
+    virtual void LogOff(const std::string& text) { Disconnect(99, text); }
     virtual void StartLoginProcess() = 0;
     // The connect watchdog (timer 1) and the quote reconnect (timer 2).
     virtual void OnLoginTimer() {}

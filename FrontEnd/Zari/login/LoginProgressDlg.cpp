@@ -41,6 +41,9 @@ CLoginProgressDlg::CLoginProgressDlg(QWidget* mainWnd, const std::string& headin
     SetCtrlId(title, kIdcHeading);
     SetCtrlId(m_pSteps, kIdcSteps);
     m_pSteps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A long step (why a connection failed) wraps, so the trader reads it whole without scrolling.
+    m_pSteps->setWordWrap(true);
+    m_pSteps->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = m_pSteps->palette();
     pal.setColor(QPalette::Base, kListBackground);
     m_pSteps->setPalette(pal);

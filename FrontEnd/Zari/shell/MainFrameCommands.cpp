@@ -238,6 +238,8 @@ CommandState CMainFrame::CurrentCommandState() const
         case Permission::ImbMon: return g.IsImbMonAllowed();
         case Permission::Locate: return (g.m_StationCfg.Features[1] & 0x80000u) != 0;
         case Permission::Bob: return (g.m_StationCfg.RegionFlags & 0x8u) != 0;
+        // The list is offered only with its start switch, as its settings pages and actions are.
+        case Permission::PreparedOrders: return g.m_CmdInfo.m_bListOE;
         }
         return false;
     };
@@ -322,18 +324,14 @@ bool CMainFrame::RunCommand(unsigned id)
     case 32941: o.OpenDesk(false); return true;
     case 33103: {
         // No position of its own: the list opens where the program places a new window, and comes
-        // forward (over the desk, say); when none could be made, an open list comes forward.
-        // Without the list's start switch the trader is told so instead of seeing nothing.
+        // forward (over the desk, say); when none could be made, an open list comes forward. A list
+        // that could not be made has said so itself.
         constexpr int kPreparedOrdersKind = 136;
-        constexpr unsigned kIdsCannotOpen = 61700, kIdsPreparedOrders = 3036;
         auto* w = static_cast<IShellFrame*>(o.OpenLoe("", 0, -1, -1));
         if (!w)
             for (IShellFrame* f : m_Global.m_FrameList)
                 if (m_Global.IsOpenFrame(f) && f->GetWindowKind() == kPreparedOrdersKind)
                     w = f;
-        if (!w)
-            XMessageBox(this, FormatResText(LoadResString(kIdsCannotOpen), {LoadResString(kIdsPreparedOrders)}),
-                        m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING);
         if (w) {
             if (w->isMinimized())
                 w->showNormal();
@@ -446,7 +444,7 @@ bool CMainFrame::RunCommand(unsigned id)
         return true;
     case 33360:
         if (m_Global.m_pSession)
-            m_Global.m_pSession->Disconnect(99, LoadResString(kIdsLogOff));
+            m_Global.m_pSession->LogOff(LoadResString(kIdsLogOff));
         // The login watchdog would find no order connection and log in again: a trader who logged
         // off stays off until Login, which the main window keeps within reach behind the progress.
         KillTimer(this, kTimerLogin);

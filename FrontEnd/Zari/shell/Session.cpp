@@ -270,8 +270,12 @@ bool CSession::KeepsTls(int port)
 
 void CSession::TellTlsFailure(const CDataSocket& connection)
 {
-    const std::string text = Format("TLS with %s:%d failed: %s", connection.PeerIp.c_str(), connection.PeerPort,
-                                    connection.LastSslErrorText().c_str());
+    // Every port from the first encrypted one up is spoken to in TLS: a server without it that
+    // listens there can never be logged in to, which the trader is told rather than left to guess.
+    const std::string text = Format("TLS with %s:%d failed: %s. Ports from %d up carry TLS: a server without "
+                                    "TLS must listen below %d.",
+                                    connection.PeerIp.c_str(), connection.PeerPort,
+                                    connection.LastSslErrorText().c_str(), kFirstTlsPort, kFirstTlsPort);
     m_Global.WriteLog(text);
     m_Global.AddLoginProgress(text, false);
 }
@@ -392,6 +396,10 @@ bool CSession::ConnectQuoteServers()
         return true;
     }
     m_Global.CloseQuoteConnections();
+    // The records the closed connections filled are asked for again on the new ones: a record left
+    // marked as asked for would never be asked again, and its windows would freeze on its last quote.
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->ResetQuoteSubscriptions(nullptr);
     m_QuoteEntries.clear();
     if (m_Global.m_CmdInfo.m_bServerParams) {
         m_QuoteEntries = QuoteEntriesFromCommandLine(m_Global.m_CmdInfo);
@@ -511,6 +519,34 @@ void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const s
     }
 }
 
+void CSession::EndQuoteSide()
+{
+    m_Global.CloseQuoteConnections();
+    for (auto& e : m_QuoteEntries)
+        e.Connected = false;
+    if (CBaseCache* cache = m_Global.ClientCache())
+        cache->ResetQuoteSubscriptions(nullptr);
+    // The windows and satellites drop what the ended session gave them; the next login sends it again.
+    m_Global.Frames().ResetAfterReconnect();
+    m_Global.m_bQuoteServersUp = false;
+}
+
+void CSession::LogOff(const std::string& text)
+{
+    Disconnect(99, -1, true, text);
+    // A logged-off station receives nothing: the quote servers stream no more to it.
+    EndQuoteSide();
+    // The next login is a new one: the password kept for reconnecting, and one given on the
+    // command line, are forgotten, so the login dialog asks for it.
+    auto forget = [](std::string& secret) {
+        std::fill(secret.begin(), secret.end(), '\0');
+        secret.clear();
+    };
+    if (CMainFrame* main = m_Global.m_pMainWnd)
+        forget(main->m_strPassword);
+    forget(m_Global.m_CmdInfo.m_strPassword);
+}
+
 void CSession::OnLoginTimer()
 {
     if (m_Global.m_bWaitingForDirector) {
@@ -520,12 +556,7 @@ void CSession::OnLoginTimer()
     CDataSocket* order = m_Global.GetOrderSocket();
     if (!order || order->State != SocketStates::Ok) {
         Disconnect(15, -1, true, std::string());
-        m_Global.CloseQuoteConnections();
-        if (CBaseCache* cache = m_Global.ClientCache())
-            cache->ResetQuoteSubscriptions(nullptr);
-        // The windows and satellites drop what the lost session gave them; the new login sends it again.
-        m_Global.Frames().ResetAfterReconnect();
-        m_Global.m_bQuoteServersUp = false;
+        EndQuoteSide();
         StartLogin();
     }
 }

@@ -17,6 +17,8 @@ public:
     void OnConnected(void* connection, int error) override;
     void OnSocketClosed(void* connection) override;
     void Disconnect(int logoutCode, const std::string& text) override { Disconnect(logoutCode, -1, true, text); }
+    // The quote connections close with the order server's, and the next login asks for the password.
+    void LogOff(const std::string& text) override;
     void StartLoginProcess() override { StartLogin(); }
     void OnLoginTimer() override;
     void OnQuoteTimer() override;
@@ -76,6 +78,9 @@ private:
     tvl::shell::QuoteServerEntry* EntryOf(const CSocketThread& connection);
     CSocketThread* ConnectionOf(const tvl::shell::QuoteServerEntry& entry);
     void SendQuoteIdentify(CSocketThread& quote);
+    // The quote side of an ended session: its connections close, the cache's quote records are asked
+    // for again on the next ones, and the windows and satellites drop what the session gave them.
+    void EndQuoteSide();
 
     // The proof of the order-server session in progress; it ends with the session (Disconnect).
     std::string m_strSessionProof;

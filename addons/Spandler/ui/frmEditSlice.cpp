@@ -2,7 +2,9 @@
 // read into it before a save.
 #include "addons/Spandler/ui/frmEditSlice.h"
 
+
 #include "addons/Spandler/db/SpandleDb.h"
+#include "addons/Spandler/ui/TimeFieldKeys.h"
 #include "addons/shared/AddonError.h"
 #include "platform/ui/MessageBox.h"
 
@@ -66,6 +68,7 @@ frmEditSlice::frmEditSlice(SliceBook& book, SpandleDb& db, std::function<void()>
     dtTime = new QTimeEdit(this);
     dtTime->setObjectName(QStringLiteral("dtTime"));
     dtTime->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+    TypeTimesWhole(dtTime);
     txtExpTime = EditLine("txtExpTime", this);
     cboExpAct = EditCombo("cboExpAct", this);
     cmdSave = new QPushButton(QStringLiteral("Save Changes"), this);

@@ -2,9 +2,11 @@
 // start-up order is objects, record delivery, database, settings, lists, then the 500 ms timer.
 #include "addons/Spandler/ui/frmMain.h"
 
+
 #include "addons/Spandler/core/OrderLog.h"
 #include "addons/Spandler/ui/frmEditSlice.h"
 #include "addons/Spandler/ui/frmSettings.h"
+#include "addons/Spandler/ui/TimeFieldKeys.h"
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
 #include "addons/shared/ui/QtFormGeometry.h"
@@ -228,8 +230,10 @@ void frmMain::BuildWindow() {
     dtTime->setObjectName(QStringLiteral("dtTime"));
     dtEndTime = new QDateTimeEdit(Frame1);
     dtEndTime->setObjectName(QStringLiteral("dtEndTime"));
-    for (QDateTimeEdit* t : {dtTime, dtEndTime})
+    for (QDateTimeEdit* t : {dtTime, dtEndTime}) {
         t->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+        TypeTimesWhole(t);
+    }
     txtInter = MakeEdit("txtInter", Frame1);
     txtSlices = MakeEdit("txtSlices", Frame1);
     txtTotalQty = MakeEdit("txtTotalQty", Frame1);
@@ -579,8 +583,11 @@ void frmMain::Refresh() {
         QDateTime t = QDateTime::fromSecsSinceEpoch(local, Qt::UTC);
         return QDateTime(t.date(), t.time());
     };
-    dtTime->setDateTime(toDateTime(panel_.startTime));
-    dtEndTime->setDateTime(toDateTime(panel_.endTime));
+    // A field is set only when its time changed: setting it again with the time being typed would
+    // put the caret back and make the next keys a time of their own.
+    for (auto [field, time] : {std::pair{dtTime, panel_.startTime}, std::pair{dtEndTime, panel_.endTime}})
+        if (const QDateTime t = toDateTime(time); field->dateTime() != t)
+            field->setDateTime(t);
     refreshing_ = false;
 }
 

@@ -3,6 +3,7 @@
 #include "addons/Spandler/ui/frmSettings.h"
 
 #include "addons/Spandler/db/SpandleDb.h"
+#include "addons/Spandler/ui/TimeFieldKeys.h"
 #include "addons/shared/AddonError.h"
 #include "addons/shared/ui/QtFormGeometry.h"
 #include "addons/shared/ui/frmAddName.h"
@@ -58,8 +59,10 @@ frmSettings::frmSettings(SpandleDb& db, std::function<void(const std::string&)> 
     dtStartTime->setObjectName(QStringLiteral("dtStartTime"));
     dtEndTime = new QTimeEdit(defaults);
     dtEndTime->setObjectName(QStringLiteral("dtEndTime"));
-    for (QTimeEdit* t : {dtStartTime, dtEndTime})
+    for (QTimeEdit* t : {dtStartTime, dtEndTime}) {
         t->setDisplayFormat(QStringLiteral("h:mm:ss AP"));
+        TypeTimesWhole(t);
+    }
     txtInterval = new QLineEdit(defaults);
     txtInterval->setObjectName(QStringLiteral("txtInterval"));
     cboBuyPrice = SettingsCombo("cboBuyPrice", defaults);

@@ -544,13 +544,21 @@ void CAcctValuesFrame::SaveSection(const std::string& section) {
         m_FrameKeys.snapSide = m_nSnapSide;
         m_FrameKeys.SaveLayoutKeys(section, file);
     }
-    // The place of a normal window, into the defaults too.
-    if (!isMinimized() && !isMaximized()) {
-        m_FrameKeys.SavePlace(section, file);
-        m_FrameKeys.SavePlace(SectionOf(0), file);
-    }
+    SavePlace(section);
     m_pView->SaveSettings(section);
 }
+
+void CAcctValuesFrame::SavePlace(const std::string& section) {
+    // The normal place, whatever the window's state now, into the section and the defaults.
+    const tvl::frames::WindowPlace g = WindowPlaceNow();
+    m_FrameKeys.windowPos = tvl::maintenance::FrameRect{g.left, g.top, g.right, g.bottom};
+    const std::string file = m_Shell.SettingsFile();
+    m_FrameKeys.SavePlace(section, file);
+    m_FrameKeys.SavePlace(SectionOf(0), file);
+}
+
+// The base frame runs this as the window is maximised or minimised.
+void CAcctValuesFrame::SaveWindowPos() { SavePlace(m_strSection); }
 
 void CAcctValuesFrame::SaveAll(int number) {
     SaveSection(m_strSection);

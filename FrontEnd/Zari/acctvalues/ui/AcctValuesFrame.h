@@ -109,6 +109,7 @@ protected:
     void SaveFrameKeys() override { SaveSection("AccountValues-0"); }
     void SaveAllKeys() override { SaveSection(m_strSection); }
     void RunMainCommand(unsigned id) override { m_Shell.RunMainCommand(id); }
+    void SaveWindowPos() override;
 
 private:
     void Register(bool on);
@@ -118,6 +119,8 @@ private:
     void SaveSection(const std::string& section);
     // Own section, then the defaults (the first window's only).
     void SaveAll(int number);
+    // The window's place into a section and the defaults.
+    void SavePlace(const std::string& section);
 
     IAcctValuesShell& m_Shell;
     CAcctValuesView* m_pView = nullptr;

@@ -207,15 +207,24 @@ void CAlertsFrame::ApplyFont() {
     m_pLog->verticalHeader()->setDefaultSectionSize(std::max(QFontMetrics(m_Font).height() + 4, 18));
 }
 
-void CAlertsFrame::LoadWindowSettings() {
-    if (Shell.SettingsFile.empty())
+void CAlertsFrame::PlaceFromSettings() {
+    if (Shell.SettingsFile.empty() || m_bPlaced)
         return;
+    m_bPlaced = true;
     AlertsFrameKeys keys;
     keys.Load(Shell.SettingsFile);
     if (keys.WindowPos && keys.WindowPos->Right > keys.WindowPos->Left && keys.WindowPos->Bottom > keys.WindowPos->Top)
         PlaceWindow({keys.WindowPos->Left, keys.WindowPos->Top, keys.WindowPos->Right, keys.WindowPos->Bottom}, true);
     if (!keys.Title)
         setWindowFlag(Qt::FramelessWindowHint, true);
+}
+
+void CAlertsFrame::LoadWindowSettings() {
+    if (Shell.SettingsFile.empty())
+        return;
+    PlaceFromSettings();
+    AlertsFrameKeys keys;
+    keys.Load(Shell.SettingsFile);
     menuBar()->setVisible(keys.Menu);
     statusBar()->setVisible(keys.Status);
     m_bTabStop = keys.Tabstop;

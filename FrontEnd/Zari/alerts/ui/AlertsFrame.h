@@ -50,6 +50,9 @@ public:
     ~CAlertsFrame() override;
 
     void StartUp() override;
+    // The saved place and title bar, taken before the window is first shown: a window moved once
+    // the window system has it up stands off its place by the decorations the system adds.
+    void PlaceFromSettings();
     void OnReply(CBaseMsg* msg) override;
     void OnPriceAlert(void* alert) override;
     void OnScannerAlert(void* alert) override;
@@ -117,4 +120,5 @@ private:
     CAddEditAlertDlg* m_pDialog = nullptr;
     bool m_bSaving = false;
     bool m_bStarted = false;
+    bool m_bPlaced = false;
 };

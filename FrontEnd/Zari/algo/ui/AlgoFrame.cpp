@@ -447,7 +447,7 @@ void CAlgoFrame::RequestSymbolQuote(const std::string& raw, bool subscribe)
     UpdateCaption("");
 }
 
-void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
+void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item, int permissionId)
 {
     m_bQuoteReplied = true;
     m_bRepaint = true;
@@ -459,8 +459,13 @@ void CAlgoFrame::OnQuoteReply(const CQuoteInfo* item)
     m_Row.Quote = &m_Quote;
     m_Row.Symbol = item->Sym;
     m_Row.ClearHilite();
+    bool trade = true, quote = true;
+    if (permissionId != 127 && m_Services.QuoteRights)
+        m_Services.QuoteRights(permissionId, trade, quote);
+    m_Row.Permitted = trade;
+    m_Row.Permitted2 = quote;
     m_Row.News = item->NewsFlag();
-    AlgoSetChangeTicks(m_Row, m_Quote, true, true);
+    AlgoSetChangeTicks(m_Row, m_Quote, trade, trade);
     if (m_Services.ApplyRecordMarks)
         m_Services.ApplyRecordMarks(m_Quote, m_Row);
     m_pView->SetSymbol(item->Sym);

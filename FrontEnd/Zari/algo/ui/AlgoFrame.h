@@ -57,7 +57,9 @@ public:
     void RequestSymbolQuote(const std::string& symbol, bool subscribe);
     std::string CurrentQuoteSymbol() const { return m_bHasQuote ? m_Quote.Sym : std::string(); }
     // The first item of a quote reply (null: none); counts only for the row's symbol.
-    void OnQuoteReply(const CQuoteInfo* item);
+    // permissionId: the reply item's quote entitlement; the station's two results for it decide
+    // whether the strip shows the trade cells and the quote cells (127 needs no entitlement).
+    void OnQuoteReply(const CQuoteInfo* item, int permissionId = 127);
     // A pushed quote merged into a copy of the row's quote; bits 0x01 last, 0x02 bid, 0x04 ask,
     // 0x10 new high, 0x20 new low; `sizes` the sizes it carried (0x01 last, 0x02 bid, 0x04 ask).
     void OnQuotePush(const CQuoteInfo& updated, unsigned changed, unsigned sizes = 0);

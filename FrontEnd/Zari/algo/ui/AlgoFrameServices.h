@@ -24,6 +24,8 @@ struct CAlgoFrameServices {
     int WindowNumber = 0;       // 0 a new window (template "AlgoOE-0"), else the restored number
     bool NoOtherWindow = true;  // no other algo window is open
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
+    // The station's two results for a quote's entitlement id: trade data, then quote data.
+    std::function<void(int permissionId, bool& trade, bool& quote)> QuoteRights;
     // Sends 175 with "account,root"; false without a server connection.
     std::function<bool(const std::string& text, const std::string& acct)> SendBorrowRequest;
     std::function<int(const std::string& root, const std::string& acct, char instrument)> PositionOf;

@@ -246,7 +246,7 @@ void CAlgoQuoteBar::ShowQuote(const CSwRow& row, const QuoteCellFormat& f, const
     m_strName = q ? q->Description : std::string();
     for (int c = 0; c < kQuoteColumns; ++c) {
         QTableWidgetItem* item = m_pList->item(0, c);
-        item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, true, true, f, values)) : QString());
+        item->setText(q ? QString::fromStdString(QuoteCellText(*q, c, row.Permitted, row.Permitted2, f, values)) : QString());
         const CL1CellColours colours = AlgoQuoteCellColours(row, c, h);
         item->setForeground(QColor(colours.Text.r, colours.Text.g, colours.Text.b));
         item->setBackground(QColor(colours.Back.r, colours.Back.g, colours.Back.b));

@@ -157,6 +157,11 @@ void CLevelOneFrame::StartUp()
         SwitchView(true);
         LoadEditedOrder();
     } else {
+        // A window saved in its extended form comes back in it, at the size it was saved with.
+        if (m_Settings.OpenEx) {
+            SwitchView(true);
+            PlaceFromSettings(); // the switch fits the form; the saved place stands
+        }
         const std::string start = m_bHasOpener && !m_Opener.Symbol.empty() ? m_Opener.Symbol : m_Settings.Symbol;
         if (!start.empty())
             ChangeSymbol(start);
@@ -575,6 +580,7 @@ void CLevelOneFrame::SaveSettings(int number)
     m_Settings.SnapGroup = m_nSnapGroup;
     m_Settings.SnapSide = m_nSnapSide;
     m_Settings.QuickOeMode = m_bQuickOe ? 1 : 0;
+    m_Settings.OpenEx = m_bExtended;
     m_Settings.Symbol = m_Row.Symbol;
     m_Settings.ShowQuote = m_pQuoteBar->isVisible() || !isVisible();
     const char* file = m_Services.SettingsFile.c_str();

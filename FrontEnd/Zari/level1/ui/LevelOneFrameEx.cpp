@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
-#include "FrontEnd/Zari/level1/core/L1PriceChoices.h"
+#include "FrontEnd/Zari/core/PriceKeywordChoices.h"
 #include "FrontEnd/Zari/level1/core/L1TifChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
@@ -166,9 +166,9 @@ void CLevelOneFrame::FillPriceCombo()
     if (!box)
         return;
     const std::vector<std::string> entries =
-        L1PriceChoices(m_Services.EnabledPrices ? m_Services.EnabledPrices() : std::vector<std::string>{},
-                       m_Services.GtdTifOffered, (m_Services.App->Features() & 0x20000) != 0,
-                       [](int id) { return GuiResText(id, ""); });
+        PriceKeywordChoices(m_Services.EnabledPrices ? m_Services.EnabledPrices() : std::vector<std::string>{},
+                            m_Services.GtdTifOffered, (m_Services.App->Features() & 0x20000) != 0,
+                            [](int id) { return GuiResText(id, ""); });
     m_pViewEx->SetChoices(box, entries);
 }
 

@@ -7,7 +7,7 @@
 #include <QSignalBlocker>
 
 #include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
-#include "FrontEnd/Zari/level1/core/L1PriceChoices.h"
+#include "FrontEnd/Zari/core/PriceKeywordChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/controls/PriceEdit.h"
@@ -83,9 +83,9 @@ void CLevelOneFrame::FillPlainPriceCombo()
         return;
     QComboBox* box = m_pView->PriceCombo();
     const std::vector<std::string> entries =
-        L1PriceChoices(m_Services.EnabledPrices ? m_Services.EnabledPrices() : std::vector<std::string>{},
-                       m_Services.GtdTifOffered, m_Services.App && (m_Services.App->Features() & 0x20000) != 0,
-                       [](int id) { return GuiResText(id, ""); });
+        PriceKeywordChoices(m_Services.EnabledPrices ? m_Services.EnabledPrices() : std::vector<std::string>{},
+                            m_Services.GtdTifOffered, m_Services.App && (m_Services.App->Features() & 0x20000) != 0,
+                            [](int id) { return GuiResText(id, ""); });
     const QString keep = box->currentText();
     const QSignalBlocker quiet(box);
     box->clear();

@@ -116,6 +116,7 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
         spinColumn->addWidget(b);
         connect(b, &QToolButton::clicked, this, [this, d = delta] { OnQtySpin(d); });
     }
+    qtySpin_->setFixedWidth(14); // the arrows' width: a wider window gives it no room of its own
     first->addWidget(qtySpin_);
     // The price control: the combo of price types carries the field's id, its spin steps the price.
     priceSpin_ = new CPriceSpinCombo(this);
@@ -147,6 +148,8 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     icon_->setFixedWidth(22);
     icon_->setToolTip(Q(host_.Text(3555)));
     first->addWidget(icon_);
+    // The room a wider window gives goes past the last button: the fields stay side by side.
+    first->addStretch(1);
     for (QPushButton* b : {clear_, icon_}) {
         const int id = GetCtrlId(b);
         connect(b, &QPushButton::clicked, this, [this, id] { emit commandClicked(id); });

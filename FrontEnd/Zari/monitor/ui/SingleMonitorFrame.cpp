@@ -1381,7 +1381,8 @@ bool CSingleMonitorFrame::CancelRow(int row) {
 }
 
 void CSingleMonitorFrame::BuildActionPopup() {
-    auto* popup = new QFrame(this, Qt::Tool | Qt::FramelessWindowHint);
+    // A pop-up window: the trader's next click elsewhere takes it away, as it does the row menu.
+    auto* popup = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
     popup->setFrameShape(QFrame::Box);
     auto* row = new QHBoxLayout(popup);
     row->setContentsMargins(2, 2, 2, 2);

@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStyle>
 
@@ -67,13 +68,10 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     // The spin combo lays its parts out by hand: it takes the combo's size and the spin's width.
     m_pPriceSpin->setMinimumSize(m_pPrice->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2,
                                  m_pPrice->sizeHint().height());
-    // The price types, where a default price type of the settings (1 stop, 2 stop-limit) is selected.
+    // The price types and times in force come from the trader's allowed lists (the window fills them).
     m_pType = WithId(new QComboBox(this), 1139);
-    for (unsigned id : {4466u, 2879u, 2823u, 2824u})
-        m_pType->addItem(Res(id));
     m_pTif = WithId(new QComboBox(this), 1217);
-    for (const char* tif : {"DAY", "OPG", "IOC", "GTC", "FOK"})
-        m_pTif->addItem(tif);
+    m_pTif->setMinimumContentsLength(3);
     m_pSide = WithId(new QComboBox(this), 1719);
     m_pSide->addItem(Res(2709));
     m_pSide->addItem(Res(2710));
@@ -192,6 +190,39 @@ void COptionsOeOrderBar::SetDestinations(const std::vector<std::string>& dests, 
     if (const int i = m_pDest->findText(QString::fromStdString(preferred)); i >= 0)
         m_pDest->setCurrentIndex(i);
     tvlgui::KeepLongestItemReadable(m_pDest);
+}
+
+namespace {
+// The list anew with the text shown before selected again, or no selection when it is gone; a
+// list filled for the first time shows its first entry when firstOnNew is set.
+void RefillKeeping(QComboBox* box, const std::vector<std::string>& items, bool firstOnNew)
+{
+    const bool first = firstOnNew && box->count() == 0;
+    const QString shown = box->currentIndex() >= 0 ? box->currentText() : QString();
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const auto& t : items)
+        box->addItem(QString::fromStdString(t));
+    box->setCurrentIndex(first ? (box->count() > 0 ? 0 : -1) : shown.isEmpty() ? -1 : box->findText(shown));
+    tvlgui::KeepLongestItemReadable(box);
+}
+} // namespace
+
+// A new window starts on the first time in force (a day order) and on no price type.
+void COptionsOeOrderBar::SetTimesInForce(const std::vector<std::string>& tifs) { RefillKeeping(m_pTif, tifs, true); }
+
+void COptionsOeOrderBar::SetPriceTypes(const std::vector<std::string>& types) { RefillKeeping(m_pType, types, false); }
+
+void COptionsOeOrderBar::SetPriceKeywords(const std::vector<std::string>& keywords)
+{
+    // The price box is typed into: its text stays whatever the list now offers.
+    const QString typed = m_pPrice->currentText();
+    const QSignalBlocker quiet(m_pPrice);
+    m_pPrice->clear();
+    for (const auto& k : keywords)
+        m_pPrice->addItem(QString::fromStdString(k));
+    m_pPrice->setCurrentIndex(-1);
+    m_pPrice->setEditText(typed);
 }
 
 CPriceEdit* COptionsOeOrderBar::PriceEdit() const { return m_pPriceSpin->GetCombo()->GetEdit(); }

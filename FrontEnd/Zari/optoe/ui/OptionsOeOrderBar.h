@@ -65,6 +65,11 @@ public:
     void SetSellOnLeft(bool on);
     void SetAccounts(const std::vector<std::string>& accounts, const std::string& preferred);
     void SetDestinations(const std::vector<std::string>& dests, const std::string& preferred);
+    // The time-in-force, price-type and price keyword lists anew; each keeps the text it showed
+    // when its new list still offers it.
+    void SetTimesInForce(const std::vector<std::string>& tifs);
+    void SetPriceTypes(const std::vector<std::string>& types);
+    void SetPriceKeywords(const std::vector<std::string>& keywords);
     // The price box's text as a price was put there (a click on the book, an opener's price).
     void SetPriceText(const std::string& text);
 

@@ -405,7 +405,8 @@ void COptionsOeOrders::ResetOrderFields(bool full)
         const OoeGlobals g = m_Shell.Globals();
         const std::string dest = DefaultDestination();
         SelectText(1162, dest);
-        SelectText(1217, DefaultTif(dest));
+        // The destination's time in force only while the trader's list offers it.
+        bar->Tif()->setCurrentIndex(bar->Tif()->findText(Q(DefaultTif(dest))));
         ApplyDestinationCurrency(dest);
         SelectText(1160, DefaultAccount(dest));
         bar->Covered()->setChecked(g.Covered == Text(4604));
@@ -425,6 +426,17 @@ void COptionsOeOrders::RefillLists()
         SelectText(1162, DefaultDestination());
     ApplyDestinationCurrency(S(bar->Destination()->currentText()));
     ApplyCurrencyPermission();
+    FillChoiceLists();
+}
+
+void COptionsOeOrders::FillChoiceLists()
+{
+    COptionsOeOrderBar* bar = m_View.OrderBar();
+    const OoeChoiceRules rules = m_Shell.Globals().Choices;
+    const auto text = [](int id) { return LoadResString(static_cast<unsigned>(id)); };
+    bar->SetTimesInForce(OoeTimesInForce(rules));
+    bar->SetPriceTypes(OoePriceTypes(rules, text));
+    bar->SetPriceKeywords(OoePriceKeywords(rules, text));
 }
 
 void COptionsOeOrders::ApplyCurrencyPermission()

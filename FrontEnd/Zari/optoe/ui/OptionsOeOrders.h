@@ -43,6 +43,9 @@ public:
     // choice stays while still offered, else the default), the currency box by the station's
     // permission (off: no selection).
     void RefillLists();
+    // The time-in-force, price-type and price keyword lists from the trader's allowed lists and
+    // the station, as they stand now.
+    void FillChoiceLists();
     // While defaults are allowed the currency box shows the destination's default currency.
     void ApplyDestinationCurrency(const std::string& dest);
     // The currency box can be chosen from only with the station's currency entitlement.

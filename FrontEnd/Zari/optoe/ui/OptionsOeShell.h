@@ -2,6 +2,7 @@
 // the quote cache, requests to the quote servers, accounts, destinations, positions and links.
 #pragma once
 #include "FrontEnd/Zari/optoe/core/OptionsOeBook.h"
+#include "FrontEnd/Zari/optoe/orders/OoeChoiceLists.h"
 #include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
 
 #include <cstdint>
@@ -64,6 +65,8 @@ struct OoeGlobals {
     // [OES-Desk] L2ShowOrders: orders routed to the desk show in the book too.
     bool DeskOrdersInBook = true;
     double OptPriceInc = 0.05, OptPriceIncLR = 0, OptPriceIncShift = 0, OptPriceIncLRShift = 0;
+    // What the time-in-force, price-type and price keyword lists offer.
+    OoeChoiceRules Choices;
 };
 
 // One open option order of the trader, as the book shows it.

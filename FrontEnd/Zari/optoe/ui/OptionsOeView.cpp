@@ -280,6 +280,7 @@ void COptionsOeView::InitialUpdate(const std::string& section, const std::string
     m_pOrderBar->SetAccounts(m_Shell.Accounts(), m_Settings.DefAcct);
     m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
     m_pOrderBar->SetRoutingChoices(m_Shell.RoutingChoices());
+    m_pOrders->FillChoiceLists();
     m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->currentText().toStdString());
     m_pOrders->ApplyCurrencyPermission();
     ApplyControlSteps();

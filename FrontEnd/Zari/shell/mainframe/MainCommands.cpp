@@ -53,7 +53,7 @@ const std::vector<MainCommand> kCommands = {
     {32923, R::Always, P::None, L::None, true},
     {32931, R::Ready, P::Futures, L::First, true},
     {32941, R::Ready, P::Desk, L::None, true},
-    {33103, R::Ready, P::None, L::None, true},
+    {33103, R::Ready, P::PreparedOrders, L::None, true},
     {33109, R::Ready, P::AlgoHotkeys, L::None, true},
     {33134, R::Always, P::None, L::None, true},
     {33135, R::TradeMaint, P::None, L::None, true},

@@ -23,7 +23,7 @@ enum class EnableRule {
 
 enum class Permission {
     None, LevelOne, LevelTwo, StockWatch, Tas, Chart, Mdx, MiniOe, Basket, Futures, Desk, AlgoHotkeys,
-    Options, StockChart, ImbMon, Locate, Bob,
+    Options, StockChart, ImbMon, Locate, Bob, PreparedOrders,
 };
 
 // How a linked command picks its symbol in linking mode.

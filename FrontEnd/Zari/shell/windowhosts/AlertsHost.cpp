@@ -78,6 +78,7 @@ void RegisterAlertsHost() {
             if (const CHotKeyRow* row = t->FindByCommand(id); row != nullptr && row->Kind == 3)
                 self->OnHotkeyAction(static_cast<int>(row->Action));
         });
+        frame->PlaceFromSettings();
         return frame;
     });
     if (g_popups != nullptr)

@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
+#include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "utility/convert/OrderCodes.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.NoOtherWindow = g.CountOpenWindows(CAlgoFrame::kWindowKind) == 0;
     const CL1FrameServices l1 = s->Make();
     a.RequestQuote = l1.RequestQuote;
+    a.QuoteRights = [&g](int id, bool& trade, bool& quote) { g.m_StationCfg.IsPermitted(id, trade, quote); };
     a.SendBorrowRequest = l1.SendBorrowRequest;
     a.PositionOf = l1.PositionOf;
     a.Accounts = [&g] {
@@ -300,7 +302,9 @@ void CLiveAlgoFrame::OnReply(CBaseMsg* msg)
     const L1ReplyQuote got = ReadL1ReplyQuote(msg, info);
     if (got == L1ReplyQuote::NotQuote)
         return;
-    OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
+    auto* reply = dynamic_cast<CQuoteRplyMsg*>(msg);
+    const CQuoteItem* first = reply ? reply->GetFirstQuoteItem() : nullptr;
+    OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr, first ? first->QuoteEntitlement0 : 127);
 }
 
 void CLiveAlgoFrame::OnPriceAlert(void* alert)

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/controls/EditCombos.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowFactories.h"
@@ -74,6 +75,11 @@ public:
     }
     int RunModal(QDialog& dialog) override { return m_Global.Frames().DoModalAll(&dialog); }
     void MainCommand(unsigned id) override { m_Global.Windows().PostMainCommand(static_cast<int>(id)); }
+    const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
+    {
+        tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);
+    }
     bool m_bOther = false;
 
 private:

@@ -128,6 +128,10 @@ public:
             o.OptPriceIncLR = g->OptPriceIncLR;
             o.OptPriceIncShift = g->OptPriceIncShift;
             o.OptPriceIncLRShift = g->OptPriceIncLRShift;
+            // The trader's allowed lists of the order-entry settings, read as they stand now.
+            o.Choices.Tifs.assign(g->m_lstTifs.begin(), g->m_lstTifs.end());
+            o.Choices.PriceTypes.assign(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end());
+            o.Choices.Prices.assign(g->m_lstPrices.begin(), g->m_lstPrices.end());
         }
         // The station's entitlements: repeats and trailing stops (word 1), currencies and swipe
         // lists (word 2), the four-destination limit (word 5).
@@ -137,6 +141,8 @@ public:
         o.CurrencyPermitted = (f[1] & 0x8000u) != 0;
         o.SwipePermitted = (f[1] & 0x1u) != 0;
         o.FourDestLimit = (f[4] & 0x10u) != 0;
+        o.Choices.MarketCode = m_Global.GetLiteMode();
+        o.Choices.CurrentPrice = (f[0] & 0x20000u) != 0;
         // A hotkey button of neither fill nor send mode follows the hotkeys' mode.
         if (const CHotKeyTable* t = HotKeys())
             o.HkButtonSetting = t->GetMode() == 1 ? 1 : 0;
@@ -312,8 +318,9 @@ public:
         order.ListingExch = q->ListingExch.empty() ? 0 : q->ListingExch[0];
         return true;
     }
-    // The window's price-type box offers the limit, market, stop and stop-limit labels; a quote
-    // keyword with an offset ("(Bid) + .05") is valued from the series' quote.
+    // The window's price-type box offers the stop, stop-limit and close labels and "none" (the price
+    // box alone decides); the stop price box is the limit of a stop limit, whose stop is the price
+    // box. A quote keyword with an offset ("(Bid) + .05") is valued from the series' quote.
     void ApplyPriceType(COrderMsg& order, const std::string& price, const std::string& typeLabel,
                         double stop) const override
     {
@@ -336,12 +343,7 @@ public:
         } else {
             tvl::shell::hosts::CGlobalGateHost gate(m_Global);
             tvl::ordersend::ApplyPriceType(gate, order, labelOf(p, {2879, 3063, 3064, 2880, 3065, 2817}),
-                                           labelOf(type, {2824, 2823, 2713, 2712, 2714, 3064}), 0.0, q);
-        }
-        if (stop > 0) {
-            order.StpPrice = stop;
-            if (order.PriceType == 5)
-                order.PriceType = 7;
+                                           labelOf(type, {2824, 2823, 2713, 2712, 2714, 3064}), stop, q);
         }
     }
     bool IsValidPrice(const std::string& text) const override

@@ -8,14 +8,17 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/Comm.h"
 #include "msg/account/Position.h"
+#include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/trades/TradeUpdateItem.h"
 #include "msg/trades/TradeUpdateMsg.h"
@@ -216,6 +219,26 @@ public:
     {
         CBaseCache* cache = Cache();
         SubscribeQuote(m_Global, window, cache ? cache->GetCacheSymbol(sym, instrument) : sym, true);
+    }
+    // Every quote key the window is registered for, withdrawn as a window withdraws its own: the
+    // server stops a stream once no other window or program watches it.
+    void ReleaseQuotes(CBaseFrame& window) override
+    {
+        CQuoteRqstMsg rqst;
+        rqst.Object = "-MDQUOTES-";
+        rqst.Registering = false;
+        rqst.SnapQuote = false;
+        m_Global.RegTable().ForEachEntry([&](const CRegEntry& e) {
+            if (e.m_nMsgType != MsgTypes::QuoteMsg)
+                return;
+            for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
+                if (d->m_pWindow == &window) {
+                    rqst.SymList.push_back(e.m_strKey);
+                    break;
+                }
+        });
+        if (!rqst.SymList.empty())
+            m_Global.Requests().RequestQuote(rqst, &window);
     }
 
 private:

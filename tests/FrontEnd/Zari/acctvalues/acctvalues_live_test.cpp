@@ -411,3 +411,33 @@ TEST_F(AcctValuesLive, ItsMenuBarTitleAndPopupFollowTheTraderAndAreKeptOnClose)
     EXPECT_FALSE(w->menuBar()->isVisible()) << "the saved ControlBars were not applied";
     EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
+
+// A window the trader moved and then maximised keeps the moved place: it is saved as the window
+// leaves the normal state, and a layout save while maximised leaves it standing.
+TEST_F(AcctValuesLive, AMovedWindowKeepsItsPlaceThroughAMaximise)
+{
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    ASSERT_TRUE(ClickMenuCommand(frame, 32857));
+    CAcctValuesFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CAcctValuesFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    w->move(w->pos() + QPoint(57, 33));
+    PumpLive([] { return false; }, 200);
+    const QPoint moved = w->pos();
+    const std::string section = w->m_strSection;
+    auto savedCorner = [&](const std::string& sec) {
+        int l = 0, t = 0, r = 0, b = 0;
+        const std::string pos = GetPrivateProfileString(sec.c_str(), "WindowPos", "", file.c_str());
+        return std::sscanf(pos.c_str(), "%d %d %d %d", &l, &t, &r, &b) == 4 ? QPoint(l, t) : QPoint(-1, -1);
+    };
+    ASSERT_NE(savedCorner(section), moved) << "the place was saved before the maximise";
+
+    w->showMaximized();
+    ASSERT_TRUE(PumpLive([&] { return w->isMaximized(); }, 3000));
+    EXPECT_EQ(savedCorner(section), moved) << "the maximise did not save the normal place";
+    EXPECT_EQ(savedCorner("AccountValues-0"), moved) << "the defaults did not take the place";
+    w->SaveSettings(1);
+    EXPECT_EQ(savedCorner("AccountValues-1"), moved) << "a save while maximised lost the place";
+    w->showNormal();
+    tvltest::SaveScreenshot(w, "account_values_moved_live");
+}

@@ -164,6 +164,42 @@ TEST_F(AlgoFrameUi, ControlBarsHideTheCaptionAndMenuAndTheRestoredSymbolIsAskedF
 } // namespace
 
 namespace {
+// The strip follows the station's two results for the reply's entitlement: a station that may see
+// the trades but not the quotes of a market shows the last, change and volume and leaves the bid,
+// ask and sizes empty; a free quote (127) and a fully allowed one show both.
+TEST_F(AlgoFrameUi, TheQuoteStripShowsTheTradeAndQuoteCellsTheStationAllows)
+{
+    services.QuoteRights = [](int id, bool& trade, bool& quote) {
+        trade = id != 9;
+        quote = id == 5;
+    };
+    WritePrivateProfileString("AlgoOE-3", "Symbol", "IBM", file.c_str());
+    CAlgoFrame w(services);
+    w.show();
+    w.StartUp();
+    CQuoteInfo q;
+    q.Sym = "IBM";
+    q.BidPrice = 120.5;
+    q.AskPrice = 120.6;
+    q.LastPrice = 120.55;
+    q.ClosePrice = 119.0;
+    q.CumVolume = 5000;
+    struct Case {
+        int id;
+        bool trades, quotes;
+    };
+    for (const Case c : {Case{7, true, false}, Case{5, true, true}, Case{127, true, true}, Case{9, false, false}}) {
+        w.OnQuoteReply(&q, c.id);
+        EXPECT_EQ(w.QuoteBar()->CellText(0), "IBM") << c.id;
+        for (int column : {1, 2, 8})
+            EXPECT_EQ(!w.QuoteBar()->CellText(column).empty(), c.trades) << "id " << c.id << ", column " << column;
+        for (int column : {3, 4, 5, 19})
+            EXPECT_EQ(!w.QuoteBar()->CellText(column).empty(), c.quotes) << "id " << c.id << ", column " << column;
+    }
+    w.OnQuoteReply(&q, 7);
+    tvltest::SaveScreenshot(&w, "algo_trades_without_quotes");
+}
+
 TEST_F(AlgoFrameUi, SavingUnderOneKeepsTheTemplateAndUnderThreeWritesBothWithoutTheLinkGroupInTheTemplate)
 {
     CAlgoFrame w(services);

@@ -387,6 +387,11 @@ void CTradeSumFrame::OnReply(CBaseMsg* msg) {
         Refill();
 }
 
+void CTradeSumFrame::RequestQuotes(int) {
+    // Called once the reply's symbols were registered for the window: it wanted the CUSIPs only.
+    m_Shell.ReleaseQuotes(*this);
+}
+
 void CTradeSumFrame::LoadFromCache() {
     for (const TsPosition& p : m_Shell.Positions())
         FillCusips(m_Rows.OnPosition(p, m_Shell.ContextFor(p.Acct, p.Sym), m_Shell));

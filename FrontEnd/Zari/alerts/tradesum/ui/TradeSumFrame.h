@@ -51,6 +51,7 @@ public:
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     // A quote reply: the CUSIP of the rows that waited for it.
     void OnReply(CBaseMsg* msg) override;
+    void RequestQuotes(int replyType) override;
     void OnAcctReply() override;
     void OnCacheRefresh() override;
     // The day's equity executions are complete (also after a reconnection): each attached once.

@@ -46,6 +46,9 @@ public:
     virtual std::optional<std::string> QuoteCusip(const std::string& sym, char instrument) const = 0;
     // A registering quote request for the symbol and class; its reply comes to the window.
     virtual void RequestQuote(CBaseFrame& window, const std::string& sym, char instrument) = 0;
+    // Ends every quote registration of the window (after a quote reply registered its symbols):
+    // the window wants the reply's CUSIP, never the quotes that follow it.
+    virtual void ReleaseQuotes(CBaseFrame& window) = 0;
 };
 
 } // namespace tvl::tradesum

@@ -10,9 +10,7 @@
 #include "FrontEnd/Zari/news/feeds/ui/FeedPlace.h"
 #include "FrontEnd/Zari/news/feeds/ui/HeaderOrder.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
-#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
-#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "FrontEnd/Zari/news/common/ui/LinkHotKeys.h"
 
 #include "FrontEnd/Zari/news/feeds/ui/ServiceDialogs.h"
 
@@ -142,16 +140,9 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
     m_pSymbol->installEventFilter(this);
     m_pList->installEventFilter(this);
     // Hotkeys of the application-wide kind; action 30 sends the bar's symbol to the link group.
-    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
-        const CHotKeyTable* table = m_Shell.HotKeys();
-        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
-        if (!row)
-            return;
-        if (row->Action == 30)
-            PublishSymbol();
-        else
-            m_Shell.RunGlobalHotkeyAction(*this, *row);
-    });
+    tvl::news::AttachLinkHotKeys(
+        this, [this] { return m_Shell.HotKeys(); }, [this] { PublishSymbol(); },
+        [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(*this, row); });
     m_pRefresh = new QTimer(this);
     connect(m_pRefresh, &QTimer::timeout, this, [this] { RefreshFeeds(); });
     BuildMenus();

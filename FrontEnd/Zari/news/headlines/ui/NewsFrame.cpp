@@ -3,9 +3,12 @@
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
 #include "FrontEnd/Zari/news/headlines/NewsListMenu.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
+#include "FrontEnd/Zari/news/common/ui/LinkHotKeys.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsDialogs.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsShell.h"
@@ -244,8 +247,15 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     status->setVisible(m_bShowStatus);
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
+    m_pHeadlines->installEventFilter(this);
+    m_pStory->installEventFilter(this);
     m_pHeadlines->viewport()->setAcceptDrops(true);
     m_pHeadlines->viewport()->installEventFilter(this);
+    // The station's hotkeys, wherever the focus is in the window: action 30 sends the symbol to the
+    // link group, every other action is the application's.
+    AttachLinkHotKeys(
+        this, [this] { return m_Shell.HotKeys(); }, [this] { RunCommand(ID_SEND_LINK); },
+        [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(*this, row); });
 }
 
 CNewsFrame::~CNewsFrame() = default;
@@ -986,7 +996,20 @@ bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
             DropText(d->mimeData()->text().toStdString());
         return true;
     }
-    if (e->type() == QEvent::KeyPress && (watched == m_pSymbol || watched == m_pSymbol->lineEdit())) {
+    const bool symbolBox = watched == m_pSymbol || watched == m_pSymbol->lineEdit();
+    if (e->type() == QEvent::KeyPress && (symbolBox || watched == m_pHeadlines || watched == m_pStory)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        // Escape ends linking under way; Ctrl with Tab or an arrow goes to another window.
+        if (k->key() == Qt::Key_Escape) {
+            if (const auto* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
+        }
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
+    }
+    if (e->type() == QEvent::KeyPress && symbolBox) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
             m_pSymbol->hidePopup();

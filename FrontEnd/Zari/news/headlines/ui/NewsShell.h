@@ -6,6 +6,8 @@
 
 class CBaseFrame;
 class CBaseMsg;
+class CHotKeyRow;
+class CHotKeyTable;
 class QDialog;
 
 namespace tvl::settings {
@@ -45,6 +47,9 @@ public:
     virtual int RunModal(QDialog& dialog);
     // A command of the main window (the application's exit).
     virtual void MainCommand(unsigned id) {}
+    // The station's hotkeys in force (null while they are off) and their application-wide actions.
+    virtual const CHotKeyTable* HotKeys() const { return nullptr; }
+    virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
 };
 
 } // namespace tvl::news

@@ -2,14 +2,13 @@
 // window keys of its section and closing.
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/news/tas/TasMessages.h"
 #include "FrontEnd/Zari/news/tas/TasSettingsFile.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
-#include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"
-#include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
-#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "FrontEnd/Zari/news/common/ui/LinkHotKeys.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/grid/GridCtrl.h"
@@ -88,16 +87,9 @@ CTasFrame::CTasFrame(ITasShell& shell, int sectionNumber, std::string openingSym
     status->setVisible(m_bShowStatus);
     m_pBar->setVisible(m_pView->Model().Settings.ShowSymbol);
     m_pBar->UpdateControls();
-    new CHotKeyFilter(this, CHotKeyFilter::TableSource([this] { return m_Shell.HotKeys(); }), [this](unsigned id) {
-        const CHotKeyTable* table = m_Shell.HotKeys();
-        const CHotKeyRow* row = table ? FindActionHotKey(*table, id) : nullptr;
-        if (!row)
-            return;
-        if (row->Action == 30)
-            m_pView->RunCommand(CTasGridView::ID_SEND_LINK);
-        else
-            m_Shell.RunGlobalHotkeyAction(*this, *row);
-    });
+    tvl::news::AttachLinkHotKeys(
+        this, [this] { return m_Shell.HotKeys(); }, [this] { m_pView->RunCommand(CTasGridView::ID_SEND_LINK); },
+        [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(*this, row); });
     // The window's keys (paging, the newest page) wherever the focus is in it.
     installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(m_pView->Grid()), static_cast<QWidget*>(m_pBar->SymbolBox()),
@@ -669,7 +661,9 @@ bool CTasFrame::HandleKey(QKeyEvent* e)
     CTasPrintModel& model = m_pView->Model();
     switch (e->key()) {
     case Qt::Key_Escape:
-        CancelLinking();
+        // Only linking under way ends; otherwise the key is the control's own.
+        if (const auto* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode)
+            CancelLinking();
         return false;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:

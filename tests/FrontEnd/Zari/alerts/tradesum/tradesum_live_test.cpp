@@ -2,6 +2,9 @@
 // 127.0.0.1, the window from the main menu, a buy sent from a Level 1 window that fills, its row
 // and the totals shown and copied, the account filter, an export written, and the menus in Portuguese.
 #include "FrontEnd/Zari/alerts/tradesum/ui/TradeSumFrame.h"
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
+#include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/alerts/tradesum/ui/TsSettingsDlg.h"
 #include "gui/controls/CheckListBox.h"
@@ -216,6 +219,61 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_EQ(w->Totals().Qty[3], 0);
     w->SetAccountFilter({});
     EXPECT_EQ(orders->rowCount(), 2);
+}
+
+// A fill in a symbol no window watches: the window asks for the symbol's quote for its CUSIP, and
+// once the reply is in, the subscription table holds no quote registration of the window.
+TEST_F(TradeSumLive, TheQuoteAskedForACusipIsReleasedAfterItsReply)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32859));
+    CTradeSumFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = OpenFrameOf<CTradeSumFrame>(global)) != nullptr; }));
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    std::string account, dest;
+    for (const auto& [name, item] : cache->m_mapAccounts)
+        if (item && item->Instrument == 'E' && account.empty())
+            account = item->Acct;
+    for (const auto& d : cache->m_lstPropDests)
+        if (d && d->Instrument == 'E' && d->Dest != "*" && d->Type != 'A' && d->Switch4 && dest.empty())
+            dest = d->Dest;
+    ASSERT_FALSE(account.empty());
+    ASSERT_FALSE(dest.empty());
+    ASSERT_EQ(cache->m_mapQuotes.Find(cache->GetCacheSymbol("KO", 'E')), nullptr) << "KO is already quoted";
+    COrderMsg order;
+    order.SetReason(MsgReasons::Create);
+    order.Instrument = 'E';
+    order.Sym = "KO";
+    order.Side = 'B';
+    order.Qty = 200;
+    order.Acct = account;
+    order.Dest = dest;
+    // A limit far over the market, which fills (a market order needs a quote the gate has not got).
+    order.PriceType = 5;
+    order.LmtPrice = 500.0;
+    order.Tif = 'D';
+    answers.SetDefault(IDYES);
+    ASSERT_FALSE(global.SendOrder(order, w, nullptr, 0).empty()) << "last box: " << answers.LastText();
+    const std::string key = account + "_KO_B_E";
+    ASSERT_TRUE(PumpLive([&] { return w->Rows().Rows().count(key) != 0; }, 15000)) << "no row after the fill";
+    ASSERT_TRUE(PumpLive([&] { return !w->Rows().Rows().at(key).Cusip.empty(); }, 10000)) << "no CUSIP came";
+    EXPECT_EQ(w->Rows().Rows().at(key).Cusip.rfind("KO", 0), 0u) << w->Rows().Rows().at(key).Cusip;
+    std::vector<std::string> held;
+    auto registered = [&] {
+        held.clear();
+        global.RegTable().ForEachEntry([&](const CRegEntry& e) {
+            if (e.m_nMsgType != MsgTypes::QuoteMsg)
+                return;
+            for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
+                if (d->m_pWindow == w)
+                    held.push_back(e.m_strKey);
+        });
+        return held;
+    };
+    EXPECT_TRUE(PumpLive([&] { return registered().empty(); }, 3000))
+        << "still registered for quotes of " << (held.empty() ? std::string() : held.front());
+    w->raise();
+    tvltest::SaveScreenshot(w, "trade_summary_cusip_live");
 }
 
 TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)

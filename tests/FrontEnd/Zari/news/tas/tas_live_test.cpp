@@ -2,6 +2,7 @@
 // program on 127.0.0.1, the window opened from the main menu, a symbol typed, the day's newest
 // prints and then the live ones shown, the date box set to 09:30 to page through the stored prints,
 // and the settings sheet opened from the window's menu.
+#include "FrontEnd/Zari/comms/DataSocket.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 #include "FrontEnd/Zari/news/headlines/ui/NewsFrame.h"
@@ -14,10 +15,12 @@
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/grid/GridCtrl.h"
+#include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/support/Screenshot.h"
 
 #include <algorithm>
@@ -28,10 +31,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextBrowser>
 
 #include <string>
 #include <vector>
@@ -468,4 +473,104 @@ TEST_F(TasLinkTargetLayoutLive, TheRestoredLinkTargetTakesTheSymbolOfTheWindowAc
     tas->raise();
     tas->activateWindow();
     EXPECT_TRUE(PumpLive([&] { return target->RootSymbol() == "IBM"; }, 5000)) << "the target shows " << target->RootSymbol();
+}
+
+namespace {
+
+// F9 is the station's hotkey that sends the window's symbol to its link group (action 30).
+struct TasKeysLive : TasLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(tvltest::ActionHotKeysText({{0x78, 30}}));
+        TasLive::SetUp();
+    }
+};
+
+} // namespace
+
+// The keys of the news and time and sales windows, with a local program connected that hears what
+// the workstation tells its satellites: Escape ends linking in news' symbol box and both panes but
+// tells nobody anything in time and sales while nothing links; F9 sends news' symbol to its link
+// group; Ctrl+Tab and Ctrl+Left leave the news window for another.
+TEST_F(TasKeysLive, EscapeTheLinkHotkeyAndTheWindowKeysOfNewsAndTimeAndSales)
+{
+    QObject owner;
+    CDataSocket satellite(&owner);
+    std::vector<std::pair<int, std::string>> told;
+    satellite.OnMsgCallback = [&told](CDataSocket*, CBaseMsg* m) {
+        if (m->MsgType == static_cast<int>(MsgTypes::GeneralMsg)) {
+            CGeneralMsg g(m);
+            if (g.TvlDecode(nullptr))
+                told.emplace_back(g.Action, g.Value);
+        }
+        delete m;
+    };
+    ASSERT_TRUE(tvltest::ConnectSatellite(global, satellite, "SAT1", 4545));
+    auto heard = [&](int action) {
+        return std::count_if(told.begin(), told.end(), [action](const auto& t) { return t.first == action; });
+    };
+    constexpr int kStopLinking = 20, kNotifyLinkGroup = 45;
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32808));
+    ASSERT_TRUE(PumpLive([&] { return (tas = tvltest::OpenFrameOf<CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    tvltest::TypeSymbol(tas->SymbolBar()->SymbolBox(), "IBM");
+    PumpLive([] { return false; }, 300);
+    told.clear();
+    tas->View()->Grid()->setFocus();
+    QTest::keyClick(tas->View()->Grid(), Qt::Key_Escape);
+    QTest::keyClick(tas->SymbolBar()->SymbolBox()->lineEdit(), Qt::Key_Escape);
+    PumpLive([] { return false; }, 500);
+    EXPECT_EQ(heard(kStopLinking), 0) << "Escape without linking told the satellites that linking stopped";
+
+    auto* news = tvltest::OpenFromMenu<tvl::news::CNewsFrame>(frame, global, 32836);
+    ASSERT_NE(news, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(news));
+    tvltest::TypeSymbol(news->SymbolBox(), "MSFT");
+    struct Place {
+        const char* name;
+        QWidget* widget;
+    };
+    for (const Place p : {Place{"symbol box", news->SymbolBox()->lineEdit()}, Place{"headlines", news->Headlines()},
+                          Place{"story", news->Story()}}) {
+        news->raise();
+        news->activateWindow();
+        ASSERT_TRUE(ClickNewsListMenu(news, tvl::news::CNewsFrame::ID_LINK)) << p.name;
+        ASSERT_TRUE(PumpLive([&] { return global.Frames().m_bLinkingMode; }, 3000)) << p.name;
+        told.clear();
+        p.widget->setFocus();
+        QTest::keyClick(p.widget, Qt::Key_Escape);
+        EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape in the " << p.name << " did not end linking";
+        EXPECT_TRUE(PumpLive([&] { return heard(kStopLinking) == 1; }, 3000)) << p.name;
+        EXPECT_EQ(news->cursor().shape(), Qt::ArrowCursor) << "the linking pointer stayed over the " << p.name;
+    }
+
+    // F9 from the headlines tells the link group (and the satellites) the window's symbol.
+    news->raise();
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == news; }, 3000));
+    told.clear();
+    news->Headlines()->setFocus();
+    QTest::keyClick(news->Headlines(), Qt::Key_F9);
+    ASSERT_TRUE(PumpLive([&] { return heard(kNotifyLinkGroup) == 1; }, 3000)) << "F9 sent nothing to the link group";
+    for (const auto& [action, value] : told)
+        if (action == kNotifyLinkGroup)
+            EXPECT_NE(value.find("MSFT"), std::string::npos) << value;
+    tvltest::SaveScreenshot(news, "news_live_keys");
+
+    // Ctrl+Tab from the symbol box and Ctrl+Left from the story go to another window.
+    struct Switch {
+        QWidget* widget;
+        Qt::Key key;
+    };
+    for (const Switch s : {Switch{news->SymbolBox()->lineEdit(), Qt::Key_Tab}, Switch{news->Story(), Qt::Key_Left},
+                           Switch{news->Headlines(), Qt::Key_Right}}) {
+        news->raise();
+        news->activateWindow();
+        ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == news; }, 3000));
+        s.widget->setFocus();
+        QTest::keyClick(s.widget, s.key, Qt::ControlModifier);
+        EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != news; }, 3000))
+            << "Ctrl+" << QKeySequence(s.key).toString().toStdString() << " stayed in the news window";
+    }
 }

@@ -1,9 +1,10 @@
 // Ending a session as a trader does, from Zari's own start-up against the test server program on
-// 127.0.0.1: Log Off stays logged off until Login is chosen, after which the toolbar works as after
-// the first login, and File > Exit closes every window,
-// the alerts window too, without the trader closing anything by hand.
+// 127.0.0.1: Log Off stays logged off until Login is chosen (which asks for the password), after which
+// the toolbar works as after the first login, and File > Exit closes every window, the alerts window
+// too, without the trader closing anything by hand.
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
@@ -43,6 +44,15 @@ TEST_F(SessionEnd, LogOffStaysLoggedOffUntilLoginIsChosen)
         << "Zari logged in again by itself after Log Off";
     if (CLoginProgressDlg* progress = global.LoginProgress())
         tvltest::SaveScreenshot(progress, "session_logged_off");
+    // Login asks for the password again: the trader types it.
+    QTimer password;
+    QObject::connect(&password, &QTimer::timeout, [] {
+        if (auto* login = qobject_cast<CLoginDlg*>(QApplication::activeModalWidget()); login && login->isVisible()) {
+            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), "demo");
+            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
+        }
+    });
+    password.start(30);
     ASSERT_TRUE(ClickMenuCommand(frame, kLogin));
     if (!global.IsLoggedIn() && global.m_bWaitingForQuoteServers)
         frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends

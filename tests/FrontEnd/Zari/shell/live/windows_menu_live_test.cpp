@@ -1,7 +1,7 @@
 // The Windows menu as a trader uses it, from Zari's own start-up against the test server program:
 // taller than the screen it scrolls and stays on it, its last entry reached with the keys opens
 // its window; Prepared Orders with the desk open brings the list forward, visibly, and without the
-// list's start switch says that the list cannot be opened.
+// list's start switch is greyed and opens nothing.
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/ui/DeskFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -123,13 +123,23 @@ TEST_F(WindowsMenuLive, PreparedOrdersWithTheDeskOpenBringsTheListForward)
     }
 }
 
-TEST_F(WithoutListSwitch, PreparedOrdersSaysTheListCannotBeOpened)
+TEST_F(WithoutListSwitch, PreparedOrdersIsGreyedAndOpensNothing)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, kDesk));
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) != nullptr; })) << "no desk";
+    QMenu* menu = OpenWindowsMenu();
+    ASSERT_NE(menu, nullptr) << "the Windows menu did not open";
+    QAction* entry = frame->CommandAction(kPreparedOrders);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_FALSE(entry->isEnabled()) << "Prepared Orders is offered without the list's start switch";
+    menu->setActiveAction(entry);
+    tvltest::SaveScreenshot(menu, "windows_menu_prepared_orders_greyed");
+    // A click on the grey entry, as a trader may still give it, opens nothing and no box.
     const std::size_t before = answers.Count();
-    ASSERT_TRUE(ClickMenuCommand(frame, kPreparedOrders));
-    ASSERT_TRUE(PumpLive([&] { return answers.Count() > before; }, 3000)) << "nothing told the trader";
-    EXPECT_EQ(answers.LastText(), "The window \"Prepared Orders\" could not be opened.");
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    PumpLive([] { return false; }, 500);
+    menu->hide();
+    EXPECT_EQ(answers.Count(), before) << "a box: " << answers.LastText();
     EXPECT_EQ(OpenFrameOf<CLoeFrame>(global), nullptr);
 }

@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1071,4 +1072,36 @@ TEST_F(PriorDayOrders, ThePriorDateTabPagesTheDayInAndLeavingItMidwayLosesNothin
     EXPECT_EQ(*ids.begin(), 1);
     EXPECT_EQ(*ids.rbegin(), 600);
     tvltest::SaveScreenshot(monitor, "monitor_prior_date_orders_live");
+}
+
+// The price strip a right click shows above an open order stays while the pointer rests on it after
+// the row menu closed, and goes with the trader's next click elsewhere, over the headings or not.
+TEST_F(MonitorOrders, TheRightClicksPriceStripGoesWithTheNextClickElsewhere)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    QWidget* strip = monitor->ActionPopup();
+    ASSERT_NE(strip, nullptr);
+    // The menu is closed with Escape while the pointer rests on the strip.
+    bool menuSeen = false;
+    WhenUp([] { return qobject_cast<QMenu*>(ActivePopup()); }, [&](QWidget* menu) {
+        menuSeen = true;
+        QCursor::setPos(strip->geometry().center());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    RightClickRow(order);
+    ASSERT_TRUE(PumpLive([&] { return menuSeen && !qobject_cast<QMenu*>(ActivePopup()); }, 3000)) << "no row menu";
+    ASSERT_TRUE(strip->isVisible()) << "the strip went although the pointer rests on it";
+    tvltest::SaveScreenshot(strip, "monitor_price_strip");
+    // The trader clicks the list's heading: the strip is gone.
+    QCursor::setPos(QPoint(0, 0));
+    QHeaderView* header = monitor->View()->horizontalHeader();
+    QPoint heading(header->width() - 12, header->height() / 2);
+    ASSERT_FALSE(strip->geometry().contains(header->viewport()->mapToGlobal(heading))) << "the heading is under the strip";
+    // Through the monitor's window, as the window system delivers a click.
+    QTest::mouseClick(monitor->windowHandle(), Qt::LeftButton, {}, header->viewport()->mapTo(monitor, heading));
+    EXPECT_TRUE(PumpLive([&] { return !strip->isVisible(); }, 2000)) << "the strip stays over the headings";
+    tvltest::SaveScreenshot(monitor, "monitor_price_strip_gone");
 }

@@ -2,6 +2,7 @@
 // a bought position is valued at the streamed prices, and the window's close command flattens it.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -58,7 +59,7 @@ using tvltest::PumpLive;
 using tvltest::TypeInto;
 
 // List columns of the position window: data column id n is list column n + 1.
-constexpr int kSymbolCol = 1, kAccountCol = 2, kPositionCol = 5, kUnrealizedCol = 6;
+constexpr int kSymbolCol = 1, kAccountCol = 2, kPositionCol = 5, kUnrealizedCol = 6, kRealizedCol = 7;
 
 struct PositionSession : tvltest::LiveZariTest {
     PositionSession()
@@ -122,7 +123,11 @@ struct PositionSession : tvltest::LiveZariTest {
     }
 
     // Buys 100 MSFT from the Level 2 entry bar a quarter above the offer, so it trades at once.
-    void BuyMsftFromLevelTwo()
+    void BuyMsftFromLevelTwo() { TradeMsftFromLevelTwo(tvl::level2::kBuyBtn, 100, "100"); }
+
+    // Sends qty MSFT with the Level 2 entry bar's side button a quarter through the far side of the
+    // book, so it trades at once, and waits for the position window to show the position.
+    void TradeMsftFromLevelTwo(int sideButton, int qty, const QString& position)
     {
         ASSERT_TRUE(ClickMenuCommand(frame, 32797));
         auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
@@ -131,7 +136,9 @@ struct PositionSession : tvltest::LiveZariTest {
         TypeInto(symbol, "MSFT");
         QTest::keyClick(symbol, Qt::Key_Return);
         auto& book = l2->View()->Book();
-        ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Ask).empty(); })) << "no offer in the book";
+        const bool buy = sideButton == tvl::level2::kBuyBtn;
+        const auto far = buy ? tvl::level2::Side::Ask : tvl::level2::Side::Bid;
+        ASSERT_TRUE(PumpLive([&] { return !book.Rows(far).empty(); })) << "no price on the far side of the book";
         for (int id : {1160, 1162, 1217}) {
             auto* box = FindCtrlAs<QComboBox>(l2, id);
             ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;
@@ -140,16 +147,19 @@ struct PositionSession : tvltest::LiveZariTest {
                 QTest::keyClick(box, Qt::Key_Down);
         }
         char price[32];
-        std::snprintf(price, sizeof price, "%.2f", book.Rows(tvl::level2::Side::Ask).front()->PriceValue() + 0.25);
-        TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), "100");
+        std::snprintf(price, sizeof price, "%.2f", book.Rows(far).front()->PriceValue() + (buy ? 0.25 : -0.25));
+        TypeInto(FindCtrlAs<QLineEdit>(l2, 1307), std::to_string(qty).c_str());
         TypeInto(FindCtrlAs<QComboBox>(l2, 1178), price);
         // A question of the order gate (a price away from the offer) is answered Yes.
         answers.Clear();
         answers.Queue(IDYES);
-        QTest::mouseClick(FindCtrlAs<QPushButton>(l2, 1219), Qt::LeftButton);
-        ASSERT_TRUE(PumpLive([&] { return Cell("MSFT", kPositionCol) == "100"; }))
+        QTest::mouseClick(FindCtrlAs<QPushButton>(l2, sideButton), Qt::LeftButton);
+        ASSERT_TRUE(PumpLive([&] { return Cell("MSFT", kPositionCol) == position; }))
             << "position: " << Cell("MSFT", kPositionCol).toStdString();
+        // Gone before the next trade opens its own window.
+        QPointer<QWidget> closing(l2);
         l2->close();
+        ASSERT_TRUE(PumpLive([&] { return closing.isNull(); }, 5000)) << "the Level 2 window stayed";
     }
 };
 
@@ -162,6 +172,39 @@ double Amount(QString text)
 }
 
 } // namespace
+
+// A sale realizes its profit against the average cost the position had when it sold: a later buy at
+// another price leaves what the sale made, on the wire and in the window.
+TEST_F(PositionSession, ALaterBuyLeavesTheRealizedProfitOfAnEarlierSale)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    TradeMsftFromLevelTwo(tvl::level2::kSellBtn, 50, "50");
+    CBaseCache* cache = global.ClientCache();
+    const std::string acct = Cell("MSFT", kAccountCol).toStdString();
+    const CPositionItemEx* pos = cache->FindPosition("MSFT", acct, 'E');
+    ASSERT_NE(pos, nullptr);
+    const double paid = pos->DollarsBot / pos->SharesBot, sold = pos->DollarsSld / pos->SharesSld;
+    const double made = 50 * (sold - paid);
+    ASSERT_TRUE(PumpLive([&] { return std::fabs(pos->Real - made) < 0.006; })) << pos->Real << " against " << made;
+    const QString shown = Cell("MSFT", kRealizedCol);
+    EXPECT_NEAR(Amount(shown), made, 0.006) << shown.toStdString();
+
+    // The second buy goes out once the offer has moved away from the first buy's price.
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* q = cache->m_mapQuotes.Find("MSFT");
+        return q && std::fabs((*q)->AskPrice - paid) > 0.05;
+    }, 20000)) << "the offer never moved";
+    const double firstDollars = pos->DollarsBot;
+    TradeMsftFromLevelTwo(tvl::level2::kBuyBtn, 100, "150");
+    const double second = (pos->DollarsBot - firstDollars) / 100;
+    ASSERT_GT(std::fabs(second - paid), 0.001) << "the second buy paid the first one's price";
+    EXPECT_NEAR(pos->Real, made, 0.006) << "the server moved the sale's profit with the later buy (paid " << paid
+                                        << ", then " << second << ", sold " << sold << ")";
+    EXPECT_TRUE(PumpLive([&] { return std::fabs(Amount(Cell("MSFT", kRealizedCol)) - made) < 0.006; }, 3000))
+        << "the window shows " << Cell("MSFT", kRealizedCol).toStdString() << ", the sale made " << made;
+    tvltest::SaveScreenshot(ps, "positions_realized_after_later_buy");
+}
 
 TEST_F(PositionSession, ABoughtPositionShowsItsUnrealizedProfitAtTheMovingLastPrice)
 {

@@ -7,13 +7,19 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeQuotePanel.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "FrontEnd/Zari/settings/sheet/PriceTypesPg.h"
+#include "gui/controls/CheckListBox.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
 #include "gui/controls/ComboFit.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
@@ -642,4 +648,106 @@ TEST_F(OoeNoCurrencyLive, WithoutTheStationsCurrencyChoiceTheBoxIsDisabled)
     ASSERT_TRUE(PickByKeys(bar->Destination(), "ORCA")) << "ORCA is not offered";
     EXPECT_FALSE(bar->Currency()->isEnabled());
     EXPECT_EQ(bar->Currency()->currentText().toStdString(), "CAD") << "ORCA's currency";
+}
+
+namespace ooecommandslive {
+
+// The extra order fields shown, so the price-type box is at hand.
+struct OoeAllowedListsLive : OoeCommandsLive {
+    OoeAllowedListsLive() { before = {{"OptionsOe-0", "OptionalBars", "1,1,1,1,1,0,0,1,0", ".\\$TvlDef.ini"}}; }
+
+    static std::vector<std::string> Entries(const QComboBox* box)
+    {
+        std::vector<std::string> out;
+        for (int i = 0; i < box->count(); ++i)
+            out.push_back(box->itemText(i).toStdString());
+        return out;
+    }
+    std::string WireOrderOf(const std::string& series, int qty) const
+    {
+        for (const std::string& w : tvltest::LoggedOrders(server.orderLog))
+            if (w.find(series) != std::string::npos && w.find("~60=" + std::to_string(qty) + "~") != std::string::npos)
+                return w;
+        return {};
+    }
+};
+
+} // namespace ooecommandslive
+
+// The window's time-in-force, price-type and price lists follow the trader's allowed lists: GTC
+// taken out in the order-entry settings sheet leaves the open window and a window opened afterwards
+// from the menu; the price types are the stop, stop-limit and close types and "none"; the price box
+// lists the allowed price keywords; a stop limit chosen there goes out as one.
+TEST_F(OoeAllowedListsLive, GtcLeftOutInTheSettingsIsNotOfferedAndAStopLimitGoesOutAsOne)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenReady(series);
+    ASSERT_NE(ooe, nullptr) << "no window with a series (" << series << ") and the option orders";
+    COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_TRUE(bar->ExtraRow()->isVisible()) << "the extra order fields are not shown";
+    EXPECT_EQ(Entries(bar->Tif()), (std::vector<std::string>{"DAY", "OPG", "IOC", "GTC", "FOK"}));
+    EXPECT_EQ(Entries(bar->PriceType()), (std::vector<std::string>{LoadResString(2823), LoadResString(2712),
+                                                                   LoadResString(3064), LoadResString(2681)}));
+    std::vector<std::string> keywords;
+    for (int id : {2702, 2703, 2704, 2879, 3063, 2880, 2705, 2706, 2707})
+        keywords.push_back(LoadResString(static_cast<unsigned>(id)));
+    if ((global.m_StationCfg.Features[0] & 0x20000u) != 0)
+        keywords.push_back(LoadResString(2817));
+    EXPECT_EQ(Entries(bar->Price()), keywords) << "the price box's keywords";
+
+    // Order Entry > Price Types: GTC unticked, OK.
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        auto* page = tvltest::ShowSheetPage<CPriceTypesPg>(sheet);
+        ASSERT_NE(page, nullptr) << "no price types page";
+        CCheckListBox* tifs = page->List(tvl::sheet::CPriceTypesModel::kTifs);
+        int gtc = -1;
+        for (int i = 0; i < tifs->GetCount(); ++i)
+            if (tifs->GetText(i) == "GTC")
+                gtc = i;
+        ASSERT_GE(gtc, 0) << "GTC is not on the page";
+        ASSERT_TRUE(tifs->GetCheck(gtc));
+        const QRect at = tifs->visualItemRect(tifs->item(gtc));
+        QTest::mouseClick(tifs->viewport(), Qt::LeftButton, {}, at.center());
+        QTest::keyClick(tifs, Qt::Key_Space);
+        ASSERT_FALSE(tifs->GetCheck(gtc)) << "GTC stayed ticked";
+        tvltest::SaveScreenshot(&sheet, "optoe_price_types_page");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(Entries(bar->Tif()), (std::vector<std::string>{"DAY", "OPG", "IOC", "FOK"}))
+        << "the open window still offers GTC";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    COptionsOeFrame* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* w = dynamic_cast<COptionsOeFrame*>(f); w != nullptr && w != ooe)
+                second = w;
+        return second != nullptr;
+    })) << "no second options window";
+    EXPECT_EQ(Entries(second->View()->OrderBar()->Tif()), (std::vector<std::string>{"DAY", "OPG", "IOC", "FOK"}))
+        << "a new window offers GTC";
+    second->close();
+
+    // A buy stop limit: the stop in the price box, the limit in the second price box, picked by keys.
+    ooe->activateWindow();
+    bar->PriceType()->setFocus();
+    QTest::keyClick(bar->PriceType(), Qt::Key_Home);
+    while (bar->PriceType()->currentText().toStdString() != LoadResString(2712) &&
+           bar->PriceType()->currentIndex() + 1 < bar->PriceType()->count())
+        QTest::keyClick(bar->PriceType(), Qt::Key_Down);
+    ASSERT_EQ(bar->PriceType()->currentText().toStdString(), LoadResString(2712));
+    FillOrder(bar, 2709, "4", "50");
+    tvltest::TypeInto(bar->Stop(), "50.5");
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    ooe->resize(700, 520);
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_stop_limit").empty());
+    QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
+    ASSERT_TRUE(PumpLive([&] { return !WireOrderOf(series, 4).empty(); }, 10000))
+        << "no order of 4 reached the server; the last box: " << answers.LastText();
+    const std::string wire = WireOrderOf(series, 4);
+    EXPECT_NE(wire.find("~64=8~"), std::string::npos) << "not a stop limit: " << wire;
+    EXPECT_NE(wire.find("~63=50~"), std::string::npos) << "the stop: " << wire;
+    EXPECT_NE(wire.find("~62=50.5~"), std::string::npos) << "the limit: " << wire;
+    ASSERT_TRUE(PumpLive([&] { return OrderOf(series, 'B', 4) != nullptr; }, 10000)) << "the server did not take it";
+    EXPECT_EQ(OrderOf(series, 'B', 4)->PriceType, 8);
 }

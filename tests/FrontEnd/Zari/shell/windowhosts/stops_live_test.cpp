@@ -10,7 +10,14 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
+#include "FrontEnd/Zari/monitor/MonitorColumns.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
+#include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "msg/trades/TradeUpdateItem.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
@@ -18,6 +25,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -212,3 +221,86 @@ INSTANTIATE_TEST_SUITE_P(EveryWindow, Stops,
                                      ch = '_';
                              return name;
                          });
+
+namespace {
+
+
+struct StopLimitFill : tvltest::LiveZariTest {
+    StopLimitFill() { needsCache = true; }
+};
+
+} // namespace
+
+// A buy stop limit whose stop the market has passed triggers and fills; the monitor's row of the
+// execution shows its stop and its limit as the order's row does ("stop STP limit"), from what the
+// server's trade update carried.
+TEST_F(StopLimitFill, TheMonitorsTradeRowOfAStopLimitShowsItsStopAndLimit)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; }));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    auto* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->AskPrice > 3; }));
+    ASSERT_TRUE(l1->OnCommand(32789));
+    l1->resize(1000, l1->height());
+    QWidget* form = l1->ViewEx();
+    // A whole-dollar stop two dollars under the market and a limit over the offer: it trades at once.
+    const double stop = std::floor(l1->Row().Quote->AskPrice) - 2.0, limit = l1->Row().Quote->AskPrice + 1.10;
+    ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1306), "BUY"));
+    Type(FindCtrl(form, 1307), "100");
+    ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1139), "STP LMT"));
+    Type(FindCtrl(form, 1310), Price(stop));
+    Type(FindCtrl(form, 1134), Price(limit));
+    ASSERT_TRUE(Choose(FindCtrlAs<QComboBox>(form, 1162), "BLUE"));
+    if (auto* acct = FindCtrlAs<QComboBox>(form, 1160); acct->currentText().isEmpty())
+        Type(acct, "DEMO-CASH");
+    answers.Clear();
+    for (int i = 0; i < 4; ++i)
+        answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton);
+    // The execution as the server sent it.
+    const CTradeUpdateItem* trade = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, t] : *global.ClientCache()->GetTradeMap('E'))
+            if (t && t->Sym == "MSFT" && t->PriceType == 8)
+                trade = t.get();
+        return trade != nullptr;
+    }, 15000)) << "the stop limit did not fill; last box: " << answers.LastText();
+    EXPECT_NEAR(trade->StpPrice, stop, 0.006) << "the trade update carried no stop price";
+    EXPECT_NEAR(trade->LmtPrice, limit, 0.006);
+
+    // The monitor's trades list, as the trader opens it, with the order's price among its columns.
+    WritePrivateProfileString("SingleMonitor-0", "TradeCols", "50 51 52 53 54 55 56 61",
+                              global.Windows().Layouts().m_strSettingsFile.c_str());
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    auto* monitor = OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kTrades).center());
+    // Prices as the lists write them: no trailing zeros.
+    const auto bare = [](double v) {
+        std::string t = Price(v);
+        while (t.back() == '0')
+            t.pop_back();
+        if (t.back() == '.')
+            t.pop_back();
+        return t;
+    };
+    const std::string wanted = bare(stop) + " STP " + bare(limit);
+    std::string shown;
+    int column = -1;
+    std::size_t rows = 0;
+    EXPECT_TRUE(PumpLive([&] {
+        monitor->RefreshNow();
+        column = monitor->Model().ColumnPosition(61);
+        const auto& items = monitor->Model().Items();
+        rows = items.size();
+        for (std::size_t i = 0; i < items.size() && column >= 0; ++i)
+            if (const auto* r = static_cast<const CTmTradeRow*>(items[i]); r->Item && r->Item->RecordId == trade->RecordId)
+                shown = monitor->View()->model()->index(static_cast<int>(i), column).data().toString().toStdString();
+        return shown == wanted;
+    }, 5000)) << "the trade row shows \"" << shown << "\", the order was " << wanted << " (column " << column
+                << ", " << rows << " rows, tab " << tabs->currentIndex() << ")";
+    tvltest::SaveScreenshot(monitor, "stops_monitor_trade_row_stop_limit");
+}

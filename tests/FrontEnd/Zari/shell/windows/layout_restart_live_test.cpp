@@ -16,12 +16,16 @@
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -104,6 +108,19 @@ std::vector<std::string> SavedWindows()
         out.push_back("OpenApps " + k);
     return out;
 }
+
+// Where each window stood the moment it was first shown: a window the window system has up is
+// framed by it, and moved only then it stands off its place by the frame.
+struct FirstShownPlaces : QObject {
+    std::map<int, QPoint> places;
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            if (auto* f = dynamic_cast<CBaseFrame*>(o); f && f->isWindow())
+                places.emplace(f->GetWindowKind(), f->pos());
+        return false;
+    }
+};
 
 struct LayoutRestartLive : ::testing::Test {
     tvltest::TempWorkDir dir;
@@ -263,6 +280,73 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
             first = shown;
         else
             EXPECT_EQ(shown, first);
+        tvltest::ExitAnswerer exits{IDYES};
+        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
+        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+        app.ExitInstance(0);
+        if (HasFailure())
+            break;
+    }
+}
+
+// A Level 1 window switched to its extended form and the alerts window, each moved to a place of
+// its own, saved at exit and restored at the next two starts: the Level 1 window comes back in the
+// extended form it was saved in, at its size, and the alerts window stands where it was left.
+TEST_F(LayoutRestartLive, AnExtendedLevelOneAndTheAlertsComeBackWhereAndAsTheyWere)
+{
+    std::vector<Shown> first;
+    QSize extendedSize;
+    for (int start = 0; start <= 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        CGlobal global;
+        CBaseApp app(global, true);
+        FirstShownPlaces shownAt;
+        qApp->installEventFilter(&shownAt);
+        CMainFrame* frame = nullptr;
+        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ASSERT_FALSE(HasFatalFailure());
+        if (start == 0) {
+            ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+            ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CLevelOneFrame>(global) != nullptr; }));
+            auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+            tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+            auto* wider = FindCtrlAs<QPushButton>(l1, 32789);
+            ASSERT_NE(wider, nullptr) << "no extended-form button";
+            QTest::mouseClick(wider, Qt::LeftButton);
+            ASSERT_TRUE(PumpLive([&] { return l1->IsExtended(); }));
+            ASSERT_TRUE(ClickMenuCommand(frame, 32842));
+            ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() == 2; })) << "no alerts window";
+            int n = 0;
+            for (CBaseFrame* f : global.m_FrameList) {
+                f->move(220 + 310 * n, 240 + 90 * n);
+                ++n;
+            }
+            PumpLive([] { return false; }, 300);
+            extendedSize = l1->size();
+            first = OpenWindows(global);
+        } else {
+            EXPECT_TRUE(PumpLive([&] { return OpenWindows(global) == first; }, 10000))
+                << "the windows did not come back where they were left";
+            EXPECT_EQ(OpenWindows(global), first);
+            auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+            ASSERT_NE(l1, nullptr);
+            EXPECT_TRUE(l1->IsExtended()) << "the Level 1 window came back in its plain form";
+            // Each window was at its place before it was first shown, not moved there afterwards.
+            for (const Shown& w : first) {
+                ASSERT_TRUE(shownAt.places.count(w.kind)) << w.kind << " was never shown";
+                const QPoint at = shownAt.places[w.kind];
+                EXPECT_EQ(w.place.substr(0, w.place.find(' ', w.place.find(' ') + 1)),
+                          std::to_string(at.x()) + " " + std::to_string(at.y()))
+                    << "window " << w.kind << " was shown before it was placed";
+            }
+            EXPECT_EQ(l1->size(), extendedSize);
+            // The form fills its window: no empty band under it.
+            EXPECT_LE(l1->height() - l1->centralWidget()->geometry().bottom(), l1->statusBar()->height() + 8);
+            if (start == 2)
+                for (CBaseFrame* f : global.m_FrameList)
+                    tvltest::SaveScreenshot(f, "layout_restart_extended_" + std::to_string(f->GetWindowKind()));
+        }
+        qApp->removeEventFilter(&shownAt);
         tvltest::ExitAnswerer exits{IDYES};
         ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
         ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";

@@ -1,5 +1,5 @@
-// The price bases the Level 1 extended form's price list offers: the keywords the trader enabled,
-// in a fixed order, with the closing types and the swipe keyword by the station's entitlements.
+// The price keywords an order window's price list offers: the keywords the trader enabled, in a
+// fixed order, with the closing types and the swipe keyword by the station's entitlements.
 #pragma once
 #include <functional>
 #include <string>
@@ -9,5 +9,5 @@
 // MKT CLO, PEG, (YClo), (OpB), (OpA) that the enabled list holds (an empty list enables all); then
 // MTL and CLO with the closing price types offered and enabled; then (Current) with the swipe
 // entitlement, whatever the list says.
-std::vector<std::string> L1PriceChoices(const std::vector<std::string>& enabled, bool closingTypes, bool swipe,
-                                        const std::function<std::string(int id)>& text);
+std::vector<std::string> PriceKeywordChoices(const std::vector<std::string>& enabled, bool closingTypes, bool swipe,
+                                             const std::function<std::string(int id)>& text);

@@ -1,10 +1,10 @@
-// The extended form's price list from the enabled price keywords and the station's entitlements.
-#include "FrontEnd/Zari/level1/core/L1PriceChoices.h"
+// A price list from the enabled price keywords and the station's entitlements.
+#include "FrontEnd/Zari/core/PriceKeywordChoices.h"
 
 #include <algorithm>
 
-std::vector<std::string> L1PriceChoices(const std::vector<std::string>& enabled, bool closingTypes, bool swipe,
-                                        const std::function<std::string(int id)>& text)
+std::vector<std::string> PriceKeywordChoices(const std::vector<std::string>& enabled, bool closingTypes, bool swipe,
+                                             const std::function<std::string(int id)>& text)
 {
     const auto on = [&](const std::string& t) {
         return enabled.empty() || std::find(enabled.begin(), enabled.end(), t) != enabled.end();
