@@ -4,6 +4,7 @@
 
 #include "addons/Bundlex/core/BasketCalc.h"
 #include "addons/shared/VbText.h"
+#include "platform/automation/ResultCodes.h"
 
 #include <cctype>
 #include <optional>
@@ -47,36 +48,7 @@ const SendButton& SendButtonAt(int index) { return kButtons[index]; }
 
 bool IsMarketButton(int index) { return index == 3 || index == 7 || (index >= 11 && index <= 17); }
 
-std::string GetSubmitErrorStr(int code) {
-    static const char* texts[] = {"Account is not valid.",
-                                  "Side is not valid.",
-                                  "Quantity is not valid.",
-                                  "Symbol is not valid.",
-                                  "Price Type is not valid.",
-                                  "TIF is not valid.",
-                                  "Destination is not valid.",
-                                  "This order would violate your exposure limit.",
-                                  "NYSE+ Rules Violation.",
-                                  "NYSE+ 30 Second Rule Violation.",
-                                  "SelectNet short sales are disabled.",
-                                  "Long sale position rule violation.",
-                                  "Short sale position rule violation.",
-                                  "Long sale position rule violation.",
-                                  "ActiveX API not enabled.",
-                                  "Tarvelle Trader Qor is offline.",
-                                  "Security not marked as located.",
-                                  "Order size violation.",
-                                  "Position size violation.",
-                                  "Margin violation.",
-                                  "P/L violation.",
-                                  "Account not enabled for this product.",
-                                  "Trader not enabled for futures.",
-                                  "Futures minimum balance violation.",
-                                  "Trader not enabled for odd-lot transactions."};
-    if (code <= -1 && code >= -25)
-        return texts[-code - 1];
-    return "Unknown SubmitOrder Error. SubmitOrder Error Code = " + std::to_string(code);
-}
+std::string GetSubmitErrorStr(int code) { return automation::SubmitResultMessage(code); }
 
 bool IsAccountPrompt(const std::string& text) {
     const std::size_t from = text.find_first_not_of(' ');

@@ -56,7 +56,8 @@ inline constexpr int kSendButtonCount = 21;
 // Buttons sent without the quote and TIF test.
 bool IsMarketButton(int index);
 
-// The short text of a SubmitOrder result code.
+// The short text of a SubmitOrder result code: the workstation's own text of the code, so the add-on
+// names every refusal as the automation service does.
 std::string GetSubmitErrorStr(int code);
 
 struct SendInput {

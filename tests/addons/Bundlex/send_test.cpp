@@ -163,8 +163,8 @@ TEST(BasketSend, RefusalsAreReportedWithTheirTexts) {
     const SendOutcome out = SendBasket(3, rows, SendIn(), basket, trade, orders, nullptr);
     EXPECT_EQ(orders.submitted.size(), 3u);
     EXPECT_EQ(out.sent.size(), 1u);
-    EXPECT_EQ(out.report, "***** Submit Order Error *****\r\nIBM 100 ARCA: Long sale position rule violation.\r\n"
-                          "HP 300 NYSE: Unknown SubmitOrder Error. SubmitOrder Error Code = -40\r\n");
+    EXPECT_EQ(out.report, "***** Submit Order Error *****\r\nIBM 100 ARCA: Time in force not permitted.\r\n"
+                          "HP 300 NYSE: Order value cannot be priced: no quote for the symbol.\r\n");
     EXPECT_EQ(GetSubmitErrorStr(-1), "Account is not valid.");
     EXPECT_EQ(GetSubmitErrorStr(-25), "Trader not enabled for odd-lot transactions.");
 }

@@ -251,6 +251,16 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
 
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
     if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
+        symbolKey(*static_cast<QKeyEvent*>(e)))
+        return true;
+    // A letter with Alt is a command key (a hotkey, a menu's), never typed into the box.
+    if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier && !k->text().isEmpty() &&
+            k->text().at(0).isPrint())
+            return true;
+    }
+    if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
         static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
         symbol_->lineEdit()->clear();
         return true;

@@ -8,6 +8,7 @@
 #include <string>
 
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class CFigureStrip;
 
@@ -47,12 +48,15 @@ public:
 
     // Whether the window is in quick order-entry mode (the box's own keys are off then).
     std::function<bool()> quickMode = [] { return false; };
+    // Keys typed in the symbol box that the window takes first (Tab into the order bar, the
+    // transmit keys); true when taken.
+    std::function<bool(const QKeyEvent&)> symbolKey = [](const QKeyEvent&) { return false; };
 
 signals:
     void symbolEntered(const QString& symbol);
 
 protected:
-    // Backspace in the symbol box empties it.
+    // Backspace in the symbol box empties it; symbolKey has the box's keys first.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

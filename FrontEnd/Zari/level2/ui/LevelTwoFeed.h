@@ -2,6 +2,7 @@
 // entitlements, the settings store, and the texts and destinations of its book; and the factory
 // the window registry calls to open one.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,11 +70,12 @@ struct CLevelTwoEnv {
     L2BookOptions options;
     // Order entry: the gate every order leaves through (without one the window sends nothing), the
     // host of accounts, destinations and boxes (without one, message boxes and the book's texts),
-    // the global order-entry options, and the station's hotkey table.
+    // the global order-entry options, and the station's hotkey table in force, asked at each use
+    // (null while hotkeys are off), so hotkeys switched on or rebuilt later reach an open window.
     IOrderGate* gate = nullptr;
     IL2OrderHost* orders = nullptr;
     L2OeGlobals oe;
-    const CHotKeyTable* hotkeys = nullptr;
+    std::function<const CHotKeyTable*()> hotkeys;
     // The shell's desk orders by record id, for the desk bar (none: the bar lists nothing).
     const IL2DeskOrders* deskOrders = nullptr;
     // The shell's side of the window's hotkey actions (none: those actions do nothing).

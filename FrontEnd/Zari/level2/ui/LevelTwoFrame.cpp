@@ -310,6 +310,10 @@ void CLevelTwoFrame::Resubscribe() {
 }
 
 void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
+    // An order the server has not numbered yet has no line of its own: its numbered update
+    // follows, and a line kept under record 0 would stay for good.
+    if (o.RecordId <= 0)
+        return;
     // Buying sides go to the bids, every other side to the asks.
     const bool buy = o.Side == 'B' || o.Side == 'C' || o.Side == 'M';
     const Side side = buy ? Side::Bid : Side::Ask;
@@ -339,6 +343,8 @@ void CLevelTwoFrame::OnSettingsChanged(int mask, int) {
         Subscribe(symbol, false, true);
         Subscribe(symbol, true, true);
     }
+    // The hotkeys may have been switched on, off or edited: the buttons take the table in force.
+    BuildHkButtons();
     bookChanged_ = true;
 }
 

@@ -68,6 +68,8 @@ public:
     CL2HkButtonBar* HkButtonBar() const { return hkButtons_; }
     CL2ExQuoteBar* ExQuoteBar() const { return exQuote_; }
     CL2EntrySender& Sender() { return *sender_; }
+    // The station's hotkey table in force now; null while hotkeys are off.
+    const CHotKeyTable* HotKeys() const { return env_.hotkeys ? env_.hotkeys() : nullptr; }
     CL2EntryRules& Rules() { return *rules_; }
     L2SendState& SendState() { return sendState_; }
     long long Position() const { return position_; }
@@ -118,6 +120,10 @@ public:
     void OnHotkey(int id);
     void ApplyHotkeyToEntry();
     void SendHighlightedSide();
+    // Enter in the window (the transmit keys): an empty symbol box is refused; the window's own
+    // symbol sends the highlighted side; another symbol is changed to.
+    void ConfirmSymbol();
+    void CheckHotkey() override { ConfirmSymbol(); }
     void ShowReserveOrderDialog();
     void ShowEntrySettings();
     // Command 32862: the window's settings become the "LevelTwo-0" defaults.

@@ -82,16 +82,16 @@ bool CLevelTwoFrame::ToggleBar(int id) {
 
 void CLevelTwoFrame::BuildHkButtons() {
     const int rowHeight = std::max(levelOne_->sizeHint().height() - 4, 16);
-    hkButtons_->BuildButtons(env_.hotkeys, rowHeight, std::max(width() - 2, 10));
+    hkButtons_->BuildButtons(HotKeys(), rowHeight, std::max(width() - 2, 10));
     ApplyToolTips();  // the new buttons are watched too
 }
 
 void CLevelTwoFrame::RunHotkeyButton(int commandId) {
     const int slot = HkButtonSlot(commandId);
-    if (slot < 0 || env_.hotkeys == nullptr)
+    if (slot < 0 || HotKeys() == nullptr)
         return;
     const unsigned id = hkButtons_->Slots()[static_cast<std::size_t>(slot)].nCmdId;
-    const HkButtonRun run = RouteHkButton(id, *env_.hotkeys);
+    const HkButtonRun run = RouteHkButton(id, *HotKeys());
     if (run.path == HkButtonRun::kFirst) {
         OnCommand(run.id);
     } else if (run.path == HkButtonRun::kSecond) {
@@ -100,12 +100,12 @@ void CLevelTwoFrame::RunHotkeyButton(int commandId) {
 }
 
 void CLevelTwoFrame::EditHkButtons() {
-    if (!env_.hkButtonsAllowed || env_.hotkeys == nullptr)
+    if (!env_.hkButtonsAllowed || HotKeys() == nullptr)
         return;
     HkSlots buttons = hkButtons_->Slots();
     int rows = hkButtons_->Rows();
     // Modal over every window, as the other windows run it.
-    if (tvl::dialogs::RunHkButtonBarDlg(tvl::frames::GetFrameList(), this, *env_.hotkeys, buttons.data(), rows, false,
+    if (tvl::dialogs::RunHkButtonBarDlg(tvl::frames::GetFrameList(), this, *HotKeys(), buttons.data(), rows, false,
                                         false) != 1)
         return;
     hkButtons_->Slots() = buttons;

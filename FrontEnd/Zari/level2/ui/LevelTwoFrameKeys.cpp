@@ -9,12 +9,12 @@
 namespace tvl::level2 {
 
 void CLevelTwoFrame::keyPressEvent(QKeyEvent* e) {
-    if (env_.hotkeys != nullptr && env_.hotkeys->HasAccelerators()) {
+    if (const CHotKeyTable* table = HotKeys(); table != nullptr && table->HasAccelerators()) {
         const Qt::KeyboardModifiers m = e->modifiers();
         const std::uint8_t held = (m.testFlag(Qt::ShiftModifier) ? FSHIFT : 0) |
                                   (m.testFlag(Qt::ControlModifier) ? FCONTROL : 0) |
                                   (m.testFlag(Qt::AltModifier) ? FALT : 0);
-        if (const std::uint16_t command = env_.hotkeys->Translate(VirtualKeyOfEvent(e), held)) {
+        if (const std::uint16_t command = table->Translate(VirtualKeyOfEvent(e), held)) {
             OnCommand(command);
             return;
         }

@@ -46,7 +46,7 @@ QAction* CLevelTwoFrame::AddMenuCommand(QMenu* menu, int textId, int command, bo
 void CLevelTwoFrame::FillCommandsMenu(QMenu* menu) {
     AddMenuCommand(menu, 32860, 32860, true);
     AddMenuCommand(menu, 33110, 33110, true);
-    AddMenuCommand(menu, 33218, 33218, env_.hkButtonsAllowed && env_.hotkeys != nullptr);
+    AddMenuCommand(menu, 33218, 33218, env_.hkButtonsAllowed && HotKeys() != nullptr);
     menu->addSeparator();
     AddMenuCommand(menu, 32862, 32862, true);
 }

@@ -2,6 +2,7 @@
 // and commands, hotkeys of both ranges, order templates and their book walk, drops, and the two
 // order-entry dialogs. The rules live in the Qt-free order-entry model.
 #include <algorithm>
+#include <cctype>
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 
 #include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/level2/model/L2EnterKeys.h"
 #include "FrontEnd/Zari/level2/model/L2HkButtons.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
@@ -65,6 +67,23 @@ void CLevelTwoFrame::SetUpOrderEntry() {
     entry_->FillDestinations();
     entry_->FillPriceTypes();
     connect(entry_, &COrderEntryDlgBar::sideClicked, this, [this](int id) { OnCommand(id); });
+    connect(entry_, &COrderEntryDlgBar::transmitPressed, this, [this] { ConfirmSymbol(); });
+    // The symbol box's Tab goes into the order bar's tab order; its transmit keys send as the bar's do.
+    levelOne_->symbolKey = [this](const QKeyEvent& k) {
+        const bool ctrl = k.modifiers().testFlag(Qt::ControlModifier);
+        if ((k.key() == Qt::Key_Tab || k.key() == Qt::Key_Backtab) && !ctrl)
+            return entry_->TabFromSymbol(k.key() == Qt::Key_Backtab || k.modifiers().testFlag(Qt::ShiftModifier));
+        if (k.key() != Qt::Key_Return && k.key() != Qt::Key_Enter)
+            return false;
+        L2EnterPress press;
+        press.keypad = k.modifiers().testFlag(Qt::KeypadModifier);
+        press.ctrl = ctrl;
+        press.autoRepeat = k.isAutoRepeat();
+        if (L2EnterKey(press, view_->Settings().ButtonHilite, env_.oe) != L2EnterAct::ConfirmSymbol)
+            return false;
+        ConfirmSymbol();
+        return true;
+    };
     connect(entry_, &COrderEntryDlgBar::commandClicked, this, [this](int id) {
         if (id == COrderEntryDlgBar::kClearBtn)
             ResetEntry();
@@ -324,14 +343,14 @@ bool CLevelTwoFrame::OnCommand(int id) {
         EditHkButtons();
         return true;
     }
-    if (env_.hotkeys != nullptr && env_.hotkeys->InCommandRange1(static_cast<unsigned>(id))) {
+    if (HotKeys() != nullptr && HotKeys()->InCommandRange1(static_cast<unsigned>(id))) {
         OnHotkey(id);
         return true;
     }
-    if (env_.hotkeys != nullptr && env_.hotkeys->InCommandRange2(static_cast<unsigned>(id))) {
+    if (HotKeys() != nullptr && HotKeys()->InCommandRange2(static_cast<unsigned>(id))) {
         const int rowId = id - hk::kSecondRangeOffset;
         lastHotkey_ = rowId;
-        if (const CHotKeyRow* row = env_.hotkeys->FindByCommand(static_cast<unsigned>(rowId))) {
+        if (const CHotKeyRow* row = HotKeys()->FindByCommand(static_cast<unsigned>(rowId))) {
             PrepareSend();
             sender_->OnHotkeySend(*row);
         }
@@ -499,7 +518,7 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
 
 void CLevelTwoFrame::OnHotkey(int id) {
     lastHotkey_ = id;
-    const CHotKeyRow* row = env_.hotkeys != nullptr ? env_.hotkeys->FindByCommand(static_cast<unsigned>(id)) : nullptr;
+    const CHotKeyRow* row = HotKeys() != nullptr ? HotKeys()->FindByCommand(static_cast<unsigned>(id)) : nullptr;
     if (row == nullptr)
         return;
     if (row->Kind == hk::kKindAction) {
@@ -529,7 +548,7 @@ void CLevelTwoFrame::OnHotkey(int id) {
 
 void CLevelTwoFrame::ApplyHotkeyToEntry() {
     const CHotKeyRow* row =
-        env_.hotkeys != nullptr ? env_.hotkeys->FindByCommand(static_cast<unsigned>(lastHotkey_)) : nullptr;
+        HotKeys() != nullptr ? HotKeys()->FindByCommand(static_cast<unsigned>(lastHotkey_)) : nullptr;
     if (row == nullptr)
         return;
     PrepareSend();
@@ -587,6 +606,23 @@ void CLevelTwoFrame::SendHighlightedSide() {
         return;
     if (const int side = entry_->Highlighted())
         OnCommand(side);
+}
+
+void CLevelTwoFrame::ConfirmSymbol() {
+    std::string typed = levelOne_->SymbolText();
+    for (char& c : typed)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (typed.empty()) {
+        host_->Warn(host_->Text(2664), host_->Text(3534));
+        levelOne_->SymbolBox()->setFocus();
+        return;
+    }
+    if (typed == symbol_ || typed == view_->Symbol()) {
+        SendHighlightedSide();
+        return;
+    }
+    levelOne_->SymbolBox()->setEditText(QString::fromStdString(typed));
+    ChangeSymbol(typed, false, true);
 }
 
 // ---- drops ----------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The Level 2 order-entry bar's controls, side highlight and layout, prefill and reset, the fills
 // of its lists and the keys it turns into sends; the rules come from CL2EntryRules.
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "FrontEnd/Zari/level2/model/L2EnterKeys.h"
 #include "gui/format/DateFormat.h"
 
 #include <QComboBox>
@@ -627,6 +628,8 @@ QWidget* COrderEntryDlgBar::EntryControl(int field) const {
 
 void COrderEntryDlgBar::ApplyTabOrder(const int (*pairs)[2], int count) {
     tabFirst_ = tabLast_ = nullptr;
+    tabCycle_.clear();
+    std::vector<QWidget*> before;  // flagged controls ahead of the symbol box
     QWidget *first = nullptr, *last = nullptr, *lastBefore = nullptr, *firstAfter = nullptr, *previous = nullptr;
     bool symbolFlagged = false, symbolSeen = false;
     for (int i = 0; i < count; ++i) {
@@ -653,19 +656,77 @@ void COrderEntryDlgBar::ApplyTabOrder(const int (*pairs)[2], int count) {
         if (first == nullptr)
             first = w;
         last = w;
+        (symbolSeen ? tabCycle_ : before).push_back(w);
         if (!symbolSeen)
             lastBefore = w;
         else if (firstAfter == nullptr)
             firstAfter = w;
     }
+    tabCycle_.insert(tabCycle_.end(), before.begin(), before.end());
+    symbolInCycle_ = symbolFlagged;
     if (symbolFlagged) {
         tabLast_ = lastBefore != nullptr ? lastBefore : last;
         tabFirst_ = firstAfter != nullptr ? firstAfter : first;
     }
 }
 
+QWidget* COrderEntryDlgBar::NextInCycle(int at, bool back) const {
+    const int n = static_cast<int>(tabCycle_.size());
+    for (int i = back ? at - 1 : at + 1; i >= 0 && i < n; i += back ? -1 : 1) {
+        QWidget* w = tabCycle_[static_cast<std::size_t>(i)];
+        if (w->isVisible() && w->isEnabled())
+            return w;
+    }
+    return nullptr;
+}
+
+bool COrderEntryDlgBar::TakeTab(QObject* control, bool back) {
+    const auto it = std::find(tabCycle_.begin(), tabCycle_.end(), control);
+    if (it == tabCycle_.end() || symbol_ == nullptr)
+        return false;
+    QWidget* next = NextInCycle(static_cast<int>(it - tabCycle_.begin()), back);
+    if (next == nullptr && !symbolInCycle_)
+        next = NextInCycle(back ? static_cast<int>(tabCycle_.size()) : -1, back);  // round the bar
+    if (next == nullptr) {
+        symbol_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+bool COrderEntryDlgBar::TabFromSymbol(bool back) {
+    if (!isVisible())
+        return false;
+    QWidget* next = NextInCycle(back ? static_cast<int>(tabCycle_.size()) : -1, back);
+    if (next == nullptr && qty_->isVisible() && qty_->isEnabled())
+        next = qty_;
+    if (next == nullptr)
+        return false;
+    next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+bool COrderEntryDlgBar::TakeEnter(QObject* watched, const QKeyEvent& key) {
+    auto* button = qobject_cast<QPushButton*>(watched);
+    const L2SideButton* side = button != nullptr ? SideButton(GetCtrlId(button)) : nullptr;
+    L2EnterPress press;
+    press.keypad = key.modifiers().testFlag(Qt::KeypadModifier);
+    press.ctrl = key.modifiers().testFlag(Qt::ControlModifier);
+    press.autoRepeat = key.isAutoRepeat();
+    press.onSideButton = side != nullptr;
+    switch (L2EnterKey(press, rules_.Settings().ButtonHilite, rules_.Globals())) {
+    case L2EnterAct::None: return false;
+    case L2EnterAct::HighlightAndSend: HighlightSide(side->ctrlId); [[fallthrough]];
+    case L2EnterAct::PressSideButton: emit sideClicked(side->ctrlId); return true;
+    case L2EnterAct::ConfirmSymbol: emit transmitPressed(); return true;
+    }
+    return false;
+}
+
 bool COrderEntryDlgBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && symbol_ != nullptr && (tabFirst_ != nullptr || tabLast_ != nullptr)) {
+    // In quick order-entry mode the window has the keys.
+    if (event->type() == QEvent::KeyPress && !rules_.Settings().QuickOeMode) {
         auto* key = static_cast<QKeyEvent*>(event);
         // A combo's own edit counts as the combo.
         QObject* control = qobject_cast<QLineEdit*>(watched) != nullptr && qobject_cast<QComboBox*>(watched->parent())
@@ -673,26 +734,10 @@ bool COrderEntryDlgBar::eventFilter(QObject* watched, QEvent* event) {
                                : watched;
         const bool tab = key->key() == Qt::Key_Tab && !key->modifiers().testFlag(Qt::ShiftModifier);
         const bool backTab = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers().testFlag(Qt::ShiftModifier));
-        if (!key->modifiers().testFlag(Qt::ControlModifier) &&
-            ((tab && control == tabLast_) || (backTab && control == tabFirst_))) {
-            symbol_->setFocus(Qt::TabFocusReason);
+        if ((tab || backTab) && !key->modifiers().testFlag(Qt::ControlModifier) && TakeTab(control, backTab))
             return true;
-        }
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        auto* button = qobject_cast<QPushButton*>(watched);
-        const L2SideButton* side = button != nullptr ? SideButton(GetCtrlId(button)) : nullptr;
-        if (side != nullptr && !key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            const L2OeGlobals& g = rules_.Globals();
-            const bool keypad = key->modifiers().testFlag(Qt::KeypadModifier);
-            if (rules_.Settings().ButtonHilite == 3 &&
-                ((keypad && g.transmitKey) || key->modifiers().testFlag(Qt::ControlModifier) || g.enterXmit))
-                return false;
-            HighlightSide(side->ctrlId);
-            emit sideClicked(side->ctrlId);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && TakeEnter(watched, *key))
             return true;
-        }
     }
     if (event->type() == QEvent::MouseButtonDblClick) {
         if (auto* button = qobject_cast<QPushButton*>(watched); button != nullptr && SideButton(GetCtrlId(button))) {

@@ -21,6 +21,7 @@ class CQtyEdit;
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
+class QKeyEvent;
 class QPushButton;
 
 namespace tvl::level2 {
@@ -91,6 +92,9 @@ public:
     void ApplyTabOrder(const int (*pairs)[2], int count);
     QWidget* TabCycleFirst() const { return tabFirst_; }
     QWidget* TabCycleLast() const { return tabLast_; }
+    // Tab (or Shift+Tab) typed in the symbol box: the focus goes to the first (last) control of the
+    // tab order that can take it, the quantity standing in without one; false when none can.
+    bool TabFromSymbol(bool back);
 
     QPushButton* SideButtonWidget(int ctrlId) const;
     QComboBox* PriceBox() const { return price_; }
@@ -101,6 +105,9 @@ public:
 signals:
     // A side button pressed (click, double click or Enter).
     void sideClicked(int ctrlId);
+    // A transmit key (keypad Enter, Ctrl+Enter, Enter with EnterXmit) typed in one of the bar's
+    // fields: the window confirms its symbol and sends the highlighted side.
+    void transmitPressed();
     // Buttons the frame handles: 1004, 1127 and 1170.
     void commandClicked(int ctrlId);
     void accountChanged();
@@ -143,6 +150,16 @@ private:
     QDateTime defaultExpiry_;
     QWidget* tabFirst_ = nullptr;
     QWidget* tabLast_ = nullptr;
+    // The flagged controls of the tab order as Tab walks them, starting after the symbol box; Tab
+    // past the last (Shift+Tab before the first) goes back to the symbol box when it is flagged,
+    // else round the bar. Hidden and disabled controls are passed over.
+    std::vector<QWidget*> tabCycle_;
+    bool symbolInCycle_ = false;
+    // The next control of the cycle after (before, with back) position `at` that can take the
+    // focus, or null.
+    QWidget* NextInCycle(int at, bool back) const;
+    bool TakeTab(QObject* control, bool back);
+    bool TakeEnter(QObject* watched, const QKeyEvent& key);
     bool extended_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,9 +115,18 @@ CAddEditHotkeyDlg::CAddEditHotkeyDlg(CHotKeyRow* row, CHotkeysPage& page, const 
     pair(Res(4543), m_secondQty, 1);
     ++r;
     pairL(m_l1227, m_limit, 0);
-    pairL(m_l1224, m_orderType, 1);
+    pair(Res(4637), m_orderType, 1);
     ++r;
-    pairL(m_l1228, m_stop, 0);
+    // The stop price box takes the stop price, a trailing stop's amount or a peg's offset: its
+    // caption is label 1224 ("Stop Price", "Trail Amount", "Swipe Price"), or label 1228 ("Peg
+    // Offset") while the limit price is pegged (UpdateControls shows the one that applies).
+    auto* stopCaption = new QWidget;
+    auto* captions = new QHBoxLayout(stopCaption);
+    captions->setContentsMargins(0, 0, 0, 0);
+    captions->addWidget(m_l1224);
+    captions->addWidget(m_l1228);
+    grid->addWidget(stopCaption, r, 0);
+    grid->addWidget(m_stop, r, 1);
     pair(Res(2729), m_account, 1);
     ++r;
     pair(Res(2728), m_dest, 0);
@@ -364,6 +374,8 @@ void CAddEditHotkeyDlg::UpdateControls()
     m_l1224->setText(Res(swipe ? 2897 : type == Res(2714) ? 2909 : 2898));
     m_l1228->setText(Res(pegged ? 6627 : type == Res(2714) ? 2910 : 2911));
     m_l1227->setText(Res(pegged ? 4450 : 2782));
+    m_l1224->setVisible(!pegged);
+    m_l1228->setVisible(pegged);
 }
 
 void CAddEditHotkeyDlg::OnOK()

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
@@ -119,7 +120,11 @@ CHotkeysPage::CHotkeysPage(CGlobalSettings* settings, QWidget* parent)
     top->addWidget(m_enable);
     top->addWidget(m_levelOne);
     top->addStretch();
+    // What a hotkey's own key does (send its order, or load it into the window) and the key that,
+    // held with it, does the other.
+    top->addWidget(new QLabel(QStringLiteral("Hotkey mode:")));
     top->addWidget(m_mode);
+    top->addWidget(new QLabel(QStringLiteral("Override key:")));
     top->addWidget(m_override);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_add, m_edit, m_delete, m_deleteAll, m_defaults, m_print})

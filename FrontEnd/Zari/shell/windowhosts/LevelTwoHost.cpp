@@ -5,6 +5,8 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
+#include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "msg/account/AcctItem.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
@@ -227,6 +229,12 @@ CBaseFrame* CreateLiveLevelTwo(CGlobal& global, const tvl::windows::CWindowArgs&
                                          std::make_unique<CShellLevelTwoActions>(global), env, symbol,
                                          args.SectionNumber);
     AttachLevelTwoOrders(orders, frame);
+    // The station's hotkeys reach the window's commands before its controls see the key (a focused
+    // field would otherwise take F-keys and Alt+letters); the table in force is asked at each key,
+    // so hotkeys switched on after the window opened reach it.
+    new CHotKeyFilter(
+        frame, [&global] { return tvl::shell::hosts::EnabledHotKeys(global); },
+        [frame](unsigned id) { frame->OnCommand(static_cast<int>(id)); });
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

@@ -371,7 +371,7 @@ QObject* FillLevelTwoOrders(CGlobal& global, tvl::level2::CLevelTwoEnv& env)
     env.gate = orders;
     env.orders = orders;
     env.oe = LevelTwoOeGlobals(global);
-    env.hotkeys = tvl::shell::hosts::EnabledHotKeys(global);
+    env.hotkeys = [&global] { return tvl::shell::hosts::EnabledHotKeys(global); };
     if (CGlobalSettings* settings = global.GlobalSettings())
         env.settingsHost = &settings->Host();
     return orders;

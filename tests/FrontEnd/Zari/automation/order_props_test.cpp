@@ -116,7 +116,20 @@ TEST(AutomationResultTexts, EachSaleRuleAndTheTifRefusalHaveTheirOwnText) {
     EXPECT_NE(SubmitResultMessage(-14), SubmitResultMessage(-13));
     EXPECT_EQ(SubmitResultMessage(1), "Replace held until the order is confirmed.");
     EXPECT_EQ(SubmitResultMessage(-15), "ActiveX API not enabled.");
-    EXPECT_EQ(SubmitResultMessage(-30), "Unknown SubmitOrder Error. SubmitOrder Error Code = -30");
+    EXPECT_EQ(SubmitResultMessage(-45), "Unknown SubmitOrder Error. SubmitOrder Error Code = -45");
+    EXPECT_EQ(SubmitResultMessage(-2000), "Unknown SubmitOrder Error. SubmitOrder Error Code = -2000");
+}
+
+// Every code a submission can return has a text of its own; only codes no path returns stay unknown.
+TEST(AutomationResultTexts, EveryReturnedCodeHasItsOwnText) {
+    using tvl::automation::SubmitResultText;
+    for (int code = -66; code <= 1; ++code) {
+        if (code == 0 || code == -45)
+            continue;
+        EXPECT_FALSE(SubmitResultText(code).empty()) << "code " << code << " has no text";
+    }
+    EXPECT_EQ(SubmitResultText(-50), "Market order needs a quote price: the symbol has no last or close price.");
+    EXPECT_TRUE(SubmitResultText(-45).empty());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // targets and the TIF and price-type lists under the station's market code and permissions.
 #include <gtest/gtest.h>
 
+#include "FrontEnd/Zari/level2/model/L2EnterKeys.h"
+#include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 #include "FrontEnd/Zari/level2/model/L2EntryRules.h"
 #include "FrontEnd/Zari/level2/model/L2FieldSteps.h"
 #include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
@@ -174,4 +176,44 @@ TEST(FieldSteps, PriceByTheSymbolsTableAndQuantityByItsDefault) {
 
     s.qtyInc = -1;  // by the position
     EXPECT_EQ(MakeFieldSteps(s, {}, 0, false).qtyStep, -1);
+}
+
+// Enter on a side button and in the bar's fields, by the transmit switches and the highlight mode.
+TEST(L2EnterKeys, SideButtonsSendAndTheTransmitKeysConfirmTheSymbol) {
+    struct Case {
+        bool keypad, ctrl, repeat, side;
+        int hilite;
+        bool transmitKey, enterXmit;
+        L2EnterAct act;
+    };
+    using A = L2EnterAct;
+    const Case cases[] = {
+        {false, false, false, true, 3, true, false, A::HighlightAndSend},
+        {false, true, false, true, 3, true, false, A::PressSideButton},
+        {true, false, false, true, 3, true, false, A::PressSideButton},
+        {true, false, false, true, 3, false, false, A::HighlightAndSend},
+        {false, false, false, true, 3, false, true, A::PressSideButton},
+        {false, true, false, true, 1, true, false, A::HighlightAndSend},
+        {false, false, true, true, 3, true, false, A::None},
+        {false, false, false, false, 3, true, false, A::None},
+        {false, true, false, false, 3, false, false, A::ConfirmSymbol},
+        {true, false, false, false, 3, true, false, A::ConfirmSymbol},
+        {true, false, false, false, 3, false, false, A::None},
+        {false, false, false, false, 3, false, true, A::ConfirmSymbol},
+        {false, true, false, false, 2, true, true, A::None},
+        {true, false, true, false, 3, true, false, A::None},
+    };
+    for (const Case& c : cases) {
+        L2OeGlobals g;
+        g.transmitKey = c.transmitKey;
+        g.enterXmit = c.enterXmit;
+        L2EnterPress p;
+        p.keypad = c.keypad;
+        p.ctrl = c.ctrl;
+        p.autoRepeat = c.repeat;
+        p.onSideButton = c.side;
+        EXPECT_EQ(L2EnterKey(p, c.hilite, g), c.act)
+            << "keypad " << c.keypad << " ctrl " << c.ctrl << " repeat " << c.repeat << " side " << c.side << " mode "
+            << c.hilite << " TransmitKey " << c.transmitKey << " EnterXmit " << c.enterXmit;
+    }
 }

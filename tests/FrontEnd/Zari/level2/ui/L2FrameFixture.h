@@ -82,7 +82,7 @@ struct FrameFixture : ::testing::Test {
         env.settingsHost = &settingsHost;
         env.gate = &gate;
         env.orders = &host;
-        env.hotkeys = &hotkeys;
+        env.hotkeys = [this] { return &hotkeys; };
         env.oe.defaultDest = "ARCA";
         env.oe.defaultAccount = "ACC1";
         env.oe.features4 = 0x40000000;

@@ -133,22 +133,27 @@ TEST_F(OrderEntryTest, BookClickFillsTheTicketAndTheBuyButtonSends) {
     EXPECT_DOUBLE_EQ(gate.sent[0].lmt, 10.04);
 }
 
-TEST_F(OrderEntryTest, EnterOnASideButtonSendsUnlessControlIsHeldAndChecksWarn) {
+TEST_F(OrderEntryTest, EnterOnASideButtonSendsItsSideAndChecksWarn) {
     auto f = Open();
     QPushButton* sell = f->EntryBar()->SideButtonWidget(kSellBtn);
     f->EntryBar()->SetText(L2Ctl::Price, "10.07");
+    f->EntryBar()->HighlightSide(kBuyBtn);
     sell->setFocus();
+    // Ctrl+Return is the dialog's own Enter on the focused button: it is pressed as by a click,
+    // its side sent without moving the highlight.
     QTest::keyClick(sell, Qt::Key_Return, Qt::ControlModifier);
-    EXPECT_TRUE(gate.sent.empty());
-    QTest::keyClick(sell, Qt::Key_Return);
     ASSERT_EQ(gate.sent.size(), 1u);
     EXPECT_EQ(gate.sent[0].side, 'S');
+    EXPECT_TRUE(f->EntryBar()->IsHighlighted(kBuyBtn));
+    QTest::keyClick(sell, Qt::Key_Return);
+    ASSERT_EQ(gate.sent.size(), 2u);
+    EXPECT_EQ(gate.sent[1].side, 'S');
     EXPECT_TRUE(f->EntryBar()->IsHighlighted(kSellBtn));
 
     // A fault is warned under caption 3534 and nothing goes.
     f->EntryBar()->SetText(L2Ctl::Acct, "");
     QTest::mouseClick(f->EntryBar()->SideButtonWidget(kBuyBtn), Qt::LeftButton);
-    EXPECT_EQ(gate.sent.size(), 1u);
+    EXPECT_EQ(gate.sent.size(), 2u);
     EXPECT_EQ(boxes.LastText(), T(2904));
     EXPECT_EQ(boxes.Boxes().back().caption, T(3534));
 }

@@ -239,8 +239,8 @@ TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
         auto* mode = FindCtrlAs<QComboBox>(&page, 1418);
         auto* modifier = FindCtrlAs<QComboBox>(&page, 1420);
         ASSERT_TRUE(mode && modifier);
-        mode->setCurrentIndex(mode->findText("Add"));
-        modifier->setCurrentIndex(modifier->findText("Replace"));
+        mode->setCurrentIndex(mode->findText("Send"));
+        modifier->setCurrentIndex(modifier->findText("Shift"));
         bool added = false;
         tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
             auto* dlg = qobject_cast<CAddEditHotkeyDlg*>(w);
@@ -272,8 +272,8 @@ TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
     runSheet([&](COeSettingsSheet& sheet, CHotkeysPage& page) {
         tvltest::SaveScreenshot(&sheet, "trial_hotkeys_reopened");
         EXPECT_TRUE(FindCtrlAs<QCheckBox>(&page, 1303)->isChecked()) << "hotkeys came back switched off";
-        EXPECT_EQ(FindCtrlAs<QComboBox>(&page, 1418)->currentText().toStdString(), "Add");
-        EXPECT_EQ(FindCtrlAs<QComboBox>(&page, 1420)->currentText().toStdString(), "Replace");
+        EXPECT_EQ(FindCtrlAs<QComboBox>(&page, 1418)->currentText().toStdString(), "Send");
+        EXPECT_EQ(FindCtrlAs<QComboBox>(&page, 1420)->currentText().toStdString(), "Shift");
         bool listed = false;
         for (int i = 0; i < page.ListCtrl()->topLevelItemCount(); ++i)
             listed = listed || page.ListCtrl()->topLevelItem(i)->text(0) == "F6";
