@@ -306,8 +306,8 @@ TEST_F(ShellTrialLive, AHotkeyAddedInTheEditorComesBackAndSends)
 }
 
 // A password changed from the File menu is the one the next log-in takes: logged off and in again
-// from the File menu, the trader gets in with it and is not asked for a password. The dialog names
-// the box of the password in use as the old one.
+// from the File menu, the trader is asked for the password (a logged-off station keeps none) and gets
+// in with the new one. The dialog names the box of the password in use as the old one.
 TEST_F(ShellTrialLive, AChangedPasswordLogsInAfterLogOff)
 {
     answers.Clear();
@@ -329,13 +329,24 @@ TEST_F(ShellTrialLive, AChangedPasswordLogsInAfterLogOff)
 
     ASSERT_TRUE(ClickMenuCommand(frame, 33360));
     ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); }, 5000)) << "the log-off did not log off";
-    std::string modalSeen;
+    EXPECT_TRUE(frame->m_strPassword.empty()) << "the logged-off station kept the password";
+    int logins = 0;
+    std::string otherModal;
+    QWidget* last = nullptr;
     QTimer watch;
     watch.setInterval(30);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (QWidget* m = QApplication::activeModalWidget(); m && modalSeen.empty()) {
-            modalSeen = m->metaObject()->className();
-            tvltest::SaveScreenshot(m, "trial_password_relogin_modal");
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m == last)
+            return;
+        last = m;
+        if (auto* login = qobject_cast<CLoginDlg*>(m)) {
+            ++logins;
+            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), "Newer7pass");
+            tvltest::SaveScreenshot(login, "trial_password_relogin_modal");
+            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
+        } else {
+            otherModal = m->metaObject()->className();
             if (auto* d = qobject_cast<QDialog*>(m))
                 d->reject();
         }
@@ -343,7 +354,8 @@ TEST_F(ShellTrialLive, AChangedPasswordLogsInAfterLogOff)
     watch.start();
     ASSERT_TRUE(ClickMenuCommand(frame, 32771));
     EXPECT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 15000)) << "not logged in again";
-    EXPECT_EQ(modalSeen, "");
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(otherModal, "");
     EXPECT_EQ(frame->m_strPassword, "Newer7pass");
 }
 
