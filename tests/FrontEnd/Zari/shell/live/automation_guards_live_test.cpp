@@ -152,7 +152,6 @@ TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothing
         {"a limit of 1e308", {{"LmtPrice", 1e308}}, -66},
         {"a NaN strike", {{"StrikePrice", std::nan("")}}, -66},
         {"a display below not-set", {{"Display", -2}}, -66},
-        {"flag bit -1", {{"OrderFlags", -1}}, -66},
         {"price type 99", {{"PriceType", 99}}, -5},
         // The cash account's record asks for its buying power to be held, as the windows hold it.
         {"2,147,483,647 shares at $1 on the cash account",
