@@ -303,7 +303,11 @@ public:
     void RequestPositions(int recordId);
     CPositionItemEx* FindPosition(const std::string& symbol, const std::string& acct, char instrument);
     int CountPositions() const;
+    // The account of the symbol's (root's) position with the most tickets bought and sold, or with
+    // byOpening the largest absolute opening position; the first met on a tie, empty when none.
+    // Without the rule, the station's setting chooses it.
     std::string GetMainAccount(const std::string& symbol) const;
+    std::string GetMainAccount(const std::string& symbol, bool byOpening) const;
     CAcctItem* IsKnownAccount(const std::string& acct);
     CQuoteInfo* FindQuoteInfo(const std::string& root, char classChar);
     // ---- closing positions from windows ----

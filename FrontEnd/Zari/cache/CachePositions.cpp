@@ -289,9 +289,12 @@ int CBaseCache::CountPositions() const {
 }
 
 std::string CBaseCache::GetMainAccount(const std::string& symbol) const {
+    return GetMainAccount(symbol, host_.MainAccountByOpeningPosition());
+}
+
+std::string CBaseCache::GetMainAccount(const std::string& symbol, bool byOpening) const {
     std::string root, cls;
     SplitSymbol(symbol, root, cls);
-    const bool byOpening = host_.MainAccountByOpeningPosition();
     long long best = 0;
     std::string answer;
     for (const auto& [acct, info] : m_mapItemInfo)

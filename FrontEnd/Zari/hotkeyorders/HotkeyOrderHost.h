@@ -42,6 +42,12 @@ struct HotkeyOrderSettings {
     bool MultiDestPermitted = false, FourDestLimit = false;
 };
 
+// Where a hotkey's default account is looked for first. The position windows take the symbol's
+// own account, then (account choice 0 or 1) the position's, then the destination's; the quote lists
+// take the destination's, then (account choice 0 or 1) the cache's main account for the symbol,
+// then the symbol's own.
+enum class AccountOrder { SymbolFirst, DestinationFirst };
+
 class IHotkeyOrderHost {
 public:
     virtual ~IHotkeyOrderHost() = default;
@@ -57,7 +63,11 @@ public:
     // Defaults of the application's per-symbol and destination records.
     virtual std::string SymbolDest(const std::string& sym) { (void)sym; return {}; }
     virtual std::string DefaultDest(char instrument) { (void)instrument; return {}; }
+    // The window's order of the default account's sources.
+    virtual AccountOrder DefaultAccountOrder() const { return AccountOrder::SymbolFirst; }
     virtual std::string SymbolAccount(const std::string& sym) { (void)sym; return {}; }
+    // The account holding the symbol by the account choice (0 the most traded, 1 the largest
+    // opening position); empty for other choices.
     virtual std::string PositionAccount(const std::string& sym) { (void)sym; return {}; }
     virtual std::string DestDefaultAccount(const std::string& dest, char instrument) { (void)dest, (void)instrument; return {}; }
     virtual std::string DestDefaultTif(const std::string& dest, char instrument) { (void)dest, (void)instrument; return "DAY"; }

@@ -43,12 +43,13 @@ std::string CHotkeyOrders::ResolveDestination(const CHotKeyRow& hk, const CQuote
 }
 
 std::string CHotkeyOrders::DefaultAccount(const std::string& sym, const std::string& dest, char instrument) {
-    std::string acct = host_.SymbolAccount(sym);
     const int byPos = host_.OrderSettings().AcctByPos;
+    const bool destFirst = host_.DefaultAccountOrder() == AccountOrder::DestinationFirst;
+    std::string acct = destFirst ? host_.DestDefaultAccount(dest, instrument) : host_.SymbolAccount(sym);
     if (acct.empty() && (byPos == 0 || byPos == 1))
         acct = host_.PositionAccount(sym);
     if (acct.empty())
-        acct = host_.DestDefaultAccount(dest, instrument);
+        acct = destFirst ? host_.SymbolAccount(sym) : host_.DestDefaultAccount(dest, instrument);
     return acct;
 }
 

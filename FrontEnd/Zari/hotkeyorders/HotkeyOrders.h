@@ -35,6 +35,7 @@ public:
     // The hotkey's destination before the orders are built: empty for keep, the symbol's default
     // for empty or default, else the text.
     std::string ResolveDestination(const CHotKeyRow& hk, const CQuoteInfo* quote);
+    // The default account in the host's order of its sources (AccountOrder).
     std::string DefaultAccount(const std::string& sym, const std::string& dest, char instrument);
     // Per-symbol quantities count from 1; then the instrument's, the flat, close and add-up rules.
     int DefaultQuantity(const std::string& sideText, const std::string& sym, int position, char instrument);

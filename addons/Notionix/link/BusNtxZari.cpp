@@ -80,19 +80,30 @@ int BusNtxZari::SubmitOrder(const LimitOrder& o, QString* clOrdId, QString* erro
     return result;
 }
 
+namespace {
+// The workstation's result, or which way the call itself failed: unanswered (the report may have
+// been taken) or not made.
+int MaintResult(TVLOrder& order, int called, int result, QString* error) {
+    if (called >= 0)
+        return result;
+    if (error)
+        *error = order.LastError();
+    return IsNoReply(order.LastError()) ? NtxZari::kNoReply : NtxZari::kCallFailed;
+}
+} // namespace
+
 int BusNtxZari::SendOrderMaint(const QString& key, int recordId, const QString& clOrdId, int qty, QString* error) {
     ReleasedOrder order(bus_, QDBus::BlockWithGui);
     if (!order.IsValid()) {
         if (error)
             *error = order.LastError();
-        return -1;
+        return kCallFailed;
     }
     if (!PutAll(order, {{"Qty", qty}, {"LvsQty", qty}}, error))
-        return -1;
+        return kCallFailed;
     int result = -1;
-    if (order.SendOrderMaint(key, recordId, clOrdId, result) < 0 && error)
-        *error = order.LastError();
-    return result;
+    const int called = order.SendOrderMaint(key, recordId, clOrdId, result);
+    return MaintResult(order, called, result, error);
 }
 
 int BusNtxZari::SendTradeMaint(const QString& key, int recordId, const QString& clOrdId, int qty, double price,
@@ -101,14 +112,13 @@ int BusNtxZari::SendTradeMaint(const QString& key, int recordId, const QString& 
     if (!order.IsValid()) {
         if (error)
             *error = order.LastError();
-        return -1;
+        return kCallFailed;
     }
     if (!PutAll(order, {{"Qty", qty}, {"LmtPrice", price}, {"Dest", dest}}, error))
-        return -1;
+        return kCallFailed;
     int result = -1;
-    if (order.SendTradeMaint(key, recordId, clOrdId, 0, QStringLiteral("A"), result) < 0 && error)
-        *error = order.LastError();
-    return result;
+    const int called = order.SendTradeMaint(key, recordId, clOrdId, 0, QStringLiteral("A"), result);
+    return MaintResult(order, called, result, error);
 }
 
 } // namespace tvl::notionix

@@ -30,7 +30,8 @@ public:
     static constexpr int kCallFailed = -1000001;
     static constexpr int kNoReply = -1000000;
     // The two report calls under the caller key, each on a new order object; the workstation's
-    // result, or a negative number when the call itself failed (error then says why).
+    // result, kCallFailed when a call failed or kNoReply when the report went unanswered (it may
+    // have been taken); error then says why.
     virtual int SendOrderMaint(const QString& key, int recordId, const QString& clOrdId, int qty, QString* error) = 0;
     virtual int SendTradeMaint(const QString& key, int recordId, const QString& clOrdId, int qty, double price,
                                const QString& dest, QString* error) = 0;

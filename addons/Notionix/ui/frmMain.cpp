@@ -40,6 +40,8 @@ const char* kStartError = "Error loading Notionix window.";
 
 std::string MaintRefusal(int code) {
     switch (code) {
+    case NtxZari::kNoReply: return "the workstation did not answer in time; it may have taken it";
+    case NtxZari::kCallFailed: return "the call could not be made";
     case -1: return "the caller key does not match the workstation's";
     case -15: return "automation order entry is not enabled for the trader";
     case -98: return "the trader has no permission for these requests";
@@ -443,8 +445,12 @@ void frmMain::ReportFill(int qty, double price, const std::string& dest) {
         refused += "Order maintenance: " + MaintRefusal(order) + ".\n";
     if (trade != 0)
         refused += "Trade maintenance: " + MaintRefusal(trade) + ".\n";
+    // Unanswered is not refused: the trader is told which it was.
+    const auto unanswered = [](int r) { return r == 0 || r == NtxZari::kNoReply; };
+    const char* head = unanswered(order) && unanswered(trade) ? "The fill report was not answered.\n"
+                                                              : "The fill report was not accepted.\n";
     if (!refused.empty())
-        XMessageBox(this, "The fill report was not accepted.\n" + refused + S(why), "", MB_OK | MB_ICONWARNING);
+        XMessageBox(this, head + refused + S(why), "", MB_OK | MB_ICONWARNING);
     else
         statusBar()->showMessage(QStringLiteral("Fill reported: %1 @ %2").arg(qty).arg(lmt));
 }

@@ -604,8 +604,9 @@ void SliceEngine::OnOrderUpdate(const OrderUpdate& u) {
         return;
     }
     row->col[kStatus] = name;
-    // A refused order ends the slice as a fill or cancel does.
-    if (name == "Filled" || name == "Canceled" || name == "Rejected")
+    // Only a filled or cancelled slice lets its parent's next one go; after a rejection the parent
+    // waits, so a server that refuses every slice is not sent one after another.
+    if (name == "Filled" || name == "Canceled")
         SetWorking(row->col[kParentOrderId], "0");
     row->col[kRecId] = std::to_string(u.recordId);
     row->col[kOrdPrice] = addons::ShortestDecimal(u.lmtPrice);

@@ -280,6 +280,40 @@ TEST(NotionixWindow, ReportOfferedOnceWithTheCorrectedFillAndRefusalShown) {
     EXPECT_NE(dir.read("ntx.ini").find("SeqNum=4"), std::string::npos);
 }
 
+// A report the workstation left unanswered is not told as refused: the box says it went unanswered
+// and may have been taken, naming no caller key; a failed call is said to have failed.
+TEST(NotionixWindow, AnUnansweredReportIsToldApartFromARefusedOne) {
+    const struct {
+        int result;
+        const char* head;
+        const char* said;
+    } cases[] = {
+        {NtxZari::kNoReply, "The fill report was not answered.", "did not answer in time"},
+        {NtxZari::kCallFailed, "The fill report was not accepted.", "could not be made"},
+        {-1, "The fill report was not accepted.", "caller key"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        tvltest::TempWorkDir dir;
+        dir.write("ntx.ini", "[Quantity]\nCalcMethod=1\n[ExecAcct]\nDefault=EX1\n");
+        dir.write("ntx_accounts.txt", "C1,0.01,5\r\n");
+        dir.write("ntx_exec_accounts.txt", "EX1\r\n");
+        MessageBoxAnswerer answers{IDOK};
+        auto [w, zari] = StartWith({"/Side:B", "/Symbol:XYZ", "/Amount:10000", "/Acct:C1", "/RecID:4711"});
+        zari->Snap(49.9, 50, 49.95);
+        QTest::mouseClick(w->cmdSend, Qt::LeftButton);
+        zari->Trade(w->CurrentClOrdId(), 199, 50.0);
+        ASSERT_FALSE(w->fillDetails.isNull());
+        zari->orderMaintResult = c.result;
+        QTest::mouseClick(w->fillDetails->cmdReport, Qt::LeftButton);
+        ASSERT_EQ(zari->maint.size(), 2u);
+        EXPECT_EQ(answers.LastText().rfind(c.head, 0), 0u) << answers.LastText();
+        EXPECT_NE(answers.LastText().find(c.said), std::string::npos) << answers.LastText();
+        if (c.result == NtxZari::kNoReply)
+            EXPECT_EQ(answers.LastText().find("caller key"), std::string::npos) << answers.LastText();
+    }
+}
+
 // The quote row is part of the window's run: without the quote object the start is reported and
 // no symbol is registered.
 TEST(NotionixWindow, AStartWithoutTheQuoteObjectIsReported) {

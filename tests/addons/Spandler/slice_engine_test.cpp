@@ -360,9 +360,20 @@ TEST_F(EngineFixture, IntervalZeroParentWaitsForItsSlices) {
     Update(sent[0].clOrdId, 5, 1, 100, 0);
     e.Tick();
     ASSERT_EQ(sent.size(), 2u);
-    // A Rejected update releases too.
+    // A Rejected update does not release: the parent still waits on its slice.
     Update(sent[1].clOrdId, 12, 2, 0, 0);
     EXPECT_EQ(S(1).col[kStatus], "Rejected");
+    EXPECT_EQ(P(0).col[kPWorkingOrder], "1");
+    for (int i = 0; i < 4; ++i)
+        e.Tick();
+    EXPECT_EQ(sent.size(), 2u) << "a rejection let the next slice go";
+    // An expired or unknown status does not release either; a cancel does.
+    for (int status : {9, 18}) {
+        Update(sent[1].clOrdId, status, 2, 0, 0);
+        e.Tick();
+        EXPECT_EQ(sent.size(), 2u) << status;
+    }
+    Update(sent[1].clOrdId, 8, 2, 0, 0);
     results = {-7};
     e.Tick();
     ASSERT_EQ(sent.size(), 3u);

@@ -113,16 +113,31 @@ TEST(OrderObjects, EachOrderObjectIsReleasedAndAnUnansweredOrderIsNotARefusal) {
         EXPECT_EQ(std::count(zari.calls.begin(), zari.calls.end(), "TVLOrder.Destroy"), 3);
         EXPECT_TRUE(PumpUntil([&] { return zari.Objects("TVLOrder").empty(); }));
     }
-    // The fill report's two calls each release their object too.
-    ScriptedZari zari;
-    ASSERT_TRUE(zari.Start());
-    tvl::notionix::BusNtxZari notionix(QDBusConnection::sessionBus());
-    QString why;
-    EXPECT_EQ(notionix.SendOrderMaint(QStringLiteral("K"), 7, QStringLiteral("A"), 100, &why), 0);
-    EXPECT_EQ(notionix.SendTradeMaint(QStringLiteral("K"), 7, QStringLiteral("B"), 100, 10.5, QStringLiteral("NYSE"), &why),
-              0);
-    EXPECT_EQ(std::count(zari.calls.begin(), zari.calls.end(), "TVLOrder.Destroy"), 2);
-    EXPECT_TRUE(PumpUntil([&] { return zari.Objects("TVLOrder").empty(); }));
+    // The fill report's two calls each release their object too, and say whether they went
+    // unanswered (the report may stand) or failed: neither is one of the workstation's refusals.
+    const struct {
+        const char* error;
+        int result;
+    } reports[] = {{"", 0},
+                   {"org.freedesktop.DBus.Error.NoReply", tvl::notionix::NtxZari::kNoReply},
+                   {"org.freedesktop.DBus.Error.Timeout", tvl::notionix::NtxZari::kNoReply},
+                   {"org.freedesktop.DBus.Error.UnknownMethod", tvl::notionix::NtxZari::kCallFailed}};
+    for (const auto& r : reports) {
+        SCOPED_TRACE(r.error);
+        ScriptedZari zari;
+        zari.order.maintError = r.error;
+        ASSERT_TRUE(zari.Start());
+        tvl::notionix::BusNtxZari notionix(QDBusConnection::sessionBus());
+        QString why;
+        EXPECT_EQ(notionix.SendOrderMaint(QStringLiteral("K"), 7, QStringLiteral("A"), 100, &why), r.result);
+        EXPECT_EQ(notionix.SendTradeMaint(QStringLiteral("K"), 7, QStringLiteral("B"), 100, 10.5, QStringLiteral("NYSE"),
+                                          &why),
+                  r.result);
+        if (*r.error != 0)
+            EXPECT_TRUE(why.startsWith(QLatin1String(r.error))) << why.toStdString();
+        EXPECT_EQ(std::count(zari.calls.begin(), zari.calls.end(), "TVLOrder.Destroy"), 2);
+        EXPECT_TRUE(PumpUntil([&] { return zari.Objects("TVLOrder").empty(); }));
+    }
 }
 
 // Qt's own wait is 25 s; a workstation busy for longer still answers, and the answer is taken.

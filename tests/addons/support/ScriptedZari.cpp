@@ -94,6 +94,8 @@ public:
             for (const auto& [name, sig] : {std::pair{"SendOrderMaint", "sis"}, std::pair{"SendTradeMaint", "sisis"}})
                 out.push_back({QLatin1String(name), QLatin1String(sig), [this, name = name](Call& c) {
                                    calls_.push_back(std::string("TVLOrder.") + name);
+                                   if (!order_.maintError.empty())
+                                       return c.Error(order_.maintError.c_str(), QStringLiteral("scripted"));
                                    c.Reply(0, {0});
                                }});
             method("Destroy", "");

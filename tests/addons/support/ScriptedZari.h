@@ -20,6 +20,8 @@ struct OrderScript {
     std::string submitError;
     // How long SubmitOrder's answer is held back (0: at once).
     int submitDelayMs = 0;
+    // The bus error SendOrderMaint and SendTradeMaint answer with ("" for none).
+    std::string maintError;
 };
 
 class ScriptedZari {

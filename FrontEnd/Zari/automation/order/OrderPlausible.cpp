@@ -12,11 +12,7 @@
 
 namespace tvl::automation {
 
-int ImplausibleValue(COrderProps& props) {
-    if (!props.Refused().empty()) {
-        props.ClearRefused();
-        return kSubmitImplausibleValue;
-    }
+int ImplausibleValue(const COrderProps& props) {
     const COrderMsg& o = props.Order();
     for (double v : {o.LmtPrice, o.StpPrice, o.Discretion, o.PegDiff, o.TrailAmt, o.TrailInc, o.StrikePrice})
         if (!std::isfinite(v) || std::fabs(v) > kMaxOrderPrice)

@@ -12,9 +12,9 @@ class COrderProps;
 // The highest price or price offset an order may carry (no listing trades near it).
 inline constexpr double kMaxOrderPrice = 1e9;
 
-// -66 for a put the order could not take (reported once), a price, offset or strike that is not
-// finite or beyond kMaxOrderPrice, or a display size below -1 ("not set"); 0 when none.
-int ImplausibleValue(COrderProps& props);
+// -66 for a price, offset or strike that is not finite or beyond kMaxOrderPrice, or a display
+// size below -1 ("not set"); 0 when none.
+int ImplausibleValue(const COrderProps& props);
 // A text the order line refuses ('~' or a control character): -1 in the account, -4 in the
 // symbol, -7 in the destination, -65 in any other; 0 when the whole order can be written.
 int UnwritableText(COrderMsg& order);

@@ -184,12 +184,9 @@ bool COrderProps::Put(int index, const ViewValue& value, bool markSet) {
 }
 
 void COrderProps::PutOrderFlags(int bit) {
-    // A bit number past the flags' 32 would set some other bit (-1 the sign bit).
-    if (bit < 0 || bit > 31) {
-        refused_ = "OrderFlags";
-        return;
-    }
-    order_.OrderFlags = static_cast<int>(static_cast<unsigned>(order_.OrderFlags) | (1u << bit));
+    // The low five bits are the remainder modulo 32 for negative numbers too (-1 gives 31).
+    const unsigned n = static_cast<unsigned>(bit) & 31u;
+    order_.OrderFlags = static_cast<int>(static_cast<unsigned>(order_.OrderFlags) | (1u << n));
 }
 
 } // namespace tvl::automation

@@ -44,13 +44,9 @@ public:
     // true only for -1 for a boolean) and raises its set flag where the table says; false when the
     // value is not of the property's type. markSet false stores the value alone (a loaded record).
     bool Put(int index, const ViewValue& value, bool markSet = true);
-    // Sets bit n of the order's flags; bits already set stay set. A bit outside 0 to 31 sets
-    // nothing and is refused at the next submission.
+    // Sets bit n of the order's flags, n taken modulo 32 (-1 is bit 31, 33 bit 1); bits already set
+    // stay set.
     void PutOrderFlags(int bit);
-    // The property whose put the order could not take ("OrderFlags" given a bit outside 0 to 31);
-    // empty when none. The submission that reports it clears it.
-    const std::string& Refused() const { return refused_; }
-    void ClearRefused() { refused_.clear(); }
 
     bool IsSet(int index) const { return index >= 0 && index < static_cast<int>(set_.size()) && set_[index]; }
     const COrderMsg& Order() const { return order_; }
@@ -63,7 +59,6 @@ private:
     int clientData_ = 0;
     std::string contra_;
     std::vector<bool> set_;
-    std::string refused_;
 };
 
 } // namespace tvl::automation

@@ -405,7 +405,15 @@ int COrderSubmitter::SendAutomationOrder(COrderMsg& order, bool replace) {
     gate.StampSource(msg);
     msg.OriginHostName = msg.SourceHostName;
     msg.OriginIp = msg.SourceIp;
-    gate.SendToServer(msg);
+    // A frame the connection could not take never left: the order is not kept as pending, and the
+    // caller hears it as offline.
+    if (!gate.SendToServer(msg)) {
+        if (!replace) {
+            gate.ForgetSentOrder(msg);
+            order.TempId.clear();
+        }
+        return -16;
+    }
     return 0;
 }
 

@@ -687,26 +687,24 @@ int CDeskStageView::SendSelected()
     }
     // Removals are marked and new live rows wait while the gate's dialogs run, yet a refusal staged
     // again or a re-sort moves rows: each row is found again by its id before it is sent, and a
-    // window closed under a box ends the send.
+    // window closed under a box ends the send. Only an order the gate sent leaves the stage (a
+    // refused one stays for the trader), and it leaves at once: the removal is the cache's, kept
+    // apart from the frame, so a piece sent under a box that closed the window is not staged twice.
+    const std::function<void(int)> removeStaged = s.RemoveStaged;
     m_bSending = true;
-    std::vector<int> sentStaged;
     int failures = 0;
     for (const Row& key : keys) {
         const int row = RowOfKey(key);
         if (!StagedAt(row) && !LiveAt(row))
             continue;
         const bool sent = SendRow(row);
+        if (sent && !key.Live && removeStaged)
+            removeStaged(key.StageId);
         if (!alive)
             return failures;
         if (!sent)
             ++failures;
-        else if (!key.Live)
-            sentStaged.push_back(key.StageId);
     }
-    // Only an order the gate sent leaves the stage: a refused one stays for the trader.
-    for (int id : sentStaged)
-        if (s.RemoveStaged)
-            s.RemoveStaged(id);
     m_bSending = false;
     for (int row = static_cast<int>(m_rows.size()) - 1; row >= 0; --row)
         if (m_rows[row].Marked)

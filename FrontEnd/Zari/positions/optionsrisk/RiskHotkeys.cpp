@@ -37,6 +37,7 @@ public:
     const PosOrderSettings& OrderSettings() const override { return s_.OrderSettings(); }
     std::string SymbolDest(const std::string& sym) override { return s_.SymbolDest(sym); }
     std::string DefaultDest(char i) override { return s_.DefaultDest(i); }
+    tvl::hotkeyorders::AccountOrder DefaultAccountOrder() const override { return s_.DefaultAccountOrder(); }
     std::string SymbolAccount(const std::string& sym) override { return s_.SymbolAccount(sym); }
     std::string PositionAccount(const std::string& sym) override { return s_.PositionAccount(sym); }
     std::string DestDefaultAccount(const std::string& d, char i) override { return s_.DestDefaultAccount(d, i); }

@@ -45,6 +45,7 @@ namespace tvl::windowhosts {
 namespace {
 
 using tvl::positions::CloseRequest;
+using tvl::hotkeyorders::AccountOrder;
 using tvl::positions::PosOrderSettings;
 
 std::string Trimmed(const std::string& s)
@@ -243,27 +244,17 @@ public:
     // by design: the station keeps no account per symbol (the Level 1 host answers none as well);
     // the position rule and the destination's account follow.
     std::string SymbolAccount(const std::string&) override { return {}; }
+    AccountOrder DefaultAccountOrder() const override { return m_AccountOrder; }
+    void SetAccountOrder(AccountOrder order) { m_AccountOrder = order; }
     // [OES-General] AcctByPos: 0 the account that traded the symbol most, 1 the one holding its
-    // largest position.
+    // largest opening position; the cache's main account by that rule.
     std::string PositionAccount(const std::string& sym) override
     {
         CBaseCache* cache = m_Global.ClientCache();
         const int byPos = m_Settings.AcctByPos;
         if (!cache || sym.empty() || (byPos != 0 && byPos != 1))
             return {};
-        const CQuoteInfo* q = QuoteOf(sym);
-        const char instrument = q ? q->Instrument : 'E';
-        std::string best;
-        int bestScore = 0;
-        for (const auto& [name, item] : cache->m_mapAccounts) {
-            const CPositionItemEx* p = item && !item->Acct.empty() ? cache->FindPosition(sym, item->Acct, instrument) : nullptr;
-            const int score = !p ? 0 : byPos == 0 ? p->TicketsBot + p->TicketsSld : std::abs(p->OpeningPosition);
-            if (score > bestScore) {
-                bestScore = score;
-                best = p->Acct;
-            }
-        }
-        return best;
+        return cache->GetMainAccount(sym, byPos == 1);
     }
     std::string DefaultCurrency(const std::string& dest, char instrument) override
     {
@@ -421,6 +412,8 @@ private:
     CGlobal& m_Global;
     tvl::positions::CCachePositionData m_Data;
     PosOrderSettings m_Settings;
+    // The position window's own order; a quote list's services are told theirs.
+    AccountOrder m_AccountOrder = AccountOrder::SymbolFirst;
     CBaseFrame* m_pFrame = nullptr;
     tvl::shell::hosts::CGlobalCacheHost m_CacheHost; // the column filter's date and time texts
 };
@@ -465,12 +458,13 @@ void FilterHotkeys(CBaseFrame* window, CHotKeyFilter::TableSource tables, std::f
     });
 }
 
-HotkeyOrderServices CreateHotkeyOrderServices(CGlobal& global, CBaseFrame& window)
+HotkeyOrderServices CreateHotkeyOrderServices(CGlobal& global, CBaseFrame& window, AccountOrder accounts)
 {
     CBaseCache* cache = global.ClientCache();
     if (!cache)
         return {};
     auto* services = new CPositionServices(global, *cache);
+    services->SetAccountOrder(accounts);
     services->SetFrame(&window); // a child of the window from here
     return {services, services};
 }

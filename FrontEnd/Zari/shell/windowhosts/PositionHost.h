@@ -21,12 +21,14 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
 
 
 // The order-entry rules' reach into the program and the order gate, for a window's hotkey orders:
-// the position window's services, a child object of the window (both null without a cache).
+// the position window's services, a child object of the window (both null without a cache), with
+// the window's own order of the default account's sources.
 struct HotkeyOrderServices {
     tvl::hotkeyorders::IHotkeyOrderHost* host = nullptr;
     tvl::hotkeyorders::IHotkeyOrderGate* gate = nullptr;
 };
-HotkeyOrderServices CreateHotkeyOrderServices(CGlobal& global, CBaseFrame& window);
+HotkeyOrderServices CreateHotkeyOrderServices(CGlobal& global, CBaseFrame& window,
+                                              tvl::hotkeyorders::AccountOrder accounts);
 
 // The station's hotkey row of a command, copied: the order rules may adjust the row they run
 // (repeat count, currency).

@@ -43,8 +43,9 @@ public:
     {
         m_pFrame = frame;
         setParent(frame);
+        // The quote list's hotkeys take the destination's account first.
         if (frame)
-            m_Orders = CreateHotkeyOrderServices(m_Global, *frame);
+            m_Orders = CreateHotkeyOrderServices(m_Global, *frame, tvl::hotkeyorders::AccountOrder::DestinationFirst);
     }
 
     // Hotkey orders go through the order-entry rules and the gate every order window uses.

@@ -96,12 +96,17 @@ TEST(AutomationOrderProps, EdgeRulesOfTheValues) {
     o.PutOrderFlags(4);
     o.PutOrderFlags(0);
     EXPECT_EQ(o.Order().OrderFlags, 0x11);
-    EXPECT_TRUE(o.Refused().empty());
-    // A bit past the flags sets nothing; it is refused when the order is submitted.
-    o.PutOrderFlags(36);
-    o.PutOrderFlags(-1);
-    EXPECT_EQ(o.Order().OrderFlags, 0x11);
-    EXPECT_EQ(o.Refused(), "OrderFlags");
+    // A bit number is taken modulo 32, below 0 as well: 36 is bit 4 (already set), -1 bit 31,
+    // -31 bit 1 and 64 bit 0.
+    const struct {
+        int bit;
+        unsigned flags;
+    } bits[] = {{36, 0x11u}, {-1, 0x80000011u}, {-31, 0x80000013u}, {64, 0x80000013u}, {-2147483647 - 1, 0x80000013u}};
+    for (const auto& b : bits) {
+        SCOPED_TRACE(b.bit);
+        o.PutOrderFlags(b.bit);
+        EXPECT_EQ(static_cast<unsigned>(o.Order().OrderFlags), b.flags);
+    }
 }
 
 } // namespace

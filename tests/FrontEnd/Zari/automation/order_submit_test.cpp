@@ -184,7 +184,9 @@ TEST(AutomationOrderSubmit, OrdersToResultCodesAndTheWire) {
          [](const tvltest::WrittenOrder& w) { EXPECT_EQ(w.Display, 100); }},
         {"price type 99", [](Fixture& f) { f.props.Order().PriceType = 99; }, -5, {}},
         {"price type 29", [](Fixture& f) { f.props.Order().PriceType = 29; }, -5, {}},
-        {"flag bit -1", [](Fixture& f) { f.props.PutOrderFlags(-1); }, -66, {}},
+        // A flag bit is taken modulo 32: -1 is the top bit, and the order goes.
+        {"flag bit -1", [](Fixture& f) { f.props.PutOrderFlags(-1); }, 0,
+         [](const tvltest::WrittenOrder& w) { EXPECT_NE(static_cast<unsigned>(w.OrderFlags) & 0x80000000u, 0u); }},
         {"tilde in the destination", [](Fixture& f) { f.props.Order().Dest = "NY~SE"; }, -7, {}},
         {"line break in the account", [](Fixture& f) { f.host.gate.AddAccount("AC\nC1"); f.props.Order().Acct = "AC\nC1"; }, -1, {}},
         {"tilde in the batch id", [](Fixture& f) { f.props.Order().BatchId = "B~1"; }, -65, {}},
@@ -225,6 +227,31 @@ TEST(AutomationOrderSubmit, ClearedFieldsSideChangeAndFlagsAcrossCalls) {
     o.Qty = 100;
     EXPECT_EQ(f.Submit(), 0);
     EXPECT_EQ(o.OrderFlags, 0);
+}
+
+// A frame the connection does not take is a refusal: the order recorded as sent is taken back,
+// and a replace that could not be written says so too.
+TEST(AutomationOrderSubmit, AnOrderWhoseWriteFailsIsRefusedAndTakenOutOfTheCache) {
+    Fixture f;
+    f.host.gate.writeFails = true;
+    EXPECT_EQ(f.Submit(), -16);
+    ASSERT_EQ(f.host.gate.registered.size(), 1u);
+    EXPECT_EQ(f.host.gate.forgotten, f.host.gate.registered);
+    EXPECT_TRUE(f.props.Order().TempId.empty()) << "no pending id is left with the caller";
+    // The write goes again: sent and kept.
+    f.host.gate.writeFails = false;
+    EXPECT_EQ(f.Submit(), 0);
+    EXPECT_EQ(f.host.gate.registered.size(), 2u);
+    EXPECT_EQ(f.host.gate.forgotten.size(), 1u);
+
+    Fixture r;
+    r.host.open.Qty = r.host.open.LvsQty = 100;
+    r.host.open.Acct = "ACC1";
+    r.host.gate.perm[4] |= 1u << 30;
+    ASSERT_EQ(COrderSubmitter(r.host).PrepareReplace(r.props, 42, "OLD1"), 0);
+    r.host.gate.writeFails = true;
+    EXPECT_EQ(r.Submit(true), -16);
+    EXPECT_TRUE(r.host.gate.forgotten.empty()) << "a replace records nothing to take back";
 }
 
 TEST(AutomationOrderSubmit, OfflineAtTheSendIsReportedAndNothingRecorded) {

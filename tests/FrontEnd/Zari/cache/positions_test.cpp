@@ -241,6 +241,10 @@ TEST_F(CachePositions, MainAccountByTicketsOrByOpeningPosition) {
     host.mainByOpening = true;
     EXPECT_EQ(cache.GetMainAccount("IBM"), "A1");    // |-500| met first beats 300 and ties 500
     EXPECT_EQ(cache.GetMainAccount("MSFT"), "");
+    // A caller's own rule (the order hotkeys' account choice) stands over the station's setting.
+    EXPECT_EQ(cache.GetMainAccount("IBM", false), "A2");
+    host.mainByOpening = false;
+    EXPECT_EQ(cache.GetMainAccount("IBM", true), "A1");
 }
 
 TEST_F(CachePositions, BackOfficeGroupListsTheAccountsRecords) {

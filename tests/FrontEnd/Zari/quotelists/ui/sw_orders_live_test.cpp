@@ -3,12 +3,15 @@
 // commission schedule and the currency, and a double click opens the side its settings give.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/payload/DragAndDropInfo.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -306,4 +309,72 @@ TEST_F(SwSpreadLive, AddSpreadFromTheRowMenuTakesTheSpreadChosenInTheList)
     PumpLive([] { return false; }, 800);
     EXPECT_FALSE(tvltest::SaveScreenshot(sw, "sw_spread_row").empty());
     answers.SetDefault(IDNO);
+}
+
+namespace swordslive {
+
+// F3 buys 100 MSFT on the margin account through the ask, so the account trades the symbol; F4 buys
+// 100 a dollar under the bid on the default account, to NYSE, whose station record names the cash
+// account. The account choice is 0: the account that traded the symbol most.
+constexpr const char* kAccountHotKeys =
+    "* stock watch default account\n"
+    "24=1~25=0~1=11003~2=114~3=0~4=1~5=100~13=4~14=1~9=0~8=0.5000~22=1~6=Current~7=(Ask)~11=NYSE~12=Default~"
+    "10=DEMO-MARGIN~23=Default~21=Margin buy~\n"
+    "24=1~25=0~1=11004~2=115~3=0~4=1~5=100~13=4~14=1~9=0~8=-1.0000~22=1~6=Current~7=(Bid)~11=NYSE~12=Default~"
+    "10=Default~23=Default~21=Default buy~\n";
+
+struct SwAccountHotkeysLive : SwOrdersLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kAccountHotKeys));
+        WritePrivateProfileString("OES-General", "AcctByPos", "0", ".\\$TvlLast.ini");
+        // The destination's own account, as the settings sheet's destination page keeps it.
+        tvl::cache::WriteTextLines(tvl::MapPath(".\\$TvlDestInfo.dat"), {"1=NYSE~2=E~3=DEMO-CASH~"});
+        SwOrdersLive::SetUp();
+    }
+};
+
+} // namespace swordslive
+
+// A default-account hotkey of the stock watch takes the account its destination names, before the
+// account that traded the symbol most; it took the margin account from the position.
+TEST_F(SwAccountHotkeysLive, ADefaultAccountHotkeyTakesItsDestinationsAccountBeforeThePositions)
+{
+    ASSERT_NE(global.GlobalSettings(), nullptr);
+    ASSERT_EQ(global.GlobalSettings()->AcctByPos, 0);
+    const CPropDestItemEx* nyse = global.FindDestination("NYSE", 'E');
+    ASSERT_TRUE(nyse && nyse->DefAcct == "DEMO-CASH") << "the destination's account was not read";
+    CStockWatchFrame* sw = OpenWith("MSFT");
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(sw->List().Row(0)->Quote && sw->List().Row(0)->Quote->AskPrice > 0) << "MSFT was not quoted";
+    CStockWatchView* v = sw->View();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->RowRect(0).center());
+    ASSERT_EQ(v->Selected(), 0);
+    answers.Clear();
+    answers.SetDefault(IDYES); // the price checks' questions
+    auto press = [&](Qt::Key key) {
+        const std::size_t before = ServerOrders().size();
+        QTest::keyClick(v, key);
+        std::string line;
+        PumpLive([&] {
+            const std::vector<std::string> all = ServerOrders();
+            if (all.size() > before)
+                line = all[before];
+            return !line.empty();
+        }, 15000);
+        return line;
+    };
+    const std::string margin = press(Qt::Key_F3);
+    ASSERT_FALSE(margin.empty()) << "the margin buy did not reach the server; the last box: " << answers.LastText();
+    EXPECT_EQ(Tags(margin)[54], "DEMO-MARGIN") << margin;
+    // The fill's position makes the margin account the one that traded MSFT most.
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->GetMainAccount("MSFT", false) == "DEMO-MARGIN"; }, 15000))
+        << "no position of the margin account in MSFT";
+    const std::string order = press(Qt::Key_F4);
+    ASSERT_FALSE(order.empty()) << "the default buy did not reach the server; the last box: " << answers.LastText();
+    EXPECT_EQ(Tags(order)[54], "DEMO-CASH") << "the destination's account comes first: " << order;
+    EXPECT_EQ(Tags(order)[68], "NYSE") << order;
+    PumpLive([] { return false; }, 600);
+    EXPECT_FALSE(tvltest::SaveScreenshot(sw, "sw_hotkey_destination_account").empty());
+    answers.SetDefault(IDNO); // the list is not kept at the close
 }

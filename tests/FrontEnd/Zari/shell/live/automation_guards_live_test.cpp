@@ -20,9 +20,12 @@
 #include <QDBusVariant>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <fstream>
+#include <iterator>
+#include <random>
 #include <vector>
 
 namespace {
@@ -152,7 +155,6 @@ TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothing
         {"a limit of 1e308", {{"LmtPrice", 1e308}}, -66},
         {"a NaN strike", {{"StrikePrice", std::nan("")}}, -66},
         {"a display below not-set", {{"Display", -2}}, -66},
-        {"flag bit -1", {{"OrderFlags", -1}}, -66},
         {"price type 99", {{"PriceType", 99}}, -5},
         // The cash account's record asks for its buying power to be held, as the windows hold it.
         {"2,147,483,647 shares at $1 on the cash account",
@@ -183,6 +185,68 @@ TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothing
     const QDBusMessage plain = Call(bus, app, Iface("ITVLApp"), "SendMail", {QStringLiteral("DEMO"), QStringLiteral("hi")});
     ASSERT_EQ(plain.arguments().size(), 2);
     EXPECT_EQ(plain.arguments().at(1).toInt(), 0);
+}
+
+// The server stops reading (held still) while orders keep coming: once the connection can take no
+// more, the order whose frame it refused is told as offline and is not kept as a pending order.
+// It was reported sent, and the cache kept it pending, while only the log said it was not written.
+TEST_F(AutomationGuardsLive, AnOrderTheConnectionCannotTakeIsRefusedAndNotKeptAsSent) {
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-guards-unwritten");
+    const QString order = Create(bus, "TVLOrder");
+    ASSERT_FALSE(order.isEmpty());
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->IsKnownAccount("DEMO-MARGIN") != nullptr; }, 15000));
+    const std::pair<const char*, QVariant> base[] = {
+        {"Acct", QStringLiteral("DEMO-MARGIN")}, {"Sym", QStringLiteral("MSFT")}, {"Side", QStringLiteral("B")},
+        {"Qty", 1}, {"PriceType", 5}, {"LmtPrice", 1.0}, {"Tif", QStringLiteral("D")}, {"Dest", QStringLiteral("NYSE")}};
+    for (const auto& [name, value] : base)
+        ASSERT_TRUE(Set(bus, order, "ITVLOrder", name, value)) << name;
+    // Large orders that do not compress, so the connection's queue fills within a few hundred.
+    std::mt19937 random(150);
+    std::uniform_int_distribution<int> letter('A', 'Z');
+    auto bulk = [&] {
+        std::string text(60000, ' ');
+        for (char& c : text)
+            c = static_cast<char>(letter(random));
+        return QString::fromStdString(text);
+    };
+    // The log's lines for an order not written, with its temporary id (the log is UTF-16 of ASCII).
+    auto unwrittenIds = [&] {
+        std::ifstream in(dir.path() / "$TvlLog.txt", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+        std::vector<std::string> ids;
+        const std::string mark = "Order not written: MSFT ";
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark, at + 1)) {
+            const auto from = at + mark.size();
+            ids.push_back(text.substr(from, text.find_first_of("\r\n", from) - from));
+        }
+        return ids;
+    };
+    server.Pause(true);
+    int refusedAt = -1, result = 0, accepted = 0;
+    for (int i = 0; i < 3000 && refusedAt < 0; ++i) {
+        ASSERT_TRUE(Set(bus, order, "ITVLOrder", "User", bulk()));
+        const QDBusMessage r = Call(bus, order, Iface("ITVLOrder"), "SubmitOrder");
+        ASSERT_EQ(r.arguments().size(), 2) << r.errorMessage().toStdString();
+        result = r.arguments().at(1).toInt();
+        if (!unwrittenIds().empty())
+            refusedAt = i;
+        else if (result == 0)
+            ++accepted;
+        else
+            break;
+    }
+    server.Pause(false);
+    ASSERT_GE(refusedAt, 0) << "no frame was refused; the last result " << result << " after " << accepted << " sent";
+    EXPECT_EQ(result, -16) << "the order whose frame was refused was reported as sent";
+    const std::vector<std::string> ids = unwrittenIds();
+    ASSERT_EQ(ids.size(), 1u);
+    bool cached = false;
+    for (char cls : {'E', 'O', 'F'})
+        if (auto* open = global.ClientCache()->GetOpenOrderMap(cls))
+            for (const auto& [key, o] : *open)
+                cached = cached || (o && o->TempId == ids[0]);
+    EXPECT_FALSE(cached) << "the refused order " << ids[0] << " is kept as pending";
 }
 
 TEST_F(AutomationGuardsLive, APushedQuoteKeepsItsDefaultsAndDepthIsAnsweredAtOnceAndPaced) {

@@ -1,0 +1,109 @@
+// The stage's send when the desk goes while the gate's box is up: the piece the gate sent leaves
+// the stage at once, and the pieces the ended send did not reach stay staged.
+#include "FrontEnd/Zari/cache/DeskStageOrder.h"
+#include "FrontEnd/Zari/desk/ui/DeskFrame.h"
+#include "FrontEnd/Zari/desk/ui/DeskServices.h"
+#include "FrontEnd/Zari/desk/ui/DeskStageView.h"
+#include "msg/orders/OrderMsg.h"
+#include "platform/ui/MessageBox.h"
+#include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
+#include "tests/support/PumpUntil.h"
+#include "tests/support/TempWorkDir.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A complete limit order of the stage: buy 100 at 10 on an account, to a destination, for the day.
+std::unique_ptr<CDeskStageOrder> Piece(int id, const std::string& sym)
+{
+    auto o = std::make_unique<CDeskStageOrder>();
+    o->StageId = id;
+    o->Sym = sym;
+    o->Qty = 100;
+    for (const auto& [tag, value] : {std::pair{54, "ACC1"}, {58, "B"}, {62, "10"}, {64, "5"}, {66, "D"}, {68, "NYSE"}})
+        o->SetField(tag, value);
+    return o;
+}
+
+} // namespace
+
+// The gate's question here has no owner (a box owned by the desk would hold the desk until it
+// closed): the desk closed under it is deleted there, and the send it ran ends.
+TEST(DeskStageSend, APieceSentWhileTheDeskWentUnderTheGatesBoxLeavesTheStage)
+{
+    tvltest::TempWorkDir dir;
+    std::vector<std::unique_ptr<CDeskStageOrder>> staged;
+    staged.push_back(Piece(1, "IBM"));
+    staged.push_back(Piece(2, "MSFT"));
+    std::vector<std::string> sent;
+    auto s = std::make_shared<CDeskServices>();
+    s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+    s->Text = [](unsigned id) { return "#" + std::to_string(id); };
+    s->StagedOrders = [&] {
+        std::vector<CDeskStageOrder*> out;
+        for (const auto& o : staged)
+            out.push_back(o.get());
+        return out;
+    };
+    s->RemoveStaged = [&](int id) {
+        staged.erase(std::remove_if(staged.begin(), staged.end(), [id](const auto& o) { return o->StageId == id; }),
+                     staged.end());
+    };
+    // The gate asks before it sends, as its price checks do.
+    s->SendOrder = [&](COrderMsg& o, CBaseFrame*) {
+        if (XMessageBox(nullptr, "Send " + o.Sym + "?", "Gate", MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return false;
+        sent.push_back(o.Sym);
+        return true;
+    };
+    s->SettingsFile = (dir.path() / "settings.ini").string();
+
+    QPointer<CDeskFrame> desk = new CDeskFrame(s, 1);
+    desk->setAttribute(Qt::WA_DeleteOnClose);
+    desk->show();
+    desk->StageView()->Reload();
+    QTableWidget* grid = desk->StageView()->Grid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    grid->selectAll();
+
+    // The real box, answered Yes by a timer once the desk has been closed and has gone under it.
+    MessageBoxHook kept = SetMessageBoxHook({});
+    bool goneUnderTheBox = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (desk) {
+            desk->close();
+            return;
+        }
+        goneUnderTheBox = true;
+        for (QAbstractButton* b : box->buttons())
+            if (box->buttonRole(b) == QMessageBox::YesRole) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+    });
+    answerer.start(30);
+    desk->StageView()->SendSelected();
+    answerer.stop();
+    SetMessageBoxHook(std::move(kept));
+
+    EXPECT_TRUE(goneUnderTheBox) << "the desk was not deleted while the box was up";
+    ASSERT_EQ(sent.size(), 1u) << "the send went on without its window";
+    ASSERT_EQ(staged.size(), 1u) << "the sent piece is still staged";
+    EXPECT_NE(staged[0]->Sym, sent[0]) << "the piece left on the stage is the one sent";
+}
