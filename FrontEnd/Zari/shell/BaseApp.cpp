@@ -25,6 +25,7 @@
 #include "platform/core/NamedMutex.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalLoops.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/ToolkitTexts.h"
 #include "platform/ui/WindowMessage.h"
@@ -159,6 +160,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_pMainFrame->show();
     m_pMainFrame->repaint();
     m_pMainFrame->StartUp();
+    // The dialogs start-up ran (the login prompt) have all returned here, before the main loop.
+    tvl::ui::ForgetEndedLoops();
     return true;
 }
 
