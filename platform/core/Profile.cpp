@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -31,7 +32,13 @@ struct CachedFile {
     bool told = false;  // the reason it cannot be used was said once
     bool toldFull = false;  // a refused oversized write was said once
     // doc holds writes of a batch that the disk has not got yet: it is not read again from disk.
+    // They are kept too, to be made again over what another program wrote meanwhile.
     bool dirty = false;
+    struct HeldWrite {
+        std::string section;
+        std::optional<std::string> key, value;
+    };
+    std::vector<HeldWrite> held;
     std::string path;
     tvl::FileIdentity identity;
     ProfileDocument doc;
@@ -254,6 +261,35 @@ int GetPrivateProfileInt(const char* section, const char* key, int def, const ch
 }
 
 namespace {
+// One write on a document: a null key deletes the section, a null value the key. True when it changed.
+bool Apply(ProfileDocument& doc, const char* section, const char* key, const char* value) {
+    return !key ? doc.DeleteSection(section) : !value ? doc.DeleteEntry(section, key) : doc.SetValue(section, key, value);
+}
+
+// Another program replaced the file since the batch began (a satellite saving its own section):
+// the held writes are made again over what the disk holds now, so neither is lost.
+void MergeWithDisk(CachedFile& cf) {
+    tvl::FileIdentity now;
+    const bool present = tvl::StatIdentity(cf.path, now);
+    if (present == cf.exists && (!present || now == cf.identity))
+        return;
+    std::string bytes;
+    tvl::FileIdentity id;
+    ProfileDocument doc;
+    switch (tvl::ReadWholeFile(cf.path, bytes, &id, nullptr, kMaxProfileBytes)) {
+    case tvl::ReadResult::Ok:
+        if (LooksUtf16(bytes))
+            return;
+        doc.Parse(bytes);
+        break;
+    case tvl::ReadResult::Missing: break;
+    case tvl::ReadResult::Failed: return;
+    }
+    for (const auto& w : cf.held)
+        Apply(doc, w.section.c_str(), w.key ? w.key->c_str() : nullptr, w.value ? w.value->c_str() : nullptr);
+    cf.doc = std::move(doc);
+}
+
 // Writes doc as the whole file; the caller holds cf.mutex. A file the reader would refuse is never
 // written: the last one it can read stays.
 bool Store(CachedFile& cf, const ProfileDocument& doc) {
@@ -273,6 +309,7 @@ bool Store(CachedFile& cf, const ProfileDocument& doc) {
     cf.exists = true;
     cf.loaded = true;
     cf.dirty = false;
+    cf.held.clear();
     return true;
 }
 
@@ -281,9 +318,11 @@ bool Store(CachedFile& cf, const ProfileDocument& doc) {
 bool StoreHeld(CachedFile& cf) {
     if (!cf.dirty)
         return true;
+    MergeWithDisk(cf);
     if (Store(cf, cf.doc))
         return true;
     cf.dirty = false;
+    cf.held.clear();
     cf.loaded = false;
     return false;
 }
@@ -328,19 +367,20 @@ bool WriteProfile(const char* section, const char* key, const char* value, const
     Refresh(*cf, path);
     if (!cf->usable)
         return false;
-    auto apply = [&](ProfileDocument& doc) {
-        return !key ? doc.DeleteSection(section) : !value ? doc.DeleteEntry(section, key) : doc.SetValue(section, key, value);
-    };
     if (t_batchDepth > 0) {
         // Held in memory (every read of this process sees it) until the batch commits.
-        if (apply(cf->doc) && !cf->dirty) {
-            cf->dirty = true;
-            t_heldFiles.push_back(cf);
+        if (Apply(cf->doc, section, key, value)) {
+            cf->held.push_back({section, key ? std::optional<std::string>(key) : std::nullopt,
+                                value ? std::optional<std::string>(value) : std::nullopt});
+            if (!cf->dirty) {
+                cf->dirty = true;
+                t_heldFiles.push_back(cf);
+            }
         }
         return true;
     }
     ProfileDocument next = cf->doc;
-    if (!apply(next))
+    if (!Apply(next, section, key, value))
         return true;
     if (!Store(*cf, next))
         return false;

@@ -8,8 +8,9 @@ namespace tvl {
 // While one is open on a thread, that thread's WritePrivateProfileString calls change only the
 // in-memory copy of their file (every read of this process sees them at once; other processes
 // see the file as it was). When the outermost one ends, or at Commit, each file they changed is
-// written once (temporary file, fsync, rename). A file that cannot be written then keeps what the
-// disk holds, as a write refused at once would.
+// written once (temporary file, fsync, rename); when another program replaced the file meanwhile,
+// the held writes are made over its content, so what it wrote stays. A file that cannot be written
+// then keeps what the disk holds, as a write refused at once would.
 class ProfileBatch {
 public:
     ProfileBatch();

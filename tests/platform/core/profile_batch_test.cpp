@@ -73,6 +73,22 @@ TEST(ProfileBatch, CommitAndTheFlushCallWriteWhatIsHeldBeforeTheBatchEnds)
     EXPECT_EQ(GetPrivateProfileString("S", "C", "", "c.ini"), "3");
 }
 
+// A satellite saving its own section while Zari's save is held: both are in the file.
+TEST(ProfileBatch, WhatAnotherProgramWroteMeanwhileIsKept)
+{
+    tvltest::TempWorkDir dir;
+    dir.write("e.ini", "[Zari]\nA=old\nGone=1\n[Chart-1]\nSize=1\n");
+    {
+        tvl::ProfileBatch batch;
+        ASSERT_TRUE(WritePrivateProfileString("Zari", "A", "new", "e.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("Zari", "Gone", nullptr, "e.ini"));
+        ASSERT_TRUE(WritePrivateProfileString("LevelOne-1", "Symbol", "MSFT", "e.ini"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a new modification time
+        dir.write("e.ini", "[Zari]\nA=old\nGone=1\n[Chart-1]\nSize=2\n");
+    }
+    EXPECT_EQ(dir.read("e.ini"), "[Zari]\nA=new\n[Chart-1]\nSize=2\n[LevelOne-1]\nSymbol=MSFT\n");
+}
+
 TEST(ProfileBatch, AFileThatCannotBeWrittenReadsAsOnDiskAgain)
 {
     tvltest::TempWorkDir dir;
