@@ -6,6 +6,7 @@
 #include "tests/support/Screenshot.h"
 
 #include "platform/core/Profile.h"
+#include "platform/core/ProfileBatch.h"
 #include "platform/ui/ModalLoops.h"
 #include "platform/ui/WindowMessage.h"
 
@@ -56,9 +57,10 @@ std::string FileText(const std::string& path)
     return s.str();
 }
 
-struct QuitUnderDialog : tvltest::LiveZariTest, ::testing::WithParamInterface<DialogCase> {
+// Zari logged in, the server noting what it hears.
+struct QuitSession : tvltest::LiveZariTest {
     std::string requests;
-    QuitUnderDialog()
+    QuitSession()
     {
         requests = dir.write("requests.log", "").string();
         server.requestLog = requests;
@@ -68,6 +70,9 @@ struct QuitUnderDialog : tvltest::LiveZariTest, ::testing::WithParamInterface<Di
         const std::string r = FileText(requests);
         return r.rfind("4 ", 0) == 0 || r.find("\n4 ") != std::string::npos;
     }
+};
+
+struct QuitUnderDialog : QuitSession, ::testing::WithParamInterface<DialogCase> {
     QMainWindow* OpenWindow(const DialogCase& c)
     {
         if (c.kind == 0)
@@ -87,7 +92,43 @@ struct QuitUnderDialog : tvltest::LiveZariTest, ::testing::WithParamInterface<Di
     }
 };
 
+// Twenty windows restored from the layout at login.
+constexpr const char* kTwentyWindows =
+    "101 101 101 101 101 102 102 102 102 102 104 104 104 104 104 105 105 105 105 105";
+
+struct QuitWithWindows : QuitSession {
+    QuitWithWindows() { dir.write("$TvlLast.ini", std::string("[Zari]\nOpenApps=") + kTwentyWindows + "\n"); }
+};
+
 } // namespace
+
+// The signal's exit writes every window back, each settings file once, and the server hears the logout.
+TEST_F(QuitWithWindows, TwentyWindowsAreSavedWholeInOneWriteOfTheLayout)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() == 20; }, 30000))
+        << global.m_FrameList.size() << " windows restored";
+    // The file as the exit must leave it comes from the exit alone.
+    dir.write("$TvlLast.ini", "[Zari]\nOpenApps=\n");
+    WritePrivateProfileString(nullptr, nullptr, nullptr, ".\\$TvlLast.ini");
+    const std::uint64_t writes = tvl::ProfileFileWriteCount();
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    tvl::ui::ForgetEndedLoops();
+    const int loop = QApplication::exec();
+    const std::uint64_t exitWrites = tvl::ProfileFileWriteCount() - writes;
+    const int rc = app.ExitInstance(loop);
+    frame = nullptr;
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(PumpLive([&] { return ServerHeardLogout(); }, 5000)) << FileText(requests);
+    // The settings files the windows and the main window write: a handful, not one per key.
+    RecordProperty("settings_file_writes", static_cast<int>(exitWrites));
+    EXPECT_LE(exitWrites, 5u) << "settings files rewritten by the exit";
+    const std::string layout = dir.read("$TvlLast.ini");
+    EXPECT_NE(layout.find(std::string("OpenApps=") + kTwentyWindows), std::string::npos) << layout;
+    for (const char* kind : {"OrderEntry", "LevelTwo", "StockWatch", "TimeAndSales"})
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_NE(layout.find("[" + std::string(kind) + "-" + std::to_string(n) + "]"), std::string::npos)
+                << kind << "-" << n << " is missing from the layout";
+}
 
 TEST_P(QuitUnderDialog, TheDialogEndsTheWindowGoesAfterItAndZariEndsWithItsLogoutAndLayout)
 {

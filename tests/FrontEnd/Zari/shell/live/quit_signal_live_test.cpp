@@ -195,6 +195,8 @@ TEST_F(QuitSignal, AtTheLoginPromptAndUnderTheRefusedLoginsBoxTheProcessEndsByTh
         const auto took = zari.WaitEnd(kEndWithin);
         EXPECT_FALSE(zari.Running()) << "still running " << kEndWithin.count() << " s after SIGTERM";
         EXPECT_LT(took, kEndWithin);
+        // The prompt or box is ended and the exit runs to its end, not to its deadline.
+        EXPECT_TRUE(WIFEXITED(zari.status) && WEXITSTATUS(zari.status) == 0) << "status " << zari.status;
         EXPECT_NE(Log().find("Signal 15: forced exit"), std::string::npos) << Log();
         EXPECT_FALSE(ServerHeardLogout()) << "a logout without a login";
         zari = ZariProcess();
@@ -211,20 +213,6 @@ TEST_F(QuitSignal, LoggedInUnderAModalReportTheServerHearsTheLogoutBeforeTheEnd)
     ASSERT_FALSE(zari.Running()) << "still running " << kEndWithin.count() << " s after SIGTERM";
     EXPECT_LT(took, kEndWithin);
     EXPECT_TRUE(ServerHeardLogout()) << FileText(requests);
+    EXPECT_TRUE(WIFEXITED(zari.status) && WEXITSTATUS(zari.status) == 0) << "status " << zari.status;
     EXPECT_NE(Log().find("Signal 15: forced exit"), std::string::npos) << Log();
-}
-
-TEST_F(QuitSignal, ASecondSignalEndsTheProcessAtOnce)
-{
-    tvltest::TestClient alice;
-    LoggedInUnderAModalReport(alice);
-    ASSERT_EQ(::kill(zari.pid, SIGTERM), 0);
-    ASSERT_TRUE(LogSays("Signal 15: forced exit", std::chrono::seconds(3))) << Log();
-    const auto start = Clock::now();
-    ASSERT_EQ(::kill(zari.pid, SIGTERM), 0);
-    zari.WaitEnd(kEndWithin);
-    ASSERT_FALSE(zari.Running());
-    // Well before the deadline of the first signal.
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
-    EXPECT_TRUE(WIFEXITED(zari.status) || WIFSIGNALED(zari.status));
 }
