@@ -97,6 +97,8 @@ private:
 };
 
 CModalWatch* g_Watch = nullptr;
+// Windows whose deletion waits for a loop to return.
+int g_Held = 0;
 
 CModalWatch* Watch()
 {
@@ -118,6 +120,11 @@ public:
         m_Look.setInterval(kLookAgainMs);
         connect(&m_Look, &QTimer::timeout, this, [this] { LookAgain(); });
     }
+    ~CDeletionHold() override
+    {
+        if (m_Look.isActive())
+            --g_Held;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
@@ -127,8 +134,10 @@ protected:
         CModalWatch* watch = Watch();
         if (!watch || watch->LowestBelow() < 0)
             return false;
-        if (!m_Look.isActive())
+        if (!m_Look.isActive()) {
+            ++g_Held;
             m_Look.start();
+        }
         return true;
     }
 
@@ -139,6 +148,7 @@ private:
         if (watch && watch->LowestBelow() >= 0)
             return;
         m_Look.stop();
+        --g_Held;
         // Asked for again from a loop that runs nothing modal under it: it goes at once.
         m_Window->deleteLater();
     }
@@ -162,6 +172,8 @@ bool ModalLoopsRunning()
     CModalWatch* watch = Watch();
     return watch && watch->LowestBelow() >= 0;
 }
+
+bool DeletionsHeld() { return g_Held > 0; }
 
 int EndModalWindows()
 {

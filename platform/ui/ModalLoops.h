@@ -14,6 +14,9 @@ void WatchModalLoops();
 // closed but has not been seen to return: its loop may be running under the current code.
 bool ModalLoopsRunning();
 
+// True while a window's deletion waits for a loop to return (it goes within moments of that).
+bool DeletionsHeld();
+
 // Forgets the dialogs and menus that were closed at or above the current level: called where the
 // code knows every loop it started has returned (start-up before the main loop, which ran the
 // login prompt at that level).

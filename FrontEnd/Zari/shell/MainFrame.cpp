@@ -690,9 +690,10 @@ void CMainFrame::closeEvent(QCloseEvent* e)
     if (m_bExitPending) {
         // The exit's work runs only once no dialog or menu runs its loop under it (the exit may
         // come from inside one: a signal, the server): they are ended as Esc would end them, and
-        // the close comes again once their loops have returned. The look again is set first, so
-        // a question a dialog asks as it ends is ended in its turn.
-        if (tvl::ui::ModalLoopsRunning()) {
+        // the close comes again once their loops have returned and the windows closed under them
+        // have gone. The look again is set first, so a question a dialog asks as it ends is ended
+        // in its turn.
+        if (tvl::ui::ModalLoopsRunning() || tvl::ui::DeletionsHeld()) {
             e->ignore();
             QTimer::singleShot(kExitRetryMs, this, [this] { close(); });
             tvl::ui::EndModalWindows();
