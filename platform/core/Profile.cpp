@@ -1,5 +1,6 @@
 // The Windows-style profile functions over cached, atomically rewritten UTF-8 INI files.
 #include "platform/core/Profile.h"
+#include "platform/core/ProfileBatch.h"
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Numbers.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -29,6 +31,15 @@ struct CachedFile {
     bool usable = true;
     bool told = false;  // the reason it cannot be used was said once
     bool toldFull = false;  // a refused oversized write was said once
+    // doc holds writes of a batch that the disk has not got yet: it is not read again from disk.
+    // They are kept too, to be made again over what another program wrote meanwhile.
+    bool dirty = false;
+    struct HeldWrite {
+        std::string section;
+        std::optional<std::string> key, value;
+    };
+    std::vector<HeldWrite> held;
+    std::string path;
     tvl::FileIdentity identity;
     ProfileDocument doc;
 };
@@ -39,6 +50,11 @@ constexpr std::size_t kMaxProfileBytes = 16u * 1024 * 1024;
 
 std::mutex g_filesMutex;
 std::atomic<std::uint64_t> g_writes{0};
+std::atomic<std::uint64_t> g_fileWrites{0};
+
+// The batches open on this thread, and the files their writes changed.
+thread_local int t_batchDepth = 0;
+thread_local std::vector<std::shared_ptr<CachedFile>> t_heldFiles;
 std::unordered_map<std::string, std::shared_ptr<CachedFile>>& Files() {
     static auto* files = new std::unordered_map<std::string, std::shared_ptr<CachedFile>>();
     return *files;
@@ -47,8 +63,10 @@ std::unordered_map<std::string, std::shared_ptr<CachedFile>>& Files() {
 std::shared_ptr<CachedFile> Lookup(const std::string& path) {
     std::lock_guard<std::mutex> lock(g_filesMutex);
     auto& slot = Files()[path];
-    if (!slot)
+    if (!slot) {
         slot = std::make_shared<CachedFile>();
+        slot->path = path;
+    }
     return slot;
 }
 
@@ -58,6 +76,8 @@ bool LooksUtf16(const std::string& bytes) {
 
 // Brings cf in line with the disk; the caller holds cf.mutex.
 void Refresh(CachedFile& cf, const std::string& path) {
+    if (cf.dirty)
+        return;
     tvl::FileIdentity now;
     bool present = tvl::StatIdentity(path, now);
     if (cf.loaded && ((!present && !cf.exists) || (present && cf.exists && now == cf.identity)))
@@ -241,6 +261,83 @@ int GetPrivateProfileInt(const char* section, const char* key, int def, const ch
 }
 
 namespace {
+// One write on a document: a null key deletes the section, a null value the key. True when it changed.
+bool Apply(ProfileDocument& doc, const char* section, const char* key, const char* value) {
+    return !key ? doc.DeleteSection(section) : !value ? doc.DeleteEntry(section, key) : doc.SetValue(section, key, value);
+}
+
+// Another program replaced the file since the batch began (a satellite saving its own section):
+// the held writes are made again over what the disk holds now, so neither is lost.
+void MergeWithDisk(CachedFile& cf) {
+    tvl::FileIdentity now;
+    const bool present = tvl::StatIdentity(cf.path, now);
+    if (present == cf.exists && (!present || now == cf.identity))
+        return;
+    std::string bytes;
+    tvl::FileIdentity id;
+    ProfileDocument doc;
+    switch (tvl::ReadWholeFile(cf.path, bytes, &id, nullptr, kMaxProfileBytes)) {
+    case tvl::ReadResult::Ok:
+        if (LooksUtf16(bytes))
+            return;
+        doc.Parse(bytes);
+        break;
+    case tvl::ReadResult::Missing: break;
+    case tvl::ReadResult::Failed: return;
+    }
+    for (const auto& w : cf.held)
+        Apply(doc, w.section.c_str(), w.key ? w.key->c_str() : nullptr, w.value ? w.value->c_str() : nullptr);
+    cf.doc = std::move(doc);
+}
+
+// Writes doc as the whole file; the caller holds cf.mutex. A file the reader would refuse is never
+// written: the last one it can read stays.
+bool Store(CachedFile& cf, const ProfileDocument& doc) {
+    std::string bytes = doc.Serialize();
+    if (bytes.size() > kMaxProfileBytes) {
+        if (!cf.toldFull)
+            std::fprintf(stderr, "settings file kept as it was: the change would make %s larger than %zu bytes\n",
+                         cf.path.c_str(), kMaxProfileBytes);
+        cf.toldFull = true;
+        return false;
+    }
+    tvl::FileIdentity id;
+    if (!tvl::WriteFileAtomically(cf.path, bytes, &id))
+        return false;
+    g_fileWrites.fetch_add(1, std::memory_order_relaxed);
+    cf.identity = id;
+    cf.exists = true;
+    cf.loaded = true;
+    cf.dirty = false;
+    cf.held.clear();
+    return true;
+}
+
+// Writes a file a batch changed; the caller holds cf.mutex. When it cannot be written the held
+// values go and the file reads as on disk again, as a write refused at once would leave it.
+bool StoreHeld(CachedFile& cf) {
+    if (!cf.dirty)
+        return true;
+    MergeWithDisk(cf);
+    if (Store(cf, cf.doc))
+        return true;
+    cf.dirty = false;
+    cf.held.clear();
+    cf.loaded = false;
+    return false;
+}
+
+bool CommitHeld() {
+    std::vector<std::shared_ptr<CachedFile>> held;
+    held.swap(t_heldFiles);
+    bool ok = true;
+    for (const auto& cf : held) {
+        std::lock_guard<std::mutex> lock(cf->mutex);
+        ok = StoreHeld(*cf) && ok;
+    }
+    return ok;
+}
+
 bool WriteProfile(const char* section, const char* key, const char* value, const char* file) {
     std::string path = tvl::MapPathAbsolute(file ? file : "");
     if (!file || !*file)
@@ -248,9 +345,19 @@ bool WriteProfile(const char* section, const char* key, const char* value, const
     if (!section) {
         if (key || value)
             return false;
-        // The Windows "flush" call: forget the in-memory copy.
-        std::lock_guard<std::mutex> lock(g_filesMutex);
-        Files().erase(path);
+        // The Windows "flush" call: what a batch holds for the file goes to disk, then the
+        // in-memory copy is forgotten.
+        std::shared_ptr<CachedFile> cf;
+        {
+            std::lock_guard<std::mutex> lock(g_filesMutex);
+            if (auto it = Files().find(path); it != Files().end())
+                cf = it->second;
+            Files().erase(path);
+        }
+        if (cf) {
+            std::lock_guard<std::mutex> lock(cf->mutex);
+            return StoreHeld(*cf);
+        }
         return true;
     }
     if (!ValidSectionName(section) || (key && !ValidKeyName(key)) || (value && HasLineBreak(value)))
@@ -260,28 +367,24 @@ bool WriteProfile(const char* section, const char* key, const char* value, const
     Refresh(*cf, path);
     if (!cf->usable)
         return false;
-    ProfileDocument next = cf->doc;
-    bool changed = !key ? next.DeleteSection(section)
-                 : !value ? next.DeleteEntry(section, key)
-                          : next.SetValue(section, key, value);
-    if (!changed)
+    if (t_batchDepth > 0) {
+        // Held in memory (every read of this process sees it) until the batch commits.
+        if (Apply(cf->doc, section, key, value)) {
+            cf->held.push_back({section, key ? std::optional<std::string>(key) : std::nullopt,
+                                value ? std::optional<std::string>(value) : std::nullopt});
+            if (!cf->dirty) {
+                cf->dirty = true;
+                t_heldFiles.push_back(cf);
+            }
+        }
         return true;
-    // A file the reader would refuse is never written: the last one it can read stays.
-    std::string bytes = next.Serialize();
-    if (bytes.size() > kMaxProfileBytes) {
-        if (!cf->toldFull)
-            std::fprintf(stderr, "settings file kept as it was: the change would make %s larger than %zu bytes\n",
-                         path.c_str(), kMaxProfileBytes);
-        cf->toldFull = true;
-        return false;
     }
-    tvl::FileIdentity id;
-    if (!tvl::WriteFileAtomically(path, bytes, &id))
+    ProfileDocument next = cf->doc;
+    if (!Apply(next, section, key, value))
+        return true;
+    if (!Store(*cf, next))
         return false;
     cf->doc = std::move(next);
-    cf->identity = id;
-    cf->exists = true;
-    cf->loaded = true;
     return true;
 }
 }  // namespace
@@ -338,3 +441,14 @@ std::vector<std::string> GetPrivateProfileSectionNames(const char* file) {
 }
 
 std::uint64_t tvl::ProfileWriteCount() { return g_writes.load(std::memory_order_acquire); }
+
+std::uint64_t tvl::ProfileFileWriteCount() { return g_fileWrites.load(std::memory_order_relaxed); }
+
+tvl::ProfileBatch::ProfileBatch() { ++t_batchDepth; }
+
+tvl::ProfileBatch::~ProfileBatch() {
+    if (--t_batchDepth == 0)
+        CommitHeld();
+}
+
+bool tvl::ProfileBatch::Commit() { return CommitHeld(); }

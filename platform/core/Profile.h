@@ -14,7 +14,8 @@
 //   the disk still holds what was read, so a write by another process is seen by the next call.
 // - every write replaces the file atomically (temporary file in the same folder, fsync, rename):
 //   a crash or a kill leaves the whole old or the whole new file. Lines a write does not touch
-//   (comments, odd lines, other sections) stay byte for byte.
+//   (comments, odd lines, other sections) stay byte for byte. Within a tvl::ProfileBatch
+//   (ProfileBatch.h) the writes of a thread are held in memory and each file is replaced once.
 // - a missing file reads as empty; a file that is not a regular file (a folder), cannot be read, or
 //   is UTF-16 (a byte-order mark FF FE / FE FF) reads as empty and refuses every write, so nothing
 //   in it is ever lost.
@@ -32,10 +33,10 @@ std::uint32_t GetPrivateProfileString(const char* section, const char* key, cons
 // character, no digits gives 0). A missing key or an empty value gives def.
 int GetPrivateProfileInt(const char* section, const char* key, int def, const char* file);
 // Writes key=value into section, creating the file, section or key as needed. A null value deletes
-// the key, a null key deletes the section (all sections of that name). All three null only drops the
-// in-memory copy of file (true). Returns false when the write fails or is refused: a null section,
-// a section name holding ']', a key holding '=', a name or value holding a line break (it would
-// plant other keys in the file), or a blank key name. A blank section name writes the section
+// the key, a null key deletes the section (all sections of that name). All three null write what a
+// batch holds for file and drop its in-memory copy. Returns false when the write fails or is
+// refused: a null section, a section name holding ']', a key holding '=', a name or value holding a
+// line break (it would plant other keys in the file), or a blank key name. A blank section name writes the section
 // with the empty name ("[]").
 bool WritePrivateProfileString(const char* section, const char* key, const char* value, const char* file);
 // All "key=value" lines of the section (a line without '=' as its bare name), each ending with a

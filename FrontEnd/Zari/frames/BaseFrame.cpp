@@ -14,6 +14,7 @@
 #include "gui/controls/KeyUtil.h"
 #include "gui/controls/StatusBar.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalLoops.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowMessage.h"
@@ -52,6 +53,9 @@ CBaseFrame::CBaseFrame(QWidget* parent) : QMainWindow(parent)
     m_pMoveLoopTimer->setSingleShot(true);
     m_pMoveLoopTimer->setInterval(kMoveLoopPauseMs);
     connect(m_pMoveLoopTimer, &QTimer::timeout, this, [this] { OnMoveLoopEnded(); });
+    // A window closed while a dialog or menu runs its loop under it (an exit, a signal, the
+    // server's close) goes once that loop has returned, never from inside it.
+    tvl::ui::HoldDeletionUnderModalLoops(this);
     static bool watching = false;
     if (!watching && qApp) {
         watching = true;

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/login/DialogParts.h"
 #include "FrontEnd/Zari/login/PasswordRules.h"
 #include "platform/core/ResFormat.h"
+#include "platform/core/SecretWipe.h"
 #include "gui/controls/TvlEdit.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -17,11 +18,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <openssl/crypto.h>
+
 namespace {
 
 constexpr unsigned kIdsCaption = 3657, kIdsNoTraderId = 3658, kIdsLoginCaption = 3659, kIdsNoPassword = 3660;
 
 std::string Trimmed(const QString& text) { return tvl::login::TrimText(text.toStdString()); }
+
+// The typed password as UTF-8, trimmed, each copy made on the way zeroed.
+std::string TypedSecret(const QString& text)
+{
+    QByteArray utf8 = text.toUtf8();
+    std::string raw(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    OPENSSL_cleanse(utf8.data(), static_cast<std::size_t>(utf8.size()));
+    std::string trimmed = tvl::login::TrimText(raw);
+    tvl::WipeSecret(raw);
+    return trimmed;
+}
 
 } // namespace
 
@@ -81,14 +95,30 @@ void CLoginDlg::OnLogin()
         m_pTraderId->setFocus();
         return;
     }
-    const std::string password = Trimmed(m_pPassword->text());
+    std::string password = TypedSecret(m_pPassword->text());
     if (password.empty()) {
         XMessageBox(this, LoadResString(kIdsNoPassword), LoadResString(kIdsLoginCaption), MB_OK | MB_ICONWARNING);
         m_pPassword->setFocus();
         return;
     }
     m_strTraderId = id;
-    m_strPassword = password;
+    m_strPassword = std::move(password);
+    tvl::WipeSecret(password);
     m_bReplaceLogin = m_pReplace->isChecked();
     accept();
+}
+
+void CLoginDlg::WipePassword()
+{
+    tvl::WipeSecret(m_strPassword);
+    QString typed = m_pPassword->text();
+    const qsizetype n = typed.size();
+    // Emptying the field empties its undo record, which kept one entry per typed character in a
+    // buffer it keeps: as many fillers are typed over those entries, then the field is emptied again.
+    m_pPassword->setText(QString());
+    m_pPassword->insert(QString(n, QLatin1Char('*')));
+    m_pPassword->setText(QString());
+    // The field's text buffer is now this copy's alone: zeroed in place, no copy made.
+    if (n > 0)
+        OPENSSL_cleanse(typed.data(), static_cast<std::size_t>(n) * sizeof(QChar));
 }

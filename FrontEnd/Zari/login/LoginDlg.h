@@ -20,6 +20,9 @@ public:
 
     std::string TraderId() const { return m_strTraderId; }
     std::string Password() const { return m_strPassword; }
+    // Zeroes the typed password wherever the dialog holds it (its copy, the field, the field's
+    // undo record) once the caller has taken it.
+    void WipePassword();
     bool ReplaceLogin() const { return m_bReplaceLogin; }
 
     // The login button: refuses an empty trader id or password with a warning and keeps the dialog.

@@ -52,6 +52,8 @@ std::string ReadPasswordFd(int fd)
     std::string password;
     if (fd < 0)
         return password;
+    // Room for the longest line read: growing would leave parts of it in freed buffers.
+    password.reserve(1025);
     char c = 0;
     while (password.size() < 1024) {
         const ssize_t n = ::read(fd, &c, 1);

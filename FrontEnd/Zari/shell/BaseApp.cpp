@@ -23,8 +23,10 @@
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "platform/core/NamedMutex.h"
+#include "platform/core/ProfileBatch.h"
 #include "platform/core/QuitSignals.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalLoops.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/ToolkitTexts.h"
 #include "platform/ui/WindowMessage.h"
@@ -159,6 +161,8 @@ bool CBaseApp::InitInstance(const std::vector<std::string>& args)
     m_pMainFrame->show();
     m_pMainFrame->repaint();
     m_pMainFrame->StartUp();
+    // The dialogs start-up ran (the login prompt) have all returned here, before the main loop.
+    tvl::ui::ForgetEndedLoops();
     return true;
 }
 
@@ -181,7 +185,10 @@ int CBaseApp::ExitInstance(int loopResult)
 {
     m_Global.m_pDispatch = nullptr;
     m_Global.CloseQuoteConnections(); // the quote workers post to the main window: join them first
-    m_Global.SaveHostedParts();
+    {
+        tvl::ProfileBatch save; // the settings store's files, each written once
+        m_Global.SaveHostedParts();
+    }
     // The automation handlers stop (every events object told) and its objects end before the
     // main window logs out of the satellites and the server.
     if (m_pAutomation) {

@@ -20,6 +20,7 @@
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
+#include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
 #include "FrontEnd/Zari/shell/windows/LayoutsBar.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
@@ -37,7 +38,9 @@
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ProfileBatch.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalLoops.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/UpdateWindow.h"
@@ -653,6 +656,16 @@ void CMainFrame::SayGoodbye(CDataSocket& c)
     c.Send(bye);
 }
 
+void CMainFrame::SendOrderLogout()
+{
+    // Taken from the session: nothing answers or reconnects it while the exit goes on.
+    if (std::unique_ptr<CDataSocket> order = m_Global.TakeOrderSocket(); order && order->State == SocketStates::Ok) {
+        CLogoutMsg logout;
+        logout.LogoutReason = 1;
+        order->Send(logout);
+    }
+}
+
 void CMainFrame::SendLogouts()
 {
     for (auto& c : m_Global.ClientSockets())
@@ -675,6 +688,17 @@ void CMainFrame::OnExitWorkDone()
 void CMainFrame::closeEvent(QCloseEvent* e)
 {
     if (m_bExitPending) {
+        // The exit's work runs only once no dialog or menu runs its loop under it (the exit may
+        // come from inside one: a signal, the server): they are ended as Esc would end them, and
+        // the close comes again once their loops have returned and the windows closed under them
+        // have gone. The look again is set first, so a question a dialog asks as it ends is ended
+        // in its turn.
+        if (tvl::ui::ModalLoopsRunning() || tvl::ui::DeletionsHeld()) {
+            e->ignore();
+            QTimer::singleShot(kExitRetryMs, this, [this] { close(); });
+            tvl::ui::EndModalWindows();
+            return;
+        }
         raise();
         activateWindow();
         const int orders = m_Global.m_pCache ? m_Global.m_pCache->CountOpenOrders() : 0;
@@ -689,15 +713,18 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         }
         for (unsigned id : {kTimerKeepAlive, kTimerLogin, kTimerQuotes, kTimerBlink})
             KillTimer(this, id);
+        // A forced exit has a deadline: the server hears the logout before the work that follows.
+        if (m_bForcedExit)
+            SendOrderLogout();
+        // Every window's settings are gathered and each file is written once.
+        tvl::ProfileBatch save;
         SaveMainWindowSettings();
         SaveWindowPos();
         if (m_bNormalExit || m_bForcedExit) {
             m_Global.OnAppExit();
-            if (s.SaveExitLayout && !s.CurrentLayoutFile.empty()) {
-                std::error_code ec;
-                std::filesystem::copy_file(tvl::MapPath(m_Global.m_strLastIni), tvl::MapPath(s.CurrentLayoutFile),
-                                           std::filesystem::copy_options::overwrite_existing, ec);
-            }
+            save.Commit();
+            if (s.SaveExitLayout && !s.CurrentLayoutFile.empty())
+                tvl::windows::CopyFileAtomically(m_Global.m_strLastIni, s.CurrentLayoutFile);
             // The exit command posted by the exit work closes the window for good.
             e->ignore();
             return;

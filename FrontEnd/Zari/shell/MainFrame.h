@@ -44,6 +44,8 @@ struct WindowMenuRights;
 constexpr unsigned ID_APP_ABOUT = 57664;
 constexpr unsigned ID_APP_EXIT = 57665;
 constexpr int kMainWindowKind = 130;
+// How soon an exit that waits for dialogs' loops to return looks again.
+constexpr int kExitRetryMs = 10;
 
 // Delivers every event waiting for the calling thread (long operations keep the windows alive).
 void PumpMessages();
@@ -80,6 +82,8 @@ public:
     // The logout the exit work ends with, sent at once to the satellites and the order server
     // (when the process must end before that work is done).
     void SendLogouts();
+    // The order server's logout, sent now and the connection taken out of the session.
+    void SendOrderLogout();
     void SayGoodbye(CDataSocket& satellite);
     void OnCommand(unsigned id);
 

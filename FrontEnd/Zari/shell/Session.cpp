@@ -15,6 +15,7 @@
 #include "msg/control/LogoutMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/core/SecretWipe.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
 
@@ -42,12 +43,15 @@ CSession::CSession(CGlobal& global) : m_Global(global)
     m_AskCredentials = [this](std::string& traderId, std::string& password, bool& replace) {
         CLoginDlg dlg(m_Global.m_strAppTitle, traderId, m_Global.m_pMainWnd);
         // Asked again after a refusal, under the login progress.
-        if (ExecLoginDialog(dlg) != QDialog::Accepted)
-            return false;
-        traderId = dlg.TraderId();
-        password = dlg.Password();
-        replace = dlg.ReplaceLogin();
-        return true;
+        const bool ok = ExecLoginDialog(dlg) == QDialog::Accepted;
+        if (ok) {
+            traderId = dlg.TraderId();
+            password = dlg.Password();
+            replace = dlg.ReplaceLogin();
+        }
+        // The dialog's copies go before its memory does.
+        dlg.WipePassword();
+        return ok;
     };
 }
 
@@ -85,13 +89,16 @@ int CSession::Login(bool askAgain)
     if (!main)
         return 0;
     if (main->m_strPassword.empty() || askAgain) {
-        const std::string& typed = m_Global.m_CmdInfo.m_strPassword;
+        std::string& typed = m_Global.m_CmdInfo.m_strPassword;
         if (!m_Global.m_strTraderId.empty() && !typed.empty() && !askAgain) {
+            // The session's copy is the only one kept.
             main->m_strPassword = typed;
+            tvl::WipeSecret(typed);
         } else {
             std::string id = m_Global.m_strTraderId, password;
             bool replace = false;
             if (!m_AskCredentials || !m_AskCredentials(id, password, replace)) {
+                tvl::WipeSecret(password);
                 main->m_bNormalExit = !m_Global.ClientSockets().empty() && !m_Global.m_FrameList.empty();
                 PostMessage(main, WM_COMMAND, ID_APP_EXIT, 0);
                 return 0;
@@ -102,6 +109,7 @@ int CSession::Login(bool askAgain)
                 m_Global.m_strFirstTraderId = id;
             m_bReplaceLogin = replace;
             main->m_strPassword = password;
+            tvl::WipeSecret(password);
         }
     }
     m_Global.ShowLoginProgress(LoadResString(kIdsLoginHeading));
@@ -188,8 +196,12 @@ void CSession::SendLogin(CDataSocket& connection, const std::string& newPassword
     std::string text;
     if (msg.TvlEncode(text) && !text.empty() && (text[0] != ' ' || msg.TvlFinalEncode(text)))
         connection.Send(text.data(), static_cast<int>(text.size()), false);
-    // The password does not stay in the encoded copy longer than the send.
-    std::fill(text.begin(), text.end(), '\0');
+    // The password stays only in the session's copy: the encoded frame, the message and the
+    // parameters are wiped once it is sent.
+    tvl::WipeSecret(text);
+    tvl::WipeSecret(msg.Password);
+    tvl::WipeSecret(p.Password);
+    tvl::WipeSecret(p.NewPassword);
 }
 
 void CSession::OnConnected(void* connection, int error)

@@ -6,6 +6,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ProfileBatch.h"
 #include "platform/ui/ResourceText.h"
 
 #include <vector>
@@ -59,6 +60,9 @@ bool CommitSettings(CGlobalSettings& s, SheetPages& p, const SheetFlags& f, IShe
         }
     }
 
+    // Every key of every page is held and each settings file written once, before the satellites
+    // and add-ons are told to read them: a kill leaves the files as before or as after OK.
+    tvl::ProfileBatch batch;
     // 2. order-entry defaults
     fx.Step("OES-General");
     p.genOes.SaveTo(s);
@@ -195,6 +199,7 @@ bool CommitSettings(CGlobalSettings& s, SheetPages& p, const SheetFlags& f, IShe
     const std::string layout = p.general.useStartingLayout ? p.general.startingLayout : std::string();
     check(WriteText(s.Host(), p.layoutSection.c_str(), "StartingLayout", layout.c_str(), kValuesIni),
           "StartingLayout");
+    check(batch.Commit(), "settings files");
     // 27. notification
     fx.Step("broadcast");
     fx.BroadcastSettingsChanged(propagate ? GetOeChangeMask(p.oeShown, oeNow, f.futures) : std::string());

@@ -3,6 +3,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
+#include "platform/core/ProfileBatch.h"
 #include "platform/core/ResFormat.h"
 
 #include <sys/stat.h>
@@ -97,16 +98,25 @@ void CLayoutFiles::ContinueLayoutChange()
 {
     IWindowHost& host = m_Opener.Host();
     int number = 0;
-    for (const auto& w : host.OpenWindows()) {
-        m_Opener.AddToOpenApps(w.Kind);
-        if (HasWindowCounter(w.Kind))
-            number = ++m_Opener.Counter(w.Kind);
-        m_Host.SaveWindowSettings(w.Window, number);
-        host.StepProgress();
-    }
-    host.WriteSetting("Zari", "OpenApps", TrimBlanks(m_Opener.SavedList()));
     std::string error;
-    const bool copied = CopyFileAtomically(m_strSettingsFile, m_strChangeTarget, &error);
+    bool copied = false;
+    {
+        // Every window's keys are held and the settings file written once, before it is copied.
+        tvl::ProfileBatch save;
+        for (const auto& w : host.OpenWindows()) {
+            m_Opener.AddToOpenApps(w.Kind);
+            if (HasWindowCounter(w.Kind))
+                number = ++m_Opener.Counter(w.Kind);
+            m_Host.SaveWindowSettings(w.Window, number);
+            host.StepProgress();
+        }
+        host.WriteSetting("Zari", "OpenApps", TrimBlanks(m_Opener.SavedList()));
+        copied = save.Commit();
+    }
+    if (copied)
+        copied = CopyFileAtomically(m_strSettingsFile, m_strChangeTarget, &error);
+    else
+        error = "the settings file could not be written";
     host.DestroyProgress();
     if (copied) {
         SetCaption(m_strChangeTarget);

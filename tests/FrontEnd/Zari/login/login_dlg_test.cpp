@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 TEST(LoginDialog, RefusesEmptyFieldsAndKeepsTrimmedValues)
@@ -50,4 +51,24 @@ TEST(LoginDialog, RefusesEmptyFieldsAndKeepsTrimmedValues)
 
     CLoginDlg known("Zari", " TR9 ");
     EXPECT_TRUE(FindCtrlAs<CTvlEdit>(&known, CLoginDlg::kIdcTraderId)->isReadOnly());
+}
+
+// Once the caller has the password, the dialog holds it neither as its value nor in the field.
+TEST(LoginDialog, WipingThePasswordLeavesNoCopyInTheDialog)
+{
+    ASSERT_TRUE(OpenResourceLibrary("ENG"));
+    MessageBoxAnswerer answers;
+    CLoginDlg dlg("Zari", "");
+    auto* id = FindCtrlAs<CTvlEdit>(&dlg, CLoginDlg::kIdcTraderId);
+    auto* pw = FindCtrlAs<CTvlEdit>(&dlg, CLoginDlg::kIdcPassword);
+    ASSERT_TRUE(id && pw);
+    id->setText("tr1");
+    pw->setFocus();
+    QTest::keyClicks(pw, "secret-word");
+    dlg.OnLogin();
+    ASSERT_EQ(dlg.Password(), "secret-word");
+    dlg.WipePassword();
+    EXPECT_EQ(dlg.Password(), "");
+    EXPECT_TRUE(pw->text().isEmpty());
+    EXPECT_EQ(dlg.TraderId(), "tr1");
 }

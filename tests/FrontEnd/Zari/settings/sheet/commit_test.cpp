@@ -2,10 +2,14 @@
 // three answers, the permission guards, the reactions to changed values, and failed writes reported.
 #include "FrontEnd/Zari/settings/sheet/SettingsCommit.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ProfileBatch.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/settings/sheet/SheetFixture.h"
 
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -182,6 +186,39 @@ TEST_F(Commit, ListsRecordsRatesAndStartingLayoutAreWrittenBack)
     sheettest::RecordingEffects f;
     CommitSettings(settings, again, flags, f);
     EXPECT_EQ(GetPrivateProfileString("General", "StartingLayout", "?", ".\\$TvlValues.ini"), "");
+}
+
+// The satellites read the files when told: every key is on disk by then, each file written once
+// (a kill during OK leaves each file as before or as after it).
+TEST_F(Commit, EachSettingsFileIsWrittenOnceAndOnDiskBeforeTheSatellitesAreTold)
+{
+    Fill();
+    struct Effects : sheettest::RecordingEffects {
+        std::filesystem::path folder;
+        std::uint64_t writesThen = 0;
+        std::string lastThen;
+        void BroadcastSettingsChanged(const std::string& t) override
+        {
+            writesThen = tvl::ProfileFileWriteCount();
+            std::ifstream in(folder / "$TvlLast.ini");
+            std::stringstream text;
+            text << in.rdbuf();
+            lastThen = text.str();
+            RecordingEffects::BroadcastSettingsChanged(t);
+        }
+    } effects;
+    effects.folder = home.dir.path();
+    std::set<std::string> files;
+    const std::uint64_t before = tvl::ProfileFileWriteCount();
+    ASSERT_TRUE(CommitSettings(settings, pages, flags, effects));
+    const std::uint64_t written = tvl::ProfileFileWriteCount() - before;
+    EXPECT_EQ(effects.writesThen - before, written) << "a file was written after the satellites were told";
+    for (const auto& e : std::filesystem::directory_iterator(home.dir.path()))
+        if (e.path().extension() == ".ini")
+            files.insert(e.path().filename().string());
+    EXPECT_GE(written, 1u);
+    EXPECT_LE(written, files.size()) << "a settings file was rewritten more than once";
+    EXPECT_NE(effects.lastThen.find("AfterAction=1"), std::string::npos) << effects.lastThen;
 }
 
 TEST_F(Commit, FailedWritesAndHotkeyCopyAreReportedNotSaved)

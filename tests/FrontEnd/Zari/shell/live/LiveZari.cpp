@@ -54,27 +54,34 @@ struct MenuPath {
     QAction* command = nullptr;
 };
 
-MenuPath FindCommand(QMenuBar* bar, unsigned id)
+// The main window's commands carry their id as ctrlId; the windows' own menus carry it as the
+// action's data or as cmdId too.
+bool IsCommand(const QAction* a, unsigned id, bool anyForm)
+{
+    if (a->property("ctrlId").toUInt() == id)
+        return true;
+    return anyForm && (a->property("cmdId").toUInt() == id || (!a->menu() && a->data().toUInt() == id));
+}
+
+MenuPath FindCommand(QMenuBar* bar, unsigned id, bool anyForm)
 {
     for (QAction* top : bar->actions())
         if (QMenu* menu = top->menu())
             for (QAction* a : menu->actions()) {
-                if (a->property("ctrlId").toUInt() == id)
+                if (IsCommand(a, id, anyForm))
                     return {top, menu, nullptr, nullptr, a};
                 if (QMenu* sub = a->menu())
                     for (QAction* b : sub->actions())
-                        if (b->property("ctrlId").toUInt() == id)
+                        if (IsCommand(b, id, anyForm))
                             return {top, menu, a, sub, b};
             }
     return {};
 }
 
-} // namespace
-
-bool ClickMenuCommand(CMainFrame* frame, unsigned id)
+bool ClickBarCommand(QMainWindow* frame, unsigned id, bool anyForm)
 {
     QMenuBar* bar = frame->menuBar();
-    const MenuPath p = FindCommand(bar, id);
+    const MenuPath p = FindCommand(bar, id, anyForm);
     if (!p.command) {
         ADD_FAILURE() << "command " << id << " is in no menu";
         return false;
@@ -104,6 +111,12 @@ bool ClickMenuCommand(CMainFrame* frame, unsigned id)
     QTest::mouseClick(holder, Qt::LeftButton, {}, holder->actionGeometry(p.command).center());
     return true;
 }
+
+} // namespace
+
+bool ClickMenuCommand(CMainFrame* frame, unsigned id) { return ClickBarCommand(frame, id, false); }
+
+bool ClickWindowCommand(QMainWindow* window, unsigned id) { return ClickBarCommand(window, id, true); }
 
 void TypeSymbol(QComboBox* box, const char* symbol)
 {

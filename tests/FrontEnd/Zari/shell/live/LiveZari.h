@@ -22,6 +22,7 @@
 #include <vector>
 
 class QComboBox;
+class QMainWindow;
 class QWidget;
 
 class CDataSocket;
@@ -47,6 +48,8 @@ std::string ListedContract(CGlobal& global, const std::string& root);
 // Opens the menu that holds the command with a click on the menu bar (and its submenu with a click
 // on its entry) and clicks the command, as a trader would; false (with a failure) when it cannot.
 bool ClickMenuCommand(CMainFrame* frame, unsigned id);
+// The same in a window's own menu bar, whose commands carry their id in any of the forms the windows use.
+bool ClickWindowCommand(QMainWindow* window, unsigned id);
 
 // The first open window of the frame class, or null.
 template <class Frame>

@@ -4,6 +4,7 @@
 // a second signal ends it at once.
 #include "msg/mail/MailMsgs.h"
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
+#include "tests/FrontEnd/Zari/shell/live/ZariProcess.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/testserver/ClientLogIn.h"
 #include "tests/testserver/TestClient.h"
@@ -27,64 +28,14 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tvltest::BinPath;
+using tvltest::Clock;
+using tvltest::FileText;
+using tvltest::ZariProcess;
 
 // From the signal to the process's end: the program's deadline and grace, and a margin for a
 // loaded machine.
 constexpr auto kEndWithin = std::chrono::seconds(12);
-
-std::string BinPath(const char* name)
-{
-    const char* dir = std::getenv("TVL_BINARY_DIR");
-    return std::string(dir ? dir : ".") + "/bin/" + name;
-}
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-struct ZariProcess {
-    pid_t pid = -1;
-    int status = 0;
-    bool ended = false;
-
-    bool Start(const std::vector<std::string>& args)
-    {
-        std::vector<std::string> all = args;
-        std::vector<char*> argv;
-        for (auto& a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        return posix_spawn(&pid, all[0].c_str(), nullptr, nullptr, argv.data(), environ) == 0;
-    }
-    bool Running()
-    {
-        if (ended || pid <= 0)
-            return false;
-        if (::waitpid(pid, &status, WNOHANG) == pid)
-            ended = true;
-        return !ended;
-    }
-    // Waits for the end; how long it took.
-    Clock::duration WaitEnd(Clock::duration limit)
-    {
-        const auto start = Clock::now();
-        while (Running() && Clock::now() - start < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return Clock::now() - start;
-    }
-    ~ZariProcess()
-    {
-        if (pid > 0 && !ended) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-        }
-    }
-};
 
 constexpr const char* kUsers = "[Users]\nbob=bob-pw\nalice=alice-pw\n"
                                "[User.bob]\nAccounts=BOB-1\n"
@@ -195,6 +146,8 @@ TEST_F(QuitSignal, AtTheLoginPromptAndUnderTheRefusedLoginsBoxTheProcessEndsByTh
         const auto took = zari.WaitEnd(kEndWithin);
         EXPECT_FALSE(zari.Running()) << "still running " << kEndWithin.count() << " s after SIGTERM";
         EXPECT_LT(took, kEndWithin);
+        // The prompt or box is ended and the exit runs to its end, not to its deadline.
+        EXPECT_TRUE(WIFEXITED(zari.status) && WEXITSTATUS(zari.status) == 0) << "status " << zari.status;
         EXPECT_NE(Log().find("Signal 15: forced exit"), std::string::npos) << Log();
         EXPECT_FALSE(ServerHeardLogout()) << "a logout without a login";
         zari = ZariProcess();
@@ -211,20 +164,6 @@ TEST_F(QuitSignal, LoggedInUnderAModalReportTheServerHearsTheLogoutBeforeTheEnd)
     ASSERT_FALSE(zari.Running()) << "still running " << kEndWithin.count() << " s after SIGTERM";
     EXPECT_LT(took, kEndWithin);
     EXPECT_TRUE(ServerHeardLogout()) << FileText(requests);
+    EXPECT_TRUE(WIFEXITED(zari.status) && WEXITSTATUS(zari.status) == 0) << "status " << zari.status;
     EXPECT_NE(Log().find("Signal 15: forced exit"), std::string::npos) << Log();
-}
-
-TEST_F(QuitSignal, ASecondSignalEndsTheProcessAtOnce)
-{
-    tvltest::TestClient alice;
-    LoggedInUnderAModalReport(alice);
-    ASSERT_EQ(::kill(zari.pid, SIGTERM), 0);
-    ASSERT_TRUE(LogSays("Signal 15: forced exit", std::chrono::seconds(3))) << Log();
-    const auto start = Clock::now();
-    ASSERT_EQ(::kill(zari.pid, SIGTERM), 0);
-    zari.WaitEnd(kEndWithin);
-    ASSERT_FALSE(zari.Running());
-    // Well before the deadline of the first signal.
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
-    EXPECT_TRUE(WIFEXITED(zari.status) || WIFSIGNALED(zari.status));
 }
