@@ -110,8 +110,13 @@ void CMainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items)
     for (const MenuItem& m : items) {
         if (m.Command == 0 && m.TextId == 0)
             menu->addSeparator();
-        else if (m.Command == 0)
-            AddMenuItems(menu->addMenu(Text(m.TextId)), m.Items);
+        else if (m.Command == 0) {
+            QMenu* sub = menu->addMenu(Text(m.TextId));
+            // A submenu's enabling and checks are worked out as it opens, as the bar's menus are:
+            // a program started or ended since (the spreadsheet link) shows as it stands now.
+            connect(sub, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
+            AddMenuItems(sub, m.Items);
+        }
         else {
             QAction* a = MakeAction(m.Command, m.TextId, m.Checkable);
             // The about item names the program: "About %s" with the title, as a dialog item.
@@ -136,6 +141,7 @@ void CMainFrame::BuildMenus()
             continue;
         QMenu* menu = menuBar()->addMenu(Text(bar[i].TextId));
         menu->setProperty("menuPosition", i);
+        connect(menu, &QMenu::aboutToShow, this, [this] { UpdateCommandStates(); });
         // Once a trader's permissions are known the windows menu shows only what he may open.
         if (i == kWindowsMenuPosition && !m_strPermissionsTrader.empty())
             AddMenuItems(menu, WindowMenu(StationRights(), false));

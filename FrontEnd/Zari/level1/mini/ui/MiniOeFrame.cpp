@@ -83,15 +83,18 @@ CMiniOeFrame::CMiniOeFrame(const CMoeFrameServices& services, const std::string&
     // A numbered window keeps its defaults from the start, even if it is never saved.
     WriteSettings(false, false, true);
 
-    // Placement: at least 200 x 140; a new window while another is open leaves the place to the system.
+    // Placement: at least 200 x 140, and never lower than the form with its names needs (a size
+    // saved before would squeeze the boxes over each other); a new window while another is open
+    // leaves the place to the system.
+    const int formHeight = std::max(kMinHeight, minimumSizeHint().height());
     if (m_Settings.WindowPosCount == 4) {
         const int w = std::max(kMinWidth, m_Settings.WindowPos[2] - m_Settings.WindowPos[0]);
-        const int h = std::max(kMinHeight, m_Settings.WindowPos[3] - m_Settings.WindowPos[1]);
+        const int h = std::max(formHeight, m_Settings.WindowPos[3] - m_Settings.WindowPos[1]);
         resize(w, h);
         if (!(m_Settings.IsTemplate() && !m_Services.NoOtherWindow))
             move(m_Settings.WindowPos[0], m_Settings.WindowPos[1]);
     } else {
-        resize(std::max(kMinWidth + 60, sizeHint().width()), std::max(kMinHeight, sizeHint().height()));
+        resize(std::max(kMinWidth + 60, sizeHint().width()), std::max(formHeight, sizeHint().height()));
     }
     setFixedSize(size());
 

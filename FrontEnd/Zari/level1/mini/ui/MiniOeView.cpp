@@ -60,16 +60,29 @@ CMiniOeView::CMiniOeView(QWidget* parent) : QWidget(parent)
     auto* g = new QGridLayout(this);
     g->setContentsMargins(3, 3, 3, 3);
     g->setSpacing(2);
+    g->setVerticalSpacing(1);
     g->addWidget(m_pBidSize, 0, 0);
     g->addWidget(m_pBid, 0, 1);
     g->addWidget(m_pAsk, 0, 2);
     g->addWidget(m_pAskSize, 0, 3);
-    g->addWidget(m_pSymbol, 1, 0, 1, 2);
-    g->addWidget(m_pSide, 1, 2);
-    g->addWidget(m_pQty, 1, 3);
-    g->addWidget(m_pPrice, 2, 0, 1, 2);
-    g->addWidget(m_pAcct, 2, 2, 1, 2);
-    g->addWidget(m_pDest, 3, 0, 1, 4);
+    // Each box has its name above it, so that the trader knows which box takes what he types.
+    struct Placed {
+        QLineEdit* field;
+        int textId;
+        const char* text;
+        int row, column, span;
+    };
+    const Placed placed[] = {{m_pSymbol, 2619, "Symbol", 1, 0, 2}, {m_pSide, 2620, "Side", 1, 2, 1},
+                             {m_pQty, 5073, "Qty", 1, 3, 1},       {m_pPrice, 2624, "Price", 3, 0, 2},
+                             {m_pAcct, 2729, "Account", 3, 2, 2},  {m_pDest, 2728, "Destination", 5, 0, 4}};
+    for (const Placed& p : placed) {
+        auto* label = new QLabel(QString::fromStdString(GuiResText(p.textId, p.text)), this);
+        label->setBuddy(p.field);
+        label->setMinimumWidth(0);
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        g->addWidget(label, p.row, p.column, 1, p.span);
+        g->addWidget(p.field, p.row + 1, p.column, 1, p.span);
+    }
     for (int c = 0; c < 4; ++c)
         g->setColumnStretch(c, 1);
     for (QLineEdit* e : {m_pSymbol, m_pSide, static_cast<QLineEdit*>(m_pQty), static_cast<QLineEdit*>(m_pPrice), m_pAcct, m_pDest})

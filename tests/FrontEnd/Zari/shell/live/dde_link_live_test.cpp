@@ -149,6 +149,39 @@ struct DdeLinkLive : tvltest::LiveZariTest {
         EXPECT_TRUE(PumpLive([&] { return DdeClient(global) == nullptr; }, 5000));
     }
 
+    // The check mark the Programs menu shows once the trader has opened it with the mouse (the
+    // menu bar entry, then the submenu), with a picture of the open submenu; the menus close again.
+    bool CheckShown(const std::string& shot)
+    {
+        QMenuBar* bar = frame->menuBar();
+        for (QAction* top : bar->actions()) {
+            QMenu* menu = top->menu();
+            if (!menu)
+                continue;
+            for (QAction* sub : menu->actions()) {
+                QMenu* programs = sub->menu();
+                if (!programs)
+                    continue;
+                for (QAction* a : programs->actions())
+                    if (a->property("ctrlId").toUInt() == kDdeCommand) {
+                        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+                        EXPECT_TRUE(PumpLive([&] { return menu->isVisible(); }, 3000));
+                        menu->setActiveAction(sub);
+                        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(sub).center());
+                        EXPECT_TRUE(PumpLive([&] { return programs->isVisible(); }, 3000));
+                        const bool checked = a->isChecked();
+                        tvltest::SaveScreenshot(programs, shot);
+                        programs->hide();
+                        menu->hide();
+                        PumpLive([&] { return !menu->isVisible(); }, 2000);
+                        return checked;
+                    }
+            }
+        }
+        ADD_FAILURE() << "the spreadsheet link is in no submenu";
+        return false;
+    }
+
     std::string sessionBus;
     std::string runtimeBefore;  // the runtime folder the program had before this test
 };
@@ -189,5 +222,9 @@ TEST_F(DdeComesBackLive, FirstLoginStartsItAgain)
     ASSERT_EQ(peers.StartedProcesses().size(), 1u);
     EXPECT_EQ(peers.Tokens().PendingCount(), 0u);
     EXPECT_TRUE(PumpLive([&] { return peers.IsDdeRunning(); }, 3000));
+    // The menu shows what runs, not what ran when the login ended.
+    EXPECT_TRUE(CheckShown("dde_back_menu")) << "the link runs but its menu item is not checked";
     StopFromMenu(peers.StartedProcesses()[0]);
+    EXPECT_FALSE(peers.IsDdeRunning());
+    EXPECT_FALSE(CheckShown("dde_stopped_menu")) << "the link ended but its menu item is still checked";
 }

@@ -3,6 +3,7 @@
 // form's order, and a side that names no side is refused before anything reaches the server.
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
+#include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -148,4 +149,40 @@ TEST_F(MiniFieldsLive, AClickFocusesTheBoxItHitsAndTabFollowsTheForm)
     EXPECT_NE(sent.find("~60=100~"), std::string::npos) << sent;
     EXPECT_NE(sent.find("~29=MSFT~"), std::string::npos) << sent;
     EXPECT_NE(sent.find("~54=DEMO-MARGIN~"), std::string::npos) << sent;
+}
+
+// Every box carries its name right above it, inside the window, and no box covers another: the
+// trader can tell the quantity from the price before typing (the form had six bare boxes).
+TEST_F(MiniFieldsLive, EveryBoxIsNamedAboveIt)
+{
+    LoadMsft();
+    const std::pair<int, int> named[] = {{1308, 2619}, {1679, 2620}, {1154, 5073},
+                                         {1610, 2624}, {1001, 2729}, {1008, 2728}};
+    const QList<QLabel*> labels = mini->View()->findChildren<QLabel*>();
+    const QRect form = mini->View()->rect();
+    for (const auto& [id, textId] : named) {
+        QLineEdit* box = Box(id);
+        ASSERT_NE(box, nullptr);
+        const QRect at(box->mapTo(mini->View(), QPoint(0, 0)), box->size());
+        EXPECT_TRUE(form.contains(at)) << "the " << Name(box) << " box lies outside the form";
+        QLabel* name = nullptr;
+        for (QLabel* l : labels)
+            if (l->buddy() == box)
+                name = l;
+        ASSERT_NE(name, nullptr) << "the " << Name(box) << " box has no name";
+        EXPECT_TRUE(name->isVisible());
+        EXPECT_EQ(name->text().toStdString(), GuiResText(textId, "")) << Name(box);
+        const QRect nameAt(name->mapTo(mini->View(), QPoint(0, 0)), name->size());
+        EXPECT_LE(nameAt.bottom(), at.top()) << "the name of the " << Name(box) << " is not above it";
+        EXPECT_LE(at.top() - nameAt.bottom(), 4) << "the name of the " << Name(box) << " stands off it";
+        EXPECT_EQ(nameAt.left(), at.left()) << Name(box);
+        EXPECT_GE(nameAt.height(), name->fontMetrics().height()) << "the name of the " << Name(box) << " is cut";
+        for (const auto& [other, unused] : named)
+            if (other != id) {
+                QLineEdit* o = Box(other);
+                EXPECT_FALSE(QRect(o->mapTo(mini->View(), QPoint(0, 0)), o->size()).intersects(at))
+                    << "the " << Name(box) << " box and the " << Name(o) << " box overlap";
+            }
+    }
+    tvltest::SaveScreenshot(mini, "minioe_fields_named");
 }
