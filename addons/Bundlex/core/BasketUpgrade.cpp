@@ -298,19 +298,35 @@ void RunUpgradeChain(BasketDb& db, BasketMessages& messages) {
 
 void PrepareDatabase(BasketDb& db, BasketMessages& messages) {
     const std::string path = BasketDb::DefaultPath();
-    const bool isNew = CheckDbFile(path) <= 0;
-    if (isNew) {
-        CreateNewDatabase(path);
+    if (CheckDbFile(path) <= 0) {
+        // A new database is built whole under a name of its own (its tables, first data and the
+        // imports in one transaction) and only then renamed into place: a start ended at any moment
+        // leaves no database, which the next start builds again, or a whole one, never an empty one.
+        const std::string building = path + ".new";
+        std::error_code ec;
+        std::filesystem::remove(building, ec);
+        std::filesystem::remove(building + "-journal", ec);
+        CreateNewDatabase(building);
         // The Windows database's format is not read here; it stays untouched beside the new one.
         if (CheckDbFile(tvl::MapPath(".\\baskets.mdb")) >= 0)
             messages.Show(kTextOldDatabaseNotRead, "Database Error.");
+        db.OpenDB(building);
+        try {
+            db.Begin();
+            CreateInitialData(db);
+            ImportAccounts(db, messages);
+            ImportBaskets(db, messages);
+            db.Commit();
+        } catch (...) {
+            db.Close();
+            throw;
+        }
+        db.Close();
+        std::filesystem::rename(building, path, ec);
+        if (ec)
+            throw AddonError(kErrDatabase, "The database " + path + " could not be made: " + ec.message());
     }
     db.OpenDB(path);
-    if (isNew) {
-        CreateInitialData(db);
-        ImportAccounts(db, messages);
-        ImportBaskets(db, messages);
-    }
     RunUpgradeChain(db, messages);
 }
 
