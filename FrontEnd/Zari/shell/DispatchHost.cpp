@@ -623,6 +623,18 @@ void CDispatchHost::SetMainCaption(const std::string& caption)
 
 void CDispatchHost::ProveQuoteConnections(const std::string& proof) { m_Session.ProveQuoteConnections(proof); }
 
+bool CDispatchHost::LoginAccepted(const void* connection) const
+{
+    const CDataSocket* d = DataSocketOf(connection);
+    return d != nullptr && d->LoginAccepted;
+}
+
+void CDispatchHost::AcceptLogin(void* connection)
+{
+    if (CDataSocket* d = DataSocketOf(connection))
+        d->LoginAccepted = true;
+}
+
 void CDispatchHost::SetLoggedIn()
 {
     if (CMainFrame* main = m_Global.m_pMainWnd) {
