@@ -2,16 +2,13 @@
 // 127.0.0.1 taught to do so: frames before the login answer are not acted on and a refusal ends the
 // session; a second login answer mid-session changes nothing; a server that stalls within a frame
 // or answers no ping is noticed, shown as gone and logged in to again as after a broken connection.
-#include "FrontEnd/Zari/login/LoginDlg.h"
-#include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
-#include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/RefusalAnswers.h"
 #include "tests/support/Screenshot.h"
 
-#include <QAbstractButton>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -44,39 +41,17 @@ std::size_t Count(const std::string& text, const std::string& what)
     return n;
 }
 
-// The refusal answered with OK once it has been looked at, then the right password at the login
-// dialog; what the session held while the refusal was up is kept for the test.
-struct RefusalThenPassword {
-    CGlobal& global;
-    int refusals = 0, logins = 0;
+// What the session held while the refusal was up, kept for the test.
+struct RefusalThenPassword : tvltest::RefusalAnswers {
     bool socketDuringRefusal = true;
     std::string stationNameDuringRefusal;
-    QTimer timer;
-    QWidget* last = nullptr;
-
-    explicit RefusalThenPassword(CGlobal& g) : global(g)
+    explicit RefusalThenPassword(CGlobal& global)
     {
-        timer.setInterval(30);
-        QObject::connect(&timer, &QTimer::timeout, [this] { Poll(); });
-        timer.start();
-    }
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last)
-            return;
-        last = modal;
-        if (auto* reject = qobject_cast<CLoginRejectDlg*>(modal)) {
-            ++refusals;
+        onRefusal = [this, &global](CLoginRejectDlg& reject) {
             socketDuringRefusal = global.GetOrderSocket() != nullptr;
             stationNameDuringRefusal = global.m_StationCfg.Name;
-            tvltest::SaveScreenshot(reject, "order_guard_refusal");
-            QTest::mouseClick(FindCtrlAs<QAbstractButton>(reject, IDOK), Qt::LeftButton);
-        } else if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
-            ++logins;
-            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), "demo");
-            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
-        }
+            tvltest::SaveScreenshot(&reject, "order_guard_refusal");
+        };
     }
 };
 
