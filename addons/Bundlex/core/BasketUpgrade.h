@@ -34,9 +34,10 @@ bool UpgradeTo5010(BasketDb& db, BasketMessages& messages);
 // at a failed step.
 void RunUpgradeChain(BasketDb& db, BasketMessages& messages);
 
-// The start's database part: when ".\baskets.db" is missing or empty, builds a new one whole beside
-// it (saying once that an old ".\baskets.mdb" is not read), fills and imports it, and renames it
-// into place; then opens it and upgrades.
+// The start's database part: when ".\baskets.db" is missing, empty or a making that never ended
+// (no tables, or no version row), builds a new one whole beside it (saying once that an old
+// ".\baskets.mdb" is not read), fills and imports it, and renames it into place; then opens it and
+// upgrades.
 // Throws AddonError when the database cannot be created or opened.
 void PrepareDatabase(BasketDb& db, BasketMessages& messages);
 
