@@ -234,6 +234,7 @@ struct Conn {
     std::string acceptedReply;
     bool repeatedLogin = false;
     bool stalled = false;  // sends nothing more, ping answers included
+    bool sentFramesAfterPositions = false;
     std::unique_ptr<TlsServerSession> tls;  // encrypted connections only
     // The server's last ping answer, which a peer that echoes every ping sends straight back.
     bool pingAnswerOut = false;

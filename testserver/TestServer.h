@@ -99,6 +99,10 @@ struct ServerOptions {
     // sessions behave (0: never).
     int csStallAfterMs = 0;
     int csMuteAfterMs = 0;
+    // Whole frames sent as they stand after a session's answer to its first position list request,
+    // once its accounts are known (values no record of the server's could hold, as a faulty or
+    // hostile server sends them).
+    std::string framesAfterPositions;
 };
 
 struct ServerPorts {

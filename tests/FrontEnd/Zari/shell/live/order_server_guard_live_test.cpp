@@ -1,7 +1,9 @@
 // An order server that misbehaves, met from Zari's own start-up against the test server program on
 // 127.0.0.1 taught to do so: frames before the login answer are not acted on and a refusal ends the
 // session; a second login answer mid-session changes nothing; a server that stalls within a frame
-// or answers no ping is noticed, shown as gone and logged in to again as after a broken connection.
+// or answers no ping is noticed, shown as gone and logged in to again as after a broken connection;
+// positions beyond what 32 bits hold are stored clamped.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "platform/ui/Timers.h"
@@ -12,6 +14,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -174,4 +178,54 @@ TEST_F(NoPingAnswer, IsNoticedAndTheSessionStartsOver)
     EXPECT_EQ(Count(log, "Order server stalled: no answer to a ping within 3000 ms"), 1u) << log;
     EXPECT_LT(noticed, 8000);
     std::printf("unanswered ping noticed %lld ms after it went\n", static_cast<long long>(noticed));
+}
+
+namespace {
+
+// A frame of the text form: the header counts what follows it.
+std::string Frame(int type, const std::string& body)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "1=%06zu~2=%04d~", body.size(), type);
+    return head + body;
+}
+
+// Positions at the ends of what 32 bits hold, sent once the session's accounts are in: a list reply
+// with an opening position of -2147483649 (below INT_MIN) and counts of INT_MAX, and pushed
+// positions that take a long position past INT_MAX.
+struct PositionsAtTheLimits : MisbehavingServer {
+    PositionsAtTheLimits() : MisbehavingServer({})
+    {
+        server.extraArgs = {"--frames-after-positions", (dir.path() / "limits.txt").string()};
+        const std::string item = "25=1~54=DEMO-MARGIN~29=MSFT~194=-2147483649~153=5~152=2147483647~154=2147483647~"
+                                 "155=2147483647~157=1000000~70=901~26=1~";
+        const std::string push = "3=DEMO-MARGIN~690=1~12=1~54=DEMO-MARGIN~29=AAPL~152=2147483647~157=-1000~";
+        const std::string more = "3=DEMO-MARGIN~690=1~12=1~54=DEMO-MARGIN~29=AAPL~152=2147483647~194=1~157=-1000~";
+        dir.write("limits.txt", Frame(37, "690=1~12=1~34=DEMO~" + item) + Frame(35, push) + Frame(35, more));
+    }
+};
+
+} // namespace
+
+TEST_F(PositionsAtTheLimits, AreStoredClampedAndTotalledWithoutOverflow)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    const CPositionItemEx* aapl = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        aapl = cache->FindPosition("AAPL", "DEMO-MARGIN", 'E');
+        return aapl != nullptr && aapl->OpeningPosition == 1;
+    }, 15000)) << "the pushed positions did not arrive";
+    EXPECT_EQ(aapl->Position, INT_MAX);
+    EXPECT_EQ(cache->GetPositionQty("AAPL", "DEMO-MARGIN", 'E', false), INT_MAX);
+    const CPositionItemEx* msft = cache->FindPosition("MSFT", "DEMO-MARGIN", 'E');
+    ASSERT_NE(msft, nullptr);
+    EXPECT_EQ(msft->OpeningPosition, INT_MIN);
+    EXPECT_EQ(msft->Position, -6);
+    EXPECT_EQ(msft->Tickets, INT_MAX);
+    EXPECT_EQ(msft->SharesTraded, INT_MAX);
+    // The session goes on: a tick of the windows' and the cache's timers over the records.
+    frame->OnTimer(tvl::shell::kTimerKeepAlive);
+    tvltest::PumpLive([] { return false; }, 1500);
+    EXPECT_TRUE(global.IsLoggedIn());
 }
