@@ -224,8 +224,9 @@ TEST_F(PositionsAtTheLimits, AreStoredClampedAndTotalledWithoutOverflow)
     EXPECT_EQ(msft->Position, -6);
     EXPECT_EQ(msft->Tickets, INT_MAX);
     EXPECT_EQ(msft->SharesTraded, INT_MAX);
-    // The session goes on: a tick of the windows' and the cache's timers over the records.
-    frame->OnTimer(tvl::shell::kTimerKeepAlive);
+    // The session goes on: the cache's and the windows' ticks over the records.
+    frame->OnTimer(tvl::shell::kTimerSecond);
+    frame->OnTimer(tvl::shell::kTimerFast);
     tvltest::PumpLive([] { return false; }, 1500);
     EXPECT_TRUE(global.IsLoggedIn());
 }
