@@ -572,6 +572,10 @@ bool TestServer::Impl::OnPositionList(Conn& c, CBaseMsg& base) {
         reply.AddPositionItem(item);
     }
     Send(c, reply);
+    if (!options.framesAfterPositions.empty() && !c.sentFramesAfterPositions) {
+        c.sentFramesAfterPositions = true;
+        SendText(c, options.framesAfterPositions);
+    }
     return true;
 }
 

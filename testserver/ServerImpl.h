@@ -229,6 +229,12 @@ struct Conn {
     Clock::time_point connectedAt;
     Clock::time_point lastRecv;
     Clock::time_point partialSince;  // when the held bytes of an unfinished frame began
+    // The order-server session's accepted login: when, and its reply as sent (for a repeat).
+    Clock::time_point loggedInAt;
+    std::string acceptedReply;
+    bool repeatedLogin = false;
+    bool stalled = false;  // sends nothing more, ping answers included
+    bool sentFramesAfterPositions = false;
     std::unique_ptr<TlsServerSession> tls;  // encrypted connections only
     // The server's last ping answer, which a peer that echoes every ping sends straight back.
     bool pingAnswerOut = false;
@@ -993,6 +999,9 @@ struct TestServer::Impl {
     // Closes the connections that hold a place without using it: no login in time, silence, or
     // a frame that never completes (a byte now and then).
     void ExpireIdle(Clock::time_point now);
+    // The timed misbehaviours of the order-server sessions (ServerOptions).
+    void Misbehave(Clock::time_point now);
+    bool stalledOnce = false;
     void Run();
 };
 

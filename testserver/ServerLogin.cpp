@@ -232,6 +232,18 @@ bool TestServer::Impl::OnCsLogin(Conn& c, CBaseMsg& base) {
     CLoginMsg login(&base);
     if (!login.TvlDecode(nullptr))
         return false;
+    if (options.csFramesBeforeLogin && !c.loggedIn && !c.mustChange) {
+        // What a misbehaving server sends before it has answered the login.
+        CStationConfigMsg cfg;
+        cfg.Object = cfg.Station = login.Pid;
+        cfg.EqQtyLmt = 7;
+        cfg.Name = "Before login";
+        Send(c, cfg);
+        CGeneralMsg echo;
+        echo.Action = 90004;
+        echo.Value = "before-login";
+        Send(c, echo);
+    }
     // On a session that is already in: a password change, or the new password a must-change
     // answer asked for. Nothing else changes the session.
     if (c.loggedIn || c.mustChange)
@@ -274,7 +286,9 @@ bool TestServer::Impl::OnCsLogin(Conn& c, CBaseMsg& base) {
         return true;
     }
     FillAccepted(c, reply, p);
-    Send(c, reply);
+    if (!reply.TvlEncode(c.acceptedReply))
+        c.acceptedReply.clear();
+    SendText(c, c.acceptedReply);
     LoggedIn(c);
     // A profile that changes its station after the first login does so now.
     if (p != nullptr && p->LaterStationType != 0 && p->StationType != p->LaterStationType) {
@@ -314,6 +328,7 @@ void TestServer::Impl::FillAccepted(const Conn& c, CLoginMsg& reply, const UserP
 
 void TestServer::Impl::LoggedIn(Conn& c) {
     c.loggedIn = true;
+    c.loggedInAt = Clock::now();
     c.mustChange = false;
     const UserProfile* p = users.Profile(c.user);
     CStationConfigMsg cfg;

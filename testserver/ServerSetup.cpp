@@ -81,7 +81,7 @@ void TestServer::Impl::CloseAll() {
 }
 
 void TestServer::Impl::SendText(Conn& c, const std::string& text) {
-    if (c.dead || c.closing)
+    if (c.dead || c.closing || c.stalled)
         return;
     if (c.Pending() + text.size() > options.maxOutputBytes) {
         // A client that does not read its quotes is dropped rather than buffered without end.
@@ -490,6 +490,34 @@ void TestServer::Impl::ExpireIdle(Clock::time_point now) {
     }
 }
 
+void TestServer::Impl::Misbehave(Clock::time_point now) {
+    using std::chrono::milliseconds;
+    for (auto& [id, cp] : conns) {
+        Conn& c = *cp;
+        if (c.dead || c.role != Role::Cs || !c.loggedIn || c.stalled || c.loggedInAt == Clock::time_point{})
+            continue;
+        const auto since = now - c.loggedInAt;
+        if (options.csLoginAgainMs > 0 && !c.repeatedLogin && since >= milliseconds(options.csLoginAgainMs)) {
+            c.repeatedLogin = true;
+            SendText(c, c.acceptedReply);
+        }
+        const int stallMs = options.csStallAfterMs > 0 ? options.csStallAfterMs : options.csMuteAfterMs;
+        if (stallMs > 0 && !stalledOnce && since >= milliseconds(stallMs)) {
+            stalledOnce = true;
+            if (options.csStallAfterMs > 0) {
+                // A frame's header and the start of its body: the rest never comes.
+                CGeneralMsg half;
+                half.Action = 90001;
+                half.Value = "This notice never ends";
+                std::string text;
+                if (half.TvlEncode(text))
+                    SendText(c, text.substr(0, text.size() / 2));
+            }
+            c.stalled = true;
+        }
+    }
+}
+
 void TestServer::Impl::Run() {
     // TLS writes go through write(), which raises SIGPIPE at a peer that has gone: blocked on
     // this thread, it stays pending and the write fails with EPIPE instead.
@@ -571,6 +599,7 @@ void TestServer::Impl::Run() {
                     Send(*c, redirect);
         }
         ExpireIdle(Clock::now());
+        Misbehave(Clock::now());
         for (auto it = conns.begin(); it != conns.end();) {
             Conn& c = *it->second;
             Flush(c);

@@ -88,6 +88,21 @@ struct ServerOptions {
     // After each order-server login (and before those notices): a log line to be shown as an alert
     // (Flags 0x1) and one that tells of an order's changed price.
     bool loginLogNotices = false;
+    // Misbehaviours of an order server, for the workstation's guards against them. Before each
+    // order-server login is answered: a station configuration and a general 90004 check (which a
+    // workstation that acts on it echoes as 90005 "before-login").
+    bool csFramesBeforeLogin = false;
+    // This long after an order-server login, its accepted login reply is sent again (0: never).
+    int csLoginAgainMs = 0;
+    // This long after the first order-server login of the run, that session sends the first half of
+    // a frame, or (mute) nothing at all, and from then on no byte more, ping answers included; later
+    // sessions behave (0: never).
+    int csStallAfterMs = 0;
+    int csMuteAfterMs = 0;
+    // Whole frames sent as they stand after a session's answer to its first position list request,
+    // once its accounts are known (values no record of the server's could hold, as a faulty or
+    // hostile server sends them).
+    std::string framesAfterPositions;
 };
 
 struct ServerPorts {

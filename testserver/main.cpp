@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "testserver/FeedHttp.h"
@@ -43,6 +45,12 @@ void Usage() {
                  "  --login-log-notices  an alert log line and a price-change log line after each login\n"
                  "  --feeds DIR       serve DIR's feed documents over HTTP on 127.0.0.1 (port printed as feeds=N)\n"
                  "  --end-with-parent PID  stop once the program PID that started it has ended\n"
+                 "  --frames-after-positions FILE  the whole frames of FILE, as they stand, after a session's first\n"
+                 "                    position list answer\n"
+                 "  --cs-frames-before-login  a station configuration and a 90004 check before each login answer\n"
+                 "  --cs-login-again MS  an order-server login's accepted reply is sent again MS ms after it\n"
+                 "  --cs-stall-after MS  MS ms after the run's first order-server login, half a frame and silence\n"
+                 "  --cs-mute-after MS   the same with no half frame: silence, no ping answers\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
                  "quote-server connection, SIGHUP sends every order-server connection to a dead port;\n"
                  "SIGTERM stops.\n");
@@ -111,6 +119,24 @@ int main(int argc, char** argv) {
         } else if (arg == "--log-records" && value && ParseNumber(value, options.logRecords, 0, 100000)) {
             ++i;
         } else if (arg == "--end-with-parent" && value && ParseNumber(value, parent, 1, 0x7FFFFFFF)) {
+            ++i;
+        } else if (arg == "--frames-after-positions" && value && *value) {
+            std::ifstream in(value, std::ios::binary);
+            if (!in) {
+                std::fprintf(stderr, "TvlTestServer: cannot read %s\n", value);
+                return 2;
+            }
+            std::ostringstream text;
+            text << in.rdbuf();
+            options.framesAfterPositions = text.str();
+            ++i;
+        } else if (arg == "--cs-frames-before-login") {
+            options.csFramesBeforeLogin = true;
+        } else if (arg == "--cs-login-again" && value && ParseNumber(value, options.csLoginAgainMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--cs-stall-after" && value && ParseNumber(value, options.csStallAfterMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--cs-mute-after" && value && ParseNumber(value, options.csMuteAfterMs, 1, 3600000)) {
             ++i;
         } else if (arg == "--time-offset" && value && *value && std::strlen(value) < 16) {
             options.timeOffsetHours = value;

@@ -146,6 +146,9 @@ void ObjectServer::Destroy(ObjectId id) {
             perOwner_.erase(owned);
             last = true;
         }
+        auto user = perUser_.find(gone.Uid);
+        if (user != perUser_.end() && --user->second == 0)
+            perUser_.erase(user);
     }
     if (last && !gone.Owner.empty()) {
         watcher_->removeWatchedService(QString::fromStdString(gone.Owner));
@@ -211,7 +214,7 @@ void ObjectServer::SendError(const QDBusMessage& msg, const char* name, const QS
     bus_.send(msg.createErrorReply(QString::fromLatin1(name), text));
 }
 
-bool ObjectServer::SameUser(const QString& peer) {
+bool ObjectServer::SameUser(const QString& peer, unsigned* uidOut) {
     const std::string key = peer.toStdString();
     auto it = uids_.find(key);
     unsigned uid = ~0u;
@@ -222,6 +225,8 @@ bool ObjectServer::SameUser(const QString& peer) {
         if (reply.isValid())
             uid = reply.value();
     }
+    if (uidOut)
+        *uidOut = uid;
     return uid == static_cast<unsigned>(::getuid());
 }
 
@@ -276,7 +281,8 @@ bool ObjectServer::handleMessage(const QDBusMessage& message, const QDBusConnect
 void ObjectServer::CreateObject(const QDBusMessage& msg) {
     if (msg.signature() != QLatin1String("s"))
         return SendError(msg, kErrorInvalidArgs, QStringLiteral("CreateObject takes the class name"));
-    if (!SameUser(msg.service()))
+    unsigned uid = 0;
+    if (!SameUser(msg.service(), &uid))
         return SendError(msg, kErrorAccessDenied, QStringLiteral("the caller is another user"));
     const std::string name = msg.arguments().at(0).toString().toStdString();
     const Coclass* cls = nullptr;
@@ -288,18 +294,19 @@ void ObjectServer::CreateObject(const QDBusMessage& msg) {
     bool full = false;
     {
         std::lock_guard<std::mutex> g(lock_);
-        auto owned = perOwner_.find(msg.service().toStdString());
-        full = owned != perOwner_.end() && owned->second >= kMaxObjectsPerCaller;
+        auto held = perUser_.find(uid);
+        full = held != perUser_.end() && held->second >= kMaxObjectsPerUser;
     }
     if (full)
         return SendError(msg, kErrorLimit,
-                         QStringLiteral("a caller may hold at most %1 objects; release one first")
-                             .arg(kMaxObjectsPerCaller));
+                         QStringLiteral("a user's connections may hold at most %1 objects; release one first")
+                             .arg(kMaxObjectsPerUser));
     Entry e;
     e.Id = nextId_++;
     e.Class = cls;
     e.Path = ObjectPath(cls->Name, ++counters_[cls->Name]);
     e.Owner = msg.service().toStdString();
+    e.Uid = uid;
     e.Object = cls->Create(e.Id);
     if (!e.Object)
         return SendError(msg, kErrorNotReady, QStringLiteral("the object could not be made"));
@@ -308,9 +315,10 @@ void ObjectServer::CreateObject(const QDBusMessage& msg) {
     const std::string path = e.Path;
     {
         std::lock_guard<std::mutex> g(lock_);
-        uids_[e.Owner] = static_cast<unsigned>(::getuid());
+        uids_[e.Owner] = uid;
         byPath_[e.Path] = e.Id;
         ++perOwner_[e.Owner];
+        ++perUser_[uid];
         entries_.emplace(e.Id, std::move(e));
     }
     watcher_->addWatchedService(msg.service());

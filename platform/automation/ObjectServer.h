@@ -112,9 +112,10 @@ public:
     // Ends the object at once, as its final release would; its path is gone and later calls get
     // UnknownObject.
     void Destroy(ObjectId id);
-    // Live objects one connection may hold; CreateObject past it fails with Error.Limit until one
-    // of them is released, so that no caller can make the service keep unbounded state.
-    static constexpr std::size_t kMaxObjectsPerCaller = 1000;
+    // Live objects one user may hold over all of its connections; CreateObject past it fails with
+    // Error.Limit until one of them is released, so that no caller can make the service keep
+    // unbounded state by opening more connections.
+    static constexpr std::size_t kMaxObjectsPerUser = 1000;
     // Objects alive now (of one class when given), oldest first.
     std::vector<ObjectId> Objects(const std::string& coclass = {}) const;
     std::string PathOf(ObjectId id) const;
@@ -129,6 +130,7 @@ private:
         const Coclass* Class = nullptr;
         std::string Path;
         std::string Owner;
+        unsigned Uid = 0;
         std::unique_ptr<IObject> Object;
         std::vector<Method> Methods;
         std::vector<Property> Props;
@@ -137,7 +139,8 @@ private:
     void CreateObject(const QDBusMessage& msg);
     void HandleProperties(Entry& e, const QDBusMessage& msg);
     void OnOwnerGone(const QString& owner);
-    bool SameUser(const QString& peer);
+    // The peer's user id when it is this process's user.
+    bool SameUser(const QString& peer, unsigned* uid = nullptr);
     void Reap();
     Entry* FindByPath(const std::string& path);
     void SendError(const QDBusMessage& msg, const char* name, const QString& text);
@@ -154,6 +157,7 @@ private:
     std::map<ObjectId, Entry> entries_;
     std::map<std::string, ObjectId> byPath_;
     std::map<std::string, std::size_t> perOwner_;
+    std::map<unsigned, std::size_t> perUser_;
     std::map<std::string, unsigned> uids_;
     // Ended entries whose call may still be running; their methods go with them.
     std::vector<Entry> dying_;

@@ -174,7 +174,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, File
     // Same folder, so the rename never crosses a file system; pid and counter keep concurrent
     // writers (threads or processes) off each other's temporary files.
     std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         SetError(error, "cannot create " + temp, errno);
         return false;

@@ -28,8 +28,8 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdenti
 // Current identity of path; false when it cannot be stat'ed.
 bool StatIdentity(const std::string& path, FileIdentity& identity);
 
-// Replaces path with bytes atomically. An existing file keeps its permission bits; a new one gets
-// 0666 less the umask. On success identity (when given) describes the new file.
+// Replaces path with bytes atomically. An existing file keeps its permission bits; a new one is the
+// user's alone (0600): settings, layouts and the values a program keeps are nobody else's to read. On success identity (when given) describes the new file.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, FileIdentity* identity,
                          std::string* error = nullptr);
 

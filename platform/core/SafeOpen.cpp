@@ -33,7 +33,7 @@ int OpenRegularNoFollow(const std::string& path, int flags, unsigned mode, std::
 }
 
 std::FILE* OpenForAppend(const std::string& path, bool readToo, std::string* error) {
-    const int fd = OpenRegularNoFollow(path, (readToo ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT, 0644, error);
+    const int fd = OpenRegularNoFollow(path, (readToo ? O_RDWR : O_WRONLY) | O_APPEND | O_CREAT, 0600, error);
     if (fd < 0)
         return nullptr;
     std::FILE* f = ::fdopen(fd, readToo ? "a+" : "a");

@@ -7,10 +7,12 @@
 namespace tvl {
 
 // open(2) with O_NOFOLLOW and O_NONBLOCK added (O_NONBLOCK is cleared again once the file is known
-// to be regular). -1 with errno set, and error saying why, for anything but a regular file.
-int OpenRegularNoFollow(const std::string& path, int flags, unsigned mode = 0644, std::string* error = nullptr);
+// to be regular). -1 with errno set, and error saying why, for anything but a regular file. A file
+// it creates is the user's alone unless mode says otherwise.
+int OpenRegularNoFollow(const std::string& path, int flags, unsigned mode = 0600, std::string* error = nullptr);
 
-// A log or other appended file: fopen's "a" (write) or "a+" (read and write) on such an open.
+// A log or other appended file: fopen's "a" (write) or "a+" (read and write) on such an open; a new
+// one is made 0600, as logs name accounts, orders and the server's answers.
 std::FILE* OpenForAppend(const std::string& path, bool readToo = false, std::string* error = nullptr);
 
 } // namespace tvl

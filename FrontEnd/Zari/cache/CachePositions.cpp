@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
@@ -317,8 +318,8 @@ void CBaseCache::CancelOnPositionFlip(const CPositionItemEx& record, const CPosi
     CAcctItem* acct = IsKnownAccount(msg.Acct);
     if (acct == nullptr || (acct->Flags3 & 0x8000))
         return;
-    const int oldPos = record.OpeningPosition + record.SharesBot - record.SharesSld;
-    const int newPos = msg.OpeningPosition + msg.SharesBot - msg.SharesSld;
+    const long long oldPos = tvl::cache::NetPosition64(record);
+    const long long newPos = tvl::cache::NetPosition64(msg);
     if (oldPos >= 1 && newPos < 1 && (acct->Flags2 & (1 << 27)))
         CancelOrders(msg.Acct, msg.Sym, 61, 'E');
     else if (oldPos < 1 && newPos >= 1 && (acct->Flags2 & (1 << 25)))

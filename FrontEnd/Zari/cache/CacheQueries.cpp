@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/account/AcctMsgs.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/orders/OrderMsg.h"
@@ -235,7 +236,7 @@ int CBaseCache::GetPositionQty(const std::string& sym, const std::string& acct, 
     if (info == nullptr)
         return 0;
     CPositionItemEx* p = (*info)->Find(sym, cls);
-    return p == nullptr ? 0 : p->OpeningPosition + p->SharesBot - p->SharesSld;
+    return p == nullptr ? 0 : tvl::cache::NetPosition(*p);
 }
 
 int CBaseCache::SumPositionQty(const std::string& sym, const std::string& acct, char cls, bool futuresRoot) {
@@ -243,33 +244,33 @@ int CBaseCache::SumPositionQty(const std::string& sym, const std::string& acct, 
     if (cls == 'F' && futuresRoot && host_.GetFuturesRoot(sym, root))
         return GetRootPositionQty(root, acct);
     auto* info = m_mapItemInfo.Find(acct);
-    int sum = 0;
+    long long sum = 0;
     if (info != nullptr)
         for (const CPositionItemEx* p : (*info)->Positions)
             if (p->Sym == sym && p->Instrument == cls)
-                sum += p->OpeningPosition + p->SharesBot - p->SharesSld;
-    return sum;
+                sum += tvl::cache::NetPosition64(*p);
+    return tvl::cache::ClampCount(sum);
 }
 
 int CBaseCache::GetRootPositionQty(const std::string& root, const std::string& acct) {
     auto* info = m_mapItemInfo.Find(acct);
-    int sum = 0;
+    long long sum = 0;
     if (info != nullptr)
         for (const CPositionItemEx* p : (*info)->Positions) {
             std::string r;
             if (host_.GetFuturesRoot(p->Sym, r) && r == root)
-                sum += p->OpeningPosition + p->SharesBot - p->SharesSld;
+                sum += tvl::cache::NetPosition64(*p);
         }
-    return sum;
+    return tvl::cache::ClampCount(sum);
 }
 
 int CBaseCache::DayNetBeyondOpening(const CPositionItem& p) {
-    const int n = p.SharesBot - p.SharesSld;
-    const int open = p.OpeningPosition;
+    const long long n = static_cast<long long>(p.SharesBot) - p.SharesSld;
+    const long long open = p.OpeningPosition;
     const bool opposite = (n > 0 && open < 0) || (n < 0 && open > 0);
     if (!opposite)
-        return n;
-    return std::abs(open) < std::abs(n) ? n + open : 0;
+        return tvl::cache::ClampCount(n);
+    return std::llabs(open) < std::llabs(n) ? tvl::cache::ClampCount(n + open) : 0;
 }
 
 CItemInfo* CBaseCache::FindAccountItemInfo(const CPositionItem& p) {

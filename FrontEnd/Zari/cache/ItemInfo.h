@@ -35,7 +35,7 @@ public:
     bool BelowMinBalance = false;
     bool MaxLossArmed = true, MinBalArmed = true, DrawdownArmed = true;
     bool AllPriced = false;  // every position had a usable price in the last full pass
-    // Share and ticket counts.
+    // Share and ticket counts, clamped to ±INT_MAX (the sums behind them run in 64 bits).
     int SharesBot = 0, SharesSld = 0, SharesTraded = 0, SharesSldLong = 0, SharesSldShort = 0;
     int GrossShares = 0, NetShares = 0;
     int TicketsBot = 0, TicketsSld = 0, TicketsSldLong = 0, TicketsSldShort = 0;
@@ -121,6 +121,8 @@ private:
     void PricePosition(CPositionItemEx& p, const Lookups& lk, const PassRules& rules, const CAcctItem& acct,
                        tvl::cache::PositionShare& share) const;
     void AddShare(const tvl::cache::PositionShare& share, int sign);
+    // The share and ticket counts from their 64-bit sums.
+    void StoreCounts();
     // After the sums: futures values, account totals, peak margin, buying power, ratios and rules.
     void FinishFullPass(CBaseCache& cache, tvl::cache::ICacheHost& host, const CAcctItem& acct,
                         const CPositionItemEx* changed);
@@ -138,8 +140,14 @@ private:
     bool fullPass_ = false;
     std::size_t counted_ = 0;
     int unpriced_ = 0;
+    struct CountSums {
+        long long sharesBot = 0, sharesSld = 0, sharesTraded = 0, sharesSldLong = 0, sharesSldShort = 0;
+        long long gross = 0, net = 0;
+        long long ticketsBot = 0, ticketsSld = 0, ticketsSldLong = 0, ticketsSldShort = 0;
+        long long opening = 0, longShares = 0, shortShares = 0;
+    } counts_;
     double gainSum_ = 0.0, positionsLong_ = 0.0, positionsShort_ = 0.0;
-    std::map<std::string, std::pair<int, double>> futuresRoots_;  // root -> net position, margin x rate
+    std::map<std::string, std::pair<long long, double>> futuresRoots_;  // root -> net position, margin x rate
     // The equity this record's positions are weighed over, shared with them; none until weighed,
     // or since a weighing met an equity of 0.
     std::shared_ptr<tvl::cache::WeightBase> weightBase_;

@@ -6,6 +6,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Numbers.h"
 
@@ -36,6 +37,7 @@ void CItemInfo::ResetTotals() {
     GrossShares = NetShares = 0;
     TicketsBot = TicketsSld = TicketsSldLong = TicketsSldShort = 0;
     OpeningShares = LongShares = ShortShares = 0;
+    counts_ = CountSums{};
     DollarsBot = DollarsSld = DollarsSldLong = DollarsSldShort = 0.0;
     Realised = OpenProfit = TotalProfit = 0.0;
     LongValue = ShortValue = GrossValue = NetValue = 0.0;
@@ -82,19 +84,20 @@ void CItemInfo::AccumulatePosition(CBaseCache& cache, const CPositionItemEx& p, 
     CAcctItem* acct = cache.IsKnownAccount(p.Acct);
     if (acct == nullptr)
         return;
-    SharesBot += p.SharesBot;
-    SharesSld += p.SharesSld;
-    SharesTraded += p.SharesBot + p.SharesSld;
-    SharesSldLong += p.SharesSldLong;
-    SharesSldShort += p.SharesSldShort;
+    CountSums& c = counts_;
+    c.sharesBot += p.SharesBot;
+    c.sharesSld += p.SharesSld;
+    c.sharesTraded += static_cast<long long>(p.SharesBot) + p.SharesSld;
+    c.sharesSldLong += p.SharesSldLong;
+    c.sharesSldShort += p.SharesSldShort;
     const int oldGross = GrossShares;
-    GrossShares += std::abs(p.Position);
-    NetShares += p.Position;
-    TicketsBot += p.TicketsBot;
-    TicketsSld += p.TicketsSld;
-    TicketsSldLong += p.TicketsSldLong;
-    TicketsSldShort += p.TicketsSldShort;
-    OpeningShares += std::abs(p.OpeningPosition);
+    c.gross += std::abs(p.Position);
+    c.net += p.Position;
+    c.ticketsBot += p.TicketsBot;
+    c.ticketsSld += p.TicketsSld;
+    c.ticketsSldLong += p.TicketsSldLong;
+    c.ticketsSldShort += p.TicketsSldShort;
+    c.opening += tvl::cache::AbsCount(p.OpeningPosition);
     DollarsBot += p.DollarsBot;
     DollarsSld += p.DollarsSld;
     DollarsSldLong += p.DollarsSldLong;
@@ -112,9 +115,9 @@ void CItemInfo::AccumulatePosition(CBaseCache& cache, const CPositionItemEx& p, 
     TotalMarketValue += p.MarketValue;
     if (p.PositionCost != 0) {
         if (p.Position >= 1)
-            LongShares += p.Position;
+            c.longShares += p.Position;
         else
-            ShortShares -= p.Position;
+            c.shortShares -= p.Position;
         double value = 0.0;
         bool valued = false;
         if (p.Instrument == 'E') {
@@ -131,6 +134,7 @@ void CItemInfo::AccumulatePosition(CBaseCache& cache, const CPositionItemEx& p, 
                 ShortValue -= value;
         }
     }
+    StoreCounts();
     if (GrossShares > 0)
         GainPerShare = (GainPerShare * oldGross + std::abs(p.Position) * p.GainPerShare) / GrossShares;
     DeriveTotals(*acct);
@@ -193,7 +197,7 @@ void CItemInfo::PricePosition(CPositionItemEx& p, const Lookups& lk, const PassR
     p.DeltaExposure = p.GammaExposure = p.ThetaExposure = p.DeltaDollars = p.PositionValue = 0.0;
     sh.sharesBot = p.SharesBot;
     sh.sharesSld = p.SharesSld;
-    sh.sharesTraded = p.SharesBot + p.SharesSld;
+    sh.sharesTraded = tvl::cache::ClampCount(static_cast<long long>(p.SharesBot) + p.SharesSld);
     sh.sharesSldLong = p.SharesSldLong;
     sh.sharesSldShort = p.SharesSldShort;
     sh.gross = std::abs(p.Position);
@@ -202,7 +206,7 @@ void CItemInfo::PricePosition(CPositionItemEx& p, const Lookups& lk, const PassR
     sh.ticketsSld = p.TicketsSld;
     sh.ticketsSldLong = p.TicketsSldLong;
     sh.ticketsSldShort = p.TicketsSldShort;
-    sh.opening = std::abs(p.OpeningPosition);
+    sh.opening = tvl::cache::AbsCount(p.OpeningPosition);
 
     // 4. Amounts into the account's currency (and per contract for futures and options).
     const double multiplier = (quote != nullptr && quote->ContractMultiplier > 0) ? quote->ContractMultiplier : 1.0;
@@ -354,20 +358,23 @@ void CItemInfo::PricePosition(CPositionItemEx& p, const Lookups& lk, const PassR
 void CItemInfo::AddShare(const tvl::cache::PositionShare& sh, int sign) {
     // Each total takes its positions' values one after another in list order, as a single pass
     // over the list adds them.
-    SharesBot += sign * sh.sharesBot;
-    SharesSld += sign * sh.sharesSld;
-    SharesTraded += sign * sh.sharesTraded;
-    SharesSldLong += sign * sh.sharesSldLong;
-    SharesSldShort += sign * sh.sharesSldShort;
-    GrossShares += sign * sh.gross;
-    NetShares += sign * sh.net;
-    TicketsBot += sign * sh.ticketsBot;
-    TicketsSld += sign * sh.ticketsSld;
-    TicketsSldLong += sign * sh.ticketsSldLong;
-    TicketsSldShort += sign * sh.ticketsSldShort;
-    OpeningShares += sign * sh.opening;
-    LongShares += sign * sh.longShares;
-    ShortShares += sign * sh.shortShares;
+    CountSums& c = counts_;
+    const long long k = sign;
+    c.sharesBot += k * sh.sharesBot;
+    c.sharesSld += k * sh.sharesSld;
+    c.sharesTraded += k * sh.sharesTraded;
+    c.sharesSldLong += k * sh.sharesSldLong;
+    c.sharesSldShort += k * sh.sharesSldShort;
+    c.gross += k * sh.gross;
+    c.net += k * sh.net;
+    c.ticketsBot += k * sh.ticketsBot;
+    c.ticketsSld += k * sh.ticketsSld;
+    c.ticketsSldLong += k * sh.ticketsSldLong;
+    c.ticketsSldShort += k * sh.ticketsSldShort;
+    c.opening += k * sh.opening;
+    c.longShares += k * sh.longShares;
+    c.shortShares += k * sh.shortShares;
+    StoreCounts();
     unpriced_ += sign * (sh.unpriced ? 1 : 0);
     const auto add = [sign](double& total, double v) {
         if (sign > 0)
@@ -398,10 +405,29 @@ void CItemInfo::AddShare(const tvl::cache::PositionShare& sh, int sign) {
     add(TotalMarketValue, sh.marketValue);
     if (sh.futures) {
         auto& slot = futuresRoots_[sh.root];
-        slot.first += sign * sh.rootPosition;
+        slot.first += static_cast<long long>(sign) * sh.rootPosition;
         if (sign > 0)
             slot.second = sh.rootMargin;
     }
+}
+
+void CItemInfo::StoreCounts() {
+    using tvl::cache::ClampCount;
+    const CountSums& c = counts_;
+    SharesBot = ClampCount(c.sharesBot);
+    SharesSld = ClampCount(c.sharesSld);
+    SharesTraded = ClampCount(c.sharesTraded);
+    SharesSldLong = ClampCount(c.sharesSldLong);
+    SharesSldShort = ClampCount(c.sharesSldShort);
+    GrossShares = ClampCount(c.gross);
+    NetShares = ClampCount(c.net);
+    TicketsBot = ClampCount(c.ticketsBot);
+    TicketsSld = ClampCount(c.ticketsSld);
+    TicketsSldLong = ClampCount(c.ticketsSldLong);
+    TicketsSldShort = ClampCount(c.ticketsSldShort);
+    OpeningShares = ClampCount(c.opening);
+    LongShares = ClampCount(c.longShares);
+    ShortShares = ClampCount(c.shortShares);
 }
 
 void CItemInfo::Hedge(CBaseCache& cache, tvl::cache::ICacheHost& host, const CQuoteInfo* lastQuote, double oldDelta,
@@ -424,9 +450,9 @@ void CItemInfo::FinishFullPass(CBaseCache& cache, tvl::cache::ICacheHost& host, 
     if (acct.Instrument == 'F')
         for (const auto& [r, v] : futuresRoots_) {
             if (v.first >= 1)
-                LongValue += v.first * v.second;
+                LongValue += static_cast<double>(v.first) * v.second;
             else
-                ShortValue -= v.first * v.second;
+                ShortValue -= static_cast<double>(v.first) * v.second;
         }
     TotalOwn = RealOwn + OpenProfitOwn;
     GainPerShare = GrossShares > 0 ? gainSum_ / GrossShares : 0.0;

@@ -1,5 +1,6 @@
 // Running values and server amounts of the cache's position record.
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 
 namespace {
 template <class Src>
@@ -66,11 +67,12 @@ CPositionItemEx::CPositionItemEx(const CPositionItem& item) : CPositionItem(item
 }
 
 void CPositionItemEx::ComputeRunningValues() {
-    Position = OpeningPosition + SharesBot - SharesSld;
-    DayNet = SharesBot - SharesSld;
-    Tickets = TicketsBot + TicketsSld;
-    SharesTraded = SharesBot + SharesSld;
-    AvgCost = Position != 0 ? PositionCost / -Position : 0.0;
+    using tvl::cache::ClampCount;
+    Position = tvl::cache::NetPosition(*this);
+    DayNet = ClampCount(static_cast<long long>(SharesBot) - SharesSld);
+    Tickets = ClampCount(static_cast<long long>(TicketsBot) + TicketsSld);
+    SharesTraded = ClampCount(static_cast<long long>(SharesBot) + SharesSld);
+    AvgCost = Position != 0 ? PositionCost / -static_cast<double>(Position) : 0.0;
     AvgBuy = Ratio(DollarsBot, SharesBot);
     AvgSell = Ratio(DollarsSld, SharesSld);
     AvgLongSell = Ratio(DollarsSldLong, SharesSldLong);

@@ -35,6 +35,7 @@ constexpr char kGateRefused[] = "First message refused";
 constexpr char kGateTimedOut[] = "No first message in time";
 constexpr char kGateTooLarge[] = "First message too large";
 constexpr char kGateDropped[] = "Unidentified connection dropped";
+constexpr char kStalled[] = "Peer stalled";
 constexpr char kSslHandshakeError[] = "SSL handshake error";
 constexpr char kSslClosed[] = "SSL socket closed";
 constexpr int kSslErrorSsl = 1;
@@ -314,6 +315,8 @@ bool CDataSocket::ProcessMsg() {
     // frame is consumed (m_nStart moves past it) before its callback runs, and every pass reads the
     // members afresh.
     std::weak_ptr<bool> alive = m_pAlive;
+    // Bytes came: the peer answers.
+    if (m_pAnswerTimer) m_pAnswerTimer->stop();
     while (m_nStart < m_nHeld && State != SocketStates::Bad) {
         const char* frame = m_pRecvBuf.get() + m_nStart;
         const int avail = m_nHeld - m_nStart;
@@ -367,7 +370,37 @@ bool CDataSocket::ProcessMsg() {
     }
     if (State == SocketStates::Bad) return false;
     CompactRecvBuf();
+    WatchPartialFrame();
     return true;
+}
+
+void CDataSocket::SetStallDeadlines(int frameMs, int answerMs) {
+    m_nFrameDeadlineMs = std::max(0, frameMs);
+    m_nAnswerDeadlineMs = std::max(0, answerMs);
+}
+
+void CDataSocket::WatchPartialFrame() {
+    if (m_nFrameDeadlineMs <= 0) return;
+    if (m_nStart >= m_nHeld) {
+        if (m_pFrameTimer) m_pFrameTimer->stop();
+        return;
+    }
+    if (!m_pFrameTimer) {
+        m_pFrameTimer = new QTimer(this);
+        m_pFrameTimer->setSingleShot(true);
+        connect(m_pFrameTimer, &QTimer::timeout, this, [this] {
+            if (m_nStart < m_nHeld)
+                Stalled("a frame begun " + std::to_string(m_nFrameDeadlineMs) + " ms ago is not whole");
+        });
+    }
+    // The deadline runs from the frame's first byte; more of it does not move it.
+    if (!m_pFrameTimer->isActive()) m_pFrameTimer->start(m_nFrameDeadlineMs);
+}
+
+void CDataSocket::Stalled(const std::string& text) {
+    if (State == SocketStates::Bad) return;
+    m_StallText = text;
+    Fail(kStalled);
 }
 
 void CDataSocket::CompactRecvBuf() {
@@ -406,6 +439,17 @@ void CDataSocket::LimitFirstMessage(int timeoutMs, int maxBytes) {
 
 bool CDataSocket::Send(CBaseMsg& msg, bool report) {
     if (State == SocketStates::Bad) return false;
+    if (msg.MsgType == kPingMsgType && m_nAnswerDeadlineMs > 0) {
+        if (!m_pAnswerTimer) {
+            m_pAnswerTimer = new QTimer(this);
+            m_pAnswerTimer->setSingleShot(true);
+            connect(m_pAnswerTimer, &QTimer::timeout, this, [this] {
+                Stalled("no answer to a ping within " + std::to_string(m_nAnswerDeadlineMs) + " ms");
+            });
+        }
+        // Counted from the first ping that is still unanswered.
+        if (!m_pAnswerTimer->isActive()) m_pAnswerTimer->start(m_nAnswerDeadlineMs);
+    }
     return SendAsFrame(msg, [&](std::string_view frame) {
         const int len = static_cast<int>(frame.size());
         if (msg.MsgType != kLogoutMsgType) return Send(frame.data(), len, report);

@@ -77,6 +77,13 @@ public:
     void FreeSsl();
     bool SslActive() const { return static_cast<bool>(m_pSsl); }
 
+    // Deadlines for a peer that stops answering: a frame begun must be whole within frameMs, and a
+    // ping sent with Send(CBaseMsg&) must be followed by a byte from the peer within answerMs.
+    // Either one missed reports the connection's error, as a broken connection does, with the
+    // reason in StallText. 0 leaves that deadline off (the default).
+    void SetStallDeadlines(int frameMs, int answerMs);
+    const std::string& StallText() const { return m_StallText; }
+
     void SetSourceInfo(CBaseMsg& msg) const;
     void NotifyPing(bool on) { m_bNotifyPing = on; }
     static int GetThreadId();
@@ -123,6 +130,8 @@ public:
     std::string PeerHostIp;
     int PeerHostPort = 0;
     SocketStates State = SocketStates::Unknown;
+    // The session's mark that the peer accepted this side's login on this connection.
+    bool LoginAccepted = false;
     std::int64_t LastRecvTime = 0;
     bool TrackRecvTime = true;
     std::size_t SendQueueLimit = kDefaultSendQueueLimit;
@@ -162,6 +171,9 @@ private:
     // One step of a handshake begun by BeginSsl, from a notification.
     void ContinueHandshake();
     void FailSsl(const std::string& reason);
+    // Arms the frame deadline while a frame is begun and not whole, and stops it once none is.
+    void WatchPartialFrame();
+    void Stalled(const std::string& text);
     bool SendPlain(const char* bytes, std::size_t len, bool report);
     bool SendSsl(const char* bytes, std::size_t len, bool report);
     bool SendQueuedDataSsl();
@@ -191,6 +203,11 @@ private:
     bool m_bHandshakeWantsWrite = false;
     QTimer* m_pHandshakeTimer = nullptr;
     int m_nFirstFrameLimit = 0;  // 0: no bound
+    int m_nFrameDeadlineMs = 0;
+    int m_nAnswerDeadlineMs = 0;
+    QTimer* m_pFrameTimer = nullptr;
+    QTimer* m_pAnswerTimer = nullptr;
+    std::string m_StallText;
     std::string m_SslErrorText;
     // Dropped by the destructor: a hand-over that deleted the connection is seen through it.
     std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);

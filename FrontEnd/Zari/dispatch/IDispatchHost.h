@@ -245,6 +245,15 @@ public:
     virtual std::string CurrentLayoutPath() const = 0;
     virtual void SetMainCaption(const std::string& caption) = 0;
     virtual void SetLoggedIn() = 0;
+    // Whether the order server accepted the login on this connection. The mark lives with the
+    // connection, so a new connection starts without it; until it is set nothing the connection
+    // brings but its login answers is acted on.
+    virtual bool LoginAccepted(const void* connection) const
+    {
+        (void)connection;
+        return true;
+    }
+    virtual void AcceptLogin(void* connection) { (void)connection; }
     // The order-server login's proof of the session (the reply's SsoPayload), for the quote links.
     virtual void ProveQuoteConnections(const std::string& proof) = 0;
     virtual void ReportWindowOpened(int kind) = 0;

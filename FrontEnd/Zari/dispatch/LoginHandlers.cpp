@@ -121,6 +121,12 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
     if (reply == nullptr)
         return DefaultBranch(msg, connection);
     const Peer peer = m_Host.PeerOf(connection);
+    // A session already in takes no second login: only the answer to a password change is read.
+    if (m_Host.LinkOf(connection) == Link::OrderServer && m_Host.LoginAccepted(connection) &&
+        !(reply->LoginFlags & 0x40)) {
+        m_Host.WriteLog(Format("Login reply on a session already logged in ignored(%s:%d)", peer.Host.c_str(), peer.Port));
+        return;
+    }
     // 1. The answer to a password change.
     if (reply->LoginFlags & 0x40) {
         if (reply->IsReject() || (reply->Flags & 0x10)) {
@@ -161,9 +167,11 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
         // The day log keeps why the login was refused, as it does for a refused access.
         m_Host.WriteLog(Format("%s(%s:%d)", reply->Text1.empty() ? "Login refused" : reply->Text1.c_str(),
                                peer.Host.c_str(), peer.Port));
+        // The refused session ends before the trader is asked: nothing more it brings is read
+        // while the dialog is up, whatever the answer.
+        const bool dupe = HasReject(*reply, 32);
+        m_Host.Disconnect(5, dupe ? kReasonLoginInProgress : -1, false, std::string());
         if (m_Host.RunLoginRejectDlg(*reply)) {
-            const bool dupe = HasReject(*reply, 32);
-            m_Host.Disconnect(5, dupe ? kReasonLoginInProgress : -1, false, std::string());
             m_Host.SetReplaceLogin(dupe);
             m_Host.Login(true);
         } else {
@@ -217,6 +225,8 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
         ProbeServerList(*m_pLastServerList, [this, connection] { ContinueServerList(connection); });
         return;
     }
+    if (!(reply->Flags & 0x10))
+        m_Host.AcceptLogin(connection);
     Accepted(*reply, connection);
 }
 

@@ -50,6 +50,9 @@ constexpr int kCsRoutingExempt[] = {2, 4, 5, 6, 31, 33, 118, 120, 152};
 constexpr int kQcsRoutingExempt[] = {4, 5, 15, 47, 69, 92, 166, 180, 189, 192};
 // What a satellite may ask of the workstation.
 constexpr int kSatelliteTypes[] = {3, 4, 5, 6, 14, 32, 36, 48, 68, 71, 91};
+// What the order server's link may bring before its login is accepted: the login answer itself,
+// a logout, the server's identification and a redirection to another server.
+constexpr int kBeforeLoginTypes[] = {2, 4, 5, 163};
 
 template <std::size_t N>
 bool In(const int (&list)[N], int type) {
@@ -77,6 +80,15 @@ void CMsgHandler::ProcessCs(CBaseMsg& msg, void* connection) {
     if (m_Host.LinkOf(connection) == Link::Satellite && !SatelliteMayPass(msg.MsgType)) {
         const Peer p = m_Host.PeerOf(connection);
         m_Host.WriteLog(Format("Message type %d from a satellite dropped(%s:%d)", msg.MsgType, p.Host.c_str(), p.Port));
+        return;
+    }
+    // Nothing the order server sends is acted on before it has accepted the login: no station
+    // configuration, no request it would start, no window it would open.
+    if (m_Host.LinkOf(connection) == Link::OrderServer && !m_Host.LoginAccepted(connection) &&
+        !In(kBeforeLoginTypes, msg.MsgType)) {
+        const Peer p = m_Host.PeerOf(connection);
+        m_Host.WriteLog(Format("Message type %d before the login was accepted dropped(%s:%d)", msg.MsgType,
+                               p.Host.c_str(), p.Port));
         return;
     }
     DispatchTyped(msg, connection, false);

@@ -53,6 +53,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QDialog>
 #include <QTimer>
@@ -622,6 +623,18 @@ void CDispatchHost::SetMainCaption(const std::string& caption)
 }
 
 void CDispatchHost::ProveQuoteConnections(const std::string& proof) { m_Session.ProveQuoteConnections(proof); }
+
+bool CDispatchHost::LoginAccepted(const void* connection) const
+{
+    const CDataSocket* d = DataSocketOf(connection);
+    return d != nullptr && d->LoginAccepted;
+}
+
+void CDispatchHost::AcceptLogin(void* connection)
+{
+    if (CDataSocket* d = DataSocketOf(connection))
+        d->LoginAccepted = true;
+}
 
 void CDispatchHost::SetLoggedIn()
 {
@@ -1202,9 +1215,12 @@ void CDispatchHost::CheckMultipleInstances(bool severalAllowed)
     // its settings files, so the lock lives there; a lock whose process has ended does not count.
     static std::unique_ptr<QLockFile> held;
     held.reset(); // this process's own earlier lock does not count
-    auto lock = std::make_unique<QLockFile>(QDir::current().absoluteFilePath("$TvlInstance.lock"));
+    const QString path = QDir::current().absoluteFilePath("$TvlInstance.lock");
+    auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
     if (lock->tryLock(0)) {
+        // It names the process and the host: the user's alone, as the folder's other files are.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         held = std::move(lock);
         return;
     }

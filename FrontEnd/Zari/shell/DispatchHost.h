@@ -171,6 +171,8 @@ public:
     std::string CurrentLayoutPath() const override { return m_Global.m_Settings.CurrentLayoutFile; }
     void SetMainCaption(const std::string& caption) override;
     void SetLoggedIn() override;
+    bool LoginAccepted(const void* connection) const override;
+    void AcceptLogin(void* connection) override;
     void ProveQuoteConnections(const std::string& proof) override;
     void ReportWindowOpened(int kind) override;
     void RequestAccounts(const std::string& lastAcct) override;

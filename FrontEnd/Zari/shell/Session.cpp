@@ -36,6 +36,9 @@ std::string Trimmed(const std::string& text)
 }
 constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
 constexpr int kSocketBufferBytes = 0x200000;
+// The order server's stall deadlines ([OrderServer] of the global file may set others): a frame
+// begun must be whole within 15 s, and a ping is answered within 15 s (pings go every 20 s).
+constexpr int kFrameDeadlineMs = 15000, kPingAnswerMs = 15000;
 } // namespace
 
 CSession::CSession(CGlobal& global) : m_Global(global)
@@ -169,6 +172,10 @@ void CSession::ConnectDataSocket(bool useServerList)
     socket->State = SocketStates::ConnectPending;
     // The order server's frames become their classes as they are cut, on this thread.
     socket->ReceiveAsClasses = {&tvl::zari::NewOfReceivedType, &tvl::zari::DecodeAsReceivedType};
+    // A server that stops within a frame, or answers no ping, has gone: the connection is dropped
+    // and the login starts over, as after a broken connection.
+    socket->SetStallDeadlines(GetPrivateProfileInt("OrderServer", "FrameDeadlineMs", kFrameDeadlineMs, tvl::settings::kGlobalIni),
+                              GetPrivateProfileInt("OrderServer", "PingAnswerMs", kPingAnswerMs, tvl::settings::kGlobalIni));
     if (!socket->Connect(m_strCsHost, port))
         return; // refused at once: timer 1 starts over
     m_Global.SetOrderSocket(std::move(socket));
@@ -301,8 +308,15 @@ void CSession::RefuseWithoutTls(CDataSocket& connection)
 void CSession::OnSocketClosed(void* connection)
 {
     if (connection && connection == m_Global.GetOrderSocket()) {
-        if (!m_Global.GetOrderSocket()->LastSslErrorText().empty())
-            TellTlsFailure(*m_Global.GetOrderSocket());
+        const CDataSocket& order = *m_Global.GetOrderSocket();
+        if (!order.LastSslErrorText().empty())
+            TellTlsFailure(order);
+        if (!order.StallText().empty()) {
+            const std::string text =
+                Format("Order server stalled: %s(%s:%d)", order.StallText().c_str(), order.PeerIp.c_str(), order.PeerPort);
+            m_Global.WriteLog(text);
+            m_Global.AddLoginProgress(text, false);
+        }
         Disconnect(11, -1, true, std::string());
         return;
     }

@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVariant>
 
 #include <atomic>
 #include <filesystem>
@@ -296,21 +297,70 @@ void RunUpgradeChain(BasketDb& db, BasketMessages& messages) {
             return;
 }
 
+namespace {
+
+// A database whose making never ended: no tables at all (a journal left beside it may have just
+// rolled it back to nothing), or no version row, which its making stores before anything of the
+// trader's. Anything the check cannot read counts as made, so that the start reports it instead.
+bool CreationUnfinished(const std::string& path) {
+    static std::atomic<int> serial{0};
+    const QString name = QStringLiteral("baskets-check-%1").arg(++serial);
+    bool unfinished = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromStdString(path));
+        if (db.open()) {
+            auto count = [&](const char* sql) -> long long {
+                QSqlQuery q(db);
+                return q.exec(QString::fromLatin1(sql)) && q.next() ? q.value(0).toLongLong() : -1;
+            };
+            if (count("SELECT COUNT(*) FROM sqlite_master") == 0)
+                unfinished = true;
+            else if (count("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = 'tblConfig'") == 1)
+                unfinished = count("SELECT COUNT(*) FROM tblConfig") == 0;
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return unfinished;
+}
+
+} // namespace
+
 void PrepareDatabase(BasketDb& db, BasketMessages& messages) {
     const std::string path = BasketDb::DefaultPath();
-    const bool isNew = CheckDbFile(path) <= 0;
-    if (isNew) {
-        CreateNewDatabase(path);
+    if (CheckDbFile(path) <= 0 || CreationUnfinished(path)) {
+        // A new database is built whole under a name of its own (its tables, first data and the
+        // imports in one transaction) and only then renamed into place: a start ended at any moment
+        // leaves no database, which the next start builds again, or a whole one, never an empty one.
+        const std::string building = path + ".new";
+        std::error_code ec;
+        std::filesystem::remove(building, ec);
+        std::filesystem::remove(building + "-journal", ec);
+        CreateNewDatabase(building);
         // The Windows database's format is not read here; it stays untouched beside the new one.
         if (CheckDbFile(tvl::MapPath(".\\baskets.mdb")) >= 0)
             messages.Show(kTextOldDatabaseNotRead, "Database Error.");
+        db.OpenDB(building);
+        try {
+            db.Begin();
+            CreateInitialData(db);
+            ImportAccounts(db, messages);
+            ImportBaskets(db, messages);
+            db.Commit();
+        } catch (...) {
+            db.Close();
+            throw;
+        }
+        db.Close();
+        // What an unfinished making left goes, its journal too, which would otherwise be rolled
+        // back into the new database.
+        std::filesystem::remove(path + "-journal", ec);
+        std::filesystem::rename(building, path, ec);
+        if (ec)
+            throw AddonError(kErrDatabase, "The database " + path + " could not be made: " + ec.message());
     }
     db.OpenDB(path);
-    if (isNew) {
-        CreateInitialData(db);
-        ImportAccounts(db, messages);
-        ImportBaskets(db, messages);
-    }
     RunUpgradeChain(db, messages);
 }
 

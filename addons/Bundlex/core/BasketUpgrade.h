@@ -34,8 +34,10 @@ bool UpgradeTo5010(BasketDb& db, BasketMessages& messages);
 // at a failed step.
 void RunUpgradeChain(BasketDb& db, BasketMessages& messages);
 
-// The start's database part: creates ".\baskets.db" when it is missing or empty (saying once that an
-// old ".\baskets.mdb" beside it is not read), opens it, fills and imports a new one, and upgrades.
+// The start's database part: when ".\baskets.db" is missing, empty or a making that never ended
+// (no tables, or no version row), builds a new one whole beside it (saying once that an old
+// ".\baskets.mdb" is not read), fills and imports it, and renames it into place; then opens it and
+// upgrades.
 // Throws AddonError when the database cannot be created or opened.
 void PrepareDatabase(BasketDb& db, BasketMessages& messages);
 

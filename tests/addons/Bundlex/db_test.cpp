@@ -92,6 +92,40 @@ TEST_F(BasketDbTest, FirstStartInAnEmptyFolderBuildsTheCurrentSchema) {
     EXPECT_EQ(boxes.Count(), 0u);
 }
 
+// What a start killed while making its database left (by this program or an earlier one): tables
+// without their first data, or a file with no table at all. The next start makes it again, whole.
+TEST_F(BasketDbTest, ADatabaseWhoseMakingNeverEndedIsMadeAgain) {
+    dir.write("account.txt", "ACC1\r\n");
+    dir.write("Baskets/basket.txt", "");
+    const std::string path = BasketDb::DefaultPath();
+    for (int left = 0; left < 2; ++left) {
+        std::filesystem::remove(path);
+        if (left == 0) {
+            CreateNewDatabase(path);
+        } else {
+            QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            raw.setDatabaseName(QString::fromStdString(path));
+            ASSERT_TRUE(raw.open());
+            ASSERT_TRUE(QSqlQuery(raw).exec(QStringLiteral("PRAGMA user_version = 7")));
+            raw.close();
+            raw = QSqlDatabase();
+            QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+        }
+        ASSERT_GT(std::filesystem::file_size(path), 0u) << left;
+        PrepareDatabase(db, messages);
+        EXPECT_EQ(Rows("SELECT COUNT(*) FROM tblDest"), (std::vector<std::string>{"8"})) << left;
+        EXPECT_EQ(db.GetDbVersion(messages), "5010") << left;
+        EXPECT_EQ(Rows("SELECT strAcct FROM tblAccount"), (std::vector<std::string>{"ACC1"})) << left;
+        db.Close();
+    }
+    // A made database with its trader's data is never made again.
+    PrepareDatabase(db, messages);
+    Exec("INSERT INTO tblAccount (strAcct) VALUES ('ACC2')");
+    db.Close();
+    PrepareDatabase(db, messages);
+    EXPECT_EQ(Rows("SELECT strAcct FROM tblAccount ORDER BY strAcct"), (std::vector<std::string>{"ACC1", "ACC2"}));
+}
+
 TEST_F(BasketDbTest, AnEmptyFileIsReplacedAndAnOldWindowsFileIsLeftAlone) {
     dir.write("baskets.db", "");
     dir.write("baskets.mdb", "Standard Jet DB bytes");

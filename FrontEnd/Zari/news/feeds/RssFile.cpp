@@ -3,9 +3,10 @@
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
 
 #include "FrontEnd/Zari/news/feeds/RssDate.h"
+#include "platform/core/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -47,6 +48,49 @@ void WriteNode(QXmlStreamWriter& w, const XmlNode& top) {
         }
         start(step.Node->Children[step.Next++]);
     }
+}
+
+// The text of the root's child elements at the given ordinals (ascending, counting elements only),
+// exactly as the document holds them, as UTF-8. The document is decoded as the reader decodes it (byte-order mark, else its
+// declared encoding, else UTF-8) and read again counting only depth, so no nesting costs stack.
+std::vector<std::string> RootChildTexts(const QByteArray& bytes, const std::vector<std::size_t>& wanted) {
+    std::vector<std::string> out;
+    std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes);
+    QString text;
+    if (encoding) {
+        text = QStringDecoder(*encoding).decode(bytes);
+    } else {
+        QXmlStreamReader head(bytes);
+        while (!head.atEnd() && head.readNext() != QXmlStreamReader::StartDocument && !head.isStartElement()) {
+        }
+        const QByteArray declared = head.documentEncoding().toLatin1();
+        QStringDecoder decoder(declared.isEmpty() ? "UTF-8" : declared.constData());
+        if (!decoder.isValid())
+            return out;
+        text = decoder.decode(bytes);
+    }
+    QXmlStreamReader r(text);
+    long long depth = 0;
+    std::size_t child = 0, next = 0;
+    qint64 tokenStart = 0, childStart = 0;
+    while (!r.atEnd() && next < wanted.size()) {
+        tokenStart = r.characterOffset();
+        r.readNext();
+        if (r.isStartElement()) {
+            // The reader may have taken the tag's "<" with the token before it.
+            if (++depth == 2)
+                childStart = text.lastIndexOf(u'<', tokenStart);
+        } else if (r.isEndElement()) {
+            if (depth-- == 2) {
+                if (child == wanted[next]) {
+                    out.push_back(text.mid(childStart, r.characterOffset() - childStart).toStdString());
+                    ++next;
+                }
+                ++child;
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -128,11 +172,26 @@ LoadResult LoadChannels(const std::string& path, RssChannelTable& table, const C
     QFile file(Q(path));
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    const XmlDocument doc = ReadXmlDocument(file.readAll().toStdString());
+    const QByteArray bytes = file.readAll();
+    const XmlDocument doc = ReadXmlDocument(bytes.toStdString());
     const auto& root = doc.Root;
     if (!root || root->Name != "rss")
         return result;
     result.FileRead = true;
+    // A channel nesting too deep is kept as the file holds it, so the next save writes it back.
+    std::vector<std::string> deepTexts;
+    if (!doc.TooDeep.empty()) {
+        std::vector<std::size_t> ordinals;
+        std::size_t elements = 0, at = 0;
+        for (std::size_t i = 0; i < root->Children.size() && at < doc.TooDeep.size(); ++i) {
+            if (i == doc.TooDeep[at]) {
+                ordinals.push_back(elements);
+                ++at;
+            }
+            elements += !root->Children[i].Name.empty();
+        }
+        deepTexts = RootChildTexts(bytes, ordinals);
+    }
     std::size_t deep = 0;
     for (std::size_t i = 0; i < root->Children.size(); ++i) {
         const XmlNode* node = &root->Children[i];
@@ -141,6 +200,8 @@ LoadResult LoadChannels(const std::string& path, RssChannelTable& table, const C
         if (node->Name != "channel")
             continue;
         if (tooDeep) {
+            if (deep - 1 < deepTexts.size())
+                table.UnreadableChannels.push_back(deepTexts[deep - 1]);
             ++result.TooDeep;
             continue;
         }
@@ -188,10 +249,14 @@ std::string ChannelsDocument(const RssChannelTable& table, const ChannelParseOpt
             i.AddElement("pubDate", item->PubDateText);
         }
     }
+    // A kept channel that nests too deep to read goes back as the text it was read from.
+    std::string verbatim;
     for (const std::string& kept : table.UnreadableChannels) {
         if (auto node = ReadXml(kept)) {
             root.AddText("\n\t");
             root.Children.push_back(std::move(*node));
+        } else if (ReadXmlDocument("<rss>" + kept + "</rss>").Root) {
+            verbatim += "\t" + kept + "\n";
         }
     }
     root.AddText("\n");
@@ -200,15 +265,17 @@ std::string ChannelsDocument(const RssChannelTable& table, const ChannelParseOpt
     w.writeStartDocument();
     WriteNode(w, root);
     w.writeEndDocument();
-    return out.toStdString();
+    std::string text = out.toStdString();
+    if (!verbatim.empty()) {
+        const std::size_t end = text.rfind("</rss>");
+        if (end != std::string::npos)
+            text.insert(end, verbatim);
+    }
+    return text;
 }
 
 bool SaveChannels(const std::string& path, const RssChannelTable& table, const ChannelParseOptions& options) {
-    QSaveFile file(Q(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray::fromStdString(ChannelsDocument(table, options)));
-    return file.commit();
+    return tvl::WriteFileAtomically(path, ChannelsDocument(table, options), nullptr);
 }
 
 } // namespace tvl::feeds

@@ -3,9 +3,9 @@
 #include "FrontEnd/Zari/news/feeds/ServiceCacheFile.h"
 
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace tvl::feeds {
 
@@ -36,11 +36,7 @@ ServiceCacheLoad LoadItemCache(const std::string& path, RssChannelTable& table, 
 
 bool SaveItemCache(const std::string& path, const RssChannelTable& table, const ChannelParseOptions& options)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray::fromStdString(WriteXml(ServiceCacheDocument(table, options))));
-    return file.commit();
+    return tvl::WriteFileAtomically(path, WriteXml(ServiceCacheDocument(table, options)), nullptr);
 }
 
 ServiceCacheLoad CServiceCache::Load(const std::string& path, RssChannelTable& table,

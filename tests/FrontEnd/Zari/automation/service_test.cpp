@@ -1,5 +1,5 @@
 // The automation service on a private session bus: the factory, an object answering its owner alone
-// (calls, properties, signals), an owner leaving, Destroy, the cap of objects per caller,
+// (calls, properties, signals), an owner leaving, Destroy, the cap of objects per user,
 // introspection against the interface file, and the events reaching two owners in order through
 // the worker.
 #include "FrontEnd/Zari/automation/dbus/AutomationService.h"
@@ -18,6 +18,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -165,18 +166,23 @@ TEST_F(ServiceFixture, DestroyReleasesTheOrderApplicationAndMaintenanceObjects) 
     }
 }
 
-// One connection holds at most so many objects; past it the factory says Error.Limit, another
-// connection is not held back, and a release (or the caller leaving) frees room.
-TEST_F(ServiceFixture, TheFactoryCapsTheObjectsOfOneConnection) {
-    QDBusConnection busy = Client(), other = Client();
+// One user holds at most so many objects over all of its connections: twenty connections that
+// share the cap get Error.Limit past it from any of them, a fresh connection included; a release
+// (or a caller leaving) frees room for that many again.
+TEST_F(ServiceFixture, TheFactoryCapsTheObjectsOfOneUserOverAllItsConnections) {
+    constexpr std::size_t kConnections = 20;
+    std::vector<QDBusConnection> buses;
+    for (std::size_t i = 0; i < kConnections; ++i)
+        buses.push_back(Client());
     const QString order = QStringLiteral("TVLOrder");
     std::vector<QDBusPendingCall> calls;
-    for (std::size_t i = 0; i < ObjectServer::kMaxObjectsPerCaller; ++i) {
+    for (std::size_t i = 0; i < ObjectServer::kMaxObjectsPerUser; ++i) {
         QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, kFactoryPath, kFactoryInterface, "CreateObject");
         m << (i % 2 ? order : QStringLiteral("TVLEvents"));
-        calls.push_back(busy.asyncCall(m, 20000));
+        calls.push_back(buses[i % kConnections].asyncCall(m, 20000));
     }
-    ASSERT_TRUE(PumpUntil([&] { return calls.back().isFinished(); }, 30000));
+    ASSERT_TRUE(PumpUntil([&] { return std::all_of(calls.begin(), calls.end(), [](auto& c) { return c.isFinished(); }); },
+                          30000));
     QString first;
     for (auto& c : calls) {
         const QDBusMessage r = QDBusPendingCall(c).reply();
@@ -184,23 +190,28 @@ TEST_F(ServiceFixture, TheFactoryCapsTheObjectsOfOneConnection) {
         if (first.isEmpty())
             first = r.arguments().at(0).value<QDBusObjectPath>().path();
     }
-    QDBusMessage r = CallFrom(busy, kFactoryPath, kFactoryInterface, "CreateObject", {order});
-    EXPECT_EQ(r.errorName().toStdString(), kErrorLimit);
-    EXPECT_EQ(service->Objects().Objects().size(), ObjectServer::kMaxObjectsPerCaller);
-    EXPECT_EQ(CallFrom(other, kFactoryPath, kFactoryInterface, "CreateObject", {order}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(service->Objects().Objects().size(), ObjectServer::kMaxObjectsPerUser);
+    QDBusConnection fresh = Client();
+    for (QDBusConnection* bus : {&buses[0], &buses[kConnections - 1], &fresh})
+        EXPECT_EQ(CallFrom(*bus, kFactoryPath, kFactoryInterface, "CreateObject", {order}).errorName().toStdString(),
+                  kErrorLimit);
+    EXPECT_EQ(service->Objects().Objects().size(), ObjectServer::kMaxObjectsPerUser);
 
-    // A found object still answers among the thousand; its release makes room for exactly one.
-    EXPECT_EQ(CallFrom(busy, first, kEventsIface, "GetQueueCount").type(), QDBusMessage::ReplyMessage);
-    ASSERT_EQ(CallFrom(busy, first, kEventsIface, "Destroy").type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(CallFrom(busy, kFactoryPath, kFactoryInterface, "CreateObject", {order}).type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(CallFrom(busy, kFactoryPath, kFactoryInterface, "CreateObject", {order}).errorName().toStdString(),
+    // A found object still answers among the thousand; its release makes room for exactly one,
+    // whichever connection asks.
+    EXPECT_EQ(CallFrom(buses[0], first, kEventsIface, "GetQueueCount").type(), QDBusMessage::ReplyMessage);
+    ASSERT_EQ(CallFrom(buses[0], first, kEventsIface, "Destroy").type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(CallFrom(fresh, kFactoryPath, kFactoryInterface, "CreateObject", {order}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(CallFrom(buses[1], kFactoryPath, kFactoryInterface, "CreateObject", {order}).errorName().toStdString(),
               kErrorLimit);
 
-    // The caller leaves: all its objects end, and the other's stays.
-    const QString name = busy.name();
-    busy = QDBusConnection(QStringLiteral("gone"));
+    // The first connection leaves: its objects end, and their room is free again.
+    const std::size_t held = service->Objects().Objects().size() - (ObjectServer::kMaxObjectsPerUser / kConnections - 1);
+    const QString name = buses[0].name();
+    buses[0] = QDBusConnection(QStringLiteral("gone"));
     QDBusConnection::disconnectFromBus(name);
-    EXPECT_TRUE(PumpUntil([&] { return service->Objects().Objects().size() == 1; }, 10000));
+    ASSERT_TRUE(PumpUntil([&] { return service->Objects().Objects().size() == held; }, 10000));
+    EXPECT_EQ(CallFrom(buses[1], kFactoryPath, kFactoryInterface, "CreateObject", {order}).type(), QDBusMessage::ReplyMessage);
 }
 
 // The interface elements of an introspection text, by name, each with its members' names and types.

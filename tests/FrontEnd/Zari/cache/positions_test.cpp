@@ -2,6 +2,7 @@
 // waiting containers, the position request, lookups and the cancel on a position flip.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -278,4 +279,54 @@ TEST_F(CachePositions, PositionFileForSatellitesCarriesTheServerAmounts) {
     cache.AddPositionRequester(&host);
     cache.AddPositionRequester(&host);
     EXPECT_EQ(cache.m_lstPosRequesters.size(), 1u);
+}
+
+TEST_F(CachePositions, CountsAtTheLimitsNeitherOverflowNorFlip) {
+    Account("ACC1", 1 << 27);
+    OpenOrder(1, 'S');
+    // The decoder saturates an opening position of -2147483649 at INT_MIN.
+    CPositionRplyMsg reply;
+    auto* item = new CPositionItem();
+    item->Acct = "ACC1";
+    item->Sym = "MSFT";
+    item->OpeningPosition = INT_MIN;
+    item->SharesSld = 5;
+    item->SharesBot = INT_MAX;
+    item->TicketsBot = INT_MAX;
+    item->TicketsSld = INT_MAX;
+    item->PositionCost = 1e6;
+    item->RecordId = 9;
+    reply.AddPositionItem(item);
+    cache.OnPositionReply(reply);
+    const CPositionItemEx* p = cache.FindPosition("MSFT", "ACC1", 'E');
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Position, -6);
+    EXPECT_EQ(p->Tickets, INT_MAX);
+    EXPECT_EQ(p->SharesTraded, INT_MAX);
+    EXPECT_EQ(p->DayNet, INT_MAX - 5);
+
+    // Long by INT_MAX, then longer still: a sum that wrapped would read as a flip to short.
+    cache.UpdatePosition(Msg("ACC1", "IBM", INT_MAX, 0));
+    cache.UpdatePosition(Msg("ACC1", "IBM", INT_MAX, 0, 1));
+    EXPECT_TRUE(host.cancels.empty());
+    const CPositionItemEx* ibm = cache.FindPosition("IBM", "ACC1", 'E');
+    ASSERT_NE(ibm, nullptr);
+    EXPECT_EQ(ibm->Position, INT_MAX);
+    EXPECT_EQ(cache.GetPositionQty("IBM", "ACC1", 'E', false), INT_MAX);
+    EXPECT_EQ(cache.SumPositionQty("IBM", "ACC1", 'E', false), INT_MAX);
+    cache.UpdatePosition(Msg("ACC1", "AAPL", 0, INT_MAX, INT_MIN));
+    EXPECT_EQ(cache.GetPositionQty("AAPL", "ACC1", 'E', false), -INT_MAX);
+    EXPECT_EQ(cache.DayNetBeyondOpening(*cache.FindPosition("AAPL", "ACC1", 'E')), -INT_MAX);
+
+    // The account's totals over positions of INT_MAX shares each stop at INT_MAX.
+    CItemInfo& acct = **cache.m_mapItemInfo.Find("ACC1");
+    acct.Recalculate(cache, host, true, true, false);
+    EXPECT_EQ(acct.SharesBot, INT_MAX);
+    EXPECT_EQ(acct.SharesSld, INT_MAX);
+    EXPECT_EQ(acct.GrossShares, INT_MAX);
+    EXPECT_EQ(acct.OpeningShares, INT_MAX);
+    EXPECT_EQ(acct.TicketsBot, INT_MAX);
+    acct.Recalculate(cache, host, false, false, false);
+    EXPECT_EQ(acct.SharesTraded, INT_MAX);
+    EXPECT_EQ(acct.NetShares, -6);
 }

@@ -284,6 +284,13 @@ public:
     std::string CurrentLayoutPath() const override { return layout; }
     void SetMainCaption(const std::string& c) override { Call("Caption(" + c + ")"); }
     void SetLoggedIn() override { Call("LoggedIn"); }
+    // The order server's connection is taken as logged in unless a test says it is not yet.
+    bool loginAccepted = true;
+    bool LoginAccepted(const void* c) const override { return c != &csConn || loginAccepted; }
+    void AcceptLogin(void* c) override {
+        if (c == &csConn)
+            loginAccepted = true;
+    }
     void ProveQuoteConnections(const std::string& proof) override { Call("Proof:" + proof); }
     void ReportWindowOpened(int kind) override { Call(Format("WindowOpened(%d)", kind)); }
     void RequestAccounts(const std::string&) override { Call("RequestAccounts"); }

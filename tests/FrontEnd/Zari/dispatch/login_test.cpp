@@ -11,6 +11,7 @@
 #include "msg/control/LoginMsg.h"
 #include "msg/control/LogoutMsg.h"
 #include "msg/control/RegisterMsg.h"
+#include "msg/station/StationConfigMsg.h"
 #include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 #include "tests/FrontEnd/Zari/dispatch/FakeDispatchHost.h"
 #include "utility/convert/DateTimeParse.h"
@@ -50,8 +51,13 @@ Calls Join(Calls a, const Calls& b) {
     return a;
 }
 
+// A host whose order-server connection has not had its login accepted yet.
+struct LoginHost : FakeHost {
+    LoginHost() { loginAccepted = false; }
+};
+
 struct FixtureBase : ::testing::Test {
-    FakeHost host;
+    LoginHost host;
     tvl::dispatch::CMsgHandler handler{host};
 };
 
@@ -79,19 +85,19 @@ TEST(LoginReply, RefusalsAndPasswordRepliesByFlags) {
     cases.push_back({"access denied, critical", Reply(0, 0, {3, 41}), false, true,
                      {"Progress(no)", "Log(no(10.0.0.cs:7001))", "Box(no,Title,E)", "CloseConfirm(0)", "PostExit"}});
     cases.push_back({"duplicate login replaced", Reply(0, 0, {32}), false, true,
-                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "Disconnect(5,43,0,)", "ReplaceLogin(1)", "Login(1)"}});
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "Disconnect(5,43,0,)", "RejectDlg", "ReplaceLogin(1)", "Login(1)"}});
     cases.push_back({"other refusal, retried", Reply(0, 0, {5}), false, true,
-                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "Disconnect(5,-1,0,)", "ReplaceLogin(0)", "Login(1)"}});
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "Disconnect(5,-1,0,)", "RejectDlg", "ReplaceLogin(0)", "Login(1)"}});
     cases.push_back({"other refusal, cancelled", Reply(0, 0, {5}), false, false,
-                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "CloseConfirm(1)", "PostExit"}});
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "Disconnect(5,-1,0,)", "RejectDlg", "CloseConfirm(1)", "PostExit"}});
     // Every director checks the same password: a wrong one is shown and asked again at once.
     cases.push_back({"wrong password at a director", Reply(0, 0, {2}), true, true,
-                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "RejectDlg", "Disconnect(5,-1,0,)", "ReplaceLogin(0)", "Login(1)"}});
+                     {"StopTimer(1)", "Log(no(10.0.0.cs:7001))", "Disconnect(5,-1,0,)", "RejectDlg", "ReplaceLogin(0)", "Login(1)"}});
     cases.push_back({"new-password login accepted", Reply(0x04, 0, {}), false, true, Join({"Password(pw)"}, kLoggedIn)});
     cases.push_back({"new password cancelled", Reply(0, 0x10, {}), false, false,
                      {"StopTimer(1)", "NewPasswordDlg", "CloseConfirm(1)", "PostExit"}});
     for (Case& c : cases) {
-        FakeHost host;
+        LoginHost host;
         host.directorMode = c.director;
         host.dialogOk = c.dialogOk;
         tvl::dispatch::CMsgHandler handler(host);
@@ -101,7 +107,7 @@ TEST(LoginReply, RefusalsAndPasswordRepliesByFlags) {
 }
 
 TEST(LoginReply, AcceptedSetsTheSessionAndTheServerClock) {
-    FakeHost host;
+    LoginHost host;
     host.layout = "Layouts\\Desk.lay";
     tvl::dispatch::CMsgHandler handler(host);
     handler.m_bStationConfigReceived = true;
@@ -142,8 +148,10 @@ TEST(LoginReply, AcceptedSetsTheSessionAndTheServerClock) {
     EXPECT_TRUE(host.login.ServerStop && host.login.Flag1 && host.login.Flag5);
     EXPECT_EQ(host.login.StationType, 'T');
 
-    // A short time text counts as time 0. The session's proof goes to the quote connections.
+    // A short time text counts as time 0 (a new session's reply). The session's proof goes to the
+    // quote connections.
     host.calls.clear();
+    host.loginAccepted = false;
     auto again = Reply(0, 0, {});
     again->Time = "2026";
     again->SsoPayload = "p1";
@@ -160,7 +168,7 @@ TEST(LoginReply, InManagerModeOnlyAManagerOrSupervisorLoginIsTaken) {
         bool taken;
     } cases[] = {{'T', true, false}, {0, true, false}, {'M', true, true}, {'S', true, true}, {'T', false, true}};
     for (const Case& c : cases) {
-        FakeHost host;
+        LoginHost host;
         host.managerMode = c.manager;
         tvl::dispatch::CMsgHandler handler(host);
         auto reply = Reply(0, 0, {});
@@ -173,7 +181,7 @@ TEST(LoginReply, InManagerModeOnlyAManagerOrSupervisorLoginIsTaken) {
                                          "Box(" + refused + ",Title,E)", "Disconnect(16,-1,0,)"}));
     }
     // The reply to a login with a new password follows a reply that was already taken.
-    FakeHost host;
+    LoginHost host;
     host.managerMode = true;
     tvl::dispatch::CMsgHandler handler(host);
     auto second = Reply(0x04, 0, {});
@@ -183,7 +191,7 @@ TEST(LoginReply, InManagerModeOnlyAManagerOrSupervisorLoginIsTaken) {
 }
 
 TEST(LoginReply, NewPasswordRequiredSendsTheNewLoginThenItsReplyLogsIn) {
-    FakeHost host;
+    LoginHost host;
     tvl::dispatch::CMsgHandler handler(host);
     int sentLoginFlags = -1, sentFlags = -1, sentThread = -1;
     std::string sentPassword, sentDest;
@@ -215,7 +223,7 @@ TEST(LoginReply, NewPasswordRequiredSendsTheNewLoginThenItsReplyLogsIn) {
 }
 
 TEST(ServerList, ProbesThenChoosesOnceAndConnectsTheQuoteServers) {
-    FakeHost host;
+    LoginHost host;
     host.probeAnswersAtOnce = false;
     host.connectionResults = {"10.1.1.1:9000", "nohost", "", "10.2.2.2:9100", "10.3.3.3:x", "10.4.4.4:9200"};
     tvl::dispatch::CMsgHandler handler(host);
@@ -257,7 +265,7 @@ TEST(ServerList, ProbesThenChoosesOnceAndConnectsTheQuoteServers) {
 
 TEST(ServerList, CancelledChoiceExitsAndTheKelvarnSwitchStartsOver) {
     {
-        FakeHost host;
+        LoginHost host;
         host.dialogOk = false;
         tvl::dispatch::CMsgHandler handler(host);
         auto list = Reply(0, 0x40, {});
@@ -266,7 +274,7 @@ TEST(ServerList, CancelledChoiceExitsAndTheKelvarnSwitchStartsOver) {
         const Calls tail(host.calls.end() - 4, host.calls.end());
         EXPECT_EQ(tail, (Calls{"ConnectionsDlg", "CloseConfirm(0)", "PostExit", "ConnectQuoteServers"}));
     }
-    FakeHost host;
+    LoginHost host;
     host.kelvarn = true;
     tvl::dispatch::CMsgHandler handler(host);
     auto list = Reply(0, 0x40, {});
@@ -288,7 +296,7 @@ TEST(Logout, ByReasonAndLink) {
         {47, false, true, {"RemoveClient(sat)"}},
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        LoginHost host;
         tvl::dispatch::CMsgHandler handler(host);
         CLogoutMsg logout;
         logout.AddReason(static_cast<MsgReasons>(c.reason));
@@ -298,7 +306,7 @@ TEST(Logout, ByReasonAndLink) {
 }
 
 TEST(Logout, ShutdownExitsAfterItsWaitWithoutBlocking) {
-    FakeHost host;
+    LoginHost host;
     tvl::dispatch::CMsgHandler handler(host);
     CLogoutMsg logout;
     logout.AddReason(static_cast<MsgReasons>(49));
@@ -311,7 +319,7 @@ TEST(Logout, ShutdownExitsAfterItsWaitWithoutBlocking) {
 }
 
 TEST(Register, QuoteServersCountTowardsQuotesUp) {
-    FakeHost host;
+    LoginHost host;
     tvl::dispatch::CMsgHandler handler(host);
     CRegisterMsg reg;
     reg.AddObject("IBM", false);
@@ -338,7 +346,7 @@ TEST(Register, SatelliteRegistrationsGoUpstreamByKind) {
         {"others still watch", false, true, false, false, true, {}},
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        LoginHost host;
         host.registerResult = c.registerResult;
         host.deregisterResult = c.deregisterResult;
         host.windowsHold = c.windowsHold;
@@ -356,7 +364,7 @@ TEST(Register, SatelliteRegistrationsGoUpstreamByKind) {
 }
 
 TEST(ConnectInfo, RedirectsTheOrderServerOrOneQuoteConnection) {
-    FakeHost host;
+    LoginHost host;
     tvl::dispatch::CMsgHandler handler(host);
     CConnectInfoMsg cs;
     cs.CsIp = "10.9.9.9";
@@ -397,7 +405,7 @@ TEST(Identify, ByLinkAndIdentityInUse) {
          {"Log(Identity 42/7 already in use, connection closed(10.0.0.sat:7001))", "CloseConnection(sat)"}},
     };
     for (const Case& c : cases) {
-        FakeHost host;
+        LoginHost host;
         host.linking = c.linking;
         host.idInUse = c.inUse;
         tvl::dispatch::CMsgHandler handler(host);
@@ -436,4 +444,30 @@ TEST(Identify, FeedProgramsRestoreTheCachesQuotesAndTheSecondEndsTheLoginsWait) 
     Dispatch(handler, host, id, &host.feed2);
     EXPECT_EQ(host.calls, (Calls{"StopTimer(14)", "OnQuoteServersUp"}));
     EXPECT_TRUE(host.cache.m_bAlertsLoaded);
+}
+
+// The order server's link acts on nothing but its login answers, a logout, its identification and
+// a redirection until the login is accepted; after it, a second login answer is ignored and only
+// the answer to a password change is read.
+TEST(LoginReply, TheOrderLinkActsOnlyOnItsLoginUntilItIsAcceptedAndOnNoSecondLogin) {
+    LoginHost host;
+    tvl::dispatch::CMsgHandler handler(host);
+    CStationConfigMsg station;
+    station.Station = "tr1";
+    Dispatch(handler, host, station, host.Cs());
+    EXPECT_EQ(host.calls, (Calls{"Log(Message type 60 before the login was accepted dropped(10.0.0.cs:7001))"}));
+    host.calls.clear();
+    auto accepted = Reply(0, 0, {});
+    Dispatch(handler, host, *accepted, host.Cs());
+    EXPECT_TRUE(host.loginAccepted);
+    EXPECT_NE(std::find(host.calls.begin(), host.calls.end(), "LoggedIn"), host.calls.end());
+    for (auto& again : {Reply(0, 0, {}), Reply(0, 0, {5}), Reply(0x04, 0, {})}) {
+        host.calls.clear();
+        Dispatch(handler, host, *again, host.Cs());
+        EXPECT_EQ(host.calls, (Calls{"Log(Login reply on a session already logged in ignored(10.0.0.cs:7001))"}));
+    }
+    host.calls.clear();
+    auto changed = Reply(0x40, 0, {});
+    Dispatch(handler, host, *changed, host.Cs());
+    EXPECT_EQ(host.calls, (Calls{"Password(pw)", "Box(Password changed successfully.,Title,I)"}));
 }

@@ -148,19 +148,39 @@ TEST(RssFile, FeedsNestingBeyondTheLimitAreRefusedWithoutRecursing) {
     EXPECT_EQ(WriteXml(*tree), atLimit);
 }
 
-TEST(RssFile, AChannelNestingTooDeepIsLeftOutAndTheOthersLoad) {
+// A channel nesting too deep is not read but kept as the file holds it: every save writes it back
+// whole, and the file read again has it still (the text around it in UTF-8 or UTF-16).
+TEST(RssFile, AChannelNestingTooDeepIsKeptAsItStandsAndTheOthersLoad) {
     QTemporaryDir dir;
-    const std::string doc = "<rss><channel><title>A</title><link>http://127.0.0.1/a.xml</link></channel>"
-                            "<channel><title>Deep</title><link>http://127.0.0.1/deep.xml</link>" +
-                            Nested(50000) +
-                            "</channel><channel><title>B</title><link>http://127.0.0.1/b.xml</link></channel></rss>";
-    RssChannelTable table;
-    const LoadResult r = LoadChannels(WriteTemp(dir, "rss.xml", doc), table, {});
-    EXPECT_TRUE(r.FileRead);
-    EXPECT_EQ(r.TooDeep, 1);
-    EXPECT_TRUE(table.Find("http://127.0.0.1/a.xml"));
-    EXPECT_TRUE(table.Find("http://127.0.0.1/b.xml"));
-    EXPECT_FALSE(table.Find("http://127.0.0.1/deep.xml"));
-    // Nothing of it is written back.
-    EXPECT_EQ(ChannelsDocument(table, {}).find("deep.xml"), std::string::npos);
+    const std::string deepChannel = "<channel><title>D\xC3\xA9" "ep \xE2\x82\xAC</title><link>http://127.0.0.1/deep.xml</link>" +
+                                    Nested(50000) + "</channel>";
+    const std::string doc = "<?xml version=\"1.0\"?>\n<!-- saved -->\n<rss>\n\t<channel><title>A</title><link>http://127.0.0.1/a.xml</link></channel>" +
+                            deepChannel +
+                            "<channel><title>B</title><link>http://127.0.0.1/b.xml</link></channel></rss>";
+    QString wide = QString::fromStdString(doc);
+    QByteArray utf16(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2);
+    utf16.prepend("\xFF\xFE", 2);
+    for (const std::string& bytes : {doc, utf16.toStdString()}) {
+        RssChannelTable table;
+        const std::string path = WriteTemp(dir, "rss.xml", bytes);
+        const LoadResult r = LoadChannels(path, table, {});
+        EXPECT_TRUE(r.FileRead);
+        EXPECT_EQ(r.TooDeep, 1);
+        EXPECT_TRUE(table.Find("http://127.0.0.1/a.xml"));
+        EXPECT_TRUE(table.Find("http://127.0.0.1/b.xml"));
+        EXPECT_FALSE(table.Find("http://127.0.0.1/deep.xml"));
+        ASSERT_TRUE(SaveChannels(path, table, {}));
+        for (int round = 0; round < 2; ++round) {
+            RssChannelTable again;
+            const LoadResult r2 = LoadChannels(path, again, {});
+            EXPECT_EQ(r2.TooDeep, 1);
+            EXPECT_TRUE(again.Find("http://127.0.0.1/a.xml"));
+            EXPECT_TRUE(again.Find("http://127.0.0.1/b.xml"));
+            QFile f(QString::fromStdString(path));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_NE(f.readAll().toStdString().find(deepChannel), std::string::npos) << round;
+            f.close();
+            ASSERT_TRUE(SaveChannels(path, again, {}));
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // The RSS feed window as a trader meets it: Zari's own start-up against the test server program
 // on 127.0.0.1 with its feed folder, the window from the main menu (33369), a feed added in the
-// manage dialog while it keeps answering, its items listed, one read, and a refresh adding one.
+// manage dialog while it keeps answering, its items listed, one read, and a refresh adding one; a
+// channel too deep to read kept in the feed file the window saves.
 #include "FrontEnd/Zari/news/common/ui/HeaderCaption.h"
 #include "FrontEnd/Zari/frames/GlobalActions.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -538,4 +539,44 @@ TEST_F(ServiceHotkeyLive, TheSymbolBarsHotkeysSendItsSymbolAndRunApplicationActi
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_F8);
     EXPECT_TRUE(PumpLive([&] { return service->isMinimized(); }, 3000)) << "F8 did not minimize the windows";
+}
+
+namespace {
+
+// A feed file whose second channel nests deeper than the reader goes, beside one it reads.
+struct RssDeepChannelLive : tvltest::LiveZariTest {
+    std::string deepChannel;
+    RssDeepChannelLive()
+    {
+        std::string nested;
+        for (int i = 0; i < 2000; ++i)
+            nested += "<d>";
+        for (int i = 0; i < 2000; ++i)
+            nested += "</d>";
+        deepChannel = "<channel><title>Deep</title><link>http://127.0.0.1/deep.xml</link>" + nested + "</channel>";
+        dir.write("rss.xml", "<?xml version=\"1.0\"?>\n<rss>\n\t<channel><title>Markets</title><link>"
+                             "http://127.0.0.1/markets.xml</link><description>Market news</description></channel>" +
+                                 deepChannel + "\n</rss>\n");
+    }
+};
+
+} // namespace
+
+TEST_F(RssDeepChannelLive, AChannelTooDeepToReadIsWrittenBackWhenTheWindowSaves)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    // The readable channel is listed under the pseudo-channel; the deep one is not shown.
+    ASSERT_TRUE(PumpLive([&] { return rss->Tree()->model()->rowCount(rss->Tree()->model()->index(0, 0)) == 1; }, 5000));
+    tvltest::SaveScreenshot(rss, "rss_live_deep_channel_kept");
+    rss->close();
+    ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<CRssFeedFrame>(global) == nullptr; }, 3000));
+    const std::string saved = dir.read("rss.xml");
+    // Written by the window's save (its declaration names the encoding), not left as it was.
+    ASSERT_NE(saved.find("encoding=\"UTF-8\""), std::string::npos) << saved.substr(0, 400);
+    EXPECT_NE(saved.find("Markets"), std::string::npos) << saved.substr(0, 400);
+    EXPECT_NE(saved.find(deepChannel), std::string::npos) << "the channel too deep to read was dropped:\n"
+                                                          << saved.substr(0, 400);
 }

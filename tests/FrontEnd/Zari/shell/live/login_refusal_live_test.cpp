@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/RefusalAnswers.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -24,40 +25,17 @@
 
 namespace {
 
-// Answers the refusal with OK and the login dialog with the right password, counting what came up
-// and keeping the refusal's text.
-struct RefusalAnswers {
-    int refusals = 0, logins = 0, others = 0;
+// The refusal's text and pictures of both dialogs, as the trader saw them.
+struct RefusalAnswers : tvltest::RefusalAnswers {
     std::string refusalText;
-    QTimer timer;
-    QWidget* last = nullptr;
-
     RefusalAnswers()
     {
-        timer.setInterval(30);
-        QObject::connect(&timer, &QTimer::timeout, [this] { Poll(); });
-        timer.start();
-    }
-    void Poll()
-    {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last)
-            return;
-        last = modal;
-        if (auto* reject = qobject_cast<CLoginRejectDlg*>(modal)) {
-            ++refusals;
-            if (auto* text = FindCtrlAs<QLabel>(reject, 1117))
+        onRefusal = [this](CLoginRejectDlg& reject) {
+            if (auto* text = FindCtrlAs<QLabel>(&reject, 1117))
                 refusalText = text->text().toStdString();
-            tvltest::SaveScreenshot(reject, "login_refused_wrong_password");
-            QTest::mouseClick(FindCtrlAs<QAbstractButton>(reject, IDOK), Qt::LeftButton);
-        } else if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
-            ++logins;
-            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), "demo");
-            tvltest::SaveScreenshot(login, "login_asked_again");
-            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
-        } else {
-            ++others;
-        }
+            tvltest::SaveScreenshot(&reject, "login_refused_wrong_password");
+        };
+        onLogin = [](CLoginDlg& login) { tvltest::SaveScreenshot(&login, "login_asked_again"); };
     }
 };
 

@@ -1,0 +1,232 @@
+// An order server that misbehaves, met from Zari's own start-up against the test server program on
+// 127.0.0.1 taught to do so: frames before the login answer are not acted on and a refusal ends the
+// session; a second login answer mid-session changes nothing; a server that stalls within a frame
+// or answers no ping is noticed, shown as gone and logged in to again as after a broken connection;
+// positions beyond what 32 bits hold are stored clamped.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/RefusalAnswers.h"
+#include "tests/support/Screenshot.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The day log's text (UTF-16, read with its zero bytes dropped), from whichever file of the folder
+// holds the login's lines.
+std::string DayLog(const tvltest::TempWorkDir& dir)
+{
+    std::string text;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path())) {
+        if (!e.is_regular_file())
+            continue;
+        std::string body = dir.read(std::filesystem::relative(e.path(), dir.path()).string());
+        std::erase(body, '\0');
+        if (body.find("StartLoginProcess") != std::string::npos || body.find("ConnectDataSocket") != std::string::npos)
+            text += body;
+    }
+    return text;
+}
+
+std::size_t Count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size()))
+        ++n;
+    return n;
+}
+
+// What the session held while the refusal was up, kept for the test.
+struct RefusalThenPassword : tvltest::RefusalAnswers {
+    bool socketDuringRefusal = true;
+    std::string stationNameDuringRefusal;
+    explicit RefusalThenPassword(CGlobal& global)
+    {
+        onRefusal = [this, &global](CLoginRejectDlg& reject) {
+            socketDuringRefusal = global.GetOrderSocket() != nullptr;
+            stationNameDuringRefusal = global.m_StationCfg.Name;
+            tvltest::SaveScreenshot(&reject, "order_guard_refusal");
+        };
+    }
+};
+
+struct FramesBeforeLogin : ::testing::Test {
+    tvltest::TempWorkDir dir;
+    tvltest::TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+
+    void TearDown() override
+    {
+        if (frame)
+            app.ExitInstance(0);
+    }
+};
+
+// The test server's order server misbehaving on each session, set before the fixture starts Zari;
+// the stall deadlines short, so that a test sees them pass.
+struct MisbehavingServer : tvltest::LiveZariTest {
+    MisbehavingServer(std::vector<std::string> args)
+    {
+        server.extraArgs = std::move(args);
+        dir.write("$TvlGlobal.ini", "[OrderServer]\nFrameDeadlineMs=3000\nPingAnswerMs=3000\n");
+    }
+    // Waits for the session to be noticed gone, then for the login that follows it as after a
+    // dropped connection; the time it took to notice.
+    qint64 NoticedAndLoggedInAgain(const QElapsedTimer& since)
+    {
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        EXPECT_TRUE(tvltest::PumpLive([&] { return !global.IsLoggedIn(); }, 15000))
+            << "the stalled server went unnoticed:\n" << DayLog(dir);
+        const qint64 noticed = since.elapsed();
+        EXPECT_EQ(frame->m_nSessionState, 0) << "not shown as offline";
+        EXPECT_EQ(global.GetOrderSocket(), nullptr);
+        frame->OnTimer(tvl::shell::kTimerLogin);
+        EXPECT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }));
+        frame->OnTimer(tvl::shell::kTimerQuotes);
+        EXPECT_TRUE(tvltest::PumpLive([&] { return global.IsLoggedIn(); }, 20000)) << "no new login:\n" << DayLog(dir);
+        EXPECT_EQ(frame->m_nSessionState, 1);
+        return noticed;
+    }
+};
+
+struct LoginAgain : MisbehavingServer {
+    LoginAgain() : MisbehavingServer({"--cs-login-again", "1500"}) {}
+};
+struct StallWithinFrame : MisbehavingServer {
+    StallWithinFrame() : MisbehavingServer({"--cs-stall-after", "1500"}) {}
+};
+struct NoPingAnswer : MisbehavingServer {
+    NoPingAnswer() : MisbehavingServer({"--cs-mute-after", "1500"}) {}
+};
+
+} // namespace
+
+TEST_F(FramesBeforeLogin, AreNotActedOnAndARefusalEndsTheSessionBeforeTheTraderIsAsked)
+{
+    server.extraArgs = {"--cs-frames-before-login"};
+    ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+    RefusalThenPassword driver(global);
+    ASSERT_TRUE(app.InitInstance(tvltest::ZariArgs(server, "wrong")));
+    frame = app.MainFrame();
+    ASSERT_NE(frame, nullptr);
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return global.IsLoggedIn(); }, 20000))
+        << "not logged in; refusals " << driver.refusals << ", logins " << driver.logins << "\n" << DayLog(dir);
+    EXPECT_EQ(driver.refusals, 1);
+    EXPECT_EQ(driver.logins, 1);
+    // The refused session: its station configuration was not taken, and it was over before the
+    // refusal was shown.
+    EXPECT_NE(driver.stationNameDuringRefusal, "Before login");
+    EXPECT_FALSE(driver.socketDuringRefusal) << "the refused session was still up while the trader was asked";
+    // Each session's early frames were dropped and said so; the accepted one's own configuration holds.
+    const std::string log = DayLog(dir);
+    EXPECT_EQ(Count(log, "Message type 60 before the login was accepted dropped"), 2u) << log;
+    EXPECT_EQ(Count(log, "Message type 32 before the login was accepted dropped"), 2u) << log;
+    EXPECT_NE(global.m_StationCfg.Name, "Before login");
+    EXPECT_EQ(Count(log, "Logged in to DBS"), 1u) << log;
+}
+
+TEST_F(LoginAgain, ASecondLoginAnswerMidSessionChangesNothing)
+{
+    // The second answer comes 1.5 s after the login; a session that took it logs in twice.
+    tvltest::PumpLive([&] {
+        const std::string log = DayLog(dir);
+        return Count(log, "Logged in to DBS") > 1 || log.find("already logged in ignored") != std::string::npos;
+    });
+    tvltest::PumpLive([] { return false; }, 1500);
+    const std::string log = DayLog(dir);
+    EXPECT_EQ(Count(log, "Logged in to DBS"), 1u) << log;
+    EXPECT_EQ(Count(log, "Login reply on a session already logged in ignored"), 1u) << log;
+    EXPECT_TRUE(global.IsLoggedIn());
+    EXPECT_NE(global.GetOrderSocket(), nullptr);
+}
+
+TEST_F(StallWithinFrame, IsNoticedAndTheSessionStartsOver)
+{
+    QElapsedTimer since;
+    since.start();
+    const qint64 noticed = NoticedAndLoggedInAgain(since);
+    const std::string log = DayLog(dir);
+    EXPECT_EQ(Count(log, "Order server stalled: a frame begun 3000 ms ago is not whole"), 1u) << log;
+    EXPECT_LT(noticed, 12000);
+    std::printf("stall within a frame noticed %lld ms after the login\n", static_cast<long long>(noticed));
+}
+
+TEST_F(NoPingAnswer, IsNoticedAndTheSessionStartsOver)
+{
+    // The keep-alive's ping once the server has gone quiet.
+    tvltest::PumpLive([] { return false; }, 2500);
+    QElapsedTimer since;
+    since.start();
+    frame->OnTimer(tvl::shell::kTimerKeepAlive);
+    const qint64 noticed = NoticedAndLoggedInAgain(since);
+    const std::string log = DayLog(dir);
+    EXPECT_EQ(Count(log, "Order server stalled: no answer to a ping within 3000 ms"), 1u) << log;
+    EXPECT_LT(noticed, 8000);
+    std::printf("unanswered ping noticed %lld ms after it went\n", static_cast<long long>(noticed));
+}
+
+namespace {
+
+// A frame of the text form: the header counts what follows it.
+std::string Frame(int type, const std::string& body)
+{
+    char head[32];
+    std::snprintf(head, sizeof head, "1=%06zu~2=%04d~", body.size(), type);
+    return head + body;
+}
+
+// Positions at the ends of what 32 bits hold, sent once the session's accounts are in: a list reply
+// with an opening position of -2147483649 (below INT_MIN) and counts of INT_MAX, and pushed
+// positions that take a long position past INT_MAX.
+struct PositionsAtTheLimits : MisbehavingServer {
+    PositionsAtTheLimits() : MisbehavingServer({})
+    {
+        server.extraArgs = {"--frames-after-positions", (dir.path() / "limits.txt").string()};
+        const std::string item = "25=1~54=DEMO-MARGIN~29=MSFT~194=-2147483649~153=5~152=2147483647~154=2147483647~"
+                                 "155=2147483647~157=1000000~70=901~26=1~";
+        const std::string push = "3=DEMO-MARGIN~690=1~12=1~54=DEMO-MARGIN~29=AAPL~152=2147483647~157=-1000~";
+        const std::string more = "3=DEMO-MARGIN~690=1~12=1~54=DEMO-MARGIN~29=AAPL~152=2147483647~194=1~157=-1000~";
+        dir.write("limits.txt", Frame(37, "690=1~12=1~34=DEMO~" + item) + Frame(35, push) + Frame(35, more));
+    }
+};
+
+} // namespace
+
+TEST_F(PositionsAtTheLimits, AreStoredClampedAndTotalledWithoutOverflow)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    const CPositionItemEx* aapl = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        aapl = cache->FindPosition("AAPL", "DEMO-MARGIN", 'E');
+        return aapl != nullptr && aapl->OpeningPosition == 1;
+    }, 15000)) << "the pushed positions did not arrive";
+    EXPECT_EQ(aapl->Position, INT_MAX);
+    EXPECT_EQ(cache->GetPositionQty("AAPL", "DEMO-MARGIN", 'E', false), INT_MAX);
+    const CPositionItemEx* msft = cache->FindPosition("MSFT", "DEMO-MARGIN", 'E');
+    ASSERT_NE(msft, nullptr);
+    EXPECT_EQ(msft->OpeningPosition, INT_MIN);
+    EXPECT_EQ(msft->Position, -6);
+    EXPECT_EQ(msft->Tickets, INT_MAX);
+    EXPECT_EQ(msft->SharesTraded, INT_MAX);
+    // The session goes on: the cache's and the windows' ticks over the records.
+    frame->OnTimer(tvl::shell::kTimerSecond);
+    frame->OnTimer(tvl::shell::kTimerFast);
+    tvltest::PumpLive([] { return false; }, 1500);
+    EXPECT_TRUE(global.IsLoggedIn());
+}
