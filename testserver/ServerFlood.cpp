@@ -2,6 +2,8 @@
 // the subscribed symbols in turn, each one a step of that symbol's walk.
 #include "testserver/ServerImpl.h"
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 
 namespace tvl::testserver {
@@ -38,6 +40,29 @@ bool TestServer::Impl::NextFloodKey(std::string& sym, char& source) {
     return false;
 }
 
+bool TestServer::Impl::FloodHeldByReader() {
+    // Held above a quarter of the bound, on again at an eighth: the reader reads a stretch between.
+    const std::size_t hold = options.maxOutputBytes / 4, resume = options.maxOutputBytes / 8;
+    if (floodHeldBy >= 0) {
+        auto it = conns.find(floodHeldBy);
+        if (it != conns.end() && !it->second->dead && it->second->Pending() > resume)
+            return true;
+        // A wait the reader's own pace explains (a few milliseconds) is not worth a line.
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - floodHeldSince).count();
+        if (ms >= 50)
+            std::fprintf(stderr, "TvlTestServer: the flood waited %lld ms for quote link %d to read what it was sent\n",
+                         static_cast<long long>(ms), floodHeldBy);
+        floodHeldBy = -1;
+    }
+    for (const auto& [id, c] : conns)
+        if (c->role == Role::Qcs && !c->dead && c->Pending() > hold) {
+            floodHeldBy = id;
+            floodHeldSince = Clock::now();
+            return true;
+        }
+    return false;
+}
+
 void TestServer::Impl::Flood(Clock::time_point now) {
     if (options.floodPerSecond <= 0)
         return;
@@ -61,6 +86,9 @@ void TestServer::Impl::Flood(Clock::time_point now) {
     std::string sym;
     char source = 0;
     while (floodCredit >= 1.0) {
+        // What a held reader's stall costs is the quotes the flood did not make, not quotes lost.
+        if (FloodHeldByReader())
+            return;
         if (!NextFloodKey(sym, source)) {
             floodCredit = 0.0;
             return;
@@ -86,7 +114,7 @@ void TestServer::Impl::EndFlood() {
         return;
     std::ofstream out(options.requestLog, std::ios::app);
     for (const auto& [key, values] : floodLastSent)
-        out << "flood-end " << key << ' ' << values << '\n';
+        out << "flood-end " << key << ' ' << values << ' ' << floodSentCount[key] << '\n';
 }
 
 }  // namespace tvl::testserver

@@ -638,8 +638,15 @@ struct TestServer::Impl {
     double floodCredit = 0.0;
     Clock::time_point floodStart{};
     bool floodOver = false;
+    // A reader whose unread output passes a quarter of the bound holds the flood until it has read
+    // it down: the flood never makes a reader fall behind by the server's own burst, and it says so.
+    bool FloodHeldByReader();
+    int floodHeldBy = -1;  // the link the flood waits for, -1 while it runs
+    Clock::time_point floodHeldSince{};
     // The last quote the flood sent of each key ("SYM@source"), for the flood's end line.
     std::map<std::string, std::string> floodLastSent;
+    // How many quotes of each key went out on quote links while a timed flood ran, for the same line.
+    std::map<std::string, std::uint64_t> floodSentCount;
     void EndFlood();
 
     void Reject(Conn& c, const COrderMsg& rq, MsgReasons kind, MsgRejectReasons why, const char* text);

@@ -653,9 +653,14 @@ void TestServer::Impl::SendQuote(const SyntheticQuote& walk, char source, const 
             floodLastSent[Key(q.Sym, source)] = line;
         }
     }
+    std::uint64_t sent = 0;
     for (int id : ids)
-        if (auto it = conns.find(id); it != conns.end())
+        if (auto it = conns.find(id); it != conns.end() && !it->second->dead && !it->second->closing) {
             SendText(*it->second, text);
+            ++sent;
+        }
+    if (options.floodSeconds > 0 && !options.compact)
+        floodSentCount[Key(q.Sym, source)] += sent;
 }
 
 void TestServer::Impl::Tick() {

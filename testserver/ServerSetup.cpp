@@ -3,6 +3,7 @@
 
 #include "msg/control/ConnectInfoMsg.h"
 
+#include <cstdio>
 #include <fstream>
 
 namespace tvl::testserver {
@@ -84,8 +85,11 @@ void TestServer::Impl::SendText(Conn& c, const std::string& text) {
     if (c.dead || c.closing || c.stalled)
         return;
     if (c.Pending() + text.size() > options.maxOutputBytes) {
-        // A client that does not read its quotes is dropped rather than buffered without end.
+        // A client that does not read its quotes is dropped rather than buffered without end, and
+        // the server says so: what it had yet to send is lost to that client.
         c.dead = true;
+        std::fprintf(stderr, "TvlTestServer: %s link %d of %s dropped: %zu bytes it had not read\n",
+                     c.role == Role::Qcs ? "quote" : (c.role == Role::Cs ? "order" : "director"), c.id, c.user.c_str(), c.Pending() + text.size());
         return;
     }
     if (c.outPos > 0 && c.outPos == c.out.size()) {

@@ -49,7 +49,8 @@ struct ServerOptions {
     int floodPerSecond = 0;
     // When above 0, the flood ends after this many seconds and the server's quotes go quiet with it
     // (the feed's own steps as well), so a load run ends on a known last quote; the request log (if
-    // any) then gets one line per flooded key: "flood-end KEY bid ask last".
+    // any) then gets one line per flooded key: "flood-end KEY bid ask last sent", sent the number
+    // of the key's quotes that went out on quote links meanwhile.
     int floodSeconds = 0;
     // A ping that comes back within this time after the server answered one is the peer's echo
     // of that answer, and is not answered again (an echo comes back at once; the workstation's

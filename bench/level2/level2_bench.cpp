@@ -148,7 +148,11 @@ void BM_WalkingBookTickAndPaint(benchmark::State& state) {
     view.resize(460, 900);
     view.SetUpGrids();
     const int makers = static_cast<int>(state.range(0));
-    static const std::vector<CL2BookMsg> walk = MakeUpdates(400000, makers);
+    // Each size walks its own makers: the walk is made once per size, not once per process.
+    static std::map<int, std::vector<CL2BookMsg>> walks;
+    std::vector<CL2BookMsg>& walk = walks[makers];
+    if (walk.empty())
+        walk = MakeUpdates(400000, makers);
     Replay(view.Book(), makers);
     view.FullRedraw();
     QImage image(460, 900, QImage::Format_ARGB32_Premultiplied);
@@ -165,6 +169,8 @@ void BM_WalkingBookTickAndPaint(benchmark::State& state) {
         view.render(&p);
         benchmark::DoNotOptimize(image.bits());
     }
+    state.counters["rows_per_side"] =
+        static_cast<double>(view.Book().Rows(Side::Bid).size() + view.Book().Rows(Side::Ask).size()) / 2;
 }
 tvl::bench::Deferred walkingTick([] {
     tvl::bench::RegisterSized("BM_WalkingBookTickAndPaint", BM_WalkingBookTickAndPaint, "makers", {40})

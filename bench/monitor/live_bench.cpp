@@ -102,7 +102,9 @@ void ApplyUpdates(benchmark::State& state, bool liveSort, int list = kAllOrders)
         return;
     }
     // The list as a window fills it from the cache (rows appended in the cache's order), then sorted
-    // by a click on the column's heading.
+    // by a click on the column's heading with the window's options as they stand, so that a live
+    // sort starts from the click's sort as it does in the window, not from a full sort of its own.
+    model.Options().LiveSort = liveSort;
     for (int i = 1; i <= kRows; ++i) {
         COrderUpdateMsg m;
         m.RecordId = i;
@@ -118,7 +120,6 @@ void ApplyUpdates(benchmark::State& state, bool liveSort, int list = kAllOrders)
     model.RefreshOrdersFromCache();
     model.OnColumnClick(model.ColumnPosition(column));
     auto& cache = data.orders;
-    model.Options().LiveSort = liveSort;
     for (auto _ : state) {
         for (const auto& f : frames) {
             COrderUpdateMsg m;

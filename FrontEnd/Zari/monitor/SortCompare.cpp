@@ -16,9 +16,20 @@
 namespace tvl::monitor {
 namespace {
 
-int Txt(const std::string& a, const std::string& b) {
-    const int c = a.compare(b);
+// Texts compare as their bytes do (unsigned, as std::string's compare): the heads decide unless
+// they are equal, when the whole texts do.
+int Txt(const SortKey& a, const SortKey& b) {
+    if (a.head != b.head)
+        return a.head < b.head ? -1 : 1;
+    const int c = a.text.compare(b.text);
     return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+std::uint64_t HeadOf(const std::string& v) {
+    std::uint64_t h = 0;
+    const std::size_t n = std::min<std::size_t>(v.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i)
+        h = (h << 8) | (i < n ? static_cast<unsigned char>(v[i]) : 0u);
+    return h;
 }
 int Int(long long a, long long b) { return a < b ? -1 : a > b ? 1 : 0; }
 // NaN sorts before every number and equal to itself, so the order stays strict weak.
@@ -32,10 +43,12 @@ int Num(double a, double b) {
 // A column's value into the key, the kind saying how keys compare.
 SortKeyKind Text(SortKey& k, const std::string& v) {
     k.text.assign(v);
+    k.head = HeadOf(k.text);
     return SortKeyKind::Text;
 }
 SortKeyKind Text(SortKey& k, std::string&& v) {
     k.text = std::move(v);
+    k.head = HeadOf(k.text);
     return SortKeyKind::Text;
 }
 SortKeyKind Whole(SortKey& k, long long v) {
@@ -55,6 +68,7 @@ SortKeyKind Has(SortKey& k, const std::string& letters, char c) {
 // A stamp, equal stamps in the order of the record ids.
 SortKeyKind Stamp(SortKey& k, const std::string& stamp, int id) {
     k.text.assign(stamp);
+    k.head = HeadOf(k.text);
     k.whole = id;
     return SortKeyKind::TextThenWhole;
 }
@@ -241,9 +255,9 @@ int CompareSortKeys(SortKeyKind kind, const SortKey& a, const SortKey& b, bool a
     int c = 0;
     switch (kind) {
     case SortKeyKind::None: return 0;
-    case SortKeyKind::Text: c = Txt(a.text, b.text); break;
+    case SortKeyKind::Text: c = Txt(a, b); break;
     case SortKeyKind::TextThenWhole:
-        c = Txt(a.text, b.text);
+        c = Txt(a, b);
         if (c == 0)
             c = Int(a.whole, b.whole);
         break;

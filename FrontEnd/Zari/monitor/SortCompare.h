@@ -24,6 +24,9 @@ struct SortInfo {
 // text with the record id after it (the time columns). Every comparison below is made of these.
 struct SortKey {
     std::string text;
+    // The text's first eight bytes, most significant first and zero-filled: most texts are ordered
+    // by this one number, without reading the text itself.
+    std::uint64_t head = 0;
     double num = 0.0;
     long long whole = 0;
 };

@@ -137,6 +137,28 @@ protected:
     }
 };
 
+// Text columns order as std::string's compare does (bytes unsigned), whether the first eight bytes
+// decide or the rest of the texts must: shared heads, shorter texts, zero and high bytes.
+TEST_F(OrderSort, TextsOrderAsTheirBytesAcrossTheFirstEightAndBeyond) {
+    const std::string cases[] = {"",          "A",         "AB",         std::string("AB\0", 3), std::string("AB\0C", 4),
+                                 "AB\x01",    "ABCDEFGH",  "ABCDEFGH1",  "ABCDEFGH2",             "ABCDEFGHI",
+                                 "ABCDEFGG~", "Z",         "\xC3\xA9",  "\xFF",                  "S10",
+                                 "S9",        "S100",      "ZZZZZZZZZZ", "ZZZZZZZZ",              "a"};
+    for (const std::string& x : cases)
+        for (const std::string& y : cases) {
+            a.Sym = x;
+            b.Sym = y;
+            const int want = x.compare(y) < 0 ? -1 : x.compare(y) > 0 ? 1 : 0;
+            EXPECT_EQ(Cmp(8), want) << '"' << x << "\" against \"" << y << '"';
+            EXPECT_EQ(Cmp(8, false), -want) << '"' << x << "\" against \"" << y << "\" descending";
+            a.OrderTime = x;  // a time column: the text first, then the record id
+            b.OrderTime = y;
+            a.RecordId = 2;
+            b.RecordId = 1;
+            EXPECT_EQ(Cmp(1), want != 0 ? want : 1) << '"' << x << "\" against \"" << y << "\" as times";
+        }
+}
+
 TEST_F(OrderSort, EqualTimesFallBackOnRecordIds) {
     a.OrderTime = b.OrderTime = "20261221093000";
     a.RecordId = 5;

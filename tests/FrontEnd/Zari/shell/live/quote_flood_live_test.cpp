@@ -1,10 +1,12 @@
 // A market's opening burst from Zari's own start-up: the test server floods 200,000 level 1 quotes a
 // second for 5 s at a Level 1 window's symbol; the quote connection stays up throughout and the
-// window ends on the last quote the server sent, having repainted it once a tick.
+// window ends on the last quote the server sent, having repainted it once a tick. At 400,000 a
+// second with the reader held at its bound for a while, every quote sent is still taken.
 // The enumeration headers come before any Qt header.
 #include "utility/enums/SocketStates.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/comms/ArrivalStamp.h"
 #include "FrontEnd/Zari/comms/SocketThread.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "platform/ui/CtrlId.h"
@@ -14,11 +16,15 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -111,4 +117,109 @@ TEST_F(QuoteFloodLive, ABurstNeverCostsTheQuoteConnectionAndTheWindowEndsOnTheLa
     EXPECT_FALSE(lost) << "a quote connection was lost under the flood";
     EXPECT_TRUE(shows());
     tvltest::SaveScreenshot(l1, "quote_flood_level1");
+}
+
+namespace {
+
+// The level 1 quotes the UI thread dispatched since the hook was set (a quote folded into a later
+// state of its key is counted by the queue).
+std::atomic<std::uint64_t> g_QuotesDispatched{0};
+void CountQuote(const CBaseMsg& msg, std::int64_t)
+{
+    if (msg.MsgType == 13 || msg.MsgType == 185)
+        g_QuotesDispatched.fetch_add(1, std::memory_order_relaxed);
+}
+
+struct QuoteFloodHeldReaderLive : QuoteFloodLive {
+    void SetUp() override
+    {
+        // Counted from the first quote of the session, as the server counts what it sends.
+        g_QuotesDispatched = 0;
+        tvl::comms::g_DispatchedHook.store(&CountQuote);
+        needsCache = true;
+        requests = dir.write("requests.log", "").string();
+        server.requestLog = requests;
+        server.extraArgs = {"--flood", "400000", "--flood-for", "6"};
+        LiveZariTest::SetUp();
+    }
+    void TearDown() override
+    {
+        tvl::comms::g_DispatchedHook.store(nullptr);
+        LiveZariTest::TearDown();
+    }
+    // Opens a Level 1 window on a flooded symbol, lets `stall` hold one side back while the flood
+    // runs, then counts what the server sent against what Zari took once the flood has ended.
+    void FloodThrough(const std::function<void(const std::vector<CSocketThread*>&)>& stall);
+};
+
+} // namespace
+
+void QuoteFloodHeldReaderLive::FloodThrough(const std::function<void(const std::vector<CSocketThread*>&)>& stall)
+{
+    std::vector<CBaseFrame*> before = global.m_FrameList;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    CLevelOneFrame* l1 = nullptr;
+    for (CBaseFrame* f : global.m_FrameList)
+        if (auto* w = dynamic_cast<CLevelOneFrame*>(f); w && std::find(before.begin(), before.end(), f) == before.end())
+            l1 = w;
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    std::vector<CSocketThread*> links;
+    for (const auto& s : global.QuoteSockets())
+        links.push_back(s.get());
+    ASSERT_FALSE(links.empty());
+    tvltest::PumpLive([] { return false; }, 300);
+    stall(links);
+
+    ASSERT_TRUE(tvltest::PumpLive([&] { return FileText(requests).find("flood-end ") != std::string::npos; }, 60000))
+        << "the flood did not end";
+    tvltest::PumpLive([&] { return global.RecvQueue().Count() == 0; }, 20000);
+    tvltest::PumpLive([] { return false; }, 500);  // the last frames read and dispatched
+
+    // Every quote the server sent on the link while the flood lasted: the sum of its end lines.
+    std::uint64_t sent = 0;
+    std::istringstream lines(FileText(requests));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string word, key;
+        double bid = 0, ask = 0, last = 0;
+        std::uint64_t count = 0;
+        if (words >> word >> key >> bid >> ask >> last >> count && word == "flood-end")
+            sent += count;
+    }
+    ASSERT_GT(sent, 0u);
+    const std::uint64_t taken = g_QuotesDispatched.load() + global.RecvQueue().FoldedTotal();
+    EXPECT_GE(taken, sent) << "quotes lost: " << sent - std::min(sent, taken) << " of " << sent;
+    ASSERT_EQ(global.QuoteSockets().size(), links.size());
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        EXPECT_EQ(global.QuoteSockets()[i].get(), links[i]) << "the quote connection was replaced";
+        EXPECT_NE(links[i]->GetState(), SocketStates::Bad) << "the quote connection was lost";
+    }
+}
+
+TEST_F(QuoteFloodHeldReaderLive, AReaderHeldAtItsBoundLosesNoQuoteAndKeepsItsConnection)
+{
+    // The reader falls behind: its queue's bound is one message and the UI thread takes nothing for
+    // two seconds, so the connection stops reading while the server goes on flooding.
+    FloodThrough([](const std::vector<CSocketThread*>& links) {
+        for (CSocketThread* link : links)
+            link->SetReceiveLimits(1, 1 << 20);
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        for (CSocketThread* link : links)
+            link->SetReceiveLimits(CSocketThread::kDefaultMaxQueuedFrames, CSocketThread::kDefaultMaxQueuedBytes);
+    });
+}
+
+TEST_F(QuoteFloodHeldReaderLive, AServerHeldStillCatchesUpWithoutOverrunningItsReader)
+{
+    // The server is held still a third of a second, as a busy machine may: on again, it owes a
+    // tenth of a second's quotes at once, which must reach the reader as it reads them.
+    FloodThrough([this](const std::vector<CSocketThread*>&) {
+        for (int i = 0; i < 3; ++i) {
+            server.Pause(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            server.Pause(false);
+            tvltest::PumpLive([] { return false; }, 300);
+        }
+    });
 }
