@@ -175,3 +175,15 @@ TEST_F(Languages, EveryMonitorColumnHeadingHasAText) {
         }
     }
 }
+
+// Ids the order bars take as tool tips name the control they are on (the clear button, the
+// destination box, the symbol box in underlying mode): their texts had been other windows' words.
+TEST_F(Languages, OrderBarTipsNameTheirControls) {
+    const std::map<unsigned, std::map<std::string, std::string>> tips = {
+        {3553, {{"ENG", "Clear"}, {"POR", "Limpar"}, {"CHI", "清除"}}},
+        {3560, {{"ENG", "Destination"}, {"POR", "Destino"}, {"CHI", "目的地"}}},
+        {3830, {{"ENG", "Underlying"}, {"POR", "Ativo-Objeto"}, {"CHI", "标的"}}}};
+    for (const auto& [id, byLanguage] : tips)
+        for (const auto& [code, text] : byLanguage)
+            EXPECT_EQ(libs[code].texts[id], text) << code << " string " << id;
+}

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
@@ -26,6 +27,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <functional>
+#include <QApplication>
+#include <QTabWidget>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMenu>
 #include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -143,6 +150,60 @@ ShownTexts TextsOf(QWidget* dialog)
     for (auto* b : dialog->findChildren<QAbstractButton*>())
         t.buttons << b->text();
     return t;
+}
+
+// The time and sales window's menu bar and its settings sheet, reached as a trader does, read in
+// Portuguese: they were built from English words the tables did not hold.
+TEST_F(PortugueseLive, TimeAndSalesMenusAndSettingsSheetArePortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32808));
+    tvl::tas::CTasFrame* tas = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (tas = OpenFrameOf<tvl::tas::CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    QStringList items;
+    QAction* settingsItem = nullptr;
+    for (QAction* top : tas->menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* a : menu->actions()) {
+                items << a->text();
+                if (a->data().toUInt() == tvl::tas::CTasGridView::ID_SETTINGS)
+                    settingsItem = a;
+            }
+    for (const char* pt : {"&Copiar", "&Imprimir...", "&Configurações...", "Barra de Símbolo", "Barras de Rolagem"})
+        EXPECT_TRUE(items.contains(QString::fromUtf8(pt))) << pt << " not in " << items.join('|').toStdString();
+    for (const char* en : {"&Copy", "&Print...", "&Settings...", "Symbol Bar", "Scroll Bars"})
+        EXPECT_FALSE(items.contains(en)) << en << " is still English";
+    ASSERT_NE(settingsItem, nullptr);
+
+    ShownTexts sheetTexts;
+    QStringList tabs;
+    bool driven = false;
+    std::function<void()> poll = [&] {
+        auto* sheet = qobject_cast<tvl::tas::CTasSettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        driven = true;
+        for (int i = 0; i < sheet->Tabs()->count(); ++i)
+            tabs << sheet->Tabs()->tabText(i);
+        for (auto* b : sheet->findChildren<QAbstractButton*>())
+            sheetTexts.buttons << b->text();
+        for (auto* g : sheet->findChildren<QGroupBox*>())
+            sheetTexts.labels << g->title();
+        tvltest::SaveScreenshot(sheet, "tas_settings_portuguese");
+        sheet->reject();
+    };
+    QTimer::singleShot(0, poll);
+    settingsItem->trigger();
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(tabs, (QStringList{QString::fromUtf8("Geral"), QString::fromUtf8("Cores")}));
+    for (const char* pt : {"Negócios e cotações", "Ocultar lotes mistos", "Mercados...", "Fonte...", "Linhas de grade"})
+        EXPECT_TRUE(sheetTexts.buttons.contains(QString::fromUtf8(pt)))
+            << pt << " not in " << sheetTexts.buttons.join('|').toStdString();
+    EXPECT_TRUE(sheetTexts.labels.contains(QString::fromUtf8("Mostrar"))) << sheetTexts.labels.join('|').toStdString();
+    for (const char* en : {"Trades and quotes", "Hide mixed lots", "Markets...", "Font...", "Grid lines"})
+        EXPECT_FALSE(sheetTexts.buttons.contains(en)) << en << " is still English";
 }
 
 // Zari in the language of [General] Language started with a wrong password, as a trader who
