@@ -30,7 +30,7 @@ const std::regex& LookupCall()
 {
     static const std::regex re(
         R"(\b(LoadResString|Res|ResText|ResString|GuiResText|ResTextStd|FormatResText|ServiceRes|TasRes|SheetRes|)"
-        R"(RssRes|DlgRes|ResStd|NewsRes|AoeRes|HkText|AlertText)\s*\(\s*([0-9]{2,5})\s*[,)])");
+        R"(RssRes|DlgRes|ResStd|NewsRes|AoeRes|HkText|AlertText|MarketText|MenuText|host_\.Text)\s*\(\s*([0-9]{2,5})\s*[,)])");
     return re;
 }
 
@@ -39,11 +39,11 @@ const std::regex& LookupCall()
 TEST(IdsInCode, FindsTheLookupsAndNotLookalikes)
 {
     const std::string code = "a(LoadResString(2709)); Res(155, \"x\"); tvl::ResText(3524,y); setResolution(300);"
-                             " RestoreArgs(107, r); appendRes(12, 3); Res(a.id);";
+                             " RestoreArgs(107, r); appendRes(12, 3); Res(a.id); host_.Text(3545); m.Text(1023);";
     std::set<int> ids;
     for (std::sregex_iterator it(code.begin(), code.end(), LookupCall()), end; it != end; ++it)
         ids.insert(std::stoi((*it)[2].str()));
-    EXPECT_EQ(ids, (std::set<int>{155, 2709, 3524}));
+    EXPECT_EQ(ids, (std::set<int>{155, 2709, 3524, 3545}));
 }
 
 TEST(IdsInCode, EveryIdTheCodeLooksUpHasItsEnglishText)
@@ -66,7 +66,7 @@ TEST(IdsInCode, EveryIdTheCodeLooksUpHasItsEnglishText)
             ++files;
             std::istringstream code(ReadAll(entry.path()));
             for (std::string line; std::getline(code, line);) {
-                if (line.find("Res") == std::string::npos && line.find("Text(") == std::string::npos)
+                if (line.find("Res") == std::string::npos && line.find("Text") == std::string::npos)
                     continue; // the expression is slow: only lines that may hold a lookup
                 for (std::sregex_iterator it(line.begin(), line.end(), LookupCall()), end; it != end; ++it) {
                     const auto id = static_cast<unsigned>(std::stoul((*it)[2].str()));

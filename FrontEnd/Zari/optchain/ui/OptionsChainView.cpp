@@ -82,8 +82,8 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     SetCtrlId(m_pSpreadButton, IDC_SPREAD_PANE);
     // Recomputes the option values of the underlying at the current time.
     m_pRecalcButton = new QToolButton(this);
-    m_pRecalcButton->setText(QStringLiteral("Recalc"));
-    m_pRecalcButton->setToolTip(QStringLiteral("Recalculate the option values of the underlying"));
+    m_pRecalcButton->setText(QString::fromStdString(m_Services.ResText(64501, "Recalc")));
+    m_pRecalcButton->setToolTip(QString::fromStdString(m_Services.ResText(64502, "Recalculate the option values of the underlying")));
     SetCtrlId(m_pRecalcButton, IDC_RECALC);
     bar->addWidget(m_pSymbol);
     bar->addWidget(m_pAccount);

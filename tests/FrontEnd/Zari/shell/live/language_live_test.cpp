@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
@@ -117,6 +118,20 @@ TEST_F(PortugueseLive, TimeAndSalesListButtonsArePortuguese)
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(pt))) << pt << " not in " << buttons.join('|').toStdString();
     tas->resize(520, 300);
     EXPECT_FALSE(tvltest::SaveScreenshot(tas, "tas_portuguese_buttons").empty());
+}
+
+TEST_F(PortugueseLive, OptionsChainRecalcButtonIsPortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33167)) << "no options chain command in the menus";
+    tvl::optchain::COptionsChainFrame* chain = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (chain = OpenFrameOf<tvl::optchain::COptionsChainFrame>(global)) != nullptr; }))
+        << "the options chain did not open";
+    auto* recalc = FindCtrlAs<QAbstractButton>(chain, 1168);
+    ASSERT_NE(recalc, nullptr);
+    EXPECT_EQ(recalc->text().toStdString(), "Recalcular");
+    EXPECT_EQ(recalc->toolTip().toStdString(), "Recalcular os valores das opções do ativo-objeto");
+    chain->resize(800, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(chain, "optchain_portuguese").empty());
 }
 
 TEST_F(PortugueseLive, AlertsHeadingsArePortuguese)
