@@ -30,7 +30,7 @@ const std::regex& LookupCall()
 {
     static const std::regex re(
         R"(\b(LoadResString|Res|ResText|ResString|GuiResText|ResTextStd|FormatResText|ServiceRes|TasRes|SheetRes|)"
-        R"(RssRes|DlgRes|ResStd|NewsRes|AoeRes|HkText|AlertText|MarketText|MenuText|host_\.Text)\s*\(\s*([0-9]{2,5})\s*[,)])");
+        R"(RssRes|DlgRes|ResStd|NewsRes|AoeRes|HkText|AlertText|MarketText|MenuText|SheetText|host_\.Text)\s*\(\s*([0-9]{2,5})\s*[,)])");
     return re;
 }
 

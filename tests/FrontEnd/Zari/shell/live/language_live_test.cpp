@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QComboBox>
+#include <QTreeWidget>
 #include <functional>
 #include <QApplication>
 #include <QTabWidget>
@@ -219,6 +222,48 @@ TEST_F(PortugueseLive, TimeAndSalesMenusAndSettingsSheetArePortuguese)
     EXPECT_TRUE(sheetTexts.labels.contains(QString::fromUtf8("Mostrar"))) << sheetTexts.labels.join('|').toStdString();
     for (const char* en : {"Trades and quotes", "Hide mixed lots", "Markets...", "Font...", "Grid lines"})
         EXPECT_FALSE(sheetTexts.buttons.contains(en)) << en << " is still English";
+}
+
+// The settings sheet from the menu, in Portuguese: its tree and the general, quotes and notification
+// pages had stayed in English.
+TEST_F(PortugueseLive, SettingsSheetTreeAndGeneralPagesArePortuguese)
+{
+    QStringList roots, orderEntry, buttons, dailyItems;
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        QTreeWidget* tree = sheet.Tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = tree->topLevelItem(i);
+            roots << top->text(0);
+            if (top->childCount() > 0)
+                for (int c = 0; c < top->childCount(); ++c)
+                    orderEntry << top->child(c)->text(0);
+        }
+        // The pages as the trader opens them, each one's buttons read.
+        for (const char* page : {"General", "Quotes", "Notifications"}) {
+            ASSERT_TRUE(sheet.SelectNode(QString::fromLatin1(page))) << page;
+            for (auto* b : sheet.GetActivePage()->findChildren<QAbstractButton*>())
+                buttons << b->text();
+        }
+        ASSERT_TRUE(sheet.SelectNode(QStringLiteral("General")));
+        // The daily profit and loss is taken at the closing price: not the "close" of a window.
+        if (auto* daily = FindCtrlAs<QComboBox>(sheet.GetActivePage(), 2111))
+            for (int i = 0; i < daily->count(); ++i)
+                dailyItems << daily->itemText(i);
+        tvltest::SaveScreenshot(&sheet, "settings_sheet_portuguese");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
+    });
+    for (const char* pt : {"Geral", "Cotações", "Notificações", "Entrada de Ordens"})
+        EXPECT_TRUE(roots.contains(QString::fromUtf8(pt))) << pt << " not in " << roots.join('|').toStdString();
+    for (const char* pt : {"Teclas de Atalho", "Destinos", "Diversos"})
+        EXPECT_TRUE(orderEntry.contains(QString::fromUtf8(pt))) << pt << " not in " << orderEntry.join('|').toStdString();
+    for (const char* pt : {"Sem layout inicial", "Confirmar saída", "Precisão mínima", "Som de correio", "Bipe"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(pt))) << pt << " not in " << buttons.join('|').toStdString();
+    EXPECT_TRUE(dailyItems.contains(QString::fromUtf8("Fechamento"))) << dailyItems.join('|').toStdString();
+    EXPECT_FALSE(dailyItems.contains(QString::fromUtf8("Fechar"))) << dailyItems.join('|').toStdString();
+    for (const char* en : {"General", "Quotes", "Order Entry"})
+        EXPECT_FALSE(roots.contains(en)) << en << " is still English";
+    for (const char* en : {"No starting layout", "Confirm exit", "Minimum precision", "Mail sound", "Beep"})
+        EXPECT_FALSE(buttons.contains(en)) << en << " is still English";
 }
 
 // Zari in the language of [General] Language started with a wrong password, as a trader who
