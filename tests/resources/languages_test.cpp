@@ -187,3 +187,15 @@ TEST_F(Languages, OrderBarTipsNameTheirControls) {
         for (const auto& [code, text] : byLanguage)
             EXPECT_EQ(libs[code].texts[id], text) << code << " string " << id;
 }
+
+// Text 2991 is the first line of both the alert file and the hotkey file: it names neither, so the
+// hotkey file no longer opens as an alert file.
+TEST_F(Languages, TheSharedFileHeaderNamesNoOneFile) {
+    for (const char* code : {"ENG", "POR", "CHI"}) {
+        const std::string header = libs[code].texts[2991];
+        const std::string alert = libs[code].texts[2661];
+        ASSERT_FALSE(alert.empty()) << code;
+        EXPECT_EQ(header.rfind("* ", 0), 0u) << code << ": a comment line of both files";
+        EXPECT_EQ(header.find(alert), std::string::npos) << code << ": " << header;
+    }
+}
