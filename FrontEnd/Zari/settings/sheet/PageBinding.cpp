@@ -4,7 +4,7 @@
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
-#include "platform/ui/ResourceText.h"
+#include "gui/format/ResText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,8 +14,7 @@ namespace tvl::sheet {
 
 QString SheetText(unsigned id, const char* english)
 {
-    const std::string t = LoadResString(id);
-    return QString::fromStdString(t.empty() ? std::string(english) : t);
+    return QString::fromStdString(GuiResText(static_cast<int>(id), english));
 }
 
 QString SheetNodeName(const QString& name)

@@ -1,7 +1,7 @@
 // The time and sales window's texts by id from the display language's table; a text the table lacks
 // shows the given English words.
 #pragma once
-#include "platform/ui/ResourceText.h"
+#include "gui/format/ResText.h"
 
 #include <QString>
 
@@ -9,8 +9,7 @@ namespace tvl::tas {
 
 inline QString TasRes(int id, const char* fallback = "")
 {
-    const std::string t = LoadResString(static_cast<unsigned>(id));
-    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
+    return QString::fromStdString(GuiResText(id, fallback));
 }
 
 } // namespace tvl::tas
