@@ -196,23 +196,19 @@ TEST_F(PortugueseLive, TimeAndSalesMenusAndSettingsSheetArePortuguese)
     ShownTexts sheetTexts;
     QStringList tabs;
     bool driven = false;
-    std::function<void()> poll = [&] {
-        auto* sheet = qobject_cast<tvl::tas::CTasSettingsSheet*>(QApplication::activeModalWidget());
-        if (!sheet) {
-            QTimer::singleShot(20, poll);
-            return;
-        }
-        driven = true;
-        for (int i = 0; i < sheet->Tabs()->count(); ++i)
-            tabs << sheet->Tabs()->tabText(i);
-        for (auto* b : sheet->findChildren<QAbstractButton*>())
-            sheetTexts.buttons << b->text();
-        for (auto* g : sheet->findChildren<QGroupBox*>())
-            sheetTexts.labels << g->title();
-        tvltest::SaveScreenshot(sheet, "tas_settings_portuguese");
-        sheet->reject();
-    };
-    QTimer::singleShot(0, poll);
+    tvltest::WhenUp([] { return qobject_cast<tvl::tas::CTasSettingsSheet*>(QApplication::activeModalWidget()); },
+                    [&](QWidget* up) {
+                        auto* sheet = static_cast<tvl::tas::CTasSettingsSheet*>(up);
+                        driven = true;
+                        for (int i = 0; i < sheet->Tabs()->count(); ++i)
+                            tabs << sheet->Tabs()->tabText(i);
+                        for (auto* b : sheet->findChildren<QAbstractButton*>())
+                            sheetTexts.buttons << b->text();
+                        for (auto* g : sheet->findChildren<QGroupBox*>())
+                            sheetTexts.labels << g->title();
+                        tvltest::SaveScreenshot(sheet, "tas_settings_portuguese");
+                        sheet->reject();
+                    });
     settingsItem->trigger();
     ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000));
     EXPECT_EQ(tabs, (QStringList{QString::fromUtf8("Geral"), QString::fromUtf8("Cores")}));
