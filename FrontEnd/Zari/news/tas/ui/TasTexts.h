@@ -1,7 +1,7 @@
-// The time and sales window's texts by id from the display language's table; a text the table lacks
-// shows the given English words.
+// The time and sales window's texts by id from the display language's library; a text the library
+// lacks shows the given English words.
 #pragma once
-#include "gui/format/ResText.h"
+#include "platform/ui/ResourceText.h"
 
 #include <QString>
 
@@ -9,7 +9,8 @@ namespace tvl::tas {
 
 inline QString TasRes(int id, const char* fallback = "")
 {
-    return QString::fromStdString(GuiResText(id, fallback));
+    const std::string t = LoadResString(static_cast<unsigned>(id));
+    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
 }
 
 } // namespace tvl::tas
