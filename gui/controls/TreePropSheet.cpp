@@ -17,6 +17,7 @@
 
 namespace {
 constexpr int kPageRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2; // the node's name in the caption paths
 }
 
 CTreePropPage::CTreePropPage(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption) {}
@@ -73,13 +74,17 @@ QTreeWidgetItem* CTreePropSheet::NodeFor(const QStringList& path, bool create)
         const int n = parent ? parent->childCount() : m_tree->topLevelItemCount();
         for (int i = 0; i < n && !found; ++i) {
             QTreeWidgetItem* c = parent ? parent->child(i) : m_tree->topLevelItem(i);
-            if (c->text(0) == name)
+            if (c->data(0, kNameRole).toString() == name)
                 found = c;
         }
         if (!found) {
             if (!create)
                 return nullptr;
-            found = parent ? new QTreeWidgetItem(parent, {name}) : new QTreeWidgetItem(m_tree, {name});
+            QString shown = m_names ? m_names(name) : name;
+            if (shown.isEmpty())
+                shown = name;
+            found = parent ? new QTreeWidgetItem(parent, {shown}) : new QTreeWidgetItem(m_tree, {shown});
+            found->setData(0, kNameRole, name);
             found->setExpanded(true);
         }
         parent = found;

@@ -3,6 +3,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -38,6 +39,9 @@ class CTreePropSheet : public QDialog {
 public:
     explicit CTreePropSheet(const QString& caption, QWidget* parent = nullptr);
 
+    // The text a tree node shows for a name of the caption paths (a translation); the paths keep
+    // their names. Set before the pages are added; without it a node shows its name.
+    void SetNodeNames(std::function<QString(const QString&)> names) { m_names = std::move(names); }
     void AddPage(CTreePropPage* page);
     void SetEmptyPageText(const QString& text);
     QString EmptyPageText() const;
@@ -71,4 +75,5 @@ private:
     std::vector<CTreePropPage*> m_pages;
     CTreePropPage* m_active = nullptr;
     bool m_reverting = false;
+    std::function<QString(const QString&)> m_names;
 };

@@ -175,3 +175,27 @@ TEST_F(Languages, EveryMonitorColumnHeadingHasAText) {
         }
     }
 }
+
+// Ids the order bars take as tool tips name the control they are on (the clear button, the
+// destination box, the symbol box in underlying mode): their texts had been other windows' words.
+TEST_F(Languages, OrderBarTipsNameTheirControls) {
+    const std::map<unsigned, std::map<std::string, std::string>> tips = {
+        {3553, {{"ENG", "Clear"}, {"POR", "Limpar"}, {"CHI", "清除"}}},
+        {3560, {{"ENG", "Destination"}, {"POR", "Destino"}, {"CHI", "目的地"}}},
+        {3830, {{"ENG", "Underlying"}, {"POR", "Ativo-Objeto"}, {"CHI", "标的"}}}};
+    for (const auto& [id, byLanguage] : tips)
+        for (const auto& [code, text] : byLanguage)
+            EXPECT_EQ(libs[code].texts[id], text) << code << " string " << id;
+}
+
+// Text 2991 is the first line of both the alert file and the hotkey file: it names neither, so the
+// hotkey file no longer opens as an alert file.
+TEST_F(Languages, TheSharedFileHeaderNamesNoOneFile) {
+    for (const char* code : {"ENG", "POR", "CHI"}) {
+        const std::string header = libs[code].texts[2991];
+        const std::string alert = libs[code].texts[2661];
+        ASSERT_FALSE(alert.empty()) << code;
+        EXPECT_EQ(header.rfind("* ", 0), 0u) << code << ": a comment line of both files";
+        EXPECT_EQ(header.find(alert), std::string::npos) << code << ": " << header;
+    }
+}

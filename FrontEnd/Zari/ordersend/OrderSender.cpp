@@ -157,7 +157,8 @@ std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, con
         // The question has no owner for a satellite's order: such an order is refused.
         if (fromSatellite)
             return Refuse(context, window, order, text, Res(2919));
-        if (!host_.AskYesNo(window, text, Res(2919)))
+        // Like the price warning, the question shows the order it is about.
+        if (!host_.AskYesNo(window, text + "\n\n" + FormatOrderLine(order), Res(2919)))
             return {};
     }
     const CQuoteInfo* q = findQuote();

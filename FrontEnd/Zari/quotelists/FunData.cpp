@@ -15,7 +15,8 @@ namespace tvl::quotelists {
 namespace {
 
 constexpr int kLabels1[kFunRows] = {5013, 5014, 5015, 5020, 5021, 5022, 5023, 4595, 3563, 5025, 0};
-constexpr int kLabels3[kFunRows] = {2834, 3524, 2836, 2837, 2609, 2838, 2839, 2842, 2612, 2840, 0};
+// 64750 is the closing price's own word, not the window menus' Close.
+constexpr int kLabels3[kFunRows] = {2834, 3524, 2836, 2837, 2609, 2838, 2839, 2842, 64750, 2840, 0};
 
 std::string Price(double v, const FunDataFormat& f)
 {

@@ -63,3 +63,31 @@ TEST(TreePropSheet, PagesNodesAndValidation)
 }
 
 } // namespace
+
+namespace {
+
+// The tree shows the translated names while the pages are still found by their captions' names.
+TEST(TreePropSheet, NodesShowTheirNamesTranslated)
+{
+    CTreePropSheet sheet(QStringLiteral("Settings"));
+    sheet.SetNodeNames([](const QString& name) {
+        return name == QStringLiteral("Order Entry") ? QStringLiteral("Entrada de Ordens")
+               : name == QStringLiteral("Hotkeys")   ? QStringLiteral("Teclas de Atalho")
+                                                     : QString();
+    });
+    auto* general = new Page(QStringLiteral("General"));
+    auto* hotkeys = new Page(QStringLiteral("Order Entry::Hotkeys"));
+    sheet.AddPage(general);
+    sheet.AddPage(hotkeys);
+    QTreeWidget* tree = sheet.Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("General")); // no translation: its name
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Entrada de Ordens"));
+    ASSERT_EQ(tree->topLevelItem(1)->childCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(1)->child(0)->text(0), QStringLiteral("Teclas de Atalho"));
+    sheet.show();
+    ASSERT_TRUE(sheet.SelectNode(QStringLiteral("Order Entry::Hotkeys")));
+    EXPECT_EQ(sheet.GetActivePage(), hotkeys);
+}
+
+} // namespace

@@ -104,7 +104,7 @@ const std::map<int, const char*>& Own() {
         {2676, "Please choose a price for the second condition."},
         {2677, "Scanner and spread alerts can only use the last price."},
         {2935, "The file %s could not be opened."},
-        {2991, "* Alert file of Zari. Do not edit."},
+        {2991, "* Written by Zari."},
         {3478, "Last"},
         {3479, "Bid"},
         {3480, "Ask"},

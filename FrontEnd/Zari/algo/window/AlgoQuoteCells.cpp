@@ -14,7 +14,7 @@ const QuoteColumn kColumns[kQuoteColumns] = {
     {7334, "Ask", 1},     {2609, "Size", 2},      {2838, "High", 1},     {2839, "Low", 1},
     {2840, "Volume", 1},  {2841, "% Chg", 1},     {2842, "Open", 1},     {2843, "Last Size", 1},
     {2623, "Icons", 0},   {2741, "Time", 1},      {2844, "Ticks", 0},    {2845, "Bid/Ask Ticks", 0},
-    {2612, "Close", 1},   {2846, "Last Trade", 1}, {2847, "Own Trade", 1}, {0, "Spread", 1},
+    {64750, "Close", 1},  {2846, "Last Trade", 1}, {2847, "Own Trade", 1}, {0, "Spread", 1},
     {2849, "Chg Open", 1}, {2850, "% Chg Open", 1}, {2851, "Alert 1", 1}, {2852, "Alert 2", 1},
     {2853, "Bid Size", 1}, {2854, "Ask Size", 1}, {0, "", 0},
 };

@@ -653,17 +653,18 @@ void CChartControl::BuildPanel(int panel, QCPAxisRect* rect, bool bottom) {
         t->setSelectable(false);
     }
 
-    // The last-value box at the price axis.
+    // The last-value box against the price axis, inside the panel: over the axis it hid the label it
+    // fell on.
     const LastValueBox& box = model_.lastValue;
     if (box.shown && model_.SeriesPanel(box.series) == panel && Finite(box.value)) {
         auto* t = new QCPItemText(plot_);
-        t->setClipToAxisRect(false);
+        t->setClipAxisRect(rect);
         t->position->setTypeX(QCPItemPosition::ptAxisRectRatio);
         t->position->setAxisRect(rect);
         t->position->setTypeY(QCPItemPosition::ptPlotCoords);
         t->position->setAxes(x, y);
         t->position->setCoords(left ? 0.0 : 1.0, box.value);
-        t->setPositionAlignment((left ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        t->setPositionAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
         t->setText(FormatPrice(box.value));
         const Colour bg = box.direction > 0 ? s.upColor : (box.direction < 0 ? s.downColor : s.foreColor);
         t->setBrush(QBrush(Qc(bg)));

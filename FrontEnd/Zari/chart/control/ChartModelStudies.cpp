@@ -9,9 +9,10 @@ namespace tvl::chart {
 
 namespace {
 
-// Study lines take these colours in turn so that two studies on one panel can be told apart.
-constexpr Colour kStudyColours[] = {Rgb(255, 200, 0), Rgb(0, 200, 255), Rgb(255, 96, 208), Rgb(160, 255, 96),
-                                    Rgb(255, 140, 64), Rgb(176, 144, 255)};
+// Study lines take these colours in turn so that two studies on one panel can be told apart; none is
+// the yellow of a drawn object, so a trend line never reads as a study.
+constexpr Colour kStudyColours[] = {Rgb(0, 200, 255), Rgb(255, 96, 208), Rgb(160, 255, 96), Rgb(255, 140, 64),
+                                    Rgb(176, 144, 255), Rgb(64, 224, 192)};
 
 }  // namespace
 

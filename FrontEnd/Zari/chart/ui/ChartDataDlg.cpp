@@ -1,6 +1,7 @@
 // The chart data editor: one row per bar with its date, prices and volume; edited rows turn green
 // and, after OK, change the chart, the live bar when it is the newest, and the corrected-bar map.
 #include "FrontEnd/Zari/chart/ui/ChartDataDlg.h"
+#include "gui/format/ResText.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -50,7 +51,7 @@ CChartDataDlg::CChartDataDlg(CChartView& view, IChartWindowHost& host, bool whol
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     SetCtrlId(buttons->button(QDialogButtonBox::Ok), 1);
     SetCtrlId(buttons->button(QDialogButtonBox::Cancel), 2);
-    QPushButton* reset = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
+    QPushButton* reset = buttons->addButton(QString::fromStdString(GuiResText(64780, "Reset")), QDialogButtonBox::ResetRole);
     SetCtrlId(reset, 1020);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 // The chart settings and colours dialogs: check boxes per flag, the time range pickers, the font
 // size list, and the seven colours; OK is refused for a reversed range or a watermark with no size.
 #include "FrontEnd/Zari/chart/ui/ChartSettingsDlg.h"
+#include "gui/format/ResText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +49,7 @@ QTime TimeOf(const std::string& hhmmss) {
 CChartColorsDlg::CChartColorsDlg(QWidget* parent, const std::array<std::uint32_t, 7>& colours, const QString& defaultText)
     : QDialog(parent), m_Colours(colours) {
     SetCtrlId(this, 1720);
-    setWindowTitle(tr("Chart Colors"));
+    setWindowTitle(QString::fromStdString(GuiResText(64781, "Chart Colors")));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     for (int i = 0; i < 7; ++i) {
@@ -118,16 +119,16 @@ CChartSettingsDlg::CChartSettingsDlg(QWidget* parent, const ChartViewSettings& v
         t->setDisplayFormat(QStringLiteral("h:mm AP"));
     SetCtrlId(m_pStart, 1166);
     SetCtrlId(m_pEnd, 1167);
-    form->addRow(tr("From"), m_pStart);
-    form->addRow(tr("To"), m_pEnd);
+    form->addRow(QString::fromStdString(GuiResText(64782, "From")), m_pStart);
+    form->addRow(QString::fromStdString(GuiResText(64783, "To")), m_pEnd);
     m_pFont = new QComboBox(this);
     SetCtrlId(m_pFont, 1019);
     for (const std::string& s : FontSizeChoices())
         m_pFont->addItem(QString::fromStdString(s));
     m_pFont->setCurrentIndex(FontSizeIndex(m_Values.FontSize));
-    form->addRow(tr("Watermark font size"), m_pFont);
+    form->addRow(QString::fromStdString(GuiResText(64784, "Watermark font size")), m_pFont);
     layout->addLayout(form);
-    auto* colours = new QPushButton(tr("Colors..."), this);
+    auto* colours = new QPushButton(QString::fromStdString(GuiResText(64785, "Colors...")), this);
     SetCtrlId(colours, 2222);
     connect(colours, &QPushButton::clicked, this, &CChartSettingsDlg::OpenColours);
     layout->addWidget(colours);

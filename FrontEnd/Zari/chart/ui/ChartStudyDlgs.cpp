@@ -1,5 +1,6 @@
 // The Darvas box and add-indicator dialogs: a two-decimal percentage, and a required choice.
 #include "FrontEnd/Zari/chart/ui/ChartStudyDlgs.h"
+#include "gui/format/ResText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -25,13 +26,13 @@ void AddOkCancel(QDialog* d, QFormLayout* form) {
 
 CDarvasBoxDlg::CDarvasBoxDlg(QWidget* parent, double percent) : QDialog(parent), m_dPercent(percent) {
     SetCtrlId(this, 567);
-    setWindowTitle(tr("Darvas Box"));
+    setWindowTitle(QString::fromStdString(GuiResText(64786, "Darvas Box")));
     auto* form = new QFormLayout(this);
     m_pEdit = new CDoubleEdit(this);
     SetCtrlId(m_pEdit, 2223);
     m_pEdit->SetPrecision(2);
     m_pEdit->SetValue(percent);
-    form->addRow(tr("Percent"), m_pEdit);
+    form->addRow(QString::fromStdString(GuiResText(64787, "Percent")), m_pEdit);
     AddOkCancel(this, form);
 }
 
@@ -49,7 +50,7 @@ CAddStudyDlg::CAddStudyDlg(QWidget* parent, const std::map<int, std::string>& st
     for (const auto& [type, name] : studies)
         m_pCombo->addItem(QString::fromStdString(name), type);
     m_pCombo->setCurrentIndex(m_pCombo->count() > 0 ? 0 : -1);
-    form->addRow(tr("Indicator"), m_pCombo);
+    form->addRow(QString::fromStdString(GuiResText(64788, "Indicator")), m_pCombo);
     AddOkCancel(this, form);
 }
 

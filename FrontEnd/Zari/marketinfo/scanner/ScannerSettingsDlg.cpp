@@ -43,7 +43,7 @@ CScannerSettingsDlg::CScannerSettingsDlg(const ScannerSettingsData& data, QWidge
     auto* grid = new QGridLayout(this);
     m_pFontText = new QLabel(m_Data.Font ? DescribeFont(*m_Data.Font) : QString(), this);
     SetCtrlId(m_pFontText, 1048);
-    auto* font = new QPushButton(tr("Font..."), this);
+    auto* font = new QPushButton(MarketText(64766, "Font..."), this);
     SetCtrlId(font, 1045);
     connect(font, &QPushButton::clicked, this, [this] {
         bool ok = false;
@@ -57,10 +57,10 @@ CScannerSettingsDlg::CScannerSettingsDlg(const ScannerSettingsData& data, QWidge
 
     m_pMode = new QComboBox(this);
     SetCtrlId(m_pMode, 1020);
-    m_pMode->addItem(tr("Background"));
-    m_pMode->addItem(tr("Text"));
+    m_pMode->addItem(MarketText(64769, "Background"));
+    m_pMode->addItem(MarketText(64770, "Text"));
     m_pMode->setCurrentIndex(m_Data.ColorText ? 1 : 0);
-    grid->addWidget(new QLabel(tr("Colour"), this), 1, 0);
+    grid->addWidget(new QLabel(MarketText(64771, "Colour"), this), 1, 0);
     grid->addWidget(m_pMode, 1, 1);
 
     const std::pair<int, std::pair<const char*, bool>> checks[] = {
@@ -81,7 +81,7 @@ CScannerSettingsDlg::CScannerSettingsDlg(const ScannerSettingsData& data, QWidge
     for (const auto& [id, fallback] : kScanActions)
         m_pAction->addItem(MarketText(id, fallback));
     m_pAction->setCurrentIndex(m_Data.DoubleClkAct >= 0 && m_Data.DoubleClkAct <= 8 ? m_Data.DoubleClkAct : -1);
-    grid->addWidget(new QLabel(tr("Double-click"), this), row, 0);
+    grid->addWidget(new QLabel(MarketText(64772, "Double-click"), this), row, 0);
     grid->addWidget(m_pAction, row++, 1);
 
     for (int i = 0; i < 8; ++i) {

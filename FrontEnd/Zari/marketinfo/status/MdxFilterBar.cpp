@@ -1,5 +1,6 @@
 // The market status filter bar: controls by their ids, their values read into the window's filter.
 #include "FrontEnd/Zari/marketinfo/status/MdxFilterBar.h"
+#include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 
 #include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
@@ -53,10 +54,10 @@ CMdxFilterBar::CMdxFilterBar(MdxFilter& filter, QWidget* parent) : QWidget(paren
     m_pSymbol->lineEdit()->setMaxLength(30);
     m_pSymbol->setMinimumWidth(90);
     grid->addWidget(m_pSymbol, 0, 0);
-    m_pMulti = new QCheckBox(tr("Multi"), this);
+    m_pMulti = new QCheckBox(MarketText(64760, "Multi"), this);
     SetCtrlId(m_pMulti, kMultiSym);
     grid->addWidget(m_pMulti, 1, 0);
-    m_pList = new QPushButton(tr("List..."), this);
+    m_pList = new QPushButton(MarketText(64761, "List..."), this);
     SetCtrlId(m_pList, kSymbolList);
     grid->addWidget(m_pList, 1, 1);
     int column = 2;

@@ -209,12 +209,12 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     AttachStatusBar(status);
     setStatusBar(status);
 
-    auto* view = menuBar()->addMenu(tr("&View"));
-    view->addAction(tr("Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
+    auto* view = menuBar()->addMenu(MarketText(64762, "&View"));
+    view->addAction(MarketText(64763, "Settings..."), this, [this] { RunSettingsDialog(); })->setProperty("cmdId", ID_SETTINGS);
     QAction* copy = view->addAction(MarketText(6205, "Copy"), QKeySequence::Copy, this,
                                     [this] { QApplication::clipboard()->setText(QString::fromStdString(BuildCopyText())); });
     copy->setProperty("cmdId", ID_COPY);
-    view->addAction(tr("Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
+    view->addAction(MarketText(64764, "Link Window"), this, [this] { m_pKeys->StartLinking(); })->setProperty("cmdId", ID_LINK_WINDOW);
     view->addAction(MarketText(32853, "Send Symbol to All Windows"), this, [this] {
             m_Shell.NotifyLinkGroup(*this, m_pBar->SymbolBox()->currentText().toStdString());
         })->setProperty("cmdId", ID_SEND_LINK);

@@ -20,12 +20,12 @@ const std::uint32_t CMdxSettingsDlg::kDefaults[4] = {0x181818, 0xE6E6E6, 0xFEB85
 
 CMdxSettingsDlg::CMdxSettingsDlg(const MdxSettingsData& data, QWidget* parent) : QDialog(parent), m_Data(data)
 {
-    setWindowTitle(tr("Market Status Settings"));
+    setWindowTitle(MarketText(64765, "Market Status Settings"));
     setObjectName("mdxSettingsDlg");
     auto* grid = new QGridLayout(this);
     m_pFontText = new QLabel(DescribeFont(m_Data.Font), this);
     SetCtrlId(m_pFontText, 1048);
-    auto* font = new QPushButton(tr("Font..."), this);
+    auto* font = new QPushButton(MarketText(64766, "Font..."), this);
     SetCtrlId(font, 1045);
     connect(font, &QPushButton::clicked, this, [this] {
         bool ok = false;
@@ -45,11 +45,11 @@ CMdxSettingsDlg::CMdxSettingsDlg(const MdxSettingsData& data, QWidget* parent) :
         grid->addWidget(new QLabel(tr(colourSlots[i].second), this), 1 + i, 0);
         grid->addWidget(m_pColours[i], 1 + i, 1);
     }
-    m_pLiveSort = new QCheckBox(tr("Live sort"), this);
+    m_pLiveSort = new QCheckBox(MarketText(64767, "Live sort"), this);
     SetCtrlId(m_pLiveSort, 1098);
     m_pLiveSort->setChecked(m_Data.LiveSort);
     grid->addWidget(m_pLiveSort, 5, 0, 1, 2);
-    auto* defaults = new QPushButton(tr("Defaults"), this);
+    auto* defaults = new QPushButton(MarketText(64768, "Defaults"), this);
     SetCtrlId(defaults, 1278);
     connect(defaults, &QPushButton::clicked, this, [this] { OnDefaults(); });
     grid->addWidget(defaults, 6, 0, 1, 2);

@@ -37,7 +37,7 @@ constexpr Heading kSideHeadings[kSideColumns] = {
     {2619, "Symbol"}, {2834, "Last"},   {2843, "Size"},     {2853, "BidSz"},  {7333, "Bid"},    {7334, "Ask"},
     {2854, "AskSz"},  {2840, "Volume"}, {6266, "OpenInt"},  {6267, "BEx"},    {6268, "AEx"},    {6269, "Pos"},
     {2796, "Delta"},  {6270, "Gamma"},  {6271, "Theta"},    {6272, "Vega"},   {6273, "Rho"},    {6274, "Theo"},
-    {6275, "IV%"},    {6264, "Vol%"},   {6276, "PosDelta"}, {2612, "Close"},  {2835, "Change"}, {2838, "High"},
+    {6275, "IV%"},    {6264, "Vol%"},   {6276, "PosDelta"}, {64750, "Close"}, {2835, "Change"}, {2838, "High"},
     {2839, "Low"},    {6279, "UVol%"},  {6277, "PosGamma"}, {6280, "Shares"}, {6281, "Mult"},   {6278, "PosTheta"},
 };
 constexpr Heading kL1Headings[kL1Columns] = {
@@ -82,8 +82,8 @@ COptionsChainView::COptionsChainView(COcChainModel& model, COcSettings& settings
     SetCtrlId(m_pSpreadButton, IDC_SPREAD_PANE);
     // Recomputes the option values of the underlying at the current time.
     m_pRecalcButton = new QToolButton(this);
-    m_pRecalcButton->setText(QStringLiteral("Recalc"));
-    m_pRecalcButton->setToolTip(QStringLiteral("Recalculate the option values of the underlying"));
+    m_pRecalcButton->setText(QString::fromStdString(m_Services.ResText(64501, "Recalc")));
+    m_pRecalcButton->setToolTip(QString::fromStdString(m_Services.ResText(64502, "Recalculate the option values of the underlying")));
     SetCtrlId(m_pRecalcButton, IDC_RECALC);
     bar->addWidget(m_pSymbol);
     bar->addWidget(m_pAccount);

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/settings/sheet/GsGeneralPg.h"
+#include "FrontEnd/Zari/settings/sheet/PageBinding.h"
 #include "FrontEnd/Zari/settings/sheet/GsNotifPg.h"
 #include "FrontEnd/Zari/settings/sheet/GsQuotesPg.h"
 #include "FrontEnd/Zari/settings/sheet/OoeMiscDlg.h"
@@ -148,6 +149,7 @@ int EditSettings(QWidget* mainFrame, CGlobalSettings& s, const SettingsSheetCont
     int saved = 0;
     {
         COeSettingsSheet sheet(ctx.appTitle, mainFrame);
+        sheet.SetNodeNames(SheetNodeName);
         // Built in the command's order; added below in the tree's order. The ladder and options
         // pages are made and filled only under their permissions.
         auto oePage = [&](const char* name, bool made = true) {

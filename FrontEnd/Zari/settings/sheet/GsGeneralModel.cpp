@@ -4,6 +4,9 @@
 namespace tvl::sheet {
 
 namespace {
+// The closing price's own word: the text the window menus use for their Close command reads
+// "shut" in some languages.
+constexpr int kClosingPriceText = 64750;
 constexpr const char* kGen = "General";
 constexpr int kCaption = 3623;
 } // namespace
@@ -32,7 +35,7 @@ std::vector<int> CGsGeneralModel::ItemIds(int ctrl)
     switch (ctrl) {
     case 1060: return {3613, 3478};
     case 1062: return {3613, 3614};
-    case 2111: return {2612, 3615};
+    case 2111: return {kClosingPriceText, 3615};
     case 1262: return {5169, 5170};
     case 1263: return {3502, 6250};
     case 1264: return {376, 3621};

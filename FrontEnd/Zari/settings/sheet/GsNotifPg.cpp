@@ -20,8 +20,18 @@ using namespace tvl::sheet;
 using Model = CGsNotifModel;
 
 namespace {
-const char* const kGroupNames[Model::kGroups] = {"Mail", "Trades", "Rejects", "Desk", "Account status"};
-const char* const kSecondNames[Model::kGroups] = {"Popup", "Popup", "Message box", "Message box", "Message box"};
+// The texts of each group's sound and second check boxes.
+struct GroupTexts {
+    unsigned sound;
+    const char* soundEnglish;
+    unsigned second;
+    const char* secondEnglish;
+};
+const GroupTexts kGroupTexts[Model::kGroups] = {{64710, "Mail sound", 64715, "Popup"},
+                                                {64711, "Trades sound", 64715, "Popup"},
+                                                {64712, "Rejects sound", 64716, "Message box"},
+                                                {64713, "Desk sound", 64716, "Message box"},
+                                                {64714, "Account status sound", 64716, "Message box"}};
 } // namespace
 
 CGsNotifPg::CGsNotifPg(Model& model, QWidget* parent)
@@ -30,11 +40,11 @@ CGsNotifPg::CGsNotifPg(Model& model, QWidget* parent)
     auto* grid = new QGridLayout;
     for (int g = 0; g < Model::kGroups; ++g) {
         const NotifGroup& n = Model::GroupOf(g);
-        auto* sound = MakeCheck(n.soundCtrl, QString::fromLatin1(kGroupNames[g]) + QStringLiteral(" sound"));
+        auto* sound = MakeCheck(n.soundCtrl, SheetText(kGroupTexts[g].sound, kGroupTexts[g].soundEnglish));
         grid->addWidget(sound, g, 0);
-        grid->addWidget(MakeCheck(n.secondCtrl, QString::fromLatin1(kSecondNames[g])), g, 1);
-        grid->addWidget(MakeCheck(n.beepCtrl, QStringLiteral("Beep")), g, 2);
-        auto* browse = WithId(new QPushButton(QStringLiteral("Wave file...")), n.browseCtrl);
+        grid->addWidget(MakeCheck(n.secondCtrl, SheetText(kGroupTexts[g].second, kGroupTexts[g].secondEnglish)), g, 1);
+        grid->addWidget(MakeCheck(n.beepCtrl, SheetText(64717, "Beep")), g, 2);
+        auto* browse = WithId(new QPushButton(SheetText(64718, "Wave file...")), n.browseCtrl);
         grid->addWidget(browse, g, 3);
         auto* file = WithId(new QLabel, n.fileCtrl);
         file->setMinimumWidth(160);
@@ -42,10 +52,10 @@ CGsNotifPg::CGsNotifPg(Model& model, QWidget* parent)
         connect(browse, &QPushButton::clicked, this, [this, g] { OnBrowse(g); });
         connect(sound, &QCheckBox::toggled, this, [this] { OnUpdateControls(); });
     }
-    grid->addWidget(WithId(new QLabel(QStringLiteral("Desk messages")), 1619), Model::kGroups, 0);
-    grid->addWidget(MakeCheck(1472, QStringLiteral("Alert message box")), Model::kGroups + 1, 0);
-    grid->addWidget(MakeCheck(1473, QStringLiteral("Price change message box")), Model::kGroups + 1, 1, 1, 2);
-    auto* defaults = WithId(new QPushButton(QStringLiteral("Defaults")), 1278);
+    grid->addWidget(WithId(new QLabel(SheetText(64719, "Desk messages")), 1619), Model::kGroups, 0);
+    grid->addWidget(MakeCheck(1472, SheetText(64720, "Alert message box")), Model::kGroups + 1, 0);
+    grid->addWidget(MakeCheck(1473, SheetText(64721, "Price change message box")), Model::kGroups + 1, 1, 1, 2);
+    auto* defaults = WithId(new QPushButton(SheetText(64683, "Defaults")), 1278);
     connect(defaults, &QPushButton::clicked, this, &CGsNotifPg::OnDefaults);
     auto* top = new QVBoxLayout(this);
     top->addLayout(grid);

@@ -29,33 +29,33 @@ CGsQuotesPg::CGsQuotesPg(Model& model, char thousands, QWidget* parent)
     m_steps = MakeEdit(2109);
     auto* password = MakeEdit(2311);
     password->setEchoMode(QLineEdit::Password);
-    auto* rates = WithId(new QPushButton(QStringLiteral("Interest rates...")), 1268);
-    auto* defaults = WithId(new QPushButton(QStringLiteral("Defaults")), 1278);
+    auto* rates = WithId(new QPushButton(SheetText(64730, "Interest rates...")), 1268);
+    auto* defaults = WithId(new QPushButton(SheetText(64683, "Defaults")), 1278);
 
-    auto* quotes = new QGroupBox(QStringLiteral("Quotes"));
+    auto* quotes = new QGroupBox(SheetText(64661, "Quotes"));
     auto* qf = new QFormLayout(quotes);
-    qf->addRow(QStringLiteral("Precision"), MakeTextList(1059, Model::PrecisionItems()));
-    qf->addRow(QString(), MakeCheck(1096, QStringLiteral("Show the last tick")));
-    qf->addRow(QString(), MakeCheck(1094, QStringLiteral("Sizes in hundreds")));
-    qf->addRow(MakeCheck(1095, QStringLiteral("Volume in thousands above")), threshold);
-    qf->addRow(QString(), MakeCheck(1174, QStringLiteral("Negative changes in parentheses")));
-    qf->addRow(QString(), MakeCheck(1142, QStringLiteral("Minimum precision")));
-    qf->addRow(QString(), MakeCheck(1148, QStringLiteral("Pre- and post-market trades")));
-    qf->addRow(QString(), MakeCheck(2321, QStringLiteral("Full book depth")));
-    qf->addRow(QString(), MakeCheck(1752, QStringLiteral("Combine automation quotes")));
+    qf->addRow(SheetText(64731, "Precision"), MakeTextList(1059, Model::PrecisionItems()));
+    qf->addRow(QString(), MakeCheck(1096, SheetText(64732, "Show the last tick")));
+    qf->addRow(QString(), MakeCheck(1094, SheetText(64733, "Sizes in hundreds")));
+    qf->addRow(MakeCheck(1095, SheetText(64734, "Volume in thousands above")), threshold);
+    qf->addRow(QString(), MakeCheck(1174, SheetText(64735, "Negative changes in parentheses")));
+    qf->addRow(QString(), MakeCheck(1142, SheetText(64736, "Minimum precision")));
+    qf->addRow(QString(), MakeCheck(1148, SheetText(64737, "Pre- and post-market trades")));
+    qf->addRow(QString(), MakeCheck(2321, SheetText(64738, "Full book depth")));
+    qf->addRow(QString(), MakeCheck(1752, SheetText(64739, "Combine automation quotes")));
 
-    auto* opts = new QGroupBox(QStringLiteral("Options"));
+    auto* opts = new QGroupBox(SheetText(64671, "Options"));
     auto* of = new QFormLayout(opts);
-    of->addRow(QStringLiteral("Model"), MakeList(2108, Model::GreekModelItems()));
-    of->addRow(QStringLiteral("Binomial steps"), m_steps);
-    of->addRow(QStringLiteral("Volatility"), MakeTextList(1030, Model::VolatilityItems(), true));
-    of->addRow(MakeCheck(1948, QStringLiteral("Server interest rates")), rates);
+    of->addRow(SheetText(64740, "Model"), MakeList(2108, Model::GreekModelItems()));
+    of->addRow(SheetText(64741, "Binomial steps"), m_steps);
+    of->addRow(SheetText(64742, "Volatility"), MakeTextList(1030, Model::VolatilityItems(), true));
+    of->addRow(MakeCheck(1948, SheetText(64743, "Server interest rates")), rates);
 
-    auto* login = new QGroupBox(QStringLiteral("Data service"));
+    auto* login = new QGroupBox(SheetText(64744, "Data service"));
     auto* lf = new QFormLayout(login);
-    lf->addRow(QString(), MakeCheck(2165, QStringLiteral("Use the data service")));
-    lf->addRow(QStringLiteral("User name"), MakeEdit(2327));
-    lf->addRow(QStringLiteral("Password"), password);
+    lf->addRow(QString(), MakeCheck(2165, SheetText(64745, "Use the data service")));
+    lf->addRow(SheetText(64746, "User name"), MakeEdit(2327));
+    lf->addRow(SheetText(64747, "Password"), password);
 
     auto* grid = new QGridLayout;
     grid->addWidget(quotes, 0, 0, 2, 1);

@@ -4,12 +4,34 @@
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
+#include "gui/format/ResText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
 namespace tvl::sheet {
+
+QString SheetText(unsigned id, const char* english)
+{
+    return QString::fromStdString(GuiResText(static_cast<int>(id), english));
+}
+
+QString SheetNodeName(const QString& name)
+{
+    // The names of the pages' caption paths ("Order Entry::Hotkeys"), one text id each.
+    static const std::pair<const char*, unsigned> kNames[] = {
+        {"General", 64660},       {"Quotes", 64661},           {"Notifications", 64662},
+        {"Order Entry", 64663},   {"Hotkeys", 64664},          {"Listing Exchanges", 64665},
+        {"Destinations", 64666},  {"Price Types", 64667},      {"Level 1", 64668},
+        {"Level 2", 64669},       {"Futures", 64670},          {"Options", 64671},
+        {"Basket", 64672},        {"Quick Order Entry", 64673}, {"Quick Keys", 64674},
+        {"Keyboard", 64675},      {"Confirmations", 64676},    {"Miscellaneous", 64677}};
+    for (const auto& [english, id] : kNames)
+        if (name == QLatin1String(english))
+            return SheetText(id, english);
+    return name;
+}
 
 void SelectText(QComboBox* c, const QString& text)
 {

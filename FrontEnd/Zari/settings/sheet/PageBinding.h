@@ -17,6 +17,11 @@ namespace tvl::sheet {
 void ToControls(QWidget* page, const std::vector<Bind>& binds, const tvl::settings::PageValues& v);
 void FromControls(const QWidget* page, const std::vector<Bind>& binds, tvl::settings::PageValues& v);
 
+// A label's text in the display language; the English words when the table lacks the id.
+QString SheetText(unsigned id, const char* english);
+// The text a tree node of the settings sheet shows for a name of the pages' caption paths.
+QString SheetNodeName(const QString& name);
+
 // Controls made with their ids.
 QCheckBox* MakeCheck(int id, const QString& text);
 QComboBox* MakeList(int id, const std::vector<int>& itemIds, bool editable = false);

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/dialogs/RuleDlgs.h"
 #include "FrontEnd/Zari/dialogs/ServerClock.h"
 #include "gui/controls/EditCombos.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "utility/convert/CTime.h"
@@ -39,7 +40,10 @@ TEST_F(RuleDialogs, ExposureNoticeFillsEquityTextsAndAlwaysTheAmounts)
     dlg.m_bSymbolLimit = true;
     dlg.m_bKindA = true;
     dlg.ShowLimitTexts();
-    EXPECT_EQ(Label(&dlg, 1075), LoadResString(3603) + " limit of the " + LoadResString(3599));
+    EXPECT_EQ(Label(&dlg, 1075), tvl::FormatResText(LoadResString(3605), {LoadResString(3603), LoadResString(3599)}));
+    // The caption is a title, the amount's label names what the amount is.
+    EXPECT_EQ(dlg.windowTitle().toStdString(), "Order Exposure Limit Exceeded");
+    EXPECT_EQ(Label(&dlg, 2078), "Order Exposure:");
     EXPECT_EQ(Label(&dlg, 2078), LoadResString(3599) + ":");
     EXPECT_EQ(Label(&dlg, 2076), "($1,500.25)");
     EXPECT_EQ(Label(&dlg, 2077), "$1,000.00");

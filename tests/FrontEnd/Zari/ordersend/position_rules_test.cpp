@@ -66,7 +66,7 @@ TEST_F(Rules, LongSaleWithoutPosition) {
     strict.PriceType = 5;
     EXPECT_TRUE(sender.SubmitOrder(strict, nullptr, &kWindow, true, nullptr).empty());
     EXPECT_EQ(host.written.size(), 1u);
-    EXPECT_EQ(host.ruleTexts.back(), "res2822res3315");  // the caption: family name, then " Rule Confirmation"
+    EXPECT_EQ(host.ruleTexts.back(), "res2822res3315");  // the caption: family name, then " Rule Check"
 }
 
 TEST_F(Rules, SplitWhoseShortPartGoesToSwipeSendsNothing) {

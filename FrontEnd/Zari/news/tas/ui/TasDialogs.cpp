@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
+#include "FrontEnd/Zari/news/tas/ui/TasTexts.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
@@ -37,7 +38,7 @@ QPushButton* Button(QWidget* parent, const QString& text, int id)
 
 CTasMarketsDlg::CTasMarketsDlg(const std::string& marketList, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Market Centers"));
+    setWindowTitle(TasRes(64600, "Market Centers"));
     auto* layout = new QGridLayout(this);
     m_pList = new QListWidget(this);
     SetCtrlId(m_pList, kList);
@@ -47,8 +48,8 @@ CTasMarketsDlg::CTasMarketsDlg(const std::string& marketList, QWidget* parent) :
         item->setCheckState(marketList.find(e[0]) != std::string::npos ? Qt::Checked : Qt::Unchecked);
     }
     layout->addWidget(m_pList, 0, 0, 3, 1);
-    QPushButton* none = Button(this, tr("Clear All"), kNone);
-    QPushButton* all = Button(this, tr("Select All"), kAll);
+    QPushButton* none = Button(this, TasRes(64601, "Clear All"), kNone);
+    QPushButton* all = Button(this, TasRes(64602, "Select All"), kAll);
     layout->addWidget(all, 0, 1);
     layout->addWidget(none, 1, 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -78,15 +79,15 @@ void CTasMarketsDlg::accept()
 
 CTasExceptionListDlg::CTasExceptionListDlg(const std::vector<int>& conditions, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("Exception List"));
+    setWindowTitle(TasRes(64603, "Exception List"));
     auto* layout = new QGridLayout(this);
     m_pEdit = new QLineEdit(this);
     SetCtrlId(m_pEdit, kEdit);
     m_pListBox = new QListWidget(this);
     SetCtrlId(m_pListBox, kList);
-    QPushButton* add = Button(this, tr("Add"), kAdd);
-    QPushButton* remove = Button(this, tr("Remove"), kRemove);
-    QPushButton* clear = Button(this, tr("Clear"), kClear);
+    QPushButton* add = Button(this, TasRes(64604, "Add"), kAdd);
+    QPushButton* remove = Button(this, TasRes(64605, "Remove"), kRemove);
+    QPushButton* clear = Button(this, TasRes(64606, "Clear"), kClear);
     layout->addWidget(m_pEdit, 0, 0);
     layout->addWidget(add, 0, 1);
     layout->addWidget(m_pListBox, 1, 0, 3, 1);

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/news/tas/TasSettingsFile.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
+#include "FrontEnd/Zari/news/tas/ui/TasTexts.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "FrontEnd/Zari/news/common/ui/LinkHotKeys.h"
 #include "gui/controls/EditCombos.h"
@@ -544,20 +545,20 @@ void CTasFrame::AddCommandMenus(QMenu* commands, QMenu* settings)
                 m_pView->RunCommand(id);
         });
     };
-    add(commands, CTasGridView::ID_COPY, tr("&Copy"), false);
-    add(commands, CTasGridView::ID_SEND_LINK, tr("Send Symbol to Link Group"), false);
+    add(commands, CTasGridView::ID_COPY, TasRes(64607, "&Copy"), false);
+    add(commands, CTasGridView::ID_SEND_LINK, TasRes(64608, "Send Symbol to Link Group"), false);
     add(commands, ID_LINK, Res(32886, "Link Windows"), false);
-    add(commands, CTasGridView::ID_SYMBOL_LIST, tr("Symbol &List..."), false);
+    add(commands, CTasGridView::ID_SYMBOL_LIST, TasRes(64609, "Symbol &List..."), false);
     commands->addSeparator();
-    add(commands, CTasGridView::ID_PRINT, tr("&Print..."), false);
-    add(commands, CTasGridView::ID_PRINT_PREVIEW, tr("Print Pre&view"), false);
-    add(settings, CTasGridView::ID_SETTINGS, tr("&Settings..."), false);
+    add(commands, CTasGridView::ID_PRINT, TasRes(64610, "&Print..."), false);
+    add(commands, CTasGridView::ID_PRINT_PREVIEW, TasRes(64611, "Print Pre&view"), false);
+    add(settings, CTasGridView::ID_SETTINGS, TasRes(64612, "&Settings..."), false);
     add(settings, CTasGridView::ID_SAVE_DEFAULT, Res(32862, "Save as Default"), false);
     settings->addSeparator();
     add(settings, ID_MENU_BAR, Res(32804, "Menu Bar"), true);
-    add(settings, ID_SYMBOL_BAR, tr("Symbol Bar"), true);
+    add(settings, ID_SYMBOL_BAR, TasRes(64613, "Symbol Bar"), true);
     add(settings, ID_HEADER, Res(32917, "Headers"), true);
-    add(settings, ID_SCROLL, tr("Scroll Bars"), true);
+    add(settings, ID_SCROLL, TasRes(64614, "Scroll Bars"), true);
     for (QMenu* menu : {commands, settings})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             for (QAction* a : menu->actions()) {

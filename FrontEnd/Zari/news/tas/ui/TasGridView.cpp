@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
 
 #include "FrontEnd/Zari/news/tas/TasSettingsFile.h"
+#include "FrontEnd/Zari/news/tas/ui/TasTexts.h"
 #include "FrontEnd/Zari/news/tas/ui/TasDialogs.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
@@ -31,11 +32,6 @@
 namespace tvl::tas {
 
 namespace {
-QString TasRes(int id, const char* fallback = "")
-{
-    const std::string t = LoadResString(static_cast<unsigned>(id));
-    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
-}
 unsigned AlignFormat(int align)
 {
     return (align == 0 ? DT_LEFT : align == 1 ? DT_RIGHT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
@@ -508,10 +504,10 @@ void CTasGridView::ShowContextMenu(const QPoint& global, bool onBodyRow)
     };
     if (onBodyRow) {
         // The row menu: copy, the row's symbol to the link group, the settings.
-        add(m_pMenu, ID_COPY, tr("&Copy"));
-        add(m_pMenu, ID_LINK_ROW, tr("Send Row Symbol to Link Group"));
+        add(m_pMenu, ID_COPY, TasRes(64607, "&Copy"));
+        add(m_pMenu, ID_LINK_ROW, TasRes(64615, "Send Row Symbol to Link Group"));
         m_pMenu->addSeparator();
-        add(m_pMenu, ID_SETTINGS, tr("&Settings..."));
+        add(m_pMenu, ID_SETTINGS, TasRes(64612, "&Settings..."));
     } else {
         QMenu* commands = m_pMenu->addMenu(TasRes(2613, "Commands"));
         m_pMenu->addSeparator();

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
 
 #include "FrontEnd/Zari/news/tas/ui/TasDialogs.h"
+#include "FrontEnd/Zari/news/tas/ui/TasTexts.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/ui/CtrlId.h"
@@ -24,11 +25,6 @@
 namespace tvl::tas {
 
 namespace {
-QString SheetRes(int id, const char* fallback = "")
-{
-    const std::string t = LoadResString(static_cast<unsigned>(id));
-    return QString::fromStdString(t.empty() ? std::string(fallback) : t);
-}
 template <class W>
 W* WithId(W* w, int id)
 {
@@ -43,26 +39,26 @@ CTasGeneralPage::CTasGeneralPage(TasSheetValues& values, QWidget* parent) : QWid
 {
     const TasSettings& s = values.Settings;
     auto* grid = new QGridLayout(this);
-    auto* modes = new QGroupBox(tr("Show"), this);
+    auto* modes = new QGroupBox(TasRes(64616, "Show"), this);
     auto* modeRows = new QVBoxLayout(modes);
-    const char* modeTexts[3] = {"Trades and quotes", "Trades only", "Quotes only"};
+    const int modeTexts[3] = {64633, 64634, 64635};
     for (int i = 0; i < 3; ++i) {
-        m_pMode[i] = WithId(new QRadioButton(tr(modeTexts[i]), modes), 1010 + i);
+        m_pMode[i] = WithId(new QRadioButton(TasRes(modeTexts[i]), modes), 1010 + i);
         modeRows->addWidget(m_pMode[i]);
         connect(m_pMode[i], &QRadioButton::clicked, this, [this, i] { ApplyModeColumns(i + 1); });
     }
     m_pMode[s.Mode == 1 ? 0 : s.Mode == 3 ? 2 : 1]->setChecked(true);
-    auto* markets = new QGroupBox(tr("Market centers"), this);
+    auto* markets = new QGroupBox(TasRes(64617, "Market centers"), this);
     auto* marketRows = new QVBoxLayout(markets);
-    const char* marketTexts[3] = {"The symbol's own market", "All markets", "Market list"};
+    const int marketTexts[3] = {64636, 64637, 64638};
     for (int i = 0; i < 3; ++i) {
-        m_pMarket[i] = WithId(new QRadioButton(tr(marketTexts[i]), markets), 1035 + i);
+        m_pMarket[i] = WithId(new QRadioButton(TasRes(marketTexts[i]), markets), 1035 + i);
         marketRows->addWidget(m_pMarket[i]);
         connect(m_pMarket[i], &QRadioButton::clicked, this, [this] { UpdateEnabling(); });
     }
     if (s.Market >= 0 && s.Market <= 2)
         m_pMarket[s.Market]->setChecked(true);
-    auto* marketsButton = WithId(new QPushButton(tr("Markets..."), markets), 1029);
+    auto* marketsButton = WithId(new QPushButton(TasRes(64618, "Markets..."), markets), 1029);
     m_pMarketsButton = marketsButton;
     marketRows->addWidget(marketsButton);
     connect(marketsButton, &QPushButton::clicked, this, [this] {
@@ -71,15 +67,15 @@ CTasGeneralPage::CTasGeneralPage(TasSheetValues& values, QWidget* parent) : QWid
             m_Values.Settings.MarketList = dlg.MarketList();
     });
 
-    m_pSizeFilter = WithId(new QCheckBox(tr("Hide trades smaller than"), this), 1024);
+    m_pSizeFilter = WithId(new QCheckBox(TasRes(64619, "Hide trades smaller than"), this), 1024);
     m_pSize = WithId(new QLineEdit(QString::number(s.FilterSize), this), 1025);
-    m_pMixed = WithId(new QCheckBox(tr("Hide mixed lots"), this), 1026);
-    m_pIrregular = WithId(new QCheckBox(tr("Hide irregular trades"), this), 1038);
-    m_pExceptions = WithId(new QCheckBox(tr("Except the conditions of the list"), this), 1838);
-    auto* exceptionButton = WithId(new QPushButton(tr("Exception List..."), this), 1168);
+    m_pMixed = WithId(new QCheckBox(TasRes(64620, "Hide mixed lots"), this), 1026);
+    m_pIrregular = WithId(new QCheckBox(TasRes(64621, "Hide irregular trades"), this), 1038);
+    m_pExceptions = WithId(new QCheckBox(TasRes(64622, "Except the conditions of the list"), this), 1838);
+    auto* exceptionButton = WithId(new QPushButton(TasRes(64623, "Exception List..."), this), 1168);
     m_pExceptionButton = exceptionButton;
-    m_pMulti = WithId(new QCheckBox(tr("Symbol list"), this), 1648);
-    m_pBottom = WithId(new QCheckBox(tr("Newest at the bottom"), this), 1752);
+    m_pMulti = WithId(new QCheckBox(TasRes(64624, "Symbol list"), this), 1648);
+    m_pBottom = WithId(new QCheckBox(TasRes(64625, "Newest at the bottom"), this), 1752);
     m_pSizeFilter->setChecked(s.SizeFilter);
     m_pMixed->setChecked(s.HideMixedLots);
     m_pIrregular->setChecked(s.HideIrregular);
@@ -96,13 +92,13 @@ CTasGeneralPage::CTasGeneralPage(TasSheetValues& values, QWidget* parent) : QWid
 
     m_pColumns = WithId(new CCheckListBox(this), 1033);
     for (const TasColumn& c : values.Columns) {
-        const int i = m_pColumns->AddString(SheetRes(ColumnType(c.Type).HeadingId));
+        const int i = m_pColumns->AddString(TasRes(ColumnType(c.Type).HeadingId));
         m_pColumns->item(i)->setData(Qt::UserRole, c.Type);
         m_pColumns->SetCheck(i, c.Width > 0);
     }
     m_pFont = WithId(new QLabel(this), 1048);
-    auto* fontButton = WithId(new QPushButton(tr("Font..."), this), 1045);
-    auto* defaults = WithId(new QPushButton(SheetRes(2600, "Default"), this), 1278);
+    auto* fontButton = WithId(new QPushButton(TasRes(64626, "Font..."), this), 1045);
+    auto* defaults = WithId(new QPushButton(TasRes(2600, "Default"), this), 1278);
     connect(fontButton, &QPushButton::clicked, this, [this] {
         bool ok = false;
         QFont start;
@@ -127,7 +123,7 @@ CTasGeneralPage::CTasGeneralPage(TasSheetValues& values, QWidget* parent) : QWid
     grid->addWidget(exceptionButton, 4, 1);
     grid->addWidget(m_pMulti, 5, 0);
     grid->addWidget(m_pBottom, 6, 0);
-    auto* columnBox = new QGroupBox(tr("Columns"), this);
+    auto* columnBox = new QGroupBox(TasRes(64627, "Columns"), this);
     auto* columnRows = new QVBoxLayout(columnBox);
     columnRows->addWidget(m_pColumns);
     grid->addWidget(columnBox, 0, 2, 7, 1);
@@ -151,10 +147,10 @@ void CTasGeneralPage::ShowFont()
     int points = 0, bold = 0;
     if (comma != std::string::npos)
         std::sscanf(f.c_str() + comma + 1, "%d,%d", &points, &bold);
-    QString text = SheetRes(2603, "%s, %d pt");
+    QString text = TasRes(2603, "%s, %d pt");
     text.replace("%s", QString::fromStdString(f.substr(0, comma))).replace("%d", QString::number(points));
     if (bold)
-        text += SheetRes(2601, " Bold");
+        text += TasRes(2601, " Bold");
     m_pFont->setText(text);
 }
 
@@ -177,7 +173,7 @@ void CTasGeneralPage::ApplyModeColumns(int mode)
                           {2843, {true, true, false}}, {2836, {true, false, true}}, {2837, {true, false, true}},
                           {2609, {true, false, true}}};
     for (const Line& l : lines) {
-        const int at = m_pColumns->FindStringExact(-1, SheetRes(l.id));
+        const int at = m_pColumns->FindStringExact(-1, TasRes(l.id));
         if (at >= 0)
             m_pColumns->SetCheck(at, l.on[mode - 1]);
     }
@@ -202,7 +198,7 @@ bool CTasGeneralPage::KillActive()
     s.SizeFilter = m_pSizeFilter->isChecked();
     s.FilterSize = m_pSize->text().toInt();
     if (s.SizeFilter && s.FilterSize < 1) {
-        XMessageBox(this, SheetRes(6026).toStdString(), SheetRes(6027).toStdString(), MB_OK | MB_ICONWARNING);
+        XMessageBox(this, TasRes(6026).toStdString(), TasRes(6027).toStdString(), MB_OK | MB_ICONWARNING);
         m_pSize->setFocus();
         return false;
     }
@@ -224,26 +220,26 @@ bool CTasGeneralPage::KillActive()
 namespace {
 struct ColourButtonDef {
     int Id;
-    const char* Label;
+    int Label; // text id
     std::uint32_t TasSettings::*Field;
     std::uint32_t Default;
     int Enabled; // 0 always, 1 with the price-position mode, 2 with tick colours
 };
 const ColourButtonDef kColourButtons[] = {
-    {1022, "Background", &TasSettings::BackColor, Rgb(24, 24, 24), 0},
-    {1016, "At bid", &TasSettings::AtBidColor, Rgb(255, 72, 72), 1},
-    {1017, "Below bid", &TasSettings::BelowBidColor, Rgb(255, 72, 72), 1},
-    {1018, "At ask", &TasSettings::AtAskColor, Rgb(64, 255, 64), 1},
-    {1019, "Above ask", &TasSettings::OverAskColor, Rgb(64, 255, 64), 1},
-    {1020, "Between", &TasSettings::MidMktColor, Rgb(230, 230, 230), 1},
-    {1021, "Best bid and offer", &TasSettings::BBOColor, Rgb(88, 184, 254), 0},
-    {1023, "Other", &TasSettings::OtherColor, Rgb(230, 230, 230), 0},
-    {1035, "Up tick", &TasSettings::UpTickColor, Rgb(64, 255, 64), 2},
-    {1036, "Down tick", &TasSettings::DownTickColor, Rgb(255, 72, 72), 2},
-    {1031, "Irregular", &TasSettings::IrregTradeColor, Rgb(255, 169, 83), 0},
-    {1060, "Grid lines", &TasSettings::GridColor, Rgb(45, 45, 45), 0},
-    {1037, "Zero plus tick", &TasSettings::ZeroPlusTickColor, Rgb(64, 255, 64), 2},
-    {1038, "Zero minus tick", &TasSettings::ZeroMinusTickColor, Rgb(255, 72, 72), 2},
+    {1022, 64639, &TasSettings::BackColor, Rgb(24, 24, 24), 0},
+    {1016, 64640, &TasSettings::AtBidColor, Rgb(255, 72, 72), 1},
+    {1017, 64641, &TasSettings::BelowBidColor, Rgb(255, 72, 72), 1},
+    {1018, 64642, &TasSettings::AtAskColor, Rgb(64, 255, 64), 1},
+    {1019, 64643, &TasSettings::OverAskColor, Rgb(64, 255, 64), 1},
+    {1020, 64644, &TasSettings::MidMktColor, Rgb(230, 230, 230), 1},
+    {1021, 64645, &TasSettings::BBOColor, Rgb(88, 184, 254), 0},
+    {1023, 64646, &TasSettings::OtherColor, Rgb(230, 230, 230), 0},
+    {1035, 64647, &TasSettings::UpTickColor, Rgb(64, 255, 64), 2},
+    {1036, 64648, &TasSettings::DownTickColor, Rgb(255, 72, 72), 2},
+    {1031, 64649, &TasSettings::IrregTradeColor, Rgb(255, 169, 83), 0},
+    {1060, 64630, &TasSettings::GridColor, Rgb(45, 45, 45), 0},
+    {1037, 64650, &TasSettings::ZeroPlusTickColor, Rgb(64, 255, 64), 2},
+    {1038, 64651, &TasSettings::ZeroMinusTickColor, Rgb(255, 72, 72), 2},
 };
 } // namespace
 
@@ -251,10 +247,10 @@ CTasColorPage::CTasColorPage(TasSheetValues& values, QWidget* parent) : QWidget(
 {
     const TasSettings& s = values.Settings;
     auto* grid = new QGridLayout(this);
-    m_pPosition = WithId(new QRadioButton(tr("Colour by print position"), this), 1032);
-    m_pTicks = WithId(new QRadioButton(tr("Colour by tick"), this), 1034);
+    m_pPosition = WithId(new QRadioButton(TasRes(64628, "Colour by print position"), this), 1032);
+    m_pTicks = WithId(new QRadioButton(TasRes(64629, "Colour by tick"), this), 1034);
     (s.TickColors ? m_pTicks : m_pPosition)->setChecked(true);
-    m_pGridLines = WithId(new QCheckBox(tr("Grid lines"), this), 1061);
+    m_pGridLines = WithId(new QCheckBox(TasRes(64630, "Grid lines"), this), 1061);
     m_pGridLines->setChecked(s.GridLines);
     grid->addWidget(m_pPosition, 0, 0);
     grid->addWidget(m_pTicks, 0, 1);
@@ -264,14 +260,14 @@ CTasColorPage::CTasColorPage(TasSheetValues& values, QWidget* parent) : QWidget(
         SetCtrlId(b, d.Id);
         b->SetColour(s.*d.Field);
         b->SetDefaultColour(d.Default);
-        b->SetDefaultText(SheetRes(2600, "Default"));
-        grid->addWidget(new QLabel(tr(d.Label), this), row, 0);
+        b->SetDefaultText(TasRes(2600, "Default"));
+        grid->addWidget(new QLabel(TasRes(d.Label), this), row, 0);
         grid->addWidget(b, row, 1);
         m_Buttons.push_back(b);
         ++row;
     }
     grid->addWidget(m_pGridLines, row, 0);
-    auto* defaults = WithId(new QPushButton(SheetRes(2600, "Default"), this), 1278);
+    auto* defaults = WithId(new QPushButton(TasRes(2600, "Default"), this), 1278);
     grid->addWidget(defaults, row, 1);
     connect(defaults, &QPushButton::clicked, this, [this] { Defaults(); });
     connect(m_pPosition, &QRadioButton::toggled, this, [this] { ApplyColorMode(); });
@@ -317,14 +313,14 @@ void CTasColorPage::KillActive()
 
 CTasSettingsSheet::CTasSettingsSheet(const TasSheetValues& values, QWidget* parent) : QDialog(parent), m_Values(values)
 {
-    setWindowTitle(SheetRes(6027, "Time and Sales Settings"));
+    setWindowTitle(TasRes(6027, "Time and Sales Settings"));
     setObjectName("tasSettingsSheet");
     auto* layout = new QVBoxLayout(this);
     m_pTabs = new QTabWidget(this);
     m_pGeneral = new CTasGeneralPage(m_Values, m_pTabs);
     m_pColors = new CTasColorPage(m_Values, m_pTabs);
-    m_pTabs->addTab(m_pGeneral, tr("General"));
-    m_pTabs->addTab(m_pColors, tr("Colors"));
+    m_pTabs->addTab(m_pGeneral, TasRes(64631, "General"));
+    m_pTabs->addTab(m_pColors, TasRes(64632, "Colors"));
     layout->addWidget(m_pTabs);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);

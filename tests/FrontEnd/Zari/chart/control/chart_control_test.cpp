@@ -326,11 +326,15 @@ TEST_F(ChartControlTest, LastValueBoxIsAskedForAtEachDrawing) {
     chart.Flush();
     EXPECT_EQ(asked.count(), 2);  // one a panel
     EXPECT_TRUE(chart.Model().lastValue.shown);
-    bool found = false;
+    QCPItemText* boxText = nullptr;
     for (int i = 0; i < chart.Plot()->itemCount(); ++i)
         if (auto* t = qobject_cast<QCPItemText*>(chart.Plot()->item(i)); t && t->text() == "196.50")
-            found = true;
-    EXPECT_TRUE(found);
+            boxText = t;
+    ASSERT_NE(boxText, nullptr);
+    // The box stands inside the price panel, off the axis and its labels.
+    const QRect panelRect = chart.PanelRect(0)->rect();
+    EXPECT_GE(boxText->topLeft->pixelPosition().x(), panelRect.left());
+    EXPECT_LE(boxText->bottomRight->pixelPosition().x(), panelRect.right() + 1.0);
     tvltest::SaveScreenshot(&chart, "chart_last_value_box");
 }
 

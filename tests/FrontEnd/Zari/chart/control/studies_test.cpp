@@ -2,6 +2,8 @@
 // fixed 30-bar series, overlay or panel by type, and studies in the model as their bars change.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 
 #include "FrontEnd/Zari/chart/control/ChartDate.h"
@@ -161,6 +163,15 @@ TEST(ChartModelStudies, AStudyFollowsItsBarsAndGoesAsAWhole) {
         m.AddPoint("IBM.close", bars.dates[i], bars.close[i], false);
     }
     ASSERT_TRUE(m.AddStudy(3, "BB", 0, StudyDefaults(3)));
+    // A trend line drawn over it keeps a colour of its own: not a shade of the study's.
+    const auto apart = [](Colour a, Colour b) {
+        int d = 0;
+        for (int shift : {0, 8, 16})
+            d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+        return d;
+    };
+    for (const char* line : {"BB", "BB Top", "BB Bottom"})
+        EXPECT_GT(apart(m.FindSeries(line)->color, ChartObject().color), 128) << line;
     EXPECT_FALSE(m.AddStudy(3, "BB", 0, StudyDefaults(3)));    // the name is taken
     EXPECT_FALSE(m.AddStudy(999, "X", 0, StudyDefaults(0)));   // no such study
     EXPECT_FALSE(m.AddStudy(0, "SMA", 4, StudyDefaults(0)));   // no such panel

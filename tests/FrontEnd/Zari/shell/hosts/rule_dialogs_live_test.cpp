@@ -207,7 +207,10 @@ TEST_F(RuleDialogsLive, TheSoftLimitOfTheSettingsFileAsksBeforeALargerOrder)
     answers.Clear();
     EXPECT_EQ(Sell("DEMO-ASK"), "");
     ASSERT_GT(answers.Count(), 0u) << "no question for 100 shares above a limit of 50";
-    EXPECT_EQ(answers.LastText(), tvl::FormatResText(LoadResString(2918), {"50"}));
+    // The question names the order below the limit's words, as the price warning does.
+    const std::string asked = answers.LastText();
+    EXPECT_EQ(asked.rfind(tvl::FormatResText(LoadResString(2918), {"50"}) + "\n\n", 0), 0u) << asked;
+    EXPECT_NE(asked.find("100 MSFT"), std::string::npos) << asked;
     QTest::qWait(300);
     EXPECT_TRUE(Wire().empty()) << "the order went out after No";
 }

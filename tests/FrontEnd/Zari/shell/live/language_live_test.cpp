@@ -5,7 +5,10 @@
 #include "FrontEnd/Zari/level1/cardedte/ui/CardedTeFrame.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
+#include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
@@ -26,6 +29,14 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QComboBox>
+#include <QTreeWidget>
+#include <functional>
+#include <QApplication>
+#include <QTabWidget>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMenu>
 #include <QHeaderView>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -112,6 +123,20 @@ TEST_F(PortugueseLive, TimeAndSalesListButtonsArePortuguese)
     EXPECT_FALSE(tvltest::SaveScreenshot(tas, "tas_portuguese_buttons").empty());
 }
 
+TEST_F(PortugueseLive, OptionsChainRecalcButtonIsPortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33167)) << "no options chain command in the menus";
+    tvl::optchain::COptionsChainFrame* chain = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (chain = OpenFrameOf<tvl::optchain::COptionsChainFrame>(global)) != nullptr; }))
+        << "the options chain did not open";
+    auto* recalc = FindCtrlAs<QAbstractButton>(chain, 1168);
+    ASSERT_NE(recalc, nullptr);
+    EXPECT_EQ(recalc->text().toStdString(), "Recalcular");
+    EXPECT_EQ(recalc->toolTip().toStdString(), "Recalcular os valores das opções do ativo-objeto");
+    chain->resize(800, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(chain, "optchain_portuguese").empty());
+}
+
 TEST_F(PortugueseLive, AlertsHeadingsArePortuguese)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 32842));
@@ -143,6 +168,98 @@ ShownTexts TextsOf(QWidget* dialog)
     for (auto* b : dialog->findChildren<QAbstractButton*>())
         t.buttons << b->text();
     return t;
+}
+
+// The time and sales window's menu bar and its settings sheet, reached as a trader does, read in
+// Portuguese: they were built from English words the tables did not hold.
+TEST_F(PortugueseLive, TimeAndSalesMenusAndSettingsSheetArePortuguese)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32808));
+    tvl::tas::CTasFrame* tas = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (tas = OpenFrameOf<tvl::tas::CTasFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tas));
+    QStringList items;
+    QAction* settingsItem = nullptr;
+    for (QAction* top : tas->menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* a : menu->actions()) {
+                items << a->text();
+                if (a->data().toUInt() == tvl::tas::CTasGridView::ID_SETTINGS)
+                    settingsItem = a;
+            }
+    for (const char* pt : {"&Copiar", "&Imprimir...", "&Configurações...", "Barra de Símbolo", "Barras de Rolagem"})
+        EXPECT_TRUE(items.contains(QString::fromUtf8(pt))) << pt << " not in " << items.join('|').toStdString();
+    for (const char* en : {"&Copy", "&Print...", "&Settings...", "Symbol Bar", "Scroll Bars"})
+        EXPECT_FALSE(items.contains(en)) << en << " is still English";
+    ASSERT_NE(settingsItem, nullptr);
+
+    ShownTexts sheetTexts;
+    QStringList tabs;
+    bool driven = false;
+    tvltest::WhenUp([] { return qobject_cast<tvl::tas::CTasSettingsSheet*>(QApplication::activeModalWidget()); },
+                    [&](QWidget* up) {
+                        auto* sheet = static_cast<tvl::tas::CTasSettingsSheet*>(up);
+                        driven = true;
+                        for (int i = 0; i < sheet->Tabs()->count(); ++i)
+                            tabs << sheet->Tabs()->tabText(i);
+                        for (auto* b : sheet->findChildren<QAbstractButton*>())
+                            sheetTexts.buttons << b->text();
+                        for (auto* g : sheet->findChildren<QGroupBox*>())
+                            sheetTexts.labels << g->title();
+                        tvltest::SaveScreenshot(sheet, "tas_settings_portuguese");
+                        sheet->reject();
+                    });
+    settingsItem->trigger();
+    ASSERT_TRUE(PumpLive([&] { return driven && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(tabs, (QStringList{QString::fromUtf8("Geral"), QString::fromUtf8("Cores")}));
+    for (const char* pt : {"Negócios e cotações", "Ocultar lotes mistos", "Mercados...", "Fonte...", "Linhas de grade"})
+        EXPECT_TRUE(sheetTexts.buttons.contains(QString::fromUtf8(pt)))
+            << pt << " not in " << sheetTexts.buttons.join('|').toStdString();
+    EXPECT_TRUE(sheetTexts.labels.contains(QString::fromUtf8("Mostrar"))) << sheetTexts.labels.join('|').toStdString();
+    for (const char* en : {"Trades and quotes", "Hide mixed lots", "Markets...", "Font...", "Grid lines"})
+        EXPECT_FALSE(sheetTexts.buttons.contains(en)) << en << " is still English";
+}
+
+// The settings sheet from the menu, in Portuguese: its tree and the general, quotes and notification
+// pages had stayed in English.
+TEST_F(PortugueseLive, SettingsSheetTreeAndGeneralPagesArePortuguese)
+{
+    QStringList roots, orderEntry, buttons, dailyItems;
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        QTreeWidget* tree = sheet.Tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* top = tree->topLevelItem(i);
+            roots << top->text(0);
+            if (top->childCount() > 0)
+                for (int c = 0; c < top->childCount(); ++c)
+                    orderEntry << top->child(c)->text(0);
+        }
+        // The pages as the trader opens them, each one's buttons read.
+        for (const char* page : {"General", "Quotes", "Notifications"}) {
+            ASSERT_TRUE(sheet.SelectNode(QString::fromLatin1(page))) << page;
+            for (auto* b : sheet.GetActivePage()->findChildren<QAbstractButton*>())
+                buttons << b->text();
+        }
+        ASSERT_TRUE(sheet.SelectNode(QStringLiteral("General")));
+        // The daily profit and loss is taken at the closing price: not the "close" of a window.
+        if (auto* daily = FindCtrlAs<QComboBox>(sheet.GetActivePage(), 2111))
+            for (int i = 0; i < daily->count(); ++i)
+                dailyItems << daily->itemText(i);
+        tvltest::SaveScreenshot(&sheet, "settings_sheet_portuguese");
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
+    });
+    for (const char* pt : {"Geral", "Cotações", "Notificações", "Entrada de Ordens"})
+        EXPECT_TRUE(roots.contains(QString::fromUtf8(pt))) << pt << " not in " << roots.join('|').toStdString();
+    for (const char* pt : {"Teclas de Atalho", "Destinos", "Diversos"})
+        EXPECT_TRUE(orderEntry.contains(QString::fromUtf8(pt))) << pt << " not in " << orderEntry.join('|').toStdString();
+    for (const char* pt : {"Sem layout inicial", "Confirmar saída", "Precisão mínima", "Som de correio", "Bipe"})
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(pt))) << pt << " not in " << buttons.join('|').toStdString();
+    EXPECT_TRUE(dailyItems.contains(QString::fromUtf8("Fechamento"))) << dailyItems.join('|').toStdString();
+    EXPECT_FALSE(dailyItems.contains(QString::fromUtf8("Fechar"))) << dailyItems.join('|').toStdString();
+    for (const char* en : {"General", "Quotes", "Order Entry"})
+        EXPECT_FALSE(roots.contains(en)) << en << " is still English";
+    for (const char* en : {"No starting layout", "Confirm exit", "Minimum precision", "Mail sound", "Beep"})
+        EXPECT_FALSE(buttons.contains(en)) << en << " is still English";
 }
 
 // Zari in the language of [General] Language started with a wrong password, as a trader who
