@@ -103,7 +103,7 @@ TEST_F(AutomationGuardsLive, ObjectsAreReleasedAndCappedPerCaller) {
     }
     // A thousand order objects at once; the next is refused until one goes.
     std::vector<QDBusPendingCall> made;
-    for (std::size_t i = 0; i < ObjectServer::kMaxObjectsPerCaller; ++i) {
+    for (std::size_t i = 0; i < ObjectServer::kMaxObjectsPerUser; ++i) {
         QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, kFactoryPath, kFactoryInterface, "CreateObject");
         m << QStringLiteral("TVLOrder");
         made.push_back(bus.asyncCall(m, 60000));
