@@ -354,6 +354,7 @@ struct TestServer::Impl {
     // around the market while it moves, so the books never show one across the quote.
     struct Indication {
         double low = 0.0, high = 0.0;
+        std::uint64_t sentTick = 0;  // the event tick it was last sent at
     };
     std::map<std::string, Indication> indications;
     std::size_t newsCursor = 0;
@@ -850,6 +851,7 @@ struct TestServer::Impl {
     const Indication& IndicationOf(const SyntheticQuote& q);
     CAlert2Msg IndicationEvent(const SyntheticQuote& q, const std::string& time);
     void RefreshIndications();
+    int TicksPerSecond() const;
     void RememberHeadline(const CNewsHeadlineMsg& n);
 
     // 79: the latest headlines, newest last; of one symbol when the request names a key.

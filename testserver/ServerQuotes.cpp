@@ -700,6 +700,7 @@ void TestServer::Impl::Tick() {
     if (floodOver)
         return;
     feed.StepAll();
+    RefreshIndications();
     for (auto& [sym, sources] : quoteSubs) {
         const SyntheticQuote* q = feed.Find(sym);
         if (q == nullptr)
@@ -842,7 +843,7 @@ namespace {
 // quote may come to its ends before it is sent again, in price steps. One step of the walk moves
 // the ask at most two steps under the bid before it (and the bid as far over the ask), so a range
 // kept two steps clear of the quote is never crossed by the next quote, whichever the books take first.
-constexpr int kIndicationWidth = 6;
+constexpr int kIndicationWidth = 12;
 constexpr int kIndicationClearance = 2;
 
 double PriceStep(const std::string& sym) { return std::pow(10.0, -QuoteFeed::DecimalsOf(sym)); }
@@ -865,9 +866,12 @@ CAlert2Msg TestServer::Impl::IndicationEvent(const SyntheticQuote& q, const std:
     CAlert2Msg a = MarketAlert(statusStep, q, time);
     Indication& ind = indications[q.Sym];
     Centre(ind, q);
+    ind.sentTick = eventTicks;
     a.AlertTypes[0] = 0x20, a.Value5 = 5, a.Price8 = ind.high, a.Price10 = ind.low, a.PriceFlags = 0x03;
     return a;
 }
+
+int TestServer::Impl::TicksPerSecond() const { return std::max(1, 1000 / std::max(10, options.tickMs)); }
 
 void TestServer::Impl::RefreshIndications() {
     if (indications.empty())
@@ -879,7 +883,11 @@ void TestServer::Impl::RefreshIndications() {
             continue;
         const double clear = (kIndicationClearance - 0.5) * PriceStep(sym);
         const bool lowNear = ind.low > q->BidPrice - clear && ind.low > PriceStep(sym) * 1.5;
-        if (lowNear || ind.high < q->AskPrice + clear)
+        const bool crossed = (ind.low > q->BidPrice && ind.low > PriceStep(sym) * 1.5) || ind.high < q->AskPrice;
+        // An exchange sends its indication again when the market reaches it, not on every step that
+        // nears it: a range near the quote waits a second since it was sent, one the quote crossed goes
+        // at once (before the quote itself, so no book ever stands across it).
+        if (crossed || ((lowNear || ind.high < q->AskPrice + clear) && eventTicks >= ind.sentTick + static_cast<std::uint64_t>(TicksPerSecond())))
             out.push_back(IndicationEvent(*q, TimeText("%H%M%S")));
     }
     for (CAlert2Msg& a : out)
@@ -897,7 +905,7 @@ void TestServer::Impl::SendToRegistered(const std::string& object, MsgTypes type
 
 void TestServer::Impl::MarketEvents() {
     ++eventTicks;
-    const int ticksPerSecond = std::max(1, 1000 / std::max(10, options.tickMs));
+    const int ticksPerSecond = TicksPerSecond();
     if (eventTicks % static_cast<std::uint64_t>(2 * ticksPerSecond) == 0) {
         if (const SyntheticQuote* q = NextFeedSymbol(alertCursor)) {
             // The alert and its twins of the other markets, each to the links that asked for it.
@@ -933,7 +941,6 @@ void TestServer::Impl::MarketEvents() {
         }
         ++statusStep;
     }
-    RefreshIndications();
     // One headline a second, well inside the bound of ten.
     static_assert(kNewsPerSecond >= 1);
     if (eventTicks % static_cast<std::uint64_t>(ticksPerSecond) == 0) {
