@@ -62,7 +62,7 @@ bool QuotePump::Startup(const ShcSettings& settings) {
         if (number == kErrNotFound)
             message = "Could not find 'Tarvelle' worksheet in the active workbook";
         else if (number == kErrNoObject || number == kErrCannotCreate)
-            message = "Could not establish a connection to Calc";
+            message = "Could not establish a connection to Zari";  // its quote object, not the sheet
         ErrMsg(message, number, fault.description, "Form_Load (frmMain)", checkpoint_);
         excelLight_ = quotesLight_ = Light::Red;
         running_ = connected_ = false;

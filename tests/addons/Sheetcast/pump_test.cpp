@@ -268,7 +268,7 @@ TEST_F(PumpFixture, AStartWithoutTheWorkstationIsReportedByTheStartTable) {
     EXPECT_EQ(lines[0], "09:30:00 Section:3");
     EXPECT_EQ(lines[1], "09:30:00 Location:Form_Load (frmMain)");
     EXPECT_EQ(lines[2], "09:30:00 Details: Err #429 the workstation is not running");
-    EXPECT_EQ(lines[3], "09:30:00 *** Could not establish a connection to Calc");
+    EXPECT_EQ(lines[3], "09:30:00 *** Could not establish a connection to Zari");
     EXPECT_FALSE(pump.Start());
     EXPECT_EQ(pump.Messages().back(), "09:30:00 *** Sheetcast could not create Zari's quote object.");
 }
