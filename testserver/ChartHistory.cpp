@@ -99,26 +99,42 @@ std::vector<HistoryBar> ChartHistory::Minutes(const Day& d, std::size_t index, i
     for (int k = 1; k <= steps; ++k)
         walk[static_cast<std::size_t>(k)] = walk[static_cast<std::size_t>(k - 1)] +
                                            (Noise(id, static_cast<std::uint64_t>(k), 2) - 0.5);
-    double widest = 0.0;
-    std::vector<double> bridge(walk.size());
-    for (int k = 0; k <= steps; ++k) {
-        bridge[static_cast<std::size_t>(k)] = walk[static_cast<std::size_t>(k)] - walk.back() * k / steps;
-        widest = std::max(widest, std::abs(bridge[static_cast<std::size_t>(k)]));
-    }
     const double range = d.high - d.low;
-    const double sigma = widest > 0.0 ? range * 0.5 / widest : 0.0;
     std::vector<double> x(walk.size());
-    for (int k = 0; k <= steps; ++k) {
-        const double line = d.open + (d.close - d.open) * k / steps;
-        x[static_cast<std::size_t>(k)] =
-            std::clamp(Round(line + sigma * bridge[static_cast<std::size_t>(k)]), d.low, d.high);
+    double wiggle = 0.0;
+    if (index == 0) {
+        // Today's path must not move under bars already given: a walk from the open of a fixed step
+        // size held inside the day's range, bent towards the last price over its final minutes only.
+        const double sigma = d.open * 0.0008;
+        const int tail = std::min(steps, 10);
+        const double miss = d.close - (d.open + sigma * walk.back());
+        for (int k = 0; k <= steps; ++k) {
+            const double bend = k > steps - tail ? miss * (k - (steps - tail)) / tail : 0.0;
+            x[static_cast<std::size_t>(k)] =
+                std::clamp(Round(d.open + sigma * walk[static_cast<std::size_t>(k)] + bend), d.low, d.high);
+        }
+        wiggle = d.open * 0.0004;
+    } else {
+        // A past day is known whole: a bridge from its open to its close that spans its range.
+        double widest = 0.0;
+        std::vector<double> bridge(walk.size());
+        for (int k = 0; k <= steps; ++k) {
+            bridge[static_cast<std::size_t>(k)] = walk[static_cast<std::size_t>(k)] - walk.back() * k / steps;
+            widest = std::max(widest, std::abs(bridge[static_cast<std::size_t>(k)]));
+        }
+        const double sigma = widest > 0.0 ? range * 0.5 / widest : 0.0;
+        for (int k = 0; k <= steps; ++k) {
+            const double line = d.open + (d.close - d.open) * k / steps;
+            x[static_cast<std::size_t>(k)] =
+                std::clamp(Round(line + sigma * bridge[static_cast<std::size_t>(k)]), d.low, d.high);
+        }
+        wiggle = range / std::sqrt(static_cast<double>(steps)) * 0.3;
     }
     x.front() = d.open;
     x.back() = d.close;
 
     const int made = std::min(upTo, steps);
     std::vector<HistoryBar> bars(static_cast<std::size_t>(std::max(0, made)));
-    const double wiggle = range / std::sqrt(static_cast<double>(steps)) * 0.3;
     double weights = 0.0;
     std::vector<double> weight(bars.size());
     for (int k = 0; k < made; ++k) {

@@ -116,6 +116,22 @@ TEST(ChartHistory, LongerBarsAreTheSumsOfTheirMinutesAndTodayStaysInItsRange) {
     ASSERT_EQ(weeks.size(), 3u);
     ExpectSums(days, weeks, 7 * 86400);
 
+    // Three minutes on, with the price moved inside the range, the minutes given before stay as
+    // they were but for the last few, which bend to the new price.
+    tvl::testserver::SyntheticQuote later = Day();
+    later.LastPrice = 184.30;
+    ChartHistory moved(later, 42, now + 180);
+    const auto again3 = moved.Bars(BarUnit::Minutes, 1, 3000, now + 180);
+    int same = 0;
+    for (const HistoryBar& b : minutes)
+        for (const HistoryBar& c : again3)
+            if (c.start == b.start && b.start >= midnight && b.start < now - 15 * 60) {
+                EXPECT_EQ(c.open, b.open) << b.start;
+                EXPECT_EQ(c.close, b.close) << b.start;
+                ++same;
+            }
+    EXPECT_GT(same, 100);
+
     // Another request of the same day gives the same history.
     ChartHistory again(Day(), 42, now);
     const auto twice = again.Bars(BarUnit::Minutes, 5, 500, now);
