@@ -3,6 +3,7 @@
 #include "addons/Sheetcast/calc/CalcOpen.h"
 
 #include "addons/Sheetcast/calc/CalcSheetSource.h"
+#include "addons/Sheetcast/calc/UnoText.h"
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -24,15 +25,6 @@ using namespace com::sun::star;
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
-
-namespace {
-
-std::string Utf8(const rtl::OUString& s) { return std::string(s.toUtf8().getStr()); }
-rtl::OUString Ou(const std::string& s) {
-    return rtl::OStringToOUString(rtl::OString(s.data(), static_cast<sal_Int32>(s.size())), RTL_TEXTENCODING_UTF8);
-}
-
-}  // namespace
 
 bool OpenWorkbooks(const std::string& pipe, const std::vector<std::string>& files, int waitSeconds, std::string* why) {
     if (!StartUnoRuntime(why))
