@@ -368,6 +368,7 @@ struct TestServer::Impl {
     // around the market while it moves, so the books never show one across the quote.
     struct Indication {
         double low = 0.0, high = 0.0;
+        std::uint64_t sentTick = 0;  // the event tick it was last sent at
     };
     std::map<std::string, Indication> indications;
     std::size_t newsCursor = 0;
@@ -541,6 +542,10 @@ struct TestServer::Impl {
     };
     static bool ParseSeries(const std::string& sym, SeriesTerms& out);
     SyntheticQuote PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms);
+    // A series' mid price: its intrinsic value and a time value by the days left to its expiry;
+    // the days from today to a YYYYMMDD expiry (0 for today or an unreadable date).
+    static double SeriesMid(double under, double strike, char putCall, int daysLeft);
+    static int DaysTo(const std::string& yyyymmdd);
     // The quote an order trades against: a named series' own prices (those its quotes show),
     // kept per symbol; the walk itself for every other symbol (ServerOptionOrders.cpp).
     const SyntheticQuote* TradingQuote(const SyntheticQuote* walk);
@@ -584,6 +589,8 @@ struct TestServer::Impl {
     struct SeriesMarks {
         double last = 0.0, open = 0.0, high = 0.0, low = 0.0;
         char tick = '*';
+        int bidSize = 0, askSize = 0, lastSize = 0, volume = 0;  // contracts, the series' own
+        std::uint64_t sizedAt = 0;  // the underlying's step the sizes were drawn at
     };
     std::map<std::string, SeriesMarks> seriesMarks;
     // "IBM 270115C00125000": underlying, expiry (yymmdd), put or call and the strike in thousandths.
@@ -866,6 +873,7 @@ struct TestServer::Impl {
     const Indication& IndicationOf(const SyntheticQuote& q);
     CAlert2Msg IndicationEvent(const SyntheticQuote& q, const std::string& time);
     void RefreshIndications();
+    int TicksPerSecond() const;
     void RememberHeadline(const CNewsHeadlineMsg& n);
 
     // 79: the latest headlines, newest last; of one symbol when the request names a key.

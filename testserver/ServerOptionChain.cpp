@@ -2,6 +2,7 @@
 // expired yesterday (the window drops it) and one that expires today (the window keeps it).
 #include "testserver/ServerImpl.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tvl::testserver {
@@ -26,9 +27,10 @@ void TestServer::Impl::AddChainExpiries(CQuoteRplyMsg& reply, const SyntheticQuo
             item->StrikePrice = strike;
             item->PutCall = pc;
             item->AuxDouble8 = ServerVolatilityOf(q.Sym);
-            item->BidPrice = 0.05;
-            item->AskPrice = 0.15;
-            item->LastPrice = 0.10;
+            const double mid = SeriesMid(q.LastPrice, strike, pc, days);
+            item->BidPrice = std::max(0.01, mid - 0.05);
+            item->AskPrice = mid + 0.05;
+            item->LastPrice = mid;
             item->BidSize = item->AskSize = 10;
             item->UpdateTime = TimeText("%H%M%S");
             item->SetPriceFlag(0);

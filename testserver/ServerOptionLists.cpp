@@ -59,10 +59,8 @@ void TestServer::Impl::AddOptionList(CQuoteRplyMsg& reply, const SyntheticQuote&
             if (strike <= 0)
                 continue;
             for (char pc : {'C', 'P'}) {
-                const double intrinsic = std::max(0.0, pc == 'C' ? q.LastPrice - strike : strike - q.LastPrice);
-                // Time value grows with the expiry and shrinks away from the money.
-                const double time = std::max(0.05, q.LastPrice * 0.02 * e - std::abs(q.LastPrice - strike) * 0.1);
-                const double mid = std::round((intrinsic + time) * 100.0) / 100.0;
+                // Priced as its quotes are (PricedSeries), by the days left to its expiry.
+                const double mid = SeriesMid(q.LastPrice, strike, pc, DaysTo(maturity));
                 auto* item = new CQuoteItem;
                 item->Instrument = 'O';
                 item->Sym = IsBrokerSymbol(q.Sym) ? BmfSeriesSymbol(q.Sym, expiry, pc, strike)

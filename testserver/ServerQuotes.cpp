@@ -1,6 +1,7 @@
 // The quote servers: registration, snapshots, level 1 and 2 streams, books, imbalance lists, alerts, news and
 // bars.
 #include "testserver/ServerImpl.h"
+#include "testserver/ChartHistory.h"
 #include "msg/marketdata/symbol/SymMsgs.h"
 
 #include <algorithm>
@@ -176,34 +177,70 @@ bool TestServer::Impl::ParseSeries(const std::string& sym, SeriesTerms& out) {
     return true;
 }
 
+double TestServer::Impl::SeriesMid(double under, double strike, char putCall, int daysLeft) {
+    const double intrinsic = std::max(0.0, putCall == 'C' ? under - strike : strike - under);
+    // Time value grows with the months left and shrinks away from the money.
+    const double months = std::max(1, daysLeft) / 30.4375;
+    const double time = std::max(0.05, under * 0.02 * months - std::abs(under - strike) * 0.1);
+    return std::round((intrinsic + time) * 100.0) / 100.0;
+}
+
+int TestServer::Impl::DaysTo(const std::string& yyyymmdd) {
+    std::tm t{};
+    if (yyyymmdd.size() != 8 || std::sscanf(yyyymmdd.c_str(), "%4d%2d%2d", &t.tm_year, &t.tm_mon, &t.tm_mday) != 3)
+        return 0;
+    t.tm_year -= 1900;
+    t.tm_mon -= 1;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    const std::time_t at = std::mktime(&t);
+    if (at == -1)
+        return 0;
+    return static_cast<int>(std::floor(std::difftime(at, std::time(nullptr)) / 86400.0)) + 1;
+}
+
 SyntheticQuote TestServer::Impl::PricedSeries(const SyntheticQuote& q, const SeriesTerms& terms) {
     SyntheticQuote s = q;
     const SyntheticQuote* u = feed.Get(terms.root, true);
     if (u == nullptr || u->LastPrice <= 0)
         return s;
-    // Intrinsic value and a little time value, as the option lists price their series.
+    // Intrinsic value and a time value that grows with the days left, as the option lists price
+    // their series.
     const double under = u->LastPrice;
-    const double intrinsic = std::max(0.0, terms.putCall == 'C' ? under - terms.strike : terms.strike - under);
-    const double time = std::max(0.05, under * 0.02 - std::abs(under - terms.strike) * 0.1);
-    const double mid = std::round((intrinsic + time) * 100.0) / 100.0;
+    const double mid = SeriesMid(under, terms.strike, terms.putCall, DaysTo(terms.maturity));
     s.BidPrice = std::max(0.01, mid - 0.05);
     s.AskPrice = mid + 0.05;
     s.LastPrice = mid;
-    // The walk's tick and range are the underlying's: the series keeps its own.
+    // The walk's tick, range, sizes and volume are the underlying's: the series keeps its own.
     SeriesMarks spare;  // past the cap a series is priced without memory
     auto found = seriesMarks.find(s.Sym);
     if (found == seriesMarks.end() && seriesMarks.size() < QuoteFeed::kMaxSymbols)
         found = seriesMarks.emplace(s.Sym, SeriesMarks{}).first;
     SeriesMarks& m = found == seriesMarks.end() ? spare : found->second;
+    const std::uint64_t draw = (std::hash<std::string>{}(s.Sym) ^ (q.Updates * 0x9E3779B97F4A7C15ull)) >> 7;
     if (m.last <= 0.0) {
         m.open = m.high = m.low = mid;
         m.tick = '*';
+        m.lastSize = 1 + static_cast<int>(draw % 10);
+        m.volume = 10 * (1 + static_cast<int>(draw % 50));
     } else if (mid != m.last) {
         m.tick = mid > m.last ? 'U' : 'D';
         m.high = std::max(m.high, mid);
         m.low = std::min(m.low, mid);
+        // A new price prints a trade of a few contracts.
+        m.lastSize = 1 + static_cast<int>(draw % 10);
+        m.volume += m.lastSize;
+    }
+    if (m.bidSize == 0 || q.Updates != m.sizedAt) {
+        m.bidSize = 1 + static_cast<int>((draw >> 8) % 50);
+        m.askSize = 1 + static_cast<int>((draw >> 16) % 50);
+        m.sizedAt = q.Updates;
     }
     m.last = mid;
+    s.BidSize = m.bidSize;
+    s.AskSize = m.askSize;
+    s.LastSize = m.lastSize;
+    s.CumVolume = m.volume;
     s.LastTick = m.tick;
     s.OpenPrice = m.open;
     s.HighPrice = m.high;
@@ -668,6 +705,7 @@ void TestServer::Impl::Tick() {
     if (floodOver)
         return;
     feed.StepAll();
+    RefreshIndications();
     for (auto& [sym, sources] : quoteSubs) {
         const SyntheticQuote* q = feed.Find(sym);
         if (q == nullptr)
@@ -810,7 +848,7 @@ namespace {
 // quote may come to its ends before it is sent again, in price steps. One step of the walk moves
 // the ask at most two steps under the bid before it (and the bid as far over the ask), so a range
 // kept two steps clear of the quote is never crossed by the next quote, whichever the books take first.
-constexpr int kIndicationWidth = 6;
+constexpr int kIndicationWidth = 12;
 constexpr int kIndicationClearance = 2;
 
 double PriceStep(const std::string& sym) { return std::pow(10.0, -QuoteFeed::DecimalsOf(sym)); }
@@ -833,9 +871,12 @@ CAlert2Msg TestServer::Impl::IndicationEvent(const SyntheticQuote& q, const std:
     CAlert2Msg a = MarketAlert(statusStep, q, time);
     Indication& ind = indications[q.Sym];
     Centre(ind, q);
+    ind.sentTick = eventTicks;
     a.AlertTypes[0] = 0x20, a.Value5 = 5, a.Price8 = ind.high, a.Price10 = ind.low, a.PriceFlags = 0x03;
     return a;
 }
+
+int TestServer::Impl::TicksPerSecond() const { return std::max(1, 1000 / std::max(10, options.tickMs)); }
 
 void TestServer::Impl::RefreshIndications() {
     if (indications.empty())
@@ -847,7 +888,11 @@ void TestServer::Impl::RefreshIndications() {
             continue;
         const double clear = (kIndicationClearance - 0.5) * PriceStep(sym);
         const bool lowNear = ind.low > q->BidPrice - clear && ind.low > PriceStep(sym) * 1.5;
-        if (lowNear || ind.high < q->AskPrice + clear)
+        const bool crossed = (ind.low > q->BidPrice && ind.low > PriceStep(sym) * 1.5) || ind.high < q->AskPrice;
+        // An exchange sends its indication again when the market reaches it, not on every step that
+        // nears it: a range near the quote waits a second since it was sent, one the quote crossed goes
+        // at once (before the quote itself, so no book ever stands across it).
+        if (crossed || ((lowNear || ind.high < q->AskPrice + clear) && eventTicks >= ind.sentTick + static_cast<std::uint64_t>(TicksPerSecond())))
             out.push_back(IndicationEvent(*q, TimeText("%H%M%S")));
     }
     for (CAlert2Msg& a : out)
@@ -865,7 +910,7 @@ void TestServer::Impl::SendToRegistered(const std::string& object, MsgTypes type
 
 void TestServer::Impl::MarketEvents() {
     ++eventTicks;
-    const int ticksPerSecond = std::max(1, 1000 / std::max(10, options.tickMs));
+    const int ticksPerSecond = TicksPerSecond();
     if (eventTicks % static_cast<std::uint64_t>(2 * ticksPerSecond) == 0) {
         if (const SyntheticQuote* q = NextFeedSymbol(alertCursor)) {
             // The alert and its twins of the other markets, each to the links that asked for it.
@@ -901,7 +946,6 @@ void TestServer::Impl::MarketEvents() {
         }
         ++statusStep;
     }
-    RefreshIndications();
     // One headline a second, well inside the bound of ten.
     static_assert(kNewsPerSecond >= 1);
     if (eventTicks % static_cast<std::uint64_t>(ticksPerSecond) == 0) {
@@ -967,20 +1011,18 @@ bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
         return true;
     }
     const std::size_t bars = std::min<std::size_t>(kMaxChartBars, rq.MinItems > 0 ? static_cast<std::size_t>(rq.MinItems) : 100);
-    std::mt19937 rng(options.seed ^ static_cast<std::uint32_t>(std::hash<std::string>{}(sym)));
-    std::normal_distribution<double> step(0.0, 0.002);
-    std::vector<CChartItem> series(bars);
-    double close = q->LastPrice;
     // Bars of the asked length: Granularity 5, 6 and 7 are days, weeks and months, anything else
     // Interval minutes; a page back ("<" or "-") ends a minute before the EndTime it names.
-    std::time_t barSeconds = 60;
+    BarUnit unit = BarUnit::Minutes;
     switch (rq.Granularity) {
-    case 5: barSeconds = 86400; break;
-    case 6: barSeconds = 7 * 86400; break;
-    case 7: barSeconds = 30 * 86400; break;
-    default: barSeconds = 60 * static_cast<std::time_t>(rq.Interval > 0 && rq.Interval <= 1440 ? rq.Interval : 1); break;
+    case 5: unit = BarUnit::Days; break;
+    case 6: unit = BarUnit::Weeks; break;
+    case 7: unit = BarUnit::Months; break;
+    default: break;
     }
-    std::time_t now = std::time(nullptr);
+    const int minutes = rq.Interval > 0 && rq.Interval <= 1440 ? rq.Interval : 1;
+    const std::time_t now = std::time(nullptr);
+    std::time_t before = now;
     const bool page = rq.RqstType == '<' || rq.RqstType == '-';
     // A page ends before the bar whose Id (its 14-digit time) the request carries back, or else at
     // the minute its EndTime names.
@@ -998,29 +1040,28 @@ bool TestServer::Impl::OnChart(Conn& c, CBaseMsg& base) {
     if (page) {
         std::time_t at = 0;
         if (readTime(rq.Id, at))
-            now = at;
+            before = at;
         else if (readTime(rq.EndTime, at))
-            now = at + 60;
+            before = at + 60;
     }
-    now -= now % barSeconds;  // bars begin on their slot (days at midnight UTC)
-    for (std::size_t i = bars; i-- > 0;) {
-        CChartItem& b = series[i];
-        b.Close = std::round(close * 100) / 100;
-        const double open = close * (1.0 - step(rng));
-        b.Open = std::round(open * 100) / 100;
-        b.High = std::max(b.Open, b.Close) + 0.01 * (rng() % 5);
-        b.Low = std::max(0.01, std::min(b.Open, b.Close) - 0.01 * (rng() % 5));
-        b.Volume = 100 * static_cast<int>(1 + rng() % 50);
-        std::time_t t = now - static_cast<std::time_t>(bars - i) * barSeconds;
+    // The history is the quote's own day and the days before it, the same for every bar length.
+    ChartHistory history(*q, options.seed, now);
+    std::vector<CChartItem> series;
+    for (const HistoryBar& h : history.Bars(unit, minutes, bars, before)) {
+        CChartItem& b = series.emplace_back();
+        b.Open = h.open;
+        b.High = h.high;
+        b.Low = h.low;
+        b.Close = h.close;
+        b.Volume = static_cast<int>(std::min<long long>(h.volume, 2000000000LL));
         std::tm tm{};
-        localtime_r(&t, &tm);
+        localtime_r(&h.start, &tm);
         char buf[16];
         std::strftime(buf, sizeof buf, "%Y%m%d%H%M%S", &tm);
         // The bar's Id is its full time. The packed bar record carries six digit pairs (the
         // seconds of a 14-digit time would overwrite its minutes), so the time goes to the minute.
         b.BarText = buf;
         b.Time = std::string(buf, 12);
-        close = open;
     }
     for (const CChartItem& b : series)
         reply.AddChartItem(new CChartItem(b));

@@ -39,7 +39,10 @@ void TestServer::Impl::OnSpreadOrder(Conn& c, const COrderMsg& rq) {
         o.OrderTime = TimeText("%Y%m%d%H%M%S");
         o.Side = leg->LegSide;
         o.Tif = rq.Tif;
-        o.PriceType = static_cast<int>(PriceTypes::Mkt);
+        // A leg is worked under the spread's own price: its type and its net limit and stop.
+        o.PriceType = rq.PriceType != 0 ? rq.PriceType : static_cast<int>(PriceTypes::Mkt);
+        o.LmtPrice = rq.LmtPrice;
+        o.StpPrice = rq.StpPrice;
         o.Qty = o.LvsQty = rq.Qty * leg->LegRatioQty;
         o.Status = static_cast<int>(OrderStatus::New);
         auto& stored = orders.emplace(o.RecordId, std::move(o)).first->second;

@@ -42,4 +42,37 @@ if [ -z "$office" ]; then
     echo "sheetcast-calc: no Calc found (install libreoffice-calc)." >&2
     exit 2
 fi
-exec "$office" --calc --norestore "--accept=pipe,name=$pipe;urp;" "$@"
+if [ $# -eq 0 ]; then
+    exec "$office" --calc --norestore "--accept=pipe,name=$pipe;urp;"
+fi
+# A Calc without windows ends when handed a workbook on its command line: it starts empty, and the
+# workbooks go in through its pipe once it listens (SheetcastOpen, built beside Sheetcast).
+top=$(cd "$(dirname "$0")/.." && pwd)
+opener=
+for candidate in ${TVL_BIN_DIR:+"$TVL_BIN_DIR/SheetcastOpen"} "$top/build/run/bin/SheetcastOpen" \
+                 "$top/build/test/bin/SheetcastOpen" "$(command -v SheetcastOpen || true)"; do
+    if [ -n "$candidate" ] && [ -x "$candidate" ]; then
+        opener=$candidate
+        break
+    fi
+done
+if [ -z "$opener" ]; then
+    echo "sheetcast-calc: SheetcastOpen is not built (./tvl run builds it with Sheetcast); cannot open $*." >&2
+    exit 2
+fi
+for book in "$@"; do
+    if ! [ -f "$book" ]; then
+        echo "sheetcast-calc: no such workbook: $book" >&2
+        exit 2
+    fi
+done
+"$office" --calc --norestore "--accept=pipe,name=$pipe;urp;" &
+calc=$!
+trap 'kill "$calc" 2>/dev/null' INT TERM
+if ! "$opener" "$pipe" "$@"; then
+    kill "$calc" 2>/dev/null || true
+    wait "$calc" 2>/dev/null || true
+    exit 1
+fi
+# The script lasts as long as the Calc it started.
+wait "$calc"

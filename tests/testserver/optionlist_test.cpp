@@ -131,4 +131,48 @@ TEST_F(OptionListTest, AnExpiredSeriesIsRefusedAndARestingOptionOrderCancels) {
     EXPECT_EQ(gone->MsgType, static_cast<int>(MsgTypes::OptionsOrderUpdateMsg));
 }
 
+// Each series is quoted by its own terms: a later expiry of the same strike is dearer, and its sizes
+// and volume are contracts of its own, not the underlying's shares.
+TEST_F(OptionListTest, SeriesQuotesHaveTheirOwnPricesSizesAndVolume) {
+    TestClient q;
+    OpenQcs(q, 4);
+    CQuoteRqstMsg list;
+    list.SnapQuote = true;
+    list.SpecialInst = 2;
+    list.AddSym("IBM", "O");
+    ASSERT_TRUE(q.Send(list));
+    auto reply = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg));
+    ASSERT_TRUE(reply);
+    std::vector<std::string> near;
+    const double strike = reply->QuoteItemList.At(4)->StrikePrice;  // the middle strike's call of the first expiry
+    for (int i = 0; i < reply->GetQuoteItemCount(); ++i) {
+        const CQuoteItem* item = reply->QuoteItemList.At(static_cast<std::size_t>(i));
+        if (item->PutCall == 'C' && item->StrikePrice == strike)
+            near.push_back(item->Sym);
+    }
+    ASSERT_EQ(near.size(), 2u) << "one call of the strike in each expiry";
+    auto snap = [&](const std::string& sym) {
+        CQuoteRqstMsg rq;
+        rq.SnapQuote = true;
+        rq.AddSym(sym, "O");
+        EXPECT_TRUE(q.Send(rq));
+        std::unique_ptr<CQuoteItem> out;
+        if (auto r = TestClient::As<CQuoteRplyMsg>(q.ReceiveType(MsgTypes::QuoteRplyMsg)); r && r->GetFirstQuoteItem())
+            out = std::make_unique<CQuoteItem>(*r->GetFirstQuoteItem());
+        return out;
+    };
+    auto under = snap("IBM");
+    auto first = snap(near[0]);
+    auto second = snap(near[1]);
+    ASSERT_TRUE(under && first && second);
+    EXPECT_LT(first->LastPrice, second->LastPrice) << "the later expiry has more time value";
+    for (const CQuoteItem* s : {first.get(), second.get()}) {
+        SCOPED_TRACE(s->Sym);
+        EXPECT_LT(s->BidSize, 100) << "contracts, not the underlying's round lots";
+        EXPECT_LT(s->AskSize, 100);
+        EXPECT_LT(s->CumVolume, under->CumVolume);
+        EXPECT_GT(s->CumVolume, 0);
+    }
+}
+
 }  // namespace

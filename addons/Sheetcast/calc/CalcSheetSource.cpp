@@ -3,6 +3,7 @@
 // spreadsheet lost; the pump reattaches on its next attach tick.
 #include "addons/Sheetcast/calc/CalcSheetSource.h"
 
+#include "addons/Sheetcast/calc/UnoText.h"
 #include "addons/Sheetcast/core/QuoteRow.h"
 
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
@@ -38,9 +39,6 @@ using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 
 namespace {
-
-std::string Utf8(const rtl::OUString& s) { return std::string(s.toUtf8().getStr()); }
-rtl::OUString Ou(const std::string& s) { return rtl::OStringToOUString(rtl::OString(s.data(), static_cast<sal_Int32>(s.size())), RTL_TEXTENCODING_UTF8); }
 
 Reference<uno::XComponentContext>& LocalContext() {
     static Reference<uno::XComponentContext> context;

@@ -62,7 +62,7 @@ bool QuotePump::Startup(const ShcSettings& settings) {
         if (number == kErrNotFound)
             message = "Could not find 'Tarvelle' worksheet in the active workbook";
         else if (number == kErrNoObject || number == kErrCannotCreate)
-            message = "Could not establish a connection to Excel";
+            message = "Could not establish a connection to Zari";  // its quote object, not the sheet
         ErrMsg(message, number, fault.description, "Form_Load (frmMain)", checkpoint_);
         excelLight_ = quotesLight_ = Light::Red;
         running_ = connected_ = false;
@@ -105,7 +105,7 @@ void QuotePump::ConnectToExcel() {
         // The attach timer tries every 5 s: the same failure is said once, until it changes.
         std::string said = std::to_string(fault.number) + " " + fault.description;
         if (said != attachFailure_)
-            ErrMsg("There was an error connecting to Excel.", fault.number, fault.description, "ConnectToExcel", 0);
+            ErrMsg("There was an error connecting to Calc.", fault.number, fault.description, "ConnectToExcel", 0);
         attachFailure_ = std::move(said);
         return;
     }
@@ -256,7 +256,7 @@ void QuotePump::SendQuote(int k) {
 void QuotePump::GlobalUpdateErr(const SheetFault& fault, const std::string& location) {
     if (fault.kind == SheetFault::Kind::Busy)
         return;
-    const std::string message = fault.kind == SheetFault::Kind::Lost ? "Connection to Excel has been lost."
+    const std::string message = fault.kind == SheetFault::Kind::Lost ? "Connection to Calc has been lost."
                                                                      : "An error occured while checking for changes.";
     excelLight_ = Light::Red;
     connected_ = false;

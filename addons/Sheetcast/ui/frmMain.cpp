@@ -56,7 +56,7 @@ void frmMain::BuildWindow() {
     setCentralWidget(central);
     cmdStart = new QPushButton(QStringLiteral("Start"), central);
     cmdStop = new QPushButton(QStringLiteral("Stop"), central);
-    Frame3 = new QGroupBox(QStringLiteral("Excel"), central);
+    Frame3 = new QGroupBox(QStringLiteral("Calc"), central);
     shpExcel = new QFrame(Frame3);
     shpExcel->setFrameShape(QFrame::Box);
     shpExcel->setAutoFillBackground(true);

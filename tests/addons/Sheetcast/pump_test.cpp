@@ -188,7 +188,7 @@ TEST_F(PumpFixture, TheSpreadsheetsFaultsDuringAPoll) {
     EXPECT_EQ(pump.ExcelLight(), Light::Red);
     ASSERT_EQ(pump.Messages().size(), 3u);
     EXPECT_EQ(pump.Messages()[1], "09:30:00 Details: Err #91 the link broke");
-    EXPECT_EQ(pump.Messages()[2], "09:30:00 *** Connection to Excel has been lost.");
+    EXPECT_EQ(pump.Messages()[2], "09:30:00 *** Connection to Calc has been lost.");
     // The attach timer's next tick takes the sheet again.
     pump.ConnectToExcel();
     EXPECT_TRUE(pump.Connected());
@@ -208,7 +208,7 @@ TEST_F(PumpFixture, AMissingSpreadsheetIsTriedAgainAndItsFailureSaidOnceUntilItC
     std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "09:30:00 Location:ConnectToExcel");
-    EXPECT_EQ(lines[2], "09:30:00 *** There was an error connecting to Excel.");
+    EXPECT_EQ(lines[2], "09:30:00 *** There was an error connecting to Calc.");
     pump.ConnectToExcel();
     pump.ConnectToExcel();
     EXPECT_EQ(Lines().size(), 3u) << "the same failure said again";
@@ -268,7 +268,7 @@ TEST_F(PumpFixture, AStartWithoutTheWorkstationIsReportedByTheStartTable) {
     EXPECT_EQ(lines[0], "09:30:00 Section:3");
     EXPECT_EQ(lines[1], "09:30:00 Location:Form_Load (frmMain)");
     EXPECT_EQ(lines[2], "09:30:00 Details: Err #429 the workstation is not running");
-    EXPECT_EQ(lines[3], "09:30:00 *** Could not establish a connection to Excel");
+    EXPECT_EQ(lines[3], "09:30:00 *** Could not establish a connection to Zari");
     EXPECT_FALSE(pump.Start());
     EXPECT_EQ(pump.Messages().back(), "09:30:00 *** Sheetcast could not create Zari's quote object.");
 }

@@ -117,6 +117,7 @@ TEST(SheetcastLive, CellsReachZarisQuotesAndANewCalcIsAttachedAgain) {
     EXPECT_EQ(LightOf(w.shpQuotes), Light::Green) << ListText(w.lbMsg);
     EXPECT_EQ(LightOf(w.shpExcel), Light::Green) << ListText(w.lbMsg);
     EXPECT_EQ(w.lblWB->text(), "quotes.fods");
+    EXPECT_EQ(w.Frame3->title(), "Calc") << "the lamp names the spreadsheet it talks to";
     // A second start finds the lock held and ends.
     {
         RunningSheetcast second = StartSheetcast();
@@ -146,7 +147,7 @@ TEST(SheetcastLive, CellsReachZarisQuotesAndANewCalcIsAttachedAgain) {
     watchdog.Step("a killed Calc is lost and a new one attached");
     calc.Kill();
     ASSERT_TRUE(PumpUntil([&] { return LightOf(w.shpExcel) == Light::Red; }, 10000)) << ListText(w.lbMsg);
-    EXPECT_TRUE(ListHas(w.lbMsg, "*** Connection to Excel has been lost.")) << ListText(w.lbMsg);
+    EXPECT_TRUE(ListHas(w.lbMsg, "*** Connection to Calc has been lost.")) << ListText(w.lbMsg);
     tvltest::SaveScreenshot(&w, "sheetcast_live_lost");
     tvltest::HeadlessCalc calc2(live.dir.path() / "calc2", pipe);
     ASSERT_TRUE(calc2.Start(&why)) << why;
@@ -175,7 +176,7 @@ TEST(SheetcastLive, CellsReachZarisQuotesAndANewCalcIsAttachedAgain) {
     QTest::mouseClick(s.butOK, Qt::LeftButton);
     EXPECT_TRUE(PumpUntil([&] { return !w.settings; }));
     EXPECT_EQ(LightOf(w.shpExcel), Light::Red);
-    EXPECT_TRUE(ListHas(w.lbMsg, "*** There was an error connecting to Excel.")) << ListText(w.lbMsg);
+    EXPECT_TRUE(ListHas(w.lbMsg, "*** There was an error connecting to Calc.")) << ListText(w.lbMsg);
     EXPECT_NE(live.dir.read("Sheetcast.ini").find("Sheet=Prices"), std::string::npos) << live.dir.read("Sheetcast.ini");
     EXPECT_NE(live.dir.read("Sheetcast.ini").find("LastRow=50"), std::string::npos);
 
@@ -219,7 +220,7 @@ TEST(SheetcastLive, AStoppedCalcIsLostWithinTheDeadlineAndAttachedAgainWhenItGoe
     stopped.start();
     ASSERT_TRUE(PumpUntil([&] { return LightOf(w.shpExcel) == Light::Red; }, 12000)) << ListText(w.lbMsg);
     EXPECT_LT(stopped.elapsed(), 9000) << "red only after " << stopped.elapsed() << " ms";
-    EXPECT_TRUE(ListHas(w.lbMsg, "*** Connection to Excel has been lost.")) << ListText(w.lbMsg);
+    EXPECT_TRUE(ListHas(w.lbMsg, "*** Connection to Calc has been lost.")) << ListText(w.lbMsg);
     // The window lives: its timers run and a click is served at once.
     QElapsedTimer click;
     click.start();

@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QTableView>
 
+#include <map>
+
 namespace {
 
 using tvl::marketinfo::CMdxFrame;
@@ -261,4 +263,51 @@ TEST_F(MdxStatusLive, DragSettingsLinkingAndWindowKeys)
     w->resize(760, 320);
     QTest::qWait(50);
     tvltest::SaveScreenshot(w, "mdx_status_live_columns");
+}
+
+// Every event the servers push is one line: over a stretch of pushes no two lines are the same event
+// (symbol, time, market, category, description and prices), and each indication stands once.
+TEST_F(MdxStatusLive, EachPushedEventIsListedOnce)
+{
+    // Other windows that hear the alerts are open beside it, as on a trader's screen.
+    for (unsigned other : {32797u, 32781u, 32854u, 33471u, 32775u})
+        ASSERT_TRUE(tvltest::ClickMenuCommand(frame, other)) << "no command " << other << " in the menus";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839)) << "no market status command in the menus";
+    CMdxFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
+    w->resize(900, 500);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    ASSERT_TRUE(PumpLive([&] { return w->Lines().Shown().size() >= 30; }, 60000)) << "too few alerts listed";
+    std::map<std::string, int> seen;
+    std::string twice;
+    for (const auto* row : w->Lines().Shown()) {
+        char prices[96];
+        std::snprintf(prices, sizeof prices, "%.4f %.4f %.4f %.4f", row->Item.IndicationHigh, row->Item.IndicationLow,
+                      row->Item.ClearingPrice, row->Item.ReferencePrice);
+        const std::string key = row->Item.Time + " " + row->Item.Symbol + " " + row->MarketCode + " " + row->CategoryCode +
+                                " " + row->Description + " " + prices;
+        if (++seen[key] == 2)
+            twice += "\n" + key;
+    }
+    EXPECT_TRUE(twice.empty()) << "listed more than once:" << twice;
+    // A symbol's indication stands for a while: the server sends it again as the market reaches it,
+    // not on every step of the quotes (it came 2 to 5 times a second).
+    const auto seconds = [](const std::string& t) {
+        int h = 0, m = 0, sec = 0;
+        return std::sscanf(t.c_str(), "%d:%d:%d", &h, &m, &sec) == 3 ? h * 3600 + m * 60 + sec : -1;
+    };
+    std::map<std::string, std::pair<int, std::pair<int, int>>> indications;  // count, first and last second
+    for (const auto* row : w->Lines().Shown()) {
+        const int at = seconds(row->Item.Time);
+        if (row->CategoryCode != "Ind" || at < 0)
+            continue;
+        auto [it, fresh] = indications.try_emplace(row->Item.Symbol, 0, std::make_pair(at, at));
+        ++it->second.first;
+        it->second.second.first = std::min(it->second.second.first, at);
+        it->second.second.second = std::max(it->second.second.second, at);
+    }
+    const int span = std::max(1, seconds(w->Lines().Shown().front()->Item.Time) - seconds(w->Lines().Shown().back()->Item.Time));
+    for (const auto& [sym, seen] : indications)
+        EXPECT_LE(seen.first, span / 4 + 2) << sym << ": " << seen.first << " indications in " << span << " s";
+    tvltest::SaveScreenshot(w, "mdx_status_each_event_once");
 }

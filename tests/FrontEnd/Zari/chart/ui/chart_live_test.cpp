@@ -2,6 +2,8 @@
 // on 127.0.0.1: opened from the Windows menu, a symbol typed into its dialog, the bars of the reply
 // on the chart, the last bar moved by the feed's trades, a digit key's interval and Page Up's older
 // page on the wire, the five-minute bars on the chart.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/chart/control/ChartControl.h"
 #include "FrontEnd/Zari/chart/control/IChartControl.h"
 #include "FrontEnd/Zari/chart/control/StudyParamsDlg.h"
@@ -631,3 +633,80 @@ TEST_F(ChartStudiesLive, AStudyFromTheComboAndALineWhoseAlertTheFeedCrosses)
 }
 
 } // namespace
+
+// The chart's history agrees with the quotes: today's one-minute bars stay inside the day's range
+// that Level 1 shows, and a five-minute bar is the sum of the minutes inside it.
+TEST_F(ChartLive, TheHistoryStaysInsideTheDaysRangeAndFiveMinutesHoldTheirMinutes)
+{
+    auto* chart = OpenIbmChart();
+    ASSERT_NE(chart, nullptr);
+    tvl::chart::CChartView* view = chart->View();
+    IChartControl& control = view->Control();
+    ASSERT_TRUE(PumpLive([&] { return control.RecordCount() > 30 && view->DataReceived(); }, 20000)) << "no bars";
+    const CQuoteInfo* quote = global.ClientCache()->FindStreamedQuote("IBM", '*');
+    ASSERT_NE(quote, nullptr);
+    ASSERT_GT(quote->HighPrice, 0.0);
+    struct Bar {
+        double date, high, low;
+    };
+    auto bars = [&] {
+        std::vector<Bar> out;
+        // The newest record is the live bar the chart builds from the trades.
+        for (int r = 1; r < control.RecordCount(); ++r)
+            out.push_back({control.PointDate("IBM.close", r), control.PointValue("IBM.high", r), control.PointValue("IBM.low", r)});
+        return out;
+    };
+    // The bars of an interval chosen with its digit key, once loaded.
+    auto load = [&](Qt::Key key, int minutes) {
+        chart->activateWindow();
+        QTest::keyClick(chart, key);
+        EXPECT_TRUE(PumpLive([&] {
+            return control.RecordCount() > 3 && view->DataReceived() &&
+                   std::abs((control.PointDate("IBM.close", 2) - control.PointDate("IBM.close", 1)) * 1440.0 - minutes) < 0.01;
+        }, 20000)) << minutes << "-minute bars did not load";
+        return bars();
+    };
+    std::vector<Bar> minutes = bars(), fives;
+    // Both lengths taken while the day's range stood still (a new high or low moves the minute that
+    // prints it), else taken again.
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const double high = quote->HighPrice, low = quote->LowPrice;
+        if (attempt > 0)
+            minutes = load(Qt::Key_1, 1);
+        fives = load(Qt::Key_5, 5);
+        if (quote->HighPrice == high && quote->LowPrice == low)
+            break;
+    }
+    const double today = std::floor(control.PointDate("IBM.close", control.RecordCount()));
+    int ofToday = 0;
+    for (const Bar& b : minutes)
+        if (std::floor(b.date) == today) {
+            ++ofToday;
+            EXPECT_LE(b.high, quote->HighPrice + 1e-9) << "a minute above the day's high";
+            EXPECT_GE(b.low, quote->LowPrice - 1e-9) << "a minute below the day's low";
+        }
+    EXPECT_GT(ofToday, 0);
+    int checked = 0;
+    for (const Bar& f : fives) {
+        // Bars of the last quarter hour still bend to the price.
+        if (f.date > minutes.back().date - 15.0 / 1440.0)
+            continue;
+        double high = 0.0, low = 1e300;
+        int in = 0;
+        for (const Bar& m : minutes)
+            if (m.date >= f.date - 1e-7 && m.date < f.date + 5.0 / 1440.0 - 1e-7) {
+                high = std::max(high, m.high);
+                low = std::min(low, m.low);
+                ++in;
+            }
+        if (in != 5)
+            continue;
+        EXPECT_NEAR(f.high, high, 1e-9) << "a five-minute bar against the minutes inside it";
+        EXPECT_NEAR(f.low, low, 1e-9);
+        ++checked;
+    }
+    EXPECT_GT(checked, 2) << minutes.size() << " minutes, " << fives.size() << " five-minute bars";
+    chart->resize(900, 560);
+    QTest::qWait(300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(chart, "chart_history_5min").empty());
+}

@@ -9,6 +9,8 @@
 #include "FrontEnd/Zari/optchain/ui/OcSpreadView.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainFrame.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
+#include "FrontEnd/Zari/monitor/MonitorRows.h"
+#include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/OrderStatus.h"
@@ -29,6 +31,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTest>
@@ -236,6 +239,25 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     ASSERT_TRUE(tvltest::PumpLive([&] { return sp.Qty == 2 && table->item(0, 4) && table->item(0, 4)->text() == "2"; }, 2000))
         << "the quantity edit did not reach the spread";
 
+    // And a net limit of 2.50 into its price cell.
+    const QRect priceCell = table->visualItemRect(table->item(0, 5));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, priceCell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, priceCell.center());
+    QLineEdit* priceEdit = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        QWidget* f = table->focusWidget();
+        if (auto* combo = qobject_cast<QComboBox*>(f))
+            priceEdit = combo->lineEdit();
+        else
+            priceEdit = qobject_cast<QLineEdit*>(f);
+        return priceEdit != nullptr;
+    }, 2000)) << "no editor on the price cell";
+    priceEdit->selectAll();
+    QTest::keyClicks(priceEdit, "2.50");
+    QTest::keyClick(priceEdit, Qt::Key_Return);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return std::atof(sp.Price.c_str()) == 2.5; }, 2000))
+        << "the price edit did not reach the spread: " << sp.Price;
+
     // Selected and sent from the pane.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(table->item(0, 2)).center());
     answers.Clear();
@@ -268,6 +290,7 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     EXPECT_NE(wire.find("~25=37~"), std::string::npos) << "the legs list: " << wire;
     EXPECT_NE(wire.find("~654="), std::string::npos) << "legs carry their TempIds: " << wire;
     EXPECT_NE(wire.find("~60=2~"), std::string::npos) << "the edited quantity: " << wire;
+    EXPECT_NE(wire.find("=2.5~"), std::string::npos) << "the typed limit: " << wire;
 
     // Both legs fill: the cache's records of the check orders' TempIds reach Filled.
     CBaseCache* cache = global.ClientCache();
@@ -287,6 +310,35 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
                     all += std::string("\n") + cls + " " + item->Sym + " status " + std::to_string(item->Status) + " temp " + item->TempId + " rec " + std::to_string(item->RecordId);
         return all;
     }();
+    // The pane's mid column is headed as such, and the Single Monitor shows each leg worked under
+    // the spread's limit, not as a market order.
+    EXPECT_EQ(table->horizontalHeaderItem(9)->text().toStdString(), "Mid");
+    const double limit = std::atof(sp.Price.c_str());
+    ASSERT_GT(limit, 0.0) << sp.Price;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+    auto* monitor = tvltest::OpenFrameOf<tvl::monitor::CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    auto legPrices = [&] {
+        monitor->RefreshNow();
+        std::vector<std::string> out;
+        const int column = monitor->Model().ColumnPosition(9);
+        const auto& items = monitor->Model().Items();
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto* r = static_cast<const CTmOrderRow*>(items[i]);
+            if (r->Item && r->Item->Instrument == 'O' && column >= 0)
+                out.push_back(monitor->View()->model()->index(static_cast<int>(i), column).data().toString().toStdString());
+        }
+        return out;
+    };
+    ASSERT_TRUE(tvltest::PumpLive([&] { return legPrices().size() == 2; }, 10000)) << "legs listed: " << legPrices().size();
+    for (const std::string& price : legPrices()) {
+        EXPECT_NE(price, "MKT");
+        EXPECT_NEAR(std::atof(price.c_str()), limit, 1e-9) << price << " against the spread's " << sp.Price;
+    }
+    tvltest::SaveScreenshot(monitor, "spread_live_monitor_legs");
+    monitor->close();
     // The legs row shows the vertical's P/L shape once the column is shown from the pane's menu.
     EXPECT_NE(table->cellWidget(1, 13), nullptr) << "no P/L graph in the legs row";
     if (table->columnWidth(13) == 0)
