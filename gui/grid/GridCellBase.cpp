@@ -220,22 +220,41 @@ bool CGridCellBase::Draw(QPainter* pDC, int nRow, int nCol, QRect rect, bool bEr
     }
 
     unsigned fmt = GetFormat();
-    const QString& text = GetQText();
-    if (!text.isEmpty()) {
+    const QString* shown = &GetQText();
+    if (!shown->isEmpty()) {
         // While the grid paints into a raster image, the text cache gives the text's width and, for
         // one line that fits, its pixels (see below); elsewhere the text is measured and drawn.
         CGridTextCache& cache = CGridTextCache::Instance();
         CGridTextCache::Target target;
         const bool cached = grid->IsPaintingCells() && CGridTextCache::TargetOf(pDC, &target, grid->PaintDpi());
         const int fontId = cached ? cache.FontId(pDC->font(), target) : -1;
-        const CGridTextCache::Entry* e =
-            cached ? &cache.Get(fontId, text, pDC->pen().color().rgb(), ToQColor(under.value_or(backClr)).rgb(), target) : nullptr;
-        const int width = e ? e->advance : GetTextWidth(pDC->font());
+        const QRgb penRgb = pDC->pen().color().rgb(), backRgb = ToQColor(under.value_or(backClr)).rgb();
+        const CGridTextCache::Entry* e = cached ? &cache.Get(fontId, *shown, penRgb, backRgb, target) : nullptr;
+        int width = e ? e->advance : GetTextWidth(pDC->font());
         if ((fmt & DT_RIGHT) && rect.left() + width > rect.right())
             fmt &= ~unsigned(DT_RIGHT);
-        if ((fmt & DT_END_ELLIPSIS) && width > rect.width()) {
+        const bool oneLine = (fmt & DT_SINGLELINE) || !(fmt & DT_WORDBREAK);
+        QString cut;
+        if ((fmt & DT_END_ELLIPSIS) && width > rect.width() && oneLine) {
+            // One line too wide: the cut text, which fits, stands in for it, kept with its pixels
+            // in the cache, so an unchanged cell neither cuts nor draws it again.
+            if (cached) {
+                shown = &cache.Elided(fontId, *shown, rect.width());
+                e = &cache.Get(fontId, *shown, penRgb, backRgb, target);
+                width = e->advance;
+            } else {
+                const QFontMetrics m(pDC->font());
+                cut = m.elidedText(*shown, Qt::ElideRight, rect.width());
+                shown = &cut;
+                width = m.horizontalAdvance(cut);
+            }
+        }
+        const QString& text = *shown;
+        if (text.isEmpty()) {
+            // nothing of the text fits, not even its ellipsis
+        } else if ((fmt & DT_END_ELLIPSIS) && width > rect.width()) {
             pDC->drawText(rect, GridFormatToQt(fmt), QFontMetrics(pDC->font()).elidedText(text, Qt::ElideRight, rect.width()));
-        } else if ((fmt & DT_SINGLELINE) || !(fmt & DT_WORDBREAK)) {
+        } else if (oneLine) {
             // One line: place the baseline ourselves, which spares the painter its layout pass.
             CGridTextCache::Metrics fm;
             if (cached) {

@@ -93,6 +93,27 @@ const CGridTextCache::Entry& CGridTextCache::Get(int fontId, const QString& text
     return *NewerInsert(std::move(key), std::move(e));
 }
 
+const QString& CGridTextCache::Elided(int fontId, const QString& text, int width)
+{
+    ElideKey key{text, fontId, width};
+    auto it = elided_.constFind(key);
+    if (it != elided_.cend())
+        return *it;
+    QString cut;
+    auto old = olderElided_.find(key);
+    if (old != olderElided_.end()) {
+        cut = std::move(*old);
+        olderElided_.erase(old);
+    } else {
+        cut = QFontMetrics(fonts_[size_t(fontId)].font).elidedText(text, Qt::ElideRight, width);
+    }
+    if (elided_.size() >= kMaxEntries / 2) {
+        olderElided_ = std::move(elided_);
+        elided_ = {};
+    }
+    return *elided_.insert(std::move(key), std::move(cut));
+}
+
 bool CGridTextCache::DrawOnCanvas(const QString& text, const QFont& font, QRgb pen, QRgb back, const Target& t,
                                   const QRect& canvas, QRect& used)
 {
@@ -160,6 +181,8 @@ void CGridTextCache::Clear()
     scratch_ = QImage();
     entries_.clear();
     older_.clear();
+    elided_.clear();
+    olderElided_.clear();
     fonts_.clear();
     lastFont_ = -1;
 }

@@ -49,8 +49,13 @@ public:
     const Metrics& MetricsOf(int fontId) const { return fonts_[size_t(fontId)].metrics; }
     // The text drawn in the font with the pen colour on the background colour (both opaque).
     const Entry& Get(int fontId, const QString& text, QRgb pen, QRgb back, const Target& t);
+    // The text cut to the width in the font with an ellipsis at its end, as QFontMetrics::elidedText
+    // gives it, kept by text, font and width: a cell too narrow for its text, repainted unchanged,
+    // neither measures nor shapes it again.
+    const QString& Elided(int fontId, const QString& text, int width);
 
     int EntryCount() const { return int(entries_.size() + older_.size()); }
+    int ElidedCount() const { return int(elided_.size() + olderElided_.size()); }
     void Clear();
 
     // Entries kept at most (about 2.5 KB each). They are kept in two generations of half as many:
@@ -78,12 +83,23 @@ private:
         return qHashMulti(seed, k.text, k.fontId, k.pen, k.back, k.format, k.hints);
     }
 
+    struct ElideKey {
+        QString text;
+        int fontId;
+        int width;
+        bool operator==(const ElideKey& o) const = default;
+    };
+    friend size_t qHash(const ElideKey& k, size_t seed) noexcept { return qHashMulti(seed, k.text, k.fontId, k.width); }
+
     // Into the newer generation, which first becomes the older one when it is full.
     QHash<Key, Entry>::iterator NewerInsert(Key key, Entry e);
 
     std::vector<Font> fonts_;
     QHash<Key, Entry> entries_; // the newer generation
     QHash<Key, Entry> older_;
+    // Cut texts, in two generations as the entries are.
+    QHash<ElideKey, QString> elided_;
+    QHash<ElideKey, QString> olderElided_;
     int lastFont_ = -1;
     // Draws text on scratch_ over canvas (its origin the pen's place) and finds the pixels it changed
     // (used, in the canvas' own places; empty for none). False when ink reaches the canvas' edge.

@@ -238,6 +238,59 @@ TEST(GridTextCache, TextsDrawnAllAlongOutliveTheBound)
     cache.Clear();
 }
 
+// A text too wide for its cell is cut with an ellipsis as QFontMetrics::elidedText cuts it, drawn
+// from the cache on repaints, and cut again when its text, font or column width changes: each state
+// gives the image of a grid showing Qt's cut text itself, with the cache and without it.
+TEST(GridTextCache, CutTextsFollowTheirTextFontAndWidth)
+{
+    CGridCtrl cut, shown;
+    const unsigned fmt = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+    for (CGridCtrl* g : {&cut, &shown}) {
+        SetUpGrid(*g, 2, 2, 0, 0, 60, 20, QSize(220, 60));
+        g->SetItemFormat(0, 0, fmt);
+    }
+    QFont bold = cut.GetGridFont();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    struct State {
+        const char* text;
+        bool bold;
+        int width;
+    };
+    CGridTextCache::Instance().Clear();
+    QImage last;
+    for (const State& st : {State{"MM9999 and more", false, 60}, State{"XY1234 and more", false, 60}, State{"XY1234 and more", true, 60},
+                            State{"XY1234 and more", true, 85}, State{"MM9999 and more", false, 85}}) {
+        SCOPED_TRACE(std::string(st.text) + (st.bold ? " bold " : " plain ") + std::to_string(st.width));
+        for (CGridCtrl* g : {&cut, &shown}) {
+            g->SetItemFont(0, 0, st.bold ? &bold : nullptr);
+            g->SetColumnWidth(0, st.width);
+        }
+        cut.SetItemText(0, 0, st.text);
+        QRect cell;
+        ASSERT_TRUE(cut.GetCellRect(0, 0, &cell));
+        const QFont font = cut.GetCell(0, 0)->GetFontObject();
+        const int room = cell.width() - 2 * int(cut.GetCell(0, 0)->GetMargin());
+        const QString elided = QFontMetrics(font).elidedText(QString::fromUtf8(st.text), Qt::ElideRight, room);
+        ASSERT_NE(elided, QString::fromUtf8(st.text)) << "the text fits its cell";
+        ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+        shown.SetItemText(0, 0, elided.toStdString());
+        shown.SetTextCacheEnabled(false);
+        const QImage expected = Paint(shown, QImage::Format_RGB32);
+
+        cut.SetTextCacheEnabled(false);
+        EXPECT_TRUE(Paint(cut, QImage::Format_RGB32) == expected) << "drawn without the cache";
+        cut.SetTextCacheEnabled(true);
+        EXPECT_TRUE(Paint(cut, QImage::Format_RGB32) == expected) << "the paint that cut the text";
+        const QImage again = Paint(cut, QImage::Format_RGB32);
+        EXPECT_TRUE(again == expected) << "the paint from the cache";
+        EXPECT_GT(CGridTextCache::Instance().ElidedCount(), 0);
+        EXPECT_FALSE(again == last) << "the cell was not drawn again";
+        last = again;
+    }
+    CGridTextCache::Instance().Clear();
+}
+
 TEST(GridRepaint, DirtyCellsAloneGiveTheFullImage)
 {
     CGridCtrl grid;
