@@ -17,6 +17,8 @@
 #include <functional>
 #include <sstream>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 
 namespace tvl::bundlex {
 
@@ -325,6 +327,20 @@ bool CreationUnfinished(const std::string& path) {
     return unfinished;
 }
 
+// What the making of a new database has to say, held until the database is in place: a box runs
+// its own loop, and the trader may take his time over it, or the program may end under it.
+class HeldMessages : public BasketMessages {
+public:
+    void Show(const std::string& text, const std::string& title) override { held_.emplace_back(text, title); }
+    void ShowOn(BasketMessages& messages) const {
+        for (const auto& [text, title] : held_)
+            messages.Show(text, title);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> held_;
+};
+
 } // namespace
 
 void PrepareDatabase(BasketDb& db, BasketMessages& messages) {
@@ -338,15 +354,16 @@ void PrepareDatabase(BasketDb& db, BasketMessages& messages) {
         std::filesystem::remove(building, ec);
         std::filesystem::remove(building + "-journal", ec);
         CreateNewDatabase(building);
+        HeldMessages held;
         // The Windows database's format is not read here; it stays untouched beside the new one.
         if (CheckDbFile(tvl::MapPath(".\\baskets.mdb")) >= 0)
-            messages.Show(kTextOldDatabaseNotRead, "Database Error.");
+            held.Show(kTextOldDatabaseNotRead, "Database Error.");
         db.OpenDB(building);
         try {
             db.Begin();
             CreateInitialData(db);
-            ImportAccounts(db, messages);
-            ImportBaskets(db, messages);
+            ImportAccounts(db, held);
+            ImportBaskets(db, held);
             db.Commit();
         } catch (...) {
             db.Close();
@@ -359,6 +376,7 @@ void PrepareDatabase(BasketDb& db, BasketMessages& messages) {
         std::filesystem::rename(building, path, ec);
         if (ec)
             throw AddonError(kErrDatabase, "The database " + path + " could not be made: " + ec.message());
+        held.ShowOn(messages);
     }
     db.OpenDB(path);
     RunUpgradeChain(db, messages);
