@@ -39,8 +39,9 @@ std::unique_ptr<CDeskStageOrder> Piece(int id, const std::string& sym)
 
 } // namespace
 
-// The gate's question here has no owner (a box owned by the desk would hold the desk until it
-// closed): the desk closed under it is deleted there, and the send it ran ends.
+// The gate's question here has no owner: the desk is closed under it (a window's deletion waits
+// for the loops running under it, so the desk goes once the send has ended), and the piece sent
+// still leaves the stage.
 TEST(DeskStageSend, APieceSentWhileTheDeskWentUnderTheGatesBoxLeavesTheStage)
 {
     tvltest::TempWorkDir dir;
@@ -80,17 +81,17 @@ TEST(DeskStageSend, APieceSentWhileTheDeskWentUnderTheGatesBoxLeavesTheStage)
 
     // The real box, answered Yes by a timer once the desk has been closed and has gone under it.
     MessageBoxHook kept = SetMessageBoxHook({});
-    bool goneUnderTheBox = false;
+    bool closedUnderTheBox = false;
     QTimer answerer;
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        if (desk) {
+        if (desk && !closedUnderTheBox) {
             desk->close();
+            closedUnderTheBox = true;
             return;
         }
-        goneUnderTheBox = true;
         for (QAbstractButton* b : box->buttons())
             if (box->buttonRole(b) == QMessageBox::YesRole) {
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -102,8 +103,12 @@ TEST(DeskStageSend, APieceSentWhileTheDeskWentUnderTheGatesBoxLeavesTheStage)
     answerer.stop();
     SetMessageBoxHook(std::move(kept));
 
-    EXPECT_TRUE(goneUnderTheBox) << "the desk was not deleted while the box was up";
-    ASSERT_EQ(sent.size(), 1u) << "the send went on without its window";
-    ASSERT_EQ(staged.size(), 1u) << "the sent piece is still staged";
-    EXPECT_NE(staged[0]->Sym, sent[0]) << "the piece left on the stage is the one sent";
+    EXPECT_TRUE(closedUnderTheBox) << "the desk was not closed while the box was up";
+    // The desk lived on under the box, so its send went on (asking again for the next piece), and
+    // every piece sent has left the stage.
+    EXPECT_EQ(sent, (std::vector<std::string>{"IBM", "MSFT"}));
+    EXPECT_TRUE(staged.empty()) << "a sent piece is still staged";
+    for (int i = 0; i < 100 && desk; ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(desk.isNull()) << "the desk closed under the box was not deleted after the send";
 }
