@@ -1,4 +1,5 @@
-// The no-follow, non-blocking open of regular files, and the append stream over it.
+// The no-follow, non-blocking open of regular files, the append stream over it, and new files made
+// the user's alone ahead of writers that would not.
 #include "platform/core/SafeOpen.h"
 
 #include <cerrno>
@@ -43,6 +44,14 @@ std::FILE* OpenForAppend(const std::string& path, bool readToo, std::string* err
         ::close(fd);
     }
     return f;
+}
+
+bool EnsureUserFile(const std::string& path, std::string* error) {
+    const int fd = OpenRegularNoFollow(path, O_WRONLY | O_CREAT, 0600, error);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
 }
 
 } // namespace tvl

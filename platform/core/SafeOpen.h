@@ -15,4 +15,9 @@ int OpenRegularNoFollow(const std::string& path, int flags, unsigned mode = 0600
 // one is made 0600, as logs name accounts, orders and the server's answers.
 std::FILE* OpenForAppend(const std::string& path, bool readToo = false, std::string* error = nullptr);
 
+// Makes path an empty file that is the user's alone when nothing is there yet, for writers that
+// would create it with the umask's mode (streams, Qt's save file, SQLite) and keep the mode of a file
+// they find. An existing file is left untouched; false when none is there afterwards.
+bool EnsureUserFile(const std::string& path, std::string* error = nullptr);
+
 } // namespace tvl

@@ -1,6 +1,7 @@
 // CSeqNo: the persistent counter. Init never empties the file before the new text is in it, and
 // only a file that does not exist counts as "no stored value", so a value is never silently lost.
 #include "utility/log/SeqNo.h"
+#include "platform/core/SafeOpen.h"
 
 #include "platform/core/Paths.h"
 
@@ -56,7 +57,7 @@ bool CSeqNo::Init(const char* path, int defaultValue)
 
     // Open without truncating: the old text stays until the new one is written over it, and the
     // file is cut to the new length only afterwards, so no moment leaves it empty.
-    int fd = ::open(mapped.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = tvl::OpenRegularNoFollow(mapped, O_RDWR | O_CREAT);
     std::FILE* out = fd >= 0 ? ::fdopen(fd, "r+") : nullptr;
     if (!out) {
         if (fd >= 0)

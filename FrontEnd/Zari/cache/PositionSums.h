@@ -17,5 +17,8 @@ inline long long NetPosition64(const tvl::msg::account::PositionData& p) {
     return static_cast<long long>(p.OpeningPosition) + p.SharesBot - p.SharesSld;
 }
 inline int NetPosition(const tvl::msg::account::PositionData& p) { return ClampCount(NetPosition64(p)); }
+// Adds a count into a stored one, keeping it clamped; a null position counts as flat.
+inline void AddCount(int& into, long long v) { into = ClampCount(static_cast<long long>(into) + v); }
+inline int NetPosition(const tvl::msg::account::PositionData* p) { return p ? NetPosition(*p) : 0; }
 
 } // namespace tvl::cache

@@ -1,5 +1,6 @@
 // Copy, comma export, basket lines and drag text of the monitor's selection.
 #include "FrontEnd/Zari/monitor/MonitorExport.h"
+#include "platform/core/SafeOpen.h"
 
 #include <algorithm>
 #include <fstream>
@@ -64,6 +65,7 @@ std::string CsvField(const std::string& t) {
 
 bool WriteCommaExport(const std::string& path, const ExportColumns& cols, const std::vector<int>& selected,
                       int listItems, bool orderList, const CellTextFn& cell, const ProgressFn& progress) {
+    tvl::EnsureUserFile(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
@@ -111,6 +113,7 @@ std::string BasketLine(const CTmOrderRow& row, const IMonitorTexts& texts) {
 
 bool WriteBasketExport(const std::string& path, const std::vector<const CTmOrderRow*>& rows, const IMonitorTexts& texts,
                        const ProgressFn& progress, int listItems) {
+    tvl::EnsureUserFile(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;

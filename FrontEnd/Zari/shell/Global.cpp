@@ -22,6 +22,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Paths.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/ResFormat.h"
 #include "msg/control/GeneralMsg.h"
@@ -317,6 +318,33 @@ void CGlobal::RequestQuoteForSymbol(const std::string& symbol)
     if (first == std::string::npos)
         return;
     const std::string sym = symbol.substr(first, symbol.find_last_not_of(' ') - first + 1);
+    m_KeptQuoteSymbols.insert(sym);
+    RequestCacheQuotes({sym});
+}
+
+void CGlobal::RequestKeptQuotesAgain()
+{
+    // Only symbols whose quote once came: one the server never answered readably (an unknown
+    // symbol, a reply that ended the connection) would otherwise break every new connection too.
+    CBaseCache* cache = ClientCache();
+    if (m_KeptQuoteSymbols.empty() || cache == nullptr)
+        return;
+    std::set<std::string> quoted;
+    for (const auto& [key, q] : cache->m_mapQuotes)
+        if (q)
+            quoted.insert(q->Sym);
+    std::vector<std::string> again;
+    for (const std::string& sym : m_KeptQuoteSymbols) {
+        std::string root, cls;
+        if (quoted.count(sym) || (CGlobalCore::SplitSymbol(sym, root, cls) && quoted.count(root)))
+            again.push_back(sym);
+    }
+    if (!again.empty())
+        RequestCacheQuotes(again);
+}
+
+void CGlobal::RequestCacheQuotes(const std::vector<std::string>& symbols)
+{
     CQuoteRqstMsg rqst;
     rqst.Level = 1;
     rqst.Registering = true;
@@ -325,11 +353,13 @@ void CGlobal::RequestQuoteForSymbol(const std::string& symbol)
     rqst.FundamentalData = 1;
     if (m_bUseClosePrice)
         rqst.SpecialInst = 1;
-    std::string root, cls;
-    if (CGlobalCore::SplitSymbol(sym, root, cls))
-        rqst.AddSym(root, cls);
-    else
-        rqst.AddSym(sym, "");
+    for (const std::string& sym : symbols) {
+        std::string root, cls;
+        if (CGlobalCore::SplitSymbol(sym, root, cls))
+            rqst.AddSym(root, cls);
+        else
+            rqst.AddSym(sym, "");
+    }
     m_pRequests->RequestQuote(rqst, m_pMainWnd);
 }
 

@@ -199,11 +199,15 @@ public:
     }
     bool m_bCxlAllByTrader = false; // [OES-Misc] CxlAllByTrader
     bool m_bUseClosePrice = false;  // [General] UseClosePrice
+    std::set<std::string> m_KeptQuoteSymbols;  // asked for through RequestQuoteForSymbol
     // Tells every satellite but the DDE program to close without saving, then closes every window;
     // true when a satellite was told (the caller gives them a moment to go first).
     bool CloseAllWithoutSaving();
-    // A quote snapshot with subscription for the cache, on behalf of the main window.
+    // A quote snapshot with subscription for the cache, on behalf of the main window. The symbol is
+    // kept: a new quote connection knows nothing of it, so it is asked for again when the quote
+    // servers are back, as the windows ask again for theirs.
     void RequestQuoteForSymbol(const std::string& symbol);
+    void RequestKeptQuotesAgain();
 
     // Order entry of the windows: through the order gate with the window as owner and the quote
     // record (null: the gate finds it). The gate's result: the order's TempId when it was sent,
@@ -409,6 +413,8 @@ public:
 
 private:
     void ConnectWindowHooks();
+    // One subscribing snapshot request of the symbols for the cache, split and batched upstream.
+    void RequestCacheQuotes(const std::vector<std::string>& symbols);
     std::unique_ptr<tvl::frames::IFrameHost> m_pFrameHost;
     std::unique_ptr<tvl::frames::CFrameList> m_pFrameList;
     std::unique_ptr<tvl::frames::CReportPopups> m_pReportPopups;

@@ -357,6 +357,7 @@ void CSession::OnQuoteServersUp()
         if (CBaseCache* cache = m_Global.ClientCache())
             cache->RestoreSubscriptions();
     m_Global.Frames().OnQuoteServersUp();
+    m_Global.RequestKeptQuotesAgain();
     if (!m_Global.m_bWaitingForQuoteServers)
         return;
     m_Global.m_bWaitingForQuoteServers = false;

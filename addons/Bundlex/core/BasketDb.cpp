@@ -1,6 +1,7 @@
 // SQLite through Qt SQL: statement texts fixed by the program, every value bound, failures raised
 // to the caller as numbered errors; names compare without case as the old database did.
 #include "addons/Bundlex/core/BasketDb.h"
+#include "platform/core/SafeOpen.h"
 
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
@@ -132,6 +133,7 @@ void BasketDb::OpenDB(const std::string& path) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Q(name));
         db.setDatabaseName(Q(path));
+        tvl::EnsureUserFile(path);  // SQLite makes its journals with the database's mode
         if (!db.open()) {
             const QSqlError e = db.lastError();
             db = QSqlDatabase();

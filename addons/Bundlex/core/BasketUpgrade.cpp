@@ -1,6 +1,7 @@
 // The database's creation, its first data, the one-time import of the text files of the add-on's
 // earlier generation, and the schema steps, each of which either takes whole or changes nothing.
 #include "addons/Bundlex/core/BasketUpgrade.h"
+#include "platform/core/SafeOpen.h"
 
 #include "addons/shared/AddonError.h"
 #include "addons/shared/VbText.h"
@@ -172,6 +173,7 @@ void CreateNewDatabase(const std::string& path) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(QString::fromStdString(path));
+        tvl::EnsureUserFile(path);  // SQLite makes its journals with the database's mode
         if (!db.open()) {
             failure.emplace(kErrDatabase, db.lastError().text().toStdString());
         } else {

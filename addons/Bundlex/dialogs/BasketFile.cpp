@@ -1,6 +1,7 @@
 // The format has no quoting, so a comma inside a field is refused rather than written; an import is
 // all or nothing, and its file is read before anything is stored.
 #include "addons/Bundlex/dialogs/BasketFile.h"
+#include "platform/core/SafeOpen.h"
 
 #include "addons/Bundlex/dialogs/DialogTexts.h"
 #include "addons/shared/AddonError.h"
@@ -37,6 +38,7 @@ std::string ExportText(const std::vector<ManagerStock>& stocks, std::string* ref
 }
 
 bool WriteBasketFile(const std::string& path, const std::string& bytes, std::string* error) {
+    tvl::EnsureUserFile(path);
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     if (f)
         f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -1,6 +1,7 @@
 // Each key is read and written on its own through the settings file object, so one bad or missing
 // key never stops the others; the error log is appended to and closed line by line.
 #include "addons/Sheetcast/core/ShcSettings.h"
+#include "platform/core/SafeOpen.h"
 
 #include "addons/shared/VbText.h"
 #include "addons/shared/clsIniFile.h"
@@ -108,8 +109,12 @@ std::optional<std::string> CheckRowTexts(const std::string& first, const std::st
 }
 
 void AppendErrorLog(const std::string& path, const std::string& dateTime, const std::string& text) {
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << '"' << dateTime << ' ' << text << "\"\r\n";
+    std::FILE* out = tvl::OpenForAppend(path);
+    if (!out)
+        return;
+    const std::string line = '"' + dateTime + ' ' + text + "\"\r\n";
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fclose(out);
 }
 
 } // namespace tvl::sheetcast

@@ -1,5 +1,6 @@
 // SQLite through Qt SQL: fixed statement texts, values bound, failures raised to the caller.
 #include "addons/Spandler/db/SpandleDb.h"
+#include "platform/core/SafeOpen.h"
 
 #include "addons/Spandler/core/SpandlerSettings.h"
 #include "addons/shared/AddonError.h"
@@ -85,6 +86,7 @@ void SpandleDb::OpenDatabase(const std::string& path) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QString::fromStdString(name));
         db.setDatabaseName(QString::fromStdString(path));
+        tvl::EnsureUserFile(path);  // SQLite makes its journals with the database's mode
         if (!db.open()) {
             const QSqlError e = db.lastError();
             db = QSqlDatabase();

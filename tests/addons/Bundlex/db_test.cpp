@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 
 using namespace tvl::bundlex;
 
@@ -66,7 +67,13 @@ bool Has(const std::vector<std::string>& v, const std::string& s) {
 } // namespace
 
 TEST_F(BasketDbTest, FirstStartInAnEmptyFolderBuildsTheCurrentSchema) {
+    const mode_t mask = ::umask(022);
     PrepareDatabase(db, messages);
+    ::umask(mask);
+    EXPECT_EQ(std::filesystem::status(BasketDb::DefaultPath()).permissions() &
+                  (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << "the database is readable by others";
     EXPECT_EQ(Rows("SELECT strDest || ':' || intEnabled FROM tblDest ORDER BY rowid"),
               (std::vector<std::string>{"AMEX:1", "ARCA:1", "INCA:1", "INET:1", "NASDAQ:1", "NYSE:1", "NYSE+:1",
                                         "NY/AM:1"}));

@@ -3,7 +3,9 @@
 
 #include "tests/support/TempWorkDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace tvl::sheetcast;
 
@@ -66,6 +68,20 @@ TEST(ShcSettingsFile, SavingWritesThePlaceOnlyWhenAllOfItIsAboveZero) {
     EXPECT_EQ(back.lastRow, 12);
     EXPECT_EQ(place.left, 120);
     EXPECT_EQ(place.width, 5000);
+}
+
+TEST(ShcSettingsFile, TheErrorLogIsAppendedToAndTheUsersAlone) {
+    tvltest::TempWorkDir dir;
+    const std::string path = (dir.path() / "ShcErrors.log").string();
+    const mode_t mask = ::umask(022);
+    AppendErrorLog(path, "01/01/2027 09:30:00", "first");
+    ::umask(mask);
+    AppendErrorLog(path, "01/01/2027 09:30:01", "second");
+    EXPECT_EQ(dir.read("ShcErrors.log"), "\"01/01/2027 09:30:00 first\"\r\n\"01/01/2027 09:30:01 second\"\r\n");
+    EXPECT_EQ(std::filesystem::status(path).permissions() &
+                  (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << "the error log is readable by others";
 }
 
 TEST(ShcSettingsRows, TheDialogsChecksAndTheReadersLimit) {

@@ -56,3 +56,23 @@ TEST(FileModes, NewFilesAreTheUsersAloneAndOldOnesKeepTheirMode) {
     std::fclose(f);
     EXPECT_EQ(ModeOf(log), 0640u);
 }
+
+TEST(FileModes, AFileMadeAheadOfAnotherWriterIsTheUsersAloneAndAnOldOneIsLeftAsItIs) {
+    tvltest::TempWorkDir dir;
+    const UmaskScope mask(022);
+    const std::string made = (dir.path() / "export.csv").string();
+    ASSERT_TRUE(tvl::EnsureUserFile(made));
+    EXPECT_EQ(ModeOf(made), 0600u);
+    EXPECT_EQ(dir.read("export.csv"), "");
+
+    const std::string old = (dir.path() / "old.csv").string();
+    dir.write("old.csv", "kept");
+    ASSERT_EQ(::chmod(old.c_str(), 0644), 0);
+    ASSERT_TRUE(tvl::EnsureUserFile(old));
+    EXPECT_EQ(ModeOf(old), 0644u);
+    EXPECT_EQ(dir.read("old.csv"), "kept");
+
+    std::string why;
+    EXPECT_FALSE(tvl::EnsureUserFile((dir.path() / "no" / "such.csv").string(), &why));
+    EXPECT_NE(why.find("such.csv"), std::string::npos) << why;
+}

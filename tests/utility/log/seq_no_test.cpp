@@ -14,10 +14,13 @@ namespace {
 TEST(SeqNo, MissingFileTakesTheDefaultAndCreatesIt)
 {
     tvltest::TempWorkDir dir;
+    const mode_t mask = ::umask(022);
     CSeqNo seq;
     ASSERT_TRUE(seq.Init(".\\seq.txt", 100));
+    ::umask(mask);
     EXPECT_EQ(100, static_cast<int>(seq));
     EXPECT_EQ("0000000100", dir.read("seq.txt"));
+    EXPECT_EQ((std::filesystem::status(dir.path() / "seq.txt").permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all)), std::filesystem::perms::none) << "the counter is readable by others";
     EXPECT_EQ("", seq.GetErrorString());
 }
 

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/automation/marketdata/PositionObject.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/account/Position.h"
 
 namespace tvl::automation {
@@ -88,7 +89,7 @@ int CTVLPosition::GetPositionQty(const std::string& sym, const std::string& inst
     if (!data_.Host().IsApiEnabled())
         return 1;
     const CPositionItem* p = Match(sym, instrument, acct);
-    qty = std::to_string(p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0);
+    qty = std::to_string(tvl::cache::NetPosition(p));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Chart files as JSON: every value written by name, every value read checked for its type before a
 // fresh model takes it, so a damaged file changes nothing.
 #include "FrontEnd/Zari/chart/control/ChartFile.h"
+#include "platform/core/SafeOpen.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -441,6 +442,8 @@ int ChartFromJson(const QByteArray& bytes, ChartModel& out) {
 }
 
 bool SaveChartFile(const QString& path, const ChartModel& model) {
+    // The saved file keeps the mode of the one it replaces: a new one is the user's alone.
+    tvl::EnsureUserFile(QFile::encodeName(path).toStdString());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

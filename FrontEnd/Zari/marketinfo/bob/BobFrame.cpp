@@ -2,6 +2,7 @@
 // request and the print subscription, the 1, 5 and 20 s calls, copy, export, drag and drop, the
 // menus and the "BookOfBrokers-%d" section.
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
+#include "platform/core/SafeOpen.h"
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
@@ -641,6 +642,7 @@ std::string CBOBFrame::SelectionText() const
 
 bool CBOBFrame::ExportToFile(const std::string& path)
 {
+    tvl::EnsureUserFile(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const std::string caption = MarketText(63960, "Book of Brokers").toStdString();
     if (!out) {

@@ -1,5 +1,6 @@
 // Reading and writing the market information windows' symbol files.
 #include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
+#include "platform/core/SafeOpen.h"
 
 #include <fstream>
 #include <iterator>
@@ -114,6 +115,7 @@ bool ReadUtf16Lines(const std::string& path, std::vector<std::string>& lines)
 
 bool WriteUtf16Lines(const std::string& path, const std::vector<std::string>& lines)
 {
+    tvl::EnsureUserFile(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;
@@ -133,6 +135,7 @@ bool WriteUtf16Lines(const std::string& path, const std::vector<std::string>& li
 
 bool WriteSymbolFile(const std::string& path, const std::vector<std::string>& symbols)
 {
+    tvl::EnsureUserFile(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;

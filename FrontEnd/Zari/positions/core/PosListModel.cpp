@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "msg/account/AcctItem.h"
@@ -624,23 +625,23 @@ void CPosListModel::ResortRows() {
 
 void CPosListModel::AddIntoTotals(const CPositionItemEx& p, double& qty, double& weighted) {
     CPositionItemEx& t = *totals_.Pos;
-    t.Position += p.Position;
-    t.DayNet += p.DayNet;
-    t.Tickets += p.Tickets;
-    t.SharesTraded += p.SharesTraded;
-    t.SharesBot += p.SharesBot;
-    t.SharesSld += p.SharesSld;
+    tvl::cache::AddCount(t.Position, p.Position);
+    tvl::cache::AddCount(t.DayNet, p.DayNet);
+    tvl::cache::AddCount(t.Tickets, p.Tickets);
+    tvl::cache::AddCount(t.SharesTraded, p.SharesTraded);
+    tvl::cache::AddCount(t.SharesBot, p.SharesBot);
+    tvl::cache::AddCount(t.SharesSld, p.SharesSld);
     t.DollarsBot += p.DollarsBot;
     t.DollarsSld += p.DollarsSld;
     t.Real += p.Real;
-    t.OpeningPosition += p.OpeningPosition;
-    t.SharesSldLong += p.SharesSldLong;
-    t.SharesSldShort += p.SharesSldShort;
-    t.TicketsSldLong += p.TicketsSldLong;
-    t.TicketsSldShort += p.TicketsSldShort;
+    tvl::cache::AddCount(t.OpeningPosition, p.OpeningPosition);
+    tvl::cache::AddCount(t.SharesSldLong, p.SharesSldLong);
+    tvl::cache::AddCount(t.SharesSldShort, p.SharesSldShort);
+    tvl::cache::AddCount(t.TicketsSldLong, p.TicketsSldLong);
+    tvl::cache::AddCount(t.TicketsSldShort, p.TicketsSldShort);
     t.DollarsSldLong += p.DollarsSldLong;
     t.DollarsSldShort += p.DollarsSldShort;
-    t.Locate += p.Locate;
+    tvl::cache::AddCount(t.Locate, p.Locate);
     t.OpenProfit += p.OpenProfit;
     t.Fees += p.Fees;
     t.TotalProfit += p.TotalProfit;

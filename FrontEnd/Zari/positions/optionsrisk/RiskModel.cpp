@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskModel.h"
 #include "gui/payload/DragAndDropInfo.h"
 
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
 
@@ -338,7 +339,7 @@ void CRiskModel::SortByColumn(int column)
 
 void CRiskModel::AddGroup(CItemInfo& into, const CItemInfo& g)
 {
-    into.NetShares += g.NetShares;
+    tvl::cache::AddCount(into.NetShares, g.NetShares);
     into.Realised += g.Realised;
     into.OpenProfit += g.OpenProfit;
     into.TotalProfit += g.TotalProfit;

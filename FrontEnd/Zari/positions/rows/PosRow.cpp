@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "msg/trades/TradeUpdateItem.h"
@@ -28,20 +29,20 @@ void ResetFigures(CPositionItemEx& p) {
 }
 
 void AddLeg(CPositionItemEx& p, const CPositionItemEx& l) {
-    p.Tickets += l.Tickets;
-    p.DayNet += l.DayNet;
-    p.SharesTraded += l.SharesTraded;
-    p.TicketsBot += l.TicketsBot;
-    p.SharesBot += l.SharesBot;
+    tvl::cache::AddCount(p.Tickets, l.Tickets);
+    tvl::cache::AddCount(p.DayNet, l.DayNet);
+    tvl::cache::AddCount(p.SharesTraded, l.SharesTraded);
+    tvl::cache::AddCount(p.TicketsBot, l.TicketsBot);
+    tvl::cache::AddCount(p.SharesBot, l.SharesBot);
     p.DollarsBot += l.DollarsBot;
-    p.TicketsSld += l.TicketsSld;
-    p.SharesSld += l.SharesSld;
+    tvl::cache::AddCount(p.TicketsSld, l.TicketsSld);
+    tvl::cache::AddCount(p.SharesSld, l.SharesSld);
     p.DollarsSld += l.DollarsSld;
-    p.TicketsSldLong += l.TicketsSldLong;
-    p.SharesSldLong += l.SharesSldLong;
+    tvl::cache::AddCount(p.TicketsSldLong, l.TicketsSldLong);
+    tvl::cache::AddCount(p.SharesSldLong, l.SharesSldLong);
     p.DollarsSldLong += l.DollarsSldLong;
-    p.TicketsSldShort += l.TicketsSldShort;
-    p.SharesSldShort += l.SharesSldShort;
+    tvl::cache::AddCount(p.TicketsSldShort, l.TicketsSldShort);
+    tvl::cache::AddCount(p.SharesSldShort, l.SharesSldShort);
     p.DollarsSldShort += l.DollarsSldShort;
     p.AvgBuy += l.AvgBuy;
     p.AvgSell += l.AvgSell;
@@ -116,27 +117,27 @@ void CPosRow::Recalculate(IPosRowSource& source) {
             continue;
         const int q = t->Qty;
         const double amount = q * t->ExecPrice;
-        ++p.Tickets;
-        p.SharesTraded += q;
+        tvl::cache::AddCount(p.Tickets, 1);
+        tvl::cache::AddCount(p.SharesTraded, q);
         if (IsBuySide(t->Side)) {
-            p.Position += q;
-            p.DayNet += q;
-            ++p.TicketsBot;
-            p.SharesBot += q;
+            tvl::cache::AddCount(p.Position, q);
+            tvl::cache::AddCount(p.DayNet, q);
+            tvl::cache::AddCount(p.TicketsBot, 1);
+            tvl::cache::AddCount(p.SharesBot, q);
             p.DollarsBot += amount;
         } else {
-            p.Position -= q;
-            p.DayNet -= q;
-            ++p.TicketsSld;
-            p.SharesSld += q;
+            tvl::cache::AddCount(p.Position, -static_cast<long long>(q));
+            tvl::cache::AddCount(p.DayNet, -static_cast<long long>(q));
+            tvl::cache::AddCount(p.TicketsSld, 1);
+            tvl::cache::AddCount(p.SharesSld, q);
             p.DollarsSld += amount;
             if (IsPlainSell(t->Side)) {
-                ++p.TicketsSldLong;
-                p.SharesSldLong += q;
+                tvl::cache::AddCount(p.TicketsSldLong, 1);
+                tvl::cache::AddCount(p.SharesSldLong, q);
                 p.DollarsSldLong += amount;
             } else {
-                ++p.TicketsSldShort;
-                p.SharesSldShort += q;
+                tvl::cache::AddCount(p.TicketsSldShort, 1);
+                tvl::cache::AddCount(p.SharesSldShort, q);
                 p.DollarsSldShort += amount;
             }
         }

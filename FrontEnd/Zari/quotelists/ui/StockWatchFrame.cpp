@@ -21,6 +21,7 @@
 #include "msg/marketdata/news/NewsMsgs.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/account/Position.h"
 #include "platform/core/Format.h"
 #include "platform/core/ResFormat.h"
@@ -828,7 +829,7 @@ void CStockWatchFrame::OnDoubleClick(int row, int column)
             break;
         // With the column rule a bid or ask click opens the order window on that column's side.
         const CPositionItemEx* p = r->Position;
-        const int position = p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        const int position = tvl::cache::NetPosition(p);
         const int side = m_Settings.ColDblClk ? SwColumnSide(column, position, m_Services.DoubleClickRule().buyAtAsk) : 0;
         if (side != 0)
             m_Services.OpenOrderWindow(r->Symbol, m_Services.ResText(side, ""), instrument);
@@ -850,7 +851,7 @@ void CStockWatchFrame::OnDoubleClick(int row, int column)
         if (!quoted)
             break;
         const CPositionItemEx* p = r->Position;
-        const int position = p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        const int position = tvl::cache::NetPosition(p);
         OpenOrderWindow(SwDoubleClickSide(m_Services.DoubleClickRule(), m_Settings.ColDblClk, column, p != nullptr, position));
         break;
     }

@@ -2,6 +2,7 @@
 // and buying power against the exposure of the account's positions, open orders and the new order.
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
@@ -260,16 +261,16 @@ bool CGlobalGateHost::CheckFuturesExposure(COrderMsg& order, const CAcctItem& ac
     if (info)
         for (const CPositionItemEx* p : info->Positions)
             if (p && p->Instrument == 'F')
-                roots[rootOf(p->Sym)].Position += p->Position;
+                tvl::cache::AddCount(roots[rootOf(p->Sym)].Position, p->Position);
     const std::string orderRoot = rootOf(order.Sym);
     const int before = roots[orderRoot].Position;
-    (IsBuy(order.Side) ? roots[orderRoot].BuyQty : roots[orderRoot].SellQty) += order.Qty;
+    tvl::cache::AddCount(IsBuy(order.Side) ? roots[orderRoot].BuyQty : roots[orderRoot].SellQty, order.Qty);
     if ((acct.Flags & 0x8) || (acct.Flags & 0x8000)) {
         auto addOpen = [&](const COrderUpdateItem* o) {
             if (!o || o->Acct != acct.Acct || (order.RecordId > 0 && o->RecordId == order.RecordId))
                 return;
             auto& e = roots[rootOf(o->Sym)];
-            (IsBuy(o->Side) ? e.BuyQty : e.SellQty) += o->LvsQty;
+            tvl::cache::AddCount(IsBuy(o->Side) ? e.BuyQty : e.SellQty, o->LvsQty);
         };
         // The account's own futures orders by their groups, unless one was moved without being
         // stored again: then every open futures order is walked.
@@ -288,11 +289,11 @@ bool CGlobalGateHost::CheckFuturesExposure(COrderMsg& order, const CAcctItem& ac
                 addOpen(o);
         }
     }
-    const int signedQty = IsBuy(order.Side) ? order.Qty : -order.Qty;
+    const long long signedQty = IsBuy(order.Side) ? order.Qty : -static_cast<long long>(order.Qty);
     if ((before > 0 && signedQty < 0) || (before < 0 && signedQty > 0))
         order.CoverPos = true;
     // An order that does not take its root's position further from flat passes.
-    if (std::abs(before + signedQty) <= std::abs(before))
+    if (std::llabs(before + signedQty) <= std::llabs(static_cast<long long>(before)))
         return true;
     double total = 0.0;
     for (const auto& [root, e] : roots) {

@@ -16,6 +16,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "utility/convert/OrderCodes.h"
 
@@ -258,7 +259,7 @@ void CLiveAlgoFrame::OnSubscribedData(CBaseMsg* msg, void*)
             std::string root, cls;
             if (!g || !g->CGlobalCore::SplitSymbol(p->Sym, root, cls))
                 root = p->Sym;
-            OnPositionMessage(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
+            OnPositionMessage(root, p->Acct, tvl::cache::NetPosition(*p));
         }
         break;
     case MsgTypes::OrderUpdateMsg:

@@ -22,6 +22,7 @@
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "platform/ui/ResourceText.h"
 
 #include <algorithm>
@@ -332,7 +333,7 @@ public:
     {
         CBaseCache* cache = m_Global.ClientCache();
         const CPositionItemEx* p = cache ? cache->FindPosition(symbol, account, instrument) : nullptr;
-        return p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        return tvl::cache::NetPosition(p);
     }
     bool CoverOptions() const override
     {

@@ -11,6 +11,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "msg/account/AcctItem.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
@@ -97,7 +98,7 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
             std::string root, cls;
             if (!GetGlobal() || !GetGlobal()->CGlobalCore::SplitSymbol(p->Sym, root, cls))
                 root = p->Sym;
-            OnPositionMsg(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
+            OnPositionMsg(root, p->Acct, tvl::cache::NetPosition(*p));
         }
         break;
     case MsgTypes::StationConfigMsg: OnStationConfig(); break;

@@ -22,6 +22,7 @@
 #include "msg/account/AcctItem.h"
 
 #include <utility>
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/account/Position.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/log/LogMsgs.h"
@@ -129,7 +130,7 @@ public:
         s.PositionOf = [self = shared_from_this()](const std::string& root, const std::string& acct, char instrument) {
             CBaseCache* cache = self->m_Global.ClientCache();
             const CPositionItemEx* p = cache && !root.empty() && !acct.empty() ? cache->FindPosition(root, acct, instrument) : nullptr;
-            return p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+            return tvl::cache::NetPosition(p);
         };
         s.FindEquityOrder = [self = shared_from_this()](int recordId) -> const COrderUpdateItem* {
             CBaseCache* cache = self->m_Global.ClientCache();
@@ -351,7 +352,7 @@ public:
     }
     std::string LargestPositionAcct(const std::string& root) const override
     {
-        return BestPositionAcct(root, [](const CPositionItemEx& p) { return std::abs(p.OpeningPosition); });
+        return BestPositionAcct(root, [](const CPositionItemEx& p) { return tvl::cache::AbsCount(p.OpeningPosition); });
     }
     // The destination's own default account, else the cache's first account.
     std::string DefaultAcctForDest(const std::string& dest) const override

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "FrontEnd/Zari/shell/windowhosts/LevelOneServices.h"
 #include "gui/format/NumberFormat.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "platform/core/Profile.h"
 #include "msg/station/StationConfigMsg.h"
 #include "utility/enums/PriceTypes.h"
@@ -190,7 +191,7 @@ void CLiveMiniOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
             std::string root, cls;
             if (!GetGlobal() || !GetGlobal()->CGlobalCore::SplitSymbol(p->Sym, root, cls))
                 root = p->Sym;
-            OnPositionMsg(root, p->Acct, p->OpeningPosition + p->SharesBot - p->SharesSld);
+            OnPositionMsg(root, p->Acct, tvl::cache::NetPosition(*p));
         }
         break;
     case MsgTypes::StationConfigMsg: OnStationConfig(); break;

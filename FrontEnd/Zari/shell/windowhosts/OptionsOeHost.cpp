@@ -30,6 +30,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 #include "utility/convert/OrderCodes.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 
@@ -235,7 +236,7 @@ public:
     {
         CBaseCache* cache = m_Global.ClientCache();
         const CPositionItemEx* p = cache && !series.empty() ? cache->FindPosition(series, account, 'O') : nullptr;
-        return p ? p->OpeningPosition + p->SharesBot - p->SharesSld : 0;
+        return tvl::cache::NetPosition(p);
     }
     std::string BrokerName(const std::string& symbol, const std::string& participant) const override
     {

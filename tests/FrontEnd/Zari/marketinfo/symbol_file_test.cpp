@@ -3,7 +3,9 @@
 #include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,7 +26,10 @@ TEST(MarketSymbolFile, RoundTrip)
 {
     tvltest::TempWorkDir dir;
     const std::string path = (dir.path() / "list.txt").string();
+    const mode_t mask = ::umask(022);
     ASSERT_TRUE(WriteSymbolFile(path, {"IBM", "", "MSFT"}));
+    ::umask(mask);
+    EXPECT_EQ((std::filesystem::status(path).permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all)), std::filesystem::perms::none) << "the list is readable by others";
     EXPECT_EQ(ReadSymbolFile(path, {}), (std::vector<std::string>{"IBM", "MSFT"}));
     EXPECT_TRUE(ReadSymbolFile((dir.path() / "missing.txt").string(), {}).empty());
 }

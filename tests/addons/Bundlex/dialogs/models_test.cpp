@@ -11,7 +11,9 @@
 
 #include "tests/addons/Bundlex/dialogs/DialogFixture.h"
 
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 using namespace dialogtest;
 
@@ -380,7 +382,10 @@ TEST_F(Models, ExportWritesEveryLineWithCrLfAndRefusesACommaInAField) {
     EXPECT_EQ(ExportText({}, &refused), "");
     const std::string path = BasketsFolderPath("Empty.txt");
     dir.write("Baskets/.keep", "");
+    const mode_t mask = ::umask(022);
     ASSERT_TRUE(WriteBasketFile(path, "", nullptr));
+    ::umask(mask);
+    EXPECT_EQ((std::filesystem::status(path).permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all)), std::filesystem::perms::none) << "the basket file is readable by others";
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
     const std::vector<ManagerStock> stocks = {{1, "IBM", "100", "NYSE", "0"}, {2, " AB", "250.5", "", "5"}};
     EXPECT_EQ(ExportText(stocks, &refused), "IBM,100,NYSE\r\n AB,250.5,\r\n");

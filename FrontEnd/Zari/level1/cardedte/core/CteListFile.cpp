@@ -1,5 +1,6 @@
 // Reading and writing the carded trade entry's UTF-16LE list files.
 #include "FrontEnd/Zari/level1/cardedte/core/CteListFile.h"
+#include "platform/core/SafeOpen.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,7 @@ bool WriteList(const std::string& path, const std::vector<CCteListEntry>& entrie
     for (const CCteListEntry& e : entries)
         utf8 += e.Name + "," + (e.Favourite ? "1" : "0") + "\r\n";
     const std::string bytes = "\xFF\xFE" + tvl::Utf8ToUtf16Le(utf8);
+    tvl::EnsureUserFile(path);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out)
         return false;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
 #include <sstream>
 
 #include <QSpinBox>
@@ -148,7 +149,13 @@ TEST_F(ChartControlTest, ChartFileKeepsTheWholeChart) {
     chart.SetLastVisible(90);
     chart.HoldRange(false);
     const QString path = QString::fromStdString((dir.path() / "StockChart-1.scx").string());
+    const mode_t mask = ::umask(022);
     ASSERT_EQ(chart.SaveFile(path.toStdString()), 1);
+    ::umask(mask);
+    EXPECT_EQ(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
+                                          QFileDevice::WriteOther),
+              QFileDevice::Permissions{})
+        << "the chart file is readable by others";
 
     CChartControl again;
     ASSERT_GT(again.LoadFile(path.toStdString()), 0) << again.LastFileError().toStdString();

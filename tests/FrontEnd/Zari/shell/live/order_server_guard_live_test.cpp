@@ -3,15 +3,26 @@
 // session; a second login answer mid-session changes nothing; a server that stalls within a frame
 // or answers no ping is noticed, shown as gone and logged in to again as after a broken connection;
 // positions beyond what 32 bits hold are stored clamped.
+#include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
+#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/RefusalAnswers.h"
 #include "tests/support/Screenshot.h"
 
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <climits>
@@ -224,6 +235,46 @@ TEST_F(PositionsAtTheLimits, AreStoredClampedAndTotalledWithoutOverflow)
     EXPECT_EQ(msft->Position, -6);
     EXPECT_EQ(msft->Tickets, INT_MAX);
     EXPECT_EQ(msft->SharesTraded, INT_MAX);
+    // Every window that reads a position, opened on the symbols at the limits, works them out
+    // from the cache without overflowing.
+    auto* l1 = tvltest::OpenFromMenu<CLevelOneFrame>(frame, global, 32775);
+    ASSERT_NE(l1, nullptr) << "no Level 1 window";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "AAPL");
+    EXPECT_TRUE(tvltest::PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no AAPL quote in Level 1";
+    auto* mini = tvltest::OpenFromMenu<CMiniOeFrame>(frame, global, 32845);
+    ASSERT_NE(mini, nullptr) << "no mini order entry";
+    auto* miniSymbol = FindCtrlAs<QLineEdit>(mini, 1308);
+    ASSERT_NE(miniSymbol, nullptr);
+    miniSymbol->setFocus();
+    QTest::keyClicks(miniSymbol, "AAPL");
+    QTest::keyClick(miniSymbol, Qt::Key_Return);
+    EXPECT_EQ(mini->Symbol(), "AAPL");
+    auto* sw = tvltest::OpenFromMenu<tvl::quotelists::CStockWatchFrame>(frame, global, 32781);
+    ASSERT_NE(sw, nullptr) << "no stock watch";
+    for (const char* sym : {"AAPL", "MSFT"}) {
+        auto* view = sw->View();
+        view->setFocus();
+        if (!view->IsEditing())
+            QTest::keyClick(view->viewport(), Qt::Key_Return);
+        ASSERT_TRUE(tvltest::PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
+        QTest::keyClicks(view->Editor(), sym);
+        QTest::keyClick(view->Editor(), Qt::Key_Return);
+        QTest::keyClick(view->viewport(), Qt::Key_Down);
+    }
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        const auto* r = sw->List().Row(1);
+        return r && r->Symbol == "MSFT" && !r->GetText(CSwRow::tLast).empty();
+    })) << "the stock watch shows no MSFT quote";
+    auto* ps = tvltest::OpenFromMenu<tvl::positions::CPositionSummaryFrame>(frame, global, 32784);
+    EXPECT_NE(ps, nullptr) << "no position window";
+    auto* risk = tvltest::OpenFromMenu<tvl::positions::COptionsRiskFrame>(frame, global, 33259);
+    EXPECT_NE(risk, nullptr) << "no options risk window";
+    auto* algo = tvltest::OpenFromMenu<CAlgoFrame>(frame, global, 33109);
+    ASSERT_NE(algo, nullptr) << "no algo window";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(algo, 1008), "AAPL");
+    tvltest::PumpLive([] { return false; }, 1000);
+    if (ps)
+        tvltest::SaveScreenshot(ps, "order_guard_positions_at_limits");
     // The session goes on: the cache's and the windows' ticks over the records.
     frame->OnTimer(tvl::shell::kTimerSecond);
     frame->OnTimer(tvl::shell::kTimerFast);

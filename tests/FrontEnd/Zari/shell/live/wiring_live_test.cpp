@@ -582,6 +582,33 @@ TEST_F(ReRegistrationLive, AWindowsRegistrationsReachTheServersAgainAfterReconne
     tvltest::SaveScreenshot(frame, "wiring_reregistered");
 }
 
+// Symbols the cache asked quotes for on the main window's behalf, with no window showing them, are
+// asked for again on the new quote connection as the windows' own are: their quotes come again
+// after the connection is dropped, without anybody asking.
+TEST_F(ReRegistrationLive, TheCachesQuoteSymbolsAreAskedForAgainAfterTheQuoteConnectionIsDropped)
+{
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    const std::vector<std::string> symbols = {"AAPL", "MSFT", "ORCL"};
+    for (const std::string& sym : symbols)
+        ASSERT_TRUE(FreshQuote(sym)) << "no first quote for " << sym;
+    auto quoted = [&](const std::string& sym) {
+        for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+            if (q && q->Sym == sym && q->BidPrice > 0)
+                return true;
+        return false;
+    };
+    server.DropQuoteConnections();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !session->AllQuoteServersConnected(); }));
+    for (const auto& [key, q] : global.ClientCache()->m_mapQuotes)
+        if (q)
+            q->BidPrice = 0;
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }));
+    for (const std::string& sym : symbols)
+        EXPECT_TRUE(tvltest::PumpLive([&] { return quoted(sym); }, 10000))
+            << sym << " was not asked for on the new quote connection:\n" << FileText(requests);
+}
+
 // Beside Zari's session, a quote link of the same trader that identifies without the session's
 // proof gets nothing for its requests, while Zari's own quote connection (identified again with the
 // proof at the login) streams.

@@ -8,7 +8,9 @@
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,7 +93,10 @@ TEST(CteLists, FileRoundTripBomAndBadLines)
 {
     tvltest::TempWorkDir dir;
     const std::string path = (dir.path() / "list.dat").string();
+    const mode_t mask = ::umask(022);
     ASSERT_TRUE(cte::WriteList(path, {{"IBM", true}, {"Ünï", false}}));
+    ::umask(mask);
+    EXPECT_EQ((std::filesystem::status(path).permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all)), std::filesystem::perms::none) << "the list is readable by others";
     const std::string bytes = dir.read("list.dat");
     ASSERT_GE(bytes.size(), 6u);
     EXPECT_EQ(bytes.substr(0, 6), std::string("\xFF\xFEI\0B\0", 6));
