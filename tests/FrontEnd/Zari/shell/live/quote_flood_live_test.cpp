@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -34,15 +35,72 @@ std::string FileText(const std::string& path)
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
+// The level 1 quotes the UI thread dispatched since the hook was set (a quote folded into a later
+// state of its key is counted by the queue).
+std::atomic<std::uint64_t> g_QuotesDispatched{0};
+void CountQuote(const CBaseMsg& msg, std::int64_t)
+{
+    if (msg.MsgType == 13 || msg.MsgType == 185)
+        g_QuotesDispatched.fetch_add(1, std::memory_order_relaxed);
+}
+
 struct QuoteFloodLive : tvltest::LiveZariTest {
     std::string requests;
-    void SetUp() override
+    void SetUp() override { StartFlooding({"--flood", "200000", "--flood-for", "5"}); }
+    void TearDown() override
     {
+        tvl::comms::g_DispatchedHook.store(nullptr);
+        LiveZariTest::TearDown();
+    }
+    void StartFlooding(std::vector<std::string> flood)
+    {
+        // Counted from the first quote of the session, as the server counts what it sends.
+        g_QuotesDispatched = 0;
+        tvl::comms::g_DispatchedHook.store(&CountQuote);
         needsCache = true;
         requests = dir.write("requests.log", "").string();
         server.requestLog = requests;
-        server.extraArgs = {"--flood", "200000", "--flood-for", "5"};
+        server.extraArgs = std::move(flood);
         LiveZariTest::SetUp();
+    }
+    // Every quote the server sent on its quote links while the flood lasted: the sum of its end lines.
+    std::uint64_t SentByFlood() const
+    {
+        std::uint64_t sent = 0;
+        std::istringstream lines(FileText(requests));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line);
+            std::string word, key;
+            double bid = 0, ask = 0, last = 0;
+            std::uint64_t count = 0;
+            if (words >> word >> key >> bid >> ask >> last >> count && word == "flood-end")
+                sent += count;
+        }
+        return sent;
+    }
+    // The level 1 quotes Zari took: dispatched, or folded into a later state of their key.
+    std::uint64_t Taken() { return g_QuotesDispatched.load() + global.RecvQueue().FoldedTotal(); }
+    // Once the end line is written: the end line comes when the server stops, not when Zari has
+    // read it all, and a busy machine leaves thousands of quotes in flight. Pumps until every quote
+    // sent was taken, the queue is empty and no quote has come for half a second; false (with the
+    // counts in why) when quotes still fall short after the wait.
+    bool PumpUntilAllTaken(const std::function<void()>& each, std::string& why)
+    {
+        const std::uint64_t sent = SentByFlood();
+        std::uint64_t seen = Taken();
+        auto quietSince = std::chrono::steady_clock::now();
+        const bool all = tvltest::PumpLive([&] {
+            each();
+            const auto now = std::chrono::steady_clock::now();
+            if (const std::uint64_t taken = Taken(); taken != seen) {
+                seen = taken;
+                quietSince = now;
+            }
+            return seen >= sent && global.RecvQueue().Count() == 0 &&
+                   now - quietSince >= std::chrono::milliseconds(500);
+        }, 30000);
+        why = std::to_string(seen) + " taken of " + std::to_string(sent);
+        return all;
     }
 };
 
@@ -102,51 +160,22 @@ TEST_F(QuoteFloodLive, ABurstNeverCostsTheQuoteConnectionAndTheWindowEndsOnTheLa
         return q && std::fabs(q->BidPrice - bid) < 1e-4 && std::fabs(q->AskPrice - ask) < 1e-4 &&
                std::fabs(q->LastPrice - last) < 1e-4;
     };
-    EXPECT_TRUE(tvltest::PumpLive([&] {
-        watch();
-        return shows();
-    }, 30000)) << "the window does not show the last quote " << end << ": bid "
-               << (l1->Row().Quote ? l1->Row().Quote->BidPrice : -1.0);
-    // Whatever was still queued is worked off, and the connection is still the one from the start.
-    tvltest::PumpLive([&] {
-        watch();
-        return global.RecvQueue().Count() == 0;
-    }, 10000);
+    // The window is judged once all the flood sent has come: on the way there the walk may pass
+    // the last values again, so a window showing them early is no proof it ends on them.
+    std::string why;
+    EXPECT_TRUE(PumpUntilAllTaken(watch, why)) << "quotes lost: " << why;
     watch();
     EXPECT_EQ(global.RecvQueue().Count(), 0u);
     EXPECT_FALSE(lost) << "a quote connection was lost under the flood";
-    EXPECT_TRUE(shows());
+    EXPECT_TRUE(shows()) << "the window does not show the last quote " << end << ": bid "
+                         << (l1->Row().Quote ? l1->Row().Quote->BidPrice : -1.0);
     tvltest::SaveScreenshot(l1, "quote_flood_level1");
 }
 
 namespace {
 
-// The level 1 quotes the UI thread dispatched since the hook was set (a quote folded into a later
-// state of its key is counted by the queue).
-std::atomic<std::uint64_t> g_QuotesDispatched{0};
-void CountQuote(const CBaseMsg& msg, std::int64_t)
-{
-    if (msg.MsgType == 13 || msg.MsgType == 185)
-        g_QuotesDispatched.fetch_add(1, std::memory_order_relaxed);
-}
-
 struct QuoteFloodHeldReaderLive : QuoteFloodLive {
-    void SetUp() override
-    {
-        // Counted from the first quote of the session, as the server counts what it sends.
-        g_QuotesDispatched = 0;
-        tvl::comms::g_DispatchedHook.store(&CountQuote);
-        needsCache = true;
-        requests = dir.write("requests.log", "").string();
-        server.requestLog = requests;
-        server.extraArgs = {"--flood", "400000", "--flood-for", "6"};
-        LiveZariTest::SetUp();
-    }
-    void TearDown() override
-    {
-        tvl::comms::g_DispatchedHook.store(nullptr);
-        LiveZariTest::TearDown();
-    }
+    void SetUp() override { StartFlooding({"--flood", "400000", "--flood-for", "6"}); }
     // Opens a Level 1 window on a flooded symbol, lets `stall` hold one side back while the flood
     // runs, then counts what the server sent against what Zari took once the flood has ended.
     void FloodThrough(const std::function<void(const std::vector<CSocketThread*>&)>& stall);
@@ -173,23 +202,9 @@ void QuoteFloodHeldReaderLive::FloodThrough(const std::function<void(const std::
 
     ASSERT_TRUE(tvltest::PumpLive([&] { return FileText(requests).find("flood-end ") != std::string::npos; }, 60000))
         << "the flood did not end";
-    tvltest::PumpLive([&] { return global.RecvQueue().Count() == 0; }, 20000);
-    tvltest::PumpLive([] { return false; }, 500);  // the last frames read and dispatched
-
-    // Every quote the server sent on the link while the flood lasted: the sum of its end lines.
-    std::uint64_t sent = 0;
-    std::istringstream lines(FileText(requests));
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string word, key;
-        double bid = 0, ask = 0, last = 0;
-        std::uint64_t count = 0;
-        if (words >> word >> key >> bid >> ask >> last >> count && word == "flood-end")
-            sent += count;
-    }
-    ASSERT_GT(sent, 0u);
-    const std::uint64_t taken = g_QuotesDispatched.load() + global.RecvQueue().FoldedTotal();
-    EXPECT_GE(taken, sent) << "quotes lost: " << sent - std::min(sent, taken) << " of " << sent;
+    ASSERT_GT(SentByFlood(), 0u);
+    std::string why;
+    EXPECT_TRUE(PumpUntilAllTaken([] {}, why)) << "quotes lost: " << why;
     ASSERT_EQ(global.QuoteSockets().size(), links.size());
     for (std::size_t i = 0; i < links.size(); ++i) {
         EXPECT_EQ(global.QuoteSockets()[i].get(), links[i]) << "the quote connection was replaced";
