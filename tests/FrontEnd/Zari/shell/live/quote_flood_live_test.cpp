@@ -80,9 +80,9 @@ struct QuoteFloodLive : tvltest::LiveZariTest {
     }
     // The level 1 quotes Zari took: dispatched, or folded into a later state of their key.
     std::uint64_t Taken() { return g_QuotesDispatched.load() + global.RecvQueue().FoldedTotal(); }
-    // Once the end line is written: the end line comes when the server stops, not when Zari has
-    // read it all, and a busy machine leaves thousands of quotes in flight. Pumps until every quote
-    // sent was taken, the queue is empty and no quote has come for half a second; false (with the
+    // After the end line: it is written when the server stops flooding, not when Zari has read it
+    // all, and a busy machine leaves thousands of quotes in flight. Pumps until every quote sent
+    // was taken, the queue is empty and no quote has come for half a second; false (with the
     // counts in why) when quotes still fall short after the wait.
     bool PumpUntilAllTaken(const std::function<void()>& each, std::string& why)
     {
