@@ -109,15 +109,15 @@ void RightClick(QWidget* w, const QPoint& at)
     QApplication::sendEvent(w, &e);
 }
 
-// Answers the next file dialog with a path.
+// Answers the next file dialog with a path once its window is active (its file-name box has the focus
+// then, as when a trader types into it).
 void WhenFileDialog(const std::string& path)
 {
-    tvltest::WhenUp([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                    [path](QWidget* w) {
-                        auto* d = static_cast<QFileDialog*>(w);
-                        d->selectFile(QString::fromStdString(path));
-                        static_cast<QDialog*>(d)->accept();
-                    });
+    tvltest::WhenUp([]() -> QWidget* {
+                        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                        return d && d->isActiveWindow() ? d : nullptr;
+                    },
+                    [path](QWidget* w) { tvltest::ChooseFile(*static_cast<QFileDialog*>(w), path); });
 }
 
 struct SpreadLive : tvltest::LiveZariTest {

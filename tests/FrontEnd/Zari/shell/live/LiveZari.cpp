@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -157,6 +158,22 @@ void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, i
                 modal->reject();
         }
     });
+}
+
+bool ChooseFile(QFileDialog& dialog, const std::string& path)
+{
+    const QString text = QString::fromStdString(path);
+    if (auto* name = dialog.findChild<QLineEdit*>("fileNameEdit"))
+        name->setText(text);
+    else
+        dialog.selectFile(text);
+    static_cast<QDialog&>(dialog).accept();
+    if (!dialog.isVisible())
+        return true;
+    ADD_FAILURE() << "the file dialog did not take " << path << " (it shows "
+                  << dialog.directory().path().toStdString() << ")";
+    dialog.reject();
+    return false;
 }
 
 void TypeInto(QWidget* box, const char* text)

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QComboBox;
+class QFileDialog;
 class QMainWindow;
 class QWidget;
 
@@ -108,6 +109,12 @@ void RunModalCommand(CMainFrame* frame, unsigned command, const std::function<vo
 // come after triesLeft looks, 20 s by default: a file dialog under the sanitizers on a loaded machine
 // can take more than 5.
 void WhenUp(std::function<QWidget*()> found, std::function<void(QWidget*)> fn, int triesLeft = 400);
+
+// Answers a file dialog that is up with a path, as a trader does: the path in its file-name box, then
+// OK. (selectFile leaves that box as it is while it has the focus, which the dialog gives it once its
+// window is active, and OK then only opens the folder.) Fails the test and cancels the dialog when it
+// stays up, so the test goes on to fail where it is instead of hanging in the dialog's loop.
+bool ChooseFile(QFileDialog& dialog, const std::string& path);
 
 // Types a symbol into the box and presses Return.
 void TypeSymbol(QComboBox* box, const char* symbol);
