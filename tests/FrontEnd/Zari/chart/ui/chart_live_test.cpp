@@ -666,15 +666,36 @@ TEST_F(ChartLive, TheHistoryStaysInsideTheDaysRangeAndFiveMinutesHoldTheirMinute
         }, 20000)) << minutes << "-minute bars did not load";
         return bars();
     };
+    // Both lengths taken while the server's day stood still (a new high or low moves the minute that
+    // prints it), else taken again: the minutes are asked for on both sides of the five-minute bars,
+    // and the two answers must agree. The cached quote's range alone cannot tell, as it follows the
+    // server's only as fast as the quotes arrive.
+    // Those of the last quarter hour still bend to the price, and are not compared.
+    auto sameBars = [](const std::vector<Bar>& a, const std::vector<Bar>& b) {
+        if (a.empty() || b.empty())
+            return false;
+        const double settled = std::max(a.back().date, b.back().date) - 15.0 / 1440.0;
+        auto older = [&](const std::vector<Bar>& v) {
+            std::vector<Bar> out;
+            for (const Bar& x : v)
+                if (x.date <= settled)
+                    out.push_back(x);
+            return out;
+        };
+        const std::vector<Bar> x = older(a), y = older(b);
+        if (x.size() != y.size())
+            return false;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x[i].date != y[i].date || x[i].high != y[i].high || x[i].low != y[i].low)
+                return false;
+        return true;
+    };
     std::vector<Bar> minutes = bars(), fives;
-    // Both lengths taken while the day's range stood still (a new high or low moves the minute that
-    // prints it), else taken again.
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        const double high = quote->HighPrice, low = quote->LowPrice;
-        if (attempt > 0)
-            minutes = load(Qt::Key_1, 1);
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        const std::vector<Bar> before = attempt == 0 ? minutes : load(Qt::Key_1, 1);
         fives = load(Qt::Key_5, 5);
-        if (quote->HighPrice == high && quote->LowPrice == low)
+        minutes = load(Qt::Key_1, 1);
+        if (sameBars(before, minutes))
             break;
     }
     const double today = std::floor(control.PointDate("IBM.close", control.RecordCount()));
