@@ -21,6 +21,10 @@ struct RefusalAnswers {
     std::string password = "demo";
     std::function<void(CLoginRejectDlg&)> onRefusal;
     std::function<void(CLoginDlg&)> onLogin;
+    // The password typed at the n-th login dialog (from 1); the fixed one when unset.
+    std::function<std::string(int)> passwordFor;
+    // Any other modal window; counted in `others` either way.
+    std::function<void(QWidget&)> onOther;
     QTimer timer;
     QWidget* last = nullptr;
 
@@ -43,12 +47,15 @@ struct RefusalAnswers {
             QTest::mouseClick(FindCtrlAs<QAbstractButton>(reject, IDOK), Qt::LeftButton);
         } else if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
             ++logins;
-            TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), password.c_str());
+            const std::string typed = passwordFor ? passwordFor(logins) : password;
+            TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), typed.c_str());
             if (onLogin)
                 onLogin(*login);
             QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
         } else {
             ++others;
+            if (onOther)
+                onOther(*modal);
         }
     }
 };

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/login/LoginDlg.h"
 #include "FrontEnd/Zari/login/LoginRejectDlg.h"
+#include "tests/FrontEnd/Zari/shell/live/RefusalAnswers.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "platform/ui/Timers.h"
 #include "FrontEnd/Zari/dialogs/RegTableDlg.h"
@@ -330,31 +331,19 @@ TEST_F(ShellTrialLive, AChangedPasswordLogsInAfterLogOff)
     ASSERT_TRUE(ClickMenuCommand(frame, 33360));
     ASSERT_TRUE(PumpLive([&] { return !global.IsLoggedIn(); }, 5000)) << "the log-off did not log off";
     EXPECT_TRUE(frame->m_strPassword.empty()) << "the logged-off station kept the password";
-    int logins = 0;
     std::string otherModal;
-    QWidget* last = nullptr;
-    QTimer watch;
-    watch.setInterval(30);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget* m = QApplication::activeModalWidget();
-        if (!m || m == last)
-            return;
-        last = m;
-        if (auto* login = qobject_cast<CLoginDlg*>(m)) {
-            ++logins;
-            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), "Newer7pass");
-            tvltest::SaveScreenshot(login, "trial_password_relogin_modal");
-            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
-        } else {
-            otherModal = m->metaObject()->className();
-            if (auto* d = qobject_cast<QDialog*>(m))
-                d->reject();
-        }
-    });
-    watch.start();
+    tvltest::RefusalAnswers watch;
+    watch.password = "Newer7pass";
+    watch.onLogin = [](CLoginDlg& login) { tvltest::SaveScreenshot(&login, "trial_password_relogin_modal"); };
+    watch.onOther = [&](QWidget& m) {
+        otherModal = m.metaObject()->className();
+        if (auto* d = qobject_cast<QDialog*>(&m))
+            d->reject();
+    };
     ASSERT_TRUE(ClickMenuCommand(frame, 32771));
     EXPECT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 15000)) << "not logged in again";
-    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(watch.logins, 1);
+    EXPECT_EQ(watch.refusals, 0);
     EXPECT_EQ(otherModal, "");
     EXPECT_EQ(frame->m_strPassword, "Newer7pass");
 }
@@ -387,33 +376,19 @@ TEST_F(ShellTrialLogin, AWrongPasswordInTheDialogIsRefusedAndTheRightOneGetsIn)
     std::vector<std::string> args = tvltest::ZariArgs(server);
     args.erase(std::remove_if(args.begin(), args.end(), [](const std::string& a) { return a.rfind("/Password:", 0) == 0; }),
                args.end());
-    int logins = 0, refusals = 0;
     std::string refusal, traderShown;
-    QWidget* last = nullptr;
-    QTimer driver;
-    driver.setInterval(30);
-    QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == last)
-            return;
-        last = modal;
-        if (auto* reject = qobject_cast<CLoginRejectDlg*>(modal)) {
-            ++refusals;
-            refusal = FindCtrlAs<QLabel>(reject, 1117)->text().toStdString();
-            tvltest::SaveScreenshot(reject, "trial_login_refused");
-            QTest::mouseClick(FindCtrlAs<QAbstractButton>(reject, IDOK), Qt::LeftButton);
-        } else if (auto* login = qobject_cast<CLoginDlg*>(modal)) {
-            ++logins;
-            if (auto* id = FindCtrlAs<QLineEdit>(login, CLoginDlg::kIdcTraderId))
-                traderShown = id->text().toStdString();
-            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), logins == 1 ? "wrong" : "demo");
-            tvltest::SaveScreenshot(login, "trial_login_dialog_" + std::to_string(logins));
-            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
-        } else {
-            ADD_FAILURE() << "unexpected " << modal->metaObject()->className();
-        }
-    });
-    driver.start();
+    tvltest::RefusalAnswers driver;
+    driver.passwordFor = [](int login) { return std::string(login == 1 ? "wrong" : "demo"); };
+    driver.onRefusal = [&](CLoginRejectDlg& reject) {
+        refusal = FindCtrlAs<QLabel>(&reject, 1117)->text().toStdString();
+        tvltest::SaveScreenshot(&reject, "trial_login_refused");
+    };
+    driver.onLogin = [&](CLoginDlg& login) {
+        if (auto* id = FindCtrlAs<QLineEdit>(&login, CLoginDlg::kIdcTraderId))
+            traderShown = id->text().toStdString();
+        tvltest::SaveScreenshot(&login, "trial_login_dialog_" + std::to_string(driver.logins));
+    };
+    driver.onOther = [](QWidget& modal) { ADD_FAILURE() << "unexpected " << modal.metaObject()->className(); };
     ASSERT_TRUE(app.InitInstance(args));
     frame = app.MainFrame();
     ASSERT_NE(frame, nullptr);
@@ -421,9 +396,9 @@ TEST_F(ShellTrialLogin, AWrongPasswordInTheDialogIsRefusedAndTheRightOneGetsIn)
     ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected(); }));
     frame->OnTimer(tvl::shell::kTimerQuotes);
     EXPECT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 20000))
-        << "not logged in; refusals " << refusals << ", logins asked " << logins;
-    EXPECT_EQ(logins, 2);
-    EXPECT_EQ(refusals, 1);
+        << "not logged in; refusals " << driver.refusals << ", logins asked " << driver.logins;
+    EXPECT_EQ(driver.logins, 2);
+    EXPECT_EQ(driver.refusals, 1);
     EXPECT_EQ(refusal, "Invalid user name or password.");
     EXPECT_EQ(traderShown, "DEMO");
     tvltest::SaveScreenshot(frame, "trial_login_in");
