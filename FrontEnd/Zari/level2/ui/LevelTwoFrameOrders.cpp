@@ -80,7 +80,7 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         press.ctrl = ctrl;
         press.autoRepeat = k.isAutoRepeat();
         if (L2EnterKey(press, view_->Settings().ButtonHilite, env_.oe) != L2EnterAct::ConfirmSymbol)
-            return false;
+            return ReturnToAlphaField();
         ConfirmSymbol();
         return true;
     };
@@ -238,6 +238,14 @@ std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && SuppressToolTip(watched))
         return true;
+    if (event->type() == QEvent::KeyPress && PreTranslateKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    // The symbol box left for anything but its own list: a symbol started from a field no longer
+    // leads back to it.
+    if (event->type() == QEvent::FocusOut && lastAlpha_ != nullptr &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        (watched == levelOne_->SymbolBox() || watched == levelOne_->SymbolBox()->lineEdit()))
+        lastAlpha_ = nullptr;
     const bool bidPort = watched == view_->Grid(Side::Bid)->viewport();
     const bool askPort = watched == view_->Grid(Side::Ask)->viewport();
     const auto type = event->type();
