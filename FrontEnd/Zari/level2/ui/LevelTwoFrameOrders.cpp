@@ -470,6 +470,7 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
         bool& quick = view_->Settings().QuickOeMode;
         quick = !quick;
         openOrders_->quickOeMode = quick;
+        levelOne_->UpdateSymbolColours(view_->Symbol());
         if (!quick) {
             levelOne_->SymbolBox()->setFocus();
         } else {
@@ -677,6 +678,7 @@ void CLevelTwoFrame::DropText(const std::string& text) {
     if (env_.oe.autoEnable && !view_->Settings().QuickOeMode) {
         view_->Settings().QuickOeMode = true;
         openOrders_->quickOeMode = true;
+        levelOne_->UpdateSymbolColours(view_->Symbol());
         entry_->Focus(L2Ctl::Price);
     }
     ChangeSymbol(symbol, false, true);
