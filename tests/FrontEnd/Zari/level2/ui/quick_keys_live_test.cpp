@@ -10,15 +10,20 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/ui/OeSettingsSheet.h"
+#include "FrontEnd/Zari/oesettings/ui/SettingsPages.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -221,4 +226,42 @@ TEST_F(LevelTwoQuickQuantityLive, KeypadQuantitiesAndReturnSendFromThePrice)
     EXPECT_TRUE(Holds(sent[0], std::string("=") + price + "~")) << "not at " << price << ": " << sent[0];
     std::printf("quick quantity sent: %s\n", sent[0].c_str());
     tvltest::SaveScreenshot(l2, "level2_quick_quantity_sent");
+}
+
+// The quick-quantity keys ticked on the settings sheet's keyboard page reach a window open before:
+// the keypad 5 typed in the price goes into the price while they are off, and is the preset 500
+// once they are on.
+TEST_F(LevelTwoQuickKeysLive, QuickQuantityKeysTickedInTheSheetReachAnOpenLevelTwo)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo();
+    ASSERT_NE(l2, nullptr) << "Level 2 did not open on MSFT with its book";
+    tvltest::TypeInto(Ctl(l2, L2Ctl::Price), "100");
+    const std::string qtyBefore = TextOf(l2, L2Ctl::Qty);
+    Type(Qt::Key_5, Qt::KeypadModifier, "5");
+    EXPECT_EQ(TextOf(l2, L2Ctl::Price), "1005") << "with the keys off the keypad types into the price";
+    EXPECT_EQ(TextOf(l2, L2Ctl::Qty), qtyBefore);
+
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        COesKeyboardPg* page = tvltest::ShowSheetPage<COesKeyboardPg>(sheet, "Keyboard");
+        ASSERT_NE(page, nullptr) << "no keyboard page in the sheet's tree";
+        for (int id : {1285, 1295}) {
+            auto* box = FindCtrlAs<QCheckBox>(page, id);
+            ASSERT_NE(box, nullptr) << id;
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+            ASSERT_TRUE(box->isChecked()) << id;
+        }
+        tvltest::SaveScreenshot(&sheet, "level2_quick_quantity_keys_ticked");
+        answers.SetDefault(IDNO);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDOK), Qt::LeftButton);
+    });
+    answers.SetDefault(IDYES);
+    ASSERT_TRUE(global.GlobalSettings()->NumPadQty && global.GlobalSettings()->QuickOeQty);
+
+    l2->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(l2)) << "the Level 2 did not come back to the front";
+    tvltest::TypeInto(Ctl(l2, L2Ctl::Price), "100");
+    Type(Qt::Key_5, Qt::KeypadModifier, "5");
+    EXPECT_EQ(TextOf(l2, L2Ctl::Qty), "500") << "the open window did not take the keys switched on";
+    EXPECT_EQ(TextOf(l2, L2Ctl::Price), "100");
+    tvltest::SaveScreenshot(l2, "level2_quick_quantity_keys_reached");
 }
