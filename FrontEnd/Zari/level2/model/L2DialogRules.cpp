@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "gui/format/NumberFormat.h"
+#include "gui/format/ResText.h"
 #include "msg/orders/OrderMsg.h"
 
 namespace tvl::level2 {
@@ -33,6 +34,16 @@ bool ReadInt(const std::string& text, int& out) {
     out = static_cast<int>(v);
     return true;
 }
+// The flat-side word of a window section, kept in the language it was written in, as the entry of
+// the loaded language the dialog lists; any other text stays as it is.
+std::string FlatSideEntry(const std::string& stored, const IL2OrderHost& host) {
+    for (int id : {2821, 2822}) {
+        const std::string mine = host.Text(id);
+        if (!stored.empty() && !mine.empty() && (stored == mine || IsGuiResTextInAnyLanguage(id, stored, "")))
+            return mine;
+    }
+    return stored;
+}
 L2OeSettingsValues FromNumbers(int open, int close, int inc, bool isClose, const std::string& flat,
                                const std::string& buy, double buyInc, const std::string& sell, double sellInc,
                                int buyStp, int sellStp, bool priceDef, bool asNum, const IL2OrderHost& host) {
@@ -42,7 +53,7 @@ L2OeSettingsValues FromNumbers(int open, int close, int inc, bool isClose, const
     v.closeUnit = close <= 0 ? 1 : 0;
     v.qtyToInc = inc < 0 ? host.Text(2819) : std::to_string(inc);
     v.qtyIsClose = host.Text(isClose ? 5509 : 5704);
-    v.flatPrice = flat;
+    v.flatPrice = FlatSideEntry(flat, host);
     v.buyRule = PriceAndIncToStr(buy, buyInc);
     v.sellRule = PriceAndIncToStr(sell, sellInc);
     v.buyStp = buyStp;

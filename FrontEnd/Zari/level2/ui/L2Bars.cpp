@@ -226,10 +226,12 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
     tvlgui::SetComboEditable(symbol_, true);
     KeepTypedSymbolOnEnter(symbol_);
     symbol_->setMinimumWidth(90);
-    // A typed symbol not shown yet takes the editing colours; the sheet holds both looks, set before
-    // the box is shown, so that a change between them restyles the box alone.
+    // A typed symbol not shown yet takes the editing colours, quick order-entry mode white on black
+    // (the keys are the window's then); the sheet holds every look, set before the box is shown, so
+    // that a change between them restyles the box alone.
     symbol_->setProperty("entry", QStringLiteral("shown"));
-    symbol_->setStyleSheet(QStringLiteral("QComboBox{background:%1;color:%2;} QComboBox[entry=\"typed\"]{background:%3;color:%4;}")
+    symbol_->setStyleSheet(QStringLiteral("QComboBox{background:%1;color:%2;} QComboBox[entry=\"typed\"]{background:%3;color:%4;}"
+                                          " QComboBox[entry=\"quick\"]{background:#000000;color:#ffffff;}")
                                .arg(Css(GetSkinColor(kColorWindow)), Css(GetSkinColor(kColorWindowText)), Css(GetSkinColor(13)),
                                     Css(GetSkinColor(14))));
     SetCtrlId(symbol_, kSymbolBox);
@@ -308,7 +310,9 @@ bool CLevelOneDlgBar::UpdateTick(char tick) {
 }
 
 void CLevelOneDlgBar::UpdateSymbolColours(const std::string& viewSymbol) {
-    tvlgui::SetStyleState(symbol_, "entry", SymbolText() != viewSymbol ? QStringLiteral("typed") : QStringLiteral("shown"));
+    tvlgui::SetStyleState(symbol_, "entry", quickMode()                   ? QStringLiteral("quick")
+                                            : SymbolText() != viewSymbol ? QStringLiteral("typed")
+                                                                         : QStringLiteral("shown"));
 }
 
 CBboDlgBar::CBboDlgBar(QWidget* parent) : QWidget(parent) {

@@ -14,6 +14,8 @@
 #include "FrontEnd/Zari/level2/model/L2BookModel.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFeed.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/frames/QuickKeys.h"
+#include "FrontEnd/Zari/level2/model/L2OrderKeys.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "FrontEnd/Zari/level2/model/L2CellRules.h"
@@ -124,6 +126,8 @@ public:
     // symbol sends the highlighted side; another symbol is changed to.
     void ConfirmSymbol();
     void CheckHotkey() override { ConfirmSymbol(); }
+    // Whether the quick keys' arrows may step the price: not while it holds a rule in words.
+    bool OrderEntryCheck() override;
     void ShowReserveOrderDialog();
     void ShowEntrySettings();
     // Command 32862: the window's settings become the "LevelTwo-0" defaults.
@@ -198,6 +202,9 @@ protected:
     void dropEvent(QDropEvent* e) override;
     // Keys the window's controls leave: the hotkey table's accelerators (either command range).
     void keyPressEvent(QKeyEvent* e) override;
+    // A key before the bars and controls see it (every control of the window is watched); true
+    // when the window took it.
+    bool PreTranslateKey(QObject* watched, QKeyEvent* e);
     void SaveWindowPos() override;
 
 private:
@@ -206,6 +213,14 @@ private:
     void TakeLevelOneQuote(const CQuoteMsg& quote, bool reply);
     void AddParticipantQuote(const CQuoteMsg& quote);
     void SetUpOrderEntry();
+    // The hotkey table's command of a key, run; false when the key is none of its keys.
+    bool TranslateHotkey(QKeyEvent* e);
+    L2KeyFocus KeyFocusOf(const QWidget* w) const;
+    // A key of quick order-entry mode for the shell's quick keys, with the options in force.
+    void RunQuickKey(QKeyEvent* e);
+    // Enter in the symbol box after a letter typed in the quantity or price started it: the symbol
+    // is taken and that field has the focus again, its text selected; false without such a field.
+    bool ReturnToAlphaField();
     void PrepareSend();
     std::string PriceText(const CBidAskRow& row) const;
     // A group cancel after its optional question; mode 0 the least aggressive orders.
@@ -297,6 +312,8 @@ private:
     QPoint dragOffset_;
     QRect clickRect_;
     bool dragging_ = false;
+    tvl::frames::CQuickKeys quickKeys_;
+    QWidget* lastAlpha_ = nullptr;  // the field whose letter started the symbol in the box
 };
 
 } // namespace tvl::level2

@@ -80,7 +80,7 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         press.ctrl = ctrl;
         press.autoRepeat = k.isAutoRepeat();
         if (L2EnterKey(press, view_->Settings().ButtonHilite, env_.oe) != L2EnterAct::ConfirmSymbol)
-            return false;
+            return ReturnToAlphaField();
         ConfirmSymbol();
         return true;
     };
@@ -238,6 +238,14 @@ std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && SuppressToolTip(watched))
         return true;
+    if (event->type() == QEvent::KeyPress && PreTranslateKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
+    // The symbol box left for anything but its own list: a symbol started from a field no longer
+    // leads back to it.
+    if (event->type() == QEvent::FocusOut && lastAlpha_ != nullptr &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        (watched == levelOne_->SymbolBox() || watched == levelOne_->SymbolBox()->lineEdit()))
+        lastAlpha_ = nullptr;
     const bool bidPort = watched == view_->Grid(Side::Bid)->viewport();
     const bool askPort = watched == view_->Grid(Side::Ask)->viewport();
     const auto type = event->type();
@@ -462,6 +470,7 @@ void CLevelTwoFrame::ExecuteAction(const CHotKeyRow& row) {
         bool& quick = view_->Settings().QuickOeMode;
         quick = !quick;
         openOrders_->quickOeMode = quick;
+        levelOne_->UpdateSymbolColours(view_->Symbol());
         if (!quick) {
             levelOne_->SymbolBox()->setFocus();
         } else {
@@ -669,6 +678,7 @@ void CLevelTwoFrame::DropText(const std::string& text) {
     if (env_.oe.autoEnable && !view_->Settings().QuickOeMode) {
         view_->Settings().QuickOeMode = true;
         openOrders_->quickOeMode = true;
+        levelOne_->UpdateSymbolColours(view_->Symbol());
         entry_->Focus(L2Ctl::Price);
     }
     ChangeSymbol(symbol, false, true);

@@ -24,6 +24,8 @@
 #include "gui/controls/FigureStrip.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 #include "FrontEnd/Zari/level2/ui/L2BoxOrderHost.h"
+#include "FrontEnd/Zari/level2/ui/L2OeDialogs.h"
+#include "gui/format/ResText.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "gui/controls/QtyEdit.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -422,6 +424,45 @@ TEST_F(OrderEntryTest, EntrySettingsDialogAppliesOnOkAndRefusesBadRules) {
     EXPECT_FALSE(f->View()->Settings().PriceDef);
     EXPECT_EQ(f->View()->Settings().BuyPrice, "(Bid)");
     EXPECT_EQ(f->View()->Settings().QtyToInc, -1);
+}
+
+// A window section keeps its flat side in the language it was written in: the dialog opened with
+// Portuguese loaded selects the same entry for the English, Portuguese or Chinese word, and a text
+// that names no flat side selects none.
+TEST(OeSettingsDialogLanguage, TheFlatSideWrittenInAnyLanguageSelectsItsEntry) {
+    const std::map<int, std::vector<std::string>> every = {{2821, {"Long", "Comprado", "\u591a\u5934"}},
+                                                           {2822, {"Short", "Venda a Descoberto", "\u5356\u7a7a"}}};
+    const auto portuguese = [](int id) {
+        return id == 2821 ? std::string("Comprado") : id == 2822 ? std::string("Venda a Descoberto") : T(id);
+    };
+    SetGuiResTextLoader(portuguese);
+    SetGuiResTextLanguagesLoader([&every](int id) {
+        const auto it = every.find(id);
+        return it == every.end() ? std::vector<std::string>{} : it->second;
+    });
+    struct Restore {
+        ~Restore() {
+            SetGuiResTextLoader(nullptr);
+            SetGuiResTextLanguagesLoader(nullptr);
+        }
+    } restore;
+    CL2BoxOrderHost host(portuguese);
+    struct Case {
+        std::string stored;
+        int entry;
+    } cases[] = {{"Short", 1}, {"Long", 0}, {"Venda a Descoberto", 1}, {"\u591a\u5934", 0}, {"Flat", -1}};
+    for (const Case& c : cases) {
+        CLevelTwoSettings st;
+        st.FlatPrice = c.stored;
+        st.BuyPrice = "(Bid)";
+        st.SellPrice = "(Ask)";
+        CL2OeSettingsDlg dlg(OeSettingsFrom(st, host), st, host, {}, {});
+        auto* flat = FindCtrlAs<QComboBox>(&dlg, 1244);
+        ASSERT_NE(flat, nullptr);
+        EXPECT_EQ(flat->currentIndex(), c.entry) << c.stored;
+        if (c.entry >= 0)
+            EXPECT_EQ(dlg.Values().flatPrice, portuguese(2821 + c.entry)) << c.stored;
+    }
 }
 
 TEST_F(OrderEntryTest, ReserveDialogDefaultsToTheHighlightedSideAndSendsIt) {
