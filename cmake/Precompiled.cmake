@@ -47,6 +47,9 @@ function(tvl_pch_donors)
     set_target_properties(${_donor} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_include_directories(${_donor} SYSTEM PRIVATE ${_qt_dirs})
     target_precompile_headers(${_donor} PRIVATE ${TVL_PCH_QT_HEADERS})
+    # The one switch Qt gives every user alike, outside Debug: without it here, every compile of a
+    # release build would refuse the header and read it as text.
+    target_compile_definitions(${_donor} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
   endforeach()
   # GoogleTest's include folder and its one switch (GTEST_HAS_PTHREAD), as its users have them.
   if(TARGET tvl_pch_test)
