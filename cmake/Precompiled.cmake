@@ -111,6 +111,16 @@ function(tvl_pch_apply)
     target_precompile_headers(${_t} REUSE_FROM ${_donor})
     # Where GCC refuses the precompiled form, the headers are read as text: they must be found.
     target_include_directories(${_t} SYSTEM PRIVATE ${TVL_PCH_QT_INCLUDES})
+    # GCC 12 inlines std::string's copies differently once its headers come precompiled, and at -O2
+    # then takes a concatenation of strings for a copy past the end of a string: eight false reports
+    # in five files of `./tvl run`'s build (array-bounds; with that off, the same statements as
+    # stringop-overflow, then stringop-overread), none in the same build without the header: the
+    # family of the restrict report the top CMakeLists.txt turns off for GCC 12. The other release
+    # builds read the headers as text and keep these checks.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${_t} PRIVATE
+        "$<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+    endif()
     # A test program's moc file is mostly empty (its classes live in headers of the product):
     # loading the headers would cost it more than it has to compile.
     get_target_property(_moc ${_t} AUTOMOC)
