@@ -8,9 +8,9 @@
 # release builds take none, so a file that misses an include of its own still fails there.
 #
 # GCC takes a precompiled header only where the switches it was made with are those of the compile:
-# the donors carry no definitions but QT_NO_DEBUG outside Debug (Qt's QT_*_LIB switches differ from target to target and its
-# headers never test them, QtTest's do, so QtTest stays out), and a target that defines a switch
-# Qt's headers test (QT_NO_KEYWORDS) takes none. Where GCC refuses one, the compile includes the
+# the donors carry no definitions but QT_NO_DEBUG outside Debug (Qt's QT_*_LIB switches differ from
+# target to target and its headers never test them, QtTest's do, so QtTest stays out), and a target
+# that defines a switch Qt's headers test (QT_NO_KEYWORDS) takes none. Where GCC refuses one, the compile includes the
 # headers as text, so the build is the same, only slower (-Winvalid-pch says so in the log).
 
 set(TVL_PCH_QT_HEADERS
