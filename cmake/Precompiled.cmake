@@ -1,15 +1,16 @@
-# Precompiled headers for the sanitizer test build (TVL_PCH): the Qt widget headers most files use,
-# the standard library and GoogleTest, compiled once and read by every Qt user's compiles.
+# Precompiled headers for the sanitizer test build and `./tvl run`'s build (TVL_PCH): the Qt widget
+# headers most files use, the standard library and GoogleTest, compiled once and read by every Qt
+# user's compiles.
 # A window's file spent about a third of its compile reading Qt's headers (MainWindowSettings.cpp:
 # 7.0 s, 4.5 s with them precompiled; the header costs 0.9 s to load where nothing of it is used, so
 # only the targets that use Qt take it). Two donors: the product's Qt libraries and programs, and the
-# test programs, whose compiles also define GoogleTest's switches. Release builds take none, so a file
-# that misses an include of its own still fails there.
+# test programs (in a build with tests), whose compiles also define GoogleTest's switches. The other
+# release builds take none, so a file that misses an include of its own still fails there.
 #
 # GCC takes a precompiled header only where the switches it was made with are those of the compile:
-# the donors carry no definitions (Qt's QT_*_LIB switches differ from target to target and its
-# headers never test them, QtTest's do, so QtTest stays out), and a target that defines a switch
-# Qt's headers test (QT_NO_KEYWORDS) takes none. Where GCC refuses one, the compile includes the
+# the donors carry no definitions but QT_NO_DEBUG outside Debug (Qt's QT_*_LIB switches differ from
+# target to target and its headers never test them, QtTest's do, so QtTest stays out), and a target
+# that defines a switch Qt's headers test (QT_NO_KEYWORDS) takes none. Where GCC refuses one, the compile includes the
 # headers as text, so the build is the same, only slower (-Winvalid-pch says so in the log).
 
 set(TVL_PCH_QT_HEADERS
@@ -37,15 +38,24 @@ function(tvl_pch_donors)
     list(APPEND _qt_dirs $<TARGET_PROPERTY:Qt6::${_m},INTERFACE_INCLUDE_DIRECTORIES>)
   endforeach()
   set(TVL_PCH_QT_INCLUDES ${_qt_dirs} PARENT_SCOPE)
-  foreach(_donor tvl_pch_qt tvl_pch_test)
+  set(_donors tvl_pch_qt)
+  if(TVL_BUILD_TESTS)
+    list(APPEND _donors tvl_pch_test)
+  endif()
+  foreach(_donor IN LISTS _donors)
     add_library(${_donor} OBJECT ${_anchor})
     set_target_properties(${_donor} PROPERTIES POSITION_INDEPENDENT_CODE ON)
     target_include_directories(${_donor} SYSTEM PRIVATE ${_qt_dirs})
     target_precompile_headers(${_donor} PRIVATE ${TVL_PCH_QT_HEADERS})
+    # The one switch Qt gives every user alike, outside Debug: without it here, every compile of a
+    # release build would refuse the header and read it as text.
+    target_compile_definitions(${_donor} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
   endforeach()
   # GoogleTest's include folder and its one switch (GTEST_HAS_PTHREAD), as its users have them.
-  target_link_libraries(tvl_pch_test PRIVATE GTest::gtest)
-  target_precompile_headers(tvl_pch_test PRIVATE <gtest/gtest.h>)
+  if(TARGET tvl_pch_test)
+    target_link_libraries(tvl_pch_test PRIVATE GTest::gtest)
+    target_precompile_headers(tvl_pch_test PRIVATE <gtest/gtest.h>)
+  endif()
 endfunction()
 
 # Whether a target's own compiles use Qt: it runs moc or links a Qt module or the GUI test main itself.
@@ -82,7 +92,9 @@ function(_tvl_pch_kind target out)
     return()
   endif()
   if(_test)
-    set(${out} tvl_pch_test PARENT_SCOPE)
+    if(TARGET tvl_pch_test)
+      set(${out} tvl_pch_test PARENT_SCOPE)
+    endif()
   else()
     set(${out} tvl_pch_qt PARENT_SCOPE)
   endif()
@@ -99,6 +111,16 @@ function(tvl_pch_apply)
     target_precompile_headers(${_t} REUSE_FROM ${_donor})
     # Where GCC refuses the precompiled form, the headers are read as text: they must be found.
     target_include_directories(${_t} SYSTEM PRIVATE ${TVL_PCH_QT_INCLUDES})
+    # GCC 12 inlines std::string's copies differently once its headers come precompiled, and at -O2
+    # then takes a concatenation of strings for a copy past the end of a string: eight false reports
+    # in five files of `./tvl run`'s build (array-bounds; with that off, the same statements as
+    # stringop-overflow, then stringop-overread), none in the same build without the header: the
+    # family of the restrict report the top CMakeLists.txt turns off for GCC 12. The other release
+    # builds read the headers as text and keep these checks.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${_t} PRIVATE
+        "$<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
+    endif()
     # A test program's moc file is mostly empty (its classes live in headers of the product):
     # loading the headers would cost it more than it has to compile.
     get_target_property(_moc ${_t} AUTOMOC)
