@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/monitor/LiveUpdates.h"
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "msg/account/AcctItem.h"
 #include "msg/base/MessageCodec.h"

@@ -1,7 +1,7 @@
 // One basket kept on disk: its index settings, its lines in file order, and the totals the top
 // pane computes from them before it shows or sends the basket.
 #pragma once
-#include "FrontEnd/Zari/basket/TemplateItem.h"
+#include "FrontEnd/Zari/tradefiles/TemplateItem.h"
 
 #include <memory>
 #include <string>

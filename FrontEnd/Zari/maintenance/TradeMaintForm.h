@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "FrontEnd/Zari/maintenance/ContraLists.h"
+#include "FrontEnd/Zari/tradefiles/ContraLists.h"
 #include "FrontEnd/Zari/maintenance/OrderMaintForm.h"
 
 class CTradeMaintRqstMsg;

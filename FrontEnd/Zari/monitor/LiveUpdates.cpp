@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"

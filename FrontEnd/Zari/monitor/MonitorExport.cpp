@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "FrontEnd/Zari/basket/TemplateItem.h"
+#include "FrontEnd/Zari/tradefiles/TemplateItem.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "platform/core/Format.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderListMsgs.h"

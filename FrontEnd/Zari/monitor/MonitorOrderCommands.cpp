@@ -9,7 +9,7 @@
 #include "FrontEnd/Zari/monitor/CellColors.h"
 #include "FrontEnd/Zari/monitor/CellFilter.h"
 #include "FrontEnd/Zari/monitor/DialogRules.h"
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEnd/Zari/maintenance/ContraLists.h"
+#include "FrontEnd/Zari/tradefiles/ContraLists.h"
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
 class COrderUpdateItem;

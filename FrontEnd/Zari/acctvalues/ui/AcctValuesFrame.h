@@ -2,7 +2,7 @@
 // lists with the margin or buying-power usage under them, refreshed every two seconds.
 #pragma once
 #include "FrontEnd/Zari/acctvalues/ui/AcctValuesShell.h"
-#include "FrontEnd/Zari/maintenance/ui/UtilityFrame.h"
+#include "FrontEnd/Zari/utilityframe/ui/UtilityFrame.h"
 
 #include <QDialog>
 #include <QFont>

@@ -1,7 +1,7 @@
 // The line dialog of the basket dialog: one basket line's thirteen texts with the window's lists;
 // in adding mode every confirmed line goes to the basket dialog and the dialog stays open.
 #pragma once
-#include "FrontEnd/Zari/basket/TemplateItem.h"
+#include "FrontEnd/Zari/tradefiles/TemplateItem.h"
 #include "FrontEnd/Zari/basket/ui/BasketShell.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // What the desk's two column filters share: the quick filter that turns a clicked cell into its
 // column's condition.
 #pragma once
-#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "FrontEnd/Zari/colfilter/ColumnFilter.h"
 
 #include <string>
 

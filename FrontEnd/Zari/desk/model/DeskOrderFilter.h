@@ -2,7 +2,7 @@
 // test values taken from its order record, the shell's texts and the symbol's quote record.
 #pragma once
 #include "FrontEnd/Zari/desk/model/DeskColumnFilter.h"
-#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "FrontEnd/Zari/colfilter/ColumnFilter.h"
 
 #include <functional>
 #include <optional>

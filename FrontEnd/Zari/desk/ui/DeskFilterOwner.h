@@ -1,7 +1,7 @@
 // What the desk panes' column filters work through: the pane grid's headings (texts and the filter
 // tint), the column of the last right-click, and the shared message boxes, file and condition dialogs.
 #pragma once
-#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
+#include "FrontEnd/Zari/colfilter/ui/HeaderFilterOwner.h"
 
 class QTableWidget;
 

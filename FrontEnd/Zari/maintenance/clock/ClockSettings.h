@@ -1,7 +1,7 @@
 // The clock window's settings section ("Clock-0"), free of Qt: digital or analogue, seconds, 12 or
 // 24 hours, local or server time, colours and font, the bars, the place and the layout keys.
 #pragma once
-#include "FrontEnd/Zari/maintenance/FrameKeys.h"
+#include "FrontEnd/Zari/utilityframe/FrameKeys.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // The messenger's settings section ("Messenger-0"), free of Qt: options, the four colours, the
 // panes' sizes, the bars, the place and the layout keys.
 #pragma once
-#include "FrontEnd/Zari/maintenance/FrameKeys.h"
+#include "FrontEnd/Zari/utilityframe/FrameKeys.h"
 
 #include <cstdint>
 #include <optional>

@@ -9,7 +9,7 @@
 #include "FrontEnd/Zari/marketinfo/bob/BobSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobShell.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
-#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/frames/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/core/MarketDrag.h"

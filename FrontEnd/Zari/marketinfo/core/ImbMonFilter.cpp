@@ -4,7 +4,7 @@
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/marketinfo/core/MdxFilter.h"
 #include "FrontEnd/Zari/marketinfo/core/SymbolFile.h"
-#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "FrontEnd/Zari/colfilter/ColumnFilter.h"
 
 #include <cmath>
 #include <cstdlib>

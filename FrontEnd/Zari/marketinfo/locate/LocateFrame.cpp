@@ -4,7 +4,7 @@
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
-#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/frames/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/locate/LocateShell.h"

@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/marketinfo/scanner/ScannerFrame.h"
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
-#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/frames/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"

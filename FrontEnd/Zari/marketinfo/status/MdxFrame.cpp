@@ -7,7 +7,7 @@
 #include "FrontEnd/Zari/marketinfo/common/CopyRows.h"
 #include "FrontEnd/Zari/marketinfo/common/DragTable.h"
 #include "FrontEnd/Zari/marketinfo/common/SectionWriter.h"
-#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/frames/HeaderDrag.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketKeys.h"
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 #include "FrontEnd/Zari/marketinfo/common/SymbolListDlg.h"

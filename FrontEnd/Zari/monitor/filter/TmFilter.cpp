@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "msg/account/AcctItem.h"
 #include "msg/trades/TradeUpdateMsg.h"

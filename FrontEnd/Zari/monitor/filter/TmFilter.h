@@ -2,7 +2,7 @@
 // the other list kind, and the tests of order rows, trade rows and incoming trades.
 #pragma once
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
-#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "FrontEnd/Zari/colfilter/ColumnFilter.h"
 
 class CTradeUpdateMsg;
 

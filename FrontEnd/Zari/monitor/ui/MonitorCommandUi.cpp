@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"

@@ -4,7 +4,7 @@
 
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 
-#include "FrontEnd/Zari/monitor/PrintPaging.h"
+#include "FrontEnd/Zari/frames/PrintPaging.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/frames/FrameList.h"

@@ -31,8 +31,8 @@
 #include "FrontEnd/Zari/positions/ui/PsSettingsDlg.h"
 #include "FrontEnd/Zari/positions/ui/PsTableModel.h"
 #include "FrontEnd/Zari/positions/ui/PsTextSource.h"
-#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
-#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
+#include "FrontEnd/Zari/colfilter/PsFilter.h"
+#include "FrontEnd/Zari/colfilter/ui/HeaderFilterOwner.h"
 #include "gui/controls/HeaderCtrl.h"
 #include <QMenu>
 #include <QMenuBar>

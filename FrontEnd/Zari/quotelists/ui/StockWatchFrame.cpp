@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
-#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/frames/HeaderDrag.h"
 #include "FrontEnd/Zari/quotelists/SwListFile.h"
 #include "FrontEnd/Zari/quotelists/SwHotkeys.h"
 #include "FrontEnd/Zari/quotelists/SwOrderSides.h"

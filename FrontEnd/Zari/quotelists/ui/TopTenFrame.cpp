@@ -14,7 +14,7 @@
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TtSettingsDlg.h"
-#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/frames/HeaderDrag.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "gui/controls/StatusBar.h"

@@ -6,7 +6,7 @@
 // The enumeration headers come before any Qt header: their tables use a name Qt defines as a macro.
 #include "FrontEnd/Zari/shell/Global.h"
 
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/monitor/CacheMonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
 #include "FrontEnd/Zari/shell/windows/WindowArgs.h"
 

@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/basket/BasketPanes.h"
 #include "FrontEnd/Zari/basket/BasketServerData.h"
 #include "FrontEnd/Zari/basket/Template.h"
-#include "FrontEnd/Zari/basket/TemplateItem.h"
+#include "FrontEnd/Zari/tradefiles/TemplateItem.h"
 #include "msg/basket/BasketListMsgs.h"
 #include "msg/basket/BasketOrderListMsgs.h"
 #include "msg/basket/BasketOrderMsg.h"

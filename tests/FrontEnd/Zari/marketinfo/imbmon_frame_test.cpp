@@ -17,7 +17,7 @@
 #include "platform/ui/MessageBox.h"
 
 #include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
-#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColumnDlg.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/EditCombos.h"
 

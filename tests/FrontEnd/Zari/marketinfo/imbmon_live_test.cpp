@@ -13,7 +13,7 @@
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonFrame.h"
 #include "FrontEnd/Zari/marketinfo/imbalance/ImbMonSettingsDlg.h"
 #include "FrontEnd/Zari/marketinfo/common/FilterMarkHeader.h"
-#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColumnDlg.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"

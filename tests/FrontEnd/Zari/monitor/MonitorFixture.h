@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "msg/account/AcctItem.h"
 #include "msg/orders/OrderUpdateItem.h"

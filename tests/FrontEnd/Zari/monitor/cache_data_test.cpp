@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/monitor/CacheMonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"

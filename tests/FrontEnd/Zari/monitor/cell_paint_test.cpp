@@ -266,32 +266,6 @@ TEST(HeaderTip, TotalsOfTwoOrMoreSelectedRows) {
 
 } // namespace
 
-#include "FrontEnd/Zari/monitor/PrintPaging.h"
-
-namespace {
-
-TEST(PrintPaging, PagesRowsAndFloors) {
-    // 1100 / 20 - 11 = 44 lines a page.
-    PrintPlan p = PlanPrint(1100, 20, 44, 300, 100);
-    EXPECT_EQ(p.linesPerPage, 44);
-    EXPECT_EQ(p.pages, 1);
-    EXPECT_EQ(p.scale, 3);
-    p = PlanPrint(1100, 20, 45, 300, 100);
-    EXPECT_EQ(p.pages, 2);
-    EXPECT_EQ(PageRows(p, 2, 45, nullptr), (std::vector<int>{44}));
-    const std::vector<int> selected{3, 9, 11};
-    p.linesPerPage = 2;
-    EXPECT_EQ(PageRows(p, 2, 45, &selected), (std::vector<int>{11}));
-    // A page too small for the header, a line height of 0 and a text width of 0 still print.
-    p = PlanPrint(100, 20, 3, 300, 0);
-    EXPECT_EQ(p.linesPerPage, 1);
-    EXPECT_EQ(p.pages, 3);
-    EXPECT_EQ(p.scale, 1);
-    EXPECT_EQ(PlanPrint(100, 0, 0, 0, 0).pages, 1);
-}
-
-} // namespace
-
 namespace {
 
 TEST(PriceMoves, ByModeAndOrderKind) {

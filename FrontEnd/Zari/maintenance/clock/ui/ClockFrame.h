@@ -3,7 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/maintenance/clock/ClockSettings.h"
 #include "FrontEnd/Zari/maintenance/clock/ui/ClockShell.h"
-#include "FrontEnd/Zari/maintenance/ui/UtilityFrame.h"
+#include "FrontEnd/Zari/utilityframe/ui/UtilityFrame.h"
 
 #include <QFont>
 

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/maintenance/mail/MailRules.h"
 #include "FrontEnd/Zari/maintenance/mail/MailSettings.h"
 #include "FrontEnd/Zari/maintenance/mail/ui/MailShell.h"
-#include "FrontEnd/Zari/maintenance/ui/UtilityFrame.h"
+#include "FrontEnd/Zari/utilityframe/ui/UtilityFrame.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/desk/model/DeskOrderFilter.h"
 
 #include "msg/orders/OrderUpdateItem.h"
-#include "tests/FrontEnd/Zari/monitor/filter/FakeFilterOwner.h"
+#include "tests/FrontEnd/Zari/colfilter/FakeFilterOwner.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "tests/support/TempWorkDir.h"
 

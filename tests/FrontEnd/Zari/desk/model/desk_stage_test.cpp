@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/desk/model/DeskStageFilter.h"
 #include "FrontEnd/Zari/desk/model/DeskStageSend.h"
 #include "FrontEnd/Zari/desk/model/DeskStaging.h"
-#include "tests/FrontEnd/Zari/monitor/filter/FakeFilterOwner.h"
+#include "tests/FrontEnd/Zari/colfilter/FakeFilterOwner.h"
 
 #include <gtest/gtest.h>
 

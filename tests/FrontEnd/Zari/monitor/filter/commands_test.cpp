@@ -2,10 +2,10 @@
 // answers, Clear and Toggle, and the caption.
 #include <gtest/gtest.h>
 
-#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/colfilter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/filter/TmFilter.h"
 #include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
-#include "tests/FrontEnd/Zari/monitor/filter/FakeFilterOwner.h"
+#include "tests/FrontEnd/Zari/colfilter/FakeFilterOwner.h"
 #include "tests/support/TempWorkDir.h"
 
 namespace {

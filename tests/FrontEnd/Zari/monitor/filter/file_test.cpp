@@ -5,10 +5,10 @@
 #include <fstream>
 
 #include "FrontEnd/Zari/cache/TextFile.h"
-#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/colfilter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/filter/TmFilter.h"
 #include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
-#include "tests/FrontEnd/Zari/monitor/filter/FakeFilterOwner.h"
+#include "tests/FrontEnd/Zari/colfilter/FakeFilterOwner.h"
 #include "tests/support/TempWorkDir.h"
 
 namespace {

@@ -2,11 +2,11 @@
 // the price column, incoming trades, position and option rows.
 #include <gtest/gtest.h>
 
-#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/colfilter/PsFilter.h"
 #include "FrontEnd/Zari/monitor/filter/TmFilter.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "tests/FrontEnd/Zari/monitor/MonitorFixture.h"
-#include "tests/FrontEnd/Zari/monitor/filter/FakeFilterOwner.h"
+#include "tests/FrontEnd/Zari/colfilter/FakeFilterOwner.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "FrontEnd/Zari/monitor/ui/FilterColSymDlg.h"
-#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
-#include "FrontEnd/Zari/monitor/ui/FilterDialogs.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColSymDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterDialogs.h"
 #include "gui/controls/CheckListBox.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"

@@ -12,7 +12,7 @@
 
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "FrontEnd/Zari/monitor/filter/TmFilter.h"
-#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
+#include "FrontEnd/Zari/colfilter/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTableModel.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
 #include "gui/controls/HeaderCtrl.h"

@@ -4,8 +4,8 @@
 #include "DialogFixture.h"
 
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
-#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
-#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
+#include "FrontEnd/Zari/colfilter/PsFilter.h"
+#include "FrontEnd/Zari/colfilter/ui/HeaderFilterOwner.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/frames/FrameIcons.h"

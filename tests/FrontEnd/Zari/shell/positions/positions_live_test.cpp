@@ -13,7 +13,7 @@
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
-#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/colfilter/PsFilter.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/controls/StatusBar.h"

@@ -1,5 +1,5 @@
 // The tagged line of a basket line.
-#include "FrontEnd/Zari/basket/TemplateItem.h"
+#include "FrontEnd/Zari/tradefiles/TemplateItem.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The filter file and the commands every column filter shares.
-#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "FrontEnd/Zari/colfilter/ColumnFilter.h"
 
 #include <cctype>
 #include <charconv>

@@ -2,7 +2,7 @@
 // as '#', the desk tags last, and the line limit kept with long texts.
 #include <gtest/gtest.h>
 
-#include "FrontEnd/Zari/basket/TemplateItem.h"
+#include "FrontEnd/Zari/tradefiles/TemplateItem.h"
 
 TEST(TemplateItem, FormatLine) {
     CTemplateItem item;

@@ -2,7 +2,7 @@
 // share: bars and place from their frame keys, saving them, the hotkeys, the popup and right drag.
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
-#include "FrontEnd/Zari/maintenance/FrameKeys.h"
+#include "FrontEnd/Zari/utilityframe/FrameKeys.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,7 +1,7 @@
 // Runs the right condition dialog for a filter's request, so a window's filter owner can answer
 // its dialog calls in one line.
 #pragma once
-#include "FrontEnd/Zari/monitor/filter/FilterOwner.h"
+#include "FrontEnd/Zari/colfilter/FilterOwner.h"
 
 class QWidget;
 

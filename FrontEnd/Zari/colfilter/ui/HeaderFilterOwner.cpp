@@ -1,11 +1,11 @@
 // The heading, boxes and dialogs a column filter works through.
-#include "FrontEnd/Zari/monitor/ui/HeaderFilterOwner.h"
+#include "FrontEnd/Zari/colfilter/ui/HeaderFilterOwner.h"
 
 #include <QFileDialog>
 #include <QStringList>
 
 #include "FrontEnd/Zari/cache/FilterItem.h"
-#include "FrontEnd/Zari/monitor/ui/FilterDialogs.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterDialogs.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"

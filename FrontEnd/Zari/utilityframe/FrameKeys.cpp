@@ -1,5 +1,5 @@
 // Reading and writing of a utility window's frame keys.
-#include "FrontEnd/Zari/maintenance/FrameKeys.h"
+#include "FrontEnd/Zari/utilityframe/FrameKeys.h"
 
 #include "platform/core/Profile.h"
 

@@ -1,5 +1,5 @@
 // The contra file, the contra keys and the two default records of trade maintenance.
-#include "FrontEnd/Zari/maintenance/ContraLists.h"
+#include "FrontEnd/Zari/tradefiles/ContraLists.h"
 
 #include <algorithm>
 #include <cctype>

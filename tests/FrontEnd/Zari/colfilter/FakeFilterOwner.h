@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/cache/FilterItem.h"
-#include "FrontEnd/Zari/monitor/filter/FilterOwner.h"
+#include "FrontEnd/Zari/colfilter/FilterOwner.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
 

@@ -1,6 +1,6 @@
 // The market windows' heading-row menu: their view items and the menu bar switch above the
 // window items.
-#include "FrontEnd/Zari/marketinfo/common/HeaderDrag.h"
+#include "FrontEnd/Zari/frames/HeaderDrag.h"
 
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 

@@ -1,5 +1,5 @@
 // The print layout of the monitor's list.
-#include "FrontEnd/Zari/monitor/PrintPaging.h"
+#include "FrontEnd/Zari/frames/PrintPaging.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The utility windows' shared frame: keys applied and stored, saving and closing, hotkeys, the
 // popup and the right-button drag.
-#include "FrontEnd/Zari/maintenance/ui/UtilityFrame.h"
+#include "FrontEnd/Zari/utilityframe/ui/UtilityFrame.h"
 
 #include "FrontEnd/Zari/frames/WindowMenu.h"
 #include "FrontEnd/Zari/oesettings/core/ActionHotKey.h"

@@ -1,5 +1,5 @@
 // Column types and row tests of the position summary and options risk filters.
-#include "FrontEnd/Zari/monitor/filter/PsFilter.h"
+#include "FrontEnd/Zari/colfilter/PsFilter.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 // The condition dialogs run for a filter.
-#include "FrontEnd/Zari/monitor/ui/FilterDialogs.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterDialogs.h"
 
-#include "FrontEnd/Zari/monitor/ui/FilterColSymDlg.h"
-#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColSymDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColumnDlg.h"
 
 namespace tvl::monitor {
 

@@ -7,7 +7,7 @@
 
 #include "FrontEnd/Zari/cache/FilterItem.h"
 #include "FrontEnd/Zari/cache/OrderedMap.h"
-#include "FrontEnd/Zari/monitor/filter/FilterOwner.h"
+#include "FrontEnd/Zari/colfilter/FilterOwner.h"
 
 namespace tvl::monitor {
 

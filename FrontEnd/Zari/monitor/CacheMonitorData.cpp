@@ -1,5 +1,5 @@
 // The monitor's reading of the client cache.
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/monitor/CacheMonitorData.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 

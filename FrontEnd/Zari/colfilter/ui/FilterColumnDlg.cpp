@@ -1,5 +1,5 @@
 // Controls, value lists and input checks of the column condition dialogs.
-#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColumnDlg.h"
 #include "gui/format/DateFormat.h"
 
 #include <QButtonGroup>
@@ -14,7 +14,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
-#include "FrontEnd/Zari/monitor/MonitorData.h"
+#include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/DoubleEdit.h"
 #include "gui/controls/EditCombos.h"

@@ -1,5 +1,5 @@
 // Controls, list editing and input checks of the symbol condition dialog.
-#include "FrontEnd/Zari/monitor/ui/FilterColSymDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColSymDlg.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "FrontEnd/Zari/monitor/ui/FilterColumnDlg.h"
+#include "FrontEnd/Zari/colfilter/ui/FilterColumnDlg.h"
 #include "gui/controls/TextEdits.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"

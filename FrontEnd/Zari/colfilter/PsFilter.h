@@ -1,7 +1,7 @@
 // The column filters of the position summary window (keys are its column numbers minus one) and
 // of the options risk window (keys are its heading items), over their rows' texts and sort values.
 #pragma once
-#include "FrontEnd/Zari/monitor/filter/ColumnFilter.h"
+#include "FrontEnd/Zari/colfilter/ColumnFilter.h"
 
 namespace tvl::monitor {
 

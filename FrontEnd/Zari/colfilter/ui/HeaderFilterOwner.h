@@ -5,7 +5,7 @@
 #include <QPoint>
 #include <functional>
 
-#include "FrontEnd/Zari/monitor/filter/FilterOwner.h"
+#include "FrontEnd/Zari/colfilter/FilterOwner.h"
 
 class QWidget;
 class CTvlHeaderCtrl;
