@@ -302,7 +302,8 @@ CQuoteInfo* CAutomationHost::PushQuote(CQuoteMsg& quote, int qty, const std::str
         cache->m_mapQuotes.Set(cache->GetCacheSymbol(quote.Sym, 'E'), std::move(made));
     }
     if (!described) {
-        // A record without a symbol takes the pushed one; the push's stream is what it holds now.
+        // A record without a symbol takes the pushed one, and holds the push's quote data: a
+        // window asking for the symbol is answered from it.
         record->Sym = quote.Sym;
         record->Market = quote.Market;
         record->Subscribed = true;
