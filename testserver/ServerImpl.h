@@ -701,8 +701,37 @@ struct TestServer::Impl {
     bool OnLocate(Conn& c, const COrderMsg& rq);
     void SendLocate(Conn& c, const OrderRecord& o, char action, MsgReasons reason, int offerQty);
     void OnCreate(Conn& c, const COrderMsg& rq);
-    // An option spread: its legs become orders of their own and fill (ServerSpreadOrders.cpp).
+    // An option spread: its legs become orders of their own, which fill together at their quotes
+    // when a market spread comes or the quotes make the net price (buys at the ask less sells at
+    // the bid) at or under the spread's limit; a limit spread the quotes do not reach rests until
+    // they do (ServerSpreadOrders.cpp).
     void OnSpreadOrder(Conn& c, const COrderMsg& rq);
+    struct SpreadLeg {
+        int RecordId = 0;
+        std::string Sym;
+        char Instrument = 'O';
+        bool Buy = true;
+        int Ratio = 1;
+        double Bid = 0.0, Ask = 0.0, Last = 0.0; // the quote the client sent with the order
+    };
+    struct RestingSpread {
+        std::vector<SpreadLeg> Legs;
+        double Limit = 0.0;
+    };
+    // Resting limit spreads by their first leg's record id.
+    std::map<int, RestingSpread> restingSpreads;
+    // Open legs of a resting spread whose other leg was cancelled: they wait for their own cancel.
+    std::set<int> brokenSpreadLegs;
+    // A leg's quote now: the server's own (a series priced from its underlying's walk) or, when the
+    // server quotes no such symbol, the one the order carried.
+    void SpreadLegQuote(const SpreadLeg& leg, double& bid, double& ask, double& last);
+    // Fills every leg of the spread at its quote when its net price reaches the limit (or always,
+    // for a spread without a limit); true when it filled.
+    bool FillSpreadIfPriced(const RestingSpread& s, bool limited);
+    // The resting spreads the last quote step priced at their limits fill.
+    void WorkRestingSpreads();
+    // A leg of a resting spread cancelled: the spread no longer fills; true when it was one.
+    bool LeaveRestingSpread(int recordId);
 
     // The order meets the market; an IOC order's remainder is cancelled at once.
     void Enter(OrderRecord& o, const MatchingEngine::OrderTerms& terms, const SyntheticQuote* q);

@@ -637,8 +637,10 @@ void TestServer::Impl::OnCancel(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::NotFound, "Order not found.");
         return;
     }
-    // Orders the engine never saw (held, worked in slices, or resting at the desk) are cancelled here.
-    const bool held = waiting.erase(o->RecordId) != 0 || ((o->Strategy || o->Dest == kDeskVenue) && o->LvsQty > 0);
+    // Orders the engine never saw (held, worked in slices, resting at the desk, or legs of a spread
+    // waiting for its net limit) are cancelled here.
+    const bool held = waiting.erase(o->RecordId) != 0 || ((o->Strategy || o->Dest == kDeskVenue) && o->LvsQty > 0) ||
+                      (o->LvsQty > 0 && LeaveRestingSpread(o->RecordId));
     if (!held && !engine.Cancel(o->RecordId)) {
         Reject(c, rq, MsgReasons::Cancel, MsgRejectReasons::OrderClosed, "Order is closed.");
         return;

@@ -734,6 +734,8 @@ void TestServer::Impl::Tick() {
             if (!waiting.empty())
                 TriggerStops(*q);
         }
+    if (!restingSpreads.empty())
+        WorkRestingSpreads();
     StepStrategyOrders();
     // The close: at 16:00 local time once a day, or when a test asks for it.
     const std::string hhmm = TimeText("%H%M");

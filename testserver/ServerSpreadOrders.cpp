@@ -1,5 +1,6 @@
 // Spread orders: one order carrying its legs. Each leg becomes an order record of its own under the
-// TempId the client's check order holds, is announced with one update and fills whole at its quote.
+// TempId the client's check order holds and is announced with one update; the legs fill whole at
+// their quotes once the net price meets the spread's limit, and rest together until then.
 #include "testserver/ServerImpl.h"
 
 namespace tvl::testserver {
@@ -24,6 +25,7 @@ void TestServer::Impl::OnSpreadOrder(Conn& c, const COrderMsg& rq) {
             return;
         }
     }
+    RestingSpread spread;
     for (int i = 0; i < rq.LegList.GetCount(); ++i) {
         const COrderLegItem* leg = rq.LegList.At(static_cast<std::size_t>(i));
         OrderRecord o;
@@ -48,12 +50,102 @@ void TestServer::Impl::OnSpreadOrder(Conn& c, const COrderMsg& rq) {
         auto& stored = orders.emplace(o.RecordId, std::move(o)).first->second;
         SendUpdate(stored, 'A', nullptr);
         SendLog(stored, "Spread leg accepted: " + std::to_string(stored.Qty) + " " + stored.Sym + " of " + rq.Sym);
-        const bool buy = leg->LegSide == 'B';
-        double price = buy ? leg->AskPrice : leg->BidPrice;
-        if (price <= 0)
-            price = leg->LastPrice > 0 ? leg->LastPrice : 0.01;
-        ApplyFills({Fill{stored.RecordId, stored.Qty, price}}, nullptr);
+        SpreadLeg l;
+        l.RecordId = stored.RecordId;
+        l.Sym = stored.Sym;
+        l.Instrument = stored.Instrument;
+        l.Buy = leg->LegSide == 'B';
+        l.Ratio = leg->LegRatioQty;
+        l.Bid = leg->BidPrice;
+        l.Ask = leg->AskPrice;
+        l.Last = leg->LastPrice;
+        spread.Legs.push_back(l);
     }
+    // Only a limit spread waits for its price; the other kinds fill at the legs' quotes at once.
+    const bool limited = rq.PriceType == static_cast<int>(PriceTypes::Lmt);
+    spread.Limit = rq.LmtPrice;
+    if (!FillSpreadIfPriced(spread, limited) && !spread.Legs.empty()) {
+        for (const SpreadLeg& l : spread.Legs)
+            if (auto it = orders.find(l.RecordId); it != orders.end())
+                SendLog(it->second, "Spread resting: its legs' net price is beyond the limit " +
+                                        FormatPrice(spread.Limit) + ".");
+        restingSpreads[spread.Legs.front().RecordId] = std::move(spread);
+    }
+}
+
+void TestServer::Impl::SpreadLegQuote(const SpreadLeg& leg, double& bid, double& ask, double& last) {
+    bid = leg.Bid;
+    ask = leg.Ask;
+    last = leg.Last;
+    const SyntheticQuote* own = nullptr;
+    SyntheticQuote priced;
+    SeriesTerms terms;
+    const std::string& sym = leg.Sym;
+    const bool dotted = sym.size() > 2 && sym.compare(sym.size() - 2, 2, ".O") == 0;
+    if (leg.Instrument == 'O' && ParseSeries(dotted ? sym.substr(0, sym.size() - 2) : sym, terms)) {
+        // Priced as the series' pushed quotes are: from its underlying's walk.
+        if (const SyntheticQuote* u = feed.Find(terms.root)) {
+            SyntheticQuote walk = *u;
+            walk.Sym = sym;
+            priced = PricedSeries(walk, terms);
+            own = &priced;
+        }
+    } else if (leg.Instrument == 'E') {
+        own = feed.Find(sym);
+    }
+    if (own == nullptr)
+        return;
+    bid = own->BidPrice;
+    ask = own->AskPrice;
+    last = own->LastPrice;
+}
+
+bool TestServer::Impl::FillSpreadIfPriced(const RestingSpread& s, bool limited) {
+    // The net as the workstation prices a spread: each leg at the side it trades (a buy at the ask,
+    // a sell at the bid) times its ratio, a stock leg in shares against the options' 100.
+    bool options = false;
+    for (const SpreadLeg& l : s.Legs)
+        options = options || l.Instrument != 'E';
+    std::vector<double> prices;
+    double net = 0.0;
+    for (const SpreadLeg& l : s.Legs) {
+        double bid = 0.0, ask = 0.0, last = 0.0;
+        SpreadLegQuote(l, bid, ask, last);
+        double price = l.Buy ? ask : bid;
+        if (price <= 0)
+            price = last > 0 ? last : 0.01;
+        prices.push_back(price);
+        const double weight = options && l.Instrument == 'E' ? 0.01 : 1.0;
+        net += (l.Buy ? 1.0 : -1.0) * l.Ratio * weight * price;
+    }
+    if (limited && net - s.Limit > 1e-9)
+        return false;
+    for (std::size_t i = 0; i < s.Legs.size(); ++i) {
+        auto it = orders.find(s.Legs[i].RecordId);
+        if (it != orders.end() && it->second.LvsQty > 0)
+            ApplyFills({Fill{it->second.RecordId, it->second.LvsQty, prices[i]}}, nullptr);
+    }
+    return true;
+}
+
+void TestServer::Impl::WorkRestingSpreads() {
+    for (auto it = restingSpreads.begin(); it != restingSpreads.end();)
+        it = FillSpreadIfPriced(it->second, true) ? restingSpreads.erase(it) : std::next(it);
+}
+
+bool TestServer::Impl::LeaveRestingSpread(int recordId) {
+    for (auto it = restingSpreads.begin(); it != restingSpreads.end(); ++it)
+        for (const SpreadLeg& l : it->second.Legs)
+            if (l.RecordId == recordId) {
+                // The other legs stay open until they are cancelled too; none of them fills alone.
+                RestingSpread rest = std::move(it->second);
+                restingSpreads.erase(it);
+                for (const SpreadLeg& other : rest.Legs)
+                    if (other.RecordId != recordId)
+                        brokenSpreadLegs.insert(other.RecordId);
+                return true;
+            }
+    return brokenSpreadLegs.erase(recordId) != 0;
 }
 
 } // namespace tvl::testserver

@@ -69,7 +69,11 @@ COrderUpdateItem* CBaseCache::UpdateOrder(const COrderUpdateMsg& msg, char cls) 
     auto* open = GetOpenOrderMap(cls);
     if (all == nullptr || open == nullptr)
         return nullptr;
-    const std::string key = Format("%d", msg.RecordId);
+    // An update that comes before the server has numbered the order (record id 0) leaves it under
+    // its TempId, so the numbered update that follows finds it there and moves it to its record
+    // id; filed under "0" it would stay open beside its numbered copy for good.
+    const bool unnumbered = msg.RecordId <= 0 && !msg.TempId.empty();
+    const std::string key = unnumbered ? msg.TempId : Format("%d", msg.RecordId);
     OrderPtr item;
     COrderUpdateItem* raw = nullptr;
     if (!msg.TempId.empty() && all->Contains(msg.TempId)) {

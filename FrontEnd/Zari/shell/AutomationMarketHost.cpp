@@ -301,9 +301,19 @@ CQuoteInfo* CAutomationHost::PushQuote(CQuoteMsg& quote, int qty, const std::str
         record = made.get();
         cache->m_mapQuotes.Set(cache->GetCacheSymbol(quote.Sym, 'E'), std::move(made));
     }
+    if (!described) {
+        // A record without a symbol takes the pushed one, and holds the push's quote data: a
+        // window asking for the symbol is answered from it.
+        record->Sym = quote.Sym;
+        record->Market = quote.Market;
+        record->Subscribed = true;
+    }
     cache->ApplyQuoteMsg(quote, std::string(), true);
-    if (!described)
+    if (!described) {
         m_Global.Frames().BroadcastQuoteStateChanged();
+        // The windows on this symbol ask for its quote again and find the record the push filled.
+        m_Global.Frames().BroadcastQuoteDescription(record, quote.Sym, source);
+    }
     m_Global.DistributeMsg(quote, record);
     return record;
 }

@@ -272,8 +272,9 @@ bool WriteL1Settings(const CL1WindowSettings& s, const char* file, bool toTempla
     }
     WriteInt(target, "ShowQuote", s.ShowQuote ? 1 : 0, file);
     WriteInt(target, "UpdatePrice", s.UpdatePrice ? 1 : 0, file);
-    if (!s.Symbol.empty())
-        Write(target, "Symbol", s.Symbol, file);
+    // An empty symbol removes the key: left in place, the section's earlier symbol (another
+    // window's, when the numbers moved on) would come back in this window at the next start.
+    Write(target, "Symbol", s.Symbol, file);
     Write(target, "Columns", JoinInts(s.Columns.data(), kL1QuoteColumns), file);
     Write(target, "ColWidths", JoinInts(s.ColWidths.data(), kL1QuoteColumns), file);
     for (const char* k : kObsoleteKeys)

@@ -621,6 +621,13 @@ void CLevelOneFrame::OnPropDestList()
     ApplySymbolDefaults();
 }
 
+void CLevelOneFrame::OnQuoteDescription(void* quote)
+{
+    const auto* q = static_cast<const CQuoteInfo*>(quote);
+    if (q && !q->Sym.empty() && q->Sym == m_Row.Symbol && m_Services.RequestQuote)
+        m_Services.RequestQuote(m_Row.Symbol, true);
+}
+
 void CLevelOneFrame::OnSettingsChanged(int, int resetFlags)
 {
     LoadL1Settings(m_Settings, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(resetFlags),

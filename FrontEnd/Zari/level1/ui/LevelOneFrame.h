@@ -198,6 +198,9 @@ public:
     // The destination combo for the symbol's market; empty: the symbol field's text.
     void FillDestCombo(const std::string& symbol = std::string());
     void OnPropDestList() override;
+    // A quote record got its description (a pushed quote filed it): the window on that symbol asks
+    // for its quote again, so the row takes the record and follows the pushes.
+    void OnQuoteDescription(void* quote) override;
     // Command 32776: the column chooser, run modally; OK applies and saves the columns.
     void OnColumnSettings();
     void ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns]);

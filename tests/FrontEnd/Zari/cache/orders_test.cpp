@@ -67,6 +67,38 @@ TEST_F(CacheOrders, FirstUpdateWithTheTempIdReKeysTheOrder) {
     EXPECT_NE(item->ExtraData, nullptr);  // the extra block survives the copy
 }
 
+// An update before the server numbered the order (record id 0) keeps it under its TempId; the
+// numbered update then moves that same item to its record id, and nothing stays under "0". Without
+// a sent record the first such update files a new item under the TempId in the same way.
+TEST_F(CacheOrders, AnUnnumberedUpdateLeavesOnlyTheNumberedEntryOnceTheNumberComes) {
+    for (const bool sentFirst : {true, false}) {
+        SCOPED_TRACE(sentFirst ? "sent order recorded" : "no sent record");
+        CBaseCache fresh{host};
+        COrderUpdateItem* item = nullptr;
+        if (sentFirst) {
+            COrderMsg m;
+            m.Instrument = 'E';
+            m.TempId = "T-7";
+            m.Sym = "IBM";
+            m.Qty = 100;
+            item = fresh.AddSentOrder(m);
+        }
+        COrderUpdateItem* early = fresh.UpdateOrder(Update(0, 14, 100, "T-7"), 'E');
+        ASSERT_NE(early, nullptr);
+        if (sentFirst)
+            EXPECT_EQ(early, item);
+        EXPECT_FALSE(fresh.m_mapOpenOrdersE.Contains("0"));
+        EXPECT_TRUE(fresh.m_mapOpenOrdersE.Contains("T-7"));
+        COrderUpdateItem* numbered = fresh.UpdateOrder(Update(502, 13, 100, "T-7"), 'E');
+        EXPECT_EQ(numbered, early);
+        EXPECT_EQ(fresh.m_mapOpenOrdersE.size(), 1u);
+        EXPECT_EQ(fresh.m_mapOrdersE.size(), 1u);
+        ASSERT_TRUE(fresh.m_mapOpenOrdersE.Contains("502"));
+        EXPECT_EQ(*fresh.m_mapOpenOrdersE.Find("502"), early);
+        EXPECT_FALSE(fresh.m_mapOrdersE.Contains("0"));
+    }
+}
+
 TEST_F(CacheOrders, StatusedUpdateKeepsThePreviousStatus) {
     cache.UpdateOrder(Update(7, 10, 50), 'E');
     EXPECT_TRUE(cache.HasOrderCxlInfo(7));  // a new live order gets its cancel bookkeeping

@@ -73,6 +73,15 @@ TEST(L1WindowSettings, RoundTripOfANumberedSection)
     EXPECT_EQ(b.ColWidths[4], 0) << "saved widths taken once WindowPosSaved is set";
     EXPECT_EQ(b.WindowPosCount, 4);
     EXPECT_EQ(b.WindowPos[2], 400);
+
+    // The window emptied and saved again: its section holds no symbol for the next start.
+    a.Symbol.clear();
+    ASSERT_TRUE(WriteL1Settings(a, kFile, false, false));
+    EXPECT_EQ(Get("OrderEntry-2", "Symbol"), "<none>");
+    CL1WindowSettings c;
+    c.Section = "OrderEntry-2";
+    LoadL1Settings(c, kFile, true, 0, CL1OrderOptions{});
+    EXPECT_EQ(c.Symbol, "");
 }
 
 TEST(L1WindowSettings, TemplateSectionSkipsPerWindowKeys)

@@ -38,6 +38,8 @@
 #include <QTimer>
 #include <QApplication>
 #include <QToolButton>
+
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,7 +241,11 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     ASSERT_TRUE(tvltest::PumpLive([&] { return sp.Qty == 2 && table->item(0, 4) && table->item(0, 4)->text() == "2"; }, 2000))
         << "the quantity edit did not reach the spread";
 
-    // And a net limit of 2.50 into its price cell.
+    // And a net limit a dollar over what the legs' quotes ask into its price cell: the server fills
+    // a spread only when its legs' quotes reach the net limit.
+    char limitText[32];
+    std::snprintf(limitText, sizeof limitText, "%.2f", std::ceil((tvl::optchain::spreads::UpdateSpreadMarket(sp).Ask + 1.0) * 100) / 100);
+    const double typedLimit = std::atof(limitText);
     const QRect priceCell = table->visualItemRect(table->item(0, 5));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, priceCell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, priceCell.center());
@@ -253,9 +259,9 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
         return priceEdit != nullptr;
     }, 2000)) << "no editor on the price cell";
     priceEdit->selectAll();
-    QTest::keyClicks(priceEdit, "2.50");
+    QTest::keyClicks(priceEdit, limitText);
     QTest::keyClick(priceEdit, Qt::Key_Return);
-    ASSERT_TRUE(tvltest::PumpLive([&] { return std::atof(sp.Price.c_str()) == 2.5; }, 2000))
+    ASSERT_TRUE(tvltest::PumpLive([&] { return std::atof(sp.Price.c_str()) == typedLimit; }, 2000))
         << "the price edit did not reach the spread: " << sp.Price;
 
     // Selected and sent from the pane.
@@ -290,7 +296,9 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     EXPECT_NE(wire.find("~25=37~"), std::string::npos) << "the legs list: " << wire;
     EXPECT_NE(wire.find("~654="), std::string::npos) << "legs carry their TempIds: " << wire;
     EXPECT_NE(wire.find("~60=2~"), std::string::npos) << "the edited quantity: " << wire;
-    EXPECT_NE(wire.find("=2.5~"), std::string::npos) << "the typed limit: " << wire;
+    const auto at = wire.find("~62=");
+    ASSERT_NE(at, std::string::npos) << "no limit on the wire: " << wire;
+    EXPECT_NEAR(std::atof(wire.c_str() + at + 4), typedLimit, 1e-9) << "the typed limit: " << wire;
 
     // Both legs fill: the cache's records of the check orders' TempIds reach Filled.
     CBaseCache* cache = global.ClientCache();

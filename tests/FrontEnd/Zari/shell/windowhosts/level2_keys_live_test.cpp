@@ -3,6 +3,7 @@
 // the order bar; Tab walks the bar in the stored tab order through the side buttons; Return,
 // Ctrl+Return and the keypad Enter send; Alt+Q types nothing into the symbol box; the order log and
 // the window checked after each key.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
@@ -168,6 +169,16 @@ TEST_F(LevelTwoKeysOffAtStart, HotkeysSwitchedOnReachAnOpenLevelTwo)
     QTest::qWait(500);
     EXPECT_TRUE(PumpLive([&] { return l2->OpenOrders()->Model().Rows().size() == 2; }))
         << "the open-orders bar lists " << l2->OpenOrders()->Model().Rows().size() << " orders";
+    // The cache too holds each open order once, under its record id: nothing stays unnumbered.
+    auto unnumbered = [&] {
+        std::string keys;
+        if (auto* open = global.ClientCache()->GetOpenOrderMap('E'))
+            for (const auto& [key, item] : *open)
+                if (item && item->RecordId <= 0)
+                    keys += " " + key;
+        return keys;
+    };
+    EXPECT_TRUE(PumpLive([&] { return unnumbered().empty(); }, 3000)) << "open orders without a number:" << unnumbered();
     tvltest::SaveScreenshot(l2, "level2_keys_f3_sent");
 }
 
