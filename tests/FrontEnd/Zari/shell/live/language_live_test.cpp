@@ -327,6 +327,36 @@ TEST_F(PortugueseLive, SettingsSheetOrderEntryPagesArePortuguese)
         EXPECT_FALSE(all.contains(QString::fromUtf8(en))) << en << " is still English";
 }
 
+// The basket window from the menu, in Portuguese: every shown heading of its three lists is as wide
+// as the header lays its words out ("Tipo de Índice", "Símbolo do Índice", "Valor Compra" were cut).
+TEST_F(PortugueseLive, BasketWindowHeadingsReadWhole)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33239)) << "no basket command in the menus";
+    QWidget* basket = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits("tvl::basket::CBasketFrame"))
+                basket = top;
+        return basket != nullptr;
+    })) << "the basket window did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(basket));
+    PumpLive([] { return false; }, 300);
+    QStringList seen;
+    for (QHeaderView* h : basket->findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal)
+            continue;
+        for (int s = 0; s < h->count(); ++s) {
+            if (h->isSectionHidden(s) || h->sectionSize(s) == 0)
+                continue;
+            const QString title = h->model()->headerData(s, Qt::Horizontal).toString();
+            seen << title;
+            EXPECT_GE(h->sectionSize(s), h->sectionSizeHint(s)) << title.toStdString() << " is cut";
+        }
+    }
+    EXPECT_TRUE(seen.contains(QString::fromUtf8("Tipo de Índice"))) << seen.join('|').toStdString();
+    tvltest::SaveScreenshot(basket, "basket_portuguese_headings");
+}
+
 // Zari in the language of [General] Language started with a wrong password, as a trader who
 // mistyped it: the refusal is answered OK, the login dialog that comes back is read and pictured,
 // then the right password typed there gets in.
