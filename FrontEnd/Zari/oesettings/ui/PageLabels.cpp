@@ -202,6 +202,23 @@ const std::vector<std::pair<const char*, unsigned>>& PageLabelIds()
         {"Shift for thousands", 64989},
         {"Alternative quantity display", 64990},
         {"Quantity units", 64991},
+        {"Tab Order", 64992},
+        {"Level 2 Order Entry", 64993},
+        {"Custom Routing", 64994},
+        {"Reset", 64995},
+        {"Multi Destination Lists", 64996},
+        {"Swipe Lists", 64997},
+        {"Equity Default", 64998},
+        {"Option Default", 64999},
+        {"Remove", 65000},
+        {"Remove All", 65001},
+        {"Preference", 65002},
+        {"Strategy", 65003},
+        {"Description", 65004},
+        {"Note", 65005},
+        {"Current key", 65006},
+        {"New key", 65007},
+        {"Cancel order", 65008},
     };
     return ids;
 }

@@ -1,5 +1,5 @@
-// The words of the order-entry settings pages (labels, check boxes, buttons, group titles) in the
-// display language: each English label the pages and their value tables use has one text id.
+// The words of the order-entry settings pages and the dialogs they open (labels, check boxes,
+// buttons, group and window titles) in the display language: each English label has one text id.
 #pragma once
 #include <QString>
 #include <utility>

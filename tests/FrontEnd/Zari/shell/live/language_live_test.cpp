@@ -30,6 +30,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QComboBox>
+#include <QDialog>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTreeWidget>
@@ -283,7 +284,7 @@ TEST_F(PortugueseLive, SettingsSheetOrderEntryPagesArePortuguese)
         numbered.replace(QRegularExpression(QStringLiteral("\\d+$")), QStringLiteral("%1"));
         return table.contains(t) || table.contains(text) || table.contains(numbered);
     };
-    QStringList pages, foreign, all;
+    QStringList pages, foreign, all, dialogTexts;
     tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
         QTreeWidget* tree = sheet.Tree();
         QTreeWidgetItem* orderEntry = nullptr;
@@ -315,6 +316,18 @@ TEST_F(PortugueseLive, SettingsSheetOrderEntryPagesArePortuguese)
             }
             if (c == 0 || node->text(0) == QString::fromUtf8("Nível 2"))
                 tvltest::SaveScreenshot(&sheet, "settings_sheet_order_entry_portuguese_" + std::to_string(c));
+            // The Level 1 page's Tab Order... opens its dialog, in Portuguese too.
+            if (auto* tabOrder = FindCtrlAs<QPushButton>(page, 1569); tabOrder && node->text(0) == QString::fromUtf8("Nível 1")) {
+                tvltest::WhenUp([]() -> QWidget* { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+                                [&](QWidget* d) {
+                                    dialogTexts << d->windowTitle();
+                                    for (auto* b : d->findChildren<QAbstractButton*>())
+                                        dialogTexts << b->text();
+                                    tvltest::SaveScreenshot(d, "settings_sheet_tab_order_portuguese");
+                                    static_cast<QDialog*>(d)->reject();
+                                });
+                QTest::mouseClick(tabOrder, Qt::LeftButton);
+            }
         }
         QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
     });
@@ -325,6 +338,8 @@ TEST_F(PortugueseLive, SettingsSheetOrderEntryPagesArePortuguese)
         EXPECT_TRUE(all.contains(QString::fromUtf8(pt))) << pt << " not on the pages";
     for (const char* en : {"Price as number", "Quantities", "Enable hotkeys", "Confirm orders", "Move Up"})
         EXPECT_FALSE(all.contains(QString::fromUtf8(en))) << en << " is still English";
+    for (const char* pt : {"Mover para Cima", "Mover para Baixo"})
+        EXPECT_TRUE(dialogTexts.contains(QString::fromUtf8(pt))) << pt << " not in " << dialogTexts.join('|').toStdString();
 }
 
 // The basket window from the menu, in Portuguese: every shown heading of its three lists is as wide
