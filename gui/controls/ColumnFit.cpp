@@ -20,7 +20,10 @@ void GrowColumnsToFit(QTableView* list, int count, bool rows) {
     for (int c = 0; c < std::min(count, model->columnCount()); ++c) {
         if (list->isColumnHidden(c))
             continue;
-        int fit = heading.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 16;
+        // The heading as the style lays it out in the header's font: its margins and the room of a
+        // sort arrow where the header shows one.
+        int fit = std::max(heading.horizontalAdvance(model->headerData(c, Qt::Horizontal).toString()) + 16,
+                           h->sectionSizeHint(c));
         for (int r = 0; r < shownRows; ++r)
             fit = std::max(fit, cells.horizontalAdvance(model->index(r, c).data().toString()) + 10);
         if (h->sectionSize(c) < fit)

@@ -25,12 +25,33 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace tvl::bundlex {
 
 namespace {
+
+// The width at which an editable box's text field holds `text` whole beside its frame and arrow, as
+// the style draws them, with room for the line edit's own margins and the cursor.
+int ComboWidthFor(const QComboBox& box, const QString& text) {
+    const int need = box.fontMetrics().horizontalAdvance(text) + 8;
+    QStyleOptionComboBox opt;
+    opt.initFrom(&box);
+    opt.editable = box.isEditable();
+    int width = need;
+    for (int step = 0; step < 50; ++step) {
+        opt.rect = QRect(0, 0, width, box.height());
+        const int field = box.style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, &box).width();
+        if (field >= need)
+            break;
+        width += std::max(1, need - field);
+    }
+    return width;
+}
 
 const char* const kStockTitles[kStockColCount] = {"Symbol", "Bid", "Ask", "Last", "Bskt Qty", "Tot. Qty", "Dest.",
                                                   "Mod", "TIF", "Volume", "Change", "% Change", "Open", "High",
@@ -217,6 +238,17 @@ void frmMain::BuildWindow() {
     QFont bold = labelName->font();
     bold.setBold(true);
     labelName->setFont(bold);
+    // The account box holds its prompt whole in the face the window uses (it had read "e Select
+    // Account"): the row's controls right of it move over by what it grows, and the basket's name,
+    // last on the row, gives that room back so the row ends where it did.
+    if (const int grow = ComboWidthFor(*cboAccount, QString::fromUtf8(kAccountPrompt)) - cboAccount->width(); grow > 0) {
+        const QRect box = cboAccount->geometry();
+        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != cboAccount && w->x() > box.right() && w->y() >= box.top() - 2 && w->y() < box.bottom())
+                w->move(w->x() + grow, w->y());
+        cboAccount->resize(box.width() + grow, box.height());
+        labelName->resize(std::max(0, labelName->width() - grow), labelName->height());
+    }
     lblBasketList = label("Baskets", 120, 480, 1215, 255);
     for (int i = 1; i <= 4; ++i) {
         cmdLoad[i] = new QPushButton(client);

@@ -1,6 +1,7 @@
 // Bundlex's two lists read whole in this desktop's face at their designed widths: every shown
 // column's title, and a sent basket's time ("05:59:47 PM", not "05:59:47..."), after a basket typed
 // through "Add Stock" was sent at the bid through Zari to TvlTestServer.
+#include "addons/Bundlex/core/BasketSend.h"
 #include "addons/Bundlex/ui/BundlexStart.h"
 #include "addons/Bundlex/ui/SymbolBox.h"
 #include "addons/Bundlex/ui/frmAddStockMain.h"
@@ -21,6 +22,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace tvl::bundlex;
 using tvltest::PumpUntil;
@@ -82,4 +85,32 @@ TEST_F(BundlexReadableLive, ListTitlesAndASentBasketsTimeReadWhole) {
     ExpectTitlesWhole(*w->lvStocks, "stock list");
     ExpectTitlesWhole(*w->lvBaskets, "basket list");
     tvltest::SaveScreenshot(w.get(), "bundlex_readable_sent");
+}
+
+// The account box at the start reads its prompt whole (it had shown "e Select Account"): the line
+// edit's cursor moves from the first letter to after the last by the prompt's whole width, which it
+// does only when the text is not scrolled to fit a narrower field; and the row's boxes stay apart.
+TEST_F(BundlexReadableLive, TheAccountBoxShowsItsPromptWhole) {
+    QLineEdit* edit = w->cboAccount->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    w->cboAccount->setEditText(QString::fromUtf8(kAccountPrompt));
+    const QString prompt = edit->text();
+    ASSERT_EQ(prompt.toStdString(), kAccountPrompt);
+    edit->home(false);
+    const int first = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->end(false);
+    const int last = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_EQ(last - first, edit->fontMetrics().horizontalAdvance(prompt)) << "the prompt is scrolled: it is cut";
+    EXPECT_LE(last, edit->width()) << "the end of the prompt is past the field";
+    // The control after the box on its row starts past the box's end.
+    QWidget* client = w->centralWidget();
+    const QRect box = w->cboAccount->geometry();
+    int next = client->width();
+    for (QWidget* c : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != w->cboAccount && c->x() > box.left() && c->y() >= box.top() - 2 && c->y() < box.bottom())
+            next = std::min(next, c->x());
+    EXPECT_GT(next, box.right()) << "the box runs under the next control";
+    EXPECT_LE(w->labelName->geometry().right(), client->width()) << "the basket's name runs off the window";
+    tvltest::SaveScreenshot(w.get(), "bundlex_account_prompt_whole");
 }

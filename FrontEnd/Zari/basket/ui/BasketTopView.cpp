@@ -1,6 +1,8 @@
 // The upper pane of the basket window: the order-default strip and the open-baskets grid.
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 
+#include "gui/controls/ColumnFit.h"
+
 #include "FrontEnd/Zari/basket/BasketRecalc.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
@@ -542,14 +544,11 @@ void CBasketTopView::LoadColumns(const std::string& kinds, const std::string& wi
 {
     const std::vector<TopColumn> columns = ParseTopColumns(kinds, widths);
     m_pModel->SetColumns(columns);
-    const QFontMetrics metrics(m_pGrid->horizontalHeader()->font());
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        int width = columns[i].width;
-        // Without stored widths a column is at least as wide as its title.
-        if (widths.empty())
-            width = std::max(width, metrics.horizontalAdvance(Res(kTopTitles[columns[i].kind])) + 16);
-        m_pGrid->setColumnWidth(static_cast<int>(i), width);
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        m_pGrid->setColumnWidth(static_cast<int>(i), columns[i].width);
+    // Without stored widths a column is at least as wide as its title, as the header lays it out.
+    if (widths.empty())
+        tvlgui::GrowColumnsToFit(m_pGrid, static_cast<int>(columns.size()), false);
 }
 
 std::vector<TopColumn> CBasketTopView::Columns() const

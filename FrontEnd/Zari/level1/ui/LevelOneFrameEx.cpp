@@ -100,8 +100,10 @@ void CLevelOneFrame::FillAcctCombo()
     box->clear();
     for (const std::string& name : m_Services.AccountNames())
         box->addItem(QString::fromStdString(name));
-    // The account list shows every account whole, however narrow the box.
+    // The account list shows every account whole, however narrow the box, and the box itself is
+    // as wide as its longest account needs in its font ("DEMO-CASH" had read "O-CASH").
     tvlgui::WidenListToEntries(box);
+    tvlgui::KeepLongestItemReadable(box);
     if (box->isEditable())
         box->setEditText(kept);
     else
@@ -122,6 +124,8 @@ void CLevelOneFrame::FillCommissionCombo()
         for (const std::string& name : m_Services.CommissionNames())
             if (!name.empty())
                 box->addItem(QString::fromStdString(name));
+    // "<No Commission>" and each schedule whole beside the skin's arrow.
+    tvlgui::KeepLongestItemReadable(box);
     box->setCurrentIndex(0);
     SelectAcctCommission();
 }

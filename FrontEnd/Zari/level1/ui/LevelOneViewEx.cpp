@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/level1/ui/L1SideLook.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "gui/format/NumberFormat.h"
+#include "gui/controls/ComboFit.h"
 #include "gui/controls/TypedSymbolEnter.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"
@@ -52,6 +53,10 @@ CLevelOneViewEx::CLevelOneViewEx(QWidget* parent) : QWidget(parent)
     for (const auto& [id, english] : {std::pair{2823, "STP"}, {2712, "STP LMT"}, {2824, "S-STP"},
                                       {2713, "S-STP LMT"}, {2714, "T-STP"}, {3064, "CLO"}, {2681, "NONE"}})
         m_pStopType->addItem(R(id, english));
+    // The box and its list show its longest type whole beside the skin's arrow ("STP LMT" had read
+    // "ST…MT" in the list).
+    tvlgui::KeepLongestItemReadable(m_pStopType);
+    tvlgui::WidenListToEntries(m_pStopType);
     m_pStopLimit = Id(new QLineEdit(this), 1134);
     m_pStopLimitLabel = Id(new QLabel(this), 1224);
     m_pTrailLabel = Id(new QLabel(this), 1228);

@@ -73,6 +73,10 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     auto* rows = new QVBoxLayout(this);
     rows->setContentsMargins(2, 1, 2, 1);
     rows->setSpacing(1);
+    // The bar is never narrower than its rows: in a window narrower than that (the frame may be
+    // 200 pixels wide) each box keeps the width its text needs and the window cuts the row's end,
+    // instead of the row squeezing its boxes over one another ("DEMO-CASH" had read "DEMO-C").
+    rows->setSizeConstraint(QLayout::SetMinimumSize);
     auto* first = new QHBoxLayout;
     first->setSpacing(2);
     rows->addLayout(first);

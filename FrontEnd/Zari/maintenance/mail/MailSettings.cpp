@@ -66,11 +66,16 @@ void MailSettings::SaveFrame(const std::string& f) const
 {
     SaveBars(kMailSection, f);
     SaveLayoutKeys(kMailSection, f);
-    if (windowPos) {
-        SavePlace(kMailSection, f);
-        Put("InBoxSize", std::to_string(inBox.width) + " " + std::to_string(inBox.height), f);
-        Put("OutBoxSize", std::to_string(outBox.width) + " " + std::to_string(outBox.height), f);
-    }
+    SavePlaceKeys(f);
+}
+
+void MailSettings::SavePlaceKeys(const std::string& f) const
+{
+    if (!windowPos)
+        return;
+    SavePlace(kMailSection, f);
+    Put("InBoxSize", std::to_string(inBox.width) + " " + std::to_string(inBox.height), f);
+    Put("OutBoxSize", std::to_string(outBox.width) + " " + std::to_string(outBox.height), f);
 }
 
 void MailSettings::SaveAll(const std::string& f) const

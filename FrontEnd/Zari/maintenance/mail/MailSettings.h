@@ -25,6 +25,8 @@ struct MailSettings : tvl::maintenance::FrameKeys {
 
     void Load(const std::string& file, bool restore);
     void SaveFrame(const std::string& file) const;
+    // The window's place: WindowPos with both panes' sizes, when the window has a place.
+    void SavePlaceKeys(const std::string& file) const;
     void SaveAll(const std::string& file) const;
     // The Defaults button: options and colours back to their defaults.
     void SetDefaults();

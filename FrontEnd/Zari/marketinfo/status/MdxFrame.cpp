@@ -28,7 +28,6 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QAbstractTableModel>
-#include <QFontMetrics>
 #include <QCheckBox>
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +37,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyleOptionViewItem>
+#include <QAbstractItemDelegate>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableView>
@@ -419,10 +420,25 @@ void CMdxFrame::SaveFrameSettings(bool templ)
 
 void CMdxFrame::FitDefaultWidths()
 {
-    // A default width never cuts its heading; saved widths are the trader's.
-    for (int c : m_DefaultWidths)
-        if (!m_pList->isColumnHidden(c))
-            m_pList->setColumnWidth(c, std::max(m_pList->columnWidth(c), m_pList->horizontalHeader()->sectionSizeHint(c)));
+    // A default width never cuts its heading nor the short texts of the lines shown (an option's
+    // symbol, "IBM 270115C00185000", had read "IBM …"); saved widths are the trader's, and the long
+    // description keeps its own width. The lines' cells are measured as the list's delegate sizes
+    // them: font, margins and the skin's padding.
+    QStyleOptionViewItem opt;
+    opt.initFrom(m_pList->viewport());
+    opt.widget = m_pList;
+    QAbstractItemDelegate* cells = m_pList->itemDelegate();
+    const int rows = std::min(m_pModel->rowCount(), 200);
+    for (int c : m_DefaultWidths) {
+        if (m_pList->isColumnHidden(c))
+            continue;
+        int width = std::max(m_pList->columnWidth(c), m_pList->horizontalHeader()->sectionSizeHint(c));
+        if (c != 3)
+            for (int r = 0; r < rows; ++r)
+                width = std::max(width, cells->sizeHint(opt, m_pModel->index(r, c)).width());
+        if (width != m_pList->columnWidth(c))
+            m_pList->setColumnWidth(c, width);
+    }
 }
 
 void CMdxFrame::StartUp()
@@ -519,6 +535,7 @@ void CMdxFrame::Repaint()
     if (const int row = RowOfLine(m_pFocusLine); row >= 0)
         selection->setCurrentIndex(m_pModel->index(row, 0), QItemSelectionModel::NoUpdate);
     m_bRestoring = false;
+    FitDefaultWidths();
 }
 
 int CMdxFrame::RowOfLine(const CMdxRow* line) const

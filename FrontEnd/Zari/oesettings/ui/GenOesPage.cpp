@@ -2,6 +2,7 @@
 // the model on showing and leaving, and the enabling rules run at the sheet's idle update.
 #include "FrontEnd/Zari/oesettings/ui/GenOesPage.h"
 
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/controls/DoubleEdit.h"
 #include "gui/controls/EditCombos.h"
@@ -52,15 +53,15 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
     m_unit = Combo(1254);
     m_inc = Combo(1245, true);
     m_closeOrder = Combo(1247);
-    m_priceAsNum = WithId(new QCheckBox(QStringLiteral("Price as number")), 1253);
-    m_propagate = WithId(new QCheckBox(QStringLiteral("Apply changed defaults to open windows")), 1454);
-    m_priceDef = WithId(new QCheckBox(QStringLiteral("Price defaults")), 1255);
-    m_acctOn = WithId(new QCheckBox(QStringLiteral("Account by position")), 1276);
+    m_priceAsNum = WithId(new QCheckBox(PageLabel("Price as number")), 1253);
+    m_propagate = WithId(new QCheckBox(PageLabel("Apply changed defaults to open windows")), 1454);
+    m_priceDef = WithId(new QCheckBox(PageLabel("Price defaults")), 1255);
+    m_acctOn = WithId(new QCheckBox(PageLabel("Account by position")), 1276);
     m_acct = Combo(1277);
     m_takeJoin = Combo(1628);
-    m_qtyPerSym = WithId(new QCheckBox(QStringLiteral("Quantity per symbol")), 1832);
+    m_qtyPerSym = WithId(new QCheckBox(PageLabel("Quantity per symbol")), 1832);
     m_flat = Combo(1244);
-    m_autoTstp = WithId(new QCheckBox(QStringLiteral("Automatic trailing stop")), 1842);
+    m_autoTstp = WithId(new QCheckBox(PageLabel("Automatic trailing stop")), 1842);
     m_trailAmt = WithId(new CDoubleEdit, 1359);
     m_trailInc = WithId(new CDoubleEdit, 1360);
     m_locate = WithId(new QLineEdit, 1308);
@@ -69,7 +70,7 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
         m_price[i] = WithId(new CPriceSpinCombo, kPriceIds[i]);
         m_price[i]->setMinimumWidth(150);
     }
-    auto* defaults = WithId(new QPushButton(QStringLiteral("Defaults")), 1278);
+    auto* defaults = WithId(new QPushButton(PageLabel("Defaults")), 1278);
     connect(defaults, &QPushButton::clicked, this, &CGenOesPage::OnDefaults);
     connect(m_acctOn, &QCheckBox::toggled, this, [this](bool on) {
         if (on && m_acct->currentIndex() < 0)
@@ -78,23 +79,23 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
     });
     connect(m_priceDef, &QCheckBox::toggled, this, [this] { OnUpdateControls(); });
 
-    auto* qty = new QGroupBox(QStringLiteral("Quantities"));
+    auto* qty = new QGroupBox(PageLabel("Quantities"));
     auto* qf = new QFormLayout(qty);
-    qf->addRow(QStringLiteral("Quantity to open"), m_open);
+    qf->addRow(PageLabel("Quantity to open"), m_open);
     auto* closeRow = new QHBoxLayout;
     closeRow->addWidget(m_close);
     closeRow->addWidget(m_unit);
-    qf->addRow(QStringLiteral("Quantity to close"), closeRow);
-    qf->addRow(QStringLiteral("Quantity to add"), m_inc);
-    qf->addRow(QStringLiteral("Close order quantity"), m_closeOrder);
+    qf->addRow(PageLabel("Quantity to close"), closeRow);
+    qf->addRow(PageLabel("Quantity to add"), m_inc);
+    qf->addRow(PageLabel("Close order quantity"), m_closeOrder);
     qf->addRow(m_qtyPerSym);
 
-    auto* prices = new QGroupBox(QStringLiteral("Price defaults"));
+    auto* prices = new QGroupBox(PageLabel("Price defaults"));
     auto* pg = new QGridLayout(prices);
     pg->addWidget(m_priceDef, 0, 0);
     pg->addWidget(m_priceAsNum, 0, 1);
-    auto* l1248 = WithId(new QLabel(QStringLiteral("Price")), 1248);
-    auto* l1250 = WithId(new QLabel(QStringLiteral("Stop type")), 1250);
+    auto* l1248 = WithId(new QLabel(PageLabel("Price")), 1248);
+    auto* l1250 = WithId(new QLabel(PageLabel("Stop type")), 1250);
     // Both headings in colour 8 of the current colour scheme.
     const std::uint32_t skin = GetSkinColor(8);
     const QString css = QStringLiteral("color: rgb(%1,%2,%3);").arg(skin & 0xFF).arg((skin >> 8) & 0xFF).arg((skin >> 16) & 0xFF);
@@ -104,13 +105,13 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
     pg->addWidget(l1250, 1, 2);
     const char* rows[4] = {"Buy", "Sell", "Pre-market buy", "Pre-market sell"};
     for (int i = 0; i < 4; ++i) {
-        pg->addWidget(new QLabel(QString::fromLatin1(rows[i])), i + 2, 0);
+        pg->addWidget(new QLabel(PageLabel(rows[i])), i + 2, 0);
         pg->addWidget(m_price[i], i + 2, 1);
         pg->addWidget(m_stop[i], i + 2, 2);
     }
-    pg->addWidget(new QLabel(QStringLiteral("Flat price")), 6, 0);
+    pg->addWidget(new QLabel(PageLabel("Flat price")), 6, 0);
     pg->addWidget(m_flat, 6, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Take or join")), 7, 0);
+    pg->addWidget(new QLabel(PageLabel("Take or join")), 7, 0);
     pg->addWidget(m_takeJoin, 7, 1);
     pg->setRowStretch(8, 1);
 
@@ -121,9 +122,9 @@ CGenOesPage::CGenOesPage(QWidget* parent) : CTreePropPage(QStringLiteral("Order 
     acctRow->addWidget(m_acct);
     mf->addRow(WithId(new QLabel, 1687), acctRow);
     mf->addRow(m_autoTstp);
-    mf->addRow(QStringLiteral("Trailing amount"), m_trailAmt);
-    mf->addRow(QStringLiteral("Trailing increment"), m_trailInc);
-    mf->addRow(QStringLiteral("Default locate broker"), m_locate);
+    mf->addRow(PageLabel("Trailing amount"), m_trailAmt);
+    mf->addRow(PageLabel("Trailing increment"), m_trailInc);
+    mf->addRow(PageLabel("Default locate broker"), m_locate);
     mf->addRow(m_propagate);
     qf->setRowWrapPolicy(QFormLayout::DontWrapRows);
 

@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/oesettings/ui/GridPages.h"
 
 #include "FrontEnd/Zari/cache/SmallRecords.h"
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/skin/ComboPopups.h"
@@ -126,7 +127,7 @@ void COesDestPg::OnInitDialog()
     });
     v->addWidget(m_table, 1);
     auto* h = new QHBoxLayout;
-    m_hideBox = WithId(new QCheckBox(QStringLiteral("Hide destinations not in use")), 1023);
+    m_hideBox = WithId(new QCheckBox(PageLabel("Hide destinations not in use")), 1023);
     m_hideBox->setChecked(m_hide);
     connect(m_hideBox, &QCheckBox::clicked, this, [this](bool on) {
         m_model->Hide = on;
@@ -135,8 +136,8 @@ void COesDestPg::OnInitDialog()
     });
     h->addWidget(m_hideBox);
     h->addStretch(1);
-    auto* up = WithId(new QPushButton(QStringLiteral("Move Up")), 1191);
-    auto* down = WithId(new QPushButton(QStringLiteral("Move Down")), 1192);
+    auto* up = WithId(new QPushButton(PageLabel("Move Up")), 1191);
+    auto* down = WithId(new QPushButton(PageLabel("Move Down")), 1192);
     connect(up, &QPushButton::clicked, this, [this] { OnMove(true); });
     connect(down, &QPushButton::clicked, this, [this] { OnMove(false); });
     h->addWidget(up);
@@ -290,7 +291,7 @@ void COesListingExchPg::OnInitDialog()
     auto* h = new QHBoxLayout;
     const std::pair<int, const char*> buttons[] = {{1090, "Add"}, {1092, "Delete"}, {1093, "Delete All"}};
     for (const auto& [id, text] : buttons) {
-        auto* b = WithId(new QPushButton(QString::fromUtf8(text)), id);
+        auto* b = WithId(new QPushButton(PageLabel(text)), id);
         connect(b, &QPushButton::clicked, this, [this, id = id] {
             if (id == 1090)
                 OnAdd();

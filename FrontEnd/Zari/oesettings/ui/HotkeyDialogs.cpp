@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotkeyEditRules.h"
 #include "FrontEnd/Zari/oesettings/ui/HotkeysPage.h"
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/HotKeyCtrl.h"
@@ -319,11 +320,11 @@ void CAddEditHotkeyDlg::FillStrategies(bool keepText)
     const bool algo = dest.contains(QLatin1Char('*'));
     if (!algo) {
         m_strategy->addItems({QString(), Res(6101)});
-        m_strategyLabel->setText(QStringLiteral("Preference"));
+        m_strategyLabel->setText(PageLabel("Preference"));
     } else {
         for (const std::string& s : hk::AlgoStrategies(S(dest)))
             m_strategy->addItem(Q(s));
-        m_strategyLabel->setText(QStringLiteral("Strategy"));
+        m_strategyLabel->setText(PageLabel("Strategy"));
     }
     m_strategy->setCurrentIndex(-1);
     m_strategy->setEditText(keepText ? current : QString());
@@ -457,15 +458,15 @@ void CEditSpecialHotkeyDlg::Build(bool cancelDialog)
     const int action = m_row.Action;
     auto* form = new QFormLayout;
     form->addRow(Res(2621), framed(1382, Q(hk::ActionText(action))));
-    form->addRow(QStringLiteral("Description"), framed(1527, Q(hk::ActionDescription(action))));
-    form->addRow(QStringLiteral("Note"), framed(1528, Q(hk::ActionNote(action))));
-    form->addRow(QStringLiteral("Current key"), framed(1383, KeyNameOrNone(m_row.VirtualKey, m_row.Modifiers)));
-    form->addRow(QStringLiteral("New key"), m_key);
+    form->addRow(PageLabel("Description"), framed(1527, Q(hk::ActionDescription(action))));
+    form->addRow(PageLabel("Note"), framed(1528, Q(hk::ActionNote(action))));
+    form->addRow(PageLabel("Current key"), framed(1383, KeyNameOrNone(m_row.VirtualKey, m_row.Modifiers)));
+    form->addRow(PageLabel("New key"), m_key);
     form->addRow(Res(2792), m_name);
     if (cancelDialog) {
         m_cancelOrder = WithId(new QComboBox, 1351);
         m_cancelOrder->addItems({Res(4525), Res(4526)});
-        form->addRow(WithId(new QLabel(QStringLiteral("Cancel order")), 1535), m_cancelOrder);
+        form->addRow(WithId(new QLabel(PageLabel("Cancel order")), 1535), m_cancelOrder);
     }
     m_name->setText(Q(m_row.Name));
     m_key->SetHotKey(m_row.VirtualKey, m_row.Modifiers);

@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyCodes.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/format/NumberFormat.h"
@@ -41,7 +42,7 @@ constexpr int kWidthDelta[CHotkeysPage::kColumns] = {0, 6, 14, 0, -8, 6, -10, 6,
 
 QString HeaderText(int column)
 {
-    return column == 12 ? QStringLiteral("Pref/Strat") : Res(kHeaderIds[column]);
+    return column == 12 ? PageLabel("Pref/Strat") : Res(kHeaderIds[column]);
 }
 
 QColor KindColour(const CHotKeyRow& r, const QPalette& p)
@@ -82,14 +83,14 @@ CHotkeysPage::CHotkeysPage(CGlobalSettings* settings, QWidget* parent)
     RunDialog = [](QDialog& d) { return d.exec(); };
     m_override = WithId(new QComboBox, 1420);
     m_mode = WithId(new QComboBox, 1418);
-    m_defaults = WithId(new QPushButton(QStringLiteral("Restore Defaults")), 1278);
-    m_enable = WithId(new QCheckBox(QStringLiteral("Enable hotkeys")), 1303);
-    m_edit = WithId(new QPushButton(QStringLiteral("Edit")), 1091);
-    m_deleteAll = WithId(new QPushButton(QStringLiteral("Delete All")), 1093);
-    m_delete = WithId(new QPushButton(QStringLiteral("Delete")), 1092);
-    m_add = WithId(new QPushButton(QStringLiteral("Add")), 1090);
-    m_print = WithId(new QPushButton(QStringLiteral("Print")), 1467);
-    m_levelOne = WithId(new QCheckBox(QStringLiteral("Level 1 windows")), 2314);
+    m_defaults = WithId(new QPushButton(PageLabel("Restore Defaults")), 1278);
+    m_enable = WithId(new QCheckBox(PageLabel("Enable hotkeys")), 1303);
+    m_edit = WithId(new QPushButton(PageLabel("Edit")), 1091);
+    m_deleteAll = WithId(new QPushButton(PageLabel("Delete All")), 1093);
+    m_delete = WithId(new QPushButton(PageLabel("Delete")), 1092);
+    m_add = WithId(new QPushButton(PageLabel("Add")), 1090);
+    m_print = WithId(new QPushButton(PageLabel("Print")), 1467);
+    m_levelOne = WithId(new QCheckBox(PageLabel("Level 1 windows")), 2314);
     auto* tree = new HotkeyTree;
     tree->onDelete = [this] { OnDelete(); };
     m_tree = WithId(tree, 1368);
@@ -122,9 +123,9 @@ CHotkeysPage::CHotkeysPage(CGlobalSettings* settings, QWidget* parent)
     top->addStretch();
     // What a hotkey's own key does (send its order, or load it into the window) and the key that,
     // held with it, does the other.
-    top->addWidget(new QLabel(QStringLiteral("Hotkey mode:")));
+    top->addWidget(new QLabel(PageLabel("Hotkey mode:")));
     top->addWidget(m_mode);
-    top->addWidget(new QLabel(QStringLiteral("Override key:")));
+    top->addWidget(new QLabel(PageLabel("Override key:")));
     top->addWidget(m_override);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_add, m_edit, m_delete, m_deleteAll, m_defaults, m_print})
@@ -420,12 +421,12 @@ void CHotkeysPage::ShowContextMenu(const QPoint& pos)
 {
     QMenu menu(this);
     const CHotKeyRow* r = SelectedRow();
-    QAction* edit = menu.addAction(QStringLiteral("Edit"));
+    QAction* edit = menu.addAction(PageLabel("Edit"));
     edit->setEnabled(r && (r->Kind == hk::kKindAction || r->Kind == hk::kKindOrder));
-    QAction* del = menu.addAction(QStringLiteral("Delete"));
+    QAction* del = menu.addAction(PageLabel("Delete"));
     del->setEnabled(r && r->Kind == hk::kKindOrder);
     menu.addSeparator();
-    QAction* reset = menu.addAction(QStringLiteral("Reset Columns"));
+    QAction* reset = menu.addAction(PageLabel("Reset Columns"));
     QAction* chosen = menu.exec(m_tree->viewport()->mapToGlobal(pos));
     if (chosen == edit)
         OnEdit();

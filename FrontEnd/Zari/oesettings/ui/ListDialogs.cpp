@@ -2,6 +2,7 @@
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
 
 #include "FrontEnd/Zari/oesettings/core/LevelPageModels.h"
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/controls/ListControls.h"
 #include "gui/skin/ComboPopups.h"
@@ -107,7 +108,7 @@ void RunListMenu(QWidget* dialog, QTreeWidget* list, const QPoint& pos,
             menu.addSeparator();
             continue;
         }
-        QAction* a = menu.addAction(QString::fromUtf8(text));
+        QAction* a = menu.addAction(PageLabel(text));
         a->setData(id);
         const QWidget* button = FindCtrl(dialog, id);
         a->setEnabled(button && button->isEnabled());
@@ -172,11 +173,11 @@ CTabOrderDlg::CTabOrderDlg(int windowKind, const taborder::Pairs& pairs, QWidget
     if (const int caption = taborder::CaptionId(windowKind))
         setWindowTitle(Res(caption));
     else
-        setWindowTitle(QStringLiteral("Tab Order"));
+        setWindowTitle(PageLabel("Tab Order"));
     // The trader moves a field with the buttons or by dragging it above another one.
     m_list = WithId(new CDragCheckListBox, 1271);
-    auto* up = Button(1191, QStringLiteral("Move Up"), this, [this] { OnMoveUp(); });
-    auto* down = Button(1192, QStringLiteral("Move Down"), this, [this] { OnMoveDown(); });
+    auto* up = Button(1191, PageLabel("Move Up"), this, [this] { OnMoveUp(); });
+    auto* down = Button(1192, PageLabel("Move Down"), this, [this] { OnMoveDown(); });
     LayOutList(this, m_list, {up, down}, [this] { OnOK(); });
     connect(m_list, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
     Fill(-1);
@@ -239,7 +240,7 @@ void CTabOrderDlg::OnOK()
 // ---------------------------------------------------------------------------------------------
 CLevelTwoMiscDlg::CLevelTwoMiscDlg(COesFormModel& values, QWidget* parent) : QDialog(parent), m_values(values)
 {
-    setWindowTitle(QStringLiteral("Level 2 Order Entry"));
+    setWindowTitle(PageLabel("Level 2 Order Entry"));
     auto* form = new QFormLayout;
     for (const OesField& f : LevelTwoMiscFields()) {
         auto* c = WithId(new QComboBox, f.ctrl);
@@ -271,17 +272,17 @@ CCustomRoutingDlg::CCustomRoutingDlg(const RouteRows& map, char instrument, cons
     : QDialog(parent), m_model(map, instrument), m_result(map), m_dests(dests ? dests : &NoDests())
 {
     RunDialog = [](QDialog& d) { return d.exec(); };
-    setWindowTitle(QStringLiteral("Custom Routing"));
+    setWindowTitle(PageLabel("Custom Routing"));
     m_list = ListCtrl(1478, {Res(3505), Res(4467)});
     m_list->installEventFilter(new DeleteKeyFilter(m_list, [this] { OnDelete(); }));
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_list, &QWidget::customContextMenuRequested, this, &CCustomRoutingDlg::ShowContextMenu);
     LayOutList(this, m_list,
-               {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
-                Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
-                Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }),
-                Button(1483, QStringLiteral("Reset"), this, [this] { OnReset(); })},
+               {Button(1090, PageLabel("Add"), this, [this] { OnAdd(); }),
+                Button(1091, PageLabel("Edit"), this, [this] { OnEdit(); }),
+                Button(1092, PageLabel("Delete"), this, [this] { OnDelete(); }),
+                Button(1483, PageLabel("Reset"), this, [this] { OnReset(); })},
                [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] {
         FindCtrl(this, 1091)->setEnabled(Selected() >= 0);
@@ -424,7 +425,7 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
     : QDialog(parent), m_model(multiMode, lists), m_lists(lists), m_dests(dests ? dests : &NoDests())
 {
     RunDialog = [](QDialog& d) { return d.exec(); };
-    setWindowTitle(multiMode ? QStringLiteral("Multi Destination Lists") : QStringLiteral("Swipe Lists"));
+    setWindowTitle(multiMode ? PageLabel("Multi Destination Lists") : PageLabel("Swipe Lists"));
     m_list = ListCtrl(1671, {Res(4626), Res(2792), Res(4593), Res(3567)});
     m_list->setColumnWidth(0, multiMode ? 0 : 30);
     m_list->setColumnHidden(0, multiMode);
@@ -432,14 +433,14 @@ CSwipeListDlg::CSwipeListDlg(bool multiMode, SwipeWorkingLists& lists, const Des
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnEdit(); });
     // The default buttons stand only where one list is edited, not in the multi-list mode.
     LayOutList(this, m_list,
-               {Button(1090, QStringLiteral("Add"), this, [this] { OnAdd(); }),
-                Button(1091, QStringLiteral("Edit"), this, [this] { OnEdit(); }),
-                Button(1092, QStringLiteral("Delete"), this, [this] { OnDelete(); }),
-                Button(1093, QStringLiteral("Delete All"), this, [this] { OnDeleteAll(); }),
+               {Button(1090, PageLabel("Add"), this, [this] { OnAdd(); }),
+                Button(1091, PageLabel("Edit"), this, [this] { OnEdit(); }),
+                Button(1092, PageLabel("Delete"), this, [this] { OnDelete(); }),
+                Button(1093, PageLabel("Delete All"), this, [this] { OnDeleteAll(); }),
                 multiMode ? nullptr
-                          : Button(33137, QStringLiteral("Equity Default"), this, [this] { OnSetDefault(false); }),
+                          : Button(33137, PageLabel("Equity Default"), this, [this] { OnSetDefault(false); }),
                 multiMode ? nullptr
-                          : Button(33216, QStringLiteral("Option Default"), this, [this] { OnSetDefault(true); })},
+                          : Button(33216, PageLabel("Option Default"), this, [this] { OnSetDefault(true); })},
                [this] { OnOK(); });
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { Fill(Selected()); });
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -590,13 +591,13 @@ CSwipeDestDlg::CSwipeDestDlg(CSwipeDestModel& model, const CSwipeListModel& owne
     form->addRow(Res(4593), m_instrument);
     auto* destRow = new QHBoxLayout;
     destRow->addWidget(m_dest, 1);
-    destRow->addWidget(Button(1090, QStringLiteral("Add"), this, [this] { OnAddDest(); }));
+    destRow->addWidget(Button(1090, PageLabel("Add"), this, [this] { OnAddDest(); }));
     form->addRow(Res(2728), destRow);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(m_list, 1);
     auto* side = new QVBoxLayout;
-    side->addWidget(Button(1092, QStringLiteral("Remove"), this, [this] { OnRemoveDest(); }));
-    side->addWidget(Button(1093, QStringLiteral("Remove All"), this, [this] { OnRemoveAll(); }));
+    side->addWidget(Button(1092, PageLabel("Remove"), this, [this] { OnRemoveDest(); }));
+    side->addWidget(Button(1093, PageLabel("Remove All"), this, [this] { OnRemoveAll(); }));
     side->addStretch(1);
     listRow->addLayout(side);
     auto* v = new QVBoxLayout(this);

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/oesettings/ui/OesFormPage.h"
 
 #include "FrontEnd/Zari/oesettings/core/MessagesMiscModels.h"
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/core/Format.h"
@@ -80,7 +81,7 @@ void COesFormPage::Build()
     for (const OesField& f : m_model.Fields()) {
         if (f.label == nullptr || std::find(m_skipped.begin(), m_skipped.end(), f.ctrl) != m_skipped.end())
             continue;
-        const QString label = QString::fromUtf8(f.label);
+        const QString label = PageLabel(f.label);
         QWidget* w = nullptr;
         switch (f.kind) {
         case OesKind::Check: {
@@ -116,7 +117,7 @@ void COesFormPage::Build()
         m_ctrls[f.ctrl] = w;
     }
     if (m_model.HasDefaults())
-        AddButton(1278, QStringLiteral("Defaults"), [this] { OnDefaults(); });
+        AddButton(1278, PageLabel("Defaults"), [this] { OnDefaults(); });
 }
 
 QPushButton* COesFormPage::AddButton(int id, const QString& text, std::function<void()> onClick)

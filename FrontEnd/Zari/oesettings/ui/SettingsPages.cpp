@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/oesettings/core/Increments.h"
 #include "FrontEnd/Zari/oesettings/ui/ListDialogs.h"
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "gui/controls/EditCombos.h"
@@ -65,7 +66,7 @@ void CFoePg::BuildExtra()
 {
     m_qty = EditCombo(2262);
     m_qty->addItem(Res(4602));
-    AddWidget(Labelled(QStringLiteral("Default quantity"), m_qty));
+    AddWidget(Labelled(PageLabel("Default quantity"), m_qty));
 }
 
 void CFoePg::ToControls()
@@ -86,7 +87,7 @@ void CFoePg::FromControls()
 CLevelOnePg::CLevelOnePg(const OePageEnv& env, QWidget* parent)
     : COesModelPage(QStringLiteral("Order Entry::Level 1"), env, parent)
 {
-    AddButton(1569, QStringLiteral("Tab Order..."), [this] { OnTabOrder(); });
+    AddButton(1569, PageLabel("Tab Order..."), [this] { OnTabOrder(); });
 }
 
 void CLevelOnePg::OnTabOrder()
@@ -100,9 +101,9 @@ void CLevelOnePg::OnTabOrder()
 CLevelTwoPg::CLevelTwoPg(const OePageEnv& env, QWidget* parent)
     : COesModelPage(QStringLiteral("Order Entry::Level 2"), env, parent)
 {
-    AddButton(2313, QStringLiteral("Order Entry..."), [this] { OnMisc(); });
-    AddButton(1474, QStringLiteral("Custom Routing..."), [this] { OnCustomRouting(); });
-    AddButton(1569, QStringLiteral("Tab Order..."), [this] { OnTabOrder(); });
+    AddButton(2313, PageLabel("Order Entry..."), [this] { OnMisc(); });
+    AddButton(1474, PageLabel("Custom Routing..."), [this] { OnCustomRouting(); });
+    AddButton(1569, PageLabel("Tab Order..."), [this] { OnTabOrder(); });
 }
 
 void CLevelTwoPg::OnTabOrder()
@@ -140,8 +141,8 @@ CMessagesPage::CMessagesPage(const OePageEnv& env, QWidget* parent)
 CMiscOesPage::CMiscOesPage(const OePageEnv& env, QWidget* parent)
     : COesModelPage(QStringLiteral("Order Entry::Miscellaneous"), env, parent)
 {
-    AddButton(1168, QStringLiteral("Swipe Lists..."), [this] { OnSwipeLists(); });
-    AddButton(2042, QStringLiteral("Multi Destination Lists..."), [this] { OnMultiLists(); });
+    AddButton(1168, PageLabel("Swipe Lists..."), [this] { OnSwipeLists(); });
+    AddButton(2042, PageLabel("Multi Destination Lists..."), [this] { OnMultiLists(); });
 }
 
 void CMiscOesPage::OnSwipeLists()
@@ -177,7 +178,7 @@ void COesKeyboardPg::BuildExtra()
     for (int i = 0; i < 2; ++i) {
         m_qty[i] = EditCombo(qtyIds[i]);
         m_qty[i]->addItem(Res(3576));
-        grid->addWidget(new QLabel(QString::fromUtf8(m_own.Field(qtyIds[i])->label)), 0, i * 2);
+        grid->addWidget(new QLabel(PageLabel(m_own.Field(qtyIds[i])->label)), 0, i * 2);
         grid->addWidget(m_qty[i], 0, i * 2 + 1);
     }
     int n = 0;
@@ -187,7 +188,7 @@ void COesKeyboardPg::BuildExtra()
             c->addItem(Q(e.text));
         c->setMinimumWidth(130);
         const int row = 1 + n % 4, col = (n / 4) * 2;
-        grid->addWidget(new QLabel(QString::fromUtf8(m_own.Field(id)->label)), row, col);
+        grid->addWidget(new QLabel(PageLabel(m_own.Field(id)->label)), row, col);
         grid->addWidget(c, row, col + 1);
         m_price[id] = c;
         ++n;
@@ -252,12 +253,12 @@ void COesQuickKeysPg::OnInitDialog()
         for (const auto& e : incs::PriceIncEntries())
             m_price[i]->addItem(Q(e.text));
         m_qty[i] = WithId(new QLineEdit, COesQuickKeysModel::kQtyCtrls[i]);
-        grid->addWidget(new QLabel(QStringLiteral("Price increment %1").arg(i + 1)), i, 0);
+        grid->addWidget(new QLabel(PageLabel("Price increment %1").arg(i + 1)), i, 0);
         grid->addWidget(m_price[i], i, 1);
-        grid->addWidget(new QLabel(QStringLiteral("Quantity increment %1").arg(i + 1)), i, 2);
+        grid->addWidget(new QLabel(PageLabel("Quantity increment %1").arg(i + 1)), i, 2);
         grid->addWidget(m_qty[i], i, 3);
     }
-    auto* defaults = WithId(new QPushButton(QStringLiteral("Defaults")), 1278);
+    auto* defaults = WithId(new QPushButton(PageLabel("Defaults")), 1278);
     connect(defaults, &QPushButton::clicked, this, [this] { OnDefaults(); });
     grid->addWidget(defaults, 4, 0);
     grid->setRowStretch(5, 1);
@@ -321,7 +322,7 @@ void CQuickOePage::BuildExtra()
     const std::pair<int, const char*> buttons[] = {{1090, "Add"},        {1091, "Edit"},     {1561, "Delete"},
                                                    {1562, "Delete All"}, {1191, "Move Up"}, {1192, "Move Down"}};
     for (const auto& [id, text] : buttons) {
-        auto* b = WithId(new QPushButton(QString::fromUtf8(text)), id);
+        auto* b = WithId(new QPushButton(PageLabel(text)), id);
         h->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, id = id] {
             switch (id) {
@@ -429,8 +430,8 @@ COptionsOePg::COptionsOePg(const OePageEnv& env, QWidget* parent)
     m_own.HidesBasket = env.managerMode;
     for (int id : {2262, 1262, 1628, 1258, 1259})
         SkipControl(id);
-    AddButton(1474, QStringLiteral("Custom Routing..."), [this] { OnCustomRouting(); });
-    AddButton(2313, QStringLiteral("Order Entry..."), [this] { OnChoices(); });
+    AddButton(1474, PageLabel("Custom Routing..."), [this] { OnCustomRouting(); });
+    AddButton(2313, PageLabel("Order Entry..."), [this] { OnChoices(); });
 }
 
 void COptionsOePg::OnChoices()
@@ -457,13 +458,13 @@ void COptionsOePg::BuildExtra()
     form->setContentsMargins(0, 0, 0, 0);
     m_qty = EditCombo(2262);
     m_qty->addItem(Res(4602));
-    form->addRow(QStringLiteral("Default quantity"), m_qty);
+    form->addRow(PageLabel("Default quantity"), m_qty);
     m_covered = WithId(new QComboBox, 1262);
     m_covered->addItems({Res(4603), Res(4604)});
-    form->addRow(QStringLiteral("Covered"), m_covered);
+    form->addRow(PageLabel("Covered"), m_covered);
     m_joinTake = WithId(new QComboBox, 1628);
     m_joinTake->addItems({Res(6295), Res(4606)});
-    form->addRow(QStringLiteral("Join or take"), m_joinTake);
+    form->addRow(PageLabel("Join or take"), m_joinTake);
     const int priceIds[2] = {501, 502};
     const int stopIds[2] = {1258, 1259};
     for (int i = 0; i < 2; ++i) {
@@ -478,7 +479,7 @@ void COptionsOePg::BuildExtra()
         h->setContentsMargins(0, 0, 0, 0);
         h->addWidget(m_price[i], 1);
         h->addWidget(m_stop[i]);
-        form->addRow(i == 0 ? QStringLiteral("Buy price") : QStringLiteral("Sell price"), row);
+        form->addRow(i == 0 ? PageLabel("Buy price") : PageLabel("Sell price"), row);
     }
     AddWidget(box);
 }
@@ -638,7 +639,7 @@ void CBasketPg::BuildExtra()
             m_edits[f.ctrl] = e;
             w = e;
         }
-        form->addRow(QString::fromUtf8(f.label), w);
+        form->addRow(PageLabel(f.label), w);
     }
     connect(m_combos[1178], &QComboBox::activated, this, [this](int index) {
         if (!m_own.IsNumericPrice(S(m_combos[1178]->itemText(index)))) {

@@ -1,6 +1,7 @@
 // The options choices dialog's lists, its OK check and the hand-back of the five selections.
 #include "FrontEnd/Zari/settings/sheet/OoeMiscDlg.h"
 
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "FrontEnd/Zari/settings/sheet/PageBinding.h"
 #include "platform/ui/ResourceText.h"
@@ -20,7 +21,7 @@ COoeMiscDlg::COoeMiscDlg(QWidget* parent) : QDialog(parent)
     const char* const labels[Model::kLists] = {"Position", "Opening orders", "Closing orders", "Covered", "Spreads"};
     for (int i = 0; i < Model::kLists; ++i) {
         m_lists[i] = MakeList(Model::kCtrl[i], {});
-        form->addRow(QString::fromLatin1(labels[i]), m_lists[i]);
+        form->addRow(PageLabel(labels[i]), m_lists[i]);
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     WithId(buttons->button(QDialogButtonBox::Ok), 1);

@@ -1,6 +1,7 @@
 // The price-type page's three check lists and their transfer.
 #include "FrontEnd/Zari/settings/sheet/PriceTypesPg.h"
 
+#include "FrontEnd/Zari/oesettings/ui/PageLabels.h"
 #include "FrontEnd/Zari/oesettings/ui/PageTools.h"
 #include "gui/controls/CheckListBox.h"
 
@@ -17,7 +18,7 @@ CPriceTypesPg::CPriceTypesPg(Model& model, const PriceTypeFlags& flags, QWidget*
     const char* const titles[Model::kLists] = {"Price types", "Stop types", "Times in force"};
     for (int i = 0; i < Model::kLists; ++i) {
         m_lists[i] = WithId(new CCheckListBox, Model::kCtrl[i]);
-        grid->addWidget(new QLabel(QString::fromLatin1(titles[i])), 0, i);
+        grid->addWidget(new QLabel(PageLabel(titles[i])), 0, i);
         grid->addWidget(m_lists[i], 1, i);
     }
 }

@@ -142,13 +142,11 @@ TEST_F(BobLive, ABrSymbolShowsItsBrokersAddsLivePrintsSwitchesToABrokerAndExport
     bool chosen = false;
     std::function<void()> poll = [&] {
         auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!d) {
+        if (!d || !d->isActiveWindow()) {
             QTimer::singleShot(20, poll);
             return;
         }
-        chosen = true;
-        d->selectFile(QString::fromStdString(path));
-        static_cast<QDialog*>(d)->accept();
+        chosen = tvltest::ChooseFile(*d, path);
     };
     QTimer::singleShot(0, poll);
     answers.Clear();

@@ -17,6 +17,9 @@
 #include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QLabel>
 #include <QMenuBar>
 #include <QHeaderView>
@@ -310,4 +313,46 @@ TEST_F(MdxStatusLive, EachPushedEventIsListedOnce)
     for (const auto& [sym, seen] : indications)
         EXPECT_LE(seen.first, span / 4 + 2) << sym << ": " << seen.first << " indications in " << span << " s";
     tvltest::SaveScreenshot(w, "mdx_status_each_event_once");
+}
+
+// An option's symbol on a line of the market status window reads whole ("IBM 270115C00185000" had
+// read "IBM …" in the symbol column's default width): a Level 1 window on the option puts it in the
+// server's feed, and its pushed lines come with the symbol column as wide as their texts need.
+TEST_F(MdxStatusLive, AnOptionsSymbolReadsWholeInItsColumn)
+{
+    const char* option = "IBM 270115C00185000";
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775)) << "no Level 1 command in the menus";
+    QComboBox* symbolBox = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* box = FindCtrlAs<QComboBox>(f, 1008))
+                symbolBox = box;
+        return symbolBox != nullptr;
+    }));
+    tvltest::TypeSymbol(symbolBox, option);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839)) << "no market status command in the menus";
+    CMdxFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTableView* list = w->List();
+    const auto optionRow = [&] {
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->index(r, 2).data().toString().contains(' '))
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(PumpLive([&] { return optionRow() >= 0; }, 30000)) << "no line of the option came";
+    PumpLive([] { return false; }, 300);
+    const QModelIndex cell = list->model()->index(optionRow(), 2);
+    const QString shown = cell.data().toString();
+    // The width the list's own delegate gives the cell's text in its font, with its margins.
+    QStyleOptionViewItem opt;
+    opt.initFrom(list->viewport());
+    opt.widget = list;
+    const int need = list->itemDelegate()->sizeHint(opt, cell).width();
+    EXPECT_GE(need, list->fontMetrics().horizontalAdvance(shown));
+    EXPECT_GE(list->columnWidth(2), need) << shown.toStdString() << " is cut in a column " << list->columnWidth(2)
+                                          << " wide, " << need << " needed";
+    list->scrollTo(list->model()->index(optionRow(), 2));
+    tvltest::SaveScreenshot(w, "mdx_status_option_symbol");
 }

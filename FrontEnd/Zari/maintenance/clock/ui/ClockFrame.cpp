@@ -63,6 +63,13 @@ CClockFrame::CClockFrame(IClockShell& shell) : m_Shell(shell)
                  [this](const CHotKeyRow& row) { m_Shell.RunGlobalHotkeyAction(GetIdentity(), row); });
 }
 
+void CClockFrame::SaveWindowPos()
+{
+    const tvl::frames::WindowPlace g = WindowPlaceNow();
+    m_Settings.windowPos = tvl::maintenance::FrameRect{g.left, g.top, g.right, g.bottom};
+    m_Settings.SavePlace(kClockSection, m_Shell.SettingsFile());
+}
+
 void CClockFrame::StartUp()
 {
     SetCaption(m_Shell.Title());

@@ -44,6 +44,8 @@ protected:
     void SaveFrameKeys() override { m_Settings.SaveFrame(m_Shell.SettingsFile()); }
     void SaveAllKeys() override { m_Settings.SaveAll(m_Shell.SettingsFile()); }
     void RunMainCommand(unsigned id) override { m_Shell.RunMainCommand(id); }
+    // The base frame runs this as the window is maximised or minimised: the normal place is saved then.
+    void SaveWindowPos() override;
 
 private:
     void Apply();

@@ -366,6 +366,14 @@ void CMailMsgFrame::OnBlink()
         bar->update();
 }
 
+void CMailMsgFrame::SaveWindowPos()
+{
+    const tvl::frames::WindowPlace g = WindowPlaceNow();
+    m_Settings.windowPos = tvl::maintenance::FrameRect{g.left, g.top, g.right, g.bottom};
+    StorePlaceExtras();
+    m_Settings.SavePlaceKeys(m_Shell.SettingsFile());
+}
+
 void CMailMsgFrame::StorePlaceExtras()
 {
     m_Settings.inBox = {m_pInbox->width(), m_pInbox->height()};

@@ -17,6 +17,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "gui/controls/ComboFit.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <cctype>
 #include <gtest/gtest.h>
@@ -523,4 +525,70 @@ TEST_F(LevelOneLive, ThePositionPaneShowsTheEnteredAccountsPosition)
     enter("DEMO-MARGIN");
     EXPECT_TRUE(PumpLive([&] { return l1->Position() == quantity; }, 3000)) << "shows " << l1->Position();
     tvltest::SaveScreenshot(l1, "level1_live_position_pane");
+}
+
+// The compact Level 1's account box shows every account of its list whole in its font ("DEMO-CASH"
+// had read "O-CASH"): the line edit's cursor runs from the first letter to after the last by the
+// account's whole width, which it does only when the text is not scrolled to fit a narrower field.
+TEST_F(LevelOneLive, TheCompactFormsAccountBoxShowsEachAccountWhole)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_FALSE(l1->IsExtended());
+    auto* acct = FindCtrlAs<QComboBox>(l1, 1160);
+    ASSERT_TRUE(acct && acct->lineEdit());
+    ASSERT_GT(acct->count(), 0) << "no accounts listed";
+    QLineEdit* edit = acct->lineEdit();
+    QString widest;
+    for (int i = 0; i < acct->count(); ++i) {
+        const QString name = acct->itemText(i);
+        if (edit->fontMetrics().horizontalAdvance(name) > edit->fontMetrics().horizontalAdvance(widest))
+            widest = name;
+        acct->setEditText(name);
+        edit->home(false);
+        const int first = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        edit->end(false);
+        const int last = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        EXPECT_EQ(last - first, edit->fontMetrics().horizontalAdvance(name)) << name.toStdString() << " is cut";
+        EXPECT_LE(last, edit->width()) << name.toStdString() << " runs past the field";
+    }
+    acct->setEditText(widest);
+    edit->home(false);
+    tvltest::SaveScreenshot(l1, "level1_compact_account_whole");
+}
+
+// The extended form's Type box and its drop-down list show each stop type whole in their font
+// ("STP LMT" had read "ST…MT" in the list): the box's text field and each line of the open list are
+// at least as wide as the type's text needs.
+TEST_F(LevelOneLive, TheExtendedFormsTypeListShowsEachTypeWhole)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_TRUE(l1->OnCommand(32789));
+    auto* type = FindCtrlAs<QComboBox>(l1->ViewEx(), 1139);
+    ASSERT_NE(type, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return type->isVisible(); }));
+    type->showPopup();
+    QAbstractItemView* list = type->view();
+    ASSERT_TRUE(PumpLive([&] { return list->isVisible(); }));
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    for (int i = 0; i < type->count(); ++i) {
+        const QString text = type->itemText(i);
+        // The label is drawn a pixel inside the field on each side.
+        EXPECT_GE(tvlgui::ComboTextRoom(type), type->fontMetrics().horizontalAdvance(text) + 2)
+            << text.toStdString() << " is cut in the box";
+        const QRect line = list->visualRect(type->model()->index(i, 0));
+        EXPECT_GE(line.width() - margins, list->fontMetrics().horizontalAdvance(text))
+            << text.toStdString() << " is cut in the list";
+    }
+    tvltest::SaveScreenshot(list->window(), "level1_type_list_open");
+    type->hidePopup();
+    // The commission box beside it too ("<No Commission>").
+    auto* commission = FindCtrlAs<QComboBox>(l1->ViewEx(), 1600);
+    ASSERT_NE(commission, nullptr);
+    for (int i = 0; i < commission->count(); ++i)
+        EXPECT_GE(tvlgui::ComboTextRoom(commission), commission->fontMetrics().horizontalAdvance(commission->itemText(i)) + 2)
+            << commission->itemText(i).toStdString() << " is cut in the commission box";
+    type->setCurrentIndex(type->findText(QStringLiteral("S-STP LMT")));
+    tvltest::SaveScreenshot(l1, "level1_type_box");
 }

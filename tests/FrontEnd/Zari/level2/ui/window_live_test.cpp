@@ -20,6 +20,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/controls/ComboFit.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
@@ -753,4 +754,46 @@ TEST_F(LevelTwoWindowLive, APriceThatIsNoNumberIsRefusedBeforeTheConfirmation)
         EXPECT_EQ(boxes.front().caption, "Order Entry");
         EXPECT_EQ(ServerOrders().size(), before) << bad << " reached the server";
     }
+}
+
+// A Level 2 window narrower than its order row shows its account whole ("DEMO-CASH" had read
+// "DEMO-C"): the row keeps each box at the width its text needs and the window cuts the row's end,
+// so the account box stands inside the window, apart from its neighbours, its field holding the
+// account's text in its font (the line edit's cursor runs over the account's whole width, as it does
+// only for an unscrolled text).
+TEST_F(LevelTwoWindowLive, ASmallWindowShowsItsAccountWhole)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr);
+    auto* acct = FindCtrlAs<QComboBox>(l2, 1160);
+    ASSERT_TRUE(acct && acct->lineEdit());
+    ASSERT_TRUE(PumpLive([&] { return !acct->currentText().isEmpty(); })) << "no account in the box";
+    // Narrower than the whole row: the window ends just past the account box as it stands at the
+    // window's opening width, so the destination and time-in-force boxes after it lack room.
+    PumpLive([] { return false; }, 200);
+    const int accountEnd = acct->mapTo(l2, QPoint(acct->width(), 0)).x();
+    l2->resize(accountEnd + 12, 260);
+    PumpLive([] { return false; }, 300);
+    ASSERT_LT(l2->width(), l2->EntryBar()->minimumSizeHint().width()) << "the window holds the whole row";
+    QLineEdit* edit = acct->lineEdit();
+    const QString name = acct->currentText();
+    edit->home(false);
+    const int first = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit->end(false);
+    const int last = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    EXPECT_EQ(last - first, edit->fontMetrics().horizontalAdvance(name)) << name.toStdString() << " is scrolled";
+    // The field the box leaves for its text, at the width the row gave it.
+    EXPECT_GE(tvlgui::ComboTextRoom(acct), acct->fontMetrics().horizontalAdvance(name) + 2)
+        << name.toStdString() << " is cut: the box is " << acct->width() << " wide, at least " << acct->minimumWidth()
+        << ", with " << acct->count() << " entries";
+    const QRect inWindow(acct->mapTo(l2, QPoint(0, 0)), acct->size());
+    EXPECT_LE(inWindow.right(), l2->width()) << "the account box runs off the window (" << l2->width() << " wide)";
+    // The boxes beside it on the row stand apart from it: the price before, the destination after.
+    for (int id : {1178, 1162}) {
+        auto* next = FindCtrlAs<QComboBox>(l2, id);
+        ASSERT_NE(next, nullptr) << id;
+        const QRect r(next->mapTo(l2, QPoint(0, 0)), next->size());
+        EXPECT_FALSE(r.intersects(inWindow)) << "box " << id << " lies over the account box";
+    }
+    tvltest::SaveScreenshot(l2, "level2_small_account_whole");
 }

@@ -351,12 +351,11 @@ TEST_F(ChainMovesLive, OpenCloseFollowsTheAccountAndAListLoadShowsItsProgress)
         }
     } seen;
     qApp->installEventFilter(&seen);
-    tvltest::WhenUp([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); },
-                    [path](QWidget* w) {
-                        auto* d = static_cast<QFileDialog*>(w);
-                        d->selectFile(QString::fromStdString(path));
-                        static_cast<QDialog*>(d)->accept();
-                    });
+    tvltest::WhenUp([]() -> QWidget* {
+                        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                        return d && d->isActiveWindow() ? d : nullptr;
+                    },
+                    [path](QWidget* w) { tvltest::ChooseFile(*static_cast<QFileDialog*>(w), path); });
     oc->RunSpreadCommand(1645);
     qApp->removeEventFilter(&seen);
     ASSERT_EQ(oc->Spreads().Count(), 1) << answers.LastText();

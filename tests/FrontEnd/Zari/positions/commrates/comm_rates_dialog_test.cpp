@@ -8,8 +8,10 @@
 #include "FrontEnd/Zari/settings/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -212,13 +214,19 @@ TEST_F(CommRatesDialog, ImportPicksAnExistingFeeFileThroughTheFileDialog)
     CCommRatesDlg dlg(nullptr, store);
     dlg.show();
     bool picked = false;
-    WhenShown<QFileDialog>([&](QFileDialog* pick) {
-        picked = true;
-        EXPECT_EQ(pick->acceptMode(), QFileDialog::AcceptOpen);
-        EXPECT_EQ(pick->fileMode(), QFileDialog::ExistingFile);
-        pick->selectFile(QString::fromStdString((dir.path() / "desk.dat").string()));
-        static_cast<QDialog*>(pick)->accept(); // the file dialog's own accept checks the file
-    });
+    // Answered once its window is active, when its file-name box has the focus as a trader finds it.
+    tvltest::WhenUp([]() -> QWidget* {
+                        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                        return d && d->isActiveWindow() ? d : nullptr;
+                    },
+                    [&](QWidget* w) {
+                        auto* pick = static_cast<QFileDialog*>(w);
+                        picked = true;
+                        EXPECT_EQ(pick->acceptMode(), QFileDialog::AcceptOpen);
+                        EXPECT_EQ(pick->fileMode(), QFileDialog::ExistingFile);
+                        // The file dialog's own accept checks the file.
+                        tvltest::ChooseFile(*pick, (dir.path() / "desk.dat").string());
+                    });
     Click(&dlg, 1774);
     ASSERT_TRUE(picked);
     auto* list = FindCtrlAs<QTreeWidget>(&dlg, 1807);

@@ -246,13 +246,11 @@ TEST_F(StockWatchLive, TypedSymbolsTickSortByTheHeaderAndComeBackFromTheirListFi
     bool named = false;
     std::function<void()> poll = [&] {
         auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dlg) {
+        if (!dlg || !dlg->isActiveWindow()) {
             QTimer::singleShot(20, poll);
             return;
         }
-        dlg->selectFile(QString::fromStdString(listPath));
-        named = true;
-        QMetaObject::invokeMethod(dlg, "accept", Qt::QueuedConnection);
+        named = tvltest::ChooseFile(*dlg, listPath);
     };
     QTimer::singleShot(0, poll);
     ASSERT_TRUE(sw->RunCommand(CStockWatchFrame::ID_SAVE_LIST_AS));

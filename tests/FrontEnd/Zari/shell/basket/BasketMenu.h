@@ -2,11 +2,11 @@
 // and its Open command with the file picked in the file dialog that comes up.
 #pragma once
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -41,12 +41,9 @@ inline void OpenBasketFile(tvl::basket::CBasketFrame* w, const std::filesystem::
     poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible() && !picked) {
+            if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible() && d->isActiveWindow() && !picked) {
                 picked = true;
-                d->selectFile(QString::fromStdString(file.string()));
-                if (auto* name = d->findChild<QLineEdit*>())
-                    name->setText(QString::fromStdString(file.filename().string()));
-                static_cast<QDialog*>(d)->accept();
+                ChooseFile(*d, file.string());
             }
     });
     poll.start();

@@ -30,6 +30,9 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QComboBox>
+#include <QDialog>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTreeWidget>
 #include <functional>
 #include <QApplication>
@@ -260,6 +263,113 @@ TEST_F(PortugueseLive, SettingsSheetTreeAndGeneralPagesArePortuguese)
         EXPECT_FALSE(roots.contains(en)) << en << " is still English";
     for (const char* en : {"No starting layout", "Confirm exit", "Minimum precision", "Mail sound", "Beep"})
         EXPECT_FALSE(buttons.contains(en)) << en << " is still English";
+}
+
+// Every page under Order Entry of the settings sheet from the menu, in Portuguese, each opened by a
+// click on its tree node: each label, check box, button and group title is a text of the Portuguese
+// table (the pages had kept English labels of their own).
+TEST_F(PortugueseLive, SettingsSheetOrderEntryPagesArePortuguese)
+{
+    // Every text of the loaded table; a label drawn with a number ("... 1") matches its "%1" text.
+    QSet<QString> table;
+    for (unsigned id = 1; id < 65536; ++id)
+        if (const std::string t = LoadResString(id); !t.empty())
+            table.insert(QString::fromStdString(t));
+    const auto fromTable = [&](const QString& text) {
+        QString t = text;
+        t.remove(QLatin1Char('&'));
+        if (t.isEmpty() || !t.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            return true;
+        QString numbered = t;
+        numbered.replace(QRegularExpression(QStringLiteral("\\d+$")), QStringLiteral("%1"));
+        return table.contains(t) || table.contains(text) || table.contains(numbered);
+    };
+    QStringList pages, foreign, all, dialogTexts;
+    tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
+        QTreeWidget* tree = sheet.Tree();
+        QTreeWidgetItem* orderEntry = nullptr;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->childCount() > 0)
+                orderEntry = tree->topLevelItem(i);
+        ASSERT_NE(orderEntry, nullptr) << "no Order Entry node";
+        orderEntry->setExpanded(true);
+        for (int c = 0; c < orderEntry->childCount(); ++c) {
+            QTreeWidgetItem* node = orderEntry->child(c);
+            tree->scrollToItem(node);
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+            ASSERT_TRUE(PumpLive([&] { return tree->currentItem() == node; })) << node->text(0).toStdString();
+            QWidget* page = sheet.GetActivePage();
+            ASSERT_NE(page, nullptr);
+            pages << node->text(0);
+            QStringList texts;
+            for (auto* l : page->findChildren<QLabel*>())
+                texts << l->text();
+            for (auto* b : page->findChildren<QAbstractButton*>())
+                if (!b->inherits("CColourButton"))
+                    texts << b->text();
+            for (auto* g : page->findChildren<QGroupBox*>())
+                texts << g->title();
+            for (const QString& t : texts) {
+                all << t;
+                if (!fromTable(t))
+                    foreign << node->text(0) + QStringLiteral(": ") + t;
+            }
+            if (c == 0 || node->text(0) == QString::fromUtf8("Nível 2"))
+                tvltest::SaveScreenshot(&sheet, "settings_sheet_order_entry_portuguese_" + std::to_string(c));
+            // The Level 1 page's Tab Order... opens its dialog, in Portuguese too.
+            if (auto* tabOrder = FindCtrlAs<QPushButton>(page, 1569); tabOrder && node->text(0) == QString::fromUtf8("Nível 1")) {
+                tvltest::WhenUp([]() -> QWidget* { return qobject_cast<QDialog*>(QApplication::activeModalWidget()); },
+                                [&](QWidget* d) {
+                                    dialogTexts << d->windowTitle();
+                                    for (auto* b : d->findChildren<QAbstractButton*>())
+                                        dialogTexts << b->text();
+                                    tvltest::SaveScreenshot(d, "settings_sheet_tab_order_portuguese");
+                                    static_cast<QDialog*>(d)->reject();
+                                });
+                QTest::mouseClick(tabOrder, Qt::LeftButton);
+            }
+        }
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&sheet, IDCANCEL), Qt::LeftButton);
+    });
+    EXPECT_GE(pages.size(), 12) << pages.join('|').toStdString();
+    EXPECT_TRUE(foreign.isEmpty()) << "not from the Portuguese table: " << foreign.join(" | ").toStdString();
+    for (const char* pt : {"Preço como número", "Quantidades", "Ativar teclas de atalho", "Confirmar ordens",
+                           "Ocultar destinos não usados", "Incremento de quantidade", "Tipos de stop"})
+        EXPECT_TRUE(all.contains(QString::fromUtf8(pt))) << pt << " not on the pages";
+    for (const char* en : {"Price as number", "Quantities", "Enable hotkeys", "Confirm orders", "Move Up"})
+        EXPECT_FALSE(all.contains(QString::fromUtf8(en))) << en << " is still English";
+    for (const char* pt : {"Mover para Cima", "Mover para Baixo"})
+        EXPECT_TRUE(dialogTexts.contains(QString::fromUtf8(pt))) << pt << " not in " << dialogTexts.join('|').toStdString();
+}
+
+// The basket window from the menu, in Portuguese: every shown heading of its three lists is as wide
+// as the header lays its words out ("Tipo de Índice", "Símbolo do Índice", "Valor Compra" were cut).
+TEST_F(PortugueseLive, BasketWindowHeadingsReadWhole)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33239)) << "no basket command in the menus";
+    QWidget* basket = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits("tvl::basket::CBasketFrame"))
+                basket = top;
+        return basket != nullptr;
+    })) << "the basket window did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(basket));
+    PumpLive([] { return false; }, 300);
+    QStringList seen;
+    for (QHeaderView* h : basket->findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal)
+            continue;
+        for (int s = 0; s < h->count(); ++s) {
+            if (h->isSectionHidden(s) || h->sectionSize(s) == 0)
+                continue;
+            const QString title = h->model()->headerData(s, Qt::Horizontal).toString();
+            seen << title;
+            EXPECT_GE(h->sectionSize(s), h->sectionSizeHint(s)) << title.toStdString() << " is cut";
+        }
+    }
+    EXPECT_TRUE(seen.contains(QString::fromUtf8("Tipo de Índice"))) << seen.join('|').toStdString();
+    tvltest::SaveScreenshot(basket, "basket_portuguese_headings");
 }
 
 // Zari in the language of [General] Language started with a wrong password, as a trader who

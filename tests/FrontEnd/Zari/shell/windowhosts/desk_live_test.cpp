@@ -140,8 +140,9 @@ struct DeskLive : tvltest::LiveZariTest {
     {
         bool driven = false;
         std::function<void()> poll = [&] {
+            // Driven once its window is active: a file dialog gives its name box the focus then.
             auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!d) {
+            if (!d || !d->isActiveWindow()) {
                 QTimer::singleShot(20, poll);
                 return;
             }
@@ -361,10 +362,7 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
     // Save Filter As... from the heading's menu writes the file and names it in the caption.
     const std::string path = (dir.path() / "desk.flt").string();
     WithDialog<QFileDialog>([&] { RunHeadingFilterCommand(desk, 1, CDeskOrderView::ID_FILTER_SAVE_AS); },
-                            [&](QFileDialog& d) {
-                                d.selectFile(QString::fromStdString(path));
-                                QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
-                            });
+                            [&](QFileDialog& d) { tvltest::ChooseFile(d, path); });
     ASSERT_TRUE(std::filesystem::exists(path)) << "no filter file written";
     EXPECT_TRUE(desk->windowTitle().contains("[desk.flt]")) << desk->windowTitle().toStdString();
 
@@ -383,10 +381,7 @@ TEST_F(DeskLive, AFilterOnACellNarrowsTheDeskAndComesBackFromItsFile)
     grid = desk->OrderView()->Grid();
     ASSERT_TRUE(PumpLive([&] { return shown().size() == 2; }, 10000));
     WithDialog<QFileDialog>([&] { RunHeadingFilterCommand(desk, 3, CDeskOrderView::ID_FILTER_OPEN); },
-                            [&](QFileDialog& d) {
-                                d.selectFile(QString::fromStdString(path));
-                                QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
-                            });
+                            [&](QFileDialog& d) { tvltest::ChooseFile(d, path); });
     ASSERT_TRUE(PumpLive([&] { return shown() == std::vector<std::string>{"MSFT"}; }, 3000)) << "the filter file did not load";
 }
 

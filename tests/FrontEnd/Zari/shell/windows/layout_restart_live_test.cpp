@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/maintenance/clock/ui/ClockFrame.h"
+#include "FrontEnd/Zari/maintenance/mail/ui/MailMsgFrame.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
@@ -33,7 +35,9 @@
 
 namespace {
 
+using tvl::clock::CClockFrame;
 using tvl::level2::CLevelTwoFrame;
+using tvl::mail::CMailMsgFrame;
 using tvl::monitor::CSingleMonitorFrame;
 using tvl::positions::CPositionSummaryFrame;
 using tvltest::ClickMenuCommand;
@@ -347,6 +351,60 @@ TEST_F(LayoutRestartLive, AnExtendedLevelOneAndTheAlertsComeBackWhereAndAsTheyWe
                     tvltest::SaveScreenshot(f, "layout_restart_extended_" + std::to_string(f->GetWindowKind()));
         }
         qApp->removeEventFilter(&shownAt);
+        tvltest::ExitAnswerer exits{IDYES};
+        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
+        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+        app.ExitInstance(0);
+        if (HasFailure())
+            break;
+    }
+}
+
+// The clock and the messenger moved, then the clock maximised and the messenger minimised, and Zari
+// left: each saves its normal place as it leaves the normal state (the exit's save writes the place
+// only of a window in that state), so the next start opens each where the trader had moved it.
+TEST_F(LayoutRestartLive, AMovedClockAndMessengerComeBackWhereTheyWereThroughAMaximiseAndAMinimise)
+{
+    std::string clockPlace, mailPlace;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        CGlobal global;
+        CBaseApp app(global, true);
+        CMainFrame* frame = nullptr;
+        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ASSERT_FALSE(HasFatalFailure());
+        CClockFrame* clock = nullptr;
+        CMailMsgFrame* mail = nullptr;
+        if (start == 0) {
+            ASSERT_TRUE(ClickMenuCommand(frame, 32812)) << "no clock command in the menus";
+            ASSERT_TRUE(PumpLive([&] { return (clock = tvltest::OpenFrameOf<CClockFrame>(global)) != nullptr; }));
+            ASSERT_TRUE(ClickMenuCommand(frame, 32782)) << "no mail command in the menus";
+            ASSERT_TRUE(PumpLive([&] { return (mail = tvltest::OpenFrameOf<CMailMsgFrame>(global)) != nullptr; }));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(clock));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(mail));
+            clock->move(clock->pos() + QPoint(93, 71));
+            mail->move(mail->pos() + QPoint(151, 47));
+            mail->resize(mail->width() + 40, mail->height() + 30);
+            PumpLive([] { return false; }, 300);
+            clockPlace = tvl::frames::FormatWindowPos(clock->WindowPlaceNow());
+            mailPlace = tvl::frames::FormatWindowPos(mail->WindowPlaceNow());
+            clock->showMaximized();
+            mail->showMinimized();
+            ASSERT_TRUE(PumpLive([&] { return clock->isMaximized() && mail->isMinimized(); }, 3000));
+        } else {
+            ASSERT_TRUE(PumpLive([&] {
+                clock = tvltest::OpenFrameOf<CClockFrame>(global);
+                mail = tvltest::OpenFrameOf<CMailMsgFrame>(global);
+                return clock && mail;
+            })) << "the clock and the messenger did not come back";
+            EXPECT_EQ(tvl::frames::FormatWindowPos(clock->WindowPlaceNow()), clockPlace) << "the clock's place";
+            EXPECT_EQ(tvl::frames::FormatWindowPos(mail->WindowPlaceNow()), mailPlace) << "the messenger's place";
+            clock->showNormal();
+            mail->showNormal();
+            PumpLive([] { return false; }, 300);
+            tvltest::SaveScreenshot(clock, "layout_restart_clock");
+            tvltest::SaveScreenshot(mail, "layout_restart_messenger");
+        }
         tvltest::ExitAnswerer exits{IDYES};
         ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
         ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
