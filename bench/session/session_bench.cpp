@@ -8,7 +8,8 @@
 // TVL_SESSION_KIND=l1, l2 or ladder opens windows of that kind only (the memory a window of it costs,
 // between two window counts); TVL_SESSION_MALLOC_STATS=1 prints the allocator's own account at the
 // end of each run, TVL_SESSION_WIDGETS=1 the widgets by class, and TVL_SESSION_UNSKINNED=1 starts Zari
-// without its skin (no style sheet: what the sheet's rules cost); --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
+// without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
+// widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
 // every minute.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -491,6 +492,21 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["heap_login_mb"] = s.heapLoggedIn;
     state.counters["rss_open_mb"] = ResidentMb();
     state.counters["heap_open_mb"] = HeapInUseMb();
+    if (const int unpolish = EnvInt("TVL_SESSION_UNPOLISH", 0); unpolish != 0) {
+        // What styling holds: the style's caches for each hidden widget (1) or every widget (2) let
+        // go (unpolish), the heap read before and after. Their looks are gone, so the process ends here.
+        const double before = HeapInUseMb();
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if ((unpolish == 2 || !w->isVisible()) && w->testAttribute(Qt::WA_WState_Polished)) {
+                w->style()->unpolish(w);
+                ++n;
+            }
+        std::fprintf(stderr, "unpolished %d widgets of %lld: heap %.1f -> %.1f MB\n", n,
+                     static_cast<long long>(QApplication::allWidgets().size()), before, HeapInUseMb());
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
     // Cleared in place: a new set of buckets would be allocated while the old one is still held.
     probe.delays.Clear();
     for (DelayHistogram& h : probe.delaysByKind)
