@@ -4,8 +4,13 @@
 // subscribed by the main window's quote requests, so the flood goes round all of them).
 // TVL_SESSION_SECONDS sets how long each run lasts (5 by default), after which the server is held
 // still for two ticks to see what is left queued; TVL_SESSION_HIDDEN=1 hides every window once it is
-// open, so a run measures taking the quotes and ticking the windows with nothing painted; --soak
-// runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory every minute.
+// open, so a run measures taking the quotes and ticking the windows with nothing painted;
+// TVL_SESSION_KIND=l1, l2 or ladder opens windows of that kind only (the memory a window of it costs,
+// between two window counts); TVL_SESSION_MALLOC_STATS=1 prints the allocator's own account at the
+// end of each run, TVL_SESSION_WIDGETS=1 the widgets by class, and TVL_SESSION_UNSKINNED=1 starts Zari
+// without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
+// widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
+// every minute.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -30,6 +35,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -91,6 +97,41 @@ double HeapInUseMb()
         return static_cast<double>(bytes) / (1024.0 * 1024.0);
     const struct mallinfo2 m = ::mallinfo2();
     return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The allocator's free memory it keeps mapped (its page heap, central and thread caches): resident,
+// yet no object's. Zero with the C library's allocator.
+double AllocatorFreeMb()
+{
+    if (MallocExtension_GetNumericProperty == nullptr)
+        return 0.0;
+    double total = 0.0;
+    for (const char* property : {"tcmalloc.pageheap_free_bytes", "tcmalloc.central_cache_free_bytes",
+                                 "tcmalloc.transfer_cache_free_bytes", "tcmalloc.thread_cache_free_bytes"}) {
+        std::size_t bytes = 0;
+        if (MallocExtension_GetNumericProperty(property, &bytes) != 0)
+            total += static_cast<double>(bytes);
+    }
+    return total / (1024.0 * 1024.0);
+}
+
+extern "C" void MallocExtension_GetStats(char* buffer, int length) __attribute__((weak));
+
+// The resident memory by its kind (/proc/self/smaps_rollup): anonymous (the heap, the threads'
+// stacks, the backing stores) and the rest (mapped files: the libraries, the fonts).
+std::pair<double, double> ResidentAnonAndFileMb()
+{
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    double rss = 0, anon = 0;
+    while (std::getline(rollup, line)) {
+        long kb = 0;
+        if (std::sscanf(line.c_str(), "Rss: %ld kB", &kb) == 1)
+            rss = static_cast<double>(kb);
+        else if (std::sscanf(line.c_str(), "Anonymous: %ld kB", &kb) == 1)
+            anon = static_cast<double>(kb);
+    }
+    return {anon / 1024.0, (rss - anon) / 1024.0};
 }
 
 double CpuSeconds()
@@ -306,10 +347,12 @@ struct Session {
     tvltest::TestServerProcess server;
     MessageBoxAnswerer answers{IDOK};
     CGlobal global;
-    CBaseApp app{global, true};
+    CBaseApp app{global, EnvInt("TVL_SESSION_UNSKINNED", 0) == 0};  // the skin's style sheet, unless told
     CMainFrame* frame = nullptr;
     std::string dir;
     std::vector<QWidget*> windows;
+
+    double rssLoggedIn = 0, heapLoggedIn = 0;  // before the first window opens
 
     bool Start(int rate, int nWindows, Probe& probe, int nSymbols = 10)
     {
@@ -338,10 +381,17 @@ struct Session {
             frame->m_bSessionReady = true;
         Pump([&] { return frame->m_bSessionReady; }, 20000);
         frame->UpdateCommandStates();
+        rssLoggedIn = ResidentMb();
+        heapLoggedIn = HeapInUseMb();
         // The ladder trades futures only (a stock symbol typed into it is not taken), so ladders
         // open on the server's futures contracts in turn, as a trader picks them.
+        // TVL_SESSION_KIND: every window of one kind (0 Level 1, 1 Level 2, 2 ladder), else the three in turn.
+        int onlyKind = -1;
+        if (const char* k = std::getenv("TVL_SESSION_KIND"))
+            onlyKind = std::strcmp(k, "l1") == 0 ? 0 : std::strcmp(k, "l2") == 0 ? 1 : std::strcmp(k, "ladder") == 0 ? 2 : -1;
+        auto kindOf = [&](int i) { return onlyKind >= 0 ? onlyKind : i % 3; };
         std::vector<std::string> contracts;
-        if (nWindows > 2) {
+        if (nWindows > 2 || onlyKind == 2) {
             Pump([&] {
                 CBaseCache* cache = global.ClientCache();
                 return cache != nullptr && !cache->m_mapFutureSymItems.empty() && !cache->m_mapFutureRoots.empty();
@@ -355,11 +405,12 @@ struct Session {
         }
         int ladders = 0;
         for (int i = 0; i < nWindows; ++i) {
-            const std::string sym = i % 3 == 2 ? contracts[static_cast<std::size_t>(ladders++) % contracts.size()]
+            const int kind = kindOf(i);
+            const std::string sym = kind == 2 ? contracts[static_cast<std::size_t>(ladders++) % contracts.size()]
                                                : std::string(kSymbols[i % 10]);
             QWidget* w = nullptr;
             QComboBox* box = nullptr;
-            switch (i % 3) {
+            switch (kind) {
             case 0:
                 frame->OnCommand(kLevelOne);
                 if (auto* l1 = NewestFrame<CLevelOneFrame>(global, windows))
@@ -382,7 +433,7 @@ struct Session {
             TypeSymbol(box, sym.c_str());
             windows.push_back(w);
             probe.windowsOf[sym].push_back(&probe.pending[w]);
-            probe.kindOf[w] = i % 3;
+            probe.kindOf[w] = kind;
             QApplication::processEvents();
         }
         if (EnvInt("TVL_SESSION_HIDDEN", 0) != 0)
@@ -411,10 +462,51 @@ struct Session {
 
 std::vector<std::string> g_Frames;  // quote frames of the last live run, for the floor
 
+// The widgets by class: how many, how many shown, and how many are styled (polished) while hidden,
+// which the style sheet's rules cost as much as shown ones.
+void PrintWidgetCensus()
+{
+    struct Row {
+        int all = 0, visible = 0, hiddenPolished = 0, windows = 0;
+    };
+    std::map<std::string, Row> rows;
+    for (QWidget* w : QApplication::allWidgets()) {
+        Row& r = rows[w->metaObject()->className()];
+        ++r.all;
+        r.visible += w->isVisible() ? 1 : 0;
+        r.hiddenPolished += !w->isVisible() && w->testAttribute(Qt::WA_WState_Polished) ? 1 : 0;
+        r.windows += w->isWindow() ? 1 : 0;
+    }
+    std::vector<std::pair<std::string, Row>> sorted(rows.begin(), rows.end());
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.all > b.second.all; });
+    std::fprintf(stderr, "widget class,all,visible,hidden and polished,windows\n");
+    for (const auto& [name, r] : sorted)
+        std::fprintf(stderr, "%s,%d,%d,%d,%d\n", name.c_str(), r.all, r.visible, r.hiddenPolished, r.windows);
+}
+
 // Runs the event loop for `seconds` and fills the counters.
 void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int seconds)
 {
     RunEventLoopFor(1500);  // the windows' first quotes and books settle
+    state.counters["rss_login_mb"] = s.rssLoggedIn;
+    state.counters["heap_login_mb"] = s.heapLoggedIn;
+    state.counters["rss_open_mb"] = ResidentMb();
+    state.counters["heap_open_mb"] = HeapInUseMb();
+    if (const int unpolish = EnvInt("TVL_SESSION_UNPOLISH", 0); unpolish != 0) {
+        // What styling holds: the style's caches for each hidden widget (1) or every widget (2) let
+        // go (unpolish), the heap read before and after. Their looks are gone, so the process ends here.
+        const double before = HeapInUseMb();
+        int n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if ((unpolish == 2 || !w->isVisible()) && w->testAttribute(Qt::WA_WState_Polished)) {
+                w->style()->unpolish(w);
+                ++n;
+            }
+        std::fprintf(stderr, "unpolished %d widgets of %lld: heap %.1f -> %.1f MB\n", n,
+                     static_cast<long long>(QApplication::allWidgets().size()), before, HeapInUseMb());
+        std::fflush(stderr);
+        std::_Exit(0);
+    }
     // Cleared in place: a new set of buckets would be allocated while the old one is still held.
     probe.delays.Clear();
     for (DelayHistogram& h : probe.delaysByKind)
@@ -472,6 +564,17 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     s.server.Pause(false);
     state.counters["rss_mb"] = ResidentMb();
     state.counters["heap_mb"] = HeapInUseMb();
+    state.counters["alloc_free_mb"] = AllocatorFreeMb();
+    const auto [anon, file] = ResidentAnonAndFileMb();
+    state.counters["anon_mb"] = anon;
+    state.counters["file_mb"] = file;
+    if (EnvInt("TVL_SESSION_WIDGETS", 0) != 0)
+        PrintWidgetCensus();
+    if (EnvInt("TVL_SESSION_MALLOC_STATS", 0) != 0 && MallocExtension_GetStats != nullptr) {
+        std::vector<char> text(1 << 16);
+        MallocExtension_GetStats(text.data(), static_cast<int>(text.size()));
+        std::fprintf(stderr, "%s\n", text.data());
+    }
     // Every widget the windows hold (each styled under the skin): what most of the heap goes to.
     state.counters["widgets"] = static_cast<double>(QApplication::allWidgets().size());
     state.counters["windows"] = static_cast<double>(s.windows.size());
