@@ -31,7 +31,7 @@
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"

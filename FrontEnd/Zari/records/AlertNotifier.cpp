@@ -1,5 +1,5 @@
 // The one alert notifier of the running program.
-#include "FrontEnd/Zari/alerts/model/AlertNotifier.h"
+#include "FrontEnd/Zari/records/AlertNotifier.h"
 
 namespace tvl::alerts {
 namespace {

@@ -1,5 +1,5 @@
 // The custom FIX tag text of an algorithm order and its split into Fix1 and Fix2.
-#include "FrontEnd/Zari/algo/AlgoFixParams.h"
+#include "FrontEnd/Zari/records/AlgoFixParams.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The trade summary row's arithmetic: shares, amount and the average price they give.
-#include "FrontEnd/Zari/alerts/TsSummaryRow.h"
+#include "FrontEnd/Zari/records/TsSummaryRow.h"
 
 void CTsSummaryRow::AddFill(int qty, double price)
 {

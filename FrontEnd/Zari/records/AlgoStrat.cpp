@@ -1,8 +1,8 @@
 // The algo default record's field table and its text form: one declaration per field, read by
 // both the decoder and the encoder.
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 
-#include "FrontEnd/Zari/algo/TagFieldReader.h"
+#include "FrontEnd/Zari/records/TagFieldReader.h"
 #include "platform/core/Numbers.h"
 #include "utility/convert/DateTimeParse.h"
 #include "utility/convert/DateTimeText.h"

@@ -1,6 +1,6 @@
 // The text form of the algo strategy defaults: what decoding keeps, what encoding writes and in
 // which order, and independence from the user's number format.
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 #include "utility/convert/DateTimeText.h"
 
 #include <clocale>

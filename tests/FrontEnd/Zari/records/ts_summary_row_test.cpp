@@ -1,5 +1,5 @@
 // Tests of the trade summary row: the average price of several fills and of none.
-#include "FrontEnd/Zari/alerts/TsSummaryRow.h"
+#include "FrontEnd/Zari/records/TsSummaryRow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The custom FIX tag record's table and its writer into the order's Fix1 and Fix2 texts.
-#include "FrontEnd/Zari/algo/AlgoFixParams.h"
+#include "FrontEnd/Zari/records/AlgoFixParams.h"
 
 #include <algorithm>
 
-#include "FrontEnd/Zari/algo/TagFieldReader.h"
+#include "FrontEnd/Zari/records/TagFieldReader.h"
 #include "platform/core/Numbers.h"
 
 namespace {

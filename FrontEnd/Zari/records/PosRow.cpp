@@ -1,6 +1,6 @@
 // The position row: copying, clearing, and the recalculation of a spread aggregate from its legs
 // and of a leg from its fills.
-#include "FrontEnd/Zari/positions/rows/PosRow.h"
+#include "FrontEnd/Zari/records/PosRow.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The alerts' own wording of their resource ids, used where the language library lacks the id or
 // holds another window's text under it.
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 
 #include <map>
 

@@ -1,5 +1,5 @@
 // The alert record's line form, display texts, condition tests and trigger-value texts.
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 
 #include <cmath>
 #include <cstddef>

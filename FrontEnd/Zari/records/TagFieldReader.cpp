@@ -1,5 +1,5 @@
 // The tagged-field reader of the algo records.
-#include "FrontEnd/Zari/algo/TagFieldReader.h"
+#include "FrontEnd/Zari/records/TagFieldReader.h"
 
 namespace tvl::algo {
 
