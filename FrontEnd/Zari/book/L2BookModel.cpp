@@ -1,5 +1,5 @@
 // The book value classes: taking entries and quotes from received messages, and a line's sizes.
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 
 #include <cstring>
 

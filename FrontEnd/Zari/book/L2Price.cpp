@@ -1,5 +1,5 @@
 // Scaling and comparison of depth prices.
-#include "FrontEnd/Zari/level2/model/L2Price.h"
+#include "FrontEnd/Zari/book/L2Price.h"
 
 #include <cmath>
 #include <iterator>

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "FrontEnd/Zari/level2/model/L2Price.h"
+#include "FrontEnd/Zari/book/L2Price.h"
 
 class CBookUpdateMsg;
 class CBookItem;

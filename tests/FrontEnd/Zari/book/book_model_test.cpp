@@ -2,7 +2,7 @@
 // quote summary, a line's per-price sizes and its copies, and prices of two scales compared.
 #include <gtest/gtest.h>
 
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 #include "msg/marketdata/book/BookItem.h"
 #include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
