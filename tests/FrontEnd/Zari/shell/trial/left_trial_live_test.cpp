@@ -8,7 +8,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskOrderView.h"
 #include "FrontEnd/Zari/dialogs/BrokerCodeDlgs.h"
 #include "FrontEnd/Zari/dialogs/BrokerCodeRules.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"

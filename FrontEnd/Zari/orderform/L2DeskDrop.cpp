@@ -1,6 +1,6 @@
 // Reads the "_TVL~" desk-order drop: nine "~"-ended fields, each at most kDeskFieldMax characters,
 // the numbers whole decimal integers; the read stops at the first field that breaks the form.
-#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/orderform/L2DeskDrop.h"
 
 #include <cerrno>
 #include <climits>
