@@ -2,7 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

@@ -34,7 +34,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "gui/controls/EditCombos.h"

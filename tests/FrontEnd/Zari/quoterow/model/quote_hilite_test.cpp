@@ -1,11 +1,11 @@
 // The quote bar's colour rules: row marks before the column rules (and which columns ignore them),
 // the cell rule of highlight type 3 and the row rule of type 2 by the Hilite style, the frames of
 // style 1, the icons of column 12 and the count-down of the highlight counters.
-#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
+#include "FrontEnd/Zari/quoterow/model/L1QuoteHilite.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwCells.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwCells.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 #include "tests/support/TempWorkDir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // in too), and the stock watch's two pages: CSwGeneralPg (colours, decimals, font, columns, sharing)
 // and CSwMiscPg (change marks, indications, alerts, sorting, double click).
 #pragma once
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <QDialog>
 #include <QWidget>

@@ -1,6 +1,6 @@
 // Reading and writing the stock watch settings: window section, shared properties, columns, the
 // highlight-symbol list and the font text.
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"

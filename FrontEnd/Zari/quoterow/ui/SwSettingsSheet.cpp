@@ -1,10 +1,10 @@
 // The settings sheet and the stock watch's general and highlight pages: controls by id, theme
 // schemes, enable rules, restore defaults and the checks on leaving a page.
-#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "FrontEnd/Zari/quoterow/ui/SwSettingsSheet.h"
 
-#include "FrontEnd/Zari/quotelists/ui/SwFontChoice.h"
+#include "FrontEnd/Zari/quoterow/ui/SwFontChoice.h"
 
-#include "FrontEnd/Zari/quotelists/SwSheetRules.h"
+#include "FrontEnd/Zari/quoterow/model/SwSheetRules.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/format/ResText.h"
 #include "gui/skin/ComboPopups.h"

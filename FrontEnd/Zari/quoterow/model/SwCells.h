@@ -1,7 +1,7 @@
 // What a stock watch cell shows: its text, alignment and colours by the row's state and the
 // window's highlight settings (the rule set the Level 1 quote bar reads for its one row too).
 #pragma once
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // Theme schemes, list positions and the highlight page's checks.
-#include "FrontEnd/Zari/quotelists/SwSheetRules.h"
+#include "FrontEnd/Zari/quoterow/model/SwSheetRules.h"
 
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The quote-list row: its empty state, copies, the highlight test, tick-colour histories and the
 // first-match rules of market alerts and imbalance records.
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"

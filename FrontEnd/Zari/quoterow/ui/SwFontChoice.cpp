@@ -1,7 +1,7 @@
 // The font dialog over the settings' font text.
-#include "FrontEnd/Zari/quotelists/ui/SwFontChoice.h"
+#include "FrontEnd/Zari/quoterow/ui/SwFontChoice.h"
 
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 #include "platform/core/Format.h"
 
 #include <QFontDialog>

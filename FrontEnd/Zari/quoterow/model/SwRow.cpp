@@ -1,6 +1,6 @@
 // The quote-list row's reset, previous-trade copies, tick-colour histories and the indications that
 // market alerts and imbalance records set.
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"

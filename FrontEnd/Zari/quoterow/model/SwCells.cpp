@@ -1,11 +1,11 @@
 // Cell texts, colour precedence, style-1 frames and alert icons of the stock watch rows.
-#include "FrontEnd/Zari/quotelists/SwCells.h"
+#include "FrontEnd/Zari/quoterow/model/SwCells.h"
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "gui/format/NumberFormat.h"
 #include "platform/core/Format.h"
 

@@ -1,7 +1,7 @@
 // Stock watch settings: a section's round trip, the shared [StockWatch-Prop] properties, the column
 // order repair, the highlight-symbol list, the price decimals and the settings sheet's rules.
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
-#include "FrontEnd/Zari/quotelists/SwSheetRules.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSheetRules.h"
 
 #include "platform/core/Profile.h"
 #include "tests/support/TempWorkDir.h"

@@ -1,10 +1,10 @@
 // The quote bar's colour rules over the quote row and the quote record.
-#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
+#include "FrontEnd/Zari/quoterow/model/L1QuoteHilite.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwCells.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwCells.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 #include "platform/core/Profile.h"
 
 namespace {
