@@ -1,5 +1,5 @@
 // The staged desk orders' drag text and its window mark.
-#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/staging/DeskStageDrag.h"
 
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 

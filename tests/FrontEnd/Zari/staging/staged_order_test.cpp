@@ -1,6 +1,6 @@
 // The staged order's text form: the fixed writing order, the nudged rounding, the reader's stops,
 // times of day on today's date, and numbers that never follow the user's locale.
-#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/staging/StagedOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The staged order's text form: a fixed field order on writing, numbers always with a point; a
 // reader that stops at the first malformed field and skips tags it does not know.
-#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/staging/StagedOrder.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
