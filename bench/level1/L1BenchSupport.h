@@ -10,7 +10,7 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/core/L1OrderContext.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "msg/orders/OrderMsg.h"
 
 namespace l1bench {

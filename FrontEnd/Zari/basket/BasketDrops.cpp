@@ -1,7 +1,7 @@
 // Drops on the basket window: desk orders read by the desk-order reader, grid payloads by theirs.
 #include "FrontEnd/Zari/basket/BasketDrops.h"
 
-#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/orderform/L2DeskDrop.h"
 #include "gui/payload/DragAndDropInfo.h"
 
 namespace tvl::basket {

@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "FrontEnd/Zari/algo/AlgoFixParams.h"
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/AlgoFixParams.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/cache/CacheHost.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/LevelTwoInfo.h"
@@ -20,7 +20,7 @@
 #include "FrontEnd/Zari/cache/OpenOrderMap.h"
 #include "FrontEnd/Zari/cache/OrderedMap.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
-#include "FrontEnd/Zari/positions/rows/PosRow.h"
+#include "FrontEnd/Zari/records/PosRow.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/RssChannel.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"

@@ -4,8 +4,8 @@
 #include <ctime>
 #include <set>
 
-#include "FrontEnd/Zari/alerts/model/AlertNotifier.h"
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertNotifier.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "msg/marketdata/alert/Alert2Msg.h"

@@ -1,7 +1,7 @@
 // The leg rows of the traded spreads, recalculated from their trades on every refresh so that the
 // spreads' figures follow new trades and moving quotes.
 #include "FrontEnd/Zari/cache/BaseCache.h"
-#include "FrontEnd/Zari/positions/rows/PosRow.h"
+#include "FrontEnd/Zari/records/PosRow.h"
 
 namespace {
 

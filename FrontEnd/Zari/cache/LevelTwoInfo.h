@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/cache/OrderedMap.h"
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 
 class CLevelTwoItem {
 public:

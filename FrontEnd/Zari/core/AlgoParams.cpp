@@ -8,8 +8,8 @@
 #include <ctime>
 #include <string>
 
-#include "FrontEnd/Zari/algo/AlgoFixParams.h"
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoFixParams.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/core/TextServices.h"
 #include "msg/orders/OrderMsg.h"

@@ -3,7 +3,7 @@
 // the zero-bid filter, pushed quotes and positions, dirty rows and highlight countdowns.
 #pragma once
 #include "FrontEnd/Zari/optchain/OcSettings.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 #include <functional>
 #include <memory>

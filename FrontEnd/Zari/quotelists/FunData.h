@@ -1,7 +1,7 @@
 // The fundamental data window without its widgets: its eleven lines of label and value texts, the
 // quote request it sends, which cells a pushed quote touches, and its "FunData-%d" settings.
 #pragma once
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // CSwList: the stock watch list without its widget: the rows in display order, the key maps that take
 // a pushed message to its rows, the repaint set, countdowns, entry within MaxStocks, and sorting.
 #pragma once
-#include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <memory>
 #include <set>

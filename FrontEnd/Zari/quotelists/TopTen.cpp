@@ -1,7 +1,7 @@
 // The top-ten list keys and the re-ranking of the window's rows.
 #include "FrontEnd/Zari/quotelists/TopTen.h"
 
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 // The add/edit alert form's checks, the alert it makes and its read-back sentence.
 #include "FrontEnd/Zari/alerts/model/AlertForm.h"
 
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "platform/core/Numbers.h"
 
 namespace tvl::alerts {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 
 namespace tvl::alerts {
 

@@ -1,7 +1,7 @@
 // Reading trigger log lines into log rows.
 #include "FrontEnd/Zari/alerts/model/AlertLogRow.h"
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "platform/core/Numbers.h"
 
 namespace tvl::alerts {

@@ -1,7 +1,7 @@
 // The pop-up's rows: which prices a trigger shows, and stepping back through the triggers.
 #include "FrontEnd/Zari/alerts/model/PopupRows.h"
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "msg/marketdata/alert/Alert2Msg.h"

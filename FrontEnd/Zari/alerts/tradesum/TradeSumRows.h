@@ -2,7 +2,7 @@
 // gives, the executions attached to them, each order's commission, the sales fee, the net amount
 // and the four totals.
 #pragma once
-#include "FrontEnd/Zari/alerts/TsSummaryRow.h"
+#include "FrontEnd/Zari/records/TsSummaryRow.h"
 
 #include <functional>
 #include <list>

@@ -1,7 +1,7 @@
 // The trade summary's account filter.
 #include "FrontEnd/Zari/alerts/tradesum/TsFilter.h"
 
-#include "FrontEnd/Zari/alerts/TsSummaryRow.h"
+#include "FrontEnd/Zari/records/TsSummaryRow.h"
 
 #include <algorithm>
 #include <cctype>

@@ -14,7 +14,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"

@@ -12,8 +12,8 @@
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/Alert.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsQt.h"
 #include "platform/ui/CtrlId.h"

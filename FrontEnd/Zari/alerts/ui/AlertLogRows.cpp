@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 
 using tvl::alerts::AlertText;
 

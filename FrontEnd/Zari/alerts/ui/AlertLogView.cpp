@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QTimerEvent>
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsQt.h"

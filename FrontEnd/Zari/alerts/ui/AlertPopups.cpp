@@ -11,7 +11,7 @@
 #include <QSoundEffect>
 #endif
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/alerts/ui/AlertTriggeredDlg.h"
 
 namespace tvl::alerts {

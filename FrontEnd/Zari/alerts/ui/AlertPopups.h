@@ -9,7 +9,7 @@
 #include <functional>
 #include <map>
 
-#include "FrontEnd/Zari/alerts/model/AlertNotifier.h"
+#include "FrontEnd/Zari/records/AlertNotifier.h"
 
 class CAlertTriggeredDlg;
 

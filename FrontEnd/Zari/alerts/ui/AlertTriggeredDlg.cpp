@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/Alert.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "platform/ui/CtrlId.h"
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/model/AlertsLook.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogDlg.h"

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QTableView>
 
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 
 namespace tvl::alerts {
 

@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsQt.h"
 #include "FrontEnd/Zari/alerts/ui/FontFoot.h"
 #include "gui/controls/CheckListBox.h"

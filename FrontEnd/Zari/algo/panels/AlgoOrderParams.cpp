@@ -1,7 +1,7 @@
 // Order fields and codes back to the panels' display texts: the reverse of what a send writes.
 #include "FrontEnd/Zari/algo/panels/AlgoOrderParams.h"
 
-#include "FrontEnd/Zari/algo/AlgoFixParams.h"
+#include "FrontEnd/Zari/records/AlgoFixParams.h"
 #include "FrontEnd/Zari/algo/panels/AlgoPanelFields.h"
 #include "FrontEnd/Zari/core/TextServices.h"
 #include "msg/orders/OrderUpdateFields.h"

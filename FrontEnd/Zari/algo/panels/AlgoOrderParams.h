@@ -1,7 +1,7 @@
 // The parameters an algorithm order carries, read back into the strategy-defaults form that the
 // panels load, so a window changing the order starts from the order's own values.
 #pragma once
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 
 #include <string>
 

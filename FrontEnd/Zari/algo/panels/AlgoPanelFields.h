@@ -1,7 +1,7 @@
 // The broker parameter panels as tables: each panel class's controls (id, kind, bounds, defaults
 // field) and each strategy's form (its template id and the controls it enables).
 #pragma once
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 
 #include <string>
 #include <variant>

@@ -1,7 +1,7 @@
 // One broker parameter panel without its widgets: the values its controls show, which controls are
 // enabled, loading and saving the strategy defaults, the arrows, and the checks before a send.
 #pragma once
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 #include "FrontEnd/Zari/algo/panels/AlgoPanelFields.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 // codes the broker's gateway expects.
 #include "FrontEnd/Zari/algo/panels/AlgoPanelOrder.h"
 
-#include "FrontEnd/Zari/algo/AlgoFixParams.h"
+#include "FrontEnd/Zari/records/AlgoFixParams.h"
 #include "FrontEnd/Zari/algo/panels/AlgoPanelModel.h"
 #include "FrontEnd/Zari/core/TextServices.h"
 #include "msg/orders/OrderMsg.h"

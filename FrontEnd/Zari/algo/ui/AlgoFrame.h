@@ -10,7 +10,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 #include <QPoint>
 #include <QRect>

@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/ui/CtrlId.h"

@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 
 #include "FrontEnd/Zari/algo/ui/AlgoFrameServices.h"
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/window/AlgoOrderLists.h"
 #include "FrontEnd/Zari/algo/window/AlgoSymbolRules.h"

@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/algo/window/AlgoQuoteRow.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 AlgoTickPush AlgoPushRowTicks(CSwRow& row, const CQuoteInfo& q, unsigned changed, unsigned sizes)
 {

@@ -1,7 +1,7 @@
 // The algo window's quote-list row beyond its texts: the tick-colour histories a quote push feeds,
 // the state icons its marks show in the quote strip, and what a click on those icons does.
 #pragma once
-#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
+#include "FrontEnd/Zari/quoterow/model/L1QuoteHilite.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // The staged view's 58 logical columns: the staged-order field each shows, its heading text, how
 // its cell reads and writes, and the cells the strategy rules govern.
 #pragma once
-#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/staging/StagedOrder.h"
 
 #include <array>
 #include <cstdint>

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/aoe/model/AoeOrderCells.h"
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
 #include "FrontEnd/Zari/aoe/model/DeskOrderFill.h"
-#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/staging/DeskStageDrag.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "gui/format/CodeText.h"

@@ -1,7 +1,7 @@
 // A staged parent order filled from a staged desk order dropped on the staged view: the order
 // part's fields by their wire tags, the side and algorithm texts as the trader reads them.
 #pragma once
-#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/staging/StagedOrder.h"
 
 #include <functional>
 #include <string>

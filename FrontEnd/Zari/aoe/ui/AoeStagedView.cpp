@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeRowMenu.h"
 
 #include "FrontEnd/Zari/aoe/model/AoeSend.h"
-#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/staging/DeskStageDrag.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellChoices.h"
 #include "FrontEnd/Zari/aoe/ui/AoeCellDelegate.h"
 #include "FrontEnd/Zari/aoe/model/AoeImport.h"

@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 #include "FrontEnd/Zari/desk/ui/DeskHeadingFit.h"
 
-#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/staging/DeskStageDrag.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/desk/model/DeskSplit.h"
 #include "FrontEnd/Zari/desk/model/DeskStageSend.h"

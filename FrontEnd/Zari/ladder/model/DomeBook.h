@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/ladder/model/DomePrice.h"
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 
 namespace tvl::ladder {
 

@@ -2,7 +2,7 @@
 // asks the view's model what to show at the moment it is drawn, then draws as an ordinary cell.
 #pragma once
 #include "FrontEnd/Zari/ladder/model/DomeCellRules.h"
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 #include "gui/grid/GridCell.h"
 
 namespace tvl::ladder {

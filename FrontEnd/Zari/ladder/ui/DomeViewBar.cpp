@@ -29,7 +29,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeQtFont.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"

@@ -10,7 +10,7 @@
 #include "FrontEnd/Zari/dialogs/HkButtonBarDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "gui/format/NumberFormat.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"

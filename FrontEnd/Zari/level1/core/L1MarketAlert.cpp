@@ -4,7 +4,7 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 
 bool L1AlertForQuote(const CAlert2Msg& a, const CQuoteInfo* q, bool permitted)

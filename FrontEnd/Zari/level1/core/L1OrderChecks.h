@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/core/L1OrderOptions.h"
 
 class CQuoteInfo;

@@ -5,7 +5,7 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"
 

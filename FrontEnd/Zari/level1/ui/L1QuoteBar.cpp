@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "gui/controls/TextLines.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
+#include "FrontEnd/Zari/quoterow/model/L1QuoteHilite.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
 

@@ -2,7 +2,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -31,7 +31,7 @@
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/format/ResText.h"

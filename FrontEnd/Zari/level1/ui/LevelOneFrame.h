@@ -18,7 +18,7 @@
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeFieldSteps.h"
 #include "FrontEnd/Zari/level1/ui/L1RightDrag.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"
 #include "msg/orders/OrderMsg.h"

@@ -6,7 +6,7 @@
 #include <vector>
 #include <QWidget>
 
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 
 class QComboBox;
 class QLabel;

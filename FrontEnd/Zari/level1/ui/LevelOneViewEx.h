@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "FrontEnd/Zari/level1/core/L1ExtEnabling.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 
 class CHotKeyRow;
 class QCheckBox;

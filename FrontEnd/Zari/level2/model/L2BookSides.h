@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 #include "FrontEnd/Zari/level2/model/L2RowList.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 
 namespace tvl::level2 {

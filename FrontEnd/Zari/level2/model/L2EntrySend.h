@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level2/model/L2EntryRules.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 

@@ -1,7 +1,7 @@
 // The seven cell classes of the book grids: each finds its line through its grid row's link and
 // draws it by the view's rules (colours, maker, price, size, time, broker name, ECN mark).
 #pragma once
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 #include "FrontEnd/Zari/level2/model/L2CellRules.h"
 #include "gui/grid/GridCell.h"
 

@@ -11,7 +11,7 @@
 #include <unordered_map>
 #include <functional>
 
-#include "FrontEnd/Zari/level2/model/L2BookModel.h"
+#include "FrontEnd/Zari/book/L2BookModel.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFeed.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/frames/QuickKeys.h"

@@ -16,7 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/orderform/L2DeskDrop.h"
 #include "FrontEnd/Zari/level2/model/L2EnterKeys.h"
 #include "FrontEnd/Zari/level2/model/L2HkButtons.h"
 #include "FrontEnd/Zari/level2/ui/L2ExtraBars.h"

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level2/model/L2OpenOrders.h"
 #include "FrontEnd/Zari/level2/model/L2OrderHost.h"
 

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
-#include "FrontEnd/Zari/quotelists/ui/SwFontChoice.h"
+#include "FrontEnd/Zari/quoterow/ui/SwFontChoice.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"

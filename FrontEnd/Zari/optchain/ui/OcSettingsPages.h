@@ -4,7 +4,7 @@
 #pragma once
 #include "FrontEnd/Zari/optchain/OcPageRules.h"
 #include "FrontEnd/Zari/optchain/OcSettings.h"
-#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "FrontEnd/Zari/quoterow/ui/SwSettingsSheet.h"
 
 class CColourButton;
 class QCheckBox;

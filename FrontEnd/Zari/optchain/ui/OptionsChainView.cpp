@@ -8,7 +8,7 @@
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
 #include "FrontEnd/Zari/optchain/ui/OcSettingsPages.h"
 #include "FrontEnd/Zari/optchain/ui/OcSymbolEntryKeys.h"
-#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "FrontEnd/Zari/quoterow/ui/SwSettingsSheet.h"
 #include "platform/ui/CtrlId.h"
 
 #include "gui/controls/EditCombos.h"

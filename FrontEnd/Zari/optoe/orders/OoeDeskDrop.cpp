@@ -2,7 +2,7 @@
 // cache; account, destination and time in force come from that record, the price as dropped.
 #include "FrontEnd/Zari/optoe/orders/OoeDeskDrop.h"
 
-#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/orderform/L2DeskDrop.h"
 
 namespace tvl::optoe {
 

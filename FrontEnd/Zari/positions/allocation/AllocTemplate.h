@@ -1,7 +1,7 @@
 // Allocation templates without widgets: the entries of a template file, its lines in the file's
 // format, and the allocation lines a template gives one trade row.
 #pragma once
-#include "FrontEnd/Zari/alerts/TsSummaryRow.h"
+#include "FrontEnd/Zari/records/TsSummaryRow.h"
 #include "FrontEnd/Zari/positions/allocation/AllocationModel.h"
 
 #include <string>

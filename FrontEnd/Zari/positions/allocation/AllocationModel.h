@@ -1,7 +1,7 @@
 // The trade allocation dialog's rules without widgets: the trades given by the window, the
 // buy-to-cover split, the trade rows, the allocation lines, the checks at OK and the two requests.
 #pragma once
-#include "FrontEnd/Zari/alerts/TsSummaryRow.h"
+#include "FrontEnd/Zari/records/TsSummaryRow.h"
 #include "FrontEnd/Zari/positions/requests/RequestSender.h"
 #include "msg/trades/TradeAllocMsgs.h"
 #include "msg/trades/TradeUpdateItem.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FrontEnd/Zari/positions/core/PosTexts.h"
-#include "FrontEnd/Zari/positions/rows/PosRow.h"
+#include "FrontEnd/Zari/records/PosRow.h"
 
 namespace tvl::positions {
 

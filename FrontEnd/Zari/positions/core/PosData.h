@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FrontEnd/Zari/positions/rows/PosRow.h"
+#include "FrontEnd/Zari/records/PosRow.h"
 
 class CAcctItem;
 class CBaseCache;

@@ -15,7 +15,7 @@
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
-#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "FrontEnd/Zari/quoterow/ui/SwSettingsSheet.h"
 #include "gui/format/ResText.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "msg/marketdata/news/NewsMsgs.h"

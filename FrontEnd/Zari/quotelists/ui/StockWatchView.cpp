@@ -2,8 +2,8 @@
 // of columns by id, selection, keys and the in-place symbol edit.
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 
-#include "FrontEnd/Zari/quotelists/SwCells.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwCells.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/SwIcons.h"
 #include "gui/controls/TextDrag.h"
 

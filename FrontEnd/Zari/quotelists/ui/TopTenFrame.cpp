@@ -10,7 +10,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 #include "FrontEnd/Zari/quotelists/SwOrderSides.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TtSettingsDlg.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 #include "FrontEnd/Zari/quotelists/TopTen.h"
 
 #include <QDialog>

@@ -2,10 +2,10 @@
 // enabling of the highlight controls, the duration spin, font, defaults and the checks of OK.
 #include "FrontEnd/Zari/quotelists/ui/TtSettingsDlg.h"
 
-#include "FrontEnd/Zari/quotelists/SwSheetRules.h"
+#include "FrontEnd/Zari/quoterow/model/SwSheetRules.h"
 #include "FrontEnd/Zari/quotelists/TopTen.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
-#include "FrontEnd/Zari/quotelists/ui/SwFontChoice.h"
+#include "FrontEnd/Zari/quoterow/ui/SwFontChoice.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "platform/core/Format.h"

@@ -1,7 +1,7 @@
 // CTtSettingsDlg: the top-ten window's display settings (dialog 251): theme and colours, the
 // highlight rules, price decimals, double-click action, the shown columns and the list font.
 #pragma once
-#include "FrontEnd/Zari/quotelists/SwSettings.h"
+#include "FrontEnd/Zari/quoterow/model/SwSettings.h"
 
 #include <QDialog>
 

@@ -6,7 +6,7 @@
 
 #include <QPointer>
 
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"

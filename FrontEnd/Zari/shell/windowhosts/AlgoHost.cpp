@@ -1,11 +1,11 @@
 // The algo order window's services over the global object: the Level 1 windows' quote, borrow
 // and position services, the brokers of the server's destination list, and the pushes routed in.
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 #include "FrontEnd/Zari/algo/panels/AlgoOrderParams.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/shell/windowhosts/AlgoHost.h"
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteReply.h"

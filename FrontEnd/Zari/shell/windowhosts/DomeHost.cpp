@@ -9,7 +9,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeFeed.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "FrontEnd/Zari/ordersend/OneSendExtras.h"

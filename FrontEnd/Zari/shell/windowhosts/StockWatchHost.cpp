@@ -2,7 +2,7 @@
 // outlive everything the window's destruction calls (its cancellations).
 #include "FrontEnd/Zari/shell/windowhosts/StockWatchHost.h"
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/basket/ui/BasketShell.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"

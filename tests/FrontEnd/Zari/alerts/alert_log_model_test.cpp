@@ -4,7 +4,7 @@
 
 #include <clocale>
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/alerts/model/AlertLogFeed.h"
 #include "FrontEnd/Zari/alerts/model/AlertLogRow.h"
 #include "FrontEnd/Zari/alerts/model/AlertsLook.h"

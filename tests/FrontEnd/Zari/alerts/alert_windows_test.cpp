@@ -1,6 +1,6 @@
 // The alert windows over scripted alerts: the pop-up reused by a repeated trigger and stepped back
 // by Esc, the cascade and the remembered place, and the add/edit dialog's add mode and checks.
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
 #include "FrontEnd/Zari/alerts/ui/AlertTriggeredDlg.h"

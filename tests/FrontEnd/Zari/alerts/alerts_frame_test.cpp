@@ -1,7 +1,7 @@
 // The alerts window over a cache with a scripted shell: the list built once per alert, its armed
 // box, the log pane and the log dialogs (where rows go, grey rows, saving renumbered and restoring),
 // the settings dialog's scheme, colour and columns, and the scanner names for the add dialog.
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AddEditAlertDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"

@@ -7,7 +7,7 @@
 #include "FrontEnd/Zari/alerts/ui/AlertPopups.h"
 #include "FrontEnd/Zari/alerts/ui/AlertTriggeredDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
-#include "FrontEnd/Zari/alerts/model/AlertTexts.h"
+#include "FrontEnd/Zari/records/AlertTexts.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogDlg.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogRows.h"
 #include "FrontEnd/Zari/alerts/ui/AlertLogView.h"

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"

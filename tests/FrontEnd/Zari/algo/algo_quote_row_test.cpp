@@ -2,7 +2,7 @@
 // histories, the marks become state icons in their places, and icon clicks act on those places.
 #include "FrontEnd/Zari/algo/window/AlgoQuoteRow.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 #include <gtest/gtest.h>
 

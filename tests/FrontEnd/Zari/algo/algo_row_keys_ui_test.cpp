@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
-#include "FrontEnd/Zari/level1/core/L1QuoteHilite.h"
+#include "FrontEnd/Zari/quoterow/model/L1QuoteHilite.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/payload/DragAndDropInfo.h"

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/alerts/ui/AlertsFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/frames/FrameList.h"

@@ -2,7 +2,7 @@
 // date line, drops of staged desk orders, re-staged rejects and the side totals.
 #include "AoeTestContext.h"
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
-#include "FrontEnd/Zari/aoe/model/DeskStageDrag.h"
+#include "FrontEnd/Zari/staging/DeskStageDrag.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "msg/orders/OrderMsg.h"
@@ -215,26 +215,4 @@ TEST(AoeList, TotalsAddBySideCodeAndRejectsComeBackChecked)
     const CAoeTotals t = list.Totals();
     EXPECT_EQ(t.Buy, 400);
     EXPECT_EQ(t.Sell, 47);
-}
-
-TEST(AoeList, TheDeskDragNamesItsWindowAndOnlyTheOrdersItCarries)
-{
-    CDeskStageOrder a, b, bad;
-    ASSERT_TRUE(a.Decode(DeskLine("IBM", 100, 5)));
-    ASSERT_TRUE(b.Decode(DeskLine("MSFT", 200, 1)));
-    a.StageId = 4;
-    b.StageId = 9;
-    bad.StageId = 11;
-    bad.Sym = "A\nB"; // a symbol the line cannot carry
-    std::vector<int> ids;
-    const std::string text = DeskStageDragText({&a, &bad, &b}, ids);
-    EXPECT_EQ(ids, (std::vector<int>{4, 9}));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
-    std::uint32_t window = 0;
-    std::vector<int> back;
-    ASSERT_TRUE(ParseDeskStageDragMark(DeskStageDragMark(77, ids), window, back));
-    EXPECT_EQ(window, 77u);
-    EXPECT_EQ(back, ids);
-    EXPECT_FALSE(ParseDeskStageDragMark("", window, back));
-    EXPECT_FALSE(ParseDeskStageDragMark("0 4 9", window, back));
 }

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "FrontEnd/Zari/alerts/model/AlertNotifier.h"
+#include "FrontEnd/Zari/records/AlertNotifier.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "msg/marketdata/alert/Alert2Msg.h"

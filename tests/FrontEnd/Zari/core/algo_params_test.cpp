@@ -2,7 +2,7 @@
 // rules for user, cross and auction fields, and the custom tag codes written into Fix1.
 #include "tests/FrontEnd/Zari/core/support/CoreFixture.h"
 
-#include "FrontEnd/Zari/algo/AlgoStrat.h"
+#include "FrontEnd/Zari/records/AlgoStrat.h"
 #include "FrontEnd/Zari/core/AlgoParams.h"
 #include "msg/orders/OrderMsg.h"
 #include "utility/convert/CTime.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <tuple>
 
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dispatch/BookSnapshot.h"
 #include "FrontEnd/Zari/dispatch/MsgHandler.h"

@@ -9,7 +9,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/quotelists/SwHotkeys.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "msg/orders/OrderMsg.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // re-ranking of twenty rows (moves keep a row's texts, new symbols take freed rows).
 #include "FrontEnd/Zari/quotelists/TopTen.h"
 
-#include "FrontEnd/Zari/quotelists/SwRow.h"
-#include "FrontEnd/Zari/quotelists/SwCells.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwCells.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 

@@ -2,7 +2,7 @@
 // writes into all rows or the selected ones, the arrow steps, the default rules of the list's side,
 // live prices, and the rows a quote or alert marks for the next slow tick.
 #pragma once
-#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/staging/StagedOrder.h"
 #include "FrontEnd/Zari/desk/loe/model/LoeDefaults.h"
 #include "FrontEnd/Zari/desk/loe/model/LoePriceCell.h"
 

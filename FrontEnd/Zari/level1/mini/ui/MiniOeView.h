@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeKeys.h"
 #include "FrontEnd/Zari/level1/mini/core/MoeWindowSettings.h"
 

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "gui/controls/ColourButton.h"
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "gui/format/ResText.h"

@@ -5,7 +5,7 @@
 #include "FrontEnd/Zari/desk/model/DeskDollarOrder.h"
 #include "FrontEnd/Zari/desk/model/DeskDragText.h"
 #include "FrontEnd/Zari/desk/model/DeskOrderList.h"
-#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
+#include "FrontEnd/Zari/orderform/L2DeskDrop.h"
 #include "FrontEnd/Zari/desk/model/DeskRequests.h"
 #include "FrontEnd/Zari/desk/model/DeskSplit.h"
 #include "FrontEnd/Zari/desk/model/DeskStageSend.h"

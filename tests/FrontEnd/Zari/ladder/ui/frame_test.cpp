@@ -34,7 +34,7 @@
 #include <QMenuBar>
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"

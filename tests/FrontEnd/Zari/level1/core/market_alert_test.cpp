@@ -4,7 +4,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1MarketAlert.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // title table and the status bar's position look.
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Level 1 window with scripted messages: a typed symbol asks for its quote, the reply fills
 // the defaults, pushes only mark the bar for the next tick, Send goes through the gate, and the
 // status bar shows positions and order texts.
-#include "FrontEnd/Zari/alerts/model/Alert.h"
+#include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "gui/format/ResText.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"

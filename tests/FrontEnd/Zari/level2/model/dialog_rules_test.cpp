@@ -1,4 +1,4 @@
-// The order-entry settings dialog and reserve dialog checks, and the desk-order drop text.
+// The order-entry settings dialog and reserve dialog checks.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -7,7 +7,6 @@
 
 #include "msg/orders/OrderMsg.h"
 
-#include "FrontEnd/Zari/level2/model/L2DeskDrop.h"
 #include "FrontEnd/Zari/level2/model/L2DialogRules.h"
 #include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
 
@@ -194,30 +193,4 @@ TEST(ReserveDialog, BlockCarriesTheLocateOnlyWithItsBitAndABroker) {
     o = applied(v);
     EXPECT_EQ(o->LocateBroker, "");
     EXPECT_EQ(o->LocateQty, 0) << "a locate without a broker is none";
-}
-
-TEST(DeskDrop, ReadsFieldsBoundedAndStopsAtTheFirstBadOne) {
-    const auto full = ParseDeskDrop("_TVL~B~IBM~10.05~300~ACC1~77~1~DAY~ARCA~");
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->symbol, "IBM");
-    EXPECT_EQ(full->qty, 300);
-    EXPECT_EQ(full->recordId, 77);
-    EXPECT_EQ(full->flag, 1);
-    EXPECT_EQ(full->acct, "ACC1");
-
-    const auto cut = ParseDeskDrop("_TVL~B~IBM~10.05~300~ARCA");
-    ASSERT_TRUE(cut);
-    EXPECT_EQ(cut->qty, 300);
-    EXPECT_EQ(cut->dest, "");
-    EXPECT_EQ(cut->recordId, 0);
-
-    const auto bad = ParseDeskDrop("_TVL~B~IBM~10.05~300~ACC1~77x~1~DAY~ARCA~");
-    EXPECT_EQ(bad->recordId, 0);
-    EXPECT_EQ(bad->tif, "");
-
-    const auto huge = ParseDeskDrop("_TVL~B~" + std::string(5000, 'X') + "~10~1~A~1~1~D~A~");
-    EXPECT_EQ(huge->symbol, "");
-    EXPECT_EQ(huge->side, "B");
-    EXPECT_FALSE(ParseDeskDrop("IBM"));
-    EXPECT_EQ(ParseDeskDrop("_TVL~B~IBM~1~99999999999~")->qty, 0);
 }

@@ -1,7 +1,7 @@
 // An exchange's indication in the Level 2 window as a trader meets it: Zari's own start-up against
 // the test server program on 127.0.0.1, the window opened from the menu on a symbol whose quotes move.
 #include "FrontEnd/Zari/level2/model/L2BookSides.h"
-#include "FrontEnd/Zari/level2/model/L2Price.h"
+#include "FrontEnd/Zari/book/L2Price.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"

@@ -10,7 +10,7 @@
 #include "FrontEnd/Zari/optchain/ui/OptionsChainView.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
-#include "FrontEnd/Zari/quotelists/ui/SwSettingsSheet.h"
+#include "FrontEnd/Zari/quoterow/ui/SwSettingsSheet.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"

@@ -2,10 +2,10 @@
 // opened from the menu, a list chosen in the list dialog, twenty ranked rows with their quotes, the
 // server's re-rankings followed, another list by its menu command, and the choice kept at closing.
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
-#include "FrontEnd/Zari/quotelists/SwCells.h"
+#include "FrontEnd/Zari/quoterow/model/SwCells.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"

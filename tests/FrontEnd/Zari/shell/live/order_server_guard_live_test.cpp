@@ -9,7 +9,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/shell/Session.h"

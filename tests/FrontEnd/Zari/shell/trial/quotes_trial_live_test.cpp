@@ -3,7 +3,7 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
-#include "FrontEnd/Zari/quotelists/SwRow.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"

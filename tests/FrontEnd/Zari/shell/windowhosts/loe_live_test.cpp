@@ -6,7 +6,7 @@
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/account/AcctItem.h"
-#include "FrontEnd/Zari/aoe/model/StagedOrder.h"
+#include "FrontEnd/Zari/staging/StagedOrder.h"
 #include "FrontEnd/Zari/desk/loe/model/LoeSettings.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeFrame.h"
 #include "FrontEnd/Zari/desk/loe/ui/LoeSettingsDlg.h"

@@ -2,7 +2,7 @@
 // against the test server program: each window comes back where it stood, as large, on its own
 // symbol and with the side it had armed, and the saved layout stays the same file.
 #include "FrontEnd/Zari/cache/BaseCache.h"
-#include "FrontEnd/Zari/level1/core/L1OrderForm.h"
+#include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
