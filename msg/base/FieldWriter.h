@@ -117,7 +117,7 @@ private:
     template <class V>
     void IntegerField(std::string_view tagEq, V v);
     template <class V>
-    [[gnu::always_inline]] void EntryInteger(std::string_view tagEq, V v) {
+    void EntryInteger(std::string_view tagEq, V v) {
         const std::size_t t = tagEq.size();
         if (staging_ && t <= 16) {
             // 16 tag bytes, at most 20 digits and '~'.
