@@ -97,8 +97,22 @@ char* WriteShortG6(char* out, double v, int precision) {
     char* p = out;
     *p = '-';
     p += std::signbit(v) ? 1 : 0;
-    p = whole <= 0xFFFFFFFFu ? std::to_chars(p, p + 16, static_cast<std::uint32_t>(whole)).ptr
-                             : std::to_chars(p, p + 16, whole).ptr;
+    if (whole < 10000u) {
+        // Most prices' whole part: one or two digit pairs, the first perhaps a single digit.
+        const auto w = static_cast<std::uint32_t>(whole);
+        const std::uint32_t hi = w / 100u, lo = w % 100u;
+        const std::uint32_t lead = hi != 0 ? hi : lo;  // the first pair written
+        const bool single = lead < 10u;
+        std::memcpy(p, kDigitPairs + 2 * lead + (single ? 1 : 0), 2);
+        p += single ? 1 : 2;
+        if (hi != 0) {
+            std::memcpy(p, kDigitPairs + 2 * lo, 2);
+            p += 2;
+        }
+    } else {
+        p = whole <= 0xFFFFFFFFu ? std::to_chars(p, p + 16, static_cast<std::uint32_t>(whole)).ptr
+                                 : std::to_chars(p, p + 16, whole).ptr;
+    }
     if (frac == 0)
         return p;
     // The six decimals as one word, the first lowest; the trailing zeros are the high bytes equal
