@@ -14,6 +14,7 @@
 
 namespace tvl::msg {
 class FieldWriter;
+class ByteWriter;
 }
 
 // The 16 blanks every text encoding starts from; the final header is written over them.
@@ -111,8 +112,13 @@ public:
     // 0 when Object cannot travel as a stop-bit string (a byte with bit 7 set or a control character
     // would end it early or corrupt it): the class encoder then returns 0 too.
     int TvlEncode2(std::string& out);
+    // The same bytes into a writer that holds nothing yet (a frame built in a buffer); 0 (nothing
+    // written) when Object cannot travel.
+    int TvlEncode2(tvl::msg::ByteWriter& w);
     // Writes the body length into byte 1; false when the frame is longer than 258 bytes.
     bool TvlFinalEncode2(std::string& out);
+    // The same over a frame of size bytes in a buffer.
+    bool TvlFinalEncode2(std::uint8_t* frame, std::size_t size);
     // 2: not a compact frame; 1: fewer than 3 bytes; 0: header taken.
     int TvlDecodeHeader2(const char* p, std::size_t available);
     // Decodes the base section of RawMsg; false when it runs past the frame.

@@ -10,15 +10,30 @@ constexpr std::uint8_t kHasInstrument = 0x20;
 constexpr std::size_t kObjectArea = 2048;
 } // namespace
 
-int CBaseMsg::TvlEncode2(std::string& out) {
-    for (unsigned char c : Object)
+namespace {
+bool ObjectTravels(const std::string& object) {
+    for (unsigned char c : object)
         if (c >= 0x80 || c < 0x20 || c == 0x7F)
-            return 0;
-    out.assign(5, '\0');
-    out[0] = '2';
-    out[2] = static_cast<char>(MsgType & 0xFF);
-    PresenceBits = 0;
+            return false;
+    return true;
+}
+} // namespace
+
+int CBaseMsg::TvlEncode2(std::string& out) {
+    if (!ObjectTravels(Object))
+        return 0;
+    out.clear();
     tvl::msg::ByteWriter w(out);
+    return TvlEncode2(w);
+}
+
+int CBaseMsg::TvlEncode2(tvl::msg::ByteWriter& w) {
+    if (!ObjectTravels(Object))
+        return 0;
+    // '2', the body length (filled in last), the type, the base length and the presence byte.
+    const std::uint8_t head[5] = {'2', 0, static_cast<std::uint8_t>(MsgType & 0xFF), 0, 0};
+    w.Bytes(std::string_view(reinterpret_cast<const char*>(head), sizeof head));
+    PresenceBits = 0;
     if (!Object.empty()) {
         PresenceBits |= kHasObject;
         tvl::msg::EncodeStopBitString(w, Object);
@@ -27,23 +42,27 @@ int CBaseMsg::TvlEncode2(std::string& out) {
         PresenceBits |= kHasInstrument;
         w.U8(static_cast<std::uint8_t>(Instrument));
     }
-    std::size_t baseLen = out.size() - 3;
+    std::size_t baseLen = w.size() - 3;
     BaseLen = static_cast<std::uint8_t>(baseLen > 255 ? 255 : baseLen);
-    out[3] = static_cast<char>(BaseLen);
+    w.PutU8At(3, BaseLen);
     PresenceBits |= kLastBitmapByte;
-    out[4] = static_cast<char>(PresenceBits);
-    BodyOffset = static_cast<std::int32_t>(out.size());
+    w.PutU8At(4, PresenceBits);
+    BodyOffset = static_cast<std::int32_t>(w.size());
     return BodyOffset;
 }
 
 bool CBaseMsg::TvlFinalEncode2(std::string& out) {
-    if (out.size() < 3 || out.size() > static_cast<std::size_t>(kMaxCompactFrameLen))
+    return TvlFinalEncode2(reinterpret_cast<std::uint8_t*>(out.data()), out.size());
+}
+
+bool CBaseMsg::TvlFinalEncode2(std::uint8_t* frame, std::size_t size) {
+    if (size < 3 || size > static_cast<std::size_t>(kMaxCompactFrameLen))
         return false;
     // A base section longer than its length byte can say would not read back.
-    if (out.size() > 3 && static_cast<std::size_t>(static_cast<std::uint8_t>(out[3])) + 3 > out.size())
+    if (size > 3 && static_cast<std::size_t>(frame[3]) + 3 > size)
         return false;
-    MsgBodyLen = static_cast<std::int32_t>(out.size() - 3);
-    out[1] = static_cast<char>(MsgBodyLen);
+    MsgBodyLen = static_cast<std::int32_t>(size - 3);
+    frame[1] = static_cast<std::uint8_t>(MsgBodyLen);
     return true;
 }
 

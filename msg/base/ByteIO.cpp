@@ -26,31 +26,16 @@ double ByteReader::Double() {
     return d;
 }
 
-void ByteWriter::U16(std::uint16_t v) {
-    out_ += static_cast<char>(v & 0xFF);
-    out_ += static_cast<char>(v >> 8);
-}
-
-void ByteWriter::U32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out_ += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-void ByteWriter::Double(double v) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        out_ += static_cast<char>((bits >> (8 * i)) & 0xFF);
-}
+void ByteWriter::Append(const void* p, std::size_t n) { out_->append(static_cast<const char*>(p), n); }
 
 void ByteWriter::PutU16At(std::size_t at, std::uint16_t v) {
-    out_[at] = static_cast<char>(v & 0xFF);
-    out_[at + 1] = static_cast<char>(v >> 8);
+    PutU8At(at, static_cast<std::uint8_t>(v & 0xFF));
+    PutU8At(at + 1, static_cast<std::uint8_t>(v >> 8));
 }
 
 void ByteWriter::PutU32At(std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out_[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    for (std::size_t i = 0; i < 4; ++i)
+        PutU8At(at + i, static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
 }
 
 } // namespace tvl::msg

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -62,26 +63,77 @@ private:
 };
 
 // Appends to a growing byte string; it never fails, the caller bounds the total (a compact frame's
-// 258 bytes, a block's length byte).
+// 258 bytes, a block's length byte). Or writes into a fixed buffer (a compact frame built on the
+// stack): bytes past its end are counted, not written, so size() still tells the whole length and
+// the caller refuses a frame that did not fit. Always inlined: the compact quote writes every byte
+// through a writer on its stack, which then stays in registers and keeps only the buffer's path.
 class ByteWriter {
 public:
-    explicit ByteWriter(std::string& out) : out_(out) {}
-    void U8(std::uint8_t v) { out_ += static_cast<char>(v); }
-    void U16(std::uint16_t v);
-    void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
-    void U32(std::uint32_t v);
-    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
-    void Double(double v);
-    void Bytes(std::string_view b) { out_.append(b); }
+    explicit ByteWriter(std::string& out) : out_(&out) {}
+    ByteWriter(std::uint8_t* buf, std::size_t cap) : buf_(buf), cap_(cap) {}
+    [[gnu::always_inline]] void U8(std::uint8_t v) {
+        if (out_ != nullptr) {
+            *out_ += static_cast<char>(v);
+            return;
+        }
+        if (n_ < cap_)
+            buf_[n_] = v;
+        ++n_;
+    }
+    [[gnu::always_inline]] void U16(std::uint16_t v) { Word(v, 2); }
+    [[gnu::always_inline]] void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
+    [[gnu::always_inline]] void U32(std::uint32_t v) { Word(v, 4); }
+    [[gnu::always_inline]] void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+    [[gnu::always_inline]] void Double(double v) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        Word(bits, 8);
+    }
+    [[gnu::always_inline]] void Bytes(std::string_view b) { Put(b.data(), b.size()); }
+    // The n (at most 8) low bytes of a word, the lowest first: one store of the whole word into a
+    // buffer with room (the bytes come from a register, not from bytes stored one by one).
+    [[gnu::always_inline]] void Word(std::uint64_t bytes, std::size_t n) {
+        if (out_ == nullptr && n_ <= cap_ && cap_ - n_ >= 8) {
+            std::memcpy(buf_ + n_, &bytes, 8);
+            n_ += n;
+            return;
+        }
+        std::uint8_t b[8];
+        for (std::size_t i = 0; i < 8; ++i)
+            b[i] = static_cast<std::uint8_t>(bytes >> (8 * i));
+        Put(b, n);
+    }
     // Overwrites already written bytes (a length or a presence word filled in last).
-    void PutU8At(std::size_t at, std::uint8_t v) { out_[at] = static_cast<char>(v); }
+    [[gnu::always_inline]] void PutU8At(std::size_t at, std::uint8_t v) {
+        if (out_ != nullptr)
+            (*out_)[at] = static_cast<char>(v);
+        else if (at < cap_)
+            buf_[at] = v;
+    }
     void PutU16At(std::size_t at, std::uint16_t v);
     void PutU32At(std::size_t at, std::uint32_t v);
-    std::size_t size() const { return out_.size(); }
-    std::string& out() { return out_; }
+    std::size_t size() const { return out_ != nullptr ? out_->size() : n_; }
+    // The string written to (a writer over a string only).
+    std::string& out() { return *out_; }
 
 private:
-    std::string& out_;
+    [[gnu::always_inline]] void Put(const void* p, std::size_t n) {
+        if (out_ != nullptr) {
+            Append(p, n);
+            return;
+        }
+        if (n_ <= cap_ && n <= cap_ - n_)
+            std::memcpy(buf_ + n_, p, n);
+        n_ += n;
+    }
+
+    // The string's path, out of line so that the buffer's path stays small where it is inlined.
+    void Append(const void* p, std::size_t n);
+
+    std::string* out_ = nullptr;
+    std::uint8_t* buf_ = nullptr;
+    std::size_t cap_ = 0;
+    std::size_t n_ = 0;
 };
 
 } // namespace tvl::msg

@@ -149,7 +149,7 @@ private:
     char stage_[kStage];
 };
 
-inline void FieldWriter::EntryText(std::string_view tagEq, const std::string& v) {
+[[gnu::always_inline]] inline void FieldWriter::EntryText(std::string_view tagEq, const std::string& v) {
 #if TVL_FIELDWRITER_SSE2
     const std::size_t n = v.size();
     const std::size_t t = tagEq.size();
@@ -177,7 +177,7 @@ inline void FieldWriter::EntryText(std::string_view tagEq, const std::string& v)
     Text(tagEq, v);
 }
 
-inline void FieldWriter::EntryChar(std::string_view tagEq, char c) {
+[[gnu::always_inline]] inline void FieldWriter::EntryChar(std::string_view tagEq, char c) {
     const std::size_t t = tagEq.size();
     const auto u = static_cast<unsigned char>(c);
     if (staging_ && t <= 16 && u >= 0x20 && u != '~' && u != 0x7F) {

@@ -187,8 +187,13 @@ template <class T>
     }
     case EncodeOpCode::Plain: EncodePlain(obj, table.fields()[i], tagEq, w); break;
     case EncodeOpCode::Special: {
-        w.EndStage();
-        const bool ok = EncodeEntry(obj, table.fields()[i], tagEq, w);
+        const FieldDef<T>& d = table.fields()[i];
+        // A list's own writer stages its items' fields like the walk (it reaches the text only to
+        // reserve, through out(), which flushes first), so an empty list costs no flush; a hook
+        // may hold the text itself and gets it with every field before it.
+        if (d.kind != Kind::List)
+            w.EndStage();
+        const bool ok = EncodeEntry(obj, d, tagEq, w);
         w.BeginStage();
         if (!ok) {
             w.EndStage();

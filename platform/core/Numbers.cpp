@@ -2,6 +2,7 @@
 // "C"-locale rules exactly and never look at the process locale.
 #include "platform/core/Numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -73,10 +74,66 @@ void AppendChars(std::string& out, double v, Fmt fmt, int precision) {
 // bare point. At N = 16 the rounding error u*r alone can reach h's bound, so 16 and 17 never come here.
 constexpr int kShortMaxScale = 6;
 
+constexpr double kShortTolerance[] = {2.5e-2,  2.5e-3,  2.5e-4,  2.5e-5,  2.5e-6,  2.5e-7,
+                                      2.5e-8,  2.5e-9,  2.5e-10, 2.5e-11, 2.5e-12, 2.5e-13,
+                                      2.5e-14, 2.5e-15, 2.5e-16, 2.5e-16};
+
+// The same short form tried at k = kShortMaxScale alone, the usual price's case (up to six decimals
+// and at most `precision` digits in all), in one step: the proof above holds for each k by itself,
+// so when this k passes, m / 10^6 with its trailing zeros dropped is printf's text. Null (nothing
+// written) when it does not pass or m has fewer than three digits (an exponent near -4): the loop
+// over every k decides then.
+char* WriteShortG6(char* out, double v, int precision) {
+    static_assert(kShortMaxScale == 6);
+    const double r = std::fabs(v) * 1e6;
+    if (!(r < kPow10[precision]))
+        return nullptr;
+    const auto m = static_cast<std::uint64_t>(r + 0.5);
+    if (!(std::fabs(r - static_cast<double>(m)) <= static_cast<double>(m) * kShortTolerance[precision]) ||
+        m >= static_cast<std::uint64_t>(kIntPow10[precision]) || m < 100)
+        return nullptr;
+    const std::uint64_t whole = m / 1000000u;
+    const auto frac = static_cast<std::uint32_t>(m % 1000000u);
+    char* p = out;
+    *p = '-';
+    p += std::signbit(v) ? 1 : 0;
+    if (whole < 10000u) {
+        // Most prices' whole part: one or two digit pairs, the first perhaps a single digit.
+        const auto w = static_cast<std::uint32_t>(whole);
+        const std::uint32_t hi = w / 100u, lo = w % 100u;
+        const std::uint32_t lead = hi != 0 ? hi : lo;  // the first pair written
+        const bool single = lead < 10u;
+        std::memcpy(p, kDigitPairs + 2 * lead + (single ? 1 : 0), 2);
+        p += single ? 1 : 2;
+        if (hi != 0) {
+            std::memcpy(p, kDigitPairs + 2 * lo, 2);
+            p += 2;
+        }
+    } else {
+        p = whole <= 0xFFFFFFFFu ? std::to_chars(p, p + 16, static_cast<std::uint32_t>(whole)).ptr
+                                 : std::to_chars(p, p + 16, whole).ptr;
+    }
+    if (frac == 0)
+        return p;
+    // The six decimals as one word, the first lowest; the trailing zeros are the high bytes equal
+    // to '0'. Stored whole (the caller's 32 bytes have room), and the point behind the last other.
+    auto pair = [](std::uint32_t d) {
+        std::uint16_t w;
+        std::memcpy(&w, kDigitPairs + 2 * d, 2);
+        return static_cast<std::uint64_t>(w);
+    };
+    const std::uint64_t digits = pair(frac / 10000u) | pair(frac / 100u % 100u) << 16 | pair(frac % 100u) << 32;
+    const std::uint64_t nonZero = digits ^ 0x303030303030ull;  // frac != 0: some byte differs
+    const int trailingZeros = (std::countl_zero(nonZero) - 16) / 8;
+    *p = '.';
+    std::memcpy(p + 1, &digits, 8);
+    return p + 1 + (6 - trailingZeros);
+}
+
 char* WriteShortG(char* out, double v, int precision) {
-    static constexpr double kTolerance[] = {2.5e-2,  2.5e-3,  2.5e-4,  2.5e-5,  2.5e-6,  2.5e-7,
-                                            2.5e-8,  2.5e-9,  2.5e-10, 2.5e-11, 2.5e-12, 2.5e-13,
-                                            2.5e-14, 2.5e-15, 2.5e-16, 2.5e-16};
+    if (char* end = WriteShortG6(out, v, precision))
+        return end;
+    const double* kTolerance = kShortTolerance;
     const double a = std::fabs(v);
     if (!(a < kPow10[precision]))
         return nullptr;

@@ -41,16 +41,11 @@ bool IsBinary256(int code) noexcept { return code == 0 || (code >= 5 && code <= 
 
 }  // namespace
 
-std::int32_t EncodePrice(double price, int code) noexcept {
+std::int32_t price_coding_detail::EncodeNonDecimalPrice(double price, int code) noexcept {
   if (IsBinary256(code)) return EncodeBinarySigned(price, 8);
   if (code == 1) return EncodeBinarySigned(price, 6);
   if (code == 9 || code == 10) return TruncToInt32(price + 0.0001);
-  if (code >= 11 && code <= 19) {
-    const double scaled = price * kPow10[code - 10];
-    // The small addition absorbs the double's representation error (1.2345 * 1e4 is 12344.999...).
-    return TruncToInt32(price > 0.0 ? scaled + 0.0001 : scaled);
-  }
-  return 0;
+  return 0;  // the decimal codes are EncodePrice's own
 }
 
 double DecodePrice(std::int32_t value, int code) noexcept {

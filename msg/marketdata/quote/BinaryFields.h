@@ -79,8 +79,9 @@ private:
     }
 };
 
+// Always inlined, so that a caller with a constant entry keeps only that entry's case.
 template <class T>
-void EncodeBinField(const T& o, const BinField<T>& f, ByteWriter& w) {
+[[gnu::always_inline]] inline void EncodeBinField(const T& o, const BinField<T>& f, ByteWriter& w) {
     switch (f.wire) {
     case Wire::CharByte: w.U8(static_cast<std::uint8_t>(o.*f.ch)); break;
     case Wire::IntByte: w.U8(static_cast<std::uint8_t>(o.*f.i32)); break;
@@ -137,6 +138,41 @@ void EncodeBinFields(const T& o, std::span<const BinField<T>> fields, ByteWriter
         EncodeBinField(o, f, w);
         mark(f.index);
     }
+}
+
+// Entry I of a dense constexpr table, compiled for that entry alone (its rule, member and wire form
+// are constants), written at buf + n when its rule holds (n grows by its length; bytes past cap
+// are counted, not written); its presence bit (bit I), or 0. Each entry writes through a writer of
+// its own over the rest of the buffer: small and short-lived, it stays in registers.
+template <class T, const auto& Table, std::size_t I>
+[[gnu::always_inline]] inline std::uint64_t EncodeTableEntryAt(const T& o, std::uint8_t* buf, std::size_t cap,
+                                                                std::size_t& n) {
+    constexpr BinField<T> f = Table[I];
+    static_assert(f.index == static_cast<int>(I) && !f.wideOnly, "a dense table: entry i is field i");
+    if (!f.when(o))
+        return 0;
+    ByteWriter w(buf + (n < cap ? n : cap), n < cap ? cap - n : 0);
+    EncodeBinField<T>(o, f, w);
+    n += w.size();
+    return 1ull << I;
+}
+
+// Writes every entry of a dense constexpr table of at most 64 entries whose rule holds, in table
+// order, each by its own compiled code (no call through the entry's pointers), into buf (n: the
+// length written, which may pass cap); the presence word of the entries written (bit i: entry i).
+template <class T, const auto& Table, std::size_t... I>
+[[gnu::always_inline]] inline std::uint64_t EncodeTableEntries(const T& o, std::uint8_t* buf, std::size_t cap,
+                                                               std::size_t& n, std::index_sequence<I...>) {
+    std::uint64_t bits = 0;
+    ((bits |= EncodeTableEntryAt<T, Table, I>(o, buf, cap, n)), ...);
+    return bits;
+}
+template <class T, const auto& Table>
+[[gnu::always_inline]] inline std::uint64_t EncodeTableEntries(const T& o, std::uint8_t* buf, std::size_t cap,
+                                                               std::size_t& n) {
+    static_assert(std::size(Table) <= 64, "a presence word of 64 bits announces the entries");
+    n = 0;
+    return EncodeTableEntries<T, Table>(o, buf, cap, n, std::make_index_sequence<std::size(Table)>{});
 }
 
 // Reads every field that present(index) announces, in table order; false at the first field that
@@ -223,21 +259,30 @@ template <class T, const auto& Table>
     return DecodeAnnouncedEntries<T, Table>(o, r, bits, std::make_index_sequence<std::size(Table)>{});
 }
 
+namespace detail {
+// The 7 low bits of a byte in reverse order: bit k to bit 6 - k (its own inverse).
+inline constexpr auto kReversed7 = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (unsigned v = 0; v < 128; ++v)
+        for (unsigned k = 0; k < 7; ++k)
+            if ((v >> (6 - k)) & 1u)
+                t[v] = static_cast<std::uint8_t>(t[v] | (1u << k));
+    return t;
+}();
+} // namespace detail
+
 // A compact presence bitmap (7 bits a byte, bit 6 first: field b * 7 + k is bit 6 - k of byte b) as
 // one word of entry bits, bit i for field i; fields past 63 are left out.
 inline std::uint64_t CompactPresenceWord(const std::uint8_t* bitmap, std::size_t bytes) {
-    static constexpr auto kReversed7 = [] {
-        std::array<std::uint8_t, 128> t{};
-        for (unsigned v = 0; v < 128; ++v)
-            for (unsigned k = 0; k < 7; ++k)
-                if ((v >> (6 - k)) & 1u)
-                    t[v] = static_cast<std::uint8_t>(t[v] | (1u << k));
-        return t;
-    }();
     std::uint64_t word = 0;
     for (std::size_t b = 0; b < bytes && b * 7 < 64; ++b)
-        word |= static_cast<std::uint64_t>(kReversed7[bitmap[b] & 0x7Fu]) << (b * 7);
+        word |= static_cast<std::uint64_t>(detail::kReversed7[bitmap[b] & 0x7Fu]) << (b * 7);
     return word;
+}
+
+// The other way: byte b of the compact bitmap of a word of entry bits (no stop bit).
+inline std::uint8_t CompactBitmapByte(std::uint64_t word, std::size_t b) {
+    return b * 7 < 64 ? detail::kReversed7[(word >> (b * 7)) & 0x7Fu] : 0;
 }
 
 // Marks compact field i in a presence bitmap (7 bits a byte, bit 6 first).

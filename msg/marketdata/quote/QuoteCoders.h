@@ -67,7 +67,10 @@ inline bool DecodeFlagBlock(ByteReader& r, std::uint8_t* out, std::size_t cap) {
     return true;
 }
 // The length byte cap and the cap bytes.
-void EncodeFlagBlock(ByteWriter& w, const std::uint8_t* bytes, std::size_t cap);
+inline void EncodeFlagBlock(ByteWriter& w, const std::uint8_t* bytes, std::size_t cap) {
+    w.U8(static_cast<std::uint8_t>(cap));
+    w.Bytes(std::string_view(reinterpret_cast<const char*>(bytes), cap));
+}
 
 // Tick characters to the 2-bit code: '*' 1, '+'/'U' 2, '-'/'D' 3, '?' 0; any other: -1 (keep).
 // Inline with the bit setters below: a quote's tick bits are packed at every encode and fold.

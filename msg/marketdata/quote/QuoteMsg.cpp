@@ -26,19 +26,12 @@ bool NotUS(const C& o) { return o.CountryCode != "US"; }
 
 } // namespace
 
-void QuoteMsgTables::EncTicks(const C& o, ByteWriter& w) { w.U16(o.TickFlags); }
-
 bool QuoteMsgTables::DecTicks(C& o, ByteReader& r) {
     std::uint16_t v = r.U16();
     if (!r.ok())
         return false;
     o.TakeTickFlags(v);
     return true;
-}
-
-void QuoteMsgTables::EncPriceFlags(const C& o, ByteWriter& w) {
-    std::uint8_t b[2] = {static_cast<std::uint8_t>(o.PriceFlags), static_cast<std::uint8_t>(o.PriceFlags >> 8)};
-    EncodeFlagBlock(w, b, 2);
 }
 
 bool QuoteMsgTables::DecPriceFlags(C& o, ByteReader& r) {

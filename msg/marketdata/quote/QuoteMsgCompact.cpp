@@ -46,7 +46,6 @@ bool QuoteMsgTables::SendQuoteType(const C& m) {
     return m.QuoteType != 0 && m.QuoteType != 'S' && !IsOneOf(m.keySource_, "2O^");
 }
 bool QuoteMsgTables::SendLastExch(const C& m) { return m.sendLastExch_ != 0; }
-void QuoteMsgTables::EncLastExch(const C& m, ByteWriter& w) { w.U8(static_cast<std::uint8_t>(m.sendLastExch_)); }
 bool QuoteMsgTables::SendSym(const C& m) { return m.Sym != m.keySym_; }
 bool QuoteMsgTables::SendLevel(const C& m) { return m.Level != 0 && m.Level != 1 && !IsOneOf(m.keySource_, "&*2O^"); }
 
@@ -108,32 +107,44 @@ int CQuoteMsg::TvlEncode2(std::string& out) {
     keySource_ = key.source;
     sendLastExch_ = (PriceFlags & (kLast | kClose)) != 0 ? LastExch : 0;
 
-    if (CBaseMsg::TvlEncode2(out) == 0) {
+    // Header and base section, then the class's fields, each built in a buffer on the stack; the
+    // bitmap goes between them once the fields are known, and the frame reaches out in one copy.
+    constexpr std::size_t kCap = static_cast<std::size_t>(kMaxCompactFrameLen);
+    std::uint8_t frame[kCap];
+    ByteWriter head(frame, kCap);
+    if (CBaseMsg::TvlEncode2(head) == 0) {
         out.clear();
         return 0;
     }
-    const std::size_t at = out.size();
-    const std::size_t reserved = (PriceFlags & (kBid | kAsk)) != 0 ? 2 : (PriceFlags & (kLast | kClose)) != 0 ? 3 : 6;
-    out.append(reserved, '\0');
-    FieldBits.fill(0);
-    ByteWriter w(out);
-    EncodeBinFields<C>(*this, QuoteMsgTables::Compact(), w, true, [&](int i) { MarkCompactField(FieldBits.data(), i); });
-    std::size_t used = reserved;
-    for (std::size_t n = kBitmapBytes; n > reserved; --n) {
+    std::uint8_t fields[kCap];
+    std::size_t fieldsLen = 0;
+    const std::uint64_t bits = EncodeTableEntries<C, kCompactTable>(*this, fields, kCap, fieldsLen);
+    for (std::size_t i = 0; i < kBitmapBytes; ++i)
+        FieldBits[i] = CompactBitmapByte(bits, i);
+    // The bitmap's bytes: at least those the kind of update reserves, so that bid, ask and trade
+    // updates keep one length; more when a later field is present.
+    std::size_t used = (PriceFlags & (kBid | kAsk)) != 0 ? 2 : (PriceFlags & (kLast | kClose)) != 0 ? 3 : 6;
+    for (std::size_t n = kBitmapBytes; n > used; --n) {
         if (FieldBits[n - 1] != 0) {
             used = n;
             break;
         }
     }
-    if (used > reserved)
-        out.insert(at, used - reserved, '\0');
-    for (std::size_t i = 0; i < used; ++i)
-        out[at + i] = static_cast<char>(FieldBits[i] | (i + 1 == used ? 0x80 : 0));
-    if (!TvlFinalEncode2(out)) {
+    const std::size_t at = head.size();
+    const std::size_t total = at + used + fieldsLen;
+    if (total > kCap) {
         out.clear();
         return 0;
     }
-    return static_cast<int>(out.size());
+    for (std::size_t i = 0; i < used; ++i)
+        frame[at + i] = static_cast<std::uint8_t>(FieldBits[i] | (i + 1 == used ? 0x80 : 0));
+    std::memcpy(frame + at + used, fields, fieldsLen);
+    if (!TvlFinalEncode2(frame, total)) {
+        out.clear();
+        return 0;
+    }
+    out.assign(reinterpret_cast<const char*>(frame), total);
+    return static_cast<int>(total);
 }
 
 int CQuoteMsg::TvlEncode2(std::uint8_t* buf, std::size_t cap) {

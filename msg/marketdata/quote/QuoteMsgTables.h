@@ -19,10 +19,16 @@ struct QuoteMsgTables {
     static bool SendLastExch(const CQuoteMsg& m);
     static bool SendSym(const CQuoteMsg& m);
     static bool SendLevel(const CQuoteMsg& m);
-    static void EncLastExch(const CQuoteMsg& m, tvl::msg::ByteWriter& w);
-    // Tick bits and the price flag block, shared by both forms.
-    static void EncTicks(const CQuoteMsg& m, tvl::msg::ByteWriter& w);
+    static void EncLastExch(const CQuoteMsg& m, tvl::msg::ByteWriter& w) {
+        w.U8(static_cast<std::uint8_t>(m.sendLastExch_));
+    }
+    // Tick bits and the price flag block, shared by both forms; the writers inline, so that the
+    // compact encoder's walk compiles them in place.
+    static void EncTicks(const CQuoteMsg& m, tvl::msg::ByteWriter& w) { w.U16(m.TickFlags); }
     static bool DecTicks(CQuoteMsg& m, tvl::msg::ByteReader& r);
-    static void EncPriceFlags(const CQuoteMsg& m, tvl::msg::ByteWriter& w);
+    static void EncPriceFlags(const CQuoteMsg& m, tvl::msg::ByteWriter& w) {
+        // The flag block: its length 2, then the flags' two bytes.
+        w.Word(2u | static_cast<std::uint32_t>(m.PriceFlags) << 8, 3);
+    }
     static bool DecPriceFlags(CQuoteMsg& m, tvl::msg::ByteReader& r);
 };
