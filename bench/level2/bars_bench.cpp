@@ -36,7 +36,7 @@ std::vector<Quote> Cycle() {
     std::vector<Quote> out;
     for (int i = 0; i < 32; ++i) {
         const double last = 100.0 + (i % 8) * 0.01 - (i % 3) * 0.02;
-        Quote q{last, last - 99.5, 101.25, 98.75, 99.5, 1000000 + i * 100, i % 3 == 0 ? 'U' : (i % 3 == 1 ? 'D' : 0),
+        Quote q{last, last - 99.5, 101.25, 98.75, 99.5, 1000000 + i * 100, static_cast<char>(i % 3 == 0 ? 'U' : (i % 3 == 1 ? 'D' : 0)),
                 tvl::DoubleToF(last - 0.01, 2), std::to_string(100 * (1 + i % 5)), tvl::DoubleToF(last, 2),
                 tvl::DoubleToF(last + 0.01, 2), std::to_string(100 * (1 + i % 4))};
         out.push_back(q);
@@ -52,7 +52,7 @@ long long WalkCents(long long cents, long long n) {
 
 Quote Walked(long long n, long long cents) {
     const double last = double(cents) / 100.0;
-    return Quote{last, last - 99.5, last + 1.25, last - 1.25, 99.5, 1000000 + n * 100, n % 3 == 0 ? 'U' : (n % 3 == 1 ? 'D' : 0),
+    return Quote{last, last - 99.5, last + 1.25, last - 1.25, 99.5, 1000000 + n * 100, static_cast<char>(n % 3 == 0 ? 'U' : (n % 3 == 1 ? 'D' : 0)),
                  tvl::DoubleToF(last - 0.01, 2), std::to_string(100 * (1 + n % 5)), tvl::DoubleToF(last, 2),
                  tvl::DoubleToF(last + 0.01, 2), std::to_string(100 * (1 + n % 4))};
 }

@@ -36,14 +36,6 @@ std::vector<CAlert2Msg> MakeAlerts(int symbols)
     return out;
 }
 
-std::vector<const CMdxInfo*> Records(const CBaseCache& cache)
-{
-    std::vector<const CMdxInfo*> out;
-    for (const auto& e : cache.m_mapMdxInfo)
-        out.push_back(e.second.get());
-    return out;
-}
-
 void BM_CacheAlone(benchmark::State& state)
 {
     const auto alerts = MakeAlerts(2500);

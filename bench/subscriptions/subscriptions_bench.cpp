@@ -24,8 +24,13 @@ void* operator new(std::size_t size)
         return p;
     throw std::bad_alloc();
 }
+// The counting operator new above takes its memory from malloc, so free is its match; GCC sees
+// the standard operator new inlined at the benchmarks' registrations and reports a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
