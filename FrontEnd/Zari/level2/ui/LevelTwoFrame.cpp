@@ -155,6 +155,8 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
 }
 
 CLevelTwoFrame::~CLevelTwoFrame() {
+    // The focus leaves the symbol box while the bars are taken down: nothing is loaded then.
+    disconnect(levelOne_, nullptr, this, nullptr);
     // The bars point into the rules and the host: they go first.
     delete entry_;
     delete openOrders_;
