@@ -13,6 +13,14 @@ bool StartsWithLetter(const std::string& t) {
 }
 } // namespace
 
+double RulePrice(const IL2OrderHost& host, const std::string& rule) {
+    // The keyword and the offset priced apart: the whole text taken as a keyword loses the offset.
+    std::string base;
+    double offset = 0;
+    ParsePriceStr(tvlgui::Trim(rule), base, offset);
+    return host.ParsePriceText(base, offset);
+}
+
 L2PriceRuleResult ResolvePriceRule(const CL2EntryRules& rules, const std::string& price, int highlighted,
                                    const L2QuoteFacts& quote) {
     L2PriceRuleResult r;
@@ -25,12 +33,8 @@ L2PriceRuleResult ResolvePriceRule(const CL2EntryRules& rules, const std::string
     if (st.PriceDef && st.ButtonHilite == 3 && SideButton(highlighted) != nullptr)
         r.text = rules.DefaultPriceRule(highlighted, quote, r.stopCode);
     if (st.PriceAsNum) {
-        // The rule's keyword and offset priced apart: the whole text as a keyword would lose the
-        // offset. No price (no quote, a word the quote does not price) keeps the rule.
-        std::string base;
-        double offset = 0;
-        ParsePriceStr(r.text, base, offset);
-        const double p = base.find('(') != std::string::npos ? rules.Host().ParsePriceText(base, offset) : 0;
+        // No price (no quote, a word the quote does not price) keeps the rule.
+        const double p = RulePrice(rules.Host(), r.text);
         if (p > 0)
             r.text = DoubleToString(p, false);
     }

@@ -15,6 +15,10 @@ struct L2PriceRuleResult {
     bool noRuleLeft = true;  // empty, or not starting with a letter: the arrows may step it
 };
 
+// The quote's price of a rule text ("(Ask) + .05" is the ask plus .05), 0 when it names none or the
+// quote has no such price.
+double RulePrice(const IL2OrderHost& host, const std::string& rule);
+
 // price: the price field's text; highlighted: the side button lit (0 none). With PriceDef on and
 // ButtonHilite 3 a text starting with a letter becomes the lit side's default rule (the window's
 // once the symbol has opened, the pre-open ones before); with PriceAsNum a rule the quote prices

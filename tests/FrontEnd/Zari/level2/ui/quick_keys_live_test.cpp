@@ -102,12 +102,12 @@ struct LevelTwoQuickQuantityLive : LevelTwoQuickKeysLive {
     LevelTwoQuickQuantityLive() { quickQuantities = true; }
 };
 
-// The window's price defaults on: Buy takes the ask and the sell side the bid, as numbers.
+// The window's price defaults on: Buy takes the ask and five cents, the sell side the bid, as numbers.
 struct LevelTwoPriceRuleLive : LevelTwoQuickKeysLive {
     void SetUp() override
     {
         WritePrivateProfileString("LevelTwo-0", "PriceDef", "1", tvl::level2::kDefaultsIni);
-        WritePrivateProfileString("LevelTwo-0", "DefPrices", " Long, (Ask), (Bid),0.000000,0.000000,0,0,1",
+        WritePrivateProfileString("LevelTwo-0", "DefPrices", " Long, (Ask), (Bid),0.050000,0.000000,0,0,1",
                                   tvl::level2::kDefaultsIni);
         LevelTwoQuickKeysLive::SetUp();
     }
@@ -279,15 +279,18 @@ TEST_F(LevelTwoQuickKeysLive, QuickQuantityKeysTickedInTheSheetReachAnOpenLevelT
     tvltest::SaveScreenshot(l2, "level2_quick_quantity_keys_reached");
 }
 
-// In quick mode M makes the price a market order; Up with Buy lit first takes Buy's default rule,
-// the ask, as a number (the window's price defaults), then steps it a cent: the keypad Enter sends
-// a limit at that price, not a market order.
+// The prefill prices Buy's rule with its offset: the ask and five cents. In quick mode M makes the
+// price a market order; Up with Buy lit first takes Buy's default rule again, as a number, then
+// steps it a cent: the keypad Enter sends a limit at that price, not a market order.
 TEST_F(LevelTwoPriceRuleLive, AnArrowOnAMarketPriceTakesTheSidesDefaultPriceFirst)
 {
     CLevelTwoFrame* l2 = OpenLevelTwo();
     ASSERT_NE(l2, nullptr) << "Level 2 did not open on MSFT with its book";
     ASSERT_TRUE(l2->View()->Settings().PriceDef && l2->View()->Settings().PriceAsNum);
     tvl::level2::COrderEntryDlgBar* bar = l2->EntryBar();
+    const std::string prefilled = TextOf(l2, L2Ctl::Price);
+    EXPECT_NEAR(std::atof(prefilled.c_str()) - l2->QuoteFacts().ask, 0.05, 0.025)
+        << "the prefill is not the ask and five cents: " << prefilled << " (ask " << l2->QuoteFacts().ask << ")";
     Ctl(l2, L2Ctl::Qty)->setFocus();
     Type(Qt::Key_F9);
     ASSERT_TRUE(l2->View()->Settings().QuickOeMode) << "F9 did not switch quick order-entry mode on";
@@ -301,7 +304,7 @@ TEST_F(LevelTwoPriceRuleLive, AnArrowOnAMarketPriceTakesTheSidesDefaultPriceFirs
     const double ask = l2->QuoteFacts().ask;
     Type(Qt::Key_Up);
     const std::string stepped = TextOf(l2, L2Ctl::Price);
-    EXPECT_NEAR(std::atof(stepped.c_str()), ask + 0.01, 0.5) << "Up left the price at " << stepped << " (ask " << ask << ")";
+    EXPECT_NEAR(std::atof(stepped.c_str()), ask + 0.06, 0.005) << "Up left the price at " << stepped << " (ask " << ask << ")";
     tvltest::SaveScreenshot(l2, "level2_price_rule_stepped");
 
     const std::size_t before = Wire().size();
