@@ -252,6 +252,10 @@ CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
 }
 
 bool CLevelOneDlgBar::eventFilter(QObject* watched, QEvent* e) {
+    // The box hands its focus events on to its edit: the box's own is the one told.
+    if (watched == symbol_ && e->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        emit symbolLeft();
     if ((watched == symbol_ || watched == symbol_->lineEdit()) && e->type() == QEvent::KeyPress && !quickMode() &&
         symbolKey(*static_cast<QKeyEvent*>(e)))
         return true;

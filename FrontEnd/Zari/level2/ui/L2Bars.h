@@ -54,9 +54,12 @@ public:
 
 signals:
     void symbolEntered(const QString& symbol);
+    // The symbol box lost the focus to anything but its own list or completions.
+    void symbolLeft();
 
 protected:
-    // Backspace in the symbol box empties it; symbolKey has the box's keys first.
+    // Backspace in the symbol box empties it; symbolKey has the box's keys first; the box's focus
+    // loss is told.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

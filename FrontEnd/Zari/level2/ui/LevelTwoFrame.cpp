@@ -134,6 +134,14 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
     };
     connect(levelOne_, &CLevelOneDlgBar::symbolEntered, this,
             [this](const QString& s) { ChangeSymbol(s.toStdString(), false, true); });
+    // The symbol box left (Tab, a click elsewhere, another window) takes the symbol typed as Enter
+    // would; not while the window closes or hides. An entry chosen from its list is loaded at once.
+    connect(levelOne_, &CLevelOneDlgBar::symbolLeft, this, [this] {
+        if (isVisible() && !m_bClosing)
+            ChangeSymbolIfDifferent({});
+    });
+    connect(levelOne_->SymbolBox(), &QComboBox::textActivated, this,
+            [this](const QString& s) { ChangeSymbolIfDifferent(s.toStdString()); });
     // A click on the position display puts the position's size in the quantity field.
     connect(status_, &CL2StatusDlgBar::positionClicked, this,
             [this] { entry_->SetText(L2Ctl::Qty, std::to_string(position_ < 0 ? -position_ : position_)); });
@@ -147,6 +155,8 @@ CLevelTwoFrame::CLevelTwoFrame(const CLevelTwoEnv& env, const std::string& symbo
 }
 
 CLevelTwoFrame::~CLevelTwoFrame() {
+    // The focus leaves the symbol box while the bars are taken down: nothing is loaded then.
+    disconnect(levelOne_, nullptr, this, nullptr);
     // The bars point into the rules and the host: they go first.
     delete entry_;
     delete openOrders_;

@@ -126,7 +126,12 @@ public:
     // symbol sends the highlighted side; another symbol is changed to.
     void ConfirmSymbol();
     void CheckHotkey() override { ConfirmSymbol(); }
-    // Whether the quick keys' arrows may step the price: not while it holds a rule in words.
+    // The symbol box left or an entry chosen from its list: the symbol typed (text, or the box's
+    // when empty) is loaded when it is not the window's; a symbol started from a field no longer
+    // leads back to it.
+    void ChangeSymbolIfDifferent(const std::string& text);
+    // Before the quick keys' arrows step the price: a price in words is resolved into the lit
+    // side's default rule or the quote's price; false while a rule in words is left.
     bool OrderEntryCheck() override;
     void ShowReserveOrderDialog();
     void ShowEntrySettings();

@@ -9,6 +9,7 @@
 
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2OrderKeys.h"
+#include "FrontEnd/Zari/level2/model/L2PriceRule.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
@@ -47,9 +48,16 @@ void CLevelTwoFrame::keyPressEvent(QKeyEvent* e) {
 }
 
 bool CLevelTwoFrame::OrderEntryCheck() {
-    // The arrows step a number or a price keyword; a rule still in words is not a price to step.
-    const std::string price = tvlgui::Trim(entry_->Text(L2Ctl::Price));
-    return price.empty() || !std::isalpha(static_cast<unsigned char>(price[0]));
+    // The arrows step a number or a price keyword: a price in words first becomes the lit side's
+    // default rule (its stop choice picking the stop entry), or the quote's price for it; a rule
+    // still in words is not a price to step.
+    const L2PriceRuleResult r =
+        ResolvePriceRule(*rules_, entry_->Text(L2Ctl::Price), entry_->Highlighted(), QuoteFacts());
+    if (r.stopCode == 1 || r.stopCode == 2)
+        entry_->Select(L2Ctl::Tif, host_->Text(r.stopCode == 1 ? 2823 : 2824));
+    if (r.rewrite)
+        entry_->SetText(L2Ctl::Price, r.text);
+    return r.noRuleLeft;
 }
 
 L2KeyFocus CLevelTwoFrame::KeyFocusOf(const QWidget* w) const {

@@ -634,6 +634,17 @@ void CLevelTwoFrame::ConfirmSymbol() {
     ChangeSymbol(typed, false, true);
 }
 
+void CLevelTwoFrame::ChangeSymbolIfDifferent(const std::string& text) {
+    lastAlpha_ = nullptr;
+    std::string typed = Trimmed(text.empty() ? levelOne_->SymbolText() : text);
+    for (char& c : typed)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // An emptied box keeps the window on its symbol: only Enter answers an empty box (a warning).
+    if (typed.empty() || typed == symbol_)
+        return;
+    ChangeSymbol(typed, false, true);
+}
+
 // ---- drops ----------------------------------------------------------------------------------------
 
 void CLevelTwoFrame::dragEnterEvent(QDragEnterEvent* e) {

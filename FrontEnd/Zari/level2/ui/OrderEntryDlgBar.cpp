@@ -2,6 +2,7 @@
 // of its lists and the keys it turns into sends; the rules come from CL2EntryRules.
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "FrontEnd/Zari/level2/model/L2EnterKeys.h"
+#include "FrontEnd/Zari/level2/model/L2PriceRule.h"
 #include "gui/format/DateFormat.h"
 
 #include <QComboBox>
@@ -436,7 +437,7 @@ void COrderEntryDlgBar::ApplyPriceRule(int sideBtn) {
     else if (stop == 2)
         Select(L2Ctl::Tif, host_.Text(2824));
     if (rules_.Settings().PriceAsNum) {
-        const double p = host_.ParsePriceText(rule, 0);
+        const double p = RulePrice(host_, rule);
         if (p > 0)
             rule = DoubleToString(p, false);
     }

@@ -47,6 +47,12 @@ struct FakeHost : IL2OrderHost {
     bool confirmAnswer = true;
     std::string lastPriceEntry, lastTypeLabel;
     double lastSecond = 0;
+    // The quote's prices by keyword ("(Ask)"): the shell's price of a rule, 0 for a keyword it lacks.
+    std::map<std::string, double> quotePrices;
+    double ParsePriceText(const std::string& label, double offset) const override {
+        const auto it = quotePrices.find(label);
+        return it == quotePrices.end() ? 0 : it->second + offset;
+    }
     FakeHost() {
         L2Destination arca{"ARCA"};
         arca.tif = "DAY";

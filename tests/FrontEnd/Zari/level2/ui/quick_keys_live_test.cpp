@@ -2,7 +2,8 @@
 // server program on 127.0.0.1: quick order-entry mode switched on by its hotkey (side letters, a
 // preset quantity, an arrow on the price, the keypad Enter), the keypad quantities and Enter of the
 // quick-quantity keys, and a letter typed in the quantity that starts a new symbol; the order log
-// and the window checked after the keys.
+// and the window checked after the keys; a market price stepped by an arrow becomes the lit side's
+// default price first.
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2Settings.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -98,6 +100,17 @@ struct LevelTwoQuickKeysLive : tvltest::LiveZariTest {
 
 struct LevelTwoQuickQuantityLive : LevelTwoQuickKeysLive {
     LevelTwoQuickQuantityLive() { quickQuantities = true; }
+};
+
+// The window's price defaults on: Buy takes the ask and five cents, the sell side the bid, as numbers.
+struct LevelTwoPriceRuleLive : LevelTwoQuickKeysLive {
+    void SetUp() override
+    {
+        WritePrivateProfileString("LevelTwo-0", "PriceDef", "1", tvl::level2::kDefaultsIni);
+        WritePrivateProfileString("LevelTwo-0", "DefPrices", " Long, (Ask), (Bid),0.050000,0.000000,0,0,1",
+                                  tvl::level2::kDefaultsIni);
+        LevelTwoQuickKeysLive::SetUp();
+    }
 };
 
 QWidget* Ctl(QWidget* w, L2Ctl id) { return FindCtrl(w, static_cast<int>(id)); }
@@ -264,4 +277,42 @@ TEST_F(LevelTwoQuickKeysLive, QuickQuantityKeysTickedInTheSheetReachAnOpenLevelT
     EXPECT_EQ(TextOf(l2, L2Ctl::Qty), "500") << "the open window did not take the keys switched on";
     EXPECT_EQ(TextOf(l2, L2Ctl::Price), "100");
     tvltest::SaveScreenshot(l2, "level2_quick_quantity_keys_reached");
+}
+
+// The prefill prices Buy's rule with its offset: the ask and five cents. In quick mode M makes the
+// price a market order; Up with Buy lit first takes Buy's default rule again, as a number, then
+// steps it a cent: the keypad Enter sends a limit at that price, not a market order.
+TEST_F(LevelTwoPriceRuleLive, AnArrowOnAMarketPriceTakesTheSidesDefaultPriceFirst)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo();
+    ASSERT_NE(l2, nullptr) << "Level 2 did not open on MSFT with its book";
+    ASSERT_TRUE(l2->View()->Settings().PriceDef && l2->View()->Settings().PriceAsNum);
+    tvl::level2::COrderEntryDlgBar* bar = l2->EntryBar();
+    const std::string prefilled = TextOf(l2, L2Ctl::Price);
+    EXPECT_NEAR(std::atof(prefilled.c_str()) - l2->QuoteFacts().ask, 0.05, 0.025)
+        << "the prefill is not the ask and five cents: " << prefilled << " (ask " << l2->QuoteFacts().ask << ")";
+    Ctl(l2, L2Ctl::Qty)->setFocus();
+    Type(Qt::Key_F9);
+    ASSERT_TRUE(l2->View()->Settings().QuickOeMode) << "F9 did not switch quick order-entry mode on";
+    Type(Qt::Key_B, {}, "b");
+    ASSERT_EQ(bar->Highlighted(), tvl::level2::kBuyBtn);
+    Type(Qt::Key_3, {}, "3");
+    Type(Qt::Key_M, {}, "m");
+    const std::string market = TextOf(l2, L2Ctl::Price);
+    ASSERT_FALSE(market.empty());
+    ASSERT_TRUE(std::isalpha(static_cast<unsigned char>(market[0]))) << "M did not make a market price: " << market;
+    const double ask = l2->QuoteFacts().ask;
+    Type(Qt::Key_Up);
+    const std::string stepped = TextOf(l2, L2Ctl::Price);
+    EXPECT_NEAR(std::atof(stepped.c_str()), ask + 0.06, 0.005) << "Up left the price at " << stepped << " (ask " << ask << ")";
+    tvltest::SaveScreenshot(l2, "level2_price_rule_stepped");
+
+    const std::size_t before = Wire().size();
+    Type(Qt::Key_Enter, Qt::KeypadModifier);
+    const auto sent = AwaitOrders(before);
+    ASSERT_EQ(sent.size(), 1u) << "the keypad Enter sent nothing; last box: " << answers.LastText();
+    EXPECT_TRUE(Holds(sent[0], "~58=B~")) << sent[0];
+    EXPECT_TRUE(Holds(sent[0], "~60=300~")) << sent[0];
+    EXPECT_TRUE(Holds(sent[0], "=" + stepped + "~")) << "not at " << stepped << ": " << sent[0];
+    std::printf("price rule sent: %s\n", sent[0].c_str());
 }
