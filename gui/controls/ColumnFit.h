@@ -6,6 +6,10 @@ class QTableView;
 
 namespace tvlgui {
 
+// The width the heading of `column` needs as the list's header lays it out in its font: the text,
+// the style's margins and the room of a sort arrow where the header shows one.
+int HeadingFit(const QTableView* list, int column);
+
 // Grows each shown column of the first `count` of the list to its heading and, with `rows`, to
 // the texts of its rows (the first 200).
 void GrowColumnsToFit(QTableView* list, int count, bool rows = true);

@@ -31,14 +31,19 @@ QString TvlGrayStyleSheet()
     return qss;
 }
 
+namespace {
+// Set under the style sheet once: the sheet wraps whatever style the application holds when it is set.
+QPointer<QStyle> stable;
+} // namespace
+
+QStyle* StyleUnderSheet() { return stable.data(); }
+
 void ApplyTvlGraySkin()
 {
     SetSkinned(true);
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (app == nullptr)
         return;
-    // Set under the style sheet once: the sheet wraps whatever style the application holds when it is set.
-    static QPointer<QStyle> stable;
     if (stable.isNull() && app->styleSheet().isEmpty()) {
         stable = new CStablePaletteStyle();
         QApplication::setStyle(stable);

@@ -5,6 +5,7 @@
 
 #include "FrontEnd/Zari/basket/BasketRecalc.h"
 #include "gui/skin/ComboPopups.h"
+#include "gui/skin/StyleSheet.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -26,6 +27,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -48,6 +50,33 @@ bool HasPriceChar(const QString& text)
             return true;
     return false;
 }
+
+// A box as wide as its longest word needs inside the style's frame and arrow: the style gives the
+// edit field's room, and the label is drawn one pixel in from each side of it. Under the skin's sheet
+// the text and arrow are laid out by the style the sheet wraps, whose frame and arrow take more room
+// than the sheet reports: the larger of the two is taken.
+class CWholeWordsCombo final : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    QSize sizeHint() const override
+    {
+        QSize s = QComboBox::sizeHint();
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+        QStyleOptionComboBox opt;
+        initStyleOption(&opt);
+        opt.rect = QRect(0, 0, std::max(s.width(), 1), s.height());
+        int around = 0;
+        for (const QStyle* st : {static_cast<const QStyle*>(style()), static_cast<const QStyle*>(StyleUnderSheet())})
+            if (st != nullptr)
+                around = std::max(around, opt.rect.width() -
+                                              st->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this).width());
+        s.setWidth(widest + 2 + around);
+        return s;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
 } // namespace
 
 // The grid's rows in display order (a sort reorders them), each cell read from its basket when drawn.
@@ -167,7 +196,14 @@ CBasketTopView::CBasketTopView(IBasketShell& shell, CBasketBook& book, QWidget* 
         return c;
     };
     m_pPrice = price(2781, IDC_PRICE, m_pPriceSpin);
-    add(m_pType = combo(false), 4637, IDC_TYPE);
+    // The order type box holds its longest word whole ("<Nenhum>" is longer than the six characters
+    // the other boxes hold) and takes no more room.
+    m_pType = new CWholeWordsCombo(this);
+    tvlgui::SetComboEditable(m_pType, false);
+    m_pType->setInsertPolicy(QComboBox::NoInsert);
+    m_pType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_pType->setSizePolicy(QSizePolicy::Fixed, m_pType->sizePolicy().verticalPolicy());
+    add(m_pType, 4637, IDC_TYPE);
     m_pSecond = price(2782, IDC_SECOND, m_pSecondSpin);
     // The three number edits step with the arrow keys and their small buttons, as spin boxes do.
     auto number = [&](int labelId, int id, double step, double low, double high) {

@@ -420,8 +420,7 @@ void CAddEditHotkeyDlg::OnOK()
         return;
     }
     if (!m_page.List().HasFreeCommandId()) {
-        XMessageBox(this, "Every hotkey command id from 11000 to 12999 is in use; delete a hotkey first.",
-                    LoadResString(4452), MB_OK | MB_ICONWARNING);
+        XMessageBox(this, LoadResString(65010), LoadResString(4452), MB_OK | MB_ICONWARNING);
         return;
     }
     m_page.AddRow(out);

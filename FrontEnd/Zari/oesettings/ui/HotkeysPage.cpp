@@ -354,8 +354,7 @@ void CHotkeysPage::SortList()
 void CHotkeysPage::OnAdd()
 {
     if (!m_list.HasFreeCommandId()) {
-        XMessageBox(this, "Every hotkey command id from 11000 to 12999 is in use; delete a hotkey first.",
-                    LoadResString(4548), MB_OK | MB_ICONWARNING);
+        XMessageBox(this, LoadResString(65010), LoadResString(4548), MB_OK | MB_ICONWARNING);
         return;
     }
     CAddEditHotkeyDlg dlg(nullptr, *this, Station, this);

@@ -288,7 +288,7 @@ bool COesQuickKeysPg::OnKillActive()
         bool ok = false;
         const int v = m_qty[i]->text().trimmed().toInt(&ok);
         if (!ok) {
-            XMessageBox(this, "Please enter an integer.", LoadResString(4535), MB_OK | MB_ICONWARNING);
+            XMessageBox(this, LoadResString(65009), LoadResString(4535), MB_OK | MB_ICONWARNING);
             m_qty[i]->setFocus();
             return false;
         }

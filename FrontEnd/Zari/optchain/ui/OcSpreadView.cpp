@@ -10,6 +10,7 @@
 #include "gui/grid/GridCellDrawn.h"
 #include "FrontEnd/Zari/optchain/ui/OcGrid.h"
 #include "FrontEnd/Zari/optchain/ui/OcServices.h"
+#include "gui/controls/ColumnFit.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QApplication>
@@ -67,6 +68,23 @@ const char* const kMainHeads[14] = {"", "Name", "Under", "Side", "Qty", "Price",
 const int kMainRes[14] = {0, 2792, 0, 2723, 2724, 2781, 2782, 4993, 7406, 6065, 2728, 2729, 2739, 0};
 const char* const kLegHeads[9] = {"Side", "Open/Close", "Ratio", "Expiry", "Strike", "Call/Put", "Bid", "Ask", ""};
 const int kLegRes[9] = {2723, 6415, 3822, 3829, 3831, 7407, 2836, 2837, 0};
+
+// The grids' default widths, as the settings have them before the trader changes one.
+const int kMainWidths[14] = {17, 160, 60, 40, 60, 84, 84, 84, 120, 80, 80, 80, 60, 120};
+const int kLegWidths[9] = {80, 80, 60, 100, 60, 80, 60, 80, 80};
+
+// A shown column still at its default width grows to hold its heading as the header lays it out
+// (the defaults were made for the English words); a width the trader chose stays as it is.
+void FitDefaultWidths(QTableWidget* g, const int* defaults, int count)
+{
+    for (int c = 0; c < count && c < g->columnCount(); ++c) {
+        const int w = g->columnWidth(c);
+        if (w <= 0 || w != defaults[c] || g->model()->headerData(c, Qt::Horizontal).toString().isEmpty())
+            continue;
+        if (const int fit = tvlgui::HeadingFit(g, c); fit > w)
+            g->setColumnWidth(c, fit);
+    }
+}
 
 const char* SideEnglish(int id)
 {
@@ -126,6 +144,7 @@ COcSpreadView::COcSpreadView(COcSpreadModel& model, COcSettings& settings, IOcSe
         m_pGrid->setColumnWidth(c, c < static_cast<int>(settings.SpreadWidths.size()) ? settings.SpreadWidths[static_cast<std::size_t>(c)] : 60);
     if (!settings.PnlGraph)
         m_pGrid->setColumnWidth(13, 0);
+    FitDefaultWidths(m_pGrid, kMainWidths, 14);
     lay->addWidget(m_pGrid, 1);
     connect(m_pFilter, &QCheckBox::toggled, this, [this](bool on) {
         m_Settings.FilterBySym = on;
@@ -373,6 +392,8 @@ void COcSpreadView::Refresh()
         for (int c = 0; c < 8; ++c)
             legs->setColumnWidth(c, first ? first->columnWidth(c)
                                           : c < static_cast<int>(m_Settings.LegWidths.size()) ? m_Settings.LegWidths[static_cast<std::size_t>(c)] : 60);
+        if (!first)
+            FitDefaultWidths(legs, kLegWidths, 8);
         legs->horizontalHeader()->setStretchLastSection(true);
         // A column the trader resized in one spread's legs is that width in every spread's.
         connect(legs->horizontalHeader(), &QHeaderView::sectionResized, this, [this, legs] {
@@ -557,14 +578,14 @@ void COcSpreadView::SelectAllSpreads()
 
 void COcSpreadView::ResetColumnWidths(bool pnlShown)
 {
-    static const int kMain[14] = {17, 160, 60, 40, 60, 84, 84, 84, 120, 80, 80, 80, 60, 120};
-    static const int kLegs[9] = {80, 80, 60, 100, 60, 80, 60, 80, 80};
     for (int c = 0; c < 14; ++c)
-        m_pGrid->setColumnWidth(c, c == 13 && !pnlShown ? 0 : kMain[c]);
+        m_pGrid->setColumnWidth(c, c == 13 && !pnlShown ? 0 : kMainWidths[c]);
+    FitDefaultWidths(m_pGrid, kMainWidths, 14);
     if (!m_LegGrids.empty()) {
         m_bCopyingWidths = true;
         for (int c = 0; c < 8; ++c)
-            m_LegGrids.front()->setColumnWidth(c, kLegs[c]);
+            m_LegGrids.front()->setColumnWidth(c, kLegWidths[c]);
+        FitDefaultWidths(m_LegGrids.front(), kLegWidths, 8);
         m_bCopyingWidths = false;
         CopyLegWidths(m_LegGrids.front());
     }

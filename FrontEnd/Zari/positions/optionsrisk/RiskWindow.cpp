@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/positions/optionsrisk/RiskRowDrag.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "gui/controls/ColumnFit.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SortArrow.h"
@@ -310,8 +311,10 @@ int COptionsRiskWnd::FittingWidth(int column) const
 {
     const RiskColumn& c = kRiskColumnTable[static_cast<std::size_t>(column)];
     const QString title = m_rows->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
-    // The heading's text, the sort arrow and the section's margins.
-    const int heading = m_list->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 28;
+    // The heading's text, the sort arrow and the section's margins, as this header paints them and
+    // as the style lays them out.
+    const int heading = std::max(m_list->horizontalHeader()->fontMetrics().horizontalAdvance(title) + 28,
+                                 tvlgui::HeadingFit(m_list, column));
     return std::max(c.defaultWidth > 0 ? c.defaultWidth + 20 : 70, heading);
 }
 

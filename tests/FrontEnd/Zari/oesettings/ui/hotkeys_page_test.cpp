@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
@@ -107,6 +108,20 @@ TEST_F(HotkeysPageTest, LeavingSavesModeAndIdsOrStaysWhenTheFileCannotBeWritten)
     EXPECT_EQ(lines.size(), page.List().size());
     for (const auto& r : page.List().rows())
         EXPECT_GE(r->CommandId, 11000);
+}
+
+// Add with every command id taken is refused in the display language's words.
+TEST_F(HotkeysPageTest, AddWithEveryCommandIdTakenIsRefusedInPortuguese)
+{
+    ASSERT_TRUE(OpenResourceLibrary("POR"));
+    Open();
+    FindCtrlAs<QCheckBox>(&page, 1303)->setChecked(true);
+    while (page.List().HasFreeCommandId())
+        page.List().AddRow(CHotKeyRow()).Kind = 4;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(&page, 1090), Qt::LeftButton);
+    ASSERT_EQ(BoxesWith(65010), 1);
+    EXPECT_EQ(boxes.LastText(), "Todos os códigos de comando de tecla de atalho de 11000 a 12999 estão em uso; "
+                                "exclua uma tecla de atalho primeiro.");
 }
 
 TEST_F(HotkeysPageTest, PrintoutHoldsEveryRow)

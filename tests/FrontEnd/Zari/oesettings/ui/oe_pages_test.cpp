@@ -562,6 +562,30 @@ TEST_F(OePagesTest, KeyboardQuantityIncrementChecks)
     EXPECT_EQ(settings.PriceInc, 0.125);
 }
 
+// A quick-keys quantity that is not a number keeps the page, refused in the display language's words.
+TEST_F(OePagesTest, QuickKeysQuantityThatIsNotANumberIsRefusedInPortuguese)
+{
+    ASSERT_TRUE(OpenResourceLibrary("POR"));
+    SettingsSheetContext ctx = Context();
+    ctx.flags.listOe = true;
+    auto drive = [&](COeSettingsSheet& sheet) {
+        sheet.show();
+        auto* page = Page<COesQuickKeysPg>(sheet);
+        EXPECT_NE(page, nullptr);
+        if (page == nullptr)
+            return int(QDialog::Rejected);
+        Activate(sheet, page);
+        QLineEdit* qty = Ctrl<QLineEdit>(page, COesQuickKeysModel::kQtyCtrls[0]);
+        qty->selectAll();
+        QTest::keyClicks(qty, "abc");
+        EXPECT_FALSE(sheet.SetActivePage(sheet.GetPage(0)));
+        EXPECT_EQ(BoxesWith(65009), 1);
+        EXPECT_EQ(boxes.LastText(), "Digite um número inteiro.");
+        return int(QDialog::Rejected);
+    };
+    EXPECT_EQ(RunSettings(ctx, drive), 0);
+}
+
 TEST_F(OePagesTest, OptionsPageRouteTypeAndQuantityEntry)
 {
     settings.OoeRouteType = 1;

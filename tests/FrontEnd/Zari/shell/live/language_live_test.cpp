@@ -18,6 +18,7 @@
 #include "platform/ui/ToolkitTexts.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
+#include "gui/skin/StyleSheet.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QComboBox>
+#include <QStyleOptionComboBox>
 #include <QDialog>
 #include <QRegularExpression>
 #include <QSet>
@@ -370,6 +372,109 @@ TEST_F(PortugueseLive, BasketWindowHeadingsReadWhole)
     }
     EXPECT_TRUE(seen.contains(QString::fromUtf8("Tipo de Índice"))) << seen.join('|').toStdString();
     tvltest::SaveScreenshot(basket, "basket_portuguese_headings");
+}
+
+// The top-level window of the class that is shown, once one is.
+QWidget* ShownWindowOf(const char* className)
+{
+    QWidget* found = nullptr;
+    PumpLive([&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->inherits(className))
+                found = top;
+        return found != nullptr;
+    });
+    return found;
+}
+
+// The headings of the window's shown lists, each checked to be as wide as its header lays its
+// words out (margins and sort arrow counted).
+QStringList ExpectHeadingsWhole(QWidget* window)
+{
+    QStringList seen;
+    for (QHeaderView* h : window->findChildren<QHeaderView*>()) {
+        if (!h->isVisible() || h->orientation() != Qt::Horizontal)
+            continue;
+        for (int s = 0; s < h->count(); ++s) {
+            const QString title = h->model()->headerData(s, Qt::Horizontal).toString();
+            if (h->isSectionHidden(s) || h->sectionSize(s) == 0 || title.isEmpty())
+                continue;
+            seen << title;
+            EXPECT_GE(h->sectionSize(s), h->sectionSizeHint(s)) << title.toStdString() << " is cut";
+            EXPECT_GE(h->sectionSize(s), h->fontMetrics().horizontalAdvance(title) + 16) << title.toStdString() << " is cut";
+        }
+    }
+    return seen;
+}
+
+// The options chain from the menu, in Portuguese, with its spread pane opened by its button: the
+// spread list's headings read whole ("Quantidade" and "Preço Limite" were cut at 60 and 84 px).
+TEST_F(PortugueseLive, OptionsChainSpreadHeadingsReadWhole)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33167)) << "no options chain command in the menus";
+    tvl::optchain::COptionsChainFrame* chain = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (chain = OpenFrameOf<tvl::optchain::COptionsChainFrame>(global)) != nullptr; }))
+        << "the options chain did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chain));
+    chain->resize(1100, 420);
+    auto* spreads = FindCtrlAs<QAbstractButton>(chain, 1023);
+    ASSERT_NE(spreads, nullptr) << "no spread pane button";
+    QWidget* grid = chain->findChild<QWidget*>("OcSpreadGrid");
+    ASSERT_NE(grid, nullptr);
+    if (!grid->isVisible() || grid->height() < 20)
+        QTest::mouseClick(spreads, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return grid->isVisible() && grid->height() >= 20; })) << "the spread pane did not open";
+    PumpLive([] { return false; }, 300);
+    const QStringList seen = ExpectHeadingsWhole(chain);
+    for (const char* pt : {"Quantidade", "Preço Limite"})
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(pt))) << pt << " not in " << seen.join('|').toStdString();
+    tvltest::SaveScreenshot(chain, "optchain_portuguese_spread_headings");
+}
+
+// The options risk window from the menu, in Portuguese: its headings read whole ("Não realizado",
+// "Realizado", "Variação" and "Volatilidade %" were cut).
+TEST_F(PortugueseLive, OptionsRiskHeadingsReadWhole)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259)) << "no options risk command in the menus";
+    QWidget* risk = ShownWindowOf("tvl::positions::COptionsRiskFrame");
+    ASSERT_NE(risk, nullptr) << "the options risk window did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(risk));
+    risk->resize(1400, 300);
+    PumpLive([] { return false; }, 300);
+    const QStringList seen = ExpectHeadingsWhole(risk);
+    for (const char* pt : {"Não realizado", "Realizado", "Variação", "Volatilidade %"})
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(pt))) << pt << " not in " << seen.join('|').toStdString();
+    tvltest::SaveScreenshot(risk, "optionsrisk_portuguese_headings");
+}
+
+// The basket window's order type box in Portuguese shows its "<Nenhum>" whole inside the style's
+// frame and arrow, and takes no more room than its words need.
+TEST_F(PortugueseLive, BasketOrderTypeBoxHoldsItsText)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33239)) << "no basket command in the menus";
+    QWidget* basket = ShownWindowOf("tvl::basket::CBasketFrame");
+    ASSERT_NE(basket, nullptr) << "the basket window did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(basket));
+    PumpLive([] { return false; }, 300);
+    auto* type = FindCtrlAs<QComboBox>(basket, 1139);
+    ASSERT_NE(type, nullptr);
+    ASSERT_EQ(type->currentText(), QString::fromUtf8("<Nenhum>"));
+    int widest = 0;
+    for (int i = 0; i < type->count(); ++i)
+        widest = std::max(widest, type->fontMetrics().horizontalAdvance(type->itemText(i)));
+    // The text is drawn in the box's edit field, one pixel in from each side; under the skin's sheet
+    // the style the sheet wraps lays the field out (its frame and arrow are wider than the sheet's).
+    QStyleOptionComboBox opt;
+    opt.initFrom(type);
+    opt.editable = type->isEditable();
+    int room = type->width();
+    for (const QStyle* st : {static_cast<const QStyle*>(type->style()), static_cast<const QStyle*>(StyleUnderSheet())})
+        if (st != nullptr)
+            room = std::min(room, st->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, type).width() - 2);
+    EXPECT_NE(StyleUnderSheet(), nullptr) << "Zari runs without its skin";
+    EXPECT_GE(room, type->fontMetrics().horizontalAdvance(type->currentText())) << "the box clips its text";
+    EXPECT_LE(room, widest + 2) << "the box is wider than its words need";
+    tvltest::SaveScreenshot(basket, "basket_portuguese_order_type");
 }
 
 // Zari in the language of [General] Language started with a wrong password, as a trader who
