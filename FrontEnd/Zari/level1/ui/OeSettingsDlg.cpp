@@ -152,7 +152,7 @@ bool COeSettingsDlg::Pull()
 {
     int open = 0, close = 0;
     if (!ReadInt(m_pOpen, open) || !ReadInt(m_pClose, close)) {
-        XMessageBox(this, "Please enter an integer.", R(2826, "Quantity Rules").toStdString(), MB_OK | 0x30);
+        XMessageBox(this, R(65009, "Please enter an integer.").toStdString(), R(2826, "Quantity Rules").toStdString(), MB_OK | 0x30);
         (ReadInt(m_pOpen, open) ? m_pClose : m_pOpen)->setFocus();
         return false;
     }

@@ -109,7 +109,7 @@ void CGsQuotesPg::OnUpdateControls()
 bool CGsQuotesPg::OnKillActive()
 {
     if (!FromControls()) {
-        XMessageBox(this, "Please enter an integer.", LoadResString(3623), MB_OK | MB_ICONWARNING);
+        XMessageBox(this, LoadResString(65009), LoadResString(3623), MB_OK | MB_ICONWARNING);
         m_steps->setFocus();
         return false;
     }
