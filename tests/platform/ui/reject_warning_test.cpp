@@ -3,10 +3,12 @@
 #include "platform/ui/RejectWarning.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 TEST(RejectWarning, CuesBySettings)
@@ -67,9 +69,20 @@ TEST(RejectWarning, PlaysAFileOrBeepsWithoutAHook)
         u32(dataBytes);
         out.write(std::string(dataBytes, '\0').data(), dataBytes);
     }
+    // The player loads its file on a thread of its own; a program that ends (or a source replaced)
+    // while a load runs leaves the load's buffers behind, so the test lets each load end.
+    auto loaded = [] {
+        QObject* player = nullptr;
+        for (QObject* child : qApp->children())
+            if (std::strcmp(child->metaObject()->className(), "QSoundEffect") == 0)
+                player = child;
+        return !player || player->property("status").toInt() != 1; // 1: still loading
+    };
     RejectWarningHook previous = SetRejectWarningHook({});
     PlayRejectWarning({false, true, path});
+    EXPECT_TRUE(QTest::qWaitFor(loaded, 5000));
     PlayRejectWarning({false, true, path}); // a second warning replaces the first
+    EXPECT_TRUE(QTest::qWaitFor(loaded, 5000));
     PlayRejectWarning({false, true, path + ".missing"});
     QCoreApplication::processEvents();
     SetRejectWarningHook(previous);
