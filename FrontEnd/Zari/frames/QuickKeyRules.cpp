@@ -94,6 +94,19 @@ bool KeypadQuantity(const QuickKeyInput& in, const QuickKeySettings& s, QuickKey
     return true;
 }
 
+std::string ShiftedKeypadQuantity(int key, bool keypad, bool shiftThousands, int qtyUnits)
+{
+    QuickKeyInput in;
+    in.Key = key;
+    in.Keypad = keypad;
+    in.Shift = true;
+    QuickKeySettings s;
+    s.ShiftThousands = shiftThousands;
+    s.QtyUnits = qtyUnits;
+    QuickKeyOutcome out;
+    return KeypadQuantity(in, s, out) ? out.Text : std::string();
+}
+
 QuickKeyOutcome QuickKeyFor(const QuickKeyInput& in, const QuickKeySettings& s, const CQuickDestinations& dest,
                             const HalveQuantityFn& halve)
 {

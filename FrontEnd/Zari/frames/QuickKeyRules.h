@@ -78,6 +78,9 @@ private:
 // Shift + keypad navigation keys as preset quantities with the Shift unit (only with ShiftThousands
 // and NumLock on); false for any other key.
 bool KeypadQuantity(const QuickKeyInput& in, const QuickKeySettings& s, QuickKeyOutcome& out);
+// The same for a Shift+keypad key in an entry window (Qt cannot read NumLock: a shifted keypad
+// navigation key stands for its digit); the quantity's text, or empty for any other key.
+std::string ShiftedKeypadQuantity(int key, bool keypad, bool shiftThousands, int qtyUnits);
 
 // Halving a position quantity, with or without rounding to lots of 100.
 using HalveQuantityFn = std::function<int(int quantity, bool roundUp)>;

@@ -74,16 +74,9 @@ CL1KeyOutcome L1KeyFor(const CL1KeyInput& in, const CL1KeyOptions& o, const CHot
     if (down) {
         if (o.NumPadQty && o.QuickOeQty && in.Shift) {
             // Qt cannot read NumLock: a Shift+keypad navigation key stands for the shifted digit.
-            tvl::frames::QuickKeyInput q;
-            q.Key = in.Vk;
-            q.Keypad = in.Keypad;
-            q.Shift = true;
-            tvl::frames::QuickKeySettings s;
-            s.ShiftThousands = o.ShiftThousands;
-            s.QtyUnits = o.QtyUnits;
-            tvl::frames::QuickKeyOutcome k;
-            if (tvl::frames::KeypadQuantity(q, s, k))
-                return Make(Out::SetQty, k.Text);
+            const std::string qty = tvl::frames::ShiftedKeypadQuantity(in.Vk, in.Keypad, o.ShiftThousands, o.QtyUnits);
+            if (!qty.empty())
+                return Make(Out::SetQty, qty);
         }
         if (in.Vk == kVkReturn && !in.AutoRepeat)
             return EnterRule(in, o);

@@ -60,16 +60,9 @@ L2KeyOutcome L2KeyFor(const L2KeyInput& in, const L2KeyOptions& o) {
         return {};
     if (o.quickOeQty && in.shift) {
         // Shift turns the keypad's digits into its navigation keys: they stand for the digits.
-        tvl::frames::QuickKeyInput q;
-        q.Key = in.vk;
-        q.Keypad = in.keypad;
-        q.Shift = true;
-        tvl::frames::QuickKeySettings s;
-        s.ShiftThousands = o.shiftThousands;
-        s.QtyUnits = o.qtyUnits;
-        tvl::frames::QuickKeyOutcome k;
-        if (tvl::frames::KeypadQuantity(q, s, k))
-            return Make(Out::SetQty, k.Text);
+        const std::string qty = tvl::frames::ShiftedKeypadQuantity(in.vk, in.keypad, o.shiftThousands, o.qtyUnits);
+        if (!qty.empty())
+            return Make(Out::SetQty, qty);
     }
     if (in.vk == kVkReturn)
         return EnterRule(in, o);
