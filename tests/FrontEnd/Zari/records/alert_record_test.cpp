@@ -7,29 +7,14 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SpreadInfo.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
+#include "tests/FrontEnd/Zari/records/AlertFixtures.h"
 
 using namespace tvl::alerts;
 
 namespace {
 
-CAlert Last(int op, double value) {
-    CAlert a;
-    a.Active = true;
-    a.Operator1 = op;
-    a.Value1 = value;
-    a.ChangeUnit1 = (op == 2 || op == 3) ? 0 : -1;
-    return a;
-}
-
-CQuoteInfo Quote(double last, double bid, double ask, double close) {
-    CQuoteInfo q;
-    q.LastPrice = last;
-    q.BidPrice = bid;
-    q.AskPrice = ask;
-    q.ClosePrice = close;
-    q.PriceDisplay = 12;
-    return q;
-}
+using tvltest::alerts::Last;
+using tvltest::alerts::Quote;
 
 TEST(AlertRecord, EncodesTheDocumentedLineAndReadsItBack) {
     CAlert a = Last(0, 100);
