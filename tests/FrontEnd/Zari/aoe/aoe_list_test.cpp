@@ -3,6 +3,7 @@
 #include "AoeTestContext.h"
 #include "FrontEnd/Zari/aoe/model/AoeStagedList.h"
 #include "FrontEnd/Zari/staging/DeskStageDrag.h"
+#include "tests/FrontEnd/Zari/staging/DeskLines.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "msg/orders/OrderMsg.h"
@@ -45,13 +46,7 @@ std::vector<int> Qtys(const CAoeStagedList& l)
     return q;
 }
 
-std::string DeskLine(const char* sym, int qty, int priceType, const char* side = "B")
-{
-    auto tag = [](MsgTags t, const std::string& v) { return std::to_string(static_cast<int>(t)) + "=" + v + "~"; };
-    return tag(MsgTags::Sym, sym) + tag(MsgTags::Qty, std::to_string(qty)) + tag(MsgTags::Side, side) +
-           tag(MsgTags::PriceType, std::to_string(priceType)) + tag(MsgTags::LmtPrice, "10.5") +
-           tag(MsgTags::Acct, "ACC1") + "10000=0~10001=0~10002=1~";
-}
+using tvltest::DeskLine;
 
 } // namespace
 

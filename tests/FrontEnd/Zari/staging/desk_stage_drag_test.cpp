@@ -1,6 +1,7 @@
 // The drag of staged desk orders: the orders a line can carry and their ids, and the part naming
 // the window the drag came from.
 #include "FrontEnd/Zari/staging/DeskStageDrag.h"
+#include "tests/FrontEnd/Zari/staging/DeskLines.h"
 #include "FrontEnd/Zari/cache/DeskStageOrder.h"
 #include "utility/enums/MsgTags.h"
 
@@ -15,13 +16,7 @@ using namespace tvl::aoe;
 
 namespace {
 
-std::string DeskLine(const char* sym, int qty, int priceType, const char* side = "B")
-{
-    auto tag = [](MsgTags t, const std::string& v) { return std::to_string(static_cast<int>(t)) + "=" + v + "~"; };
-    return tag(MsgTags::Sym, sym) + tag(MsgTags::Qty, std::to_string(qty)) + tag(MsgTags::Side, side) +
-           tag(MsgTags::PriceType, std::to_string(priceType)) + tag(MsgTags::LmtPrice, "10.5") +
-           tag(MsgTags::Acct, "ACC1") + "10000=0~10001=0~10002=1~";
-}
+using tvltest::DeskLine;
 
 } // namespace
 
