@@ -102,12 +102,6 @@ std::optional<CMsgPair> CThreadSafeList::RemoveHead(std::size_t* bytes) {
         pair = std::move(pairs_.front().pair);
         if (bytes != nullptr) *bytes = pairs_.front().bytes;
         pairs_.pop_front();
-        // The next message was written on the producer's core: its first lines are asked for now,
-        // so that they are on their way while this one is dispatched.
-        if (!pairs_.empty())
-            if (const auto* next = reinterpret_cast<const char*>(pairs_.front().pair.Msg.get()))
-                for (int line = 0; line < kPrefetchedLines; ++line)
-                    __builtin_prefetch(next + 64 * line);
     }
     return pair;
 }

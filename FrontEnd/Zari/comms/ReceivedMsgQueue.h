@@ -70,9 +70,6 @@ private:
     // Forgets keys whose last message has been taken, once the index outgrows the queue.
     void PruneKeysLocked();
 
-    // The lines of the next message's object fetched ahead when a pair is taken: its class, its
-    // routing key and the first of a quote's own values, which the dispatch reads first.
-    static constexpr int kPrefetchedLines = 8;
     mutable std::mutex lock_;
     std::deque<Slot> pairs_;
     std::uint64_t nextSeq_ = 0;
