@@ -131,7 +131,12 @@ TEST(ReceivedQueueMerge, LatestLevel1StatesWithEveryPrintAndBookLineInOrder) {
         for (const In& r : c.in) q.QueueMsg(CMsgPair{Arrived(r), nullptr});
         EXPECT_EQ(q.Count(), c.out.size());
         EXPECT_EQ(q.Queued(nullptr).frames, c.out.size());
+        EXPECT_GT(q.Queued(nullptr).bytes, 0u);
         EXPECT_EQ(Drain(q), c.out);
+        // Whatever folded into a waiting state, its connection's load is settled once it is taken:
+        // a load left over would hold the connection's reader at its bound.
+        EXPECT_EQ(q.Queued(nullptr).frames, 0u);
+        EXPECT_EQ(q.Queued(nullptr).bytes, 0u);
     }
 }
 
