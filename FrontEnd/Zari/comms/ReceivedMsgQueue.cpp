@@ -28,8 +28,7 @@ void CThreadSafeList::AddTail(CMsgPair pair) {
 }
 
 void CThreadSafeList::AddLocked(CMsgPair pair) {
-    const std::size_t bytes = CReceivedMsgQueue::BytesOf(pair);
-    pairs_.push_back(Slot{std::move(pair), nextSeq_++, bytes});
+    pairs_.push_back(Slot{std::move(pair), nextSeq_++});
 }
 
 bool CThreadSafeList::FoldLocked(const CMsgPair& pair, CQuoteMsg& quote, KeyIndex::iterator& it) {
@@ -93,14 +92,13 @@ void CThreadSafeList::PruneKeysLocked() {
     std::erase_if(keys_, [head](const auto& kv) { return kv.second.seq < head; });
 }
 
-std::optional<CMsgPair> CThreadSafeList::RemoveHead(std::size_t* bytes) {
+std::optional<CMsgPair> CThreadSafeList::RemoveHead() {
     // A folded state keeps its first frame (FrameBehind): what passes it on encodes its values.
     CMsgPair pair;
     {
         std::lock_guard guard(lock_);
         if (pairs_.empty()) return std::nullopt;
         pair = std::move(pairs_.front().pair);
-        if (bytes != nullptr) *bytes = pairs_.front().bytes;
         pairs_.pop_front();
     }
     return pair;
@@ -177,12 +175,12 @@ int CReceivedMsgQueue::QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent)
 }
 
 std::optional<CMsgPair> CReceivedMsgQueue::TakeHead() {
-    std::size_t bytes = 0;
-    std::optional<CMsgPair> pair = list_.RemoveHead(&bytes);
+    std::optional<CMsgPair> pair = list_.RemoveHead();
     if (pair) {
         std::lock_guard guard(loadLock_);
         auto it = loads_.find(pair->Socket);
         if (it != loads_.end()) {
+            const std::size_t bytes = BytesOf(*pair);
             it->second.frames -= std::min<std::size_t>(it->second.frames, 1);
             it->second.bytes -= std::min(it->second.bytes, bytes);
             if (it->second.frames == 0) loads_.erase(it);

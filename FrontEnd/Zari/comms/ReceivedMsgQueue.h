@@ -40,8 +40,7 @@ public:
     // The fold alone: true (and the queue's length in count) when pair was folded into a waiting
     // state; otherwise nothing changed.
     bool TryFold(const CMsgPair& pair, std::size_t& count);
-    // The head pair, with the bytes its frame had when it was queued in bytes when given.
-    std::optional<CMsgPair> RemoveHead(std::size_t* bytes = nullptr);
+    std::optional<CMsgPair> RemoveHead();
     std::size_t GetCount() const;
     // Deletes every queued pair with its message.
     void RemoveAll();
@@ -52,9 +51,6 @@ private:
     struct Slot {
         CMsgPair pair;
         std::uint64_t seq = 0;
-        // Read on the producer's thread, where the frame is still in its cache: the taker need
-        // not touch the frame's storage to settle its connection's load.
-        std::size_t bytes = 0;
     };
     // The last queued message of a key: where it is and whether a later state may fold into it.
     struct LastOfKey {
