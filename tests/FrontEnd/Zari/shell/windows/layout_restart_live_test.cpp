@@ -126,6 +126,15 @@ struct FirstShownPlaces : QObject {
     }
 };
 
+// File, Exit with the exit confirmed: the windows save into the layout and the program ends.
+void ExitByTheMenu(CBaseApp& app, CMainFrame* frame)
+{
+    tvltest::ExitAnswerer exits{IDYES};
+    ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
+    ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+    app.ExitInstance(0);
+}
+
 struct LayoutRestartLive : ::testing::Test {
     tvltest::TempWorkDir dir;
     tvltest::TestServerProcess server;
@@ -200,11 +209,7 @@ TEST_F(LayoutRestartLive, ALayoutSavedAndRestoredTenTimesIsTheSameLayout)
             for (CBaseFrame* f : global.m_FrameList)
                 tvltest::SaveScreenshot(f, "layout_restart_" + std::to_string(f->GetWindowKind()));
 
-        // File, Exit: the windows save into the layout.
-        tvltest::ExitAnswerer exits{IDYES};
-        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
-        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
-        app.ExitInstance(0);
+        ASSERT_NO_FATAL_FAILURE(ExitByTheMenu(app, frame));
         const std::vector<std::string> saved = SavedWindows();
         if (start == 0)
             firstSaved = saved;
@@ -284,10 +289,7 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
             first = shown;
         else
             EXPECT_EQ(shown, first);
-        tvltest::ExitAnswerer exits{IDYES};
-        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
-        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
-        app.ExitInstance(0);
+        ASSERT_NO_FATAL_FAILURE(ExitByTheMenu(app, frame));
         if (HasFailure())
             break;
     }
@@ -351,10 +353,7 @@ TEST_F(LayoutRestartLive, AnExtendedLevelOneAndTheAlertsComeBackWhereAndAsTheyWe
                     tvltest::SaveScreenshot(f, "layout_restart_extended_" + std::to_string(f->GetWindowKind()));
         }
         qApp->removeEventFilter(&shownAt);
-        tvltest::ExitAnswerer exits{IDYES};
-        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
-        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
-        app.ExitInstance(0);
+        ASSERT_NO_FATAL_FAILURE(ExitByTheMenu(app, frame));
         if (HasFailure())
             break;
     }
@@ -405,10 +404,7 @@ TEST_F(LayoutRestartLive, AMovedClockAndMessengerComeBackWhereTheyWereThroughAMa
             tvltest::SaveScreenshot(clock, "layout_restart_clock");
             tvltest::SaveScreenshot(mail, "layout_restart_messenger");
         }
-        tvltest::ExitAnswerer exits{IDYES};
-        ASSERT_TRUE(ClickMenuCommand(frame, kExitCommand));
-        ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
-        app.ExitInstance(0);
+        ASSERT_NO_FATAL_FAILURE(ExitByTheMenu(app, frame));
         if (HasFailure())
             break;
     }
