@@ -86,6 +86,16 @@ void FitDefaultWidths(QTableWidget* g, const int* defaults, int count)
     }
 }
 
+// The width a column is saved at: what the trader left, except that a column still at its default,
+// grown only to hold its heading in this language, saves the default (another language fits anew).
+int SavedWidth(const QTableWidget* g, int c, int setting, int def)
+{
+    const int w = g->columnWidth(c);
+    if (setting == def && w > def && w == tvlgui::HeadingFit(g, c))
+        return def;
+    return w;
+}
+
 const char* SideEnglish(int id)
 {
     return id == kBuyText ? "Buy" : id == kSellText ? "Sell" : id == kShortText ? "Short" : "";
@@ -607,6 +617,27 @@ void COcSpreadView::CopyLegWidths(const QTableWidget* from)
         legs->viewport()->update();
     }
     m_bCopyingWidths = false;
+}
+
+std::vector<int> COcSpreadView::GetSpreadColumns() const
+{
+    std::vector<int> widths = m_Settings.SpreadWidths;
+    widths.resize(14, 60);
+    for (int c = 0; c < 14; ++c)
+        if (m_pGrid->columnWidth(c) > 0 || c != 13)
+            widths[static_cast<std::size_t>(c)] = SavedWidth(m_pGrid, c, widths[static_cast<std::size_t>(c)], kMainWidths[c]);
+    return widths;
+}
+
+std::vector<int> COcSpreadView::GetLegColumns() const
+{
+    if (m_LegGrids.empty())
+        return {};
+    std::vector<int> widths = m_Settings.LegWidths;
+    widths.resize(9, 80);
+    for (int c = 0; c < 8; ++c)
+        widths[static_cast<std::size_t>(c)] = SavedWidth(m_LegGrids.front(), c, widths[static_cast<std::size_t>(c)], kLegWidths[c]);
+    return widths;
 }
 
 void COcSpreadView::ShowPnlColumn(bool shown)

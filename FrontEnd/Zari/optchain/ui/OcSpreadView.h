@@ -47,6 +47,12 @@ public:
     // One legs grid's column widths given to every other legs grid (the last column fills each).
     void CopyLegWidths(const QTableWidget* from);
     void ShowPnlColumn(bool shown);
+    // The main grid's 14 widths as the trader left them, for the window's settings; a hidden P/L
+    // graph column keeps the width it is to come back at.
+    std::vector<int> GetSpreadColumns() const;
+    // The legs grids' widths (the first grid's; the stretched last column keeps its setting), or
+    // nothing while no spread has legs.
+    std::vector<int> GetLegColumns() const;
 
 signals:
     void sendClicked();

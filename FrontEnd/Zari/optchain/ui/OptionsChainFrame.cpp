@@ -614,6 +614,9 @@ void COptionsChainFrame::WriteSettings(const std::string& section)
     m_Settings.PutCols = m_pView->GetPutColumns();
     m_Settings.L1Cols = m_pView->GetL1Columns();
     m_Settings.DescWidth = m_pView->DescWidth();
+    m_Settings.SpreadWidths = m_pSpreadView->GetSpreadColumns();
+    if (std::vector<int> legs = m_pSpreadView->GetLegColumns(); !legs.empty())
+        m_Settings.LegWidths = std::move(legs);
     bool fits = true;
     m_Settings.SpreadList = spreads::SaveSpreadList(*m_pSpreads, m_Services.ListSeparator(), &fits);
     if (!fits)

@@ -25,6 +25,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMenu>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -44,6 +45,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <map>
 
 namespace {
@@ -120,6 +123,18 @@ void WhenFileDialog(const std::string& path)
                         return d && d->isActiveWindow() ? d : nullptr;
                     },
                     [path](QWidget* w) { tvltest::ChooseFile(*static_cast<QFileDialog*>(w), path); });
+}
+
+// The trader drags the right edge of a column's heading `by` pixels, as with the mouse.
+void DragHeadingEdge(QTableWidget* grid, int column, int by)
+{
+    QHeaderView* h = grid->horizontalHeader();
+    const QPoint from(h->sectionViewportPosition(column) + h->sectionSize(column) - 1, h->height() / 2);
+    QTest::mouseMove(h->viewport(), from);
+    QTest::mousePress(h->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(h->viewport(), from + QPoint(by / 2, 0));
+    QTest::mouseMove(h->viewport(), from + QPoint(by, 0));
+    QTest::mouseRelease(h->viewport(), Qt::LeftButton, {}, from + QPoint(by, 0));
 }
 
 struct SpreadLive : tvltest::LiveZariTest {
@@ -356,10 +371,35 @@ TEST_F(SpreadLive, VerticalFromTheChainMenuIsSentAndBothLegsFill)
     tvltest::PumpLive([] { return false; }, 600);
     EXPECT_FALSE(tvltest::SaveScreenshot(oc, "spread_live").empty());
 
-    // Saving the window keeps the spread for the next run.
+    // The trader widens the spread's quantity column and its legs' expiry column by their headings.
+    const int qtyWidth = table->columnWidth(4) + 40, expiryWidth = legs->columnWidth(3) + 30;
+    DragHeadingEdge(table, 4, 40);
+    DragHeadingEdge(legs, 3, 30);
+    ASSERT_EQ(table->columnWidth(4), qtyWidth) << "the drag did not widen the quantity column";
+    ASSERT_EQ(legs->columnWidth(3), expiryWidth) << "the drag did not widen the expiry column";
+
+    // Saving the window keeps the spread and the widths for the next run.
     oc->SaveSettings(1);
-    const std::string list = GetPrivateProfileString("OptionsChain-1", "SpreadList", "", global.Windows().Layouts().m_strSettingsFile.c_str());
+    const std::string file = global.Windows().Layouts().m_strSettingsFile;
+    const std::string list = GetPrivateProfileString("OptionsChain-1", "SpreadList", "", file.c_str());
     EXPECT_EQ(list.rfind("40913,VERTICAL,IBM,2,DEMO-MARGIN,", 0), 0u) << list;
+    auto widthAt = [&](const char* key, std::size_t column) {
+        std::istringstream in(GetPrivateProfileString("OptionsChain-1", key, "", file.c_str()));
+        std::vector<int> widths{std::istream_iterator<int>(in), std::istream_iterator<int>()};
+        return column < widths.size() ? widths[column] : -1;
+    };
+    EXPECT_EQ(widthAt("SpreadWidths", 4), qtyWidth);
+    EXPECT_EQ(widthAt("LegWidths", 3), expiryWidth);
+
+    // Closed by hand, the window leaves the widths to the next one (a new window starts without spreads).
+    oc->close();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<COptionsChainFrame>(global) == nullptr; }, 5000));
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33167));
+    auto* next = tvltest::OpenFrameOf<COptionsChainFrame>(global);
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(next));
+    EXPECT_EQ(next->SpreadView()->Grid()->columnWidth(4), qtyWidth);
+    EXPECT_FALSE(tvltest::SaveScreenshot(next, "spread_live_widths_kept").empty());
 
 }
 
