@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/controls/TextLineImages.h"
 #include "gui/controls/TextLines.h"
 #include "gui/skin/Skin.h"
 
@@ -291,8 +292,11 @@ void CFigureStrip::paintEvent(QPaintEvent* e) {
             continue;
         const QRect r = c.rect.adjusted(look_.padX, look_.padY, -look_.padX, -look_.padY);
         p.setPen(fore);
+        // The text goes over the cell's own ground (inside its box when boxed): copied from the
+        // line's kept pixels where that gives the same pixels.
         if (c.line && c.line->Fits(c.shown, font(), dpi, layoutDirection()))
-            DrawTextLineIn(p, r, Qt::AlignCenter, *c.line);
+            DrawTextLineInOnGround(p, r, Qt::AlignCenter, c.line, fore.rgba(), ColorRefToQColor(c.back).rgba(),
+                                   look_.boxed ? c.rect.adjusted(1, 1, -1, -1) : c.rect);
         else
             p.drawText(r, Qt::AlignCenter, c.shown);
     }
