@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gui/controls/TextLineImages.h"
 #include "gui/controls/TextLines.h"
 #include "gui/skin/Skin.h"
 
@@ -292,11 +291,8 @@ void CFigureStrip::paintEvent(QPaintEvent* e) {
             continue;
         const QRect r = c.rect.adjusted(look_.padX, look_.padY, -look_.padX, -look_.padY);
         p.setPen(fore);
-        // The text goes over the cell's own ground (inside its box when boxed): copied from the
-        // line's kept pixels where that gives the same pixels.
         if (c.line && c.line->Fits(c.shown, font(), dpi, layoutDirection()))
-            DrawTextLineInOnGround(p, r, Qt::AlignCenter, c.line, fore.rgba(), ColorRefToQColor(c.back).rgba(),
-                                   look_.boxed ? c.rect.adjusted(1, 1, -1, -1) : c.rect);
+            DrawTextLineIn(p, r, Qt::AlignCenter, *c.line);
         else
             p.drawText(r, Qt::AlignCenter, c.shown);
     }

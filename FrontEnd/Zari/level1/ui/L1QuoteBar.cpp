@@ -17,7 +17,6 @@
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
-#include "gui/controls/TextLineImages.h"
 #include "gui/controls/TextLines.h"
 #include "gui/format/ResText.h"
 #include "gui/payload/DragAndDropInfo.h"
@@ -182,10 +181,8 @@ void DrawOneLine(QPainter& p, const QRect& rect, const QRect& textRect, Qt::Layo
         p.drawText(QPointF(x, at.top() + fm.ascent()), text);
         return;
     }
-    // The line's top stands its ascent above the baseline the painter's own text would sit on; its
-    // pixels are copied from those kept for it where that gives the same pixels.
-    DrawTextLineOnGround(p, QPointF(x, at.top() + fm.ascent() - measured.line->ascent), measured.line, fore.rgba(),
-                         back.rgba(), rect);
+    // The line's top stands its ascent above the baseline the painter's own text would sit on.
+    measured.line->Draw(p, QPointF(x, at.top() + fm.ascent() - measured.line->ascent));
 }
 
 // The style's text margin inside a cell.
