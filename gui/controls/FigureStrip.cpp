@@ -140,14 +140,9 @@ void CFigureStrip::Measure(Cell& c) {
         for (const QString& t : c.keptTexts)
             c.kept = std::max(c.kept, WidthOf(t, line));
     }
-    const int heightBefore = c.line ? static_cast<int>(std::ceil(c.line->height)) : -1;
     const int width = std::max({c.least, c.kept, WidthOf(c.shown, c.line)});
     if (width == c.width && !placeDue_) {
         update(c.rect);
-        // The strip's size asks what it asked: every width as before, and the row's height too
-        // unless this text's line is of another height (the others' lines have not changed).
-        if ((c.line ? static_cast<int>(std::ceil(c.line->height)) : -1) == heightBefore && hint_.isValid())
-            return;
     } else {
         c.width = width;
         placeDue_ = true;  // placed again before they are next read
