@@ -1,5 +1,5 @@
 // The received-message queue. Lock order: the outer (global) lock, then the list's lock; nothing
-// else is locked while either is held.
+// else is locked while either is held. A fold into a waiting state takes the list's lock alone.
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
 
 #include <algorithm>
@@ -140,14 +140,16 @@ std::size_t CThreadSafeList::RemoveFor(const CSocketThread* socket) {
 }
 
 int CReceivedMsgQueue::QueueMsg(CMsgPair pair, std::unique_ptr<CBaseMsg>* spent) {
-    std::lock_guard outer(globalLock_);
-    // Most frames of a burst fold into a waiting state: that costs the queue's lock alone, and no
-    // count of the connection's load changes.
+    // Most frames of a burst fold into a waiting state: that costs the list's lock alone, and no
+    // count of the connection's load changes. The outer lock is not needed for it: a fold changes
+    // one waiting state of the producer's own connection, under the list's lock, and never the
+    // queue's length, so no other producer's append, nor the count it reads, can be told apart.
     if (std::size_t count = 0; list_.TryFold(pair, count)) {
         folded_.fetch_add(1, std::memory_order_relaxed);
         if (spent != nullptr) *spent = std::move(pair.Msg);
         return static_cast<int>(count);
     }
+    std::lock_guard outer(globalLock_);
     const CSocketThread* source = pair.Socket;
     const std::size_t bytes = BytesOf(pair);
     // Counted before the append, so that a UI thread taking the pair at once finds it counted.

@@ -73,8 +73,9 @@ private:
     std::string keyBuf_;
 };
 
-// The queue as the connections use it: producers serialise on an outer lock, so the count a producer
-// reads belongs to its own append and exactly one of two racing producers sees 1.
+// The queue as the connections use it: producers that append serialise on an outer lock, so the count
+// a producer reads belongs to its own append and exactly one of two racing producers sees 1; a fold
+// into a waiting state takes the list's lock alone.
 class CReceivedMsgQueue {
 public:
     // What one connection has in the queue, so that it can stop reading at its bound.

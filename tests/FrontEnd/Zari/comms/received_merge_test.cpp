@@ -3,7 +3,11 @@
 // book line in order.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -404,4 +408,64 @@ TEST(ReceivedQueueMerge, AQuoteReadIntoAFoldedOnesObjectIsWhatAFreshDecodeMakes)
     auto* made = dynamic_cast<CQuoteMsg*>(after->Msg.get());
     ASSERT_NE(made, nullptr);
     EXPECT_DOUBLE_EQ(made->BidPrice, 20.0);
+}
+
+// Connections folding and appending at once while the UI thread takes: each connection's states come
+// out in the order they went in (bids only rising), its latest state is never lost, and its book
+// lines all come out once, in order, each after the states queued before it.
+TEST(ReceivedQueueMerge, ConnectionsFoldAndAppendAtOnceWhileTaken) {
+    constexpr int kConnections = 4, kFrames = 1500, kBookEvery = 7;
+    // Each connection's frames, made before the race: quotes of one key with rising bids, and a
+    // book line of a key of its own every few of them.
+    std::vector<std::vector<std::unique_ptr<CBaseMsg>>> frames(kConnections);
+    for (int c = 0; c < kConnections; ++c)
+        for (int i = 1; i <= kFrames; ++i) {
+            const std::string key = "S" + std::to_string(c) + "@E";
+            frames[c].push_back(Arrived({key.c_str(), i / 100.0}));
+            if (i % kBookEvery == 0) {
+                const std::string line = "B" + std::to_string(c) + "-" + std::to_string(i) + "@E";
+                frames[c].push_back(Arrived({line.c_str(), -1, -1, -1, -1, false, 45}));
+            }
+        }
+    // Connection c is the made-up address 0x100 + 16c.
+    auto socketOf = [](int c) { return reinterpret_cast<CSocketThread*>(std::uintptr_t{0x100} + 16u * unsigned(c)); };
+    CReceivedMsgQueue q;
+    std::atomic<int> running{kConnections};
+    std::vector<std::thread> producers;
+    for (int c = 0; c < kConnections; ++c)
+        producers.emplace_back([&, c] {
+            for (auto& m : frames[c]) q.QueueMsg(CMsgPair{std::move(m), socketOf(c)});
+            --running;
+        });
+    struct Seen {
+        double bid = 0;        // the last state's bid
+        int lines = 0;         // book lines so far
+    };
+    std::map<const CSocketThread*, Seen> seen;
+    auto take = [&](CMsgPair& p) {
+        Seen& s = seen[p.Socket];
+        if (auto* quote = dynamic_cast<CQuoteMsg*>(p.Msg.get())) {
+            EXPECT_GT(quote->BidPrice, s.bid) << quote->Object;
+            s.bid = quote->BidPrice;
+            return;
+        }
+        ++s.lines;
+        const int c = static_cast<int>((reinterpret_cast<std::uintptr_t>(p.Socket) - 0x100) / 16);
+        EXPECT_EQ(p.Msg->Object, "B" + std::to_string(c) + "-" + std::to_string(s.lines * kBookEvery) + "@E");
+        // The line went in after the state of bid lines*kBookEvery/100: that state, or a later one
+        // folded into it, came out before it.
+        EXPECT_GE(s.bid + 1e-9, s.lines * kBookEvery / 100.0) << p.Msg->Object;
+    };
+    while (running > 0)
+        if (auto p = q.TakeHead()) take(*p);
+    for (auto& t : producers) t.join();
+    while (auto p = q.TakeHead()) take(*p);
+    for (int c = 0; c < kConnections; ++c) {
+        EXPECT_DOUBLE_EQ(seen[socketOf(c)].bid, kFrames / 100.0);
+        EXPECT_EQ(seen[socketOf(c)].lines, kFrames / kBookEvery);
+        EXPECT_EQ(q.Queued(socketOf(c)).frames, 0u);
+    }
+    EXPECT_EQ(q.Count(), 0u);
+    // Four producers outrun the one taker: states did fold while others were appended.
+    EXPECT_GT(q.FoldedTotal(), 0u);
 }

@@ -145,6 +145,7 @@ TEST(L2FigureStrip, TheCellsStandWhereTheirTextsPutThemAndSameWidthTextsPlaceNot
         for (int id : kBbo)
             EXPECT_EQ(bar.Figures()->CellRect(id), fresh.Figures()->CellRect(id)) << s.bid << " figure " << id;
         EXPECT_EQ(bar.Text(CBboDlgBar::kBidPrice).toStdString(), s.bid);
+        EXPECT_EQ(bar.Figures()->sizeHint(), fresh.Figures()->sizeHint()) << s.bid;
         EXPECT_EQ(bar.Figures()->Placings(), placings + (s.resized ? 1 : 0)) << s.bid;
         // The bar's own row is asked again only when its figures' width did change.
         if (!s.resized)
