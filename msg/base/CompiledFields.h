@@ -63,16 +63,22 @@ template <class T, const auto& Defs, std::size_t I>
 [[gnu::always_inline]] inline bool EncodeCompiledAt(const T& obj, FieldWriter& w) {
     constexpr const FieldDef<T>& d = Defs[I];
     constexpr const ConstTagText& tag = kTagTexts<Defs>[I];
-    const std::string_view tagEq(tag.s, tag.n);
     if constexpr (d.tag == 0) {
         return true;  // no field (a FieldTable drops such entries)
     } else if constexpr (d.kind == Kind::Hook || d.kind == Kind::List) {
         if constexpr (d.kind == Kind::Hook && d.hookEncode == nullptr) {
             return true;  // a hook that only reads writes nothing
         } else {
-            if constexpr (d.kind != Kind::List)
+            // EncodeEntry's calls, made straight to the entry's own functions (constants here).
+            if constexpr (d.kind == Kind::List) {
+                if (!d.listEncode(obj, d, w))
+                    w.Fail();
+            } else {
                 w.EndStage();
-            const bool ok = EncodeEntry(obj, d, tagEq, w);
+                if (!d.hookEncode(obj, w))
+                    w.Fail();
+            }
+            const bool ok = w.ok();
             w.BeginStage();
             if (!ok) {
                 w.EndStage();
@@ -81,7 +87,7 @@ template <class T, const auto& Defs, std::size_t I>
             return true;
         }
     } else {
-        EncodePlain(obj, d, tagEq, w);
+        EncodePlain(obj, d, std::string_view(tag.s, tag.n), w);
         return true;
     }
 }

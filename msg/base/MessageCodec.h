@@ -668,6 +668,8 @@ constexpr FieldDef<T> FieldDef<T>::List(ListTypes itemType) {
     f.listType = static_cast<int>(itemType);
     f.listEncode = [](const T& obj, const FieldDef& d, FieldWriter& w) {
         const auto& list = obj.*Member;
+        if (list.GetCount() == 0)
+            return w.ok();
         if (d.reservePerItem > 0)
             w.out().reserve(w.out().size() + static_cast<std::size_t>(d.reservePerItem) * list.GetCount());
         for (const auto& item : list) {
