@@ -114,7 +114,8 @@ bool EncodeFieldsCompiled(const T& obj, FieldWriter& w) {
 // FieldTable made from Defs, for its options).
 template <const auto& Defs, class T>
 bool EncodeMessageCompiled(T& msg, std::string& out) {
-    return detail::EncodeMessageBy(msg, out, [](const T& m, FieldWriter& w) { return EncodeFieldsCompiled<Defs>(m, w); });
+    return detail::EncodeMessageBy(msg, out,
+                                   [](const T& m, FieldWriter& w) { return EncodeFieldsCompiled<Defs>(m, w); });
 }
 
 } // namespace tvl::msg

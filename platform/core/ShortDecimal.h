@@ -34,9 +34,10 @@ inline constexpr char kDigitPairs[] =
 // call that bound h (the last step holds as T + 1.2e-16 < 5 * 10^(-1-N): T is a twentieth of
 // 5 * 10^(-1-N) up to N = 14 and half of it at 15). If a*10^k >= 10^(d-1), it has d digits before
 // the point (h < 1 keeps it below m + 1 <= 10^d) and rounds at N significant digits to a multiple
-// of 10^(d-N) <= 1, of which m is the unique nearest (h < 0.5 * 10^(d-N) as m < 10^d). Otherwise m = 10^(d-1) (h < 1 and m is an
-// integer of d digits), a*10^k has d-1 digits, steps of 10^(d-1-N), and again rounds to m (h is below
-// half of 10^(d-1-N) = 10^-N * m): no tie is ever near, so the rounding mode's tie rule never applies.
+// of 10^(d-N) <= 1, of which m is the unique nearest (h < 0.5 * 10^(d-N) as m < 10^d). Otherwise
+// m = 10^(d-1) (h < 1 and m is an integer of d digits), a*10^k has d-1 digits, steps of
+// 10^(d-1-N), and again rounds to m (h is below half of 10^(d-1-N) = 10^-N * m): no tie is ever
+// near, so the rounding mode's tie rule never applies.
 // Dividing by 10^k: the exact a rounds at N digits to m / 10^k, whose "e" exponent is X = d-1-k. When
 // -4 <= X < N ("%g"'s plain form), printf writes N-1-X = k + (N-d) digits after the point, that is
 // m's digits with the point k from the end and N-d more zeros, and drops the trailing zeros and a
