@@ -223,7 +223,7 @@ struct FieldDef {
         return f;
     }
     template <auto Member>
-    static FieldDef List(ListTypes itemType);
+    static constexpr FieldDef List(ListTypes itemType);
 
     constexpr FieldDef Always() const { return With([](FieldDef& f) { f.write = WriteRule::Always; }); }
     constexpr FieldDef NonNegative() const { return With([](FieldDef& f) { f.write = WriteRule::NonNegative; }); }
@@ -266,7 +266,7 @@ private:
 // Joins field groups (std::arrays of entries, e.g. a group function shared by several classes) into
 // one array in the order given, for the FieldTable constructor that takes a span.
 template <class T, std::size_t... N>
-std::array<FieldDef<T>, (N + ...)> ConcatFields(const std::array<FieldDef<T>, N>&... parts) {
+constexpr std::array<FieldDef<T>, (N + ...)> ConcatFields(const std::array<FieldDef<T>, N>&... parts) {
     std::array<FieldDef<T>, (N + ...)> all{};
     std::size_t at = 0;
     ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);

@@ -191,7 +191,7 @@ void FieldWriter::Double(std::string_view tagEq, double v, DoubleFormat f) {
     out_ += '~';
 }
 
-void FieldWriter::EntryDouble(std::string_view tagEq, double v, DoubleFormat f) {
+void FieldWriter::EntryDoubleOther(std::string_view tagEq, double v, DoubleFormat f) {
     const std::size_t t = tagEq.size();
     if (staging_ && t <= 16 && !f.fixed && f.digits <= 17) {
         // 16 tag bytes, the writer's 32, and '~'.
@@ -200,7 +200,10 @@ void FieldWriter::EntryDouble(std::string_view tagEq, double v, DoubleFormat f) 
         char* p = stage_ + staged_;
         std::memcpy(p, tagEq.data(), 16);
         const double x = v != 0.0 && f.offset ? v + 1e-15 : v;
-        if (char* end = tvl::WriteDoubleG(p + t, x, f.digits)) {
+        // At precisions 1 to 15 EntryDouble has tried the short step on the same value.
+        const bool pastScale6 = f.digits >= 1 && f.digits <= 15;
+        if (char* end = pastScale6 ? tvl::WriteDoubleGPastScale6(p + t, x, f.digits)
+                                   : tvl::WriteDoubleG(p + t, x, f.digits)) {
             *end++ = '~';
             staged_ = static_cast<std::size_t>(end - stage_);
             return;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+
+#include "platform/core/ShortDecimal.h"
 #if defined(__SSE2__) && defined(__GLIBCXX__)
 #include <emmintrin.h>
 #define TVL_FIELDWRITER_SSE2 1
@@ -53,7 +55,8 @@ public:
     void EntryInt32(std::string_view tagEq, std::int32_t v) { EntryInteger(tagEq, v); }
     void EntryUInt32(std::string_view tagEq, std::uint32_t v) { EntryInteger(tagEq, v); }
     void EntryChar(std::string_view tagEq, char c);
-    // A table entry's double: the tag's 16 characters copied whole, the text written in place.
+    // A table entry's double: the tag's 16 characters copied whole, the text written in place; a
+    // usual price in one inline step (shortg::WriteShortG6), any other value out of line.
     void EntryDouble(std::string_view tagEq, double v, DoubleFormat f);
     // Bytes appended as they are: a binary block, or text built elsewhere (never checked).
     void Raw(std::string_view bytes) {
@@ -135,6 +138,8 @@ private:
         else
             UInt(tagEq, static_cast<unsigned long long>(v));
     }
+    // EntryDouble's other values and formats.
+    void EntryDoubleOther(std::string_view tagEq, double v, DoubleFormat f);
     void Flush() {
         if (staged_ != 0) {
             out_.append(stage_, staged_);
@@ -191,6 +196,25 @@ private:
         return;
     }
     Char(tagEq, c);
+}
+
+[[gnu::always_inline]] inline void FieldWriter::EntryDouble(std::string_view tagEq, double v, DoubleFormat f) {
+    const std::size_t t = tagEq.size();
+    if (staging_ && t <= 16 && !f.fixed && f.digits >= 1 && f.digits <= 15) {
+        // 16 tag bytes, the writer's 32, and '~'.
+        if (kStage - staged_ < 56)
+            Flush();
+        char* p = stage_ + staged_;
+        std::memcpy(p, tagEq.data(), 16);
+        const double x = v != 0.0 && f.offset ? v + 1e-15 : v;
+        // WriteDoubleG's first step for these precisions (zero, infinities and NaN fail it too).
+        if (char* end = tvl::shortg::WriteShortG6(p + t, x, f.digits)) {
+            *end++ = '~';
+            staged_ = static_cast<std::size_t>(end - stage_);
+            return;
+        }
+    }
+    EntryDoubleOther(tagEq, v, f);
 }
 
 // "<tag>=" of a tag into buf (at least 13 characters); returns its length.

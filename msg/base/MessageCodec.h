@@ -575,10 +575,12 @@ int DecodeItem(T& item, const char* text) {
     return text == nullptr ? -1 : DecodeItem(item, std::string_view(text));
 }
 
-// A message's whole text frame: BeforeEncode, base part, fields and lists in table order, the
-// compressed body for compressing classes, the final header. On false, out is left unchanged.
-template <class T>
-bool EncodeMessage(T& msg, std::string& out) {
+namespace detail {
+
+// EncodeMessage with the class's fields written by encodeFields(msg, writer) -> bool: the table's
+// walk, or the same table compiled entry by entry (CompiledFields.h).
+template <class T, class EncodeFieldsFn>
+bool EncodeMessageBy(T& msg, std::string& out, EncodeFieldsFn encodeFields) {
     if constexpr (requires { msg.BeforeEncode(); })
         msg.BeforeEncode();
     const auto& table = T::Fields();
@@ -586,7 +588,7 @@ bool EncodeMessage(T& msg, std::string& out) {
     // (the buffer of the last frame it replaced) when it has one, so that a connection encoding
     // into the same string frame after frame allocates nothing. out is left as it was on failure.
     static std::atomic<std::size_t> lastSize{256};
-    std::string& spare = detail::SpareFrameBuffer();
+    std::string& spare = SpareFrameBuffer();
     std::string text = std::move(spare);
     text.clear();
     text.reserve(lastSize.load(std::memory_order_relaxed) + 32);
@@ -599,22 +601,30 @@ bool EncodeMessage(T& msg, std::string& out) {
             w.EndStage();
             std::string body;
             FieldWriter bw(body);
-            if (!detail::EncodeFields(msg, bw) ||
-                !AppendCompressedBody(msg, text, body, table.options().compressLevel))
+            if (!encodeFields(msg, bw) || !AppendCompressedBody(msg, text, body, table.options().compressLevel))
                 return false;
-        } else if (!detail::EncodeFields(msg, w)) {
+        } else if (!encodeFields(msg, w)) {
             return false;
         }
         return msg.TvlFinalEncode(text);
     }();
     if (!ok) {
-        detail::KeepSpareFrameBuffer(text);
+        KeepSpareFrameBuffer(text);
         return false;
     }
     lastSize.store(text.size(), std::memory_order_relaxed);
-    detail::KeepSpareFrameBuffer(out);
+    KeepSpareFrameBuffer(out);
     out = std::move(text);
     return true;
+}
+
+} // namespace detail
+
+// A message's whole text frame: BeforeEncode, base part, fields and lists in table order, the
+// compressed body for compressing classes, the final header. On false, out is left unchanged.
+template <class T>
+bool EncodeMessage(T& msg, std::string& out) {
+    return detail::EncodeMessageBy(msg, out, [](const T& m, FieldWriter& w) { return detail::EncodeFields(m, w); });
 }
 
 // Decodes a message's own fields from its RawMsg (inflating first for a compressing class): true
@@ -648,7 +658,7 @@ bool DecodeMessage(T& msg) {
 
 template <class T>
 template <auto Member>
-FieldDef<T> FieldDef<T>::List(ListTypes itemType) {
+constexpr FieldDef<T> FieldDef<T>::List(ListTypes itemType) {
     using ListT = std::remove_reference_t<decltype(std::declval<T&>().*Member)>;
     using Item = std::remove_pointer_t<decltype(std::declval<ListT&>().At(0))>;
     FieldDef f;
@@ -658,6 +668,8 @@ FieldDef<T> FieldDef<T>::List(ListTypes itemType) {
     f.listType = static_cast<int>(itemType);
     f.listEncode = [](const T& obj, const FieldDef& d, FieldWriter& w) {
         const auto& list = obj.*Member;
+        if (list.GetCount() == 0)
+            return w.ok();
         if (d.reservePerItem > 0)
             w.out().reserve(w.out().size() + static_cast<std::size_t>(d.reservePerItem) * list.GetCount());
         for (const auto& item : list) {

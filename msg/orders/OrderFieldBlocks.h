@@ -51,7 +51,7 @@ struct OrderRecordData {
 
 // OrderRecordData's fields in write order.
 template <class C>
-auto RecordFields() {
+constexpr auto RecordFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Text(MsgTags::Acct, &C::Acct),
@@ -146,7 +146,7 @@ struct OrderAlgoData {
 // Strategy (366) to SizeMax (472). -1 means "not set" for MarketStructure, OrderCompletion and
 // TargetPctVolume, so their 0 is sent; Tilt goes out exactly; the four flags read by presence.
 template <class C>
-auto AlgoFields() {
+constexpr auto AlgoFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Text(MsgTags::Strategy, &C::Strategy),
@@ -192,7 +192,7 @@ auto AlgoFields() {
 
 // Underlying (473) to CoverUncover (478).
 template <class C>
-auto OptionFields() {
+constexpr auto OptionFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Text(MsgTags::Underlying, &C::Underlying),
@@ -206,7 +206,7 @@ auto OptionFields() {
 
 // SpreadId (661), OrderRcvdTime, Currency, SettCurrency, FutSettDate.
 template <class C>
-auto SettlementFields() {
+constexpr auto SettlementFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Text(MsgTags::SpreadId, &C::SpreadId),
@@ -219,7 +219,7 @@ auto SettlementFields() {
 
 // The quote at the time of the order and the speed parameters: LastPrice (37) to CrossLmtPrice (703).
 template <class C>
-auto MarketFields() {
+constexpr auto MarketFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Double(MsgTags::LastPrice, &C::LastPrice),

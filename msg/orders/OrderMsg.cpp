@@ -2,6 +2,8 @@
 // in the reasons.
 #include "msg/orders/OrderMsg.h"
 
+#include "msg/base/CompiledFields.h"
+
 #include <algorithm>
 #include <array>
 
@@ -11,7 +13,7 @@ constexpr std::array<MsgReasons, 5> kRequestKinds{MsgReasons::Create, MsgReasons
                                                    MsgReasons::Replace, MsgReasons::QtyReduction};
 
 template <class C>
-auto OrderHeadFields() {
+constexpr auto OrderHeadFields() {
     using F = tvl::msg::FieldDef<C>;
     return std::array{
         F::Text(MsgTags::Acct, &C::Acct),
@@ -57,7 +59,7 @@ auto OrderHeadFields() {
 
 // The previous values a replace carries.
 template <class C>
-auto OrderOldFields() {
+constexpr auto OrderOldFields() {
     using F = tvl::msg::FieldDef<C>;
     return std::array{
         F::Int(MsgTags::OldSeqNo, &C::OldSeqNo),
@@ -85,7 +87,7 @@ auto OrderOldFields() {
 }
 
 template <class C>
-auto OrderOriginFields() {
+constexpr auto OrderOriginFields() {
     using F = tvl::msg::FieldDef<C>;
     return std::array{
         F::Int(MsgTags::TankIndexRecNo, &C::TankIndexRecNo),
@@ -122,7 +124,7 @@ auto OrderOriginFields() {
 }
 
 template <class C>
-auto OrderAccountFields() {
+constexpr auto OrderAccountFields() {
     using F = tvl::msg::FieldDef<C>;
     return std::array{
         F::Text(MsgTags::AcctUser1, &C::AcctUser1),
@@ -143,7 +145,7 @@ auto OrderAccountFields() {
 }
 
 template <class C>
-auto OrderBasketFields() {
+constexpr auto OrderBasketFields() {
     using F = tvl::msg::FieldDef<C>;
     return std::array{
         F::Text(MsgTags::BasketName, &C::BasketName),
@@ -155,7 +157,7 @@ auto OrderBasketFields() {
 }
 
 template <class C>
-auto OrderTailFields() {
+constexpr auto OrderTailFields() {
     using F = tvl::msg::FieldDef<C>;
     return std::array{
         F::Text(MsgTags::SettlementDateT1, &C::SettlementDateT1),
@@ -171,18 +173,24 @@ auto OrderTailFields() {
     };
 }
 
+// The order's fields in write order, once: its FieldTable (and so its decoder) is made from them,
+// and its encoder walks them as compiled code.
+constexpr auto kOrderFields = [] {
+    using namespace tvl::msg::orders;
+    using C = COrderMsg;
+    return tvl::msg::ConcatFields(OrderHeadFields<C>(), OrderOldFields<C>(), OrderOriginFields<C>(),
+                                  OrderAccountFields<C>(), AlgoFields<C>(), OptionFields<C>(), SettlementFields<C>(),
+                                  OrderBasketFields<C>(), MarketFields<C>(), OrderTailFields<C>());
+}();
+
 } // namespace
 
 const tvl::msg::FieldTable<COrderMsg>& COrderMsg::Fields() {
-    using namespace tvl::msg::orders;
-    using C = COrderMsg;
-    static const tvl::msg::FieldTable<COrderMsg> table(
-        tvl::msg::ConcatFields(OrderHeadFields<C>(), OrderOldFields<C>(), OrderOriginFields<C>(),
-                               OrderAccountFields<C>(), AlgoFields<C>(), OptionFields<C>(), SettlementFields<C>(),
-                               OrderBasketFields<C>(), MarketFields<C>(), OrderTailFields<C>()),
-        {.from = tvl::msg::DecodeFrom::FrameStart});
+    static const tvl::msg::FieldTable<COrderMsg> table(kOrderFields, {.from = tvl::msg::DecodeFrom::FrameStart});
     return table;
 }
+
+bool COrderMsg::TvlEncode(std::string& out) { return tvl::msg::EncodeMessageCompiled<kOrderFields>(*this, out); }
 
 COrderMsg::COrderMsg(CBaseMsg* received) : CBaseMsg(received, MsgTypes::Unknown) {}
 

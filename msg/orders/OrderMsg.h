@@ -141,7 +141,7 @@ public:
     static const tvl::msg::FieldTable<COrderMsg>& Fields();
     // Every own field back to its default; the legs are destroyed. The base part is kept.
     void Clear() { tvl::msg::ResetFields(*this); }
-    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlEncode(std::string& out) override;
     // Reads the order from the whole received frame. The legs of an earlier decode are dropped
     // first, so decoding the same frame again does not list them twice.
     bool TvlDecode(const char*) override;

@@ -74,7 +74,7 @@ struct OrderUpdateData : OrderAlgoData, OrderMarketData {
 
 // Station (34) to RefreshQty (270).
 template <class C>
-auto UpdateIdFields() {
+constexpr auto UpdateIdFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Text(MsgTags::Station, &C::Station),
@@ -95,7 +95,7 @@ auto UpdateIdFields() {
 
 // LmtPrice (62) to Source (95).
 template <class C>
-auto UpdateTermsFields() {
+constexpr auto UpdateTermsFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Double(MsgTags::LmtPrice, &C::LmtPrice),
@@ -118,7 +118,7 @@ auto UpdateTermsFields() {
 
 // RecordId (70), ParentRecordId, MsgConfirm.
 template <class C>
-auto UpdateRecordFields() {
+constexpr auto UpdateRecordFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Int(MsgTags::RecordId, &C::RecordId),
@@ -129,7 +129,7 @@ auto UpdateRecordFields() {
 
 // OrderFlags (323), OrderFlags2, Discretion, PegDiff.
 template <class C>
-auto UpdateFlagFields() {
+constexpr auto UpdateFlagFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Int(MsgTags::OrderFlags, &C::OrderFlags),
@@ -141,7 +141,7 @@ auto UpdateFlagFields() {
 
 // TempId (331) to TrailId (428).
 template <class C>
-auto UpdateCreatorFields() {
+constexpr auto UpdateCreatorFields() {
     using F = FieldDef<C>;
     return std::array{
         F::Text(MsgTags::TempId, &C::TempId),
@@ -159,7 +159,7 @@ auto UpdateCreatorFields() {
 
 // LocateBroker (444) to the end: algorithm, option, settlement, basket, quote and settlement fields.
 template <class C>
-auto UpdateTailFields() {
+constexpr auto UpdateTailFields() {
     using F = FieldDef<C>;
     return ConcatFields(std::array{F::Text(MsgTags::LocateBroker, &C::LocateBroker)}, AlgoFields<C>(),
                         OptionFields<C>(), std::array{F::Int(MsgTags::LegRatioQty, &C::LegRatioQty)},

@@ -2,13 +2,19 @@
 // log, routing-copy and origin fields between them.
 #include "msg/orders/OrderUpdateMsg.h"
 
+#include "msg/base/CompiledFields.h"
+
 COrderUpdateMsg::COrderUpdateMsg(CBaseMsg* received) : CBaseMsg(received, MsgTypes::Unknown) {}
 
-const tvl::msg::FieldTable<COrderUpdateMsg>& COrderUpdateMsg::Fields() {
+namespace {
+
+// The update's fields in write order, once: its FieldTable (and so its decoder) is made from them,
+// and its encoder walks them as compiled code.
+constexpr auto kUpdateFields = [] {
     using namespace tvl::msg::orders;
     using C = COrderUpdateMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(
+    return tvl::msg::ConcatFields(
             // Written whenever it is not 0, so a new update carries "146=C~".
             std::array{F::Char(MsgTags::Action, &C::Action, 'C').Always()}, UpdateIdFields<C>(),
             std::array{F::Text(MsgTags::Sym, &C::Sym), F::Char(MsgTags::ListingExch, &C::ListingExch)},
@@ -27,7 +33,16 @@ const tvl::msg::FieldTable<COrderUpdateMsg>& COrderUpdateMsg::Fields() {
                 F::Text(MsgTags::OriginHostName, &C::OriginHostName),
                 F::Text(MsgTags::OriginIp, &C::OriginIp),
             },
-            UpdateCreatorFields<C>(), UpdateTailFields<C>()),
-        {.from = tvl::msg::DecodeFrom::FrameStart});
+            UpdateCreatorFields<C>(), UpdateTailFields<C>());
+}();
+
+} // namespace
+
+const tvl::msg::FieldTable<COrderUpdateMsg>& COrderUpdateMsg::Fields() {
+    static const tvl::msg::FieldTable<COrderUpdateMsg> table(kUpdateFields, {.from = tvl::msg::DecodeFrom::FrameStart});
     return table;
+}
+
+bool COrderUpdateMsg::TvlEncode(std::string& out) {
+    return tvl::msg::EncodeMessageCompiled<kUpdateFields>(*this, out);
 }

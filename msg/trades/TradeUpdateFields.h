@@ -37,7 +37,7 @@ struct TradeSettlementData {
 
 // Underlying through CoverUncover.
 template <class C>
-std::array<FieldDef<C>, 6> TradeOptionFields() {
+constexpr std::array<FieldDef<C>, 6> TradeOptionFields() {
     using F = FieldDef<C>;
     return {
         F::Text(MsgTags::Underlying, &C::Underlying),
@@ -51,7 +51,7 @@ std::array<FieldDef<C>, 6> TradeOptionFields() {
 
 // SpreadId through BasketRecordId.
 template <class C>
-std::array<FieldDef<C>, 6> TradeSettlementFields() {
+constexpr std::array<FieldDef<C>, 6> TradeSettlementFields() {
     using F = FieldDef<C>;
     return {
         F::Text(MsgTags::SpreadId, &C::SpreadId),
@@ -65,7 +65,7 @@ std::array<FieldDef<C>, 6> TradeSettlementFields() {
 
 // SettCurrAmt and User1 through User5.
 template <class C>
-std::array<FieldDef<C>, 6> TradeUserFields() {
+constexpr std::array<FieldDef<C>, 6> TradeUserFields() {
     using F = FieldDef<C>;
     return {
         F::Double(MsgTags::SettCurrAmt, &C::SettCurrAmt),
@@ -187,7 +187,7 @@ struct TradeRecordData {
 
 // TradeRecordData's identities and terms: Acct through TifSeconds.
 template <class C>
-std::array<FieldDef<C>, 18> TradeRecordKeyFields() {
+constexpr std::array<FieldDef<C>, 18> TradeRecordKeyFields() {
     using F = FieldDef<C>;
     return {
         F::Text(MsgTags::Acct, &C::Acct),
@@ -213,7 +213,7 @@ std::array<FieldDef<C>, 18> TradeRecordKeyFields() {
 
 // TradeRecordData's parties, times and commission terms: ExecInst through CommType.
 template <class C>
-std::array<FieldDef<C>, 16> TradeRecordFillFields() {
+constexpr std::array<FieldDef<C>, 16> TradeRecordFillFields() {
     using F = FieldDef<C>;
     return {
         F::Text(MsgTags::ExecInst, &C::ExecInst),
@@ -237,7 +237,7 @@ std::array<FieldDef<C>, 16> TradeRecordFillFields() {
 
 // Identities, the order's terms and the times: Station through UpdateTime.
 template <class C>
-std::array<FieldDef<C>, 30> TradeTermsFields() {
+constexpr std::array<FieldDef<C>, 30> TradeTermsFields() {
     using F = FieldDef<C>;
     return {
         F::Text(MsgTags::Station, &C::Station),
@@ -275,7 +275,7 @@ std::array<FieldDef<C>, 30> TradeTermsFields() {
 
 // Record ids and the two default-true flags, written only as "206=0~" and "228=0~".
 template <class C>
-std::array<FieldDef<C>, 4> TradeRecordFields() {
+constexpr std::array<FieldDef<C>, 4> TradeRecordFields() {
     using F = FieldDef<C>;
     return {
         F::Int(MsgTags::OrderRecordId, &C::OrderRecordId),
@@ -286,12 +286,12 @@ std::array<FieldDef<C>, 4> TradeRecordFields() {
 }
 
 template <class C>
-std::array<FieldDef<C>, 1> TradeBillFields() {
+constexpr std::array<FieldDef<C>, 1> TradeBillFields() {
     return {FieldDef<C>::Char(MsgTags::BillNoBill, &C::BillNoBill)};
 }
 
 template <class C>
-std::array<FieldDef<C>, 3> TradeFlagFields() {
+constexpr std::array<FieldDef<C>, 3> TradeFlagFields() {
     using F = FieldDef<C>;
     return {
         F::Int(MsgTags::TradeFlags, &C::TradeFlags),
@@ -302,7 +302,7 @@ std::array<FieldDef<C>, 3> TradeFlagFields() {
 
 // Commission, cover, liquidity, fee and allocation data.
 template <class C>
-std::array<FieldDef<C>, 13> TradeCommFields() {
+constexpr std::array<FieldDef<C>, 13> TradeCommFields() {
     using F = FieldDef<C>;
     return {
         F::Double(MsgTags::CommRate, &C::CommRate),
@@ -323,7 +323,7 @@ std::array<FieldDef<C>, 13> TradeCommFields() {
 
 // Acronym through LastMkt: option, settlement, basket and user fields.
 template <class C>
-std::array<FieldDef<C>, 23> TradeTailFields() {
+constexpr std::array<FieldDef<C>, 23> TradeTailFields() {
     using F = FieldDef<C>;
     return ConcatFields(std::array{
                             F::Text(MsgTags::Acronym, &C::Acronym),

@@ -36,7 +36,7 @@ public:
 
     static const tvl::msg::FieldTable<CTradeUpdateMsg>& Fields();
     void Clear() { tvl::msg::ResetFields(*this); }
-    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlEncode(std::string& out) override;
     bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
     // The account is the default Object, and stays in Object after encoding.
     void BeforeEncode() {

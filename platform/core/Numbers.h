@@ -14,6 +14,9 @@ void AppendDoubleG(std::string& out, double v, int precision);
 // The same bytes written at out (room for 32 characters), for precisions up to 17: their end, or
 // null for a precision it does not take (nothing written then).
 char* WriteDoubleG(char* out, double v, int precision);
+// The same for a value that shortg::WriteShortG6 (ShortDecimal.h) refused at this precision, 1 to
+// 15: WriteDoubleG's bytes without trying that step again.
+char* WriteDoubleGPastScale6(char* out, double v, int precision);
 // Exactly what printf("%.<precision>f", v) writes in the "C" locale.
 std::string DoubleToF(double v, int precision);
 void AppendDoubleF(std::string& out, double v, int precision);

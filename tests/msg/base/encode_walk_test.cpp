@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "msg/base/CompiledFields.h"
 #include "msg/base/MessageCodec.h"
 
 namespace {
@@ -53,10 +54,16 @@ struct CWalkProbe {
             w.out() += "9001=" + p.HookText + "~";
         return true;
     }
-    static const tvl::msg::FieldTable<CWalkProbe>& Fields() {
-        using F = tvl::msg::FieldDef<CWalkProbe>;
-        using C = CWalkProbe;
-        static const tvl::msg::FieldTable<C> table{{
+    static bool DecodeNothing(CWalkProbe&, std::string_view) { return true; }
+    static const tvl::msg::FieldTable<CWalkProbe>& Fields();
+};
+
+// The probe's entries as a constexpr array, so that the compiled walk (CompiledFields.h) can take
+// the same table as the table's walk.
+constexpr auto kWalkProbeFields = [] {
+    using F = tvl::msg::FieldDef<CWalkProbe>;
+    using C = CWalkProbe;
+    return std::array{
             F::Text(MsgTags::Acct, &C::TextEmpty),
             F::Text(MsgTags::Sym, &C::TextDefault, "DEF"),
             F::Text(MsgTags::Text, &C::TextAlways).Always(),
@@ -85,13 +92,17 @@ struct CWalkProbe {
             F::Double(MsgTags::UrStpdPrice, &C::DblG12).G12(),
             F::Double(MsgTags::ApproxPrice, &C::DblF4).F4(),
             F::Double(MsgTags::Tilt, &C::DblNoOffset).NoOffset(),
-            F::Hook(MsgTags::Station, EncodeHook, nullptr),
+            F::Hook(MsgTags::Station, &C::EncodeHook, nullptr),
+            F::Hook(MsgTags::ExpireDate, nullptr, &C::DecodeNothing),  // one that only reads
             F::Text(MsgTags::Text1, &C::TextAfterHook),
             F::Char(MsgTags::QuoteProvider, &C::LastChar),
-        }};
-        return table;
-    }
-};
+    };
+}();
+
+const tvl::msg::FieldTable<CWalkProbe>& CWalkProbe::Fields() {
+    static const tvl::msg::FieldTable<CWalkProbe> table(kWalkProbeFields);
+    return table;
+}
 
 // The text of every entry in table order, each judged by its full rule, written straight to the text.
 std::string FieldByField(const CWalkProbe& p, bool& ok) {
@@ -109,6 +120,14 @@ std::string TableWalk(const CWalkProbe& p, bool& ok) {
     std::string out = "HEAD~";  // a walk appends to what the text holds
     tvl::msg::FieldWriter w(out);
     ok = tvl::msg::detail::EncodeFields(p, CWalkProbe::Fields(), w);
+    return out.substr(5);
+}
+
+// The same table compiled entry by entry.
+std::string CompiledWalk(const CWalkProbe& p, bool& ok) {
+    std::string out = "HEAD~";
+    tvl::msg::FieldWriter w(out);
+    ok = tvl::msg::EncodeFieldsCompiled<kWalkProbeFields>(p, w);
     return out.substr(5);
 }
 
@@ -162,6 +181,11 @@ TEST(EncodeWalk, SkipsAndStagingGiveTheFieldByFieldText) {
         ASSERT_EQ(gotOk, wantOk) << "case " << n << ": " << want;
         if (wantOk)
             ASSERT_EQ(got, want) << "case " << n;
+        bool compiledOk = false;
+        const std::string compiled = CompiledWalk(p, compiledOk);
+        ASSERT_EQ(compiledOk, wantOk) << "compiled, case " << n << ": " << want;
+        if (wantOk)
+            ASSERT_EQ(compiled, want) << "compiled, case " << n;
     }
 }
 
@@ -171,14 +195,16 @@ TEST(EncodeWalk, HookSeesEveryFieldBeforeIt) {
     p.IntDefault = 5;
     p.HookText = "H";
     p.TextAfterHook = "Z";
-    bool ok = false;
-    const std::string got = TableWalk(p, ok);
-    ASSERT_TRUE(ok);
-    const auto hook = got.find("9001=H~");
-    ASSERT_NE(hook, std::string::npos) << got;
-    EXPECT_LT(got.find("=A1~"), hook) << got;
-    EXPECT_LT(got.find("=5~"), hook) << got;
-    EXPECT_GT(got.find("=Z~"), hook) << got;
+    for (bool compiled : {false, true}) {
+        bool ok = false;
+        const std::string got = compiled ? CompiledWalk(p, ok) : TableWalk(p, ok);
+        ASSERT_TRUE(ok) << compiled;
+        const auto hook = got.find("9001=H~");
+        ASSERT_NE(hook, std::string::npos) << got;
+        EXPECT_LT(got.find("=A1~"), hook) << got;
+        EXPECT_LT(got.find("=5~"), hook) << got;
+        EXPECT_GT(got.find("=Z~"), hook) << got;
+    }
 }
 
 // More entries than one 64-entry word, listed in an order that is not the members' order, and one

@@ -1,7 +1,10 @@
 // Messages of the high-rate families filled with edge values (negative, zero, large, many decimals,
 // empty and long texts) and encoded, for the table of their exact frames in EncodedBytesTest.
 #pragma once
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +31,83 @@ std::string CompactQuote(Fill fill) {
     fill(m);
     std::string out;
     return m.TvlEncode2(out) > 0 ? out : std::string();
+}
+
+// A value of each kind that is not an entry's default, for the entries FillEveryKind picks.
+template <class T>
+void SetNonDefault(T& m, const tvl::msg::FieldDef<T>& d) {
+    using tvl::msg::Kind;
+    switch (d.kind) {
+    case Kind::Text: m.*d.text = "T" + std::to_string(d.tag); break;
+    case Kind::Time: m.*d.text = "093015"; break;
+    case Kind::Date: m.*d.text = "20240131"; break;
+    case Kind::Int: m.*d.i32 = d.defInt == -d.tag ? d.tag : -d.tag; break;
+    case Kind::UInt: m.*d.u32 = d.defInt == 4000000000ll ? 1u : 4000000000u; break;
+    case Kind::Int64: m.*d.i64 = d.defInt == -5000000000ll ? 1 : -5000000000ll; break;
+    case Kind::Char: m.*d.ch = static_cast<char>(d.defInt) == 'Z' ? 'Y' : 'Z'; break;
+    case Kind::Flag: m.*d.flag = d.defInt == 0; break;
+    case Kind::Double: m.*d.dbl = d.defDouble == 1.0 / 7 ? 0.125 : 1.0 / 7; break;
+    case Kind::Hook:
+    case Kind::List: break;
+    }
+}
+
+// The entries FillEveryKind sets: the first and the last plain entry of the class's table and the
+// first entry of each kind.
+template <class T>
+std::vector<std::size_t> EveryKindEntries() {
+    using tvl::msg::Kind;
+    const auto fields = T::Fields().fields();
+    std::vector<std::size_t> plain, picked;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].kind != Kind::Hook && fields[i].kind != Kind::List)
+            plain.push_back(i);
+    std::vector<Kind> seen;
+    for (std::size_t i : plain) {
+        const Kind k = fields[i].kind;
+        const bool newKind = std::find(seen.begin(), seen.end(), k) == seen.end();
+        if (newKind)
+            seen.push_back(k);
+        if (newKind || i == plain.front() || i == plain.back())
+            picked.push_back(i);
+    }
+    return picked;
+}
+
+template <class T>
+void FillEveryKind(T& m) {
+    for (std::size_t i : EveryKindEntries<T>())
+        SetNonDefault(m, T::Fields().fields()[i]);
+}
+
+// The frame of a message encoded once with every kind set, then again with those entries back at
+// their defaults (a field set and then cleared on the same object).
+template <class T>
+std::string SetThenClearedFrame() {
+    T m;
+    FillEveryKind(m);
+    std::string out;
+    if (!m.TvlEncode(out))
+        return std::string();
+    const auto fields = T::Fields().fields();
+    for (std::size_t i : EveryKindEntries<T>()) {
+        const auto& d = fields[i];
+        using tvl::msg::Kind;
+        switch (d.kind) {
+        case Kind::Text:
+        case Kind::Time:
+        case Kind::Date: m.*d.text = d.defText; break;
+        case Kind::Int: m.*d.i32 = static_cast<int>(d.defInt); break;
+        case Kind::UInt: m.*d.u32 = static_cast<std::uint32_t>(d.defInt); break;
+        case Kind::Int64: m.*d.i64 = d.defInt; break;
+        case Kind::Char: m.*d.ch = static_cast<char>(d.defInt); break;
+        case Kind::Flag: m.*d.flag = d.defInt != 0; break;
+        case Kind::Double: m.*d.dbl = d.defDouble; break;
+        case Kind::Hook:
+        case Kind::List: break;
+        }
+    }
+    return m.TvlEncode(out) ? out : std::string();
 }
 
 // (case name, frame), in a fixed order.
@@ -101,6 +181,24 @@ inline std::vector<std::pair<std::string, std::string>> EncodedCases() {
                        m.TradeTime = "093015";
                        m.PossDupe = true;
                        m.ClearFlag = false;
+                   }));
+    // The first and last entries of each table and every kind of entry; the same set and cleared.
+    c.emplace_back("order_every_kind", TextFrame<COrderMsg>([](COrderMsg& m) { FillEveryKind(m); }));
+    c.emplace_back("order_set_then_cleared", SetThenClearedFrame<COrderMsg>());
+    c.emplace_back("order_update_every_kind", TextFrame<COrderUpdateMsg>([](COrderUpdateMsg& m) { FillEveryKind(m); }));
+    c.emplace_back("order_update_set_then_cleared", SetThenClearedFrame<COrderUpdateMsg>());
+    c.emplace_back("trade_update_every_kind", TextFrame<CTradeUpdateMsg>([](CTradeUpdateMsg& m) { FillEveryKind(m); }));
+    c.emplace_back("trade_update_set_then_cleared", SetThenClearedFrame<CTradeUpdateMsg>());
+    c.emplace_back("order_legs", TextFrame<COrderMsg>([](COrderMsg& m) {
+                       m.AddReason(MsgReasons::Create);
+                       m.Acct = "A";
+                       m.Fix2 = "f2";
+                       auto leg = std::make_unique<COrderLegItem>();
+                       leg->LegSym = "IBM";
+                       leg->LegSide = 'B';
+                       leg->LegStrikePrice = 12.5;
+                       m.LegList.Add(std::move(leg));
+                       m.LegList.Add(std::make_unique<COrderLegItem>());
                    }));
     c.emplace_back("quote_bid_negative", CompactQuote([](CQuoteMsg& m) {
                        m.Sym = "ES";

@@ -2,6 +2,7 @@
 // process runs under a comma-decimal locale; the lenient readers must take what atoi/atof take.
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/ShortDecimal.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -144,6 +145,18 @@ TEST(Numbers, FastGTextsMatchCPrintfOverASeededTable) {
             ASSERT_NE(end, nullptr) << fmt;
             ASSERT_EQ(std::string(buf, static_cast<std::size_t>(end - buf)), want) << fmt << " of " << std::hexfloat << v;
             ASSERT_EQ(buf[32], '#') << fmt << " of " << std::hexfloat << v;
+            // As the encoders' entry writer takes it at precisions 1 to 15: the inline short step,
+            // and the rest of the writer only when that step refused the value.
+            if (p >= 1 && p <= 15) {
+                std::memset(buf, '#', sizeof buf);
+                char* split = tvl::shortg::WriteShortG6(buf, v, p);
+                if (split == nullptr)
+                    split = tvl::WriteDoubleGPastScale6(buf, v, p);
+                ASSERT_NE(split, nullptr) << fmt;
+                ASSERT_EQ(std::string(buf, static_cast<std::size_t>(split - buf)), want)
+                    << fmt << " of " << std::hexfloat << v << " in two steps";
+                ASSERT_EQ(buf[32], '#') << fmt << " of " << std::hexfloat << v << " in two steps";
+            }
         }
     }
     char buf[48];
