@@ -53,6 +53,7 @@ public:
     const CL2OpenOrders& Model() const { return model_; }
     // The list, built at the bar's first show (or here): the model keeps the orders until then.
     QTableWidget* List();
+    bool ListBuilt() const { return list_ != nullptr; }
     void setVisible(bool visible) override;
     bool quickOeMode = false;
     // The change dialog's run: true on OK with the new quantity and price (tests may replace it).
