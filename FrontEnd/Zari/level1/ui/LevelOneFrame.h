@@ -367,6 +367,7 @@ private:
     void MakeViewEx();
     void FillTifCombo();
     void FillPriceCombo();
+    void FillExtendedPriceCombo();
     // The account combo of the shown form: every account of the cache, the typed text kept.
     void FillAcctCombo();
     // The extended form's commission list: the no-commission entry, then the cache's schedules;

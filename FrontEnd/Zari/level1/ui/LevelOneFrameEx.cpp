@@ -87,7 +87,7 @@ void CLevelOneFrame::MakeViewEx()
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
     FillTifCombo();
-    FillPriceCombo();
+    FillExtendedPriceCombo();
     FillStopTypeCombo();
     ApplySymbolCompletion();
     ex->installEventFilter(this);
@@ -179,6 +179,11 @@ void CLevelOneFrame::FillStopTypeCombo(const std::string& symbol)
 void CLevelOneFrame::FillPriceCombo()
 {
     FillPlainPriceCombo();
+    FillExtendedPriceCombo();
+}
+
+void CLevelOneFrame::FillExtendedPriceCombo()
+{
     if (!m_pViewEx)
         return;
     auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(3));
