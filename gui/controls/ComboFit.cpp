@@ -2,12 +2,16 @@
 #include "gui/controls/ComboFit.h"
 
 #include <QAbstractItemView>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
 #include <algorithm>
+
+#include "gui/skin/ComboPopups.h"
 
 namespace tvlgui {
 
@@ -66,18 +70,85 @@ void KeepLongestItemReadable(QComboBox* box)
 
 int ComboTextRoom(const QComboBox* box) { return FieldWidth(box, box->width()); }
 
-void WidenListToEntries(QComboBox* box)
+namespace {
+// Widens the box's built list over texts as well as its entries.
+void WidenBuiltList(QComboBox* box, const QStringList& texts)
 {
-    if (box == nullptr || box->view() == nullptr)
-        return;
-    const QFontMetrics fm(box->view()->font());
+    QAbstractItemView* view = box->view();
+    const QFontMetrics fm(view->font());
     // The entries are drawn inside the item's own margins, beside the list's frame.
-    const int extra = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) + 2 * box->view()->frameWidth() +
+    const int extra = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) + 2 * view->frameWidth() +
                       2 * (box->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, box) + 1) + kLabelInset;
-    int width = box->view()->minimumWidth();
+    int width = view->minimumWidth();
+    for (const QString& text : texts)
+        width = std::max(width, fm.horizontalAdvance(text) + extra);
     for (int i = 0; i < box->count(); ++i)
         width = std::max(width, fm.horizontalAdvance(box->itemText(i)) + extra);
-    box->view()->setMinimumWidth(width);
+    view->setMinimumWidth(width);
+}
+
+// The entries a box's list is to be widened over while the list is not built: building it costs a
+// styled pop-up window most boxes never open. The widening is done when the list is polished, which
+// is before it is first laid out and shown.
+class CPendingListWidth : public QObject
+{
+public:
+    explicit CPendingListWidth(QComboBox* box) : QObject(box), box_(box)
+    {
+        setObjectName(QLatin1String(kName));
+        box->installEventFilter(this);
+    }
+
+    QStringList texts;
+
+    // By its name: the class has no meta-object of its own to be found by.
+    static CPendingListWidth* Of(QComboBox* box)
+    {
+        return static_cast<CPendingListWidth*>(box->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+    }
+
+    // Widens the built list over the texts kept, and is done.
+    void Apply()
+    {
+        box_->removeEventFilter(this);
+        const QStringList kept = std::move(texts);
+        setParent(nullptr);
+        deleteLater();
+        WidenBuiltList(box_, kept);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == box_ && event->type() == QEvent::ChildPolished) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow())
+                Apply();
+        }
+        return false;
+    }
+
+private:
+    static constexpr char kName[] = "tvlPendingListWidth";
+    QComboBox* box_;
+};
+} // namespace
+
+void WidenListToEntries(QComboBox* box)
+{
+    if (box == nullptr)
+        return;
+    CPendingListWidth* pending = CPendingListWidth::Of(box);
+    if (HasPopupList(box)) {
+        if (pending != nullptr)
+            pending->Apply();
+        WidenBuiltList(box, {});
+        return;
+    }
+    if (pending == nullptr)
+        pending = new CPendingListWidth(box);
+    for (int i = 0; i < box->count(); ++i)
+        if (!pending->texts.contains(box->itemText(i)))
+            pending->texts.append(box->itemText(i));
 }
 
 } // namespace tvlgui

@@ -17,7 +17,8 @@ void KeepLongestItemReadable(QComboBox* box);
 int ComboTextRoom(const QComboBox* box);
 
 // Makes the box's drop-down list at least as wide as its widest entry and a vertical scroll bar;
-// the list never narrows.
+// the list never narrows. A list not built yet is widened over these entries when it is built and
+// first shown, without being built for it.
 void WidenListToEntries(QComboBox* box);
 
 } // namespace tvlgui

@@ -542,6 +542,12 @@ void CGridCtrl::ShowTitleTip(const CCellID& id)
     tipRect = cellRect;
     if (!cell->GetTipTextRect(tipRect))
         return;
+    if (!m_pTitleTip) {
+        // A window of its own, made at the grid's first tip.
+        if (!CTitleTip::Wanted(tipRect, cell->GetTipText(), cell->GetFontObject()))
+            return;
+        m_pTitleTip = new CTitleTip(this);
+    }
     m_pTitleTip->Show(tipRect, cell->GetTipText(), cellRect, cell->GetFontObject(), m_crTTipTextClr, m_crTTipBackClr);
 }
 

@@ -41,7 +41,6 @@ CGridCtrl::CGridCtrl(int nRows, int nCols, int nFixedRows, int nFixedCols, QWidg
         d->SetBackClr(d == &m_cellDefault ? kPaletteWindow : kPaletteFace);
     }
     m_pRtcDefault = RUNTIME_CLASS(CGridCell);
-    m_pTitleTip = new CTitleTip(this);
 
     connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, [this](int action) {
         static const int map[] = {-1, SB_LINEDOWN, SB_LINEUP, SB_PAGEDOWN, SB_PAGEUP, SB_THUMBTRACK, SB_TOP, SB_BOTTOM};

@@ -16,16 +16,11 @@ CTitleTip::CTitleTip(QWidget* parent) : QWidget(nullptr, Qt::ToolTip | Qt::Frame
 
 void CTitleTip::Show(QRect rectTitle, const std::string& text, QRect rectHover, const QFont& font, COLORREF crText, COLORREF crBack)
 {
-    if (rectTitle.isEmpty() || isVisible())
-        return;
-    if (!QApplication::focusWidget())
+    if (isVisible() || !Wanted(rectTitle, text, font))
         return;
     m_text = QLatin1Char(' ') + QString::fromStdString(text) + QLatin1Char(' ');
     setFont(font);
-    const QFontMetrics fm(font);
-    const int width = fm.horizontalAdvance(m_text);
-    if (rectTitle.right() >= rectTitle.left() + width)
-        return; // the text fits its cell
+    const int width = QFontMetrics(font).horizontalAdvance(m_text);
     auto* area = qobject_cast<QAbstractScrollArea*>(m_pParentWnd);
     QWidget* base = area ? area->viewport() : m_pParentWnd;
     m_rectHover = rectHover.adjusted(0, 0, 1, 1).translated(-rectTitle.topLeft());
@@ -33,6 +28,14 @@ void CTitleTip::Show(QRect rectTitle, const std::string& text, QRect rectHover, 
     m_crBack = crBack;
     setGeometry(QRect(base->mapToGlobal(rectTitle.topLeft()), QSize(width, rectTitle.height())));
     show();
+}
+
+bool CTitleTip::Wanted(const QRect& rectTitle, const std::string& text, const QFont& font)
+{
+    if (rectTitle.isEmpty() || !QApplication::focusWidget())
+        return false;
+    const int width = QFontMetrics(font).horizontalAdvance(QLatin1Char(' ') + QString::fromStdString(text) + QLatin1Char(' '));
+    return rectTitle.right() < rectTitle.left() + width; // else the text fits its cell
 }
 
 void CTitleTip::Hide()

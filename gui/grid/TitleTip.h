@@ -14,6 +14,8 @@ public:
     void Show(QRect rectTitle, const std::string& text, QRect rectHover, const QFont& font, COLORREF crText, COLORREF crBack);
     void Hide();
     bool IsShown() const { return isVisible(); }
+    // Whether Show would show a tip over rectTitle (its text does not fit, and a widget has the focus).
+    static bool Wanted(const QRect& rectTitle, const std::string& text, const QFont& font);
 
 protected:
     void paintEvent(QPaintEvent*) override;

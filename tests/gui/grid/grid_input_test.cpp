@@ -13,6 +13,7 @@
 #include "gui/grid/GridCellTypes.h"
 #include "gui/grid/InPlaceCommon.h"
 #include "gui/grid/InPlaceEdit.h"
+#include "gui/grid/TitleTip.h"
 #include "tests/gui/grid/GridTestSupport.h"
 
 namespace {
@@ -133,6 +134,34 @@ TEST_F(GridInput, CtrlClickTogglesCellsAndDragSelects)
     grid.OnLButtonUp(Qt::ControlModifier, CellPoint(6, 1));
     EXPECT_TRUE(grid.IsCellSelected(6, 1));
     EXPECT_TRUE(grid.IsCellSelected(2, 2));
+}
+
+// The title tip is a window of its own, made at the grid's first tip rather than with every grid:
+// a cell whose text does not fit shows it whole in the tip when the mouse rests on the cell.
+TEST_F(GridInput, TheTitleTipIsMadeAtTheFirstTipAndShowsAClippedCellsText)
+{
+    auto tips = [] {
+        std::vector<CTitleTip*> found;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<CTitleTip*>(w))
+                found.push_back(t);
+        return found;
+    };
+    const std::size_t before = tips().size();
+    grid.EnableTitleTips(true);
+    grid.SetItemText(2, 2, "a text far wider than its cell of fifty pixels");
+    grid.setFocus();
+    grid.OnMouseMove(Qt::NoModifier, CellPoint(3, 3));  // a cell whose text fits
+    EXPECT_EQ(tips().size(), before) << "no tip window before a tip";
+    grid.OnMouseMove(Qt::NoModifier, CellPoint(2, 2));
+    const std::vector<CTitleTip*> after = tips();
+    ASSERT_EQ(after.size(), before + 1);
+    CTitleTip* tip = after.back();
+    for (CTitleTip* t : after)
+        if (t->isVisible())
+            tip = t;
+    EXPECT_TRUE(tip->IsShown());
+    EXPECT_GT(tip->width(), 50);
 }
 
 TEST_F(GridInput, HeadingDragPostsTheColumnMove)

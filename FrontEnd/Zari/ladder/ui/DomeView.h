@@ -287,6 +287,8 @@ private:
     void WarnAndFocus(int textId, int controlId);
     void StepDestination(int delta);
     void BuildHotkeyButtons();
+    // Hotkey button i, made at its first placing.
+    QPushButton* HotkeyButtonAt(int i);
     bool FilterPointer(QObject* watched, QEvent* e);
     void ApplyClickCursor(ClickCursor c);
     void PickSideBookPrice(CGridCtrl* g, const QPoint& at);
@@ -299,7 +301,7 @@ private:
     bool leftDown_ = false;
     QPointer<QMenu> windowMenu_;
     CDomeHotkeyState hk_;
-    std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};
+    std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};  // null until first placed
     QWidget* hkPanel_ = nullptr;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;

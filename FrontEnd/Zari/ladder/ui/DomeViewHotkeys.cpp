@@ -358,17 +358,22 @@ void CDomeView::RunActionHotKey() {
 }
 
 void CDomeView::BuildHotkeyButtons() {
+    // The panel only: the buttons are made when hotkeys are first placed (most ladders show none).
     hkPanel_ = new QWidget(this);
-    for (int i = 0; i < kHotkeyButtonCount; ++i) {
-        auto* b = new QPushButton(hkPanel_);
-        SetCtrlId(b, kHotkeyButtonFirst + i);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->hide();
-        hkButtons_[static_cast<std::size_t>(i)] = b;
-        connect(b, &QPushButton::clicked, this,
-                [this, i] { RunHotkeyButton(static_cast<unsigned>(hotkeys_[static_cast<std::size_t>(i)].command)); });
-    }
     hkPanel_->setFixedHeight(0);
+}
+
+QPushButton* CDomeView::HotkeyButtonAt(int i) {
+    QPushButton*& b = hkButtons_[static_cast<std::size_t>(i)];
+    if (b != nullptr)
+        return b;
+    b = new QPushButton(hkPanel_);
+    SetCtrlId(b, kHotkeyButtonFirst + i);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->hide();
+    connect(b, &QPushButton::clicked, this,
+            [this, i] { RunHotkeyButton(static_cast<unsigned>(hotkeys_[static_cast<std::size_t>(i)].command)); });
+    return b;
 }
 
 void CDomeView::LayoutHotkeyButtons() {
@@ -386,14 +391,23 @@ void CDomeView::LayoutHotkeyButtons() {
     const int width = anchor != nullptr ? std::max(anchor->width(), 60) : 80;
     const auto places = PlaceHotkeyButtons(hotkeys_, -6, height);
     int bottom = 0;
+    // The buttons up to the last placed one exist (a gap's button hidden); none past it is made.
+    int last = -1;
+    for (int i = 0; i < kHotkeyButtonCount; ++i)
+        if (places[static_cast<std::size_t>(i)].shown)
+            last = i;
+    for (int i = 0; i <= last; ++i)
+        HotkeyButtonAt(i);
     for (int i = 0; i < kHotkeyButtonCount; ++i) {
-        QPushButton* b = hkButtons_[static_cast<std::size_t>(i)];
         const HotkeyButton& e = hotkeys_[static_cast<std::size_t>(i)];
         if (!places[static_cast<std::size_t>(i)].shown) {
-            b->setText(QString());
-            b->hide();
+            if (QPushButton* unplaced = hkButtons_[static_cast<std::size_t>(i)]) {
+                unplaced->setText(QString());
+                unplaced->hide();
+            }
             continue;
         }
+        QPushButton* b = HotkeyButtonAt(i);
         const CHotKeyRow* row = table == nullptr ? nullptr : table->FindByCommand(static_cast<unsigned>(e.command));
         b->setText(row == nullptr ? QString() : QString::fromStdString(row->Name));
         b->setStyleSheet(Style(e.colour1, e.colour2));

@@ -86,10 +86,10 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     m_pStatus = new CL1StatusBar(central);
     v->addWidget(m_pQuoteBar);
     v->addWidget(m_pView);
-    m_pViewEx = new CLevelOneViewEx(central);
-    m_pViewEx->hide();
-    v->addWidget(m_pViewEx);
+    // The extended form is built when it is first shown or reached (MakeViewEx), between the
+    // plain form and the status bar: most windows never show it.
     v->addWidget(m_pStatus);
+    m_pFormLayout = v;
     setCentralWidget(central);
     ApplySymbolCompletion();
     if (!m_Services.SettingsFile.empty())
@@ -108,7 +108,6 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     if (m_bHasOpener)
         m_pSender->Opener = &m_Opener;
     m_pHotkeys = std::make_unique<CL1HotkeySender>(*m_pSender, *m_pRules, *m_pView, *m_pHost, *m_Services.Gate);
-    MakeViewEx();
 
     connect(m_pView, &CLevelOneView::sendPressed, this, [this] { OnSend(); });
     connect(m_pView, &CLevelOneView::symbolEntered, this, [this](const QString& s) { EnterSymbol(s.toStdString()); });

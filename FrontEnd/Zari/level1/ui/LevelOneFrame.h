@@ -39,6 +39,7 @@ class QMimeData;
 class CLevelOneView;
 struct CL1QuotePush;
 class CLevelOneViewEx;
+class QVBoxLayout;
 class IL1OrderForm;
 class CL1QuoteBar;
 class CL1StatusBar;
@@ -248,7 +249,12 @@ public:
     // Commands 32789 and 32785: the extended form or the plain one, carrying the shared fields.
     void SwitchView(bool extended);
     bool IsExtended() const { return m_bExtended; }
-    CLevelOneViewEx* ViewEx() const { return m_pViewEx; }
+    // The extended form, built at its first use.
+    CLevelOneViewEx* ViewEx()
+    {
+        MakeViewEx();
+        return m_pViewEx;
+    }
     // The form shown now, and its control of a shared field.
     IL1OrderForm& Form() const;
     QWidget* FieldControl(L1Field field) const;
@@ -361,6 +367,7 @@ private:
     void MakeViewEx();
     void FillTifCombo();
     void FillPriceCombo();
+    void FillExtendedPriceCombo();
     // The account combo of the shown form: every account of the cache, the typed text kept.
     void FillAcctCombo();
     // The extended form's commission list: the no-commission entry, then the cache's schedules;
@@ -375,7 +382,8 @@ private:
     void AddSymbolToHistory();
     std::vector<std::string> m_SymbolHistory; // the symbol list kept across a change of form
 
-    CLevelOneViewEx* m_pViewEx = nullptr;
+    CLevelOneViewEx* m_pViewEx = nullptr; // until the extended form is first shown or reached
+    QVBoxLayout* m_pFormLayout = nullptr;  // the forms' column, where the extended form goes
     bool m_bExtended = false;
     std::unique_ptr<CL1OrderSender> m_pExtSender;
     std::unique_ptr<CL1HotkeySender> m_pExtHotkeys;

@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 #include "FrontEnd/Zari/level1/core/L1HotkeySend.h"
 #include "FrontEnd/Zari/core/PriceKeywordChoices.h"
 #include "FrontEnd/Zari/level1/core/L1TifChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "gui/controls/ComboFit.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
@@ -33,11 +35,22 @@ QWidget* CLevelOneFrame::FieldControl(L1Field f) const
 
 void CLevelOneFrame::MakeViewEx()
 {
-    CLevelOneViewEx* ex = m_pViewEx;
+    if (m_pViewEx)
+        return;
+    // Built as the window would have had it from the start: what the window was told meanwhile
+    // (entitlements, choices, an order being replaced or edited) is applied from its own state.
+    auto* ex = new CLevelOneViewEx(centralWidget());
+    ex->hide();
+    m_pFormLayout->insertWidget(m_pFormLayout->indexOf(m_pStatus), ex);
+    m_pViewEx = ex;
     m_pExtSender = std::make_unique<CL1OrderSender>(*ex, *m_pHost, *m_Services.Gate, m_Settings.Defaults);
     m_pExtSender->Extended = ex;
     if (m_bHasOpener)
         m_pExtSender->Opener = &m_Opener;
+    if (m_pReplaceOrder)
+        m_pExtSender->ReplaceOrder = &m_Replace;
+    if (m_pEditedOrder)
+        m_pExtSender->EditedOrder = &m_Edited;
     m_pExtHotkeys = std::make_unique<CL1HotkeySender>(*m_pExtSender, *m_pRules, *ex, *m_pHost, *m_Services.Gate);
     m_pExtHotkeys->Extended = ex;
     ex->DefaultsOf = [this](const CL1ExtValues& v) {
@@ -74,8 +87,10 @@ void CLevelOneFrame::MakeViewEx()
             [this](const QString& acct) { OnStationListWanted(acct.toStdString()); });
     ex->ApplyEntitlements(m_Services.App->Features(), m_Services.App->Features2());
     FillTifCombo();
-    FillPriceCombo();
+    FillExtendedPriceCombo();
     FillStopTypeCombo();
+    ApplySymbolCompletion();
+    ex->installEventFilter(this);
     for (QWidget* w : ex->findChildren<QWidget*>())
         w->installEventFilter(this);
 }
@@ -164,6 +179,11 @@ void CLevelOneFrame::FillStopTypeCombo(const std::string& symbol)
 void CLevelOneFrame::FillPriceCombo()
 {
     FillPlainPriceCombo();
+    FillExtendedPriceCombo();
+}
+
+void CLevelOneFrame::FillExtendedPriceCombo()
+{
     if (!m_pViewEx)
         return;
     auto* box = qobject_cast<QComboBox*>(m_pViewEx->GetFieldControl(3));
@@ -180,6 +200,8 @@ void CLevelOneFrame::SwitchView(bool extended)
 {
     if (extended == m_bExtended)
         return;
+    if (extended)
+        MakeViewEx();
     IL1OrderForm& from = Form();
     std::string values[6];
     const L1Field fields[6] = {L1Field::Symbol, L1Field::Side, L1Field::Qty, L1Field::Acct, L1Field::Dest,
@@ -225,6 +247,8 @@ void CLevelOneFrame::SwitchView(bool extended)
 void CLevelOneFrame::OnStationListWanted(const std::string& acctIn)
 {
     const std::string acct = tvlgui::Trim(acctIn);
+    if (!m_pViewEx)
+        return;
     m_pViewEx->SetStations({});
     if (acct.empty())
         return;

@@ -46,7 +46,8 @@ void CLevelOneFrame::ApplySymbolCompletion()
 {
     const bool on = !m_Services.SymAutoComplete || m_Services.SymAutoComplete();
     SetSymbolCompletion(m_pView->SymbolBox(), on);
-    SetSymbolCompletion(m_pViewEx->SymbolBox(), on);
+    if (m_pViewEx)
+        SetSymbolCompletion(m_pViewEx->SymbolBox(), on);
 }
 
 void CLevelOneFrame::ApplyTabOrder()

@@ -71,4 +71,24 @@ L2ExQuoteTip ExQuoteTooltip(int labelId) {
     }
 }
 
+void CL2ExQuoteFigures::Clear() { figures_ = {}; }
+
+void CL2ExQuoteFigures::SetCurrentImbalance(const L2ImbalanceFacts* record, bool entitled24) {
+    const L2ImbalanceLabel l = ImbalanceLabel(record, false, entitled24);
+    figures_[0] = {l.text, 0x2D2D2D, l.colour};
+}
+
+void CL2ExQuoteFigures::SetRegulatoryImbalance(const L2ImbalanceFacts* record, bool entitled24) {
+    const L2ImbalanceLabel l = ImbalanceLabel(record, true, entitled24);
+    figures_[1] = {l.text, 0x2D2D2D, l.colour};
+}
+
+const L2ExQuoteFigure& CL2ExQuoteFigures::Figure(int id) const {
+    static const L2ExQuoteFigure none;
+    for (std::size_t i = 0; i < kIds.size(); ++i)
+        if (kIds[i] == id)
+            return figures_[i];
+    return none;
+}
+
 } // namespace tvl::level2

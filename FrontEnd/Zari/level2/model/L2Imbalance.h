@@ -2,6 +2,7 @@
 // alerts, the text and colour of the two imbalance labels, the tooltip of each of its four labels,
 // and the indicative prices an alert carries for the book.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -58,5 +59,30 @@ struct L2ExQuoteTip {
     int resourceId = 0;
 };
 L2ExQuoteTip ExQuoteTooltip(int labelId);
+
+// What the bar's four labels show, kept whether or not the bar's labels exist yet: a window builds
+// them at the bar's first show, and they start from what was set meanwhile.
+struct L2ExQuoteFigure {
+    std::string text;
+    std::uint32_t back = 0x2D2D2D, fore = kImbalanceNone;
+    bool operator==(const L2ExQuoteFigure&) const = default;
+};
+class CL2ExQuoteFigures {
+public:
+    static constexpr std::array<int, 4> kIds{1010, 1011, 1012, 1013};  // current, regulatory, price, open
+
+    void Clear();
+    void SetCurrentImbalance(const L2ImbalanceFacts* record, bool entitled24);
+    void SetRegulatoryImbalance(const L2ImbalanceFacts* record, bool entitled24);
+    void SetImbalancePrice(const std::string& text) { figures_[2] = {text}; }
+    void SetOpenPrice(const std::string& text) { figures_[3] = {text}; }
+    // The figure of label id (one of kIds), or the empty figure for another id.
+    const L2ExQuoteFigure& Figure(int id) const;
+    // The imbalance colour of 1010, and of 1011 for any other id.
+    std::uint32_t Colour(int id) const { return id == 1010 ? figures_[0].fore : figures_[1].fore; }
+
+private:
+    std::array<L2ExQuoteFigure, kIds.size()> figures_{};
+};
 
 } // namespace tvl::level2

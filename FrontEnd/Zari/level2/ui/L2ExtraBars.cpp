@@ -41,8 +41,12 @@ std::string SideTextOf(char c) {
 
 // ---- Canadian bar --------------------------------------------------------------------------------
 
-CL2CanadianBar::CL2CanadianBar(QWidget* parent) : QWidget(parent) {
-    auto* lay = BarLayout(this);
+CL2CanadianBar::CL2CanadianBar(QWidget* parent) : QWidget(parent) { BarLayout(this); }
+
+void CL2CanadianBar::BuildFields() {
+    if (user_ != nullptr)
+        return;
+    auto* lay = static_cast<QHBoxLayout*>(layout());
     user_ = new QLineEdit(this);
     SetCtrlId(user_, kUser);
     user_->setToolTip(QStringLiteral("User"));
@@ -56,15 +60,23 @@ CL2CanadianBar::CL2CanadianBar(QWidget* parent) : QWidget(parent) {
     lay->addWidget(flag2_);
 }
 
+void CL2CanadianBar::setVisible(bool visible) {
+    if (visible)
+        BuildFields();
+    QWidget::setVisible(visible);
+}
+
 void CL2CanadianBar::Reset() {
+    if (user_ == nullptr)
+        return;
     user_->clear();
     flag1_->setChecked(false);
     flag2_->setChecked(false);
 }
 
-std::string CL2CanadianBar::UserText() const { return user_->text().toStdString(); }
-bool CL2CanadianBar::Flag1() const { return flag1_->isChecked(); }
-bool CL2CanadianBar::Flag2() const { return flag2_->isChecked(); }
+std::string CL2CanadianBar::UserText() const { return user_ != nullptr ? user_->text().toStdString() : std::string(); }
+bool CL2CanadianBar::Flag1() const { return flag1_ != nullptr && flag1_->isChecked(); }
+bool CL2CanadianBar::Flag2() const { return flag2_ != nullptr && flag2_->isChecked(); }
 
 // ---- depth bar -----------------------------------------------------------------------------------
 
@@ -170,56 +182,79 @@ void CL2HkButtonBar::BuildButtons(const CHotKeyTable* table, int rowHeight, int 
 // ---- extra quote bar -----------------------------------------------------------------------------
 
 CL2ExQuoteBar::CL2ExQuoteBar(const IL2BookHost& texts, QWidget* parent)
-    : QWidget(parent) {
-    auto* lay = BarLayout(this);
+    : QWidget(parent), texts_(texts) {
+    BarLayout(this);
+}
+
+void CL2ExQuoteBar::BuildLabels() {
+    if (LabelsBuilt())
+        return;
+    auto* lay = static_cast<QHBoxLayout*>(layout());
     for (std::size_t i = 0; i < labels_.size(); ++i) {
+        const int id = CL2ExQuoteFigures::kIds[i];
         auto* l = new QLabel(this);
-        SetCtrlId(l, kExQuoteIds[i]);
+        SetCtrlId(l, id);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        const L2ExQuoteTip tip = ExQuoteTooltip(kExQuoteIds[i]);
+        const L2ExQuoteTip tip = ExQuoteTooltip(id);
         l->setToolTip(QString::fromStdString(tip.text != nullptr ? std::string(tip.text)
-                                                                  : texts.LoadResString(tip.resourceId)));
+                                                                  : texts_.LoadResString(tip.resourceId)));
         lay->addWidget(l, 1);
         labels_[i] = l;
+        ShowFigure(i);
     }
-    ClearFields();
+}
+
+void CL2ExQuoteBar::setVisible(bool visible) {
+    if (visible)
+        BuildLabels();
+    QWidget::setVisible(visible);
+}
+
+void CL2ExQuoteBar::ShowFigure(std::size_t i) {
+    if (labels_[i] == nullptr)
+        return;
+    const L2ExQuoteFigure& f = figures_.Figure(CL2ExQuoteFigures::kIds[i]);
+    SetLabel(labels_[i], f.text, f.back, f.fore);
 }
 
 // By the ids the labels were made with, in their order: the open price is set at every tick of
 // every window, and reading a label's id back is a look-up of its property by name.
-QLabel* CL2ExQuoteBar::Label(int id) const {
+QLabel* CL2ExQuoteBar::Label(int id) {
+    BuildLabels();
     for (std::size_t i = 0; i < labels_.size(); ++i)
-        if (kExQuoteIds[i] == id)
+        if (CL2ExQuoteFigures::kIds[i] == id)
             return labels_[i];
     return nullptr;
 }
 
 void CL2ExQuoteBar::ClearFields() {
-    for (QLabel* l : labels_)
-        SetLabel(l, "", 0x2D2D2D, kImbalanceNone);
-    current_ = regulatory_ = kImbalanceNone;
+    figures_.Clear();
+    if (!LabelsBuilt())
+        return;
+    for (std::size_t i = 0; i < labels_.size(); ++i)
+        ShowFigure(i);
     repaint();
 }
 
 void CL2ExQuoteBar::SetCurrentImbalance(const L2ImbalanceFacts* record, bool entitled24) {
-    const L2ImbalanceLabel l = ImbalanceLabel(record, false, entitled24);
-    current_ = l.colour;
-    SetLabel(Label(kCurrent), l.text, 0x2D2D2D, l.colour);
+    figures_.SetCurrentImbalance(record, entitled24);
+    ShowFigure(0);
 }
 
 void CL2ExQuoteBar::SetRegulatoryImbalance(const L2ImbalanceFacts* record, bool entitled24) {
-    const L2ImbalanceLabel l = ImbalanceLabel(record, true, entitled24);
-    regulatory_ = l.colour;
-    SetLabel(Label(kRegulatory), l.text, 0x2D2D2D, l.colour);
+    figures_.SetRegulatoryImbalance(record, entitled24);
+    ShowFigure(1);
 }
 
 void CL2ExQuoteBar::SetImbalancePrice(const std::string& text) {
-    SetLabel(Label(kPrice), text, 0x2D2D2D, kImbalanceNone);
+    figures_.SetImbalancePrice(text);
+    ShowFigure(2);
 }
 
 void CL2ExQuoteBar::SetOpenPrice(const std::string& text) {
-    SetLabel(Label(kOpen), text, 0x2D2D2D, kImbalanceNone);
+    figures_.SetOpenPrice(text);
+    ShowFigure(3);
 }
 
 } // namespace tvl::level2

@@ -22,7 +22,8 @@ namespace tvl::level2 {
 class CLevelTwoView;
 class IL2BookHost;
 
-// The user text (1023) and the two flags (1017, 1018) copied into every order of the window.
+// The user text (1023) and the two flags (1017, 1018) copied into every order of the window. Its
+// fields are built at its first show; until then the text is empty and the flags are off.
 class CL2CanadianBar : public QWidget {
     Q_OBJECT
 public:
@@ -32,8 +33,12 @@ public:
     std::string UserText() const;
     bool Flag1() const;
     bool Flag2() const;
+    bool FieldsBuilt() const { return user_ != nullptr; }
+    void setVisible(bool visible) override;
 
 private:
+    void BuildFields();
+
     QLineEdit* user_ = nullptr;
     QCheckBox* flag1_ = nullptr;
     QCheckBox* flag2_ = nullptr;
@@ -109,6 +114,7 @@ private:
 };
 
 // The four figures 1010 (current imbalance), 1011 (regulatory), 1012 (imbalance price), 1013 (open).
+// Its labels are built at its first show: the figures set meanwhile are kept and shown then.
 class CL2ExQuoteBar : public QWidget {
     Q_OBJECT
 public:
@@ -120,13 +126,20 @@ public:
     void SetRegulatoryImbalance(const L2ImbalanceFacts* record, bool entitled24);
     void SetImbalancePrice(const std::string& text);
     void SetOpenPrice(const std::string& text);
-    QLabel* Label(int id) const;
-    std::uint32_t Colour(int id) const { return id == kCurrent ? current_ : regulatory_; }
+    // The label of id; the labels are built first if the bar has not been shown yet.
+    QLabel* Label(int id);
+    std::uint32_t Colour(int id) const { return figures_.Colour(id); }
+    const CL2ExQuoteFigures& Figures() const { return figures_; }
+    bool LabelsBuilt() const { return labels_[0] != nullptr; }
+    void setVisible(bool visible) override;
 
 private:
-    static constexpr std::array<int, 4> kExQuoteIds{kCurrent, kRegulatory, kPrice, kOpen};  // labels_'s ids
-    std::array<QLabel*, kExQuoteIds.size()> labels_{};
-    std::uint32_t current_ = 0xFF0000, regulatory_ = 0xFF0000;
+    void BuildLabels();
+    void ShowFigure(std::size_t i);
+
+    const IL2BookHost& texts_;
+    CL2ExQuoteFigures figures_;
+    std::array<QLabel*, CL2ExQuoteFigures::kIds.size()> labels_{};
 };
 
 } // namespace tvl::level2

@@ -308,6 +308,7 @@ private:
     CL2DeskBar* desk_ = nullptr;
     CL2HkButtonBar* hkButtons_ = nullptr;
     CL2ExQuoteBar* exQuote_ = nullptr;
+    bool barControlsWatched_ = false;  // ApplyToolTips has run: controls built later are watched too
     bool entryResetPending_ = false;   // the first quote of a new symbol resets the bar
     bool applyHotkeyPending_ = false;  // a template waits for its symbol's quote
     int lastHotkey_ = 0;

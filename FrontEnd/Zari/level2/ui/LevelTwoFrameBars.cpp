@@ -58,6 +58,9 @@ bool CLevelTwoFrame::ToggleBar(int id) {
         return false;
     const bool show = bar->isHidden();
     bar->setVisible(show);
+    // A bar's controls are built at its first show: the frame watches them as it watches the rest.
+    if (show && barControlsWatched_)
+        ApplyToolTips();
     if (id == 33220 && show)
         BuildHkButtons();
     if (id == 33170) {

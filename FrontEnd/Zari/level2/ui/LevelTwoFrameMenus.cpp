@@ -77,6 +77,7 @@ std::vector<QWidget*> CLevelTwoFrame::AllBars() const {
 
 void CLevelTwoFrame::ApplyToolTips() {
     // The frame watches every control of its bars; their tool tips show only with the setting on.
+    barControlsWatched_ = true;
     for (QWidget* bar : AllBars()) {
         bar->installEventFilter(this);
         for (QWidget* w : bar->findChildren<QWidget*>())

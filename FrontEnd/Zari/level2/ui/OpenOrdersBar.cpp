@@ -52,6 +52,35 @@ COpenOrdersBar::COpenOrdersBar(IL2OrderHost& host, const L2OeGlobals& globals, I
     : QWidget(parent), host_(host), g_(globals), gate_(gate) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(2, 0, 2, 1);
+    runChangeDialog = [this](const CL2OpenOrders::Order& o, const QRect& anchor, int& qty, double& price) {
+        CL2QuickChangeDlg dlg(o.Qty, CL2OpenOrders::ChangeablePrice(o), this);
+        dlg.setObjectName("QuickChangeDlg");
+        changeDlg_ = &dlg;
+        dlg.setWindowTitle(QString::fromStdString(host_.Text(3551)));
+        if (anchor.isValid())
+            dlg.move(anchor.topLeft() - QPoint(0, 2));
+        if (dlg.exec() != QDialog::Accepted)
+            return false;
+        qty = dlg.Qty();
+        price = dlg.Price();
+        return true;
+    };
+}
+
+void COpenOrdersBar::setVisible(bool visible) {
+    if (visible)
+        BuildList();
+    QWidget::setVisible(visible);
+}
+
+QTableWidget* COpenOrdersBar::List() {
+    BuildList();
+    return list_;
+}
+
+void COpenOrdersBar::BuildList() {
+    if (list_ != nullptr)
+        return;
     list_ = new QTableWidget(0, 3, this);
     SetCtrlId(list_, kList);
     list_->horizontalHeader()->hide();
@@ -69,7 +98,6 @@ COpenOrdersBar::COpenOrdersBar(IL2OrderHost& host, const L2OeGlobals& globals, I
     list_->setStyleSheet("QTableWidget{background:#202020;color:#E6E6E6}");
     list_->installEventFilter(this);
     list_->viewport()->installEventFilter(this);
-    lay->addWidget(list_);
     connect(list_, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (col == 0 && row == model_.TopIndex())
             CancelShownOrder();
@@ -93,22 +121,13 @@ COpenOrdersBar::COpenOrdersBar(IL2OrderHost& host, const L2OeGlobals& globals, I
         history->setEnabled(shown != nullptr);
         menu->popup(list_->viewport()->mapToGlobal(at));
     });
-    runChangeDialog = [this](const CL2OpenOrders::Order& o, const QRect& anchor, int& qty, double& price) {
-        CL2QuickChangeDlg dlg(o.Qty, CL2OpenOrders::ChangeablePrice(o), this);
-        dlg.setObjectName("QuickChangeDlg");
-        changeDlg_ = &dlg;
-        dlg.setWindowTitle(QString::fromStdString(host_.Text(3551)));
-        if (anchor.isValid())
-            dlg.move(anchor.topLeft() - QPoint(0, 2));
-        if (dlg.exec() != QDialog::Accepted)
-            return false;
-        qty = dlg.Qty();
-        price = dlg.Price();
-        return true;
-    };
+    layout()->addWidget(list_);
+    Refresh();  // the orders the model kept while the list was not built
 }
 
 void COpenOrdersBar::Refresh() {
+    if (list_ == nullptr)
+        return;
     const auto& rows = model_.Rows();
     list_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
@@ -185,7 +204,8 @@ void COpenOrdersBar::ChangeShownOrder() {
         return;
     if (const auto* o = model_.Shown())
         ChangeOrder(*o, QRect(mapToGlobal(QPoint(0, 0)), size()));
-    list_->setFocus();
+    if (list_ != nullptr)
+        list_->setFocus();
 }
 
 void COpenOrdersBar::ShowOrderHistory() {
@@ -230,7 +250,7 @@ bool COpenOrdersBar::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     }
-    if (watched == list_->viewport() && event->type() == QEvent::Wheel) {
+    if (list_ != nullptr && watched == list_->viewport() && event->type() == QEvent::Wheel) {
         model_.Scroll(static_cast<QWheelEvent*>(event)->angleDelta().y());
         Refresh();
         return true;

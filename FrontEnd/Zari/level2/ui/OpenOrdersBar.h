@@ -51,7 +51,10 @@ public:
     // The order history of the shown order (a double click, or the menu): the shell opens it.
     void ShowOrderHistory();
     const CL2OpenOrders& Model() const { return model_; }
-    QTableWidget* List() const { return list_; }
+    // The list, built at the bar's first show (or here): the model keeps the orders until then.
+    QTableWidget* List();
+    bool ListBuilt() const { return list_ != nullptr; }
+    void setVisible(bool visible) override;
     bool quickOeMode = false;
     // The change dialog's run: true on OK with the new quantity and price (tests may replace it).
     std::function<bool(const CL2OpenOrders::Order&, const QRect&, int&, double&)> runChangeDialog;
@@ -67,6 +70,7 @@ private:
     bool Cancel(const CL2OpenOrders::Order& o);
     void ChangeOrder(const CL2OpenOrders::Order& o, const QRect& anchor);
     void Refresh();
+    void BuildList();
 
     IL2OrderHost& host_;
     const L2OeGlobals& g_;

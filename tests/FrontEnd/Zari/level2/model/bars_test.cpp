@@ -145,6 +145,34 @@ TEST(Imbalance, SignColoursAndEntitlementOfMarketQ) {
     EXPECT_EQ(ExQuoteTooltip(1013).resourceId, 7446);
 }
 
+// A window builds the extra quote bar's labels at the bar's first show; until then the figures set
+// at each quote and alert are kept, and the labels start from the last of them.
+TEST(ExQuoteFigures, TheLastFiguresAreKeptUntilTheLabelsAreBuiltAndClearedWithTheSymbol) {
+    CL2ExQuoteFigures f;
+    for (int id : CL2ExQuoteFigures::kIds)
+        EXPECT_EQ(f.Figure(id), (L2ExQuoteFigure{"", 0x2D2D2D, kImbalanceNone})) << id;
+    L2ImbalanceFacts rec{-12500, 4000, 10.02, "N"};
+    f.SetCurrentImbalance(&rec, false);
+    f.SetRegulatoryImbalance(&rec, false);
+    f.SetImbalancePrice("10.02");
+    f.SetOpenPrice("9.98");
+    f.SetOpenPrice("10.00");  // a later quote's
+    EXPECT_EQ(f.Figure(1010), (L2ExQuoteFigure{ImbalanceLabel(&rec, false, false).text, 0x2D2D2D, kImbalanceSell}));
+    EXPECT_EQ(f.Figure(1011), (L2ExQuoteFigure{ImbalanceLabel(&rec, true, false).text, 0x2D2D2D, kImbalanceBuy}));
+    EXPECT_EQ(f.Figure(1012).text, "10.02");
+    EXPECT_EQ(f.Figure(1013), (L2ExQuoteFigure{"10.00", 0x2D2D2D, kImbalanceNone}));
+    EXPECT_EQ(f.Colour(1010), kImbalanceSell);
+    EXPECT_EQ(f.Colour(1011), kImbalanceBuy);
+    EXPECT_EQ(f.Figure(1014), L2ExQuoteFigure{}) << "not one of the bar's labels";
+    // A market "Q" record without entitlement 24 shows nothing, in the default colour.
+    L2ImbalanceFacts q{500, -7, 0, "Q"};
+    f.SetCurrentImbalance(&q, false);
+    EXPECT_EQ(f.Figure(1010), (L2ExQuoteFigure{"", 0x2D2D2D, kImbalanceNone}));
+    f.Clear();
+    for (int id : CL2ExQuoteFigures::kIds)
+        EXPECT_EQ(f.Figure(id), L2ExQuoteFigure{}) << id;
+}
+
 struct DeskOrders : IL2DeskOrders {
     std::map<int, L2DeskOrderFacts> orders;
     const L2DeskOrderFacts* FindByRecordId(int id) const override {

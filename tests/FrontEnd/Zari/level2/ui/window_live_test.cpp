@@ -286,6 +286,54 @@ TEST_F(LevelTwoWindowLive, BarsSavedAsDefaultComeBackInTheNextWindow)
     tvltest::SaveScreenshot(l2, "level2_default_reopened_live");
 }
 
+// A bar the window has never shown is not built: the extra quote bar's labels and the open orders'
+// list come with the bar's first show from the book's menu, the labels showing the figures the
+// window kept meanwhile (the quote's opening price), and a bar saved as shown comes back built.
+TEST_F(LevelTwoWindowLive, ABarFirstShownFromTheMenuShowsWhatTheWindowKeptAndComesBackSaved)
+{
+    using tvl::level2::CL2ExQuoteBar;
+    CLevelTwoFrame* l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open with a book";
+    CL2ExQuoteBar* bar = l2->ExQuoteBar();
+    ASSERT_TRUE(bar->isHidden());
+    EXPECT_FALSE(bar->LabelsBuilt());
+    EXPECT_EQ(FindCtrl(l2, CL2ExQuoteBar::kOpen), nullptr) << "a label of a bar never shown";
+    EXPECT_FALSE(l2->OpenOrders()->ListBuilt());
+    ASSERT_TRUE(PumpLive([&] { return !bar->Figures().Figure(CL2ExQuoteBar::kOpen).text.empty(); }))
+        << "the quote's opening price was not kept";
+    const std::string open = bar->Figures().Figure(CL2ExQuoteBar::kOpen).text;
+
+    ASSERT_TRUE(ClickContextCommand(l2, 40202)) << "no extra quote bar command in the book's menu";
+    ASSERT_TRUE(PumpLive([&] { return bar->isVisible(); }, 3000)) << "the extra quote bar did not show";
+    auto* label = FindCtrlAs<QLabel>(l2, CL2ExQuoteBar::kOpen);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(label->text().toStdString(), open);
+    EXPECT_EQ(FindCtrlAs<QLabel>(l2, CL2ExQuoteBar::kCurrent)->toolTip(), "Current Imbalance");
+    EXPECT_GT(label->width(), 20);
+    ASSERT_TRUE(ClickContextCommand(l2, 33161)) << "no open-orders bar command in the book's menu";
+    ASSERT_TRUE(PumpLive([&] { return l2->OpenOrders()->isVisible(); }, 3000));
+    EXPECT_TRUE(l2->OpenOrders()->ListBuilt());
+    EXPECT_NE(FindCtrl(l2, tvl::level2::COpenOrdersBar::kList), nullptr);
+    tvltest::SaveScreenshot(l2, "level2_bars_first_shown_live");
+
+    ASSERT_TRUE(ClickContextCommand(l2, 32862)) << "no save-as-default command in the book's menu";
+    ASSERT_TRUE(PumpLive([&] { return answers.LastText() == LoadResString(2678); }, 3000))
+        << "no saved-as-default message; the last box: " << answers.LastText();
+    EXPECT_EQ(GetPrivateProfileString("LevelTwo-0", "DialogBars", "", ".\\$TvlDef.ini"), "1,1,1,1,0,1,0,0,0");
+    ASSERT_TRUE(CloseAndWait(l2)) << "the closed window was not deleted";
+    l2 = OpenLevelTwo("MSFT");
+    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open again";
+    EXPECT_FALSE(l2->ExQuoteBar()->isHidden());
+    EXPECT_TRUE(l2->ExQuoteBar()->LabelsBuilt());
+    ASSERT_TRUE(PumpLive([&] {
+        auto* reopened = FindCtrlAs<QLabel>(l2, CL2ExQuoteBar::kOpen);
+        return reopened != nullptr && reopened->isVisible() && !reopened->text().isEmpty();
+    })) << "the reopened window's extra quote bar shows no opening price";
+    EXPECT_TRUE(l2->OpenOrders()->ListBuilt());
+    tvltest::SaveScreenshot(l2, "level2_bars_saved_reopened_live");
+}
+
 // The book modes from the settings pop-up: the older modes are shown checked but cannot be chosen,
 // a mode set by command drops and asks the book again and shows its name in the caption, and the
 // current mode comes back from the menu. The Exempt buttons on: all five side texts fit.
