@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -363,6 +364,16 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     // The three checked rows go to the gate: it refuses the one of an account the trader does not
     // have, in its own box, and that row stays checked beside the unchecked one; the server refuses
     // NXRULE, which comes back to the list checked; IBM goes out and leaves the list.
+    // The gate refuses a market order until its symbol's quote has a last or closing price: the
+    // send waits for the quotes the window asked for when it loaded the list, as a trader would.
+    ASSERT_TRUE(PumpLive([&] {
+        for (const char* sym : {"IBM", "NXRULE"}) {
+            const CQuoteInfo* q = global.ClientCache()->FindQuoteInfo(sym, 0);
+            if (!q || (q->LastPrice <= 0 && q->ClosePrice <= 0))
+                return false;
+        }
+        return true;
+    }, 10000)) << "the staged symbols' quotes did not come";
     const std::size_t before = Wire().size();
     answers.Clear();
     answers.Queue(IDYES);
@@ -379,7 +390,8 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     });
     closer.start();
     aoe->StagedView()->RunCommand(CAoeStagedView::ID_SEND);
-    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 2; }, 10000)) << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 2; }, 10000))
+        << answers.LastText() << "; gate boxes closed: " << modals.size();
     ASSERT_TRUE(PumpLive([&] { return staged->rowCount() == 3; }, 10000)) << staged->rowCount();
     closer.stop();
     EXPECT_EQ(Wire().size(), before + 2);
