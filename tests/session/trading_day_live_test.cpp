@@ -27,6 +27,7 @@
 #include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
 #include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/session/WireTap.h"
 #include "tests/support/Screenshot.h"
@@ -268,14 +269,8 @@ TEST_F(TradingDay, ATradersSessionFromLoginToLogoutWithKeysAndClicksOnly)
 
     // A short sale of ORCL (no position held) by the Level 2 window's F4 hotkey: on the wire as a
     // short sale of the margin account, acknowledged with its side.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32797));
-    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "ORCL");
     ASSERT_NE(l2, nullptr);
-    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "ORCL");
-    ASSERT_TRUE(PumpLive([&] {
-        auto& book = l2->View()->Book();
-        return !book.Rows(tvl::level2::Side::Bid).empty() && !book.Rows(tvl::level2::Side::Ask).empty();
-    })) << "the Level 2 window has no ORCL book";
     const int beforeShort = HighestRecord();
     const std::size_t wireShort = WireCount();
     QWidget* l2Qty = FindCtrl(l2->EntryBar(), 1307);

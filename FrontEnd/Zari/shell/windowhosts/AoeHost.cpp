@@ -42,6 +42,17 @@ tvl::ordersend::PriceLabel AoeLabelOf(const std::string& text, std::initializer_
     return {0, text};
 }
 
+// The cache's record of an equity symbol, under the key the window's quote requests fill (the
+// symbol as typed; the class argument of FindQuoteInfo is a share class, not the instrument).
+CQuoteInfo* AoeQuoteOf(CGlobal& g, const std::string& sym)
+{
+    CBaseCache* cache = g.ClientCache();
+    if (!cache)
+        return nullptr;
+    auto* slot = cache->m_mapQuotes.Find(cache->GetCacheSymbol(sym, 'E'));
+    return slot ? slot->get() : nullptr;
+}
+
 std::vector<std::string> AoeAccountsOf(CGlobal& g)
 {
     std::vector<std::string> out;
@@ -78,8 +89,7 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return gs ? std::vector<std::string>(gs->m_lstTifs.begin(), gs->m_lstTifs.end()) : std::vector<std::string>{};
     };
     s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame, bool keepMinQty) {
-        CBaseCache* cache = g.ClientCache();
-        CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, 'E') : nullptr;
+        CQuoteInfo* q = AoeQuoteOf(g, o.Sym);
         // For this send the gate keeps the order's own minimum quantity.
         COrderSender* sender = g.OrderSender();
         const bool was = sender ? sender->m_bSuppressDestDefaults : false;
@@ -91,8 +101,7 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return sent;
     };
     s->ApplyPriceType = [&g](COrderMsg& o, const std::string& price, const std::string& type) {
-        CBaseCache* cache = g.ClientCache();
-        const CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, 'E') : nullptr;
+        const CQuoteInfo* q = AoeQuoteOf(g, o.Sym);
         tvl::shell::hosts::CGlobalGateHost gate(g);
         tvl::ordersend::ApplyPriceType(gate, o, AoeLabelOf(price, {2879, 3063, 3064, 2880, 3065, 2817}),
                                        AoeLabelOf(type, {3064, 2681}), 0.0, q);
@@ -104,8 +113,7 @@ std::shared_ptr<CAoeServices> MakeAoeServices(CGlobal& g)
         return CGlobalTexts::AlgoParamValueText(value, strategy, dest);
     };
     s->ListingExch = [&g](const std::string& sym) -> char {
-        CBaseCache* cache = g.ClientCache();
-        const CQuoteInfo* q = cache ? cache->FindQuoteInfo(sym, 'E') : nullptr;
+        const CQuoteInfo* q = AoeQuoteOf(g, sym);
         const std::string exch = g.GetListingExchange(q, false);
         return exch.empty() ? 0 : exch[0];
     };

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QLabel>
@@ -46,11 +47,8 @@ struct MarketStatusLive : tvltest::LiveZariTest {
 
 TEST_F(MarketStatusLive, TheServersImbalanceAlertsReachTheCacheAndTheLevelTwoWindow)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
-    auto* l2 = tvltest::OpenFrameOf<CLevelTwoFrame>(global);
-    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
-    ASSERT_TRUE(tvltest::PumpLive([&] { return l2->QuoteFacts().ask > 0; })) << "no quote for the symbol";
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
 
     l2->OnCommand(40202);  // show the extra quote bar with its imbalance figures
     ASSERT_FALSE(l2->ExQuoteBar()->isHidden());

@@ -10,6 +10,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QCheckBox>
@@ -34,14 +35,10 @@ struct LevelTwoBarsLive : tvltest::LiveZariTest {};
 
 TEST_F(LevelTwoBarsLive, DepthBarFollowsTheServersBookAndTheSheetResubscribesAndRedraws)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
-    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
-    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-    TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
     using tvl::level2::Side;
     auto& book = l2->View()->Book();
-    ASSERT_TRUE(PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
-        << "the book did not fill";
 
     l2->OnCommand(33358);  // show the depth bar
     ASSERT_FALSE(l2->DepthBar()->isHidden());

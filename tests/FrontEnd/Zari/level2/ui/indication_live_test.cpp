@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -100,10 +101,8 @@ struct LevelTwoIndicationLive : tvltest::LiveZariTest {
 // where the market had been, so "IND 182.31 0" sat on top of the bids under an ask of 182.30.
 TEST_F(LevelTwoIndicationLive, AnIndicationRowNeverCrossesTheBookAsTheMarketMoves)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
-    auto* l2 = OpenFrameOf<CLevelTwoFrame>(global);
-    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "IBM");
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "IBM");
+    ASSERT_NE(l2, nullptr);
     const auto& book = l2->View()->Book();
     // The server gives each symbol of its feed an indication in turn, one every 18 seconds.
     ASSERT_TRUE(PumpLive([&] {

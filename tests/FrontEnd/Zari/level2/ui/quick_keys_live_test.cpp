@@ -18,6 +18,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
@@ -69,17 +70,10 @@ struct LevelTwoQuickKeysLive : tvltest::LiveZariTest {
     // A Level 2 from the menu on MSFT with its quote and book in.
     CLevelTwoFrame* OpenLevelTwo()
     {
-        if (!tvltest::ClickMenuCommand(frame, 32797))
-            return nullptr;
-        auto* l2 = tvltest::OpenFrameOf<CLevelTwoFrame>(global);
+        auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
         if (!l2)
             return nullptr;
         l2->resize(900, 600);
-        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-        tvltest::TypeInto(symbol, "MSFT");
-        QTest::keyClick(symbol, Qt::Key_Return);
-        if (!AwaitSymbol(l2, "MSFT"))
-            return nullptr;
         l2->activateWindow();
         return l2;
     }

@@ -13,6 +13,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -72,11 +73,8 @@ struct LevelTwoStatusLive : tvltest::LiveZariTest {
 
 TEST_F(LevelTwoStatusLive, AFilledBuyMovesThePositionAndItsTradeBecomesTheStatusMessage)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32797)) << "no enabled Level 2 command in the menus";
-    auto* l2 = OpenFrameOf<CLevelTwoFrame>(global);
-    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
-    ASSERT_TRUE(PumpLive([&] { return l2->QuoteFacts().ask > 0; })) << "no quote for the symbol";
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
     ASSERT_TRUE(PumpLive([&] { return !l2->Account().empty() && l2->Account() != " "; }))
         << "the window took no account";
     EXPECT_TRUE(PumpLive([&] { return Label(l2->StatusBar(), 1004) == "ETB"; }, 5000))

@@ -22,6 +22,7 @@
 #include "platform/ui/ResourceText.h"
 #include "gui/controls/ComboFit.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
 
@@ -87,19 +88,7 @@ struct LevelTwoWindowLive : tvltest::LiveZariTest {
     }
 
     // Level 2 from the menu with the symbol's book filled.
-    CLevelTwoFrame* OpenLevelTwo(const char* symbol)
-    {
-        if (!ClickMenuCommand(frame, 32797))
-            return nullptr;
-        auto* l2 = OpenFrameOf<CLevelTwoFrame>(global);
-        if (l2 == nullptr)
-            return nullptr;
-        tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), symbol);
-        auto& book = l2->View()->Book();
-        if (!PumpLive([&] { return !book.Rows(Side::Bid).empty() && !book.Rows(Side::Ask).empty(); }))
-            return nullptr;
-        return l2;
-    }
+    CLevelTwoFrame* OpenLevelTwo(const char* symbol) { return tvltest::OpenLevelTwoQuoting(frame, global, symbol); }
 
     bool CloseAndWait(CLevelTwoFrame* l2)
     {

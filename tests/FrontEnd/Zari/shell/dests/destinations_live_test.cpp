@@ -20,6 +20,7 @@
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/dests/LadderCells.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractItemView>
@@ -125,13 +126,8 @@ TEST_F(DestSession, LevelTwoEntryBarOffersTheServersEquityDestinations)
     for (char cls : {'E', 'F', 'O', 'X'})
         EXPECT_NE(global.FindDestination("*", cls), nullptr) << cls;
 
-    ASSERT_TRUE(ClickMenuCommand(frame, 32797));
-    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
-    ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-    TypeInto(symbol, "MSFT");
-    QTest::keyClick(symbol, Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty(); })) << "no book";
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
 
     // The equity destinations in list order (NYSE, the listing exchange's route, among them); the
     // strategy destination, the "*" record and the other classes' destinations are not offered.

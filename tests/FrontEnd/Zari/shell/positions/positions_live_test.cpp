@@ -23,6 +23,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractButton>
@@ -129,16 +130,11 @@ struct PositionSession : tvltest::LiveZariTest {
     // book, so it trades at once, and waits for the position window to show the position.
     void TradeMsftFromLevelTwo(int sideButton, int qty, const QString& position)
     {
-        ASSERT_TRUE(ClickMenuCommand(frame, 32797));
-        auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
-        ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-        TypeInto(symbol, "MSFT");
-        QTest::keyClick(symbol, Qt::Key_Return);
+        auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
+        ASSERT_NE(l2, nullptr);
         auto& book = l2->View()->Book();
         const bool buy = sideButton == tvl::level2::kBuyBtn;
         const auto far = buy ? tvl::level2::Side::Ask : tvl::level2::Side::Bid;
-        ASSERT_TRUE(PumpLive([&] { return !book.Rows(far).empty(); })) << "no price on the far side of the book";
         for (int id : {1160, 1162, 1217}) {
             auto* box = FindCtrlAs<QComboBox>(l2, id);
             ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;

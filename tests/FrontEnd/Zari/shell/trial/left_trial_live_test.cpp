@@ -40,6 +40,7 @@
 #include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
@@ -495,12 +496,8 @@ TEST_F(LeftDeskLive, ADroppedOptionDeskOrderKeepsItsPriceOnItsSeriesFirstQuote)
 // the window now opens wide enough for its bar's boxes.
 TEST_F(LeftTrialLive, TheLevelTwoBarShowsItsAccountsAndDestinationsWhole)
 {
-    auto* l2 = OpenFromMenu<tvl::level2::CLevelTwoFrame>(32797);
-    ASSERT_NE(l2, nullptr) << "command 32797 opened no Level 2 window";
-    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-    tvltest::TypeInto(symbol, "IBM");
-    QTest::keyClick(symbol, Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty(); })) << "no IBM book";
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "IBM");
+    ASSERT_NE(l2, nullptr);
     auto* acct = FindCtrlAs<QComboBox>(l2, 1160);
     auto* dest = FindCtrlAs<QComboBox>(l2, 1162);
     ASSERT_TRUE(acct && dest);

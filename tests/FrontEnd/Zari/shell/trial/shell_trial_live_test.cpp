@@ -19,6 +19,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -134,10 +135,8 @@ TEST_F(ShellTrialLive, ALayoutSavedAndOpenedAgainBringsItsWindowsBack)
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
     l1->move(40, 60);
     l1->resize(620, 330);
-    auto* l2 = OpenFromMenu<tvl::level2::CLevelTwoFrame>(32797);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "IBM");
     ASSERT_NE(l2, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l2, 1008), "IBM");
-    PumpLive([&] { return l2->Symbol() == "IBM"; }, 5000);
     l2->move(700, 80);
     l2->resize(480, 520);
     PumpLive([] { return false; }, 300);
@@ -430,10 +429,8 @@ TEST_F(ShellTrialAdminLive, TheSubscriptionTablesFollowTheWindowsOnRefresh)
     ASSERT_NE(l1, nullptr);
     tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
-    auto* l2 = OpenFromMenu<tvl::level2::CLevelTwoFrame>(32797);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "IBM");
     ASSERT_NE(l2, nullptr);
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l2, 1008), "IBM");
-    PumpLive([&] { return l2->Symbol() == "IBM"; }, 5000);
     PumpLive([] { return false; }, 1500);
 
     ASSERT_TRUE(ClickMenuCommand(frame, 32810));

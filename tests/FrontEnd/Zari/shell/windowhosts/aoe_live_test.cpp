@@ -1,13 +1,15 @@
 // The advanced order entry window as a trader meets it in Zari's own start-up against the test
 // server program: desk pieces dragged in, given strategies in place and sent as strategy orders
 // with their parameters on the wire; a second open brings the one window forward; today's list
-// loaded at the open, the settings sheet's checks, and refused orders kept in the list.
+// loaded at the open, the settings sheet's checks, refused orders kept in the list, and a row priced
+// off the bid sent at the quote's price.
 #include "FrontEnd/Zari/aoe/names/AoeNames.h"
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "FrontEnd/Zari/aoe/ui/AoeOrderView.h"
 #include "FrontEnd/Zari/aoe/ui/AoeSettingsSheet.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/shell/windows/LayoutFiles.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
@@ -47,6 +49,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -268,32 +271,56 @@ TEST_F(AoeLive, DraggedDeskOrdersGoOutAsThreeStrategyOrders)
 
 namespace {
 
+// One line of a staged list: a bought VWAP order of 100 at BAML.
+std::string StagedLine(const char* sym, const char* acct, bool checked, const char* price = "MKT")
+{
+    CStagedOrder o;
+    o.Selected = checked;
+    o.SideText = "BUY";
+    o.Sym = sym;
+    o.Qty = 100;
+    o.Dest = "BAML";
+    o.Strategy = "VWAP";
+    o.Acct = acct;
+    o.PriceText = price;
+    o.MaxPctVolume = 10;
+    return o.Encode();
+}
+
 // A trader's staged list kept from earlier today, loaded when the window opens.
 struct AoeListLive : tvltest::LiveZariTest {
+    virtual std::vector<std::string> ListRows() const
+    {
+        return {StagedLine("IBM", "DEMO-CASH", true), StagedLine("IBM", "NOPE-9", true),
+                StagedLine("MSFT", "DEMO-CASH", false), StagedLine("NXRULE", "DEMO-CASH", true)};
+    }
     void SetUp() override
     {
         needsCache = true;
         server.orderLog = (dir.path() / "orders.log").string();
-        auto row = [](const char* sym, const char* acct, bool checked) {
-            CStagedOrder o;
-            o.Selected = checked;
-            o.SideText = "BUY";
-            o.Sym = sym;
-            o.Qty = 100;
-            o.Dest = "BAML";
-            o.Strategy = "VWAP";
-            o.Acct = acct;
-            o.PriceText = "MKT";
-            o.MaxPctVolume = 10;
-            return o.Encode();
-        };
-        ASSERT_TRUE(tvl::cache::WriteTextLines((dir.path() / kAoeListFile).string(),
-                                               {"~" + DateNow(), row("IBM", "DEMO-CASH", true),
-                                                row("IBM", "NOPE-9", true), row("MSFT", "DEMO-CASH", false),
-                                                row("NXRULE", "DEMO-CASH", true)}));
+        std::vector<std::string> lines{"~" + DateNow()};
+        for (const std::string& row : ListRows())
+            lines.push_back(row);
+        ASSERT_TRUE(tvl::cache::WriteTextLines((dir.path() / kAoeListFile).string(), lines));
         LiveZariTest::SetUp();
     }
     std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
+
+    // The symbol's quote record in the cache once it has a last price, or null after 10 s.
+    const CQuoteInfo* QuoteOf(const std::string& sym)
+    {
+        const CQuoteInfo* q = nullptr;
+        PumpLive([&] {
+            q = global.ClientCache()->FindQuoteInfo(sym, 0);
+            return q && q->LastPrice > 0 && q->BidPrice > 0;
+        }, 10000);
+        return q && q->LastPrice > 0 ? q : nullptr;
+    }
+};
+
+// Today's list holds one row priced off the bid.
+struct AoeBidRowLive : AoeListLive {
+    std::vector<std::string> ListRows() const override { return {StagedLine("IBM", "DEMO-CASH", true, "(Bid) - 0.05")}; }
 };
 
 } // namespace
@@ -363,6 +390,10 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     // The three checked rows go to the gate: it refuses the one of an account the trader does not
     // have, in its own box, and that row stays checked beside the unchecked one; the server refuses
     // NXRULE, which comes back to the list checked; IBM goes out and leaves the list.
+    // The gate refuses a market order until its symbol's quote has a last or closing price: the
+    // send waits for the quotes the window asked for when it loaded the list, as a trader would.
+    for (const char* sym : {"IBM", "NXRULE"})
+        ASSERT_TRUE(QuoteOf(sym)) << "no quote of " << sym << " came";
     const std::size_t before = Wire().size();
     answers.Clear();
     answers.Queue(IDYES);
@@ -379,7 +410,8 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     });
     closer.start();
     aoe->StagedView()->RunCommand(CAoeStagedView::ID_SEND);
-    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 2; }, 10000)) << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 2; }, 10000))
+        << answers.LastText() << "; gate boxes closed: " << modals.size();
     ASSERT_TRUE(PumpLive([&] { return staged->rowCount() == 3; }, 10000)) << staged->rowCount();
     closer.stop();
     EXPECT_EQ(Wire().size(), before + 2);
@@ -440,4 +472,34 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
     std::vector<std::string> lines;
     ASSERT_TRUE(tvl::cache::ReadTextLines((dir.path() / kAoeListFile).string(), lines));
     EXPECT_EQ(lines.size(), 4u); // the date line and the three rows
+}
+
+TEST_F(AoeBidRowLive, ARowPricedOffTheBidGoesOutAtTheQuotesBidLessTheOffsetWithItsListingExchange)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe));
+    CAoeFrame* aoe = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
+    aoe->resize(900, 480);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    QTableWidget* staged = aoe->StagedView()->Grid();
+    ASSERT_EQ(staged->rowCount(), 1) << "today's staged list was not loaded";
+    const CQuoteInfo* q = QuoteOf("IBM");
+    ASSERT_TRUE(q) << "IBM's quote did not come";
+    // Nothing runs the event loop from here to the send: the order is priced off this bid.
+    const double bid = q->BidPrice;
+
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    answers.Queue(IDYES);
+    aoe->StagedView()->RunCommand(CAoeStagedView::ID_SEND);
+    ASSERT_TRUE(PumpLive([&] { return Wire().size() >= before + 1; }, 10000))
+        << "the row did not go out; last box: " << answers.LastText();
+    const std::string order = Wire()[before];
+    EXPECT_EQ(tvltest::OrderTag(order, 29), "IBM") << order;
+    EXPECT_NEAR(std::atof(tvltest::OrderTag(order, 62).c_str()), bid - 0.05, 1e-6) << order;
+    EXPECT_EQ(tvltest::OrderTag(order, 179), "N") << order;
+    EXPECT_TRUE(PumpLive([&] { return staged->rowCount() == 0; }, 3000)) << "the sent row stayed staged";
+    EXPECT_TRUE(PumpLive([&] { return aoe->OrderView()->Grid()->rowCount() == 1; }, 5000))
+        << "the sent order did not show in the lower pane";
+    tvltest::SaveScreenshot(aoe, "aoe_bid_row_sent");
 }

@@ -13,6 +13,7 @@
 #include "gui/controls/PriceSpinCombo.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
@@ -73,13 +74,8 @@ std::string CaptionOf(QWidget* dlg, QWidget* control)
 
 TEST_F(HotkeyEditorLive, TheEditorsBoxesSayWhatTheyHoldAndANewHotkeySends)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797));
-    auto* l2 = tvltest::OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
-    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-    tvltest::TypeInto(symbol, "MSFT");
-    QTest::keyClick(symbol, Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return l2->QuoteFacts().bid > 1; })) << "Level 2 got no quote for MSFT";
 
     tvltest::RunModalCommand<COeSettingsSheet>(frame, 32807, [&](COeSettingsSheet& sheet) {
         CHotkeysPage* page = tvltest::ShowSheetPage<CHotkeysPage>(sheet, "Hotkey");

@@ -17,6 +17,7 @@
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/ToolkitTexts.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
@@ -193,10 +194,8 @@ TEST_F(PortugueseStationLive, EnglishHotkeyTradesTheMiniOrderEntrysSymbol)
 // window's own symbol and a real account, and F3 buys the window's symbol on real routing.
 TEST_F(PortugueseStationLive, EnglishHotkeysWorkOnTheLevelTwoWindowsSymbol)
 {
-    auto* l2 = tvltest::OpenFromMenu<tvl::level2::CLevelTwoFrame>(frame, global, 32797);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
-    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
-    ASSERT_TRUE(PumpLive([&] { return l2->Symbol() == "MSFT"; })) << "Level 2 did not load MSFT";
     QTest::qWait(300);
     auto* bar = l2->EntryBar();
     QWidget* qty = FindCtrl(bar, static_cast<int>(tvl::level2::L2Ctl::Qty));

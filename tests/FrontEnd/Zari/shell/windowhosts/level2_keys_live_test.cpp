@@ -19,6 +19,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
@@ -70,19 +71,10 @@ struct LevelTwoKeysLive : tvltest::LiveZariTest {
     // A Level 2 from the menu on MSFT with its quote and book in.
     CLevelTwoFrame* OpenLevelTwo()
     {
-        if (!tvltest::ClickMenuCommand(frame, 32797))
-            return nullptr;
-        auto* l2 = tvltest::OpenFrameOf<CLevelTwoFrame>(global);
+        auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
         if (!l2)
             return nullptr;
         l2->resize(900, 600);
-        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-        tvltest::TypeInto(symbol, "MSFT");
-        QTest::keyClick(symbol, Qt::Key_Return);
-        if (!PumpLive([&] {
-                return !l2->View()->Book().Rows(tvl::level2::Side::Bid).empty() && l2->QuoteFacts().bid > 1;
-            }))
-            return nullptr;
         l2->activateWindow();
         return l2;
     }

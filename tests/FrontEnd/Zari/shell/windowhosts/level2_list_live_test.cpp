@@ -9,6 +9,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -89,11 +90,9 @@ struct LevelTwoListLive : tvltest::LiveZariTest, ::testing::WithParamInterface<b
 TEST_P(LevelTwoListLive, TheServersListPrefillsTheEntryBarByTheStoreKey)
 {
     const bool prefill = GetParam();
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797));
-    auto* l2 = OpenFrameOf<CLevelTwoFrame>(global);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
     l2->resize(900, 600);
-    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
     auto& book = l2->View()->Book();
     // The dealers come with the participants' list only (the exchange books name no dealer).
     auto makers = [&] {

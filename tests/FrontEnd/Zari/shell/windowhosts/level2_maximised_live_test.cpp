@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QWidget>
@@ -35,10 +36,8 @@ struct LevelTwoMaximisedLive : tvltest::LiveZariTest {};
 
 TEST_F(LevelTwoMaximisedLive, TheOrderBarStaysTogetherInAMaximisedWindow)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797));
-    auto* l2 = tvltest::OpenFrameOf<CLevelTwoFrame>(global);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
-    tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), "MSFT");
     tvltest::PumpLive([] { return false; }, 300);
     const int normalWidth = l2->width();
     const auto normal = FirstRow(l2->EntryBar());

@@ -16,6 +16,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
@@ -70,15 +71,10 @@ QStringList Items(QComboBox* box)
 
 TEST_F(LevelTwoServicesLive, TraderBoxDestinationListAndOrderHistoryFromTheShell)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797));
-    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
     l2->resize(900, 600);
-    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-    tvltest::TypeInto(symbol, "MSFT");
-    QTest::keyClick(symbol, Qt::Key_Return);
     auto& book = l2->View()->Book();
-    ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Bid).empty(); })) << "the book did not fill";
 
     auto* acct = FindCtrlAs<QComboBox>(l2, static_cast<int>(L2Ctl::Acct));
     tvltest::TypeInto(acct, "DEMO-MARGIN");

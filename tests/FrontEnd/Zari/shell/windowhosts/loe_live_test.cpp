@@ -30,6 +30,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/SheetPage.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/session/SessionSteps.h"
@@ -98,14 +99,9 @@ struct LoeSession : tvltest::LiveZariTest {
     // Buys 100 of a symbol from the Level 2 entry bar a quarter above the offer, so it trades at once.
     void BuyFromLevelTwo(const char* sym)
     {
-        ASSERT_TRUE(ClickMenuCommand(frame, 32797));
-        auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
-        ASSERT_NE(l2, nullptr) << "the Level 2 window did not open";
-        QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-        TypeInto(symbol, sym);
-        QTest::keyClick(symbol, Qt::Key_Return);
+        auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, sym);
+        ASSERT_NE(l2, nullptr);
         auto& book = l2->View()->Book();
-        ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Ask).empty(); })) << "no offer in the book";
         for (int id : {1160, 1162, 1217}) {
             auto* box = FindCtrlAs<QComboBox>(l2, id);
             ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;

@@ -16,6 +16,7 @@
 #include "gui/format/CodeText.h"
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/ConfirmAnswers.h"
 #include "tests/session/SessionSteps.h"
 
@@ -175,14 +176,9 @@ TEST_F(OrderConfirmLive, MiniOrderEntryAsksWithTheOrdersLineAndOkSends)
 
 TEST_F(OrderConfirmLive, LevelTwoEntryBarAsksWithThePriceAndOkSends)
 {
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32797));
-    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
-    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-    tvltest::TypeInto(symbol, "MSFT");
-    QTest::keyClick(symbol, Qt::Key_Return);
     auto& book = l2->View()->Book();
-    ASSERT_TRUE(PumpLive([&] { return !book.Rows(tvl::level2::Side::Bid).empty(); })) << "the book did not fill";
     for (int id : {1160, 1162, 1217}) {
         auto* box = FindCtrlAs<QComboBox>(l2, id);
         ASSERT_TRUE(box && box->count() > 0) << "nothing to choose in box " << id;

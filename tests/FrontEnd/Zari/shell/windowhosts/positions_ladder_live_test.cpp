@@ -17,6 +17,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/GridScan.h"
 #include "tests/support/Screenshot.h"
 
@@ -117,29 +118,6 @@ TEST_F(TradingSession, LadderFromTheMenuShowsThePricesOfTheTypedSymbol)
     EXPECT_EQ(global.RegTable().CountWindows(contract + "@2", MsgTypes::QuoteMsg), 0);
 }
 
-// Opens Level 2 from the menu on a symbol and waits for its book.
-tvl::level2::CLevelTwoFrame* OpenLevelTwoOn(CMainFrame* frame, CGlobal& global, const char* sym)
-{
-    if (!ClickMenuCommand(frame, 32797))
-        return nullptr;
-    auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
-    if (!l2) {
-        ADD_FAILURE() << "the Level 2 window did not open";
-        return nullptr;
-    }
-    QComboBox* symbol = l2->LevelOneBar()->SymbolBox();
-    TypeInto(symbol, sym);
-    QTest::keyClick(symbol, Qt::Key_Return);
-    auto& book = l2->View()->Book();
-    if (!PumpLive([&] {
-            return !book.Rows(tvl::level2::Side::Bid).empty() && !book.Rows(tvl::level2::Side::Ask).empty();
-        })) {
-        ADD_FAILURE() << "the book did not fill";
-        return nullptr;
-    }
-    return l2;
-}
-
 // Buys 100 at the price from the entry bar with keys and a click on Buy, answering a question of
 // the order gate Yes (with the symbol's quote in the cache a price inside the market asks none);
 // false when the order did not go out.
@@ -181,7 +159,7 @@ TEST_F(TradingSession, LevelTwoEntryBarBuysAndTheServersAcknowledgementShowsInOp
 {
     // The trader's saved Level 2 defaults show the open-orders bar below the entry bar.
     WritePrivateProfileString("LevelTwo-0", "DialogBars", "1,1,1,1,0,0,0,0", tvl::level2::kDefaultsIni);
-    auto* l2 = OpenLevelTwoOn(frame, global, "MSFT");
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
 
     // 100 a little under the best bid, so the order rests.
@@ -216,7 +194,7 @@ TEST_F(TradingSession, AFillOfALevelTwoBuyReachesThePositionWindow)
     ASSERT_TRUE(ClickMenuCommand(frame, 32784));
     auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
     ASSERT_NE(ps, nullptr) << "the position window did not open";
-    auto* l2 = OpenLevelTwoOn(frame, global, "MSFT");
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
 
     // A limit above the offer trades at once; the server's position update is pushed to the

@@ -20,6 +20,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
@@ -145,12 +146,9 @@ TEST_P(Stops, ABuyStopReachesTheServerAsTyped)
         send = [form] { QTest::mouseClick(FindCtrlAs<QPushButton>(form, 1002), Qt::LeftButton); };
     } else if (window == "Level 2") {
         ASSERT_TRUE(PumpLive([&] { return global.FindDestination("BLUE", 'E') != nullptr; }));
-        ASSERT_TRUE(ClickMenuCommand(frame, 32797));
-        auto* l2 = OpenFrameOf<tvl::level2::CLevelTwoFrame>(global);
+        auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, sym.c_str());
         ASSERT_NE(l2, nullptr);
-        tvltest::TypeSymbol(l2->LevelOneBar()->SymbolBox(), sym.c_str());
         auto& asks = l2->View()->Book();
-        ASSERT_TRUE(PumpLive([&] { return !asks.Rows(tvl::level2::Side::Ask).empty(); }));
         QWidget* bar = l2->EntryBar();
         stop = std::round(asks.Rows(tvl::level2::Side::Ask).front()->PriceValue()) + 2.0;
         limit = stop + 0.25;
