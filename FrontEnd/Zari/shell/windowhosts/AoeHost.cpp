@@ -47,10 +47,7 @@ tvl::ordersend::PriceLabel AoeLabelOf(const std::string& text, std::initializer_
 CQuoteInfo* AoeQuoteOf(CGlobal& g, const std::string& sym)
 {
     CBaseCache* cache = g.ClientCache();
-    if (!cache)
-        return nullptr;
-    auto* slot = cache->m_mapQuotes.Find(cache->GetCacheSymbol(sym, 'E'));
-    return slot ? slot->get() : nullptr;
+    return cache ? cache->FindStreamedQuote(sym, 'E') : nullptr;
 }
 
 std::vector<std::string> AoeAccountsOf(CGlobal& g)

@@ -173,7 +173,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     };
     s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame) {
         CBaseCache* cache = g.ClientCache();
-        CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, o.Instrument) : nullptr;
+        CQuoteInfo* q = cache ? cache->FindStreamedQuote(o.Sym, o.Instrument) : nullptr;
         return !g.SendOrder(o, frame, q, 1).empty();
     };
     s->Text = [](unsigned id) { return ::LoadResString(id); };
@@ -228,7 +228,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     };
     s->ApplyPriceType = [&g](COrderMsg& o, const std::string& price, const std::string& type, double second) {
         CBaseCache* cache = g.ClientCache();
-        const CQuoteInfo* q = cache ? cache->FindQuoteInfo(o.Sym, o.Instrument) : nullptr;
+        const CQuoteInfo* q = cache ? cache->FindStreamedQuote(o.Sym, o.Instrument) : nullptr;
         tvl::shell::hosts::CGlobalGateHost gate(g);
         tvl::ordersend::ApplyPriceType(gate, o, DeskLabelOf(price, {2879, 3063, 3064, 2880, 3065, 2817}),
                                        DeskLabelOf(type, {2823, 2712, 3064, 2701}), second, q);
@@ -237,7 +237,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->LocateOption = (g.m_StationCfg.Features[1] & 0x40) != 0;
     s->DefaultDestination = [&g](const std::string& sym, char cls) {
         CBaseCache* cache = g.ClientCache();
-        CQuoteInfo* q = cache ? cache->FindQuoteInfo(sym, cls) : nullptr;
+        CQuoteInfo* q = cache ? cache->FindStreamedQuote(sym, cls) : nullptr;
         const std::string exch = q ? g.GetListingExchange(q, false) : std::string();
         if (const CListExchInfo* info = g.FindListExchInfo(exch.empty() ? "*" : exch, cls))
             return info->Dest;

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/aoe/ui/AoeFrame.h"
 #include "FrontEnd/Zari/aoe/ui/AoeStagedView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/desk/ui/DeskDisplayDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -553,6 +554,43 @@ TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
     stageView->ShowBox(CDeskStageView::ID_SHOW_DONE)->click();
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(desk, "desk_stage_replaced_cancelled");
+}
+
+// A staged piece priced off the bid: the send finds MSFT's quote record, so the piece goes out
+// at the bid instead of being refused for a limit of 0.
+TEST_F(DeskLive, AStagedPiecePricedOffTheBidGoesOutAtTheBid)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(1100, 620)) << "alice's desk order is not on the desk";
+    WithDialog<CDeskSplitDlg>([&] { RunRowCommand(CDeskOrderView::ID_STAGE); }, [&](CDeskSplitDlg& d) {
+        d.PiecesEdit()->setValue(2);
+        d.accept();
+    });
+    QTableWidget* stage = desk->StageView()->Grid();
+    ASSERT_TRUE(PumpLive([&] { return stage->rowCount() == 2; }, 5000)) << stage->rowCount();
+    stage->selectRow(0);
+    TypeInStageCell(desk, 0, 6, "NSDQ");
+    TypeInStageCell(desk, 0, 5, "BOSS-1");
+    TypeInStageCell(desk, 0, 4, "(Bid)");
+    const CQuoteInfo* q = global.ClientCache()->FindStreamedQuote("MSFT", 'E');
+    ASSERT_TRUE(PumpLive([&] { return (q = global.ClientCache()->FindStreamedQuote("MSFT", 'E')) && q->BidPrice > 0; }, 5000))
+        << "no MSFT quote in the cache";
+
+    stage->selectRow(0);
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
+    const COrderUpdateItem* sent = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+            if (o && (o->OrderFlags & 0x1000000) != 0)
+                sent = o.get();
+        return sent != nullptr;
+    }, 8000)) << "the piece did not reach the server; last box: " << answers.LastText();
+    // The quote walks while the send runs: the limit is a bid of the last moments, not 0.
+    EXPECT_NEAR(sent->LmtPrice, q->BidPrice, 0.5) << "limit " << sent->LmtPrice << " bid " << q->BidPrice;
+    EXPECT_EQ(sent->Dest, "NSDQ");
+    PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(tvltest::SaveScreenshot(desk, "desk_stage_bid_sent").empty());
 }
 
 // The display dialog from the desk's Settings menu shows the stage's status and progress columns,
