@@ -306,6 +306,16 @@ struct AoeListLive : tvltest::LiveZariTest {
     }
     std::vector<std::string> Wire() const { return tvltest::LoggedOrders(server.orderLog); }
 
+    // The window from Zari's menu, shown at 900 by 480; null when it did not come.
+    CAoeFrame* OpenAoe()
+    {
+        CAoeFrame* aoe = nullptr;
+        if (!ClickMenuCommand(frame, kOpenAoe) || !PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000))
+            return nullptr;
+        aoe->resize(900, 480);
+        return QTest::qWaitForWindowExposed(aoe) ? aoe : nullptr;
+    }
+
     // The symbol's quote record in the cache once it has a last price, or null after 10 s.
     const CQuoteInfo* QuoteOf(const std::string& sym)
     {
@@ -327,11 +337,8 @@ struct AoeBidRowLive : AoeListLive {
 
 TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe));
-    CAoeFrame* aoe = nullptr;
-    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
-    aoe->resize(900, 480);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
     QTableWidget* staged = aoe->StagedView()->Grid();
     ASSERT_EQ(staged->rowCount(), 4) << "today's staged list was not loaded";
 
@@ -476,11 +483,8 @@ TEST_F(AoeListLive, TheSettingsSheetChecksItsPageAndRefusedOrdersStayStaged)
 
 TEST_F(AoeBidRowLive, ARowPricedOffTheBidGoesOutAtTheQuotesBidLessTheOffsetWithItsListingExchange)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, kOpenAoe));
-    CAoeFrame* aoe = nullptr;
-    ASSERT_TRUE(PumpLive([&] { return (aoe = OpenFrameOf<CAoeFrame>(global)) != nullptr; }, 5000));
-    aoe->resize(900, 480);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(aoe));
+    CAoeFrame* aoe = OpenAoe();
+    ASSERT_NE(aoe, nullptr) << "the advanced order entry window did not open";
     QTableWidget* staged = aoe->StagedView()->Grid();
     ASSERT_EQ(staged->rowCount(), 1) << "today's staged list was not loaded";
     const CQuoteInfo* q = QuoteOf("IBM");

@@ -412,6 +412,16 @@ void TypeInStageCell(CDeskFrame* desk, int row, int id, const QString& text)
     ASSERT_TRUE(PumpLive([&] { return openEditor() == nullptr; }, 2000)) << "the editor stayed open";
 }
 
+// An order the stage sent (it carries the stage's flag) as the cache has it, or null.
+const COrderUpdateItem* SentStageOrder(CGlobal& global)
+{
+    const COrderUpdateItem* sent = nullptr;
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+        if (o && (o->OrderFlags & 0x1000000) != 0)
+            sent = o.get();
+    return sent;
+}
+
 // The stage pane's row menu from a right click on a row, then one of its items.
 void RunStageCommand(CDeskFrame* desk, int row, unsigned command, int column = 3)
 {
@@ -580,12 +590,8 @@ TEST_F(DeskLive, AStagedPiecePricedOffTheBidGoesOutAtTheBid)
     answers.SetDefault(IDYES);
     RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
     const COrderUpdateItem* sent = nullptr;
-    ASSERT_TRUE(PumpLive([&] {
-        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-            if (o && (o->OrderFlags & 0x1000000) != 0)
-                sent = o.get();
-        return sent != nullptr;
-    }, 8000)) << "the piece did not reach the server; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return (sent = SentStageOrder(global)) != nullptr; }, 8000))
+        << "the piece did not reach the server; last box: " << answers.LastText();
     // The quote walks while the send runs: the limit is a bid of the last moments, not 0.
     EXPECT_NEAR(sent->LmtPrice, q->BidPrice, 0.5) << "limit " << sent->LmtPrice << " bid " << q->BidPrice;
     EXPECT_EQ(sent->Dest, "NSDQ");
@@ -955,12 +961,8 @@ TEST_F(DeskLive, NoForwardYesAndASubCentLimitReachTheWireAndTheDroppedRow)
     stage->selectAll();
     RunStageCommand(desk, 0, CDeskStageView::ID_SEND);
     const COrderUpdateItem* sent = nullptr;
-    ASSERT_TRUE(PumpLive([&] {
-        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
-            if (o && (o->OrderFlags & 0x1000000) != 0)
-                sent = o.get();
-        return sent != nullptr;
-    }, 8000)) << "the piece did not reach the server; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return (sent = SentStageOrder(global)) != nullptr; }, 8000))
+        << "the piece did not reach the server; last box: " << answers.LastText();
     answers.SetDefault(IDOK);
     EXPECT_NE(sent->OrderFlags & 0x100, 0) << "not marked no-forward: " << sent->OrderFlags;
     EXPECT_DOUBLE_EQ(sent->LmtPrice, 0.1234);
