@@ -576,16 +576,23 @@ void CDomeFrame::keyPressEvent(QKeyEvent* e) {
 }
 
 void CDomeFrame::ShowMenuBar(bool show) {
-    // The menu bar: shown with the view's and the window's commands, or removed.
-    menuBar()->clear();
-    if (show) {
-        QMenu* all = view_->BuildWindowMenu();
-        all->setAttribute(Qt::WA_DeleteOnClose, false);
-        for (QAction* a : all->actions())
-            if (a->menu() != nullptr)
-                menuBar()->addMenu(a->menu());
-    }
-    menuBar()->setVisible(show);
+    // The menu bar: shown with the view's and the window's commands, or removed. Each popup is
+    // filled as it opens (its checks and greyed commands those of that moment), not with the window.
+    QMenuBar* bar = menuBar();
+    for (QAction* a : bar->actions())
+        if (QMenu* m = a->menu())
+            m->deleteLater();
+    bar->clear();
+    if (show)
+        for (CDomeView::WindowMenuPart part :
+             {CDomeView::WindowMenuPart::View, CDomeView::WindowMenuPart::Frame, CDomeView::WindowMenuPart::Window}) {
+            QMenu* m = bar->addMenu(view_->WindowMenuTitle(part));
+            connect(m, &QMenu::aboutToShow, m, [this, m, part] {
+                m->clear();
+                view_->FillWindowMenuPart(m, part);
+            });
+        }
+    bar->setVisible(show);
     view_->frameMenuShown = show;
 }
 

@@ -32,6 +32,7 @@ class CQuoteRplyMsg;
 class CBookUpdateMsg;
 class CBookRplyMsg;
 class IOrderGate;
+class QAction;
 class QComboBox;
 class QLabel;
 
@@ -226,6 +227,11 @@ public:
     // The window menu of a right click without a drag; the frame's menu and status bar states
     // check their items.
     QMenu* BuildWindowMenu();
+    // The window menu's three popups, each filled by itself: the frame's menu bar fills each as it
+    // opens, so that a ladder does not keep their actions until a trader opens one.
+    enum class WindowMenuPart { View, Frame, Window };
+    QString WindowMenuTitle(WindowMenuPart part) const;
+    void FillWindowMenuPart(QMenu* menu, WindowMenuPart part);
     void ShowWindowMenu(const QPoint& global);
     QMenu* LastWindowMenu() const { return windowMenu_; }
     bool frameMenuShown = false;
@@ -300,6 +306,7 @@ private:
     std::pair<int, int> pressCell_{-1, -1};
     bool leftDown_ = false;
     QPointer<QMenu> windowMenu_;
+    QAction* AddWindowCommand(QMenu* menu, int textId, int command, bool checkable, bool checked);
     CDomeHotkeyState hk_;
     std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};  // null until first placed
     QWidget* hkPanel_ = nullptr;

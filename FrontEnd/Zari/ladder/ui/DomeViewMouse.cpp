@@ -178,47 +178,64 @@ void CDomeView::mouseReleaseEvent(QMouseEvent* e) {
     QWidget::mouseReleaseEvent(e);
 }
 
+QAction* CDomeView::AddWindowCommand(QMenu* m, int textId, int command, bool checkable, bool checked) {
+    QAction* a = m->addAction(QString::fromStdString(services_.LoadResString(textId)));
+    a->setData(command);
+    a->setCheckable(checkable);
+    a->setChecked(checked);
+    a->setEnabled(IsCommandEnabled(command));
+    connect(a, &QAction::triggered, this, [this, command] {
+        if (!OnCommand(command))
+            emit windowCommand(command);
+    });
+    return a;
+}
+
+QString CDomeView::WindowMenuTitle(WindowMenuPart part) const {
+    const int id = part == WindowMenuPart::View ? 2613 : part == WindowMenuPart::Frame ? 2614 : 2615;
+    return QString::fromStdString(services_.LoadResString(id));
+}
+
+void CDomeView::FillWindowMenuPart(QMenu* m, WindowMenuPart part) {
+    switch (part) {
+    case WindowMenuPart::View:
+        AddWindowCommand(m, 32939, 32939, true, oeShown_);
+        AddWindowCommand(m, 32940, 32940, true, posShown_);
+        AddWindowCommand(m, 32917, 32917, true, showHeader);
+        AddWindowCommand(m, 33160, 33160, true, showScroll);
+        AddWindowCommand(m, 32942, 32942, false, false);
+        AddWindowCommand(m, kHotkeyEditorCommand, kHotkeyEditorCommand, false, false);
+        return;
+    case WindowMenuPart::Frame:
+        AddWindowCommand(m, 32804, 32804, true, frameMenuShown);
+        AddWindowCommand(m, 33093, 33093, true, frameStatusShown);
+        return;
+    case WindowMenuPart::Window: {
+        const struct { int id; int command; } sys[] = {{2607, 61728}, {2608, 61456}, {2609, 61440}, {2610, 61472}, {2611, 61488}};
+        for (const auto& s : sys)
+            AddWindowCommand(m, s.id, s.command, false, false);
+        m->addSeparator();
+        AddWindowCommand(m, 2612, 61536, false, false);
+        return;
+    }
+    }
+}
+
 QMenu* CDomeView::BuildWindowMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto text = [this](int id) { return QString::fromStdString(services_.LoadResString(id)); };
-    auto add = [this](QMenu* m, const QString& t, int command, bool checkable, bool checked) {
-        QAction* a = m->addAction(t);
-        a->setData(command);
-        a->setCheckable(checkable);
-        a->setChecked(checked);
-        a->setEnabled(IsCommandEnabled(command));
-        connect(a, &QAction::triggered, this, [this, command] {
-            if (!OnCommand(command))
-                emit windowCommand(command);
-        });
-        return a;
-    };
     if (!ladderLayout_) {
-        add(menu, text(106), 106, false, false);
+        AddWindowCommand(menu, 106, 106, false, false);
         menu->addSeparator();
     }
-    QMenu* view = menu->addMenu(text(2613));
-    add(view, text(32939), 32939, true, oeShown_);
-    add(view, text(32940), 32940, true, posShown_);
-    add(view, text(32917), 32917, true, showHeader);
-    add(view, text(33160), 33160, true, showScroll);
-    add(view, text(32942), 32942, false, false);
-    add(view, text(kHotkeyEditorCommand), kHotkeyEditorCommand, false, false);
+    FillWindowMenuPart(menu->addMenu(WindowMenuTitle(WindowMenuPart::View)), WindowMenuPart::View);
     menu->addSeparator();
-    QMenu* frame = menu->addMenu(text(2614));
-    add(frame, text(32804), 32804, true, frameMenuShown);
-    add(frame, text(33093), 33093, true, frameStatusShown);
+    FillWindowMenuPart(menu->addMenu(WindowMenuTitle(WindowMenuPart::Frame)), WindowMenuPart::Frame);
     menu->addSeparator();
-    QMenu* win = menu->addMenu(text(2615));
-    const struct { int id; int command; } sys[] = {{2607, 61728}, {2608, 61456}, {2609, 61440}, {2610, 61472}, {2611, 61488}};
-    for (const auto& s : sys)
-        add(win, text(s.id), s.command, false, false);
-    win->addSeparator();
-    add(win, text(2612), 61536, false, false);
+    FillWindowMenuPart(menu->addMenu(WindowMenuTitle(WindowMenuPart::Window)), WindowMenuPart::Window);
     menu->addSeparator();
-    add(menu, text(2616), 32893, false, false);
-    add(menu, text(2617), 57665, false, false);
+    AddWindowCommand(menu, 2616, 32893, false, false);
+    AddWindowCommand(menu, 2617, 57665, false, false);
     return menu;
 }
 

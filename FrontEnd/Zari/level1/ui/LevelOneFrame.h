@@ -34,6 +34,7 @@ class CHotKeyTable;
 class CL1HotkeySender;
 class QDialog;
 class QKeyEvent;
+class QAction;
 class QMenu;
 class QMimeData;
 class CLevelOneView;
@@ -355,6 +356,10 @@ private:
     QPoint m_SavedCursor;
     void ShowContextMenu(const QPoint& at);
     void FillMenu376(QMenu* commands, QMenu* settings);
+    void FillCommands376(QMenu* commands);
+    void FillSettings376(QMenu* settings);
+    void CheckSettings376(QMenu* settings);
+    QAction* AddMenu376Command(QMenu* menu, unsigned id, const char* english, bool checkable);
     IL1KeyHost& Keys();
     L1Focus FocusKind() const;
     std::string SymbolFieldText() const;

@@ -15,35 +15,50 @@ namespace {
 QString MenuText(int id, const char* english) { return QString::fromStdString(GuiResText(id, english)); }
 } // namespace
 
+QAction* CLevelOneFrame::AddMenu376Command(QMenu* menu, unsigned id, const char* english, bool checkable)
+{
+    QAction* a = menu->addAction(MenuText(static_cast<int>(id), english), this, [this, id] { OnCommand(id); });
+    a->setProperty("command", id);
+    a->setCheckable(checkable);
+    return a;
+}
+
+void CLevelOneFrame::FillCommands376(QMenu* commands)
+{
+    AddMenu376Command(commands, 32920, "Order Settings...", false);
+    AddMenu376Command(commands, 32776, "Columns...", false);
+    AddMenu376Command(commands, 33102, "Reset Column Widths", false);
+    commands->addSeparator();
+    AddMenu376Command(commands, ID_START_LINKING, "Link Windows", false);
+}
+
+void CLevelOneFrame::FillSettings376(QMenu* settings)
+{
+    AddMenu376Command(settings, 33101, "Quote Bar", true);
+    AddMenu376Command(settings, 33104, "Status Bar", true);
+    AddMenu376Command(settings, 32804, "Menu Bar", true);
+    AddMenu376Command(settings, ID_TITLE_BAR, "Title Bar", false);
+    // The check marks follow the window each time the popup opens.
+    connect(settings, &QMenu::aboutToShow, settings, [this, settings] { CheckSettings376(settings); });
+}
+
+void CLevelOneFrame::CheckSettings376(QMenu* settings)
+{
+    for (QAction* a : settings->actions()) {
+        const unsigned id = a->property("command").toUInt();
+        if (id == 33101)
+            a->setChecked(!m_pQuoteBar->isHidden());
+        else if (id == 33104)
+            a->setChecked(!m_pStatus->isHidden());
+        else if (id == 32804)
+            a->setChecked(!menuBar()->isHidden());
+    }
+}
+
 void CLevelOneFrame::FillMenu376(QMenu* commands, QMenu* settings)
 {
-    auto add = [this](QMenu* menu, unsigned id, const char* english, bool checked, bool checkable) {
-        QAction* a = menu->addAction(MenuText(static_cast<int>(id), english), this, [this, id] { OnCommand(id); });
-        a->setProperty("command", id);
-        a->setCheckable(checkable);
-        a->setChecked(checked);
-    };
-    add(commands, 32920, "Order Settings...", false, false);
-    add(commands, 32776, "Columns...", false, false);
-    add(commands, 33102, "Reset Column Widths", false, false);
-    commands->addSeparator();
-    add(commands, ID_START_LINKING, "Link Windows", false, false);
-    add(settings, 33101, "Quote Bar", false, true);
-    add(settings, 33104, "Status Bar", false, true);
-    add(settings, 32804, "Menu Bar", false, true);
-    add(settings, ID_TITLE_BAR, "Title Bar", false, false);
-    // The check marks follow the window each time the popup opens.
-    connect(settings, &QMenu::aboutToShow, settings, [this, settings] {
-        for (QAction* a : settings->actions()) {
-            const unsigned id = a->property("command").toUInt();
-            if (id == 33101)
-                a->setChecked(!m_pQuoteBar->isHidden());
-            else if (id == 33104)
-                a->setChecked(!m_pStatus->isHidden());
-            else if (id == 32804)
-                a->setChecked(!menuBar()->isHidden());
-        }
-    });
+    FillCommands376(commands);
+    FillSettings376(settings);
 }
 
 void CLevelOneFrame::AddMenu376Popups(QMenu* menu)
@@ -57,9 +72,21 @@ void CLevelOneFrame::ShowMenuBar(bool on)
 {
     QMenuBar* bar = menuBar();
     if (on && bar->actions().isEmpty()) {
+        // Each popup is filled when it first opens: a window keeps no actions for a bar no one opens.
+        // (A slot connected while aboutToShow is emitted waits for the next opening, so the first
+        // opening sets the checks itself.)
         QMenu* commands = bar->addMenu(MenuText(2613, "Commands"));
         QMenu* settings = bar->addMenu(MenuText(2614, "Settings"));
-        FillMenu376(commands, settings);
+        connect(commands, &QMenu::aboutToShow, commands, [this, commands] {
+            if (commands->isEmpty())
+                FillCommands376(commands);
+        });
+        connect(settings, &QMenu::aboutToShow, settings, [this, settings] {
+            if (!settings->isEmpty())
+                return;
+            FillSettings376(settings);
+            CheckSettings376(settings);
+        });
     }
     bar->setVisible(on);
     m_Settings.ControlBars[1] = on ? 1 : 0;

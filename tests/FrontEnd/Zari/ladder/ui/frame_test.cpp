@@ -1683,6 +1683,43 @@ TEST_F(LadderTest, RightButtonDragsTheWindowAndAStillClickOnTheHeadingOpensTheWi
     menu->close();
 }
 
+TEST_F(LadderTest, TheMenuBarsPopupsAreFilledAsTheyOpenWithTheWindowsStateThen) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    const QList<QAction*> tops = f->menuBar()->actions();
+    ASSERT_EQ(tops.size(), 3);
+    std::vector<QMenu*> menus;
+    for (QAction* t : tops) {
+        ASSERT_NE(t->menu(), nullptr);
+        EXPECT_TRUE(t->menu()->actions().isEmpty()) << "filled when it opens, not with the window";
+        menus.push_back(t->menu());
+    }
+    EXPECT_EQ(tops[0]->text().toStdString(), f->View()->WindowMenuTitle(CDomeView::WindowMenuPart::View).toStdString());
+    // Opened, each holds the window menu's commands of its part.
+    menus[1]->popup(f->mapToGlobal(QPoint(10, 10)));
+    QAction* status = FindAction(menus[1], 33093);
+    ASSERT_NE(status, nullptr);
+    EXPECT_NE(FindAction(menus[1], 32804), nullptr);
+    EXPECT_TRUE(status->isChecked());
+    EXPECT_FALSE(tvltest::SaveScreenshot(menus[1], "ladder_menu_bar_frame").empty());
+    status->trigger();
+    menus[1]->close();
+    EXPECT_TRUE(f->StatusBar()->isHidden());
+    menus[1]->popup(f->mapToGlobal(QPoint(10, 10)));
+    status = FindAction(menus[1], 33093);
+    ASSERT_NE(status, nullptr);
+    EXPECT_FALSE(status->isChecked()) << "the check follows the status bar";
+    menus[1]->close();
+    menus[0]->popup(f->mapToGlobal(QPoint(10, 10)));
+    EXPECT_NE(FindAction(menus[0], 32939), nullptr);
+    EXPECT_NE(FindAction(menus[0], 33160), nullptr);
+    menus[0]->close();
+    menus[2]->popup(f->mapToGlobal(QPoint(10, 10)));
+    EXPECT_NE(FindAction(menus[2], 61536), nullptr);
+    EXPECT_EQ(FindAction(menus[2], 32893), nullptr) << "the window menu's own commands stay out of the bar";
+    menus[2]->close();
+}
+
 TEST_F(HotkeyLadderTest, APrefillForAnotherSymbolFillsTheBarWhenItsBookArrives) {
     table.LoadLines({"24=1~1=11008~2=123~3=0~4=1~5=4~13=4~14=2~6=ESH6~7=4150.25~10=t2600~11=t2600~12=t2600~"});
     table.BuildFromRows();

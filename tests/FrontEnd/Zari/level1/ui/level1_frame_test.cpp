@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -715,6 +716,44 @@ TEST_F(FrameFixture, RightButtonMovesOrOpensTheMenu)
     ASSERT_EQ(frame->ContextMenu()->actions().size(), 7);
     EXPECT_EQ(frame->ContextMenu()->actions()[0]->text().toStdString(), GuiResText(2613, "Commands"));
     EXPECT_EQ(frame->ContextMenu()->actions()[1]->text().toStdString(), GuiResText(2614, "Settings"));
+}
+
+TEST_F(FrameFixture, TheMenuBarsPopupsAreFilledWhenTheyFirstOpen)
+{
+    Make();
+    frame->resize(900, 300);
+    QMenuBar* bar = frame->menuBar();
+    ASSERT_FALSE(bar->isHidden());
+    ASSERT_EQ(bar->actions().size(), 2);
+    QMenu* commands = bar->actions()[0]->menu();
+    QMenu* settings = bar->actions()[1]->menu();
+    ASSERT_TRUE(commands && settings);
+    EXPECT_TRUE(commands->isEmpty() && settings->isEmpty()) << "filled when they open, not with the window";
+    auto command = [](QMenu* m, unsigned id) -> QAction* {
+        for (QAction* a : m->actions())
+            if (a->property("command").toUInt() == id)
+                return a;
+        return nullptr;
+    };
+    commands->popup(frame->mapToGlobal(QPoint(10, 10)));
+    for (unsigned id : {32920u, 32776u, 33102u, static_cast<unsigned>(CBaseFrame::ID_START_LINKING)})
+        EXPECT_NE(command(commands, id), nullptr) << id;
+    commands->close();
+    // The settings' checks are the window's at the first opening too, and follow it after.
+    for (bool quoteShown : {true, false}) {
+        settings->popup(frame->mapToGlobal(QPoint(10, 10)));
+        QAction* quote = command(settings, 33101);
+        ASSERT_NE(quote, nullptr);
+        EXPECT_EQ(quote->isChecked(), quoteShown);
+        ASSERT_NE(command(settings, 32804), nullptr);
+        EXPECT_TRUE(command(settings, 32804)->isChecked());
+        EXPECT_TRUE(command(settings, 33104)->isChecked());
+        if (quoteShown)
+            EXPECT_FALSE(tvltest::SaveScreenshot(settings, "level1_menu_bar_settings").empty());
+        ASSERT_EQ(settings->actions().size(), 4) << "filled once";
+        quote->trigger();
+        settings->close();
+    }
 }
 
 } // namespace
