@@ -739,7 +739,7 @@ void TestServer::Impl::Tick() {
     StepStrategyOrders();
     // The close: at 16:00 local time once a day, or when a test asks for it.
     const std::string hhmm = TimeText("%H%M");
-    if (closeRequested.exchange(false) || (hhmm == "1600" && lastCloseDay != DayText(0))) {
+    if (closeRequested.exchange(false) || (options.closeByClock && hhmm == "1600" && lastCloseDay != DayText(0))) {
         if (hhmm == "1600")
             lastCloseDay = DayText(0);
         RunClose();

@@ -37,6 +37,9 @@ struct ServerOptions {
     std::uint32_t seed = 1;
     // Interval of the quote feed's steps.
     int tickMs = 250;
+    // The day's closing cross runs at 16:00 local time; when false, only when a test asks for it
+    // (RunClosingCross), so that a test's orders meet no close the clock brings.
+    bool closeByClock = true;
     // Quotes stream in the compact second form (185) instead of the text form (13).
     bool compact = false;
     // The quote servers announce compression (170) after the identify.

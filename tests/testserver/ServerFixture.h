@@ -49,6 +49,8 @@ protected:
         tvl::testserver::ServerOptions o;
         o.seed = 42;
         o.tickMs = 50;
+        // The close comes only when a test runs it, whatever the hour a run meets.
+        o.closeByClock = false;
         Adjust(o);
         server_ = std::make_unique<tvl::testserver::TestServer>(o, std::move(users));
         std::string error;
