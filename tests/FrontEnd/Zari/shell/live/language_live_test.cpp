@@ -46,6 +46,8 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 namespace {
 
 using tvltest::ClickMenuCommand;
@@ -388,8 +390,8 @@ QWidget* ShownWindowOf(const char* className)
 }
 
 // The headings of the window's shown lists, each checked to be as wide as its header lays its
-// words out (margins and sort arrow counted).
-QStringList ExpectHeadingsWhole(QWidget* window)
+// words out (margins and sort arrow counted), and the words given (UTF-8) among them.
+void ExpectHeadingsWhole(QWidget* window, std::initializer_list<const char*> among)
 {
     QStringList seen;
     for (QHeaderView* h : window->findChildren<QHeaderView*>()) {
@@ -404,7 +406,8 @@ QStringList ExpectHeadingsWhole(QWidget* window)
             EXPECT_GE(h->sectionSize(s), h->fontMetrics().horizontalAdvance(title) + 16) << title.toStdString() << " is cut";
         }
     }
-    return seen;
+    for (const char* word : among)
+        EXPECT_TRUE(seen.contains(QString::fromUtf8(word))) << word << " not in " << seen.join('|').toStdString();
 }
 
 // The options chain from the menu, in Portuguese, with its spread pane opened by its button: the
@@ -425,9 +428,7 @@ TEST_F(PortugueseLive, OptionsChainSpreadHeadingsReadWhole)
         QTest::mouseClick(spreads, Qt::LeftButton);
     ASSERT_TRUE(PumpLive([&] { return grid->isVisible() && grid->height() >= 20; })) << "the spread pane did not open";
     PumpLive([] { return false; }, 300);
-    const QStringList seen = ExpectHeadingsWhole(chain);
-    for (const char* pt : {"Quantidade", "Preço Limite"})
-        EXPECT_TRUE(seen.contains(QString::fromUtf8(pt))) << pt << " not in " << seen.join('|').toStdString();
+    ExpectHeadingsWhole(chain, {"Quantidade", "Preço Limite"});
     tvltest::SaveScreenshot(chain, "optchain_portuguese_spread_headings");
 }
 
@@ -441,9 +442,7 @@ TEST_F(PortugueseLive, OptionsRiskHeadingsReadWhole)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(risk));
     risk->resize(1400, 300);
     PumpLive([] { return false; }, 300);
-    const QStringList seen = ExpectHeadingsWhole(risk);
-    for (const char* pt : {"Não realizado", "Realizado", "Variação", "Volatilidade %"})
-        EXPECT_TRUE(seen.contains(QString::fromUtf8(pt))) << pt << " not in " << seen.join('|').toStdString();
+    ExpectHeadingsWhole(risk, {"Não realizado", "Realizado", "Variação", "Volatilidade %"});
     tvltest::SaveScreenshot(risk, "optionsrisk_portuguese_headings");
 }
 
