@@ -7,7 +7,7 @@
 // open, so a run measures taking the quotes and ticking the windows with nothing painted;
 // TVL_SESSION_KIND=l1, l2 or ladder opens windows of that kind only (the memory a window of it costs,
 // between two window counts); TVL_SESSION_MALLOC_STATS=1 prints the allocator's own account at the
-// end of each run, TVL_SESSION_WIDGETS=1 the widgets by class, and TVL_SESSION_UNSKINNED=1 starts Zari
+// end of each run, TVL_SESSION_WIDGETS=1 the widgets by class (with how many carry a style sheet of their own) and each kind's window size, and TVL_SESSION_UNSKINNED=1 starts Zari
 // without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
 // widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
 // every minute.
@@ -467,7 +467,7 @@ std::vector<std::string> g_Frames;  // quote frames of the last live run, for th
 void PrintWidgetCensus()
 {
     struct Row {
-        int all = 0, visible = 0, hiddenPolished = 0, windows = 0;
+        int all = 0, visible = 0, hiddenPolished = 0, windows = 0, ownSheet = 0;
     };
     std::map<std::string, Row> rows;
     for (QWidget* w : QApplication::allWidgets()) {
@@ -476,12 +476,14 @@ void PrintWidgetCensus()
         r.visible += w->isVisible() ? 1 : 0;
         r.hiddenPolished += !w->isVisible() && w->testAttribute(Qt::WA_WState_Polished) ? 1 : 0;
         r.windows += w->isWindow() ? 1 : 0;
+        r.ownSheet += w->styleSheet().isEmpty() ? 0 : 1;
     }
     std::vector<std::pair<std::string, Row>> sorted(rows.begin(), rows.end());
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.all > b.second.all; });
-    std::fprintf(stderr, "widget class,all,visible,hidden and polished,windows\n");
+    std::fprintf(stderr, "widget class,all,visible,hidden and polished,windows,own style sheet\n");
     for (const auto& [name, r] : sorted)
-        std::fprintf(stderr, "%s,%d,%d,%d,%d\n", name.c_str(), r.all, r.visible, r.hiddenPolished, r.windows);
+        std::fprintf(stderr, "%s,%d,%d,%d,%d,%d\n", name.c_str(), r.all, r.visible, r.hiddenPolished, r.windows,
+                     r.ownSheet);
 }
 
 // Runs the event loop for `seconds` and fills the counters.
@@ -568,8 +570,17 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     const auto [anon, file] = ResidentAnonAndFileMb();
     state.counters["anon_mb"] = anon;
     state.counters["file_mb"] = file;
-    if (EnvInt("TVL_SESSION_WIDGETS", 0) != 0)
+    if (EnvInt("TVL_SESSION_WIDGETS", 0) != 0) {
         PrintWidgetCensus();
+        // The first window of each kind's size: its backing store is an image of it.
+        for (int kind = 0; kind < 3; ++kind)
+            for (QWidget* w : s.windows)
+                if (probe.kindOf[w] == kind) {
+                    std::fprintf(stderr, "window kind %d: %d x %d (at least %d x %d)\n", kind, w->width(), w->height(),
+                                 w->minimumSizeHint().width(), w->minimumSizeHint().height());
+                    break;
+                }
+    }
     if (EnvInt("TVL_SESSION_MALLOC_STATS", 0) != 0 && MallocExtension_GetStats != nullptr) {
         std::vector<char> text(1 << 16);
         MallocExtension_GetStats(text.data(), static_cast<int>(text.size()));
