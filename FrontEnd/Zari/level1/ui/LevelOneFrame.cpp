@@ -29,6 +29,7 @@
 #include "FrontEnd/Zari/level1/ui/L1FrameMenu.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "FrontEnd/Zari/level1/ui/L1SymbolLook.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrameHost.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/records/Alert.h"
@@ -100,6 +101,8 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
     ShowMenuBar(m_Settings.ControlBars[1] != 0);
     PlaceFromSettings();
     Form().UpdateSideColors();
+    // The symbol box takes its looks' sheet before it shows, with none of them chosen yet.
+    l1ui::ShowSymbolLook(m_pView->SymbolBox(), "");
     setStyleSheet("CLevelOneFrame { background: rgb(24,24,24); }");
 
     m_pHost = std::make_unique<Host>(*this, *m_Services.App);
@@ -739,18 +742,16 @@ void CLevelOneFrame::UpdateSymbolColours()
     if (!field)
         return;
     const bool loaded = tvlgui::Trim(Form().Text(L1Field::Symbol)) == m_Row.Symbol;
-    const CL1Colours c = L1SymbolColours(m_bQuickOe, loaded, [](int i) {
+    const auto skin = [](int i) {
         const std::uint32_t bgr = GetSkinColor(i); // 0x00BBGGRR
         return static_cast<unsigned>(((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF));
-    });
+    };
+    const CL1Colours c = L1SymbolColours(m_bQuickOe, loaded, skin);
     if (c.Window == m_SymbolWindowColour && field->property("l1SymbolText").toUInt() == c.Text)
         return;
     m_SymbolWindowColour = c.Window;
     field->setProperty("l1SymbolText", c.Text);
-    const auto css = [](unsigned rgb) {
-        return QString("rgb(%1,%2,%3)").arg((rgb >> 16) & 0xFF).arg((rgb >> 8) & 0xFF).arg(rgb & 0xFF);
-    };
-    field->setStyleSheet(QString("QComboBox, QLineEdit { background: %1; color: %2; }").arg(css(c.Window), css(c.Text)));
+    l1ui::ShowSymbolLook(field, m_bQuickOe ? "quick" : loaded ? "loaded" : "typed");
 }
 
 void CLevelOneFrame::SetFieldSteps()

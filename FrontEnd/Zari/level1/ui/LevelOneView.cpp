@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/level1/core/L1SideWords.h"
 #include "FrontEnd/Zari/level1/ui/L1FieldControl.h"
 #include "FrontEnd/Zari/level1/ui/L1SideLook.h"
+#include "FrontEnd/Zari/level1/ui/L1SymbolBox.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/TypedSymbolEnter.h"
@@ -18,9 +19,10 @@
 #include "platform/ui/CtrlId.h"
 
 namespace {
-QComboBox* EditableCombo(QWidget* parent, int id)
+QComboBox* EditableCombo(QWidget* parent, int id, QComboBox* c = nullptr)
 {
-    auto* c = new QComboBox(parent);
+    if (c == nullptr)
+        c = new QComboBox(parent);
     tvlgui::SetComboEditable(c, true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setProperty("ctrlId", id);
@@ -31,7 +33,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
 {
-    m_pSymbol = EditableCombo(this, 1008);
+    m_pSymbol = EditableCombo(this, 1008, new CL1SymbolBox(this));
     KeepTypedSymbolOnEnter(m_pSymbol);
     m_pSide = new QComboBox(this);
     m_pSide->setProperty("ctrlId", 1306);
@@ -72,9 +74,8 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     m_pQty->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_pQty->setFixedWidth(m_pQty->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 14);
     g->setColumnStretch(10, 1);
-    // The symbol box shows an option's or a future's symbol whole.
+    // The symbol box shows an option's or a future's symbol whole (its size worked out by the box).
     m_pSymbol->setMinimumContentsLength(8);
-    m_pSymbol->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(m_pSend, &QPushButton::clicked, this, &CLevelOneView::sendPressed);
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { emit symbolEntered(m_pSymbol->currentText().trimmed().toUpper()); });

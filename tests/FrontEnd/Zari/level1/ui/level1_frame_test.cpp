@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/records/Alert.h"
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "gui/format/ResText.h"
+#include "gui/skin/Skin.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -13,6 +14,7 @@
 #include "tests/FrontEnd/Zari/level1/core/L1Fakes.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -566,20 +568,26 @@ TEST_F(FrameFixture, ArrowKeysStepPriceAndQuantityBySymbolSteps)
 TEST_F(FrameFixture, TypedSymbolIsHighlightedUntilLoaded)
 {
     Make();
+    frame->show();
     frame->ChangeSymbol("IBM");
     const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
     frame->OnQuoteReply(&reply);
     QWidget* symbol = Ctrl(1008);
-    const QString loaded = symbol->styleSheet();
-    ASSERT_FALSE(loaded.isEmpty());
     auto* edit = qobject_cast<QComboBox*>(symbol)->lineEdit();
+    // The field's ground as shown, right of its text.
+    const auto ground = [edit] {
+        QApplication::processEvents();
+        return edit->grab().toImage().pixelColor(edit->width() - 3, edit->height() / 2);
+    };
+    const QColor loaded = ground();
+    EXPECT_EQ(loaded, SkinQColor(kColorWindow));
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, "MSFT");
-    EXPECT_NE(symbol->styleSheet(), loaded) << "a typed symbol not loaded yet";
+    EXPECT_EQ(ground(), SkinQColor(kColorHighlight)) << "a typed symbol not loaded yet";
     tvltest::SaveScreenshot(frame.get(), "level1_typed_symbol");
     frame->View()->SetText(L1Field::Symbol, "IBM");
-    EXPECT_EQ(symbol->styleSheet(), loaded);
+    EXPECT_EQ(ground(), loaded);
 }
 
 // The plain form's account chosen by the trader is the window's account: its title shows it and
