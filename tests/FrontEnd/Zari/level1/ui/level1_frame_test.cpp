@@ -568,7 +568,6 @@ TEST_F(FrameFixture, ArrowKeysStepPriceAndQuantityBySymbolSteps)
 TEST_F(FrameFixture, TypedSymbolIsHighlightedUntilLoaded)
 {
     Make();
-    frame->show();
     frame->ChangeSymbol("IBM");
     const CQuoteInfo reply = Quote(125.40, 125.50, 124.0);
     frame->OnQuoteReply(&reply);
@@ -576,7 +575,6 @@ TEST_F(FrameFixture, TypedSymbolIsHighlightedUntilLoaded)
     auto* edit = qobject_cast<QComboBox*>(symbol)->lineEdit();
     // The field's ground as shown, right of its text.
     const auto ground = [edit] {
-        QApplication::processEvents();
         return edit->grab().toImage().pixelColor(edit->width() - 3, edit->height() / 2);
     };
     const QColor loaded = ground();
@@ -584,8 +582,8 @@ TEST_F(FrameFixture, TypedSymbolIsHighlightedUntilLoaded)
     edit->setFocus();
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(edit, "MSFT");
-    EXPECT_EQ(ground(), SkinQColor(kColorHighlight)) << "a typed symbol not loaded yet";
     tvltest::SaveScreenshot(frame.get(), "level1_typed_symbol");
+    EXPECT_EQ(ground(), SkinQColor(kColorHighlight)) << "a typed symbol not loaded yet";
     frame->View()->SetText(L1Field::Symbol, "IBM");
     EXPECT_EQ(ground(), loaded);
 }

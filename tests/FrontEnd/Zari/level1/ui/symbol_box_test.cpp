@@ -17,6 +17,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class SymbolBox : public ::testing::Test {
@@ -27,6 +29,8 @@ protected:
         tvlgui::DeferComboPopupLists();
     }
     void TearDown() override { qApp->setStyleSheet(QString()); }
+    // The three looks, back and forth, each against a box given that look's own sheet.
+    void ShowEachLook();
 };
 
 // Pixels that differ between two pictures of one size (all of them when the sizes differ).
@@ -74,7 +78,15 @@ TEST_F(SymbolBox, TakesTheContentsLengthPolicysSizeWithoutBuildingItsList)
     }
 }
 
-TEST_F(SymbolBox, EachLookShowsAsTheFieldsOwnSheetShowedIt)
+TEST_F(SymbolBox, EachLookShowsAsTheFieldsOwnSheetShowedItUnskinnedToo)
+{
+    qApp->setStyleSheet(QString());
+    ShowEachLook();
+}
+
+TEST_F(SymbolBox, EachLookShowsAsTheFieldsOwnSheetShowedIt) { ShowEachLook(); }
+
+void SymbolBox::ShowEachLook()
 {
     const auto skin = [](int i) {
         const std::uint32_t bgr = GetSkinColor(i);
@@ -114,6 +126,32 @@ TEST_F(SymbolBox, EachLookShowsAsTheFieldsOwnSheetShowedIt)
 
     }
     EXPECT_FALSE(tvlgui::HasPopupList(looked)) << "a look's change builds no list";
+
+    // The focused box, its edit holding the keys: one box at a time has the focus.
+    const auto focusedShot = [&](const std::function<void(QComboBox*)>& showTyped) {
+        QWidget window;
+        new QHBoxLayout(&window);
+        QComboBox* box = Editable(&window, new CL1SymbolBox(&window));
+        box->setEditText("MSFT");
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        box->lineEdit()->setFocus();
+        showTyped(box);
+        QApplication::processEvents();
+        box->lineEdit()->setCursorPosition(0);
+        return box->grab().toImage();
+    };
+    const CL1Colours typed = L1SymbolColours(false, false, skin);
+    const QImage own = focusedShot([&](QComboBox* box) {
+        box->setStyleSheet(QString("QComboBox, QLineEdit { background: %1; color: %2; }").arg(css(typed.Window), css(typed.Text)));
+    });
+    const QImage switched = focusedShot([](QComboBox* box) {
+        l1ui::ShowSymbolLook(box, "");
+        l1ui::ShowSymbolLook(box, "loaded");
+        l1ui::ShowSymbolLook(box, "typed");
+    });
+    EXPECT_EQ(Differing(switched, own), 0) << "focused and typed";
 }
 
 } // namespace
