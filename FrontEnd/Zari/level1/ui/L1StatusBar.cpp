@@ -6,7 +6,6 @@
 #include <QLabel>
 
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
-#include "gui/skin/StyleState.h"
 
 namespace {
 QLabel* Make(QWidget* parent, int id, int width)
@@ -39,14 +38,7 @@ CL1StatusBar::CL1StatusBar(QWidget* parent) : QWidget(parent)
         h->addWidget(l);
     m_pPosition->installEventFilter(this);
     m_pMail->installEventFilter(this);
-    // One sheet for the bar and its labels: the mail icon's and the position's looks are chosen by a
-    // property, so that neither label carries a sheet (and a style) of its own.
-    const CL1PositionLook lng = L1PositionLook(1), sht = L1PositionLook(-1);
-    setStyleSheet(QString("CL1StatusBar, QLabel { background: rgb(45,45,45); color: rgb(230,230,230); } "
-                          "QLabel[l1Look=\"mail\"] { background: rgb(0,114,198); color: white; } "
-                          "QLabel[l1Look=\"long\"] { background: %1; color: %2; } "
-                          "QLabel[l1Look=\"short\"] { background: %3; color: %4; }")
-                      .arg(Rgb(lng.Background), Rgb(lng.Foreground), Rgb(sht.Background), Rgb(sht.Foreground)));
+    setStyleSheet("CL1StatusBar, QLabel { background: rgb(45,45,45); color: rgb(230,230,230); }");
     setAttribute(Qt::WA_StyledBackground, true);
     UpdateMailIcon(false);
     PaintPosition(0);
@@ -64,8 +56,7 @@ void CL1StatusBar::PaintPosition(int position)
 {
     const CL1PositionLook look = L1PositionLook(position);
     m_pPosition->setText(QString::fromStdString(look.Text));
-    // Flat takes the bar's own colours.
-    tvlgui::SetStyleState(m_pPosition, "l1Look", look.Brush > 0 ? "long" : look.Brush < 0 ? "short" : "");
+    m_pPosition->setStyleSheet("background: " + Rgb(look.Background) + "; color: " + Rgb(look.Foreground) + ";");
 }
 
 void CL1StatusBar::SetIndicators(bool etb, bool ssr, bool tpp)
@@ -88,7 +79,8 @@ void CL1StatusBar::UpdateMailIcon(bool on)
         return;
     m_pMail->setProperty("mailOn", on);
     m_pMail->setText(want);
-    tvlgui::SetStyleState(m_pMail, "l1Look", on ? "mail" : "");
+    m_pMail->setStyleSheet(on ? "background: rgb(0,114,198); color: white;"
+                              : "background: rgb(45,45,45); color: rgb(230,230,230);");
 }
 
 void CL1StatusBar::ResetIndicators()
