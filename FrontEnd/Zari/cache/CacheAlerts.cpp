@@ -451,7 +451,9 @@ void CBaseCache::ImportAlertsCommand(const std::string& path) {
     LoadAlerts();
 }
 
-bool CBaseCache::ExportAlerts(const std::string& path) {
+bool CBaseCache::ExportAlerts(const std::string& path, int* leftOut) {
+    if (leftOut != nullptr)
+        *leftOut = 0;
     std::vector<std::string> lines;
     if (!tvl::cache::ReadTextLines(tvl::MapPath(kAlertFile), lines))
         return false;
@@ -465,6 +467,8 @@ bool CBaseCache::ExportAlerts(const std::string& path) {
         // The exchange file has no quoting: a text with a comma would shift every later column.
         if ((a.Symbol + a.Message + a.WavFile).find(',') != std::string::npos) {
             whole = false;
+            if (leftOut != nullptr)
+                ++*leftOut;
             continue;
         }
         AppendFormat(out, "%d,%d,%s,%s,%d,%d,%.10lg,%d,%d,%d,%d,%.10lg,%d,%d,%d,%d,%s,%d\n", a.Active ? 1 : 0,
