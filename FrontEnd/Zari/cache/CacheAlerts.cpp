@@ -444,11 +444,12 @@ bool CBaseCache::ImportAlerts(const std::string& path) {
     return WriteAlertFile(host_, out);
 }
 
-void CBaseCache::ImportAlertsCommand(const std::string& path) {
+bool CBaseCache::ImportAlertsCommand(const std::string& path) {
     if (!ImportAlerts(path))
-        return;
+        return false;
     m_bAlertsLoaded = false;
     LoadAlerts();
+    return true;
 }
 
 bool CBaseCache::ExportAlerts(const std::string& path, int* leftOut) {

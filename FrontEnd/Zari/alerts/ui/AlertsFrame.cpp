@@ -665,8 +665,12 @@ bool CAlertsFrame::OnCommand(unsigned id) {
         } else {
             m_pList->RemoveAll();
             CloseLogDialogs();
-            m_Cache.ImportAlertsCommand(path);
+            const bool imported = m_Cache.ImportAlertsCommand(path);
             Populate();
+            // The list looks as it did: without a word the trader would take the file as imported.
+            if (!imported)
+                XMessageBox(this, tvl::FormatResText(AlertText(kTextNothingImported), {path}), AlertText(6548),
+                            MB_OK | MB_ICONWARNING);
         }
         break;
     }

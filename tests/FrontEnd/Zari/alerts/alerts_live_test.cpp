@@ -360,4 +360,38 @@ TEST_F(ExportAlertsLive, AnExportThatLeavesAnAlertOutSaysSo) {
     tvltest::SaveScreenshot(alerts, "live_alerts_export");
 }
 
+// An import runs the file dialog and then replaces the alerts with the file's: a file with no alert
+// in the export form keeps the alerts and says that nothing was imported; the exported file brings
+// back the alert it holds.
+TEST_F(ExportAlertsLive, AnImportOfAFileWithoutAlertsKeepsThemAndSaysSo) {
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32842));
+    CAlertsFrame* alerts = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (alerts = tvltest::OpenFrameOf<CAlertsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alerts));
+    auto import = [&](const std::string& path) {
+        bool chosen = false;
+        tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+            chosen = tvltest::ChooseFile(*dialog, path);
+        });
+        answers.Clear();
+        ClickWindowCommand(alerts, CAlertsFrame::ID_IMPORT);
+        ASSERT_TRUE(PumpLive([&] { return chosen && !QApplication::activeModalWidget(); }, 20000));
+    };
+    const std::string empty = dir.write("empty.csv", "").string();
+    import(empty);
+    EXPECT_EQ(answers.LastText(), "Nothing was imported from " + empty +
+                                      ": the file cannot be read or holds no alert in the export form. The alerts are kept.");
+    EXPECT_EQ(alerts->List()->rowCount(), 2);
+    EXPECT_EQ(global.ClientCache()->AllAlerts().size(), 2u);
+
+    const std::string one = dir.write("one.csv", "1,1,IBM,above 10,0,0,10,-1,-1,0,0,0,-1,1,0,0,x.wav,0\n").string();
+    import(one);
+    EXPECT_TRUE(answers.Boxes().empty()) << answers.LastText();
+    ASSERT_EQ(alerts->List()->rowCount(), 1);
+    EXPECT_EQ(alerts->List()->item(0, 1)->text(), "IBM");
+    tvltest::SaveScreenshot(alerts, "live_alerts_import");
+}
+
 } // namespace
