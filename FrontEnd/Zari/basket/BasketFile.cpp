@@ -148,7 +148,9 @@ std::string ImportedPath(std::string_view path, std::string_view extension)
 
 bool IsValidBasketName(std::string_view name)
 {
-    if (name.empty() || name.find("..") != std::string_view::npos || name.find_first_of("\\/:") != std::string_view::npos)
+    // A comma would split the name's path in the lists of open and start-up baskets, and a dot
+    // would cut the name short when its file is read again: neither name could come back.
+    if (name.empty() || name.find_first_of("\\/:,.") != std::string_view::npos)
         return false;
     for (unsigned char c : name)
         if (c < 0x20 || c == 0x7F)

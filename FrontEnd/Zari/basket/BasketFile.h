@@ -46,8 +46,8 @@ std::string FileNameOf(std::string_view path);
 std::string BasketNameOf(std::string_view path);
 // The path of an imported file with its last extension replaced ("A.B.csv" gives "A.B.txt").
 std::string ImportedPath(std::string_view path, std::string_view extension);
-// A name that can become a file in the basket folder: not empty, no "\", "/", ":", "..", no
-// control character.
+// A name that can become a file in the basket folder and be read back as itself: not empty, no
+// "\", "/", ":", ",", ".", no control character.
 bool IsValidBasketName(std::string_view name);
 // "Basket1", "Basket2", ... the first that is neither taken (open) nor has a file.
 std::string NewBasketName(const std::function<bool(const std::string&)>& taken);

@@ -704,10 +704,12 @@ public:
     void LoadAlerts();
     bool SaveAlerts();
     // The comma-separated exchange file: an import becomes the new alert file (when it gave at
-    // least one alert) and is loaded; an export writes the alert file's alerts.
+    // least one alert) and is loaded (the command false when nothing was imported); an export writes
+    // the alert file's alerts, false when the file could not be written or an alert could not go
+    // into it (counted in leftOut).
     bool ImportAlerts(const std::string& path);
-    void ImportAlertsCommand(const std::string& path);
-    bool ExportAlerts(const std::string& path);
+    bool ImportAlertsCommand(const std::string& path);
+    bool ExportAlerts(const std::string& path, int* leftOut = nullptr);
     // Asks for the quotes of every price alert's symbol (both legs of a spread alert).
     void RequestAlertQuotes();
     void ClearPriceAlerts();

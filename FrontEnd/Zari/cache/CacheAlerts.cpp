@@ -444,14 +444,17 @@ bool CBaseCache::ImportAlerts(const std::string& path) {
     return WriteAlertFile(host_, out);
 }
 
-void CBaseCache::ImportAlertsCommand(const std::string& path) {
+bool CBaseCache::ImportAlertsCommand(const std::string& path) {
     if (!ImportAlerts(path))
-        return;
+        return false;
     m_bAlertsLoaded = false;
     LoadAlerts();
+    return true;
 }
 
-bool CBaseCache::ExportAlerts(const std::string& path) {
+bool CBaseCache::ExportAlerts(const std::string& path, int* leftOut) {
+    if (leftOut != nullptr)
+        *leftOut = 0;
     std::vector<std::string> lines;
     if (!tvl::cache::ReadTextLines(tvl::MapPath(kAlertFile), lines))
         return false;
@@ -465,6 +468,8 @@ bool CBaseCache::ExportAlerts(const std::string& path) {
         // The exchange file has no quoting: a text with a comma would shift every later column.
         if ((a.Symbol + a.Message + a.WavFile).find(',') != std::string::npos) {
             whole = false;
+            if (leftOut != nullptr)
+                ++*leftOut;
             continue;
         }
         AppendFormat(out, "%d,%d,%s,%s,%d,%d,%.10lg,%d,%d,%d,%d,%.10lg,%d,%d,%d,%d,%s,%d\n", a.Active ? 1 : 0,

@@ -126,6 +126,9 @@ const std::map<int, const char*>& Own() {
         {6558, "OR"},
         {61744, "The symbol cannot contain '~'."},
         {61745, "The sound file's name cannot contain '~'. Please choose another file."},
+        {61746, "Alerts left out of the export, as their symbol, message or sound file holds a comma: %s"},
+        {61747, "Nothing was imported from %s: the file cannot be read or holds no alert in the export form. The alerts are kept."},
+        {4749, "The file %s could not be written."},
     };
     return texts;
 }

@@ -48,8 +48,11 @@ enum : int {
     kCtlOpenLog = 1032, kCtlOnce = 2165, kCtlSaveDefaults = 1028, kCtlPreview = 1027,
 };
 
-// The alerts' own warnings for a symbol or a sound file whose name holds "~".
-enum : int { kTextTildeInSymbol = 61744, kTextTildeInWavFile = 61745 };
+// The alerts' own warnings for a symbol or a sound file whose name holds "~", for alerts an export
+// had to leave out and for an import that brought none.
+enum : int {
+    kTextTildeInSymbol = 61744, kTextTildeInWavFile = 61745, kTextExportLeftOut = 61746, kTextNothingImported = 61747,
+};
 
 // Runs OK's checks in order; isSpread tells a spread name as typed.
 FormCheck CheckForm(const AlertForm& form, bool anyDefaultNotify, const std::function<bool(const std::string&)>& isSpread);

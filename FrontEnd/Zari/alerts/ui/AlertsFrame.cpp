@@ -26,6 +26,7 @@
 #include "msg/marketdata/scanner/ScannerMsgs.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
@@ -654,12 +655,22 @@ bool CAlertsFrame::OnCommand(unsigned id) {
         if (path.empty())
             break;
         if (save) {
-            m_Cache.ExportAlerts(path);
+            // An export that looks whole but lacks an alert would lose it at the next import.
+            int leftOut = 0;
+            if (!m_Cache.ExportAlerts(path, &leftOut))
+                XMessageBox(this,
+                            leftOut > 0 ? tvl::FormatResText(AlertText(kTextExportLeftOut), {std::to_string(leftOut)})
+                                        : tvl::FormatResText(AlertText(4749), {path}),
+                            AlertText(6548), MB_OK | MB_ICONWARNING);
         } else {
             m_pList->RemoveAll();
             CloseLogDialogs();
-            m_Cache.ImportAlertsCommand(path);
+            const bool imported = m_Cache.ImportAlertsCommand(path);
             Populate();
+            // The list looks as it did: without a word the trader would take the file as imported.
+            if (!imported)
+                XMessageBox(this, tvl::FormatResText(AlertText(kTextNothingImported), {path}), AlertText(6548),
+                            MB_OK | MB_ICONWARNING);
         }
         break;
     }

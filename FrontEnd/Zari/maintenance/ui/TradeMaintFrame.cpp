@@ -92,6 +92,12 @@ constexpr BoxKey kBoxKeys[] = {
     {&CTradeMaintView::m_pAllocation, "Allocation", 0}, {&CTradeMaintView::m_pSolicited, "Solicited", 0},
     {&CTradeMaintView::m_pCarded, "Carded", 0},       {&CTradeMaintView::m_pCurDateTime, "CurDateTime", 0},
 };
+// The contra, firm, badge and acknowledgement boxes in the order of their parts, as a warning names them.
+struct ContraBox {
+    const char* name;
+    int control;
+};
+constexpr ContraBox kContraBoxes[] = {{"Contra", 1610}, {"Contra Firm", 1595}, {"Contra Badge", 1608}, {"Contra Ack", 1609}};
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -458,12 +464,11 @@ void CTradeMaintView::SaveDefaults() {
     int bad = 0;
     // A comma inside a text would shift every later field when the record is read back.
     if (const int part = ContraPartWithComma(v.contra); part > 0 || !WriteOtherDefaults(d, record, bad)) {
-        static const char* const kContraNames[] = {"Contra", "Contra Firm", "Contra Badge", "Contra Ack"};
         static const char* const kOtherNames[] = {"", "Account", "Station", "", "", "", "Symbol", "Price",
                                                   "Destination", "", "Commission", "Liquidity", "", "", "", "",
                                                   "Acronym", "Locate Broker", "Asset Class", "Open/Close",
                                                   "Cvr/Uncvr", "", "", "Currency", "Sett Currency"};
-        const std::string name = part > 0 ? kContraNames[part - 1] : kOtherNames[bad - 1];
+        const std::string name = part > 0 ? kContraBoxes[part - 1].name : kOtherNames[bad - 1];
         XMessageBox(&m_Frame, FormatResText(::LoadResString(7602), {name}), ::LoadResString(3022), MB_OK | MB_ICONEXCLAMATION);
         return;
     }
@@ -591,6 +596,18 @@ void CTradeMaintView::OnSend() {
     if (const MaintCheck check = ValidateTradeMaint(v); !check.ok()) {
         Fail(check);
         return;
+    }
+    // The four contra texts go out joined by commas and are kept as comma-separated lists, so a
+    // comma inside one would split it wherever it is read back; a contra sent as its code is spared.
+    if (!(m_ContraSettings.loadContra && !m_ContraSettings.fileOneField)) {
+        if (const int part = ContraPartWithComma(v.contra); part > 0) {
+            const ContraBox& box = kContraBoxes[part - 1];
+            XMessageBox(&m_Frame, FormatResText(::LoadResString(7602), {box.name}), ::LoadResString(3022),
+                        MB_OK | MB_ICONEXCLAMATION);
+            if (QWidget* w = FindCtrl(this, box.control))
+                w->setFocus();
+            return;
+        }
     }
     IMaintShell& shell = m_Frame.Shell();
     const int action = v.action;

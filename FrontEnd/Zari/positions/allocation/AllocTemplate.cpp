@@ -9,7 +9,9 @@
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace tvl::positions {
 
@@ -171,14 +173,20 @@ bool TemplateLinesForRow(const AllocTemplate& t, const CTsSummaryRow& row, const
                          const CAllocationModel& model, std::vector<CTradeAllocItem>& out)
 {
     const AllocTexts& texts = model.Texts();
-    int sum = 0;
+    long long sum = 0;
     for (const CAllocRow& e : t.entries) {
+        // The file comes from outside: an entry that comes to less than one share (none, a negative
+        // number, not a number) allocates nothing, and one beyond the range of a quantity is none
+        // either; neither makes a line, so the row shows as not fully allocated.
+        const double qty = std::trunc(t.percent ? row.Qty * e.value / 100.0 + 0.5 : e.value);
+        if (!(qty >= 1 && qty <= std::numeric_limits<int>::max()))
+            continue;
         CTradeAllocItem l;
         l.Sym = row.Sym;
         l.OpenClose = row.OpenClose;
         l.ExecPrice = row.AvgPrice;
         l.Dest = dest;
-        l.Qty = t.percent ? static_cast<int>(row.Qty * e.value / 100.0 + 0.5) : static_cast<int>(e.value);
+        l.Qty = static_cast<int>(qty);
         sum += l.Qty;
         char side = TvlGuiOrderSideStringToCode(row.SideLabel);
         if (row.SideLabel == texts(3232))

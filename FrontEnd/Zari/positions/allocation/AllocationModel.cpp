@@ -8,6 +8,7 @@
 #include "platform/core/ResFormat.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -117,10 +118,11 @@ int CAllocationModel::TradedTotal() const
 
 int CAllocationModel::AllocatedTotal() const
 {
-    int sum = 0;
+    // Lines from a template may each be as large as a quantity goes: the sum stops at the largest.
+    long long sum = 0;
     for (const CTradeAllocItem& l : lines)
         sum += l.Qty;
-    return sum;
+    return static_cast<int>(std::min<long long>(sum, std::numeric_limits<int>::max()));
 }
 
 std::string CAllocationModel::TotalText(int total) { return total > 0 ? std::to_string(total) : std::string(); }

@@ -23,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -315,6 +317,81 @@ TEST_F(ScannerAlertsLive, TheServersMarketAlertOpensAScannerPopupEachTime) {
     EXPECT_GE(cache->m_lstTriggers.size(), 2u);
     for (CScannerTriggeredDlg* d : scannerPopups())
         d->close();
+}
+
+
+// Two saved alerts, one whose message holds a comma, as the alerts window saves them.
+struct ExportAlertsLive : AlertsLive {
+    ExportAlertsLive() {
+        dir.write("$TvlAlerts.dat", tvl::cache::EncodeTextLines({
+                                        "* res2991",
+                                        "~20261221,101200",
+                                        "1=1~2=1~3=IBM~4=above 10~6=0~7=0~8=10~9=-1~10=-1~11=0~12=0~13=0~14=-1~15=1~"
+                                        "16=0~17=1~18=0~19=0~22=1~",
+                                        "1=2~2=1~3=MSFT~4=above 20, sell~6=0~7=0~8=20~9=-1~10=-1~11=0~12=0~13=0~14=-1~"
+                                        "15=1~16=0~17=1~18=0~19=0~22=1~",
+                                    }));
+    }
+};
+
+// The exchange file has no quoting, so an alert whose message holds a comma cannot go into it: the
+// export writes the others and says how many it left out, instead of a file that looks whole and
+// loses the alert when it is imported again.
+TEST_F(ExportAlertsLive, AnExportThatLeavesAnAlertOutSaysSo) {
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32842));
+    CAlertsFrame* alerts = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (alerts = tvltest::OpenFrameOf<CAlertsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alerts));
+    ASSERT_EQ(alerts->List()->rowCount(), 2);
+    const std::string out = (dir.path() / "exported.csv").string();
+    bool chosen = false;
+    tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+        chosen = tvltest::ChooseFile(*dialog, out);
+    });
+    answers.Clear();
+    ClickWindowCommand(alerts, CAlertsFrame::ID_EXPORT);
+    ASSERT_TRUE(PumpLive([&] { return chosen && !QApplication::activeModalWidget(); }, 20000));
+    std::ifstream in(out);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text, "1,1,IBM,above 10,0,0,10,-1,-1,0,0,0,-1,1,0,0,,0\n");
+    EXPECT_EQ(answers.LastText(), "Alerts left out of the export, as their symbol, message or sound file holds a comma: 1");
+    tvltest::SaveScreenshot(alerts, "live_alerts_export");
+}
+
+// An import runs the file dialog and then replaces the alerts with the file's: a file with no alert
+// in the export form keeps the alerts and says that nothing was imported; the exported file brings
+// back the alert it holds.
+TEST_F(ExportAlertsLive, AnImportOfAFileWithoutAlertsKeepsThemAndSaysSo) {
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32842));
+    CAlertsFrame* alerts = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (alerts = tvltest::OpenFrameOf<CAlertsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(alerts));
+    auto import = [&](const std::string& path) {
+        bool chosen = false;
+        tvltest::WhenUp([] { return QApplication::activeModalWidget(); }, [&](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr) << "no file dialog came up";
+            chosen = tvltest::ChooseFile(*dialog, path);
+        });
+        answers.Clear();
+        ClickWindowCommand(alerts, CAlertsFrame::ID_IMPORT);
+        ASSERT_TRUE(PumpLive([&] { return chosen && !QApplication::activeModalWidget(); }, 20000));
+    };
+    const std::string empty = dir.write("empty.csv", "").string();
+    import(empty);
+    EXPECT_EQ(answers.LastText(), "Nothing was imported from " + empty +
+                                      ": the file cannot be read or holds no alert in the export form. The alerts are kept.");
+    EXPECT_EQ(alerts->List()->rowCount(), 2);
+    EXPECT_EQ(global.ClientCache()->AllAlerts().size(), 2u);
+
+    const std::string one = dir.write("one.csv", "1,1,IBM,above 10,0,0,10,-1,-1,0,0,0,-1,1,0,0,x.wav,0\n").string();
+    import(one);
+    EXPECT_TRUE(answers.Boxes().empty()) << answers.LastText();
+    ASSERT_EQ(alerts->List()->rowCount(), 1);
+    EXPECT_EQ(alerts->List()->item(0, 1)->text(), "IBM");
+    tvltest::SaveScreenshot(alerts, "live_alerts_import");
 }
 
 } // namespace

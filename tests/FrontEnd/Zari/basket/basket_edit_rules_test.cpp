@@ -10,7 +10,8 @@ TEST(BasketEditRules, NewBasketNames)
 {
     struct Case { std::string name; bool open, exists; int refused; };
     for (const Case& c : {Case{"", false, false, 2790}, Case{"Tech", false, false, 0}, Case{"Te~ch", false, false, 61902},
-                          Case{"a/b", false, false, 61902}, Case{"Tech", true, true, 2758},
+                          Case{"a/b", false, false, 61902}, Case{"Tech, Growth", false, false, 61902},
+                          Case{"Tech.Growth", false, false, 61902}, Case{"Tech", true, true, 2758},
                           Case{"Tech", false, true, 2791}})
         EXPECT_EQ(RefuseNewBasketName(c.name, c.open, c.exists), c.refused) << "'" << c.name << "'";
 }

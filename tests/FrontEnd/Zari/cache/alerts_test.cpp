@@ -327,7 +327,9 @@ TEST_F(CacheAlerts, ExportWritesTheExchangeColumnsAndRefusesCommaTexts) {
     auto comma = Level(2, "MSFT", 0, 0, 1);
     comma->Message = "a,b";
     cache->AlertCommand('A', comma, false);
-    EXPECT_FALSE(cache->ExportAlerts(out));
+    int leftOut = 0;
+    EXPECT_FALSE(cache->ExportAlerts(out, &leftOut));
+    EXPECT_EQ(leftOut, 1);
     std::ifstream again(out);
     std::string second((std::istreambuf_iterator<char>(again)), {});
     EXPECT_EQ(second, text);  // the other alert still written, the comma one left out

@@ -312,3 +312,50 @@ TEST_F(MaintenanceLive, ANewTradesSymbolEnteredAsksItsQuoteAndTheCaptionNamesThe
     maint->raise();
     tvltest::SaveScreenshot(maint, "trade_maintenance_symbol_quote_live");
 }
+
+// The contra, firm, badge and acknowledgement go out as one comma-joined value and are kept as
+// comma-separated lists: a comma typed inside one of them is refused at Send, naming the box,
+// before anything is sent or saved.
+TEST_F(MaintenanceLive, AContraTextHoldingACommaIsRefusedBeforeTheTradeIsSent)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33135)) << "no enabled trade maintenance command in the menus";
+    CTradeMaintFrame* maint = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (maint = OpenFrameOf<CTradeMaintFrame>(global)) != nullptr; }));
+    auto* acct = FindCtrlAs<QComboBox>(maint, 1587);
+    ASSERT_GT(acct->count(), 0) << "no accounts listed";
+    acct->setCurrentIndex(0);
+    FindCtrlAs<QComboBox>(maint, 1583)->setCurrentIndex(0); // BOT
+    tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1008), "MSFT");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1584), "150");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(maint, 1586), "41.25");
+    FindCtrlAs<QCheckBox>(maint, 1844)->click(); // the current date and time
+    FindCtrlAs<QCheckBox>(maint, 1833)->click(); // carded: the firm, badge and acknowledgement go too
+    tvltest::TypeInto(FindCtrlAs<QComboBox>(maint, 1588), "NYSE");
+    auto* contra = FindCtrlAs<QComboBox>(maint, 1610);
+    auto* firm = FindCtrlAs<QComboBox>(maint, 1595);
+    tvltest::TypeInto(contra, "GSCO");
+    tvltest::TypeInto(firm, "SMITH, JONES");
+    auto* send = FindCtrlAs<QPushButton>(maint, 1593);
+
+    QTest::mouseClick(send, Qt::LeftButton);
+    EXPECT_EQ(answers.LastText(), "The Contra Firm must not hold a comma.");
+    EXPECT_TRUE(maint->focusWidget() == firm || maint->focusWidget() == firm->lineEdit()) << "the firm box has not the focus";
+    // The uncarded contra alone is what a trade's record reads back as its four parts.
+    tvltest::TypeInto(firm, "SMITH JONES");
+    tvltest::TypeInto(contra, "GS, CO");
+    QTest::mouseClick(send, Qt::LeftButton);
+    EXPECT_EQ(answers.LastText(), "The Contra must not hold a comma.");
+    QTest::qWait(300);
+    EXPECT_TRUE(Requests(56).empty()) << "a trade with a comma in its contra was sent: " << Requests(56).front();
+    const std::string global = ".\\$TvlGlobal.ini";
+    EXPECT_EQ(GetPrivateProfileString("TradeMaint", "Contra", "", global.c_str()).find("GS"), std::string::npos);
+    EXPECT_EQ(GetPrivateProfileString("TradeMaint", "ContraFirm", "", global.c_str()).find("SMITH"), std::string::npos);
+    tvltest::SaveScreenshot(maint, "trade_maintenance_contra_comma_live");
+
+    // Without the comma the trade goes, its contra the four parts joined, and the lists keep each text whole.
+    tvltest::TypeInto(contra, "GSCO");
+    QTest::mouseClick(send, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return !Requests(56).empty(); }, 5000)) << "no trade request; last box: " << answers.LastText();
+    EXPECT_NE(Requests(56).front().find("~93=GSCO,SMITH JONES, , ~"), std::string::npos) << Requests(56).front();
+    EXPECT_EQ(GetPrivateProfileString("TradeMaint", "ContraFirm", "", global.c_str()).rfind("SMITH JONES,", 0), 0u);
+}

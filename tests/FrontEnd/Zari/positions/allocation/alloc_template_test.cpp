@@ -73,6 +73,38 @@ TEST(AllocTemplate, QuantitiesApplyToEveryRowAndCanOverAllocate)
     EXPECT_EQ(m.AllocatedTotal(), 300);
 }
 
+// Entries that come to less than one share, or to more than a quantity holds, make no line; the
+// rest still do, and the row's verdict counts only them.
+TEST(AllocTemplate, EntriesOfNoSharesOrBeyondAQuantityMakeNoLine)
+{
+    struct Case {
+        const char* mode;
+        const char* entry;
+    } cases[] = {{"bQtyPercent=0", "2=-50~"}, {"bQtyPercent=0", "2=0~"}, {"bQtyPercent=0", "2=0.9~"},
+                 {"bQtyPercent=0", "2=1e300~"}, {"bQtyPercent=0", "2=-1e300~"}, {"bQtyPercent=0", "2=nan~"},
+                 {"bQtyPercent=1", "2=0.4~"}, {"bQtyPercent=1", "2=-40~"}, {"bQtyPercent=1", "2=1e300~"}};
+    for (const Case& c : cases) {
+        AllocTemplate t = ParseTemplate({c.mode, c.entry, "2=100~"});
+        CTradeUpdateItem trade = Trade("A1", 100);
+        CAllocationModel m(Texts, {});
+        m.SetTrades({&trade});
+        m.BuildTradeRows();
+        std::vector<CTradeAllocItem> lines;
+        EXPECT_TRUE(TemplateLinesForRow(t, m.Rows()[0], "", m, lines)) << c.mode << " " << c.entry;
+        ASSERT_EQ(lines.size(), 1u) << c.mode << " " << c.entry;
+        EXPECT_EQ(lines[0].Qty, 100);
+    }
+    // Two entries at the top of a quantity's range: the total stops there instead of wrapping.
+    AllocTemplate t = ParseTemplate({"bQtyPercent=0", "2=2147483647~", "2=2147483647~"});
+    CTradeUpdateItem trade = Trade("A1", 100);
+    CAllocationModel m(Texts, {});
+    m.SetTrades({&trade});
+    m.BuildTradeRows();
+    ApplyTemplate(m, t, "");
+    ASSERT_EQ(m.lines.size(), 2u);
+    EXPECT_EQ(m.AllocatedTotal(), 2147483647);
+}
+
 TEST(AllocTemplate, ModeLineOnlyFirstAndDefaultPercent)
 {
     AllocTemplate none = ParseTemplate({"2=50~"});

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/basket/BasketMenu.h"
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -583,4 +585,62 @@ TEST_F(BasketServerLive, TheListsAreAskedForTheAlternateStationWhileOneIsSet)
             asked = line;
     EXPECT_NE(asked.find("ALTSTN7"), std::string::npos) << asked;
     global.m_bAltStation = false;
+}
+
+// The window keeps its open baskets as a comma-separated list of their files and names a basket
+// by its file name up to the first dot: a new basket's name with a comma or a dot could not come
+// back under that name after a restart, so the basket dialog refuses it; the name it takes is
+// open again in the next basket window.
+TEST_F(BasketServerLive, ANewBasketsNameWithACommaOrADotIsRefusedAndTheNameTakenComesBack)
+{
+    CBasketFrame* w = OpenBasketWindow();
+    ASSERT_NE(w, nullptr);
+    const std::vector<std::string> names = {"Tech, Growth", "Tech.Growth", "Tech Growth"};
+    std::vector<std::string> refusals;
+    std::string accepted;
+    bool driven = false;
+    QTimer poll;
+    poll.setInterval(30);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* t : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<tvl::basket::CBasketTemplatesDlg*>(t);
+            if (!d || !d->isVisible() || driven)
+                continue;
+            driven = true;
+            for (const std::string& name : names) {
+                answers.Clear();
+                tvltest::TypeInto(d->NameEdit(), name.c_str());
+                QTest::mouseClick(FindCtrlAs<QPushButton>(d, IDOK), Qt::LeftButton);
+                if (!d->isVisible()) {
+                    accepted = name;
+                    return;
+                }
+                refusals.push_back(answers.LastText());
+                tvltest::SaveScreenshot(d, "basket_name_refused");
+            }
+            d->reject();
+        }
+    });
+    poll.start();
+    answers.SetDefault(IDOK);
+    tvltest::TriggerBasketCommand(w, CBasketFrame::ID_NEW);
+    poll.stop();
+    ASSERT_TRUE(driven) << "the basket dialog did not come up";
+    const std::string form = LoadResString(61902);
+    EXPECT_EQ(refusals, (std::vector<std::string>{tvl::FormatResText(form, {names[0]}), tvl::FormatResText(form, {names[1]})}));
+    ASSERT_FALSE(accepted.empty()) << "no name was taken";
+    CBasketTopView* top = w->TopView();
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; })) << "the basket is not open";
+
+    // The trader closes the window, which leaves its baskets to the next one, and opens another.
+    QPointer<CBasketFrame> closing(w);
+    w->close();
+    ASSERT_TRUE(PumpLive([&] { return closing.isNull(); }, 5000)) << "the basket window stayed";
+    CBasketFrame* next = OpenBasketWindow();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(PumpLive([&] { return next->TopView()->Grid()->model()->rowCount() == 1; }, 5000))
+        << "the basket " << accepted << " did not come back";
+    if (next->TopView()->Grid()->model()->rowCount() > 0)
+        EXPECT_EQ(next->TopView()->Grid()->model()->index(0, 0).data().toString().toStdString(), accepted);
+    tvltest::SaveScreenshot(next, "basket_name_kept");
 }

@@ -10,6 +10,7 @@
 #include "FrontEnd/Zari/positions/allocation/AllocTemplateDlgs.h"
 #include "FrontEnd/Zari/positions/core/PosCommands.h"
 #include "FrontEnd/Zari/shell/Session.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
@@ -20,6 +21,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -922,4 +924,58 @@ TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
                << "; the cache's last is " << (quote() ? quote()->LastPrice : 0.0)
                << ", change " << (quote() ? quote()->NetChange : 0.0);
     tvltest::SaveScreenshot(risk, "optionsrisk_follows_quotes_live");
+}
+
+// A template file is outside input: an entry that comes to no shares, or to a negative number of
+// them, allocates nothing. Loaded on today's 100-share buy, a quantity template of -50 and 150
+// gives the one line of 150; the totals then differ, so OK refuses and nothing reaches the server.
+TEST_F(PositionSession, ATemplateEntryOfNoOrNegativeSharesMakesNoAllocationLine)
+{
+    OpenPositions();
+    BuyMsftFromLevelTwo();
+    const std::string tpl = dir.write("negative.txt", "bQtyPercent=0\r\n2=-50~6=0~8=0~\r\n2=0~6=0~8=0~\r\n"
+                                                      "2=150~6=0~8=0~\r\n").string();
+    global.GlobalSettings()->AllocTemplate = tpl;
+    QMenu* menu = RowMenu("MSFT");
+    ASSERT_NE(menu, nullptr) << "no menu on the row";
+    QAction* allocate = CommandOf(menu, tvl::positions::kAllocate);
+    ASSERT_TRUE(allocate && allocate->isEnabled()) << "allocation is not offered";
+
+    std::vector<std::string> shown;
+    std::string refusal;
+    bool stayed = false;
+    ModalSteps modal;
+    modal.steps = {
+        {557, [&](QDialog& dlg) {
+             auto* lines = FindCtrlAs<QTreeWidget>(&dlg, 2172);
+             ASSERT_NE(lines, nullptr);
+             ClickId(&dlg, 1775);
+             for (int i = 0; i < lines->topLevelItemCount(); ++i) {
+                 std::string row;
+                 for (int c = 0; c < lines->columnCount(); ++c)
+                     row += lines->topLevelItem(i)->text(c).toStdString() + "|";
+                 shown.push_back(row);
+             }
+             tvltest::SaveScreenshot(&dlg, "positions_allocation_negative_template_live");
+             answers.Clear();
+             ClickId(&dlg, IDOK);
+             refusal = answers.LastText();
+             stayed = dlg.isVisible();
+             ClickId(&dlg, IDCANCEL);
+         }},
+        {213, [&](QDialog& load) {
+             EXPECT_EQ(FindCtrlAs<QLineEdit>(&load, 1761)->text(), "negative.txt");
+             ClickId(&load, IDOK);
+         }},
+    };
+    modal.Start();
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(allocate).center());
+    ASSERT_TRUE(PumpLive([&] { return modal.AllDone() && !QApplication::activeModalWidget(); }, 20000))
+        << "the allocation dialogs did not run; last box: " << answers.LastText();
+    EXPECT_EQ(shown.size(), 1u) << "lines: " << ::testing::PrintToString(shown);
+    EXPECT_TRUE(!shown.empty() && shown.back().find("|150|") != std::string::npos) << ::testing::PrintToString(shown);
+    EXPECT_EQ(refusal, tvl::FormatResText(LoadResString(6422), {"negative.txt"}));
+    EXPECT_TRUE(stayed) << "the dialog closed as if the allocation was sent";
+    QTest::qWait(300);
+    EXPECT_TRUE(Requests(142).empty()) << "an allocation went out: " << Requests(142).front();
 }
