@@ -96,6 +96,11 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         if (env_.actions != nullptr)
             env_.actions->OpenOrderHistory(recordId, 'E');
     });
+    // The bar's second row is built at its first show: the frame watches its controls as the rest.
+    connect(entry_, &COrderEntryDlgBar::controlsBuilt, this, [this] {
+        if (barControlsWatched_)
+            ApplyToolTips();
+    });
     connect(entry_, &COrderEntryDlgBar::stationsWanted, this,
             [this](const QString& acct) { host_->RequestStations(acct.toStdString(), static_cast<int>(GetIdentity())); });
     if (env_.global != nullptr)
@@ -673,6 +678,8 @@ void CLevelTwoFrame::DropText(const std::string& text) {
         sendState_.deskSym = d->symbol;
         sendState_.deskSide = d->side.empty() ? 0 : d->side[0];
         desk_->show();
+        if (barControlsWatched_)
+            ApplyToolTips();  // the bar's box is built at its first show
         if (env_.deskOrders != nullptr)
             SelectDeskOrder(d->recordId);
         return;
