@@ -68,9 +68,8 @@ L2KeyFocus CLevelTwoFrame::KeyFocusOf(const QWidget* w) const {
         return L2KeyFocus::Qty;
     if (in(entry_->PriceSpin()))
         return L2KeyFocus::Price;
-    for (const L2SideButton& b : kSideButtons)
-        if (w == entry_->SideButtonWidget(b.ctrlId))
-            return L2KeyFocus::SideButton;
+    if (entry_->IsSideButton(w))
+        return L2KeyFocus::SideButton;
     return L2KeyFocus::Other;
 }
 

@@ -113,12 +113,8 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     posBtn_->setFlat(true);
     posBtn_->setFocusPolicy(Qt::NoFocus);
     posBtn_->setStyleSheet(SideFacesSheet());
-    for (std::size_t i = 0; i < kSideButtons.size(); ++i) {
-        const L2SideButton& sb = kSideButtons[i];
-        sides_[i] = button(sb.ctrlId, host_.Text(sb.textId), posBtn_);
-        const int id = sb.ctrlId;
-        connect(sides_[i], &QPushButton::clicked, this, [this, id] { emit sideClicked(id); });
-    }
+    // Cover and Exempt stand only with "ExemptBtn": without it they are built when first placed.
+    MakeSideButtons(rules_.Globals().exemptBtn ? kSideButtons.size() : 3);
     first->addWidget(posBtn_);
 
     qty_ = new CQtyEdit(this);
@@ -202,7 +198,11 @@ COrderEntryDlgBar::~COrderEntryDlgBar() = default;
 void COrderEntryDlgBar::BuildSecondRow() {
     if (second_ != nullptr)
         return;
-    second_ = new QWidget(this);
+    // Made beside the bar and moved into it, as the bar itself was moved into the window when the
+    // row was built with it: the move styles the row's controls again, which sets where a box's
+    // text too long for it stands (a pixel apart otherwise).
+    QWidget* beside = parentWidget() != nullptr ? parentWidget() : this;
+    second_ = new QWidget(beside);
     auto* row2 = new QHBoxLayout(second_);
     row2->setContentsMargins(0, 0, 0, 0);
     row2->setSpacing(2);
@@ -235,6 +235,8 @@ void COrderEntryDlgBar::BuildSecondRow() {
     for (QWidget* w : std::initializer_list<QWidget*>{display_, commission_, trader_, currency_, date_, broker_, tabOnly_})
         row2->addWidget(w);
     row2->addStretch(1);
+    if (beside != this)
+        second_->setParent(this);
     static_cast<QVBoxLayout*>(layout())->addWidget(second_);
     second_->setVisible(false);
 
@@ -284,11 +286,50 @@ void COrderEntryDlgBar::InitControls() {
     OnTifChanged();
 }
 
-QPushButton* COrderEntryDlgBar::SideButtonWidget(int ctrlId) const {
+void COrderEntryDlgBar::MakeSideButtons(std::size_t count) {
+    const bool late = sides_[0] != nullptr;  // after the bar's own build
+    bool made = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (sides_[i] != nullptr)
+            continue;
+        const L2SideButton& sb = kSideButtons[i];
+        auto* b = new QPushButton(Q(host_.Text(sb.textId)), posBtn_);
+        SetCtrlId(b, sb.ctrlId);
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+        const int id = sb.ctrlId;
+        connect(b, &QPushButton::clicked, this, [this, id] { emit sideClicked(id); });
+        sides_[i] = b;
+        if (late) {
+            // Its place in the focus chain is after the button before it, as when built with the
+            // bar; its face the plain one until the buttons are placed again.
+            QWidget::setTabOrder(sides_[i - 1], b);
+            SetHilite(static_cast<int>(i), false);
+            made = true;
+        }
+    }
+    if (!made)
+        return;
+    if (tabGiven_)
+        ApplyTabPairs();
+    emit controlsBuilt();
+}
+
+QPushButton* COrderEntryDlgBar::BuiltSide(int ctrlId) const {
     for (std::size_t i = 0; i < kSideButtons.size(); ++i)
         if (kSideButtons[i].ctrlId == ctrlId)
             return sides_[i];
     return nullptr;
+}
+
+QPushButton* COrderEntryDlgBar::SideButtonWidget(int ctrlId) {
+    if (BuiltSide(ctrlId) == nullptr && SideButton(ctrlId) != nullptr)
+        MakeSideButtons(kSideButtons.size());
+    return BuiltSide(ctrlId);
+}
+
+bool COrderEntryDlgBar::IsSideButton(const QWidget* w) const {
+    return w != nullptr && std::find(sides_.begin(), sides_.end(), w) != sides_.end();
 }
 
 QComboBox* COrderEntryDlgBar::Combo(L2Ctl ctl) const {
@@ -417,6 +458,8 @@ void COrderEntryDlgBar::SetHilite(int index, bool on) {
         on = false;
     hilite_[static_cast<std::size_t>(index)] = on;
     QPushButton* b = sides_[static_cast<std::size_t>(index)];
+    if (b == nullptr)
+        return;  // not built: it is plain when it is
     const std::uint32_t face = on ? kHiliteFaces[index] : kPlainFace;
     // The face's font is the fitted one (bold when highlighted); the style sheet leaves it alone.
     const L2ButtonFit& fit = (on ? boldFit_ : plainFit_)[static_cast<std::size_t>(index)];
@@ -453,8 +496,11 @@ void COrderEntryDlgBar::ArrangeSideButtons() {
     else
         places = g.buyOnLeft ? std::vector<Place>{{kBuyBtn, 2, 55}, {kSellBtn, 59, 55}, {kShortBtn, 116, 55}}
                              : std::vector<Place>{{kShortBtn, 2, 55}, {kSellBtn, 59, 55}, {kBuyBtn, 116, 55}};
+    if (g.exemptBtn)
+        MakeSideButtons(kSideButtons.size());
     for (QPushButton* b : sides_)
-        b->hide();
+        if (b != nullptr)
+            b->hide();
     for (const Place& p : places) {
         QPushButton* b = SideButtonWidget(p.btn);
         b->setGeometry(p.x, 0, p.w, posBtn_->height());
@@ -733,6 +779,8 @@ void COrderEntryDlgBar::SetTraderList(const std::string& acct, const std::vector
 QWidget* COrderEntryDlgBar::EntryControl(int field) {
     if (BuiltControl(field) == nullptr && (field == 10 || field == 15 || (field >= 19 && field <= 22) || field == 24))
         BuildSecondRow();
+    if (field == 23)
+        return SideButtonWidget(kCoverBtn);
     return BuiltControl(field);
 }
 
@@ -749,14 +797,14 @@ QWidget* COrderEntryDlgBar::BuiltControl(int field) const {
     case 13: return icon_;
     case 14: return posBtn_;
     case 15: return tabOnly_;
-    case 16: return SideButtonWidget(kBuyBtn);
-    case 17: return SideButtonWidget(kSellBtn);
-    case 18: return SideButtonWidget(kShortBtn);
+    case 16: return BuiltSide(kBuyBtn);
+    case 17: return BuiltSide(kSellBtn);
+    case 18: return BuiltSide(kShortBtn);
     case 19: return commission_;
     case 20: return trader_;
     case 21: return display_;
     case 22: return date_;
-    case 23: return SideButtonWidget(kCoverBtn);
+    case 23: return BuiltSide(kCoverBtn);
     case 24: return currency_;
     default: return nullptr;
     }

@@ -101,7 +101,10 @@ public:
     // tab order that can take it, the quantity standing in without one; false when none can.
     bool TabFromSymbol(bool back);
 
-    QPushButton* SideButtonWidget(int ctrlId) const;
+    // The side button of ctrlId; Cover and Exempt are built first if they were not.
+    QPushButton* SideButtonWidget(int ctrlId);
+    // Whether w is one of the side buttons built.
+    bool IsSideButton(const QWidget* w) const;
     QComboBox* PriceBox() const { return price_; }
     CPriceSpinCombo* PriceSpin() const { return priceSpin_; }
     CQtyEdit* QtyEdit() const { return qty_; }
@@ -135,6 +138,9 @@ private:
     void OnTraderDropDown();
     void ApplyPriceRule(int sideBtn);
     QComboBox* Combo(L2Ctl ctl) const;
+    // Builds the first count side buttons that are not built (in the order Buy .. Exempt).
+    void MakeSideButtons(std::size_t count);
+    QPushButton* BuiltSide(int ctrlId) const;
     // The control of a tab-order field, null for a second-row one not built yet.
     QWidget* BuiltControl(int field) const;
     // Builds the second row's controls from row_, in their place in the bar and in the focus chain,

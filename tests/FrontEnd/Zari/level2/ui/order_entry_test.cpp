@@ -365,6 +365,26 @@ TEST_F(OrderEntryTest, SideButtonFacesLookAsButtonsWithTheirOwnSheets) {
     qApp->setStyleSheet(QString());
 }
 
+// Without "ExemptBtn" the Cover and Exempt buttons are never placed, so they are not built with the
+// bar; asked for, they come hidden, plain and after Short in the focus chain, as they were built.
+TEST_F(OrderEntryTest, CoverAndExemptAreBuiltOnlyWhenAskedForWithoutTheExemptButtons) {
+    env.oe.exemptBtn = false;
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    EXPECT_EQ(FindCtrl(bar, kCoverBtn), nullptr);
+    EXPECT_EQ(FindCtrl(bar, kExemptBtn), nullptr);
+    for (int id : {kBuyBtn, kSellBtn, kShortBtn})
+        EXPECT_TRUE(bar->IsSideButton(FindCtrl(bar, id))) << id;
+    QPushButton* cover = bar->SideButtonWidget(kCoverBtn);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(bar->IsSideButton(cover));
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_FALSE(bar->IsHighlighted(kCoverBtn));
+    EXPECT_EQ(cover->property("face").toString(), "plain");
+    EXPECT_EQ(bar->SideButtonWidget(kShortBtn)->nextInFocusChain(), cover);
+    EXPECT_EQ(cover->nextInFocusChain(), bar->SideButtonWidget(kExemptBtn));
+}
+
 TEST_F(OrderEntryTest, SideButtonTextsFitTheirWidthsPlainAndHighlighted) {
     // With the Exempt buttons the five share the room: the 24-pixel Cover and Exempt buttons take
     // their two-word texts on two lines in a smaller size, whole and inside the button.
@@ -475,6 +495,16 @@ TEST_F(OrderEntryTest, TheSecondRowShownLateHoldsWhatTheRulesGaveItMeanwhile) {
     late->EntryBar()->SetExtendedRow(true);
     QApplication::processEvents();
     same("shown");
+    // The row draws as the one that showed all along (its boxes' texts, the greyed date, a display
+    // quantity too long for its box scrolled as far).
+    for (CLevelTwoFrame* f : {late.get(), shown.get()})
+        f->EntryBar()->SetDisplayQuantity(T(3537) + " 1234567");
+    QApplication::processEvents();
+    auto rowImage = [](CLevelTwoFrame& f) {
+        QWidget* row = FindCtrl(&f, 1530)->parentWidget();
+        return row->grab().toImage();
+    };
+    EXPECT_EQ(tvltest::DifferingPixels(rowImage(*late), rowImage(*shown)), 0);
     for (int id : {1530, 1600, 1567, 1161}) {
         auto* a = FindCtrlAs<QComboBox>(late.get(), id);
         auto* b = FindCtrlAs<QComboBox>(shown.get(), id);
