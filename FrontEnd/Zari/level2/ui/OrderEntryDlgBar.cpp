@@ -178,8 +178,6 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     connect(posBtn_, &QPushButton::clicked, this, [this] { emit commandClicked(kPositionBtn); });
 
     // The second row's controls are built at its first show (BuildSecondRow); row_ keeps its fields.
-
-
     connect(tif_, &QComboBox::currentTextChanged, this, [this] { OnTifChanged(); });
     connect(dest_, QOverload<int>::of(&QComboBox::activated), this, [this] {
         SelectDestinationCurrency(S(dest_->currentText()));
