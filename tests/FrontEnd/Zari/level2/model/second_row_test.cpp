@@ -1,6 +1,5 @@
 // The order bar's second row kept without its controls: a box's entries and what it shows follow
-// the toolkit box's rules (the first entry shown, an editable box's own text, a refill keeping the
-// choice), and the row finds its boxes by control.
+// the toolkit box's rules (first entry shown, own text, a refill's choice); the boxes by control.
 #include <gtest/gtest.h>
 
 #include "FrontEnd/Zari/level2/model/L2SecondRow.h"
