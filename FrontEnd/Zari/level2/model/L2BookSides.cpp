@@ -49,9 +49,9 @@ int TimeOfDay(const std::string& t) {
     return two(0) * 3600 + two(2) * 60 + two(4);
 }
 
+// The key maps grow with the book: tables made for 1,201 keys a side were 20 KB a window whose
+// books hold a few hundred lines.
 CL2BookSides::CL2BookSides(const CLevelTwoSettings& settings, IL2BookHost& host) : settings_(settings), host_(host) {
-    bids_.keys.reserve(1201);
-    asks_.keys.reserve(1201);
     ApplyTheme();
 }
 

@@ -101,7 +101,9 @@ public:
     const_iterator insert(const_iterator pos, Row row) {
         std::size_t b = pos.b_, o = pos.o_;
         if (blocks_.empty()) {
-            blocks_.emplace_back().reserve(kBlock);
+            // The first block grows with the side (most books are a few hundred lines; a block
+            // made whole is 16 KB a side); a split's upper half is made whole.
+            blocks_.emplace_back();
             b = o = 0;
         } else if (b == blocks_.size()) {
             // At the end: the last block takes it.

@@ -40,7 +40,8 @@ QString Css(std::uint32_t c) {
     return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// The sheet of a bar's label that draws its own colours: its padding alone.
+// The padding of a bar's labels, set once on the bar: a label that draws its own colours has no
+// sheet of its own (a sheet on each label costs each its own style and parsed rules).
 const QString& PaddingSheet() {
     static const QString sheet = QStringLiteral("QLabel{padding:%1px %2px;}").arg(kPadY).arg(kPadX);
     return sheet;
@@ -58,10 +59,11 @@ public:
 
     // A sheet is parsed and the label polished again each time one is set, which on a tick's colour
     // change of every figure of every window costs more than the drawing: while the label draws its
-    // text itself (one plain line, not greyed) its sheet is its padding alone and its colours are
-    // its own; otherwise the label's own drawing reads them from the sheet of both.
+    // text itself (one plain line, not greyed) it has no sheet of its own, its padding is its bar's
+    // and its colours are its own; otherwise the label's own drawing reads them from the sheet of
+    // both.
     void ApplySheet() {
-        const QString& want = OneLinePlainText(text()) && isEnabled() ? PaddingSheet() : style;
+        const QString want = OneLinePlainText(text()) && isEnabled() ? QString() : style;
         if (styleSheet() != want)
             setStyleSheet(want);
     }
@@ -83,7 +85,7 @@ protected:
 
 private:
     bool OwnSheet() const {
-        return !style.isEmpty() && (styleSheet() == PaddingSheet() || styleSheet() == style);
+        return !style.isEmpty() && (styleSheet().isEmpty() || styleSheet() == style);
     }
     bool FrameIsItsPadding() const;
 };
@@ -214,7 +216,7 @@ void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::u
 
 std::string LabelLookSheet(const QLabel* label) {
     const auto* kept = dynamic_cast<const CBarLabel*>(label);
-    const bool own = kept != nullptr && !kept->style.isEmpty() && label->styleSheet() == PaddingSheet();
+    const bool own = kept != nullptr && !kept->style.isEmpty() && label->styleSheet().isEmpty();
     return (own ? kept->style : label->styleSheet()).toStdString();
 }
 
@@ -367,6 +369,7 @@ void CBboDlgBar::SetAskSizeChange(int change, bool hilite) {
 }
 
 CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
+    setStyleSheet(PaddingSheet());
     auto* lay = new CSteadyHBoxLayout(this);
     lay->setContentsMargins(2, 1, 2, 1);
     lay->setSpacing(2);

@@ -106,7 +106,19 @@ void CL2DepthBar::paintEvent(QPaintEvent*) {
 
 CL2DeskBar::CL2DeskBar(const IL2DeskOrders* orders, QWidget* parent)
     : QWidget(parent), model_(orders, &SideTextOf) {
-    auto* lay = BarLayout(this);
+    BarLayout(this);
+}
+
+void CL2DeskBar::setVisible(bool visible) {
+    if (visible)
+        BuildCombo();
+    QWidget::setVisible(visible);
+}
+
+void CL2DeskBar::BuildCombo() {
+    if (combo_ != nullptr)
+        return;
+    auto* lay = static_cast<QHBoxLayout*>(layout());
     combo_ = new QComboBox(this);
     SetCtrlId(combo_, kCombo);
     combo_->setToolTip(QStringLiteral("Desk Orders"));
@@ -117,9 +129,12 @@ CL2DeskBar::CL2DeskBar(const IL2DeskOrders* orders, QWidget* parent)
             return;
         emit outcome(static_cast<int>(model_.OnSelectionChange(index, viewSymbol ? viewSymbol() : std::string())));
     });
+    Refresh();
 }
 
 void CL2DeskBar::Refresh() {
+    if (combo_ == nullptr)
+        return;  // the model's entries fill the box when it is built
     filling_ = true;
     combo_->clear();
     for (const auto& e : model_.Entries())

@@ -59,7 +59,8 @@ private:
     CLevelTwoView* view_ = nullptr;
 };
 
-// The desk orders the window works on (combo 1015), over the Qt-free desk list.
+// The desk orders the window works on (combo 1015), over the Qt-free desk list. The combo is built at
+// the bar's first show; until then the list is the model's alone.
 class CL2DeskBar : public QWidget {
     Q_OBJECT
 public:
@@ -71,12 +72,15 @@ public:
     QComboBox* Combo() const { return combo_; }
     // Rebuilds the combo from the model's entries and selection.
     void Refresh();
+    void setVisible(bool visible) override;
 
 signals:
     // The window acts on a selection's outcome (switch the symbol or load the entry bar).
     void outcome(int outcome);
 
 private:
+    void BuildCombo();
+
     CL2DeskModel model_;
     QComboBox* combo_ = nullptr;
     bool filling_ = false;

@@ -3,6 +3,8 @@
 // model, marks what changed and redraws on the shell's 125 ms fast tick. Orders leave it from the
 // order-entry bar, from clicks on the book, from hotkeys and from the open-orders bar.
 #pragma once
+#include <QPointer>
+
 #include <map>
 #include <vector>
 #include <memory>
@@ -309,6 +311,11 @@ private:
     CL2HkButtonBar* hkButtons_ = nullptr;
     CL2ExQuoteBar* exQuote_ = nullptr;
     bool barControlsWatched_ = false;  // ApplyToolTips has run: controls built later are watched too
+    // The menu bar's two titles (Commands, Settings). Their popups are made at the bar's first press
+    // or key (MakeMenuBarPopups) and filled each time they open.
+    QPointer<QAction> barCommands_, barSettings_;
+    bool menuBarWatched_ = false;
+    void MakeMenuBarPopups();
     bool entryResetPending_ = false;   // the first quote of a new symbol resets the bar
     bool applyHotkeyPending_ = false;  // a template waits for its symbol's quote
     int lastHotkey_ = 0;

@@ -68,9 +68,8 @@ L2KeyFocus CLevelTwoFrame::KeyFocusOf(const QWidget* w) const {
         return L2KeyFocus::Qty;
     if (in(entry_->PriceSpin()))
         return L2KeyFocus::Price;
-    for (const L2SideButton& b : kSideButtons)
-        if (w == entry_->SideButtonWidget(b.ctrlId))
-            return L2KeyFocus::SideButton;
+    if (entry_->IsSideButton(w))
+        return L2KeyFocus::SideButton;
     return L2KeyFocus::Other;
 }
 
@@ -97,7 +96,11 @@ void CLevelTwoFrame::RunQuickKey(QKeyEvent* e) {
     ctx.Price = entry_->PriceSpin() != nullptr ? entry_->PriceSpin()->GetCombo()->GetEdit() : nullptr;
     ctx.Window = this;
     ctx.ShortcutCombo = qobject_cast<QComboBox*>(FindCtrl(entry_, static_cast<int>(L2Ctl::Dest)));
-    ctx.DisplayQty = FindCtrl(entry_, static_cast<int>(L2Ctl::Display));
+    // The display quantity is a quick key's only with Alt held and AltDisplayQty on: the order bar's
+    // second row is built then if it was not (its keys reach it shown or not).
+    ctx.DisplayQty = quickKeys_.m_Settings.AltDisplayQty && e->modifiers().testFlag(Qt::AltModifier)
+                         ? entry_->EntryControl(21)
+                         : FindCtrl(entry_, static_cast<int>(L2Ctl::Display));
     ctx.Position = static_cast<int>(std::max<long long>(std::min<long long>(position_, INT32_MAX), INT32_MIN));
     quickKeys_.HandleQuickKey(ctx);
 }

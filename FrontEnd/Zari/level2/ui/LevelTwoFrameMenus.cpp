@@ -121,21 +121,46 @@ bool CLevelTwoFrame::BarShown(int command) const {
 void CLevelTwoFrame::ShowMenuBar(bool show) {
     QMenuBar* bar = menuBar();
     bar->clear();
+    // A bar shown before lets its titles and their popups go, later: a command of one of the popups
+    // may be what hides the bar.
+    for (QAction* title : {barCommands_.data(), barSettings_.data()})
+        if (title != nullptr) {
+            if (title->menu() != nullptr)
+                title->menu()->deleteLater();
+            title->deleteLater();
+        }
+    barCommands_ = barSettings_ = nullptr;
     if (show) {
-        // The menus are filled when they open, so their checks follow the bars.
-        QMenu* commands = bar->addMenu(QString::fromStdString(host_->Text(2613)));
-        QMenu* settings = bar->addMenu(QString::fromStdString(host_->Text(2614)));
-        connect(commands, &QMenu::aboutToShow, this, [this, commands] {
-            commands->clear();
-            FillCommandsMenu(commands);
-        });
-        connect(settings, &QMenu::aboutToShow, this, [this, settings] {
-            settings->clear();
-            FillSettingsMenu(settings);
-        });
+        // The bar holds the titles alone until it is first pressed or keyed (a popup is a styled
+        // window of its own; most windows' bars are never opened).
+        barCommands_ = bar->addAction(QString::fromStdString(host_->Text(2613)));
+        barSettings_ = bar->addAction(QString::fromStdString(host_->Text(2614)));
+        for (QAction* title : {barCommands_.data(), barSettings_.data()})
+            title->setParent(this);  // not the bar's own: the bar's clear would delete it at once
+        if (!menuBarWatched_) {
+            bar->installEventFilter(this);
+            menuBarWatched_ = true;
+        }
     }
     bar->setVisible(show);
     view_->Settings().HasMenu = show;
+}
+
+void CLevelTwoFrame::MakeMenuBarPopups() {
+    using Fill = void (CLevelTwoFrame::*)(QMenu*);
+    const std::pair<QAction*, Fill> popups[] = {{barCommands_.data(), &CLevelTwoFrame::FillCommandsMenu},
+                                                {barSettings_.data(), &CLevelTwoFrame::FillSettingsMenu}};
+    for (const auto& [title, fill] : popups) {
+        if (title == nullptr || title->menu() != nullptr)
+            continue;
+        // Filled when it opens, so its checks follow the bars.
+        auto* menu = new QMenu(title->text(), menuBar());
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, fill = fill] {
+            menu->clear();
+            (this->*fill)(menu);
+        });
+        title->setMenu(menu);
+    }
 }
 
 bool CLevelTwoFrame::OnWindowCommand(int id) {

@@ -96,6 +96,11 @@ void CLevelTwoFrame::SetUpOrderEntry() {
         if (env_.actions != nullptr)
             env_.actions->OpenOrderHistory(recordId, 'E');
     });
+    // The bar's second row is built at its first show: the frame watches its controls as the rest.
+    connect(entry_, &COrderEntryDlgBar::controlsBuilt, this, [this] {
+        if (barControlsWatched_)
+            ApplyToolTips();
+    });
     connect(entry_, &COrderEntryDlgBar::stationsWanted, this,
             [this](const QString& acct) { host_->RequestStations(acct.toStdString(), static_cast<int>(GetIdentity())); });
     if (env_.global != nullptr)
@@ -236,6 +241,18 @@ std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
 }
 
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
+    // The menu bar's popups are made before the bar takes the first press or key that may open one.
+    if (menuBarWatched_ && watched == menuWidget()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::FocusIn: MakeMenuBarPopups(); break;
+        default: break;
+        }
+    }
     if (event->type() == QEvent::ToolTip && SuppressToolTip(watched))
         return true;
     if (event->type() == QEvent::KeyPress && PreTranslateKey(watched, static_cast<QKeyEvent*>(event)))
@@ -673,6 +690,8 @@ void CLevelTwoFrame::DropText(const std::string& text) {
         sendState_.deskSym = d->symbol;
         sendState_.deskSide = d->side.empty() ? 0 : d->side[0];
         desk_->show();
+        if (barControlsWatched_)
+            ApplyToolTips();  // the bar's box is built at its first show
         if (env_.deskOrders != nullptr)
             SelectDeskOrder(d->recordId);
         return;

@@ -24,6 +24,7 @@
 #include "gui/controls/QtyEdit.h"
 #include "gui/format/NumberFormat.h"
 #include "gui/skin/ComboPopups.h"
+#include "gui/skin/StyleState.h"
 #include "platform/core/Format.h"
 #include "platform/ui/CtrlId.h"
 
@@ -47,6 +48,24 @@ constexpr std::uint32_t kPlainFace = 0x2D2D2D, kPlainText = 0xE6E6E6, kHiliteTex
 
 QString Css(std::uint32_t colorref) {
     return QString::asprintf("#%02X%02X%02X", colorref & 0xFF, (colorref >> 8) & 0xFF, (colorref >> 16) & 0xFF);
+}
+
+// A side button's face names its colours ("plain" or the highlighted face's colour).
+QString FaceName(std::uint32_t face) { return face == kPlainFace ? QStringLiteral("plain") : Css(face).mid(1); }
+
+// The side buttons' faces, one sheet on the buttons' anchor that each button's "face" selects from:
+// a sheet of its own on every button costs each its own style and parsed rules.
+QString SideFacesSheet() {
+    QString sheet;
+    auto face = [&sheet](std::uint32_t back, std::uint32_t text) {
+        sheet += QStringLiteral("QPushButton[face=\"%1\"]{background:%2;color:%3;border:1px solid #555;padding:0px}")
+                     .arg(FaceName(back), Css(back), Css(text));
+    };
+    face(kPlainFace, kPlainText);
+    for (std::uint32_t f : kHiliteFaces)
+        if (!sheet.contains(FaceName(f)))
+            face(f, kHiliteText);
+    return sheet;
 }
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
@@ -93,12 +112,9 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     posBtn_->setFixedSize(175, 22);
     posBtn_->setFlat(true);
     posBtn_->setFocusPolicy(Qt::NoFocus);
-    for (std::size_t i = 0; i < kSideButtons.size(); ++i) {
-        const L2SideButton& sb = kSideButtons[i];
-        sides_[i] = button(sb.ctrlId, host_.Text(sb.textId), posBtn_);
-        const int id = sb.ctrlId;
-        connect(sides_[i], &QPushButton::clicked, this, [this, id] { emit sideClicked(id); });
-    }
+    posBtn_->setStyleSheet(SideFacesSheet());
+    // Cover and Exempt stand only with "ExemptBtn": without it they are built when first placed.
+    MakeSideButtons(rules_.Globals().exemptBtn ? kSideButtons.size() : 3);
     first->addWidget(posBtn_);
 
     qty_ = new CQtyEdit(this);
@@ -161,7 +177,30 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     }
     connect(posBtn_, &QPushButton::clicked, this, [this] { emit commandClicked(kPositionBtn); });
 
-    second_ = new QWidget(this);
+    // The second row's controls are built at its first show (BuildSecondRow); row_ keeps its fields.
+    connect(tif_, &QComboBox::currentTextChanged, this, [this] { OnTifChanged(); });
+    connect(dest_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        SelectDestinationCurrency(S(dest_->currentText()));
+    });
+    connect(acct_, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        SelectAccountCommission(S(acct_->currentText()));
+        emit accountChanged();
+    });
+    connect(acct_, &QComboBox::editTextChanged, this, [this] { SelectAccountCommission({}); });
+    InitControls();
+    ArrangeSideButtons();
+}
+
+COrderEntryDlgBar::~COrderEntryDlgBar() = default;
+
+void COrderEntryDlgBar::BuildSecondRow() {
+    if (second_ != nullptr)
+        return;
+    // Made beside the bar and moved into it, as the bar itself was moved into the window when the
+    // row was built with it: the move styles the row's controls again, which sets where a box's
+    // text too long for it stands (a pixel apart otherwise).
+    QWidget* beside = parentWidget() != nullptr ? parentWidget() : this;
+    second_ = new QWidget(beside);
     auto* row2 = new QHBoxLayout(second_);
     row2->setContentsMargins(0, 0, 0, 0);
     row2->setSpacing(2);
@@ -186,47 +225,109 @@ COrderEntryDlgBar::COrderEntryDlgBar(CL2EntryRules& rules, QWidget* parent)
     broker_ = new QLineEdit(second_);
     SetCtrlId(broker_, static_cast<int>(L2Ctl::Broker));
     broker_->setFixedWidth(60);
-    tabOnly_ = button(kTabOnlyBtn, "...", second_);
+    tabOnly_ = new QPushButton(QStringLiteral("..."), second_);
+    SetCtrlId(tabOnly_, kTabOnlyBtn);
+    tabOnly_->setAutoDefault(false);
+    tabOnly_->installEventFilter(this);
     tabOnly_->setFixedWidth(22);
     for (QWidget* w : std::initializer_list<QWidget*>{display_, commission_, trader_, currency_, date_, broker_, tabOnly_})
         row2->addWidget(w);
     row2->addStretch(1);
-    rows->addWidget(second_);
+    if (beside != this)
+        second_->setParent(this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(second_);
     second_->setVisible(false);
 
-    connect(tif_, &QComboBox::currentTextChanged, this, [this] { OnTifChanged(); });
-    connect(dest_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        SelectDestinationCurrency(S(dest_->currentText()));
-    });
-    connect(acct_, QOverload<int>::of(&QComboBox::activated), this, [this] {
-        SelectAccountCommission(S(acct_->currentText()));
-        emit accountChanged();
-    });
-    connect(acct_, &QComboBox::editTextChanged, this, [this] { SelectAccountCommission({}); });
-    InitControls();
-    ArrangeSideButtons();
+    // What the window's rules gave the row meanwhile.
+    for (auto [box, state] : {std::pair{display_, &row_.display}, std::pair{commission_, &row_.commission},
+                              std::pair{trader_, &row_.trader}, std::pair{currency_, &row_.currency}}) {
+        for (const std::string& item : state->Items())
+            box->addItem(Q(item));
+        box->setCurrentIndex(state->Index());
+        if (box->isEditable())
+            box->setEditText(Q(state->Text()));
+    }
+    currency_->setEnabled(row_.currencyEnabled);
+    date_->setDate(QDate::fromString(Q(row_.date), QStringLiteral("yyyyMMdd")));
+    date_->setEnabled(row_.dateEnabled);
+    broker_->setText(Q(row_.broker));
+    if (stepsGiven_)
+        displayQty_->GetEdit()->SetIncAmt(steps_.qtyStep);
+    // Its place in the focus chain is the one it had when the bar built it with the first row, then
+    // the tab order the bar was given, with the row's fields now.
+    QWidget::setTabOrder(icon_, second_);
+    if (tabGiven_)
+        ApplyTabPairs();
+    emit controlsBuilt();
 }
-
-COrderEntryDlgBar::~COrderEntryDlgBar() = default;
 
 void COrderEntryDlgBar::InitControls() {
     FillTifs();
-    display_->clear();
-    display_->addItem(Q(host_.Text(3537)));
     const L2OeGlobals& g = rules_.Globals();
-    currency_->clear();
-    for (const std::string& c : host_.Currencies())
-        currency_->addItem(Q(c));
-    currency_->setEnabled((g.features2 & 0x8000) != 0);
-    date_->setDate(defaultExpiry_.date());
+    if (second_ == nullptr) {
+        row_.display.Clear();
+        row_.display.Add(host_.Text(3537));
+        row_.currency.Clear();
+        for (const std::string& c : host_.Currencies())
+            row_.currency.Add(c);
+        row_.currencyEnabled = (g.features2 & 0x8000) != 0;
+        row_.date = S(defaultExpiry_.date().toString(QStringLiteral("yyyyMMdd")));
+    } else {
+        display_->clear();
+        display_->addItem(Q(host_.Text(3537)));
+        currency_->clear();
+        for (const std::string& c : host_.Currencies())
+            currency_->addItem(Q(c));
+        currency_->setEnabled((g.features2 & 0x8000) != 0);
+        date_->setDate(defaultExpiry_.date());
+    }
     OnTifChanged();
 }
 
-QPushButton* COrderEntryDlgBar::SideButtonWidget(int ctrlId) const {
+void COrderEntryDlgBar::MakeSideButtons(std::size_t count) {
+    const bool late = sides_[0] != nullptr;  // after the bar's own build
+    bool made = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (sides_[i] != nullptr)
+            continue;
+        const L2SideButton& sb = kSideButtons[i];
+        auto* b = new QPushButton(Q(host_.Text(sb.textId)), posBtn_);
+        SetCtrlId(b, sb.ctrlId);
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+        const int id = sb.ctrlId;
+        connect(b, &QPushButton::clicked, this, [this, id] { emit sideClicked(id); });
+        sides_[i] = b;
+        if (late) {
+            // Its place in the focus chain is after the button before it, as when built with the
+            // bar; its face the plain one until the buttons are placed again.
+            QWidget::setTabOrder(sides_[i - 1], b);
+            SetHilite(static_cast<int>(i), false);
+            made = true;
+        }
+    }
+    if (!made)
+        return;
+    if (tabGiven_)
+        ApplyTabPairs();
+    emit controlsBuilt();
+}
+
+QPushButton* COrderEntryDlgBar::BuiltSide(int ctrlId) const {
     for (std::size_t i = 0; i < kSideButtons.size(); ++i)
         if (kSideButtons[i].ctrlId == ctrlId)
             return sides_[i];
     return nullptr;
+}
+
+QPushButton* COrderEntryDlgBar::SideButtonWidget(int ctrlId) {
+    if (BuiltSide(ctrlId) == nullptr && SideButton(ctrlId) != nullptr)
+        MakeSideButtons(kSideButtons.size());
+    return BuiltSide(ctrlId);
+}
+
+bool COrderEntryDlgBar::IsSideButton(const QWidget* w) const {
+    return w != nullptr && std::find(sides_.begin(), sides_.end(), w) != sides_.end();
 }
 
 QComboBox* COrderEntryDlgBar::Combo(L2Ctl ctl) const {
@@ -257,14 +358,18 @@ L2EntryValues COrderEntryDlgBar::Values() const {
     v.trader = Text(L2Ctl::Trader);
     v.display = Text(L2Ctl::Display);
     v.price = Text(L2Ctl::Price);
-    v.dateEnabled = date_->isEnabled();
-    v.date = S(date_->date().toString("yyyyMMdd"));
+    v.dateEnabled = second_ != nullptr ? date_->isEnabled() : row_.dateEnabled;
+    v.date = second_ != nullptr ? S(date_->date().toString("yyyyMMdd")) : row_.date;
     return v;
 }
 
 std::string COrderEntryDlgBar::Text(L2Ctl ctl) const {
     if (ctl == L2Ctl::Qty)
         return S(qty_->text());
+    if (second_ == nullptr && ctl == L2Ctl::Broker)
+        return row_.broker;
+    if (const CL2BoxState* box = second_ == nullptr ? row_.Box(ctl) : nullptr)
+        return box->Text();
     if (ctl == L2Ctl::Broker)
         return S(broker_->text());
     if (QComboBox* c = Combo(ctl))
@@ -275,6 +380,17 @@ std::string COrderEntryDlgBar::Text(L2Ctl ctl) const {
 void COrderEntryDlgBar::SetText(L2Ctl ctl, const std::string& text) {
     if (ctl == L2Ctl::Qty) {
         qty_->setText(Q(text));
+        return;
+    }
+    if (second_ == nullptr && ctl == L2Ctl::Broker) {
+        row_.broker = text;
+        return;
+    }
+    if (CL2BoxState* box = second_ == nullptr ? row_.Box(ctl) : nullptr) {
+        if (box->Editable())
+            box->SetEditText(text);
+        else
+            Select(ctl, text);
         return;
     }
     if (ctl == L2Ctl::Broker) {
@@ -291,6 +407,13 @@ void COrderEntryDlgBar::SetText(L2Ctl ctl, const std::string& text) {
 }
 
 void COrderEntryDlgBar::Select(L2Ctl ctl, const std::string& text) {
+    if (CL2BoxState* box = second_ == nullptr ? row_.Box(ctl) : nullptr) {
+        const int at = box->Find(text);
+        box->SetIndex(at);
+        if (box->Editable() && at < 0)
+            box->SetEditText(text);
+        return;
+    }
     QComboBox* c = Combo(ctl);
     if (c == nullptr)
         return SetText(ctl, text);
@@ -303,6 +426,9 @@ void COrderEntryDlgBar::Select(L2Ctl ctl, const std::string& text) {
 }
 
 void COrderEntryDlgBar::Focus(L2Ctl ctl) {
+    // A control of the second row takes the focus when it shows, as a hidden control does.
+    if (ctl == L2Ctl::Broker || row_.Box(ctl) != nullptr)
+        BuildSecondRow();
     QWidget* w = ctl == L2Ctl::Qty ? static_cast<QWidget*>(qty_)
                  : ctl == L2Ctl::Broker ? static_cast<QWidget*>(broker_)
                                         : static_cast<QWidget*>(Combo(ctl));
@@ -330,6 +456,8 @@ void COrderEntryDlgBar::SetHilite(int index, bool on) {
         on = false;
     hilite_[static_cast<std::size_t>(index)] = on;
     QPushButton* b = sides_[static_cast<std::size_t>(index)];
+    if (b == nullptr)
+        return;  // not built: it is plain when it is
     const std::uint32_t face = on ? kHiliteFaces[index] : kPlainFace;
     // The face's font is the fitted one (bold when highlighted); the style sheet leaves it alone.
     const L2ButtonFit& fit = (on ? boldFit_ : plainFit_)[static_cast<std::size_t>(index)];
@@ -341,8 +469,7 @@ void COrderEntryDlgBar::SetHilite(int index, bool on) {
         f.setBold(on);
         b->setFont(f);
     }
-    b->setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;padding:0px}")
-                         .arg(Css(face), Css(on ? kHiliteText : kPlainText)));
+    tvlgui::SetStyleState(b, "face", FaceName(face));
 }
 
 void COrderEntryDlgBar::HighlightSide(int id) {
@@ -367,8 +494,11 @@ void COrderEntryDlgBar::ArrangeSideButtons() {
     else
         places = g.buyOnLeft ? std::vector<Place>{{kBuyBtn, 2, 55}, {kSellBtn, 59, 55}, {kShortBtn, 116, 55}}
                              : std::vector<Place>{{kShortBtn, 2, 55}, {kSellBtn, 59, 55}, {kBuyBtn, 116, 55}};
+    if (g.exemptBtn)
+        MakeSideButtons(kSideButtons.size());
     for (QPushButton* b : sides_)
-        b->hide();
+        if (b != nullptr)
+            b->hide();
     for (const Place& p : places) {
         QPushButton* b = SideButtonWidget(p.btn);
         b->setGeometry(p.x, 0, p.w, posBtn_->height());
@@ -388,19 +518,28 @@ void COrderEntryDlgBar::ArrangeSideButtons() {
 
 void COrderEntryDlgBar::SetExtendedRow(bool on) {
     extended_ = on;
-    second_->setVisible(on);
+    if (on)
+        BuildSecondRow();
+    if (second_ != nullptr)
+        second_->setVisible(on);
 }
 
 void COrderEntryDlgBar::ClearEntry(bool clearPrice) {
     for (QComboBox* c : {acct_, dest_, tif_, trader_, currency_}) {
+        if (c == nullptr)
+            continue;
         c->setCurrentIndex(-1);
         if (c->isEditable())
             c->setEditText({});
     }
+    if (second_ == nullptr) {
+        row_.trader.SetIndex(-1);
+        row_.currency.SetIndex(-1);
+    }
     qty_->setText("0");
-    broker_->clear();
+    SetText(L2Ctl::Broker, {});
     Select(L2Ctl::Commission, host_.Text(2861));
-    display_->setEditText(Q(host_.Text(3537)));
+    SetDisplayQuantity(host_.Text(3537));
     if (clearPrice || rules_.Settings().PriceDef)
         price_->setEditText({});
     for (int i = 0; i < 5; ++i)
@@ -417,8 +556,11 @@ void COrderEntryDlgBar::ResetForSymbol(const std::string& destIn) {
         Select(L2Ctl::Dest, dest);
     }
     SetText(L2Ctl::Acct, rules_.ResolveOrderAccount(dest, symbol));
-    broker_->clear();
-    trader_->setCurrentIndex(-1);
+    SetText(L2Ctl::Broker, {});
+    if (trader_ != nullptr)
+        trader_->setCurrentIndex(-1);
+    else
+        row_.trader.SetIndex(-1);
     SelectAccountCommission({});
     SelectDestinationTif(dest);
     OnTifChanged();
@@ -476,7 +618,10 @@ void COrderEntryDlgBar::FillAccounts() {
 }
 
 void COrderEntryDlgBar::FillCommissions() {
-    SetList(commission_, rules_.FillCommissions());
+    if (commission_ != nullptr)
+        SetList(commission_, rules_.FillCommissions());
+    else
+        row_.commission.SetList(rules_.FillCommissions());
     Select(L2Ctl::Commission, host_.Text(2861));
     SelectAccountCommission({});
 }
@@ -516,10 +661,16 @@ void COrderEntryDlgBar::ApplyDestinationDisplay(const std::string& dest) {
     SetDisplayQuantity(rules_.DestinationDisplay(dest));
 }
 
-void COrderEntryDlgBar::SetDisplayQuantity(const std::string& text) { display_->setEditText(Q(text)); }
+void COrderEntryDlgBar::SetDisplayQuantity(const std::string& text) {
+    if (display_ != nullptr)
+        display_->setEditText(Q(text));
+    else
+        row_.display.SetEditText(text);
+}
 
 void COrderEntryDlgBar::SetFieldSteps(const L2FieldSteps& steps) {
     steps_ = steps;
+    stepsGiven_ = true;
     CPriceEdit* edit = priceSpin_->GetCombo()->GetEdit();
     edit->SetIncAmt(steps.price[0] > 0 ? steps.price[0] : 0.01);
     edit->SetIncAmtLR(steps.price[1]);
@@ -527,7 +678,8 @@ void COrderEntryDlgBar::SetFieldSteps(const L2FieldSteps& steps) {
     edit->SetShiftIncAmtLR(steps.price[3]);
     qty_->SetIncAmt(steps.qtyStep);
     qty_->SetMinAmt(steps.qtyMin);
-    displayQty_->GetEdit()->SetIncAmt(steps.qtyStep);
+    if (displayQty_ != nullptr)
+        displayQty_->GetEdit()->SetIncAmt(steps.qtyStep);
 }
 
 void COrderEntryDlgBar::OnQtySpin(int delta) {
@@ -573,6 +725,12 @@ void COrderEntryDlgBar::FillFromLast() {
 
 void COrderEntryDlgBar::OnTifChanged() {
     const bool dated = tif_->currentText() == Q(host_.Text(5720));
+    if (second_ == nullptr) {
+        if (!dated)
+            row_.date = S(defaultExpiry_.date().toString(QStringLiteral("yyyyMMdd")));
+        row_.dateEnabled = dated;
+        return;
+    }
     if (!dated)
         date_->setDate(defaultExpiry_.date());
     date_->setEnabled(dated);
@@ -596,6 +754,17 @@ void COrderEntryDlgBar::OnTraderDropDown() {
 void COrderEntryDlgBar::SetTraderList(const std::string& acct, const std::vector<std::string>& stations) {
     if (acct != tvlgui::Trim(Text(L2Ctl::Acct)))
         return;  // a late reply for another account
+    if (second_ == nullptr) {
+        CL2BoxState& box = row_.trader;
+        const std::string shown = box.Text();
+        box.Clear();
+        box.Add({});
+        for (const std::string& s : stations)
+            if (!s.empty())
+                box.Add(s);
+        box.SetIndex(box.Find(shown));
+        return;
+    }
     const QString shown = trader_->currentText();
     trader_->clear();
     trader_->addItem(QString());
@@ -605,7 +774,15 @@ void COrderEntryDlgBar::SetTraderList(const std::string& acct, const std::vector
     trader_->setCurrentIndex(trader_->findText(shown, Qt::MatchExactly));
 }
 
-QWidget* COrderEntryDlgBar::EntryControl(int field) const {
+QWidget* COrderEntryDlgBar::EntryControl(int field) {
+    if (BuiltControl(field) == nullptr && (field == 10 || field == 15 || (field >= 19 && field <= 22) || field == 24))
+        BuildSecondRow();
+    if (field == 23)
+        return SideButtonWidget(kCoverBtn);
+    return BuiltControl(field);
+}
+
+QWidget* COrderEntryDlgBar::BuiltControl(int field) const {
     switch (field) {
     case 1: return qty_;
     case 2: return symbol_;
@@ -618,30 +795,39 @@ QWidget* COrderEntryDlgBar::EntryControl(int field) const {
     case 13: return icon_;
     case 14: return posBtn_;
     case 15: return tabOnly_;
-    case 16: return SideButtonWidget(kBuyBtn);
-    case 17: return SideButtonWidget(kSellBtn);
-    case 18: return SideButtonWidget(kShortBtn);
+    case 16: return BuiltSide(kBuyBtn);
+    case 17: return BuiltSide(kSellBtn);
+    case 18: return BuiltSide(kShortBtn);
     case 19: return commission_;
     case 20: return trader_;
     case 21: return display_;
     case 22: return date_;
-    case 23: return SideButtonWidget(kCoverBtn);
+    case 23: return BuiltSide(kCoverBtn);
     case 24: return currency_;
     default: return nullptr;
     }
 }
 
 void COrderEntryDlgBar::ApplyTabOrder(const int (*pairs)[2], int count) {
+    tabPairs_.clear();
+    for (int i = 0; i < count; ++i)
+        tabPairs_.push_back({pairs[i][0], pairs[i][1]});
+    tabGiven_ = true;
+    ApplyTabPairs();
+}
+
+void COrderEntryDlgBar::ApplyTabPairs() {
     tabFirst_ = tabLast_ = nullptr;
     tabCycle_.clear();
     std::vector<QWidget*> before;  // flagged controls ahead of the symbol box
     QWidget *first = nullptr, *last = nullptr, *lastBefore = nullptr, *firstAfter = nullptr, *previous = nullptr;
     bool symbolFlagged = false, symbolSeen = false;
-    for (int i = 0; i < count; ++i) {
-        const int field = pairs[i][0], flag = pairs[i][1];
+    // The second row's fields not built yet are hidden, which the cycle passes over: they take
+    // their place when the row is built.
+    for (const auto& [field, flag] : tabPairs_) {
         if (field < 0 || flag < 0)
             continue;
-        QWidget* w = EntryControl(field);
+        QWidget* w = BuiltControl(field);
         if (w == nullptr)
             continue;
         if (field == 2) {

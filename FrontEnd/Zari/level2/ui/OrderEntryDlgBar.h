@@ -1,6 +1,7 @@
 // COrderEntryDlgBar: the order ticket docked in a Level 2 window: five side buttons, quantity,
 // price, account, destination, TIF and a second row (display, commission, trader, currency,
 // expiry, broker). It keeps the order's fields and proposes defaults; the view builds and sends.
+// The second row's controls are built at its first show; until then L2SecondRow holds its fields.
 #pragma once
 #include <QDateTime>
 #include <QEvent>
@@ -13,6 +14,7 @@
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/model/L2EntryRules.h"
 #include "FrontEnd/Zari/level2/model/L2FieldSteps.h"
+#include "FrontEnd/Zari/level2/model/L2SecondRow.h"
 #include "FrontEnd/Zari/level2/ui/L2ButtonFit.h"
 
 class CPriceSpinCombo;
@@ -57,6 +59,8 @@ public:
     void ArrangeSideButtons();
     void SetExtendedRow(bool on);
     bool ExtendedRow() const { return extended_; }
+    // Whether the second row's controls are built (at its first show, or when one is asked for).
+    bool SecondRowBuilt() const { return second_ != nullptr; }
 
     void ClearEntry(bool clearPrice);
     void ResetForSymbol(const std::string& dest);
@@ -85,8 +89,9 @@ public:
     // The station-list reply of the account now shown (an empty entry, then its stations).
     void SetTraderList(const std::string& acct, const std::vector<std::string>& stations);
 
-    // The control of a tab-order field number (none for 0, 6, 7, 8, 11 and unknown numbers).
-    QWidget* EntryControl(int field) const;
+    // The control of a tab-order field number (none for 0, 6, 7, 8, 11 and unknown numbers); a
+    // control of the second row builds the row first.
+    QWidget* EntryControl(int field);
     // Places the controls in the order of the (field, tab flag) pairs, gives each its tab stop by
     // its flag, and keeps the two ends of the Tab cycle that lead back to the symbol box.
     void ApplyTabOrder(const int (*pairs)[2], int count);
@@ -96,7 +101,10 @@ public:
     // tab order that can take it, the quantity standing in without one; false when none can.
     bool TabFromSymbol(bool back);
 
-    QPushButton* SideButtonWidget(int ctrlId) const;
+    // The side button of ctrlId; Cover and Exempt are built first if they were not.
+    QPushButton* SideButtonWidget(int ctrlId);
+    // Whether w is one of the side buttons built.
+    bool IsSideButton(const QWidget* w) const;
     QComboBox* PriceBox() const { return price_; }
     CPriceSpinCombo* PriceSpin() const { return priceSpin_; }
     CQtyEdit* QtyEdit() const { return qty_; }
@@ -115,6 +123,8 @@ signals:
     void stationsWanted(const QString& acct);
     // A right button or a drag on the bar, for the view (point in global coordinates).
     void rightButton(int eventType, QPoint global);
+    // Controls were built after the bar (the second row's).
+    void controlsBuilt();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +138,15 @@ private:
     void OnTraderDropDown();
     void ApplyPriceRule(int sideBtn);
     QComboBox* Combo(L2Ctl ctl) const;
+    // Builds the first count side buttons that are not built (in the order Buy .. Exempt).
+    void MakeSideButtons(std::size_t count);
+    QPushButton* BuiltSide(int ctrlId) const;
+    // The control of a tab-order field, null for a second-row one not built yet.
+    QWidget* BuiltControl(int field) const;
+    // Builds the second row's controls from row_, in their place in the bar and in the focus chain,
+    // and gives them the tab order and steps the bar was given.
+    void BuildSecondRow();
+    void ApplyTabPairs();
 
     CL2EntryRules& rules_;
     IL2OrderHost& host_;
@@ -145,6 +164,12 @@ private:
     CQtyCombo* displayQty_ = nullptr;
     QComboBox *display_ = nullptr, *commission_ = nullptr, *trader_ = nullptr, *currency_ = nullptr;
     L2FieldSteps steps_;
+    bool stepsGiven_ = false;
+    // The second row's fields while its controls are not built.
+    L2SecondRow row_;
+    // The tab order last given, applied again when the second row is built.
+    std::vector<std::array<int, 2>> tabPairs_;
+    bool tabGiven_ = false;
     QDateEdit* date_ = nullptr;
     QLineEdit* broker_ = nullptr;
     QDateTime defaultExpiry_;

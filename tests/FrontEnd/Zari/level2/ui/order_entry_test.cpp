@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <set>
 
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
@@ -45,7 +46,9 @@
 #include "tests/FrontEnd/Zari/level2/model/OeFakes.h"
 #include "tests/FrontEnd/Zari/level2/ui/L2FrameFixture.h"
 #include "tests/FrontEnd/Zari/settings/FakeSettingsHost.h"
+#include "tests/support/PixelDiff.h"
 #include "tests/support/Screenshot.h"
+#include "gui/skin/StyleSheet.h"
 
 using namespace tvl::level2;
 using l2test::T;
@@ -329,6 +332,59 @@ TEST_F(OrderEntryTest, HighlightModesAndTheExemptButtons) {
     EXPECT_FALSE(bar->IsHighlighted(kBuyBtn));
 }
 
+// The side buttons' faces come from one sheet on the buttons' anchor: each button, plain and
+// highlighted, draws as a plain button with its face's own sheet, font, text and size does, with
+// and without the application's skin.
+TEST_F(OrderEntryTest, SideButtonFacesLookAsButtonsWithTheirOwnSheets) {
+    const char* const faces[5] = {"#0000FF", "#FF0000", "#800080", "#0000FF", "#800080"};
+    for (const bool skinned : {false, true}) {
+        if (skinned)
+            ApplyTvlGraySkin();
+        auto f = Open();
+        COrderEntryDlgBar* bar = f->EntryBar();
+        for (int all : {0, 1, 0}) {  // plain, every button highlighted, plain again
+            f->View()->Settings().ButtonHilite = all;
+            bar->ArrangeSideButtons();
+            QApplication::processEvents();
+            for (std::size_t i = 0; i < kSideButtons.size(); ++i) {
+                QPushButton* b = bar->SideButtonWidget(kSideButtons[i].ctrlId);
+                ASSERT_TRUE(b->isVisible()) << i;
+                QPushButton plain(b->text());
+                plain.setStyleSheet(QString("QPushButton{background:%1;color:%2;border:1px solid #555;padding:0px}")
+                                        .arg(all == 1 ? faces[i] : "#2D2D2D", all == 1 ? "#FFFFFF" : "#E6E6E6"));
+                plain.setAutoDefault(false);
+                plain.setFont(b->font());
+                plain.setFixedSize(b->size());
+                EXPECT_EQ(tvltest::DifferingPixels(b->grab().toImage(), plain.grab().toImage()), 0)
+                    << "skinned " << skinned << ", highlighted " << all << ", button " << kSideButtons[i].ctrlId;
+            }
+        }
+        if (skinned)
+            tvltest::SaveScreenshot(f.get(), "level2_side_button_faces");
+    }
+    qApp->setStyleSheet(QString());
+}
+
+// Without "ExemptBtn" the Cover and Exempt buttons are never placed, so they are not built with the
+// bar; asked for, they come hidden, plain and after Short in the focus chain, as they were built.
+TEST_F(OrderEntryTest, CoverAndExemptAreBuiltOnlyWhenAskedForWithoutTheExemptButtons) {
+    env.oe.exemptBtn = false;
+    auto f = Open();
+    COrderEntryDlgBar* bar = f->EntryBar();
+    EXPECT_EQ(FindCtrl(bar, kCoverBtn), nullptr);
+    EXPECT_EQ(FindCtrl(bar, kExemptBtn), nullptr);
+    for (int id : {kBuyBtn, kSellBtn, kShortBtn})
+        EXPECT_TRUE(bar->IsSideButton(FindCtrl(bar, id))) << id;
+    QPushButton* cover = bar->SideButtonWidget(kCoverBtn);
+    ASSERT_NE(cover, nullptr);
+    EXPECT_TRUE(bar->IsSideButton(cover));
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_FALSE(bar->IsHighlighted(kCoverBtn));
+    EXPECT_EQ(cover->property("face").toString(), "plain");
+    EXPECT_EQ(bar->SideButtonWidget(kShortBtn)->nextInFocusChain(), cover);
+    EXPECT_EQ(cover->nextInFocusChain(), bar->SideButtonWidget(kExemptBtn));
+}
+
 TEST_F(OrderEntryTest, SideButtonTextsFitTheirWidthsPlainAndHighlighted) {
     // With the Exempt buttons the five share the room: the 24-pixel Cover and Exempt buttons take
     // their two-word texts on two lines in a smaller size, whole and inside the button.
@@ -386,6 +442,103 @@ TEST_F(OrderEntryTest, DatedTifEnablesTheExpiryAndTraderListFillsFromTheReply) {
     f->OnReply(&mine);
     ASSERT_EQ(traders->count(), 2);
     EXPECT_EQ(traders->itemText(1), "T7");
+}
+
+// The ticket's second row is built at its first show: what the window's rules gave it meanwhile (a
+// new symbol's reset, a dated TIF, a trader list, a broker text, a display quantity, a clear) is
+// read and shown as by a window whose row showed all along, and the row takes its place in the
+// focus chain after the first row.
+TEST_F(OrderEntryTest, TheSecondRowShownLateHoldsWhatTheRulesGaveItMeanwhile) {
+    env.oe.permittedTifs = {"DAY", "GTC", T(5720)};
+    env.oe.entitlement131 = true;
+    auto late = Open();
+    auto shown = Open();
+    shown->EntryBar()->SetExtendedRow(true);
+    ASSERT_FALSE(late->EntryBar()->SecondRowBuilt());
+    auto stations = [](const char* acct, std::vector<const char*> names) {
+        auto* m = new CStationListRplyMsg;
+        m->Acct = acct;
+        for (const char* n : names) {
+            auto* s = new CStationItem;
+            s->Station = n;
+            m->AddStationItem(s);
+        }
+        return std::unique_ptr<CStationListRplyMsg>(m);
+    };
+    const std::vector<std::function<void(CLevelTwoFrame&)>> steps = {
+        [](CLevelTwoFrame& f) { f.ChangeSymbol("MSFT", false); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->Select(L2Ctl::Tif, T(5720)); },
+        [&](CLevelTwoFrame& f) { f.OnReply(stations("ACC1", {"T7", "T9"}).get()); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->Select(L2Ctl::Trader, "T9"); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->SetText(L2Ctl::Broker, "0.05"); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->SetDisplayQuantity("200"); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->Select(L2Ctl::Commission, "no such"); },
+        [&](CLevelTwoFrame& f) { f.OnReply(stations("ACC1", {"T9", "T3"}).get()); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->Select(L2Ctl::Tif, "DAY"); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->ClearEntry(true); },
+        [](CLevelTwoFrame& f) { f.EntryBar()->Select(L2Ctl::Display, "300"); },
+    };
+    auto same = [&](const char* when) {
+        const L2EntryValues a = late->EntryBar()->Values(), b = shown->EntryBar()->Values();
+        EXPECT_EQ(a.dateEnabled, b.dateEnabled) << when;
+        EXPECT_EQ(a.date, b.date) << when;
+        for (L2Ctl c : {L2Ctl::Display, L2Ctl::Commission, L2Ctl::Trader, L2Ctl::Currency, L2Ctl::Broker, L2Ctl::Acct,
+                        L2Ctl::Dest, L2Ctl::Tif, L2Ctl::Qty, L2Ctl::Price})
+            EXPECT_EQ(late->EntryBar()->Text(c), shown->EntryBar()->Text(c)) << when << ", control " << static_cast<int>(c);
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i](*late);
+        steps[i](*shown);
+        same(("step " + std::to_string(i)).c_str());
+    }
+    EXPECT_FALSE(late->EntryBar()->SecondRowBuilt()) << "the rules built the hidden row";
+    late->EntryBar()->SetExtendedRow(true);
+    QApplication::processEvents();
+    same("shown");
+    // The row draws as the one that showed all along (its boxes' texts, the greyed date, a display
+    // quantity too long for its box scrolled as far).
+    for (CLevelTwoFrame* f : {late.get(), shown.get()})
+        f->EntryBar()->SetDisplayQuantity(T(3537) + " 1234567");
+    QApplication::processEvents();
+    auto rowImage = [](CLevelTwoFrame& f) {
+        QWidget* row = FindCtrl(&f, 1530)->parentWidget();
+        return row->grab().toImage();
+    };
+    EXPECT_EQ(tvltest::DifferingPixels(rowImage(*late), rowImage(*shown)), 0);
+    for (int id : {1530, 1600, 1567, 1161}) {
+        auto* a = FindCtrlAs<QComboBox>(late.get(), id);
+        auto* b = FindCtrlAs<QComboBox>(shown.get(), id);
+        ASSERT_NE(a, nullptr) << id;
+        QStringList itemsA, itemsB;
+        for (int i = 0; i < a->count(); ++i)
+            itemsA << a->itemText(i);
+        for (int i = 0; i < b->count(); ++i)
+            itemsB << b->itemText(i);
+        EXPECT_EQ(itemsA, itemsB) << id;
+        EXPECT_EQ(a->currentIndex(), b->currentIndex()) << id;
+        EXPECT_EQ(a->currentText(), b->currentText()) << id;
+        EXPECT_EQ(a->isEnabled(), b->isEnabled()) << id;
+        EXPECT_EQ(a->isVisible(), b->isVisible()) << id;
+    }
+    for (int id : {2298, 1009, 1548}) {
+        QWidget* a = Ctl(*late, id);
+        ASSERT_NE(a, nullptr) << id;
+        EXPECT_EQ(a->isEnabled(), Ctl(*shown, id)->isEnabled()) << id;
+        EXPECT_EQ(a->geometry(), Ctl(*shown, id)->geometry()) << id;
+    }
+    // The focus chain through the bar: its controls in the same order in both windows.
+    auto chain = [](CLevelTwoFrame& f) {
+        std::vector<int> ids;
+        QWidget* bar = f.EntryBar();
+        QWidget* w = bar;
+        for (int i = 0; i < 400 && (w = w->nextInFocusChain()) != bar; ++i)
+            if (bar->isAncestorOf(w) && GetCtrlId(w) != 0)
+                ids.push_back(GetCtrlId(w));
+        return ids;
+    };
+    EXPECT_EQ(chain(*late), chain(*shown));
+    late->EntryBar()->SetExtendedRow(false);
+    EXPECT_FALSE(Ctl(*late, 1530)->isVisible());
 }
 
 TEST_F(OrderEntryTest, EntrySettingsDialogAppliesOnOkAndRefusesBadRules) {

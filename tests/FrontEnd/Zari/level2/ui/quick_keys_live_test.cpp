@@ -96,6 +96,15 @@ struct LevelTwoQuickQuantityLive : LevelTwoQuickKeysLive {
     LevelTwoQuickQuantityLive() { quickQuantities = true; }
 };
 
+// Alt with a digit sets the display quantity in quick mode.
+struct LevelTwoAltDisplayLive : LevelTwoQuickKeysLive {
+    void SetUp() override
+    {
+        WritePrivateProfileString("OES-QuickOE", "AltDisplayQty", "1", ".\\$TvlLast.ini");
+        LevelTwoQuickKeysLive::SetUp();
+    }
+};
+
 // The window's price defaults on: Buy takes the ask and five cents, the sell side the bid, as numbers.
 struct LevelTwoPriceRuleLive : LevelTwoQuickKeysLive {
     void SetUp() override
@@ -309,4 +318,26 @@ TEST_F(LevelTwoPriceRuleLive, AnArrowOnAMarketPriceTakesTheSidesDefaultPriceFirs
     EXPECT_TRUE(Holds(sent[0], "~60=300~")) << sent[0];
     EXPECT_TRUE(Holds(sent[0], "=" + stepped + "~")) << "not at " << stepped << ": " << sent[0];
     std::printf("price rule sent: %s\n", sent[0].c_str());
+}
+
+// With AltDisplayQty, Alt and a digit in quick mode set the display quantity, whether or not the
+// order bar's second row, where it stands, was ever shown; the quantity keeps its own.
+TEST_F(LevelTwoAltDisplayLive, AltAndADigitSetTheDisplayQuantityOfARowNeverShown)
+{
+    CLevelTwoFrame* l2 = OpenLevelTwo();
+    ASSERT_NE(l2, nullptr) << "Level 2 did not open on MSFT with its book";
+    tvl::level2::COrderEntryDlgBar* bar = l2->EntryBar();
+    ASSERT_FALSE(bar->ExtendedRow());
+    Ctl(l2, L2Ctl::Qty)->setFocus();
+    Type(Qt::Key_F9);
+    ASSERT_TRUE(l2->View()->Settings().QuickOeMode) << "F9 did not switch quick order-entry mode on";
+    const std::string qty = TextOf(l2, L2Ctl::Qty);
+    Type(Qt::Key_3, Qt::AltModifier, "3");
+    EXPECT_EQ(bar->Text(L2Ctl::Display), "300") << "Alt+3 did not set the display quantity";
+    EXPECT_EQ(TextOf(l2, L2Ctl::Qty), qty) << "Alt+3 went to the quantity";
+    EXPECT_FALSE(bar->ExtendedRow()) << "the row came out";
+    l2->OnCommand(33162);  // the row shown: it holds what the key set
+    ASSERT_TRUE(bar->ExtendedRow());
+    EXPECT_EQ(TextOf(l2, L2Ctl::Display), "300");
+    tvltest::SaveScreenshot(l2, "level2_alt_display_live");
 }

@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
@@ -518,6 +519,58 @@ TEST_F(StatusBarTest, ContextMenuPopupsAndTheMenuBarShareTheWindowCommands) {
     EXPECT_GT(accountFeed.books, booksBefore) << "the books were not subscribed again";
     f->OnCommand(33160);
     EXPECT_TRUE(f->View()->Settings().ShowScroll);
+}
+
+// The menu bar holds its two titles alone until it is first pressed: a click on a title opens its
+// popup with the window's commands as they stand then; hidden and shown again, the bar holds its
+// titles alone again.
+TEST_F(StatusBarTest, TheMenuBarsPopupsAreMadeAtItsFirstPressAndFilledAsTheyOpen) {
+    auto f = Open();
+    QMenuBar* bar = f->menuBar();
+    ASSERT_TRUE(bar->isVisible());
+    auto popupsMade = [&] {
+        int n = 0;
+        for (QAction* a : bar->actions())
+            n += a->menu() != nullptr;
+        return n;
+    };
+    EXPECT_EQ(popupsMade(), 0);
+    auto commandsOf = [](QMenu* m) {
+        std::vector<int> ids;
+        for (QAction* a : m->actions())
+            if (a->data().isValid())
+                ids.push_back(a->data().toInt());
+        return ids;
+    };
+    ASSERT_EQ(bar->actions().size(), 2);
+    QAction* commands = bar->actions()[0];
+    QAction* settings = bar->actions()[1];
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commands).center());
+    ASSERT_EQ(popupsMade(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return commands->menu()->isVisible(); }, 2000));
+    EXPECT_EQ(commands->menu()->title().toStdString(), T(2613));
+    EXPECT_EQ(commandsOf(commands->menu()), (std::vector<int>{32860, 33110, 33218, 32862}));
+    commands->menu()->hide();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(settings).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->menu()->isVisible(); }, 2000));
+    const std::vector<int> items = commandsOf(settings->menu());
+    EXPECT_NE(std::find(items.begin(), items.end(), 32804), items.end());
+    for (QAction* a : settings->menu()->actions())
+        if (a->data().toInt() == 33358)
+            EXPECT_FALSE(a->isChecked()) << "the depth bar is hidden";
+    settings->menu()->hide();
+    f->OnCommand(33358);  // the depth bar shown: the popup says so when it opens again
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(settings).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->menu()->isVisible(); }, 2000));
+    for (QAction* a : settings->menu()->actions())
+        if (a->data().toInt() == 33358)
+            EXPECT_TRUE(a->isChecked());
+    settings->menu()->hide();
+    f->OnCommand(32804);
+    f->OnCommand(32804);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(popupsMade(), 0);
+    EXPECT_EQ(bar->actions().size(), 2);
 }
 
 // The bars' tool tips show only with the ToolTips setting (off by default), switched by 32837.
