@@ -33,6 +33,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"
+#include "gui/skin/StyleState.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
@@ -62,7 +63,24 @@ bool HasColours(const QWidget* w, const QColor& back, const QColor& text) {
 // whose colours differ from what the skin gives its kind says them in a sheet of its own (greyed when
 // disabled, as the skin greys); one with the skin's colours keeps none, since each own sheet gives its
 // control a style object of its own. An edit's colour is its text's: the rest of it keeps the skin's
-// ground.
+// ground. The rules select `type` (a class, or a class in one state of a property).
+QString ColourRules(QWidget* w, const QString& type, const QColor& back, const QColor& text) {
+    const bool combo = qobject_cast<QComboBox*>(w) != nullptr, button = qobject_cast<QPushButton*>(w) != nullptr;
+    const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
+    const QColor skinText = Qc(SkinPalette::Text);
+    const QColor skinBack = Qc(button ? SkinPalette::Background : SkinPalette::Window);
+    if (text == skinText && (edit || back == skinBack))
+        return QString();
+    const QString rule = edit ? QStringLiteral("{color:%1;}").arg(text.name())
+                              : QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
+    const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
+    QString sheet = type + rule + type + disabled;
+    if (combo) { // an editable box's text is its edit's
+        const QString inner = type + QStringLiteral(" QLineEdit");
+        sheet += inner + rule + inner + disabled;
+    }
+    return sheet;
+}
 void SheetColours(QWidget* w, const QColor& back, const QColor& text) {
     if (qApp->styleSheet().isEmpty())
         return;
@@ -70,32 +88,55 @@ void SheetColours(QWidget* w, const QColor& back, const QColor& text) {
     const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
     if (!combo && !button && !edit)
         return;
-    const QColor skinText = Qc(SkinPalette::Text);
-    const QColor skinBack = Qc(button ? SkinPalette::Background : SkinPalette::Window);
-    QString sheet;
-    if (text != skinText || (!edit && back != skinBack)) {
-        const char* type = combo ? "QComboBox" : button ? "QPushButton" : "QLineEdit";
-        const QString rule = edit ? QStringLiteral("{color:%1;}").arg(text.name())
-                                  : QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
-        const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
-        sheet = QLatin1String(type) + rule + QLatin1String(type) + disabled;
-        if (combo)  // an editable box's text is its edit's
-            sheet += QStringLiteral("QComboBox QLineEdit") + rule + QStringLiteral("QComboBox QLineEdit") + disabled;
-    }
+    const QString sheet = ColourRules(w, QLatin1String(combo ? "QComboBox" : button ? "QPushButton" : "QLineEdit"), back, text);
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);
 }
-void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
-    SheetColours(w, Qc(back), Qc(text));
-    if (HasColours(w, Qc(back), Qc(text)))
+void PaletteColours(QWidget* w, const QColor& back, const QColor& text) {
+    if (HasColours(w, back, text))
         return;
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qc(back));
-    p.setColor(QPalette::Base, Qc(back));
-    p.setColor(QPalette::WindowText, Qc(text));
-    p.setColor(QPalette::Text, Qc(text));
-    p.setColor(QPalette::ButtonText, Qc(text));
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
     w->setPalette(p);
+}
+void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    SheetColours(w, Qc(back), Qc(text));
+    PaletteColours(w, Qc(back), Qc(text));
+}
+// The symbol box's two looks: the window's symbol, and a symbol being typed that the window has not
+// taken yet. The box's property "look" says which it shows.
+struct SymbolLook {
+    const char* name;
+    std::uint32_t back, text;
+};
+SymbolLook ShownLook() { return {"shown", GetSkinColor(kColorWindow), GetSkinColor(kColorWindowText)}; }
+SymbolLook TypedLook() { return {"typed", GetSkinColor(kColorHighlight), GetSkinColor(14)}; }
+// Both looks in one sheet, given to the box before it is first shown: switching the look then restyles
+// the box and its edit alone, where a sheet set on a box already shown would style them again and
+// make the box build its drop-down list.
+void SetSymbolLooks(QComboBox* box) {
+    if (qApp->styleSheet().isEmpty())
+        return;
+    QString sheet;
+    for (const SymbolLook& l : {ShownLook(), TypedLook()})
+        sheet += ColourRules(box, QStringLiteral("QComboBox[look=\"%1\"]").arg(QLatin1String(l.name)), Qc(l.back), Qc(l.text));
+    box->setStyleSheet(sheet);
+}
+void ShowSymbolLook(QComboBox* box, const SymbolLook& l) {
+    if (!box->styleSheet().isEmpty() && box->property("look").toString() != QLatin1String(l.name)) {
+        tvlgui::SetStyleState(box, "look", QLatin1String(l.name));
+        // The edit's rules name the box's look: the edit is styled again too.
+        if (QLineEdit* edit = box->lineEdit()) {
+            edit->style()->unpolish(edit);
+            edit->style()->polish(edit);
+            edit->update();
+        }
+    }
+    PaletteColours(box, Qc(l.back), Qc(l.text));
 }
 QComboBox* Combo(QWidget* parent, int id, bool editable) {
     auto* c = new QComboBox(parent);
@@ -112,6 +153,7 @@ void CDomeView::BuildBar() {
     g->setContentsMargins(2, 2, 2, 2);
     g->setSpacing(2);
     symbolBox_ = Combo(bar_, 1008, true);
+    SetSymbolLooks(symbolBox_);
     KeepTypedSymbolOnEnter(symbolBox_);
     symbolBox_->setInsertPolicy(QComboBox::NoInsert);
     contractBox_ = new CContractTreeBox(bar_);
@@ -706,10 +748,7 @@ void CDomeView::ColourSymbolBox() {
         return;
     symbolBoxChanged_ = changed;
     symbolBox_->setProperty("coloured", true);
-    if (changed)
-        SetColours(symbolBox_, GetSkinColor(kColorHighlight), GetSkinColor(14));
-    else
-        SetColours(symbolBox_, GetSkinColor(kColorWindow), GetSkinColor(kColorWindowText));
+    ShowSymbolLook(symbolBox_, changed ? TypedLook() : ShownLook());
 }
 
 void CDomeView::BuildContractTree() {

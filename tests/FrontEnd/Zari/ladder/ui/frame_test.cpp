@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTreeView>
+#include <QStandardItem>
 #include <QPaintEvent>
 #include <QScreen>
 
@@ -37,6 +39,7 @@
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "msg/account/Position.h"
@@ -1101,6 +1104,7 @@ void StreamTrade(CDomeFrame& f, double price, char tick) {
 struct SkinOn {
     SkinOn() {
         SetSkinned(true);
+        tvlgui::DeferComboPopupLists();  // as the program's skin does
         qApp->setStyleSheet(TvlGrayStyleSheet());
     }
     ~SkinOn() {
@@ -1230,6 +1234,42 @@ TEST_F(LadderTest, TheSymbolBoxShowsItsChangedColoursWhileTyped) {
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(f->Symbol(), "ESH6");
     EXPECT_FALSE(highlighted()) << "the window took the typed symbol";
+}
+
+// A ladder builds the drop-down lists of its symbol box and its contract box only when the trader
+// opens them: under the skin a typed symbol and the window's own are two looks of the symbol box, and
+// the contract tree with its pop-up is made at the contract box's first opening, which then shows the
+// window's contract picked and its branches open.
+TEST_F(LadderTest, TheSymbolAndContractBoxesBuildTheirListsOnlyWhenOpened) {
+    const SkinOn skin;
+    auto f = OpenQuoted();
+    QApplication::processEvents();
+    QComboBox* symbol = f->View()->SymbolBox();
+    CContractTreeBox* contracts = f->View()->ContractBox();
+    QLineEdit* edit = symbol->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESH6");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(f->Symbol(), "ESH6");
+    QApplication::processEvents();
+    EXPECT_FALSE(tvlgui::HasPopupList(symbol)) << "the symbol box's looks built its list";
+    EXPECT_FALSE(tvlgui::HasPopupList(contracts)) << "the contract box's pop-up was built with the window";
+    EXPECT_EQ(contracts->findChild<QTreeView*>(), nullptr) << "the contract tree was built with the window";
+    ASSERT_FALSE(contracts->SelectedPath().empty());
+
+    QTest::mouseClick(contracts, Qt::LeftButton);
+    QTreeView* tree = contracts->Tree();
+    ASSERT_TRUE(tree->isVisible()) << "the contract box did not open";
+    const QStandardItem* picked = contracts->ItemOfPath(contracts->SelectedPath());
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(tree->currentIndex(), picked->index());
+    EXPECT_TRUE(tree->isExpanded(picked->parent()->index())) << "the picked contract's branch is closed";
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(tree->window(), "ladder_contract_box_first_open");
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_FALSE(tree->isVisible());
+    EXPECT_FALSE(tvlgui::HasPopupList(symbol));
 }
 
 // The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every figure's
