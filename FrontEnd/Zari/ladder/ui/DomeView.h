@@ -285,6 +285,8 @@ private:
     // The control id of a strip item's figure.
     static int StripFigureId(int item);
     void OnDestinationChanged(int box);
+    // The second account and destination boxes (1163, 1164), made when the bar is first hidden.
+    void BuildSecondBoxes();
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
     void RunNumberPad(int id);
@@ -354,7 +356,7 @@ private:
     bool autoPriceWidth_ = false;  // the price column has its default width and fits the contract
     QLineEdit* qty_ = nullptr;
     QComboBox* account_ = nullptr;
-    QComboBox* account2_ = nullptr;
+    QComboBox* account2_ = nullptr;  // null until the bar is first hidden, as dest2_
     QComboBox* dest_ = nullptr;
     QComboBox* dest2_ = nullptr;
     QComboBox* tif_ = nullptr;

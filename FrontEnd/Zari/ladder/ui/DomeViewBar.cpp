@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <functional>
+#include <utility>
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
@@ -145,6 +147,18 @@ QComboBox* Combo(QWidget* parent, int id, bool editable) {
     return c;
 }
 std::string Text(const QComboBox* c) { return c->currentText().trimmed().toStdString(); }
+// A row of the bar's controls in a cell of its grid, spaced as a row of the bar's own (the style's
+// spacing: a row inside the grid would take the grid's).
+QHBoxLayout* BarRow(QWidget* bar) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, bar));
+    return row;
+}
+// The box's tooltip shows its text, at most 79 characters.
+void ShowTextAsTip(QComboBox* box) {
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString& t) { box->setToolTip(t.left(79)); });
+}
 } // namespace
 
 void CDomeView::BuildBar() {
@@ -161,11 +175,7 @@ void CDomeView::BuildBar() {
     qty_ = new QLineEdit(bar_);
     SetCtrlId(qty_, 1154);
     account_ = Combo(bar_, 1160, true);
-    account2_ = Combo(bar_, 1163, true);
-    account2_->hide();
     dest_ = Combo(bar_, 1162, false);
-    dest2_ = Combo(bar_, 1164, false);
-    dest2_->hide();
     tif_ = Combo(bar_, 1217, false);
     currency_ = Combo(bar_, 1161, false);
     priceType_ = Combo(bar_, 1221, false);
@@ -210,23 +220,19 @@ void CDomeView::BuildBar() {
         g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
         connect(pad, &QPushButton::clicked, this, [this, id = padIds[i]] { RunNumberPad(id); });
     }
-    auto* nav = new QWidget(bar_);
-    auto* nl = new QHBoxLayout(nav);
-    nl->setContentsMargins(0, 0, 0, 0);
+    auto* nl = BarRow(bar_);
     nl->addWidget(up);
     nl->addWidget(down);
     nl->addWidget(centre);
-    g->addWidget(nav, 3, 2, 1, 2);
+    g->addLayout(nl, 3, 2, 1, 2);
     // The cancel buttons (all, buys, sells) and the close of the position.
-    auto* cancels = new QWidget(bar_);
-    auto* cl = new QHBoxLayout(cancels);
-    cl->setContentsMargins(0, 0, 0, 0);
+    auto* cl = BarRow(bar_);
     // Their glyphs say little: each tip names what the button does.
     const struct { int id; const char* glyph; std::uint32_t colour; int tip; } cancelButtons[4] = {
         {1193, "\u2715", GetSkinColor(kColorBtnText), 6118}, {1194, "\u2715", kBuyText, 6119},
         {1195, "\u2715", kSellText, 6120}, {1196, "\u25A0", GetSkinColor(kColorBtnText), 4671}};
     for (const auto& b : cancelButtons) {
-        auto* btn = new QPushButton(QString::fromUtf8(b.glyph), cancels);
+        auto* btn = new QPushButton(QString::fromUtf8(b.glyph), bar_);
         btn->setToolTip(QString::fromStdString(services_.LoadResString(b.tip)));
         SetCtrlId(btn, b.id);
         SetColours(btn, GetSkinColor(kColorBtnFace), b.colour);
@@ -242,23 +248,22 @@ void CDomeView::BuildBar() {
                 ClosePosition();
         });
     }
-    g->addWidget(cancels, 5, 0, 1, 4);
-    auto* presetRow = new QWidget(bar_);
-    auto* pl = new QHBoxLayout(presetRow);
-    pl->setContentsMargins(0, 0, 0, 0);
+    g->addLayout(cl, 5, 0, 1, 4);
+    auto* pl = BarRow(bar_);
     const int presetIds[6] = {1202, 1203, 1204, 1205, 1206, 1208};
     for (int i = 0; i < 6; ++i) {
-        auto* r = new QRadioButton(QString::number(presetQty_[static_cast<std::size_t>(i)]), presetRow);
+        auto* r = new QRadioButton(QString::number(presetQty_[static_cast<std::size_t>(i)]), bar_);
         SetCtrlId(r, presetIds[i]);
         presets_[static_cast<std::size_t>(i)] = r;
         pl->addWidget(r);
         connect(r, &QRadioButton::clicked, this, [this, i] { SelectPreset(i); });
     }
-    g->addWidget(presetRow, 4, 0, 1, 4);
+    g->addLayout(pl, 4, 0, 1, 4);
     if (!ladderLayout_) {
-        for (QWidget* w : {static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(centre),
-                           presetRow})
+        for (QWidget* w : {static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(centre)})
             w->hide();
+        for (QRadioButton* r : presets_)
+            r->hide();
     }
 
     posBarW_ = new QWidget(this);
@@ -297,21 +302,15 @@ void CDomeView::BuildBar() {
         SetSymbolBoxText(symbol.toStdString());
         emit symbolChosen(symbol);
     });
-    // The boxes' tooltips show their text, at most 79 characters.
-    for (QComboBox* box : {account_, account2_, dest_, dest2_})
-        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& t) { box->setToolTip(t.left(79)); });
+    for (QComboBox* box : {account_, dest_})
+        ShowTextAsTip(box);
     // The paired boxes show the same text; the position follows the account.
     connect(account_, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (account2_->currentText() != t)
+        if (account2_ != nullptr && account2_->currentText() != t)
             account2_->setEditText(t);
         emit accountChanged(t);
     });
-    connect(account2_, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (account_->currentText() != t)
-            account_->setEditText(t);
-    });
     connect(dest_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1162); });
-    connect(dest2_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1164); });
     // The price type needs a price (a number or a keyword); the second price a stop limit.
     connect(priceEntry_, &QComboBox::editTextChanged, this, [this](const QString& t) {
         const bool any = t.toStdString().find_first_of("(0123456789)") != std::string::npos;
@@ -333,10 +332,36 @@ void CDomeView::BuildBar() {
     FillBarLists(true);
 }
 
+void CDomeView::BuildSecondBoxes() {
+    if (account2_ != nullptr)
+        return;
+    // With the bar hidden the order checks point at a second account and destination box, which
+    // keep the bar's lists and choices: made at the bar's first hiding, from the bar's boxes.
+    account2_ = Combo(bar_, 1163, true);
+    account2_->hide();
+    dest2_ = Combo(bar_, 1164, false);
+    dest2_->hide();
+    for (const auto& [from, to] : {std::pair{account_, account2_}, std::pair{dest_, dest2_}}) {
+        for (int i = 0; i < from->count(); ++i)
+            to->addItem(from->itemText(i));
+        to->setCurrentIndex(from->currentIndex());
+        ShowTextAsTip(to);
+        to->setToolTip(to->currentText().left(79));
+    }
+    account2_->setEditText(account_->currentText());
+    connect(account2_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (account_->currentText() != t)
+            account_->setEditText(t);
+    });
+    connect(dest2_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1164); });
+}
+
 void CDomeView::FillBarLists(bool accounts) {
     if (accounts) {
         const std::vector<std::string> names = services_.FuturesAccounts();
         for (QComboBox* box : {account_, account2_}) {
+            if (box == nullptr)
+                continue;
             box->clear();
             for (const std::string& a : names)
                 if (!a.empty())
@@ -348,6 +373,8 @@ void CDomeView::FillBarLists(bool accounts) {
     const QString dest = dest_->currentText(), tif = tif_->currentText(), type = priceType_->currentText(),
                   price = priceEntry_->currentText();
     for (QComboBox* box : {dest_, dest2_}) {
+        if (box == nullptr)
+            continue;
         box->clear();
         for (const std::string& d : services_.FuturesDestinations())
             if (d != "*")
@@ -388,21 +415,23 @@ void CDomeView::SelectDefaultCurrency(const std::string& destination) {
 
 void CDomeView::OnDestinationChanged(int box) {
     QComboBox* from = box == 1162 ? dest_ : dest2_;
-    QComboBox* other = box == 1162 ? dest2_ : dest_;
-    other->setCurrentIndex(other->findText(from->currentText()));
+    if (QComboBox* other = box == 1162 ? dest2_ : dest_)
+        other->setCurrentIndex(other->findText(from->currentText()));
     currency_->setCurrentIndex(-1);
     SelectDefaultCurrency(from->currentText().toStdString());
 }
 
 void CDomeView::PrefillBar(bool withDefaults) {
     for (QComboBox* c : {account_, account2_, dest_, dest2_, tif_, currency_, priceType_})
-        c->setCurrentIndex(-1);
+        if (c != nullptr)
+            c->setCurrentIndex(-1);
     qty_->clear();
     priceEntry_->setEditText(QString());
     if (withDefaults) {
         const std::string dest = services_.DefaultDestination();
         dest_->setCurrentIndex(dest_->findText(QString::fromStdString(dest)));
-        dest2_->setCurrentIndex(dest_->currentIndex());
+        if (dest2_ != nullptr)
+            dest2_->setCurrentIndex(dest_->currentIndex());
         const std::string acct = openingAccount.empty() ? services_.DefaultAccount(dest) : openingAccount;
         account_->setEditText(QString::fromStdString(acct));
         tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
@@ -733,6 +762,8 @@ void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol
 void CDomeView::SetOrderBarShown(bool on) {
     oeShown_ = on;
     bar_->setVisible(on);
+    if (!on)
+        BuildSecondBoxes();
 }
 
 void CDomeView::SetPositionBarShown(bool on) {

@@ -154,7 +154,8 @@ void CDomeView::PrefillFromHotKey() {
     if (kind(row->Destination) != HotkeyText::Keep) {
         dest = Trim(row->Destination) == labels.deflt ? services_.DefaultDestination() : value(row->Destination);
         SelectText(dest_, dest);
-        SelectText(dest2_, dest);
+        if (dest2_ != nullptr)
+            SelectText(dest2_, dest);
     }
     if (kind(row->Tif) != HotkeyText::Keep) {
         const std::string tif = Trim(row->Tif) == labels.deflt ? std::string(TifCodeToString(services_.DefaultTif(dest), 0, 0))
@@ -171,7 +172,8 @@ void CDomeView::PrefillFromHotKey() {
     if (kind(row->Account) != HotkeyText::Keep) {
         const std::string acct = Trim(row->Account) == labels.deflt ? services_.DefaultAccount(dest) : value(row->Account);
         SelectText(account_, acct);
-        SelectText(account2_, acct);
+        if (account2_ != nullptr)
+            SelectText(account2_, acct);
         emit positionShown(QString::fromStdString(acct));
     }
     const int position = PositionQty(BarAccountText());

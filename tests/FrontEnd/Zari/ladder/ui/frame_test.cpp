@@ -639,11 +639,15 @@ TEST_F(LadderTest, AFittedPriceWidthIsSavedAsTheDefaultSoTheNextLadderFitsAgainW
 
 TEST_F(LadderTest, ANewDestinationListRefillsBothDestinationBoxesAndKeepsTheChoice) {
     auto f = Open("ESZ5");
+    EXPECT_EQ(FindCtrl(f.get(), 1164), nullptr) << "the second box is made when the bar is first hidden";
+    ASSERT_TRUE(f->View()->OnCommand(32939));  // the trader hides the bar
     auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
     auto* dest2 = FindCtrlAs<QComboBox>(f.get(), 1164);
     ASSERT_NE(dest, nullptr);
     ASSERT_NE(dest2, nullptr);
     EXPECT_EQ(dest->count(), 1);  // "*" is never offered
+    EXPECT_EQ(dest2->count(), 1);
+    EXPECT_EQ(dest2->currentText(), dest->currentText()) << "the second box did not take the bar's choice";
     services.dests = {"EUREX", "CME", "ICE"};
     dest->setCurrentIndex(dest->findText("CME"));
     f->OnPropDestList();
@@ -680,9 +684,15 @@ TEST_F(LadderTest, TheCurrencyFollowsTheDestinationsDefault) {
 
 TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
     auto f = Open("ESZ5");
+    EXPECT_EQ(FindCtrl(f.get(), 1163), nullptr) << "the second box is made when the bar is first hidden";
+    ASSERT_TRUE(f->View()->OnCommand(32939));  // the bar hidden
     auto* second = FindCtrlAs<QComboBox>(f.get(), 1163);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isVisible());
     second->setEditText("ACC2");  // typed with the bar hidden: the bar's box shows it too
     EXPECT_EQ(f->View()->BarAccountText(), "ACC2");
+    ASSERT_TRUE(f->View()->OnCommand(32939));  // and shown again
+    EXPECT_FALSE(second->isVisible());
     auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
     dest->addItem(QString(100, QLatin1Char('D')));
     dest->setCurrentIndex(dest->count() - 1);
