@@ -62,35 +62,81 @@ bool HasColours(const QWidget* w, const QColor& back, const QColor& text) {
     return true;
 }
 // Under the skin's style sheet a control's palette gives way to the sheet's colours, so a control
-// whose colours differ from what the skin gives its kind says them in a sheet of its own (greyed when
-// disabled, as the skin greys); one with the skin's colours keeps none, since each own sheet gives its
-// control a style object of its own. An edit's colour is its text's: the rest of it keeps the skin's
-// ground. The rules select `type` (a class, or a class in one state of a property).
-QString ColourRules(QWidget* w, const QString& type, const QColor& back, const QColor& text) {
-    const bool combo = qobject_cast<QComboBox*>(w) != nullptr, button = qobject_cast<QPushButton*>(w) != nullptr;
-    const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
+// whose colours differ from what the skin gives its kind says them in a sheet (greyed when disabled,
+// as the skin greys); one with the skin's colours needs none. An edit's colour is its text's: the
+// rest of it keeps the skin's ground. The rules select `type` (a class, or a class in one state of a
+// property).
+enum class Kind { None, Combo, Button, Edit };
+Kind KindOf(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w) != nullptr)
+        return Kind::Combo;
+    if (qobject_cast<const QPushButton*>(w) != nullptr)
+        return Kind::Button;
+    return qobject_cast<const QLineEdit*>(w) != nullptr ? Kind::Edit : Kind::None;
+}
+const char* TypeOf(Kind k) { return k == Kind::Combo ? "QComboBox" : k == Kind::Button ? "QPushButton" : "QLineEdit"; }
+QString ColourRules(Kind kind, const QString& type, const QColor& back, const QColor& text) {
+    const bool edit = kind == Kind::Edit;
     const QColor skinText = Qc(SkinPalette::Text);
-    const QColor skinBack = Qc(button ? SkinPalette::Background : SkinPalette::Window);
+    const QColor skinBack = Qc(kind == Kind::Button ? SkinPalette::Background : SkinPalette::Window);
     if (text == skinText && (edit || back == skinBack))
         return QString();
     const QString rule = edit ? QStringLiteral("{color:%1;}").arg(text.name())
                               : QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
     const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
     QString sheet = type + rule + type + disabled;
-    if (combo) { // an editable box's text is its edit's
+    if (kind == Kind::Combo) { // an editable box's text is its edit's
         const QString inner = type + QStringLiteral(" QLineEdit");
         sheet += inner + rule + inner + disabled;
     }
     return sheet;
 }
-void SheetColours(QWidget* w, const QColor& back, const QColor& text) {
+// The bar's buttons and the position figures take their coloured texts from one sheet on their row:
+// each colour is a state of the property "ink" the sheet names, so that no control needs a sheet of
+// its own (which gives it a style object of its own). The ground is the row's kind's: the skin's
+// button face for buttons, the position bar's for its figures.
+struct Ink {
+    const char* name;
+    std::uint32_t text;
+};
+constexpr Ink kInks[] = {{"buy", kBuyText}, {"sell", kSellText}, {"gain", Rgb(64, 255, 64)}};
+std::uint32_t InkGround(Kind k) { return k == Kind::Button ? GetSkinColor(kColorBtnFace) : Rgb(45, 45, 45); }
+void SetInkSheet(QWidget* row, Kind kind) {
     if (qApp->styleSheet().isEmpty())
         return;
-    const bool combo = qobject_cast<QComboBox*>(w) != nullptr, button = qobject_cast<QPushButton*>(w) != nullptr;
-    const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
-    if (!combo && !button && !edit)
+    QString sheet;
+    for (const Ink& ink : kInks)
+        sheet += ColourRules(kind, QStringLiteral("%1[ink=\"%2\"]").arg(QLatin1String(TypeOf(kind)), QLatin1String(ink.name)),
+                             Qc(InkGround(kind)), Qc(ink.text));
+    row->setStyleSheet(sheet);
+    row->setProperty("inks", static_cast<int>(kind));
+}
+// The ink of these colours in the row's sheet; null when the row has no such ink (or no sheet).
+const char* InkOf(const QWidget* w, Kind kind, std::uint32_t back, std::uint32_t text) {
+    const QWidget* row = w->parentWidget();
+    if (row == nullptr || row->property("inks").toInt() != static_cast<int>(kind) || back != InkGround(kind))
+        return nullptr;
+    if (ColourRules(kind, QString(), Qc(back), Qc(text)).isEmpty())
+        return "";
+    for (const Ink& ink : kInks)
+        if (ink.text == text)
+            return ink.name;
+    return nullptr;
+}
+void SheetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    if (qApp->styleSheet().isEmpty())
         return;
-    const QString sheet = ColourRules(w, QLatin1String(combo ? "QComboBox" : button ? "QPushButton" : "QLineEdit"), back, text);
+    const Kind kind = KindOf(w);
+    if (kind == Kind::None)
+        return;
+    QString sheet;
+    if (const char* ink = InkOf(w, kind, back, text)) {
+        tvlgui::SetStyleState(w, "ink", QLatin1String(ink));
+    } else {
+        if (!w->property("ink").toString().isEmpty())
+            tvlgui::SetStyleState(w, "ink", QString());
+        sheet = ColourRules(kind, QLatin1String(TypeOf(kind)), Qc(back), Qc(text));
+    }
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);
 }
@@ -106,7 +152,7 @@ void PaletteColours(QWidget* w, const QColor& back, const QColor& text) {
     w->setPalette(p);
 }
 void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
-    SheetColours(w, Qc(back), Qc(text));
+    SheetColours(w, back, text);
     PaletteColours(w, Qc(back), Qc(text));
 }
 // The symbol box's two looks: the window's symbol, and a symbol being typed that the window has not
@@ -125,7 +171,7 @@ void SetSymbolLooks(QComboBox* box) {
         return;
     QString sheet;
     for (const SymbolLook& l : {ShownLook(), TypedLook()})
-        sheet += ColourRules(box, QStringLiteral("QComboBox[look=\"%1\"]").arg(QLatin1String(l.name)), Qc(l.back), Qc(l.text));
+        sheet += ColourRules(Kind::Combo, QStringLiteral("QComboBox[look=\"%1\"]").arg(QLatin1String(l.name)), Qc(l.back), Qc(l.text));
     box->setStyleSheet(sheet);
 }
 void ShowSymbolLook(QComboBox* box, const SymbolLook& l) {
@@ -163,6 +209,7 @@ void ShowTextAsTip(QComboBox* box) {
 
 void CDomeView::BuildBar() {
     bar_ = new QWidget(this);
+    SetInkSheet(bar_, Kind::Button);
     auto* g = new QGridLayout(bar_);
     g->setContentsMargins(2, 2, 2, 2);
     g->setSpacing(2);
@@ -267,6 +314,7 @@ void CDomeView::BuildBar() {
     }
 
     posBarW_ = new QWidget(this);
+    SetInkSheet(posBarW_, Kind::Edit);
     auto* pb = new QHBoxLayout(posBarW_);
     pb->setContentsMargins(2, 1, 2, 1);
     const int posIds[6] = {1211, 1212, 1213, 1215, 1214, 1216};

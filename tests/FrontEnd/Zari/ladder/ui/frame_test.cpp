@@ -1220,8 +1220,27 @@ TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
         auto* w = FindCtrlAs<QWidget>(f.get(), id);
         ASSERT_NE(w, nullptr) << id;
         EXPECT_TRUE(shows(w, colour)) << "control " << id;
+        // The colours come from one sheet on the control's row, not from a sheet of the control's own.
+        EXPECT_TRUE(w->styleSheet().isEmpty()) << "control " << id << " holds a sheet of its own";
     }
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_bar_colours_skinned").empty());
+
+    // The position and the realized profit change their colours as the position moves: long and
+    // ahead in the buy and gain colours, short and behind in the sell colour, flat in the skin's.
+    auto* position = FindCtrlAs<QWidget>(f.get(), 1214);
+    auto* realized = FindCtrlAs<QWidget>(f.get(), 1216);
+    ASSERT_TRUE(position != nullptr && realized != nullptr);
+    const struct { int bought, sold; double realized; std::uint32_t position, profit; } moves[] = {
+        {12, 1, 150.0, kBuyText, tvl::ladder::Rgb(64, 255, 64)}, {1, 12, -75.0, kSellText, kSellText}, {5, 5, 0.0, SkinPalette::Text, SkinPalette::Text},
+        {12, 1, 150.0, kBuyText, tvl::ladder::Rgb(64, 255, 64)}};
+    for (const auto& m : moves) {
+        PositionFacts facts{"ESZ5", f->View()->BarAccountText(), 0, m.bought, m.sold, 4125.0, 4125.0, m.realized};
+        f->View()->UpdatePositionBar(&facts);
+        QApplication::processEvents();
+        EXPECT_TRUE(shows(position, m.position)) << m.bought << " bought, " << m.sold << " sold";
+        EXPECT_TRUE(shows(realized, m.profit)) << m.realized;
+        EXPECT_TRUE(position->styleSheet().isEmpty() && realized->styleSheet().isEmpty());
+    }
 }
 
 // Under the skin the symbol box takes the changed colours while the trader types another symbol
