@@ -125,7 +125,7 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     lay->addWidget(bar_);
     lay->addWidget(posBarW_);
     BuildHotkeyButtons();
-    lay->addWidget(hkPanel_);
+    lay->addItem(hkPlace_);
     UpdatePositionBar(nullptr);
     ResetQuoteStrip();
     setAcceptDrops(true);

@@ -35,6 +35,7 @@ class IOrderGate;
 class QAction;
 class QComboBox;
 class QLabel;
+class QLayoutItem;
 
 class QLineEdit;
 class QPushButton;
@@ -311,7 +312,10 @@ private:
     QAction* AddWindowCommand(QMenu* menu, int textId, int command, bool checkable, bool checked);
     CDomeHotkeyState hk_;
     std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};  // null until first placed
+    // The hotkey buttons' panel, made when a hotkey is first placed; its place in the layout till then.
+    QWidget* HotkeyPanel();
     QWidget* hkPanel_ = nullptr;
+    QLayoutItem* hkPlace_ = nullptr;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;
     std::vector<PriceMenuItem> menu_;

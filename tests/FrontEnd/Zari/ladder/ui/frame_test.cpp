@@ -1301,6 +1301,23 @@ TEST_F(LadderTest, TheSymbolAndContractBoxesBuildTheirListsOnlyWhenOpened) {
     EXPECT_FALSE(tvlgui::HasPopupList(symbol));
 }
 
+// The view holds a container only where a row of it shows or hides as one (the strip, the order bar,
+// the position bar): the grids stand in a row of the view's layout, and the hotkey buttons' panel is
+// made when a hotkey is first placed, the rows above standing where they stood with the empty panel.
+TEST_F(LadderTest, TheViewHoldsContainersOnlyForRowsThatShowOrHideAsOne) {
+    auto f = OpenQuoted();
+    QApplication::processEvents();
+    CDomeView* v = f->View();
+    std::vector<QWidget*> plain;
+    for (QObject* c : v->children())
+        if (c->isWidgetType() && c->metaObject() == &QWidget::staticMetaObject)
+            plain.push_back(static_cast<QWidget*>(c));
+    EXPECT_EQ(plain.size(), 3u) << "a row of the view is a container of its own";
+    QWidget* positions = FindCtrl(f.get(), 1211)->parentWidget();
+    EXPECT_EQ(positions->geometry().bottom(), v->height() - 2) << "the position bar moved";
+    EXPECT_EQ(v->LadderGrid()->parentWidget(), v);
+}
+
 // The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every figure's
 // width lays nothing out again, one that changes a width lays the strip out once, and the figures
 // then stand where a plain row of boxed labels with those texts puts them.
