@@ -1772,38 +1772,65 @@ TEST_F(LadderTest, RightButtonDragsTheWindowAndAStillClickOnTheHeadingOpensTheWi
 TEST_F(LadderTest, TheMenuBarsPopupsAreFilledAsTheyOpenWithTheWindowsStateThen) {
     auto f = Open("ESZ5");
     f->resize(420, 620);
-    const QList<QAction*> tops = f->menuBar()->actions();
+    QMenuBar* bar = f->menuBar();
+    const QList<QAction*> tops = bar->actions();
     ASSERT_EQ(tops.size(), 3);
-    std::vector<QMenu*> menus;
-    for (QAction* t : tops) {
-        ASSERT_NE(t->menu(), nullptr);
-        EXPECT_TRUE(t->menu()->actions().isEmpty()) << "filled when it opens, not with the window";
-        menus.push_back(t->menu());
-    }
+    for (QAction* t : tops)
+        EXPECT_EQ(t->menu(), nullptr) << "made when the trader reaches for the bar, not with the window";
     EXPECT_EQ(tops[0]->text().toStdString(), f->View()->WindowMenuTitle(CDomeView::WindowMenuPart::View).toStdString());
-    // Opened, each holds the window menu's commands of its part.
-    menus[1]->popup(f->mapToGlobal(QPoint(10, 10)));
-    QAction* status = FindAction(menus[1], 33093);
+    // Opened with a click on its title, each holds the window menu's commands of its part.
+    const auto open = [&](int i) -> QMenu* {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tops[i]).center());
+        QMenu* m = tops[i]->menu();
+        return m != nullptr && m->isVisible() ? m : nullptr;
+    };
+    QMenu* frameMenu = open(1);
+    ASSERT_NE(frameMenu, nullptr) << "a click on the title opened no popup";
+    for (QAction* t : tops)
+        ASSERT_NE(t->menu(), nullptr);
+    EXPECT_TRUE(tops[0]->menu()->actions().isEmpty()) << "filled when it opens, not with the bar";
+    QAction* status = FindAction(frameMenu, 33093);
     ASSERT_NE(status, nullptr);
-    EXPECT_NE(FindAction(menus[1], 32804), nullptr);
+    EXPECT_NE(FindAction(frameMenu, 32804), nullptr);
     EXPECT_TRUE(status->isChecked());
-    EXPECT_FALSE(tvltest::SaveScreenshot(menus[1], "ladder_menu_bar_frame").empty());
+    EXPECT_FALSE(tvltest::SaveScreenshot(frameMenu, "ladder_menu_bar_frame").empty());
     status->trigger();
-    menus[1]->close();
+    frameMenu->close();
     EXPECT_TRUE(f->StatusBar()->isHidden());
-    menus[1]->popup(f->mapToGlobal(QPoint(10, 10)));
-    status = FindAction(menus[1], 33093);
+    ASSERT_EQ(open(1), frameMenu);
+    status = FindAction(frameMenu, 33093);
     ASSERT_NE(status, nullptr);
     EXPECT_FALSE(status->isChecked()) << "the check follows the status bar";
-    menus[1]->close();
-    menus[0]->popup(f->mapToGlobal(QPoint(10, 10)));
-    EXPECT_NE(FindAction(menus[0], 32939), nullptr);
-    EXPECT_NE(FindAction(menus[0], 33160), nullptr);
-    menus[0]->close();
-    menus[2]->popup(f->mapToGlobal(QPoint(10, 10)));
-    EXPECT_NE(FindAction(menus[2], 61536), nullptr);
-    EXPECT_EQ(FindAction(menus[2], 32893), nullptr) << "the window menu's own commands stay out of the bar";
-    menus[2]->close();
+    frameMenu->close();
+    QMenu* viewMenu = open(0);
+    ASSERT_NE(viewMenu, nullptr);
+    EXPECT_NE(FindAction(viewMenu, 32939), nullptr);
+    EXPECT_NE(FindAction(viewMenu, 33160), nullptr);
+    viewMenu->close();
+    QMenu* windowMenu = open(2);
+    ASSERT_NE(windowMenu, nullptr);
+    EXPECT_NE(FindAction(windowMenu, 61536), nullptr);
+    EXPECT_EQ(FindAction(windowMenu, 32893), nullptr) << "the window menu's own commands stay out of the bar";
+    windowMenu->close();
+}
+
+// The popups made late walk as the bar's popups always did: from an open one the right arrow opens the
+// next title's, filled for its part.
+TEST_F(LadderTest, TheMenuBarsPopupsWalkWithTheArrowKeys) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    QMenuBar* bar = f->menuBar();
+    const QList<QAction*> tops = bar->actions();
+    ASSERT_EQ(tops.size(), 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tops[0]).center());
+    ASSERT_NE(tops[0]->menu(), nullptr);
+    ASSERT_TRUE(tops[0]->menu()->isVisible());
+    QTest::keyClick(tops[0]->menu(), Qt::Key_Right);
+    ASSERT_NE(tops[1]->menu(), nullptr);
+    EXPECT_TRUE(tops[1]->menu()->isVisible()) << "the right arrow did not walk to the next popup";
+    EXPECT_FALSE(tops[0]->menu()->isVisible());
+    EXPECT_NE(FindAction(tops[1]->menu(), 33093), nullptr);
+    tops[1]->menu()->close();
 }
 
 TEST_F(HotkeyLadderTest, APrefillForAnotherSymbolFillsTheBarWhenItsBookArrives) {

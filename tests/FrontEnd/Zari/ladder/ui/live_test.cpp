@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -518,6 +520,35 @@ TEST_F(LadderLive, TheSymbolBoxShowsATypedSymbolInTheSelectionColoursAndTheWindo
     QApplication::processEvents();
     tvltest::SaveScreenshot(dome, "ladder_symbol_box_looks_live");
     EXPECT_FALSE(tvlgui::HasPopupList(box)) << "the looks built the symbol box's drop-down list";
+}
+
+// The ladder's menu bar, whose popups are made when the trader first reaches for it: a click on a
+// title opens its popup with the window's commands, the arrow walks to the next, and a command runs.
+TEST_F(LadderLive, TheMenuBarsTitlesOpenTheirPopupsAtTheFirstClick)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(440, 640);
+    QMenuBar* bar = dome->menuBar();
+    ASSERT_TRUE(PumpLive([&] { return bar->isVisible() && bar->actions().size() == 3; }, 3000));
+    const QList<QAction*> tops = bar->actions();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tops[0]).center());
+    ASSERT_TRUE(PumpLive([&] { return tops[0]->menu() != nullptr && tops[0]->menu()->isVisible(); }, 3000))
+        << "a click on " << tops[0]->text().toStdString() << " opened nothing";
+    QTest::keyClick(tops[0]->menu(), Qt::Key_Right);
+    QMenu* second = tops[1]->menu();
+    ASSERT_TRUE(second != nullptr && second->isVisible()) << "the right arrow did not open the next popup";
+    QAction* status = nullptr;
+    for (QAction* a : second->actions())
+        if (a->data().toInt() == 33093)
+            status = a;
+    ASSERT_NE(status, nullptr) << "the second popup lacks the status bar command";
+    EXPECT_TRUE(status->isChecked());
+    tvltest::SaveScreenshot(second, "ladder_menu_bar_popup_live");
+    second->setActiveAction(status);
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->actionGeometry(status).center());
+    EXPECT_TRUE(PumpLive([&] { return dome->StatusBar()->isHidden(); }, 3000)) << "the status bar command did not run";
 }
 
 TEST_F(LadderTradingLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarketSellToTheDefaultDestination)
