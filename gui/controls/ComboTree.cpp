@@ -1,19 +1,37 @@
 // The tree combo box: items kept in a standard item model under their path levels, the popup a
-// tree view whose clicks and Enter keys the box handles itself so a branch never closes it.
+// tree view (built at the list's first use) whose clicks and Enter keys the box handles itself.
 #include "gui/controls/ComboTree.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QTreeView>
+#include <QtMath>
 
 #include <algorithm>
 #include <vector>
 
 namespace {
 constexpr int kDataRole = Qt::UserRole;
+// A branch opened before the tree is built: the tree opens it when it is made.
+constexpr int kOpenRole = Qt::UserRole + 1;
+constexpr int kMinimumCharacters = 12;
+
+// Opens the branches under item that were opened before the tree existed.
+void OpenMarkedBranches(QTreeView* tree, QStandardItem* item)
+{
+    for (int r = 0; r < item->rowCount(); ++r) {
+        QStandardItem* child = item->child(r);
+        if (child->data(kOpenRole).isValid()) {
+            tree->setExpanded(child->index(), child->data(kOpenRole).toBool());
+            child->setData(QVariant(), kOpenRole);
+        }
+        OpenMarkedBranches(tree, child);
+    }
+}
 
 std::string Shown(std::string path)
 {
@@ -51,25 +69,71 @@ QStandardItem* ChildOf(QStandardItem* at, const QString& text)
 ComboTree::ComboTree(QWidget* parent) : QComboBox(parent)
 {
     model_ = new QStandardItemModel(this);
+    setModel(model_);
+    setMinimumContentsLength(kMinimumCharacters);
+}
+
+void ComboTree::BuildTree()
+{
+    if (tree_ != nullptr)
+        return;
     tree_ = new QTreeView(this);
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(true);
     tree_->setItemsExpandable(true);
     tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    setModel(model_);
     setView(tree_);
     // Installed after the box's own popup filters, so these see the clicks and keys first.
     tree_->viewport()->installEventFilter(this);
     tree_->installEventFilter(this);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    setMinimumContentsLength(12);
+    OpenMarkedBranches(tree_, model_->invisibleRootItem());
+    if (QStandardItem* item = ItemOfPath(selectedPath_))
+        SetCurrentItem(item->index());
+}
+
+QTreeView* ComboTree::Tree()
+{
+    BuildTree();
+    return tree_;
+}
+
+QSize ComboTree::sizeHint() const
+{
+    if (tree_ != nullptr)
+        return QComboBox::sizeHint();
+    // Room for the minimum characters and an icon, at least a line of text or an icon high, with
+    // the style's frame and arrow around it.
+    const QFontMetrics fm = fontMetrics();
+    const QSize icon = iconSize();
+    QSize content(kMinimumCharacters * fm.horizontalAdvance(QLatin1Char('X')) + icon.width() + 4,
+                  std::max(qCeil(QFontMetricsF(font()).height()), 14) + 2);
+    content.setHeight(std::max(content.height(), icon.height() + 2));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &opt, content, this);
+}
+
+QSize ComboTree::minimumSizeHint() const
+{
+    return tree_ != nullptr ? QComboBox::minimumSizeHint() : sizeHint();
+}
+
+void ComboTree::SetCurrentItem(const QModelIndex& index)
+{
+    // The box's current item lives under the root it is given; the popup shows the whole tree.
+    setRootModelIndex(index.parent());
+    setCurrentIndex(index.row());
+    setRootModelIndex(QModelIndex());
+    tree_->setCurrentIndex(index);
 }
 
 void ComboTree::DeleteAllItems()
 {
     model_->clear();
-    setRootModelIndex(QModelIndex());
+    if (tree_ != nullptr)
+        setRootModelIndex(QModelIndex());
     setCurrentIndex(-1);
     shown_.clear();
     selectedPath_.clear();
@@ -156,8 +220,12 @@ void ComboTree::SortChildren(QStandardItem* item)
 
 void ComboTree::Expand(QStandardItem* item, bool expand)
 {
-    if (item != nullptr)
+    if (item == nullptr)
+        return;
+    if (tree_ != nullptr)
         tree_->setExpanded(item->index(), expand);
+    else
+        item->setData(expand, kOpenRole);
 }
 
 bool ComboTree::SelectPath(const std::string& path)
@@ -165,12 +233,9 @@ bool ComboTree::SelectPath(const std::string& path)
     QStandardItem* item = ItemOfPath(path);
     if (item == nullptr)
         return false;
-    const QModelIndex index = item->index();
-    // The box's current item lives under the root it is given; the popup shows the whole tree.
-    setRootModelIndex(index.parent());
-    setCurrentIndex(index.row());
-    setRootModelIndex(QModelIndex());
-    tree_->setCurrentIndex(index);
+    // Without the tree the box's current item waits for it: the tree is built with it.
+    if (tree_ != nullptr)
+        SetCurrentItem(item->index());
     selectedPath_ = path;
     shown_ = QString::fromStdString(Shown(path));
     setToolTip(shown_);
@@ -180,6 +245,7 @@ bool ComboTree::SelectPath(const std::string& path)
 
 void ComboTree::showPopup()
 {
+    BuildTree();
     if (beforePopup)
         beforePopup();
     // The list opens on the picked item with its branches open.
@@ -212,8 +278,24 @@ bool ComboTree::Activate(const QModelIndex& index)
     return true;
 }
 
+void ComboTree::keyPressEvent(QKeyEvent* event)
+{
+    BuildTree();
+    QComboBox::keyPressEvent(event);
+}
+
+#if QT_CONFIG(wheelevent)
+void ComboTree::wheelEvent(QWheelEvent* event)
+{
+    BuildTree();
+    QComboBox::wheelEvent(event);
+}
+#endif
+
 bool ComboTree::eventFilter(QObject* watched, QEvent* event)
 {
+    if (tree_ == nullptr)
+        return QComboBox::eventFilter(watched, event);
     if (watched == tree_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(event);
         const QModelIndex index = tree_->indexAt(m->position().toPoint());

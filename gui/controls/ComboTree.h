@@ -1,5 +1,6 @@
 // A combo box whose drop-down is a tree: items are added by "|"-separated paths, a branch opens in
 // place and keeps the list open, only a leaf is picked, and the closed box shows the picked path.
+// The tree and the pop-up around it are built when the list is first wanted.
 #pragma once
 #include <QComboBox>
 #include <QString>
@@ -44,13 +45,18 @@ public:
     std::string SelectedPath() const { return selectedPath_; }
     // The text the closed box shows.
     QString ShownText() const { return shown_; }
-    QTreeView* Tree() const { return tree_; }
+    // The drop-down's tree, built by this call if the list has not been wanted yet.
+    QTreeView* Tree();
     QStandardItemModel* Model() const { return model_; }
 
     // Called before the list opens, so an owner can fill the tree late.
     std::function<void()> beforePopup;
 
     void showPopup() override;
+    // Until the tree is built the box keeps Qt's default size policy, whose change would build the
+    // pop-up; its sizes are then those the policy the tree brings gives (twelve characters and an icon).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     // The user picked a leaf: its data text and its path.
@@ -59,8 +65,17 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // Keys and the wheel move the box's current item among the list's: the tree is built first, so
+    // that they start from the picked item as they always did.
+    void keyPressEvent(QKeyEvent* event) override;
+#if QT_CONFIG(wheelevent)
+    void wheelEvent(QWheelEvent* event) override;
+#endif
 
 private:
+    void BuildTree();
+    // The box's own current item (what the list opens on): the item of the picked path.
+    void SetCurrentItem(const QModelIndex& index);
     // A leaf is picked; a branch opens or closes and the list stays open.
     bool Activate(const QModelIndex& index);
 

@@ -2,6 +2,8 @@
 // sorting, and the drop-down where a branch opens in place and only a leaf is picked.
 #include "gui/controls/ComboTree.h"
 
+#include "gui/skin/ComboPopups.h"
+#include "gui/skin/StyleSheet.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -10,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTreeView>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -118,6 +121,58 @@ TEST(ComboTree, ABranchOpensInPlaceAndOnlyALeafIsPicked) {
     EXPECT_FALSE(tree->isVisible());
     ASSERT_EQ(picked.count(), 2);
     EXPECT_EQ(box.SelectedPath(), "US|CME|Gold");
+}
+
+// The tree and the pop-up around it are built when the list is first opened. Until then a box
+// shown in a window, plain or under the skin's sheet, holds neither, and is as large as a box with
+// the tree's size policy (room for twelve characters and an icon); the list then opens with the
+// branches opened and the item picked before, and the box keeps its size.
+TEST(ComboTree, TheListIsBuiltAtItsFirstOpeningWithTheSizeAndStateGivenBefore) {
+    for (const bool skinned : {false, true}) {
+        SCOPED_TRACE(skinned ? "under the skin's sheet" : "plain");
+        qApp->setStyleSheet(skinned ? TvlGrayStyleSheet() : QString());
+        QWidget window;
+        auto* lay = new QVBoxLayout(&window);
+        auto* box = new ComboTree(&window);
+        auto* like = new QComboBox(&window);  // Qt's own box with the tree's size policy
+        like->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        like->setMinimumContentsLength(12);
+        lay->addWidget(box);
+        lay->addWidget(like);
+        lay->addStretch();
+        for (const char* p : {"US|CME|Gold", "US|CME|Silver", "US|CBOT|Corn", "EU|Eurex|Bund"})
+            box->AddItem(p);
+        box->Expand(box->ItemOfPath("US"));
+        box->Expand(box->ItemOfPath("US|CME"));
+        box->Expand(box->ItemOfPath("US|CME"), false);  // opened and closed again
+        ASSERT_TRUE(box->SelectPath("US|CBOT|Corn"));
+        window.resize(300, 200);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_EQ(box->findChild<QTreeView*>(), nullptr) << "the tree was built with the box";
+        EXPECT_FALSE(tvlgui::HasPopupList(box)) << "the pop-up was built with the box";
+        EXPECT_EQ(box->sizeHint(), like->sizeHint());
+        EXPECT_EQ(box->minimumSizeHint(), like->minimumSizeHint());
+        EXPECT_EQ(box->size(), like->size());
+        const QSize size = box->size();
+
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTreeView* tree = box->Tree();
+        ASSERT_TRUE(tree->isVisible()) << "the list did not open";
+        EXPECT_TRUE(tree->isExpanded(box->ItemOfPath("US")->index()));
+        EXPECT_FALSE(tree->isExpanded(box->ItemOfPath("US|CME")->index()));
+        EXPECT_FALSE(tree->isExpanded(box->ItemOfPath("EU")->index()));
+        const QModelIndex corn = box->ItemOfPath("US|CBOT|Corn")->index();
+        EXPECT_EQ(tree->currentIndex(), corn);
+        EXPECT_EQ(box->currentIndex(), corn.row()) << "the box's own current item is not the picked one";
+        EXPECT_FALSE(box->rootModelIndex().isValid());
+        box->hidePopup();
+        QApplication::processEvents();
+        EXPECT_EQ(box->size(), size);
+        EXPECT_EQ(box->sizeHint(), like->sizeHint());
+        EXPECT_EQ(box->ShownText(), "US - CBOT - Corn");
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

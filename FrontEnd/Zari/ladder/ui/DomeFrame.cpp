@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
+#include <functional>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -35,6 +37,34 @@
 namespace tvl::ladder {
 namespace {
 int g_openCount = 0;
+// The window menu part a title of the menu bar opens.
+constexpr char kMenuPart[] = "tvlWindowMenuPart";
+
+// Runs `make` at the first press, key or mnemonic that reaches a menu bar or its extension button
+// (the titles the bar has no room for), before the bar acts on it: what the bar opens then exists.
+class CPopupsAtFirstUse : public QObject {
+public:
+    CPopupsAtFirstUse(QMenuBar* bar, std::function<void()> make) : QObject(bar), make_(std::move(make)) {
+        bar->installEventFilter(this);
+        for (QToolButton* ext : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+            ext->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+            make_();
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> make_;
+};
 std::string Trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos)
@@ -578,22 +608,36 @@ void CDomeFrame::keyPressEvent(QKeyEvent* e) {
 void CDomeFrame::ShowMenuBar(bool show) {
     // The menu bar: shown with the view's and the window's commands, or removed. Each popup is
     // filled as it opens (its checks and greyed commands those of that moment), not with the window.
+    // The bar holds the titles alone until a trader first reaches for it: the popups are made then.
     QMenuBar* bar = menuBar();
     for (QAction* a : bar->actions())
         if (QMenu* m = a->menu())
             m->deleteLater();
     bar->clear();
-    if (show)
+    if (show) {
         for (CDomeView::WindowMenuPart part :
-             {CDomeView::WindowMenuPart::View, CDomeView::WindowMenuPart::Frame, CDomeView::WindowMenuPart::Window}) {
-            QMenu* m = bar->addMenu(view_->WindowMenuTitle(part));
-            connect(m, &QMenu::aboutToShow, m, [this, m, part] {
-                m->clear();
-                view_->FillWindowMenuPart(m, part);
-            });
-        }
+             {CDomeView::WindowMenuPart::View, CDomeView::WindowMenuPart::Frame, CDomeView::WindowMenuPart::Window})
+            bar->addAction(view_->WindowMenuTitle(part))->setProperty(kMenuPart, static_cast<int>(part));
+        if (menuOpener_ == nullptr)
+            menuOpener_ = new CPopupsAtFirstUse(bar, [this] { MakeMenuBarPopups(); });
+    }
     bar->setVisible(show);
     view_->frameMenuShown = show;
+}
+
+void CDomeFrame::MakeMenuBarPopups() {
+    QMenuBar* bar = menuBar();
+    for (QAction* title : bar->actions()) {
+        if (title->menu() != nullptr || !title->property(kMenuPart).isValid())
+            continue;
+        const auto part = static_cast<CDomeView::WindowMenuPart>(title->property(kMenuPart).toInt());
+        auto* m = new QMenu(title->text(), bar);
+        connect(m, &QMenu::aboutToShow, m, [this, m, part] {
+            m->clear();
+            view_->FillWindowMenuPart(m, part);
+        });
+        title->setMenu(m);
+    }
 }
 
 bool CDomeFrame::OnWindowCommand(int command) {

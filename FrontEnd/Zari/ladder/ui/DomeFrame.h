@@ -75,6 +75,9 @@ private:
     void OnFuturesOrderUpdate(const COrderUpdateMsg& o);
     void WriteSettings();
     void RunWindowAction(int action);
+    // The menu bar's popups, made when a trader first reaches for the bar.
+    void MakeMenuBarPopups();
+    QObject* menuOpener_ = nullptr;
 
     CDomeEnv env_;
     CDomeSettings settings_;

@@ -90,19 +90,19 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
     sl->addWidget(stripFigures_);
     lay->addWidget(strip_w_);
 
-    auto* grids = new QWidget(this);
-    auto* gl = new QHBoxLayout(grids);
+    // The grids stand in a row of the view's own layout.
+    auto* gl = new QHBoxLayout;
     gl->setContentsMargins(0, 0, 0, 0);
     gl->setSpacing(2);
     if (ladderLayout_) {
-        ladderGrid_ = new CGridCtrl(0, 0, 1, 0, grids);
+        ladderGrid_ = new CGridCtrl(0, 0, 1, 0, this);
         ladderGrid_->SetDlgCtrlID(1190);
         SetCtrlId(ladderGrid_, 1190);
         gl->addWidget(ladderGrid_);
         SetUpLadderGrid();
     } else {
-        bidGrid_ = new CGridCtrl(0, 0, 1, 0, grids);
-        askGrid_ = new CGridCtrl(0, 0, 1, 0, grids);
+        bidGrid_ = new CGridCtrl(0, 0, 1, 0, this);
+        askGrid_ = new CGridCtrl(0, 0, 1, 0, this);
         bidGrid_->SetDlgCtrlID(1688);
         askGrid_->SetDlgCtrlID(1689);
         SetCtrlId(bidGrid_, 1688);
@@ -120,12 +120,12 @@ CDomeView::CDomeView(IDomeServices& services, bool ladderLayout, QWidget* parent
         });
         ResetSideGrids(true);
     }
-    lay->addWidget(grids, 1);
+    lay->addLayout(gl, 1);
     BuildBar();
     lay->addWidget(bar_);
     lay->addWidget(posBarW_);
     BuildHotkeyButtons();
-    lay->addWidget(hkPanel_);
+    lay->addItem(hkPlace_);
     UpdatePositionBar(nullptr);
     ResetQuoteStrip();
     setAcceptDrops(true);

@@ -35,6 +35,7 @@ class IOrderGate;
 class QAction;
 class QComboBox;
 class QLabel;
+class QLayoutItem;
 
 class QLineEdit;
 class QPushButton;
@@ -285,6 +286,8 @@ private:
     // The control id of a strip item's figure.
     static int StripFigureId(int item);
     void OnDestinationChanged(int box);
+    // The second account and destination boxes (1163, 1164), made when the bar is first hidden.
+    void BuildSecondBoxes();
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
     void RunNumberPad(int id);
@@ -309,7 +312,10 @@ private:
     QAction* AddWindowCommand(QMenu* menu, int textId, int command, bool checkable, bool checked);
     CDomeHotkeyState hk_;
     std::array<QPushButton*, kHotkeyButtonCount> hkButtons_{};  // null until first placed
+    // The hotkey buttons' panel, made when a hotkey is first placed; its place in the layout till then.
+    QWidget* HotkeyPanel();
     QWidget* hkPanel_ = nullptr;
+    QLayoutItem* hkPlace_ = nullptr;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QPoint lastRelease_;
     std::vector<PriceMenuItem> menu_;
@@ -354,7 +360,7 @@ private:
     bool autoPriceWidth_ = false;  // the price column has its default width and fits the contract
     QLineEdit* qty_ = nullptr;
     QComboBox* account_ = nullptr;
-    QComboBox* account2_ = nullptr;
+    QComboBox* account2_ = nullptr;  // null until the bar is first hidden, as dest2_
     QComboBox* dest_ = nullptr;
     QComboBox* dest2_ = nullptr;
     QComboBox* tif_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <functional>
+#include <utility>
 
 #include "FrontEnd/Zari/dialogs/KeypadDlgs.h"
 #include "FrontEnd/Zari/ladder/model/DomeOrderRules.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
@@ -33,6 +35,7 @@
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
 #include "gui/skin/Skin.h"
+#include "gui/skin/StyleState.h"
 #include "msg/orders/OrderMsg.h"
 #include "platform/core/Format.h"
 #include "platform/core/Numbers.h"
@@ -59,43 +62,129 @@ bool HasColours(const QWidget* w, const QColor& back, const QColor& text) {
     return true;
 }
 // Under the skin's style sheet a control's palette gives way to the sheet's colours, so a control
-// whose colours differ from what the skin gives its kind says them in a sheet of its own (greyed when
-// disabled, as the skin greys); one with the skin's colours keeps none, since each own sheet gives its
-// control a style object of its own. An edit's colour is its text's: the rest of it keeps the skin's
-// ground.
-void SheetColours(QWidget* w, const QColor& back, const QColor& text) {
+// whose colours differ from what the skin gives its kind says them in a sheet (greyed when disabled,
+// as the skin greys); one with the skin's colours needs none. An edit's colour is its text's: the
+// rest of it keeps the skin's ground. The rules select `type` (a class, or a class in one state of a
+// property).
+enum class Kind { None, Combo, Button, Edit };
+Kind KindOf(const QWidget* w) {
+    if (qobject_cast<const QComboBox*>(w) != nullptr)
+        return Kind::Combo;
+    if (qobject_cast<const QPushButton*>(w) != nullptr)
+        return Kind::Button;
+    return qobject_cast<const QLineEdit*>(w) != nullptr ? Kind::Edit : Kind::None;
+}
+const char* TypeOf(Kind k) { return k == Kind::Combo ? "QComboBox" : k == Kind::Button ? "QPushButton" : "QLineEdit"; }
+QString ColourRules(Kind kind, const QString& type, const QColor& back, const QColor& text) {
+    const bool edit = kind == Kind::Edit;
+    const QColor skinText = Qc(SkinPalette::Text);
+    const QColor skinBack = Qc(kind == Kind::Button ? SkinPalette::Background : SkinPalette::Window);
+    if (text == skinText && (edit || back == skinBack))
+        return QString();
+    const QString rule = edit ? QStringLiteral("{color:%1;}").arg(text.name())
+                              : QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
+    const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
+    QString sheet = type + rule + type + disabled;
+    if (kind == Kind::Combo) { // an editable box's text is its edit's
+        const QString inner = type + QStringLiteral(" QLineEdit");
+        sheet += inner + rule + inner + disabled;
+    }
+    return sheet;
+}
+// The bar's buttons and the position figures take their coloured texts from one sheet on their row:
+// each colour is a state of the property "ink" the sheet names, so that no control needs a sheet of
+// its own (which gives it a style object of its own). The ground is the row's kind's: the skin's
+// button face for buttons, the position bar's for its figures.
+struct Ink {
+    const char* name;
+    std::uint32_t text;
+};
+constexpr Ink kInks[] = {{"buy", kBuyText}, {"sell", kSellText}, {"gain", Rgb(64, 255, 64)}};
+std::uint32_t InkGround(Kind k) { return k == Kind::Button ? GetSkinColor(kColorBtnFace) : Rgb(45, 45, 45); }
+void SetInkSheet(QWidget* row, Kind kind) {
     if (qApp->styleSheet().isEmpty())
         return;
-    const bool combo = qobject_cast<QComboBox*>(w) != nullptr, button = qobject_cast<QPushButton*>(w) != nullptr;
-    const bool edit = qobject_cast<QLineEdit*>(w) != nullptr;
-    if (!combo && !button && !edit)
-        return;
-    const QColor skinText = Qc(SkinPalette::Text);
-    const QColor skinBack = Qc(button ? SkinPalette::Background : SkinPalette::Window);
     QString sheet;
-    if (text != skinText || (!edit && back != skinBack)) {
-        const char* type = combo ? "QComboBox" : button ? "QPushButton" : "QLineEdit";
-        const QString rule = edit ? QStringLiteral("{color:%1;}").arg(text.name())
-                                  : QStringLiteral("{color:%1;background-color:%2;}").arg(text.name(), back.name());
-        const QString disabled = QStringLiteral(":disabled{color:%1;}").arg(Qc(Rgb(128, 128, 128)).name());
-        sheet = QLatin1String(type) + rule + QLatin1String(type) + disabled;
-        if (combo)  // an editable box's text is its edit's
-            sheet += QStringLiteral("QComboBox QLineEdit") + rule + QStringLiteral("QComboBox QLineEdit") + disabled;
+    for (const Ink& ink : kInks)
+        sheet += ColourRules(kind, QStringLiteral("%1[ink=\"%2\"]").arg(QLatin1String(TypeOf(kind)), QLatin1String(ink.name)),
+                             Qc(InkGround(kind)), Qc(ink.text));
+    row->setStyleSheet(sheet);
+    row->setProperty("inks", static_cast<int>(kind));
+}
+// The ink of these colours in the row's sheet; null when the row has no such ink (or no sheet).
+const char* InkOf(const QWidget* w, Kind kind, std::uint32_t back, std::uint32_t text) {
+    const QWidget* row = w->parentWidget();
+    if (row == nullptr || row->property("inks").toInt() != static_cast<int>(kind) || back != InkGround(kind))
+        return nullptr;
+    if (ColourRules(kind, QString(), Qc(back), Qc(text)).isEmpty())
+        return "";
+    for (const Ink& ink : kInks)
+        if (ink.text == text)
+            return ink.name;
+    return nullptr;
+}
+void SheetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    if (qApp->styleSheet().isEmpty())
+        return;
+    const Kind kind = KindOf(w);
+    if (kind == Kind::None)
+        return;
+    QString sheet;
+    if (const char* ink = InkOf(w, kind, back, text)) {
+        tvlgui::SetStyleState(w, "ink", QLatin1String(ink));
+    } else {
+        if (!w->property("ink").toString().isEmpty())
+            tvlgui::SetStyleState(w, "ink", QString());
+        sheet = ColourRules(kind, QLatin1String(TypeOf(kind)), Qc(back), Qc(text));
     }
     if (w->styleSheet() != sheet)
         w->setStyleSheet(sheet);
 }
-void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
-    SheetColours(w, Qc(back), Qc(text));
-    if (HasColours(w, Qc(back), Qc(text)))
+void PaletteColours(QWidget* w, const QColor& back, const QColor& text) {
+    if (HasColours(w, back, text))
         return;
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qc(back));
-    p.setColor(QPalette::Base, Qc(back));
-    p.setColor(QPalette::WindowText, Qc(text));
-    p.setColor(QPalette::Text, Qc(text));
-    p.setColor(QPalette::ButtonText, Qc(text));
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::Base, back);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::ButtonText, text);
     w->setPalette(p);
+}
+void SetColours(QWidget* w, std::uint32_t back, std::uint32_t text) {
+    SheetColours(w, back, text);
+    PaletteColours(w, Qc(back), Qc(text));
+}
+// The symbol box's two looks: the window's symbol, and a symbol being typed that the window has not
+// taken yet. The box's property "look" says which it shows.
+struct SymbolLook {
+    const char* name;
+    std::uint32_t back, text;
+};
+SymbolLook ShownLook() { return {"shown", GetSkinColor(kColorWindow), GetSkinColor(kColorWindowText)}; }
+SymbolLook TypedLook() { return {"typed", GetSkinColor(kColorHighlight), GetSkinColor(14)}; }
+// Both looks in one sheet, given to the box before it is first shown: switching the look then restyles
+// the box and its edit alone, where a sheet set on a box already shown would style them again and
+// make the box build its drop-down list.
+void SetSymbolLooks(QComboBox* box) {
+    if (qApp->styleSheet().isEmpty())
+        return;
+    QString sheet;
+    for (const SymbolLook& l : {ShownLook(), TypedLook()})
+        sheet += ColourRules(Kind::Combo, QStringLiteral("QComboBox[look=\"%1\"]").arg(QLatin1String(l.name)), Qc(l.back), Qc(l.text));
+    box->setStyleSheet(sheet);
+}
+void ShowSymbolLook(QComboBox* box, const SymbolLook& l) {
+    if (!box->styleSheet().isEmpty() && box->property("look").toString() != QLatin1String(l.name)) {
+        tvlgui::SetStyleState(box, "look", QLatin1String(l.name));
+        // The edit's rules name the box's look: the edit is styled again too.
+        if (QLineEdit* edit = box->lineEdit()) {
+            edit->style()->unpolish(edit);
+            edit->style()->polish(edit);
+            edit->update();
+        }
+    }
+    PaletteColours(box, Qc(l.back), Qc(l.text));
 }
 QComboBox* Combo(QWidget* parent, int id, bool editable) {
     auto* c = new QComboBox(parent);
@@ -104,14 +193,28 @@ QComboBox* Combo(QWidget* parent, int id, bool editable) {
     return c;
 }
 std::string Text(const QComboBox* c) { return c->currentText().trimmed().toStdString(); }
+// A row of the bar's controls in a cell of its grid, spaced as a row of the bar's own (the style's
+// spacing: a row inside the grid would take the grid's).
+QHBoxLayout* BarRow(QWidget* bar) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, bar));
+    return row;
+}
+// The box's tooltip shows its text, at most 79 characters.
+void ShowTextAsTip(QComboBox* box) {
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString& t) { box->setToolTip(t.left(79)); });
+}
 } // namespace
 
 void CDomeView::BuildBar() {
     bar_ = new QWidget(this);
+    SetInkSheet(bar_, Kind::Button);
     auto* g = new QGridLayout(bar_);
     g->setContentsMargins(2, 2, 2, 2);
     g->setSpacing(2);
     symbolBox_ = Combo(bar_, 1008, true);
+    SetSymbolLooks(symbolBox_);
     KeepTypedSymbolOnEnter(symbolBox_);
     symbolBox_->setInsertPolicy(QComboBox::NoInsert);
     contractBox_ = new CContractTreeBox(bar_);
@@ -119,11 +222,7 @@ void CDomeView::BuildBar() {
     qty_ = new QLineEdit(bar_);
     SetCtrlId(qty_, 1154);
     account_ = Combo(bar_, 1160, true);
-    account2_ = Combo(bar_, 1163, true);
-    account2_->hide();
     dest_ = Combo(bar_, 1162, false);
-    dest2_ = Combo(bar_, 1164, false);
-    dest2_->hide();
     tif_ = Combo(bar_, 1217, false);
     currency_ = Combo(bar_, 1161, false);
     priceType_ = Combo(bar_, 1221, false);
@@ -168,23 +267,19 @@ void CDomeView::BuildBar() {
         g->addWidget(pad, padRows[i], padCols[i], Qt::AlignRight);
         connect(pad, &QPushButton::clicked, this, [this, id = padIds[i]] { RunNumberPad(id); });
     }
-    auto* nav = new QWidget(bar_);
-    auto* nl = new QHBoxLayout(nav);
-    nl->setContentsMargins(0, 0, 0, 0);
+    auto* nl = BarRow(bar_);
     nl->addWidget(up);
     nl->addWidget(down);
     nl->addWidget(centre);
-    g->addWidget(nav, 3, 2, 1, 2);
+    g->addLayout(nl, 3, 2, 1, 2);
     // The cancel buttons (all, buys, sells) and the close of the position.
-    auto* cancels = new QWidget(bar_);
-    auto* cl = new QHBoxLayout(cancels);
-    cl->setContentsMargins(0, 0, 0, 0);
+    auto* cl = BarRow(bar_);
     // Their glyphs say little: each tip names what the button does.
     const struct { int id; const char* glyph; std::uint32_t colour; int tip; } cancelButtons[4] = {
         {1193, "\u2715", GetSkinColor(kColorBtnText), 6118}, {1194, "\u2715", kBuyText, 6119},
         {1195, "\u2715", kSellText, 6120}, {1196, "\u25A0", GetSkinColor(kColorBtnText), 4671}};
     for (const auto& b : cancelButtons) {
-        auto* btn = new QPushButton(QString::fromUtf8(b.glyph), cancels);
+        auto* btn = new QPushButton(QString::fromUtf8(b.glyph), bar_);
         btn->setToolTip(QString::fromStdString(services_.LoadResString(b.tip)));
         SetCtrlId(btn, b.id);
         SetColours(btn, GetSkinColor(kColorBtnFace), b.colour);
@@ -200,26 +295,26 @@ void CDomeView::BuildBar() {
                 ClosePosition();
         });
     }
-    g->addWidget(cancels, 5, 0, 1, 4);
-    auto* presetRow = new QWidget(bar_);
-    auto* pl = new QHBoxLayout(presetRow);
-    pl->setContentsMargins(0, 0, 0, 0);
+    g->addLayout(cl, 5, 0, 1, 4);
+    auto* pl = BarRow(bar_);
     const int presetIds[6] = {1202, 1203, 1204, 1205, 1206, 1208};
     for (int i = 0; i < 6; ++i) {
-        auto* r = new QRadioButton(QString::number(presetQty_[static_cast<std::size_t>(i)]), presetRow);
+        auto* r = new QRadioButton(QString::number(presetQty_[static_cast<std::size_t>(i)]), bar_);
         SetCtrlId(r, presetIds[i]);
         presets_[static_cast<std::size_t>(i)] = r;
         pl->addWidget(r);
         connect(r, &QRadioButton::clicked, this, [this, i] { SelectPreset(i); });
     }
-    g->addWidget(presetRow, 4, 0, 1, 4);
+    g->addLayout(pl, 4, 0, 1, 4);
     if (!ladderLayout_) {
-        for (QWidget* w : {static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(centre),
-                           presetRow})
+        for (QWidget* w : {static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(centre)})
             w->hide();
+        for (QRadioButton* r : presets_)
+            r->hide();
     }
 
     posBarW_ = new QWidget(this);
+    SetInkSheet(posBarW_, Kind::Edit);
     auto* pb = new QHBoxLayout(posBarW_);
     pb->setContentsMargins(2, 1, 2, 1);
     const int posIds[6] = {1211, 1212, 1213, 1215, 1214, 1216};
@@ -255,21 +350,15 @@ void CDomeView::BuildBar() {
         SetSymbolBoxText(symbol.toStdString());
         emit symbolChosen(symbol);
     });
-    // The boxes' tooltips show their text, at most 79 characters.
-    for (QComboBox* box : {account_, account2_, dest_, dest2_})
-        connect(box, &QComboBox::currentTextChanged, box, [box](const QString& t) { box->setToolTip(t.left(79)); });
+    for (QComboBox* box : {account_, dest_})
+        ShowTextAsTip(box);
     // The paired boxes show the same text; the position follows the account.
     connect(account_, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (account2_->currentText() != t)
+        if (account2_ != nullptr && account2_->currentText() != t)
             account2_->setEditText(t);
         emit accountChanged(t);
     });
-    connect(account2_, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (account_->currentText() != t)
-            account_->setEditText(t);
-    });
     connect(dest_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1162); });
-    connect(dest2_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1164); });
     // The price type needs a price (a number or a keyword); the second price a stop limit.
     connect(priceEntry_, &QComboBox::editTextChanged, this, [this](const QString& t) {
         const bool any = t.toStdString().find_first_of("(0123456789)") != std::string::npos;
@@ -291,10 +380,36 @@ void CDomeView::BuildBar() {
     FillBarLists(true);
 }
 
+void CDomeView::BuildSecondBoxes() {
+    if (account2_ != nullptr)
+        return;
+    // With the bar hidden the order checks point at a second account and destination box, which
+    // keep the bar's lists and choices: made at the bar's first hiding, from the bar's boxes.
+    account2_ = Combo(bar_, 1163, true);
+    account2_->hide();
+    dest2_ = Combo(bar_, 1164, false);
+    dest2_->hide();
+    for (const auto& [from, to] : {std::pair{account_, account2_}, std::pair{dest_, dest2_}}) {
+        for (int i = 0; i < from->count(); ++i)
+            to->addItem(from->itemText(i));
+        to->setCurrentIndex(from->currentIndex());
+        ShowTextAsTip(to);
+        to->setToolTip(to->currentText().left(79));
+    }
+    account2_->setEditText(account_->currentText());
+    connect(account2_, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        if (account_->currentText() != t)
+            account_->setEditText(t);
+    });
+    connect(dest2_, qOverload<int>(&QComboBox::activated), this, [this](int) { OnDestinationChanged(1164); });
+}
+
 void CDomeView::FillBarLists(bool accounts) {
     if (accounts) {
         const std::vector<std::string> names = services_.FuturesAccounts();
         for (QComboBox* box : {account_, account2_}) {
+            if (box == nullptr)
+                continue;
             box->clear();
             for (const std::string& a : names)
                 if (!a.empty())
@@ -306,6 +421,8 @@ void CDomeView::FillBarLists(bool accounts) {
     const QString dest = dest_->currentText(), tif = tif_->currentText(), type = priceType_->currentText(),
                   price = priceEntry_->currentText();
     for (QComboBox* box : {dest_, dest2_}) {
+        if (box == nullptr)
+            continue;
         box->clear();
         for (const std::string& d : services_.FuturesDestinations())
             if (d != "*")
@@ -346,21 +463,23 @@ void CDomeView::SelectDefaultCurrency(const std::string& destination) {
 
 void CDomeView::OnDestinationChanged(int box) {
     QComboBox* from = box == 1162 ? dest_ : dest2_;
-    QComboBox* other = box == 1162 ? dest2_ : dest_;
-    other->setCurrentIndex(other->findText(from->currentText()));
+    if (QComboBox* other = box == 1162 ? dest2_ : dest_)
+        other->setCurrentIndex(other->findText(from->currentText()));
     currency_->setCurrentIndex(-1);
     SelectDefaultCurrency(from->currentText().toStdString());
 }
 
 void CDomeView::PrefillBar(bool withDefaults) {
     for (QComboBox* c : {account_, account2_, dest_, dest2_, tif_, currency_, priceType_})
-        c->setCurrentIndex(-1);
+        if (c != nullptr)
+            c->setCurrentIndex(-1);
     qty_->clear();
     priceEntry_->setEditText(QString());
     if (withDefaults) {
         const std::string dest = services_.DefaultDestination();
         dest_->setCurrentIndex(dest_->findText(QString::fromStdString(dest)));
-        dest2_->setCurrentIndex(dest_->currentIndex());
+        if (dest2_ != nullptr)
+            dest2_->setCurrentIndex(dest_->currentIndex());
         const std::string acct = openingAccount.empty() ? services_.DefaultAccount(dest) : openingAccount;
         account_->setEditText(QString::fromStdString(acct));
         tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
@@ -691,6 +810,8 @@ void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol
 void CDomeView::SetOrderBarShown(bool on) {
     oeShown_ = on;
     bar_->setVisible(on);
+    if (!on)
+        BuildSecondBoxes();
 }
 
 void CDomeView::SetPositionBarShown(bool on) {
@@ -706,10 +827,7 @@ void CDomeView::ColourSymbolBox() {
         return;
     symbolBoxChanged_ = changed;
     symbolBox_->setProperty("coloured", true);
-    if (changed)
-        SetColours(symbolBox_, GetSkinColor(kColorHighlight), GetSkinColor(14));
-    else
-        SetColours(symbolBox_, GetSkinColor(kColorWindow), GetSkinColor(kColorWindowText));
+    ShowSymbolLook(symbolBox_, changed ? TypedLook() : ShownLook());
 }
 
 void CDomeView::BuildContractTree() {

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
+#include <QBoxLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <cmath>
 #include <cstdlib>
 
@@ -154,7 +156,8 @@ void CDomeView::PrefillFromHotKey() {
     if (kind(row->Destination) != HotkeyText::Keep) {
         dest = Trim(row->Destination) == labels.deflt ? services_.DefaultDestination() : value(row->Destination);
         SelectText(dest_, dest);
-        SelectText(dest2_, dest);
+        if (dest2_ != nullptr)
+            SelectText(dest2_, dest);
     }
     if (kind(row->Tif) != HotkeyText::Keep) {
         const std::string tif = Trim(row->Tif) == labels.deflt ? std::string(TifCodeToString(services_.DefaultTif(dest), 0, 0))
@@ -171,7 +174,8 @@ void CDomeView::PrefillFromHotKey() {
     if (kind(row->Account) != HotkeyText::Keep) {
         const std::string acct = Trim(row->Account) == labels.deflt ? services_.DefaultAccount(dest) : value(row->Account);
         SelectText(account_, acct);
-        SelectText(account2_, acct);
+        if (account2_ != nullptr)
+            SelectText(account2_, acct);
         emit positionShown(QString::fromStdString(acct));
     }
     const int position = PositionQty(BarAccountText());
@@ -357,17 +361,42 @@ void CDomeView::RunActionHotKey() {
     }
 }
 
+namespace {
+// Where the hotkey panel goes until a hotkey is first placed: no height, yet a row of the view's
+// layout as the empty panel is, so that the layout spaces the rows above as it does with the panel.
+class CHotkeyPanelPlace : public QSpacerItem {
+public:
+    CHotkeyPanelPlace() : QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Fixed) {}
+    bool isEmpty() const override { return false; }
+};
+} // namespace
+
 void CDomeView::BuildHotkeyButtons() {
-    // The panel only: the buttons are made when hotkeys are first placed (most ladders show none).
+    // Neither the panel nor its buttons are made until hotkeys are first placed (most ladders show none).
+    hkPlace_ = new CHotkeyPanelPlace;
+}
+
+QWidget* CDomeView::HotkeyPanel() {
+    if (hkPanel_ != nullptr)
+        return hkPanel_;
     hkPanel_ = new QWidget(this);
     hkPanel_->setFixedHeight(0);
+    if (auto* lay = qobject_cast<QBoxLayout*>(layout()); lay != nullptr && hkPlace_ != nullptr) {
+        const int at = lay->indexOf(hkPlace_);
+        lay->removeItem(hkPlace_);
+        delete hkPlace_;
+        hkPlace_ = nullptr;
+        lay->insertWidget(at, hkPanel_);
+    }
+    hkPanel_->show();
+    return hkPanel_;
 }
 
 QPushButton* CDomeView::HotkeyButtonAt(int i) {
     QPushButton*& b = hkButtons_[static_cast<std::size_t>(i)];
     if (b != nullptr)
         return b;
-    b = new QPushButton(hkPanel_);
+    b = new QPushButton(HotkeyPanel());
     SetCtrlId(b, kHotkeyButtonFirst + i);
     b->setFocusPolicy(Qt::NoFocus);
     b->hide();
@@ -377,11 +406,12 @@ QPushButton* CDomeView::HotkeyButtonAt(int i) {
 }
 
 void CDomeView::LayoutHotkeyButtons() {
-    if (hkPanel_ == nullptr)
+    if (hkPanel_ == nullptr && hkPlace_ == nullptr)  // not built yet
         return;
     const CHotKeyTable* table = services_.HotKeys();
     if (services_.ManagerMode()) {
-        hkPanel_->setFixedHeight(0);
+        if (hkPanel_ != nullptr)
+            hkPanel_->setFixedHeight(0);
         return;
     }
     // The buttons take the left edge, width and height of the close-position button.
@@ -415,7 +445,8 @@ void CDomeView::LayoutHotkeyButtons() {
         b->show();
         bottom = places[static_cast<std::size_t>(i)].top + height;
     }
-    hkPanel_->setFixedHeight(bottom > 0 ? bottom + 2 : 0);
+    if (hkPanel_ != nullptr)  // without a panel nothing was placed: the place keeps no height
+        hkPanel_->setFixedHeight(bottom > 0 ? bottom + 2 : 0);
     if (layout() != nullptr)
         layout()->activate();
 }

@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTest>
+#include <QTreeView>
+#include <QStandardItem>
 #include <QPaintEvent>
 #include <QScreen>
 
@@ -37,6 +39,7 @@
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "gui/grid/GridCtrl.h"
+#include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
 #include "msg/account/Position.h"
@@ -636,11 +639,15 @@ TEST_F(LadderTest, AFittedPriceWidthIsSavedAsTheDefaultSoTheNextLadderFitsAgainW
 
 TEST_F(LadderTest, ANewDestinationListRefillsBothDestinationBoxesAndKeepsTheChoice) {
     auto f = Open("ESZ5");
+    EXPECT_EQ(FindCtrl(f.get(), 1164), nullptr) << "the second box is made when the bar is first hidden";
+    ASSERT_TRUE(f->View()->OnCommand(32939));  // the trader hides the bar
     auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
     auto* dest2 = FindCtrlAs<QComboBox>(f.get(), 1164);
     ASSERT_NE(dest, nullptr);
     ASSERT_NE(dest2, nullptr);
     EXPECT_EQ(dest->count(), 1);  // "*" is never offered
+    EXPECT_EQ(dest2->count(), 1);
+    EXPECT_EQ(dest2->currentText(), dest->currentText()) << "the second box did not take the bar's choice";
     services.dests = {"EUREX", "CME", "ICE"};
     dest->setCurrentIndex(dest->findText("CME"));
     f->OnPropDestList();
@@ -677,9 +684,15 @@ TEST_F(LadderTest, TheCurrencyFollowsTheDestinationsDefault) {
 
 TEST_F(LadderTest, BarKeepsPairedBoxesAndItsEnablingRules) {
     auto f = Open("ESZ5");
+    EXPECT_EQ(FindCtrl(f.get(), 1163), nullptr) << "the second box is made when the bar is first hidden";
+    ASSERT_TRUE(f->View()->OnCommand(32939));  // the bar hidden
     auto* second = FindCtrlAs<QComboBox>(f.get(), 1163);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isVisible());
     second->setEditText("ACC2");  // typed with the bar hidden: the bar's box shows it too
     EXPECT_EQ(f->View()->BarAccountText(), "ACC2");
+    ASSERT_TRUE(f->View()->OnCommand(32939));  // and shown again
+    EXPECT_FALSE(second->isVisible());
     auto* dest = FindCtrlAs<QComboBox>(f.get(), 1162);
     dest->addItem(QString(100, QLatin1Char('D')));
     dest->setCurrentIndex(dest->count() - 1);
@@ -1101,6 +1114,7 @@ void StreamTrade(CDomeFrame& f, double price, char tick) {
 struct SkinOn {
     SkinOn() {
         SetSkinned(true);
+        tvlgui::DeferComboPopupLists();  // as the program's skin does
         qApp->setStyleSheet(TvlGrayStyleSheet());
     }
     ~SkinOn() {
@@ -1206,8 +1220,27 @@ TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
         auto* w = FindCtrlAs<QWidget>(f.get(), id);
         ASSERT_NE(w, nullptr) << id;
         EXPECT_TRUE(shows(w, colour)) << "control " << id;
+        // The colours come from one sheet on the control's row, not from a sheet of the control's own.
+        EXPECT_TRUE(w->styleSheet().isEmpty()) << "control " << id << " holds a sheet of its own";
     }
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_bar_colours_skinned").empty());
+
+    // The position and the realized profit change their colours as the position moves: long and
+    // ahead in the buy and gain colours, short and behind in the sell colour, flat in the skin's.
+    auto* position = FindCtrlAs<QWidget>(f.get(), 1214);
+    auto* realized = FindCtrlAs<QWidget>(f.get(), 1216);
+    ASSERT_TRUE(position != nullptr && realized != nullptr);
+    const struct { int bought, sold; double realized; std::uint32_t position, profit; } moves[] = {
+        {12, 1, 150.0, kBuyText, tvl::ladder::Rgb(64, 255, 64)}, {1, 12, -75.0, kSellText, kSellText}, {5, 5, 0.0, SkinPalette::Text, SkinPalette::Text},
+        {12, 1, 150.0, kBuyText, tvl::ladder::Rgb(64, 255, 64)}};
+    for (const auto& m : moves) {
+        PositionFacts facts{"ESZ5", f->View()->BarAccountText(), 0, m.bought, m.sold, 4125.0, 4125.0, m.realized};
+        f->View()->UpdatePositionBar(&facts);
+        QApplication::processEvents();
+        EXPECT_TRUE(shows(position, m.position)) << m.bought << " bought, " << m.sold << " sold";
+        EXPECT_TRUE(shows(realized, m.profit)) << m.realized;
+        EXPECT_TRUE(position->styleSheet().isEmpty() && realized->styleSheet().isEmpty());
+    }
 }
 
 // Under the skin the symbol box takes the changed colours while the trader types another symbol
@@ -1230,6 +1263,59 @@ TEST_F(LadderTest, TheSymbolBoxShowsItsChangedColoursWhileTyped) {
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(f->Symbol(), "ESH6");
     EXPECT_FALSE(highlighted()) << "the window took the typed symbol";
+}
+
+// A ladder builds the drop-down lists of its symbol box and its contract box only when the trader
+// opens them: under the skin a typed symbol and the window's own are two looks of the symbol box, and
+// the contract tree with its pop-up is made at the contract box's first opening, which then shows the
+// window's contract picked and its branches open.
+TEST_F(LadderTest, TheSymbolAndContractBoxesBuildTheirListsOnlyWhenOpened) {
+    const SkinOn skin;
+    auto f = OpenQuoted();
+    QApplication::processEvents();
+    QComboBox* symbol = f->View()->SymbolBox();
+    CContractTreeBox* contracts = f->View()->ContractBox();
+    QLineEdit* edit = symbol->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "ESH6");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_EQ(f->Symbol(), "ESH6");
+    QApplication::processEvents();
+    EXPECT_FALSE(tvlgui::HasPopupList(symbol)) << "the symbol box's looks built its list";
+    EXPECT_FALSE(tvlgui::HasPopupList(contracts)) << "the contract box's pop-up was built with the window";
+    EXPECT_EQ(contracts->findChild<QTreeView*>(), nullptr) << "the contract tree was built with the window";
+    ASSERT_FALSE(contracts->SelectedPath().empty());
+
+    QTest::mouseClick(contracts, Qt::LeftButton);
+    QTreeView* tree = contracts->Tree();
+    ASSERT_TRUE(tree->isVisible()) << "the contract box did not open";
+    const QStandardItem* picked = contracts->ItemOfPath(contracts->SelectedPath());
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(tree->currentIndex(), picked->index());
+    EXPECT_TRUE(tree->isExpanded(picked->parent()->index())) << "the picked contract's branch is closed";
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(tree->window(), "ladder_contract_box_first_open");
+    QTest::keyClick(tree, Qt::Key_Escape);
+    EXPECT_FALSE(tree->isVisible());
+    EXPECT_FALSE(tvlgui::HasPopupList(symbol));
+}
+
+// The view holds a container only where a row of it shows or hides as one (the strip, the order bar,
+// the position bar): the grids stand in a row of the view's layout, and the hotkey buttons' panel is
+// made when a hotkey is first placed, the rows above standing where they stood with the empty panel.
+TEST_F(LadderTest, TheViewHoldsContainersOnlyForRowsThatShowOrHideAsOne) {
+    auto f = OpenQuoted();
+    QApplication::processEvents();
+    CDomeView* v = f->View();
+    std::vector<QWidget*> plain;
+    for (QObject* c : v->children())
+        if (c->isWidgetType() && c->metaObject() == &QWidget::staticMetaObject)
+            plain.push_back(static_cast<QWidget*>(c));
+    EXPECT_EQ(plain.size(), 3u) << "a row of the view is a container of its own";
+    QWidget* positions = FindCtrl(f.get(), 1211)->parentWidget();
+    EXPECT_EQ(positions->geometry().bottom(), v->height() - 2) << "the position bar moved";
+    EXPECT_EQ(v->LadderGrid()->parentWidget(), v);
 }
 
 // The strip's figures change at every tick, their sizes seldom: a tick whose texts keep every figure's
@@ -1686,38 +1772,65 @@ TEST_F(LadderTest, RightButtonDragsTheWindowAndAStillClickOnTheHeadingOpensTheWi
 TEST_F(LadderTest, TheMenuBarsPopupsAreFilledAsTheyOpenWithTheWindowsStateThen) {
     auto f = Open("ESZ5");
     f->resize(420, 620);
-    const QList<QAction*> tops = f->menuBar()->actions();
+    QMenuBar* bar = f->menuBar();
+    const QList<QAction*> tops = bar->actions();
     ASSERT_EQ(tops.size(), 3);
-    std::vector<QMenu*> menus;
-    for (QAction* t : tops) {
-        ASSERT_NE(t->menu(), nullptr);
-        EXPECT_TRUE(t->menu()->actions().isEmpty()) << "filled when it opens, not with the window";
-        menus.push_back(t->menu());
-    }
+    for (QAction* t : tops)
+        EXPECT_EQ(t->menu(), nullptr) << "made when the trader reaches for the bar, not with the window";
     EXPECT_EQ(tops[0]->text().toStdString(), f->View()->WindowMenuTitle(CDomeView::WindowMenuPart::View).toStdString());
-    // Opened, each holds the window menu's commands of its part.
-    menus[1]->popup(f->mapToGlobal(QPoint(10, 10)));
-    QAction* status = FindAction(menus[1], 33093);
+    // Opened with a click on its title, each holds the window menu's commands of its part.
+    const auto open = [&](int i) -> QMenu* {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tops[i]).center());
+        QMenu* m = tops[i]->menu();
+        return m != nullptr && m->isVisible() ? m : nullptr;
+    };
+    QMenu* frameMenu = open(1);
+    ASSERT_NE(frameMenu, nullptr) << "a click on the title opened no popup";
+    for (QAction* t : tops)
+        ASSERT_NE(t->menu(), nullptr);
+    EXPECT_TRUE(tops[0]->menu()->actions().isEmpty()) << "filled when it opens, not with the bar";
+    QAction* status = FindAction(frameMenu, 33093);
     ASSERT_NE(status, nullptr);
-    EXPECT_NE(FindAction(menus[1], 32804), nullptr);
+    EXPECT_NE(FindAction(frameMenu, 32804), nullptr);
     EXPECT_TRUE(status->isChecked());
-    EXPECT_FALSE(tvltest::SaveScreenshot(menus[1], "ladder_menu_bar_frame").empty());
+    EXPECT_FALSE(tvltest::SaveScreenshot(frameMenu, "ladder_menu_bar_frame").empty());
     status->trigger();
-    menus[1]->close();
+    frameMenu->close();
     EXPECT_TRUE(f->StatusBar()->isHidden());
-    menus[1]->popup(f->mapToGlobal(QPoint(10, 10)));
-    status = FindAction(menus[1], 33093);
+    ASSERT_EQ(open(1), frameMenu);
+    status = FindAction(frameMenu, 33093);
     ASSERT_NE(status, nullptr);
     EXPECT_FALSE(status->isChecked()) << "the check follows the status bar";
-    menus[1]->close();
-    menus[0]->popup(f->mapToGlobal(QPoint(10, 10)));
-    EXPECT_NE(FindAction(menus[0], 32939), nullptr);
-    EXPECT_NE(FindAction(menus[0], 33160), nullptr);
-    menus[0]->close();
-    menus[2]->popup(f->mapToGlobal(QPoint(10, 10)));
-    EXPECT_NE(FindAction(menus[2], 61536), nullptr);
-    EXPECT_EQ(FindAction(menus[2], 32893), nullptr) << "the window menu's own commands stay out of the bar";
-    menus[2]->close();
+    frameMenu->close();
+    QMenu* viewMenu = open(0);
+    ASSERT_NE(viewMenu, nullptr);
+    EXPECT_NE(FindAction(viewMenu, 32939), nullptr);
+    EXPECT_NE(FindAction(viewMenu, 33160), nullptr);
+    viewMenu->close();
+    QMenu* windowMenu = open(2);
+    ASSERT_NE(windowMenu, nullptr);
+    EXPECT_NE(FindAction(windowMenu, 61536), nullptr);
+    EXPECT_EQ(FindAction(windowMenu, 32893), nullptr) << "the window menu's own commands stay out of the bar";
+    windowMenu->close();
+}
+
+// The popups made late walk as the bar's popups always did: from an open one the right arrow opens the
+// next title's, filled for its part.
+TEST_F(LadderTest, TheMenuBarsPopupsWalkWithTheArrowKeys) {
+    auto f = Open("ESZ5");
+    f->resize(420, 620);
+    QMenuBar* bar = f->menuBar();
+    const QList<QAction*> tops = bar->actions();
+    ASSERT_EQ(tops.size(), 3);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tops[0]).center());
+    ASSERT_NE(tops[0]->menu(), nullptr);
+    ASSERT_TRUE(tops[0]->menu()->isVisible());
+    QTest::keyClick(tops[0]->menu(), Qt::Key_Right);
+    ASSERT_NE(tops[1]->menu(), nullptr);
+    EXPECT_TRUE(tops[1]->menu()->isVisible()) << "the right arrow did not walk to the next popup";
+    EXPECT_FALSE(tops[0]->menu()->isVisible());
+    EXPECT_NE(FindAction(tops[1]->menu(), 33093), nullptr);
+    tops[1]->menu()->close();
 }
 
 TEST_F(HotkeyLadderTest, APrefillForAnotherSymbolFillsTheBarWhenItsBookArrives) {

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
+#include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "platform/core/Paths.h"
 #include "platform/ui/CtrlId.h"
@@ -17,12 +18,14 @@
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
 #include "gui/controls/FigureStrip.h"
+#include "gui/skin/ComboPopups.h"
 #include "platform/core/Format.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -461,6 +464,91 @@ TEST_F(LadderLive, AContractTypedIntoTheFocusedSymbolBoxIsTakenAndRepaintsOnTheS
     EXPECT_FALSE(tvltest::LadderCellText(v, askRow, tvl::ladder::kAskSize).empty()) << "no size on the best ask's row";
     tvltest::LadderViewport(v)->removeEventFilter(&count);
     tvltest::SaveScreenshot(dome, "ladder_typed_contract_live");
+}
+
+// The symbol box as the trader types: a symbol not taken yet shows white on the skin's selection
+// blue, the window's own symbol the skin's edit colours, and both looks come back as often as the
+// trader types and enters. The looks are switched on the box and its edit alone: the box never
+// builds its drop-down list for them.
+TEST_F(LadderLive, TheSymbolBoxShowsATypedSymbolInTheSelectionColoursAndTheWindowsOwnInTheSkins)
+{
+    ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->m_mapFutureSymItems.empty(); }));
+    const std::string contract = tvltest::ListedContract(global, "ES");
+    const std::string note = tvltest::ListedContract(global, "ZN");
+    ASSERT_FALSE(contract.empty() || note.empty()) << "the server listed no E-mini or note contract";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(440, 640);
+    CDomeView* v = dome->View();
+    QComboBox* box = v->SymbolBox();
+    QLineEdit* edit = box->lineEdit();
+    ASSERT_NE(edit, nullptr);
+    // Where the edit shows its ground (right of any text) and whether its text is drawn in a colour.
+    const auto ground = [&] {
+        QApplication::processEvents();
+        const QImage shot = edit->grab().toImage();
+        return QColor(shot.pixel(shot.width() - 3, shot.height() / 2));
+    };
+    const auto inks = [&](const QColor& colour) {
+        const QImage shot = edit->grab().toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width() / 2; ++x)
+                if (QColor(shot.pixel(x, y)) == colour)
+                    return true;
+        return false;
+    };
+    const QColor selection(0, 114, 198), white(255, 255, 255), skinGround(24, 24, 24), skinText(230, 230, 230);
+    const auto enter = [&](const std::string& symbol, const char* shotName) {
+        tvltest::TypeInto(box, symbol.c_str());
+        EXPECT_EQ(ground(), selection) << symbol << " typed and not taken yet";
+        EXPECT_TRUE(inks(white)) << symbol << ": the typed text is not white";
+        tvltest::SaveScreenshot(box, std::string(shotName) + "_typed");
+        QTest::keyClick(edit, Qt::Key_Return);
+        // The window takes the symbol: the server's quote of it reaches the ladder.
+        ASSERT_TRUE(PumpLive([&] {
+            const auto* q = v->Ladder().Quote();
+            return dome->Symbol() == symbol && q != nullptr && q->last > 0;
+        })) << "the quote of " << symbol << " did not reach the ladder; symbol '" << dome->Symbol() << "'";
+        QTest::keyClick(edit, Qt::Key_End);  // the box selected the taken symbol: its own colours show
+        EXPECT_EQ(ground(), skinGround) << symbol << " taken: the box keeps the typed colours";
+        EXPECT_TRUE(inks(skinText)) << symbol << " taken: the text is not in the skin's colour";
+        tvltest::SaveScreenshot(box, std::string(shotName) + "_shown");
+    };
+    enter(contract, "ladder_symbol_box_es_live");
+    enter(note, "ladder_symbol_box_zn_live");
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(dome, "ladder_symbol_box_looks_live");
+    EXPECT_FALSE(tvlgui::HasPopupList(box)) << "the looks built the symbol box's drop-down list";
+}
+
+// The ladder's menu bar, whose popups are made when the trader first reaches for it: a click on a
+// title opens its popup with the window's commands, the arrow walks to the next, and a command runs.
+TEST_F(LadderLive, TheMenuBarsTitlesOpenTheirPopupsAtTheFirstClick)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    dome->resize(440, 640);
+    QMenuBar* bar = dome->menuBar();
+    ASSERT_TRUE(PumpLive([&] { return bar->isVisible() && bar->actions().size() == 3; }, 3000));
+    const QList<QAction*> tops = bar->actions();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(tops[0]).center());
+    ASSERT_TRUE(PumpLive([&] { return tops[0]->menu() != nullptr && tops[0]->menu()->isVisible(); }, 3000))
+        << "a click on " << tops[0]->text().toStdString() << " opened nothing";
+    QTest::keyClick(tops[0]->menu(), Qt::Key_Right);
+    QMenu* second = tops[1]->menu();
+    ASSERT_TRUE(second != nullptr && second->isVisible()) << "the right arrow did not open the next popup";
+    QAction* status = nullptr;
+    for (QAction* a : second->actions())
+        if (a->data().toInt() == 33093)
+            status = a;
+    ASSERT_NE(status, nullptr) << "the second popup lacks the status bar command";
+    EXPECT_TRUE(status->isChecked());
+    tvltest::SaveScreenshot(second, "ladder_menu_bar_popup_live");
+    second->setActiveAction(status);
+    QTest::mouseClick(second, Qt::LeftButton, {}, second->actionGeometry(status).center());
+    EXPECT_TRUE(PumpLive([&] { return dome->StatusBar()->isHidden(); }, 3000)) << "the status bar command did not run";
 }
 
 TEST_F(LadderTradingLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarketSellToTheDefaultDestination)
