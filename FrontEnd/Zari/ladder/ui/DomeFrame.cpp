@@ -1,14 +1,14 @@
 // The ladder frame: placement from "Dome-%d", symbol changes and subscriptions, message routing,
 // the 250 ms repaint, keyboard shortcuts and closing.
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+
+#include "gui/controls/MenuBarPopups.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
 
 #include <QApplication>
 #include <QWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QToolButton>
-#include <functional>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -40,31 +40,6 @@ int g_openCount = 0;
 // The window menu part a title of the menu bar opens.
 constexpr char kMenuPart[] = "tvlWindowMenuPart";
 
-// Runs `make` at the first press, key or mnemonic that reaches a menu bar or its extension button
-// (the titles the bar has no room for), before the bar acts on it: what the bar opens then exists.
-class CPopupsAtFirstUse : public QObject {
-public:
-    CPopupsAtFirstUse(QMenuBar* bar, std::function<void()> make) : QObject(bar), make_(std::move(make)) {
-        bar->installEventFilter(this);
-        for (QToolButton* ext : bar->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
-            ext->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::Shortcut:
-            make_();
-            break;
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> make_;
-};
 std::string Trimmed(const std::string& s) {
     const auto b = s.find_first_not_of(" \t\r\n");
     if (b == std::string::npos)
@@ -618,8 +593,10 @@ void CDomeFrame::ShowMenuBar(bool show) {
         for (CDomeView::WindowMenuPart part :
              {CDomeView::WindowMenuPart::View, CDomeView::WindowMenuPart::Frame, CDomeView::WindowMenuPart::Window})
             bar->addAction(view_->WindowMenuTitle(part))->setProperty(kMenuPart, static_cast<int>(part));
-        if (menuOpener_ == nullptr)
-            menuOpener_ = new CPopupsAtFirstUse(bar, [this] { MakeMenuBarPopups(); });
+        if (!menuBarWatched_) {
+            tvlgui::MakePopupsAtFirstUse(bar, [this] { MakeMenuBarPopups(); });
+            menuBarWatched_ = true;
+        }
     }
     bar->setVisible(show);
     view_->frameMenuShown = show;

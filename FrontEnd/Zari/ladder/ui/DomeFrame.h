@@ -77,7 +77,7 @@ private:
     void RunWindowAction(int action);
     // The menu bar's popups, made when a trader first reaches for the bar.
     void MakeMenuBarPopups();
-    QObject* menuOpener_ = nullptr;
+    bool menuBarWatched_ = false;
 
     CDomeEnv env_;
     CDomeSettings settings_;

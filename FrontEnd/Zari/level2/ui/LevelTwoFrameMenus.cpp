@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/level2/ui/OpenOrdersBar.h"
 #include "FrontEnd/Zari/level2/ui/OrderEntryDlgBar.h"
+#include "gui/controls/MenuBarPopups.h"
 
 namespace tvl::level2 {
 
@@ -138,7 +139,7 @@ void CLevelTwoFrame::ShowMenuBar(bool show) {
         for (QAction* title : {barCommands_.data(), barSettings_.data()})
             title->setParent(this);  // not the bar's own: the bar's clear would delete it at once
         if (!menuBarWatched_) {
-            bar->installEventFilter(this);
+            tvlgui::MakePopupsAtFirstUse(bar, [this] { MakeMenuBarPopups(); });
             menuBarWatched_ = true;
         }
     }

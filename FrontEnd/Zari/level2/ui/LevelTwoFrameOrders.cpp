@@ -241,18 +241,6 @@ std::vector<QWidget*> CLevelTwoFrame::DraggingBars() const {
 }
 
 bool CLevelTwoFrame::eventFilter(QObject* watched, QEvent* event) {
-    // The menu bar's popups are made before the bar takes the first press or key that may open one.
-    if (menuBarWatched_ && watched == menuWidget()) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::FocusIn: MakeMenuBarPopups(); break;
-        default: break;
-        }
-    }
     if (event->type() == QEvent::ToolTip && SuppressToolTip(watched))
         return true;
     if (event->type() == QEvent::KeyPress && PreTranslateKey(watched, static_cast<QKeyEvent*>(event)))
