@@ -272,6 +272,8 @@ public:
     // (command 32804), and the commands they hold; false for a command they do not hold.
     void AddMenu376Popups(QMenu* menu);
     void ShowMenuBar(bool on);
+    // The menu bar's popups, made when a trader first reaches for the bar.
+    void MakeMenuBarPopups();
     bool OnMenuCommand(unsigned id);
 
     CLevelOneView* View() const { return m_pView; }
@@ -293,6 +295,7 @@ protected:
     void SaveWindowPos() override;
 
 private:
+    bool m_bMenuBarWatched = false;  // the bar's watcher that makes its popups is in place
     void PlaceFromSettings();
     class Host;
     void OnQuoteCellPicked(int column);

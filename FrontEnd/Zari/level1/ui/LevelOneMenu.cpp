@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "gui/controls/MenuBarPopups.h"
 #include "gui/format/ResText.h"
 
 #include <QMenu>
@@ -72,26 +73,48 @@ void CLevelOneFrame::ShowMenuBar(bool on)
 {
     QMenuBar* bar = menuBar();
     if (on && bar->actions().isEmpty()) {
-        // Each popup is filled when it first opens: a window keeps no actions for a bar no one opens.
-        // (A slot connected while aboutToShow is emitted waits for the next opening, so the first
-        // opening sets the checks itself.)
-        QMenu* commands = bar->addMenu(MenuText(2613, "Commands"));
-        QMenu* settings = bar->addMenu(MenuText(2614, "Settings"));
-        connect(commands, &QMenu::aboutToShow, commands, [this, commands] {
-            if (commands->isEmpty())
-                FillCommands376(commands);
-        });
-        connect(settings, &QMenu::aboutToShow, settings, [this, settings] {
-            if (!settings->isEmpty())
-                return;
-            FillSettings376(settings);
-            CheckSettings376(settings);
-        });
+        // The bar holds its two titles alone until a trader first reaches for it (a popup is a
+        // styled window of its own, and most windows' bars are never opened): the popups are made
+        // then, each filled when it first opens.
+        bar->addAction(MenuText(2613, "Commands"));
+        bar->addAction(MenuText(2614, "Settings"));
+        if (!m_bMenuBarWatched) {
+            tvlgui::MakePopupsAtFirstUse(bar, [this] { MakeMenuBarPopups(); });
+            m_bMenuBarWatched = true;
+        }
     }
     bar->setVisible(on);
     m_Settings.ControlBars[1] = on ? 1 : 0;
-    if (!on)
+    if (!on) {
+        // Later: a command of one of the popups may be what hides the bar.
+        for (QAction* title : bar->actions())
+            if (QMenu* popup = title->menu())
+                popup->deleteLater();
         bar->clear();
+    }
+}
+
+void CLevelOneFrame::MakeMenuBarPopups()
+{
+    const QList<QAction*> titles = menuBar()->actions();
+    if (titles.size() != 2 || titles[0]->menu() != nullptr)
+        return;
+    // (A slot connected while aboutToShow is emitted waits for the next opening, so the first
+    // opening sets the checks itself.)
+    auto* commands = new QMenu(titles[0]->text(), menuBar());
+    auto* settings = new QMenu(titles[1]->text(), menuBar());
+    connect(commands, &QMenu::aboutToShow, commands, [this, commands] {
+        if (commands->isEmpty())
+            FillCommands376(commands);
+    });
+    connect(settings, &QMenu::aboutToShow, settings, [this, settings] {
+        if (!settings->isEmpty())
+            return;
+        FillSettings376(settings);
+        CheckSettings376(settings);
+    });
+    titles[0]->setMenu(commands);
+    titles[1]->setMenu(settings);
 }
 
 void CLevelOneFrame::ChangeSymbol(const std::string& symbol, bool broadcast)

@@ -731,10 +731,17 @@ TEST_F(FrameFixture, TheMenuBarsPopupsAreFilledWhenTheyFirstOpen)
     QMenuBar* bar = frame->menuBar();
     ASSERT_FALSE(bar->isHidden());
     ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_TRUE(bar->actions()[0]->menu() == nullptr && bar->actions()[1]->menu() == nullptr)
+        << "the popups are made when the bar is first reached for, not with the window";
+    // A trader's first press on the bar makes them (the bar then opens the one pressed).
+    QTest::mousePress(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
     QMenu* commands = bar->actions()[0]->menu();
     QMenu* settings = bar->actions()[1]->menu();
     ASSERT_TRUE(commands && settings);
-    EXPECT_TRUE(commands->isEmpty() && settings->isEmpty()) << "filled when they open, not with the window";
+    commands->close();
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->actionGeometry(bar->actions()[0]).center());
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_TRUE(settings->isEmpty()) << "filled when it opens, not with the window";
     auto command = [](QMenu* m, unsigned id) -> QAction* {
         for (QAction* a : m->actions())
             if (a->property("command").toUInt() == id)

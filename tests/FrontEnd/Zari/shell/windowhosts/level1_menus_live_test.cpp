@@ -74,11 +74,12 @@ QMenu* OpenBarMenu(CLevelOneFrame* l1, const QString& title)
 {
     QMenuBar* bar = l1->menuBar();
     QAction* a = ActionOf(bar->actions(), title);
-    if (!a || !a->menu())
+    if (!a)
         return nullptr;
+    // The trader's click on the title: the bar's popups are made at its first press.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(a).center());
-    PumpLive([&] { return a->menu()->isVisible(); }, 3000);
-    return a->menu()->isVisible() ? a->menu() : nullptr;
+    PumpLive([&] { return a->menu() != nullptr && a->menu()->isVisible(); }, 3000);
+    return a->menu() != nullptr && a->menu()->isVisible() ? a->menu() : nullptr;
 }
 
 } // namespace
