@@ -467,7 +467,8 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
     ack.OrderRecordId = stored.RecordId;
     ack.SeqNo = stored.SeqNo;
     Send(c, ack);
-    SendLog(stored, "Order accepted: " + std::to_string(stored.Qty) + " " + stored.Sym);
+    SendLog(stored, "Order accepted: " + std::to_string(stored.Qty) + " " + stored.Sym +
+                        (options.acceptNote.empty() ? "" : " " + options.acceptNote));
     if (stored.Sym == "VREJ") {
         RefuseAtVenue(stored, q);
         return;

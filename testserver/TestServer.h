@@ -81,6 +81,9 @@ struct ServerOptions {
     // The trader's log of today starts with this many made-up entries of his first account
     // (record ids 1 to N), which the activity log pages in.
     int logRecords = 0;
+    // When not empty, every order's acceptance log line ends with this text (a long or non-ASCII
+    // server text, say).
+    std::string acceptNote;
     // When not empty, general code 90016 with this text (hours, "1.5") follows each order-server login.
     std::string timeOffsetHours;
     // The director names its plain order server even when reached over TLS, as a misconfigured

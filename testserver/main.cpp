@@ -39,6 +39,7 @@ void Usage() {
                  "  --flood-for S     the flood ends after S seconds and the quotes go quiet with it\n"
                  "  --prior-orders N  a prior day holds N equity orders of the trader's first account\n"
                  "  --log-records N   the trader's log of today starts with N entries of his first account\n"
+                 "  --accept-note T   every order's acceptance log line ends with the text T\n"
                  "  --time-offset H   general code 90016 with the hours H (\"1.5\") after each login\n"
                  "  --plain-server-list  the TLS director lists the plain order server\n"
                  "  --login-notices N  N server notices (90001) after each order-server login\n"
@@ -117,6 +118,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--prior-orders" && value && ParseNumber(value, options.priorOrders, 0, 100000)) {
             ++i;
         } else if (arg == "--log-records" && value && ParseNumber(value, options.logRecords, 0, 100000)) {
+            ++i;
+        } else if (arg == "--accept-note" && value) {
+            options.acceptNote = value;
             ++i;
         } else if (arg == "--end-with-parent" && value && ParseNumber(value, parent, 1, 0x7FFFFFFF)) {
             ++i;

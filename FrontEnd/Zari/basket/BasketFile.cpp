@@ -190,4 +190,6 @@ std::string FormatPathList(const std::vector<std::string>& paths)
     return text;
 }
 
+bool FitsPathList(std::string_view path) { return path.find(',') == std::string_view::npos; }
+
 } // namespace tvl::basket

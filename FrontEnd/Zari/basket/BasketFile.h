@@ -55,5 +55,7 @@ std::string NewBasketName(const std::function<bool(const std::string&)>& taken);
 // StartupBaskets and ShutdownBaskets: paths each followed by ",", empty entries dropped on read.
 std::vector<std::string> ParsePathList(std::string_view text);
 std::string FormatPathList(const std::vector<std::string>& paths);
+// False for a path those lists cannot hold: a comma in it would split it into two entries.
+bool FitsPathList(std::string_view path);
 
 } // namespace tvl::basket

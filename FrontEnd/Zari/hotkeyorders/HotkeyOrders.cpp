@@ -311,8 +311,21 @@ int CHotkeyOrders::Repeats(CHotKeyRow& hk, char instrument) {
 
 bool CHotkeyOrders::SendRepeats(CHotKeyRow& hk, const CQuoteInfo* quote,
                                 const std::function<void(COrderMsg&)>& build) {
+    return SendEach(hk, [quote] { return quote; }, false, build);
+}
+
+bool CHotkeyOrders::SendRepeatsFinding(CHotKeyRow& hk, const std::function<const CQuoteInfo*()>& quote,
+                                       const std::function<void(COrderMsg&)>& build) {
+    return SendEach(hk, quote, true, build);
+}
+
+bool CHotkeyOrders::SendEach(CHotKeyRow& hk, const std::function<const CQuoteInfo*()>& findQuote, bool needQuote,
+                             const std::function<void(COrderMsg&)>& build) {
     const HotkeyOrderSettings& s = host_.OrderSettings();
     for (int i = 0; i < hk.RepeatCount; ++i) {
+        const CQuoteInfo* quote = findQuote();
+        if (needQuote && quote == nullptr)
+            return false;
         COrderMsg o;
         try {
             build(o);
@@ -321,9 +334,14 @@ bool CHotkeyOrders::SendRepeats(CHotKeyRow& hk, const CQuoteInfo* quote,
         }
         if (!CheckOrder(o))
             return false;
-        if (s.OrderConfirm &&
-            !host_.ConfirmOrder(o, o.Instrument == 'O' && quote ? quote->Description : std::string()))
-            return false;
+        if (s.OrderConfirm) {
+            if (!host_.ConfirmOrder(o, o.Instrument == 'O' && quote ? quote->Description : std::string()))
+                return false;
+            // The confirmation ran the event loop: the quote it was asked with may be gone.
+            quote = findQuote();
+            if (needQuote && quote == nullptr)
+                return false;
+        }
         // A refusal at the gate stops the remaining repeats.
         if (!gate_.SendOrder(o, quote, true))
             return false;

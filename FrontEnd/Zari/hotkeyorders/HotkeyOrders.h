@@ -68,11 +68,20 @@ public:
     // Builds (build may throw HotkeyRefused), checks, confirms and sends each repetition; false on
     // the first refusal, nothing sent after it. The gate's answer counts.
     bool SendRepeats(CHotKeyRow& hk, const CQuoteInfo* quote, const std::function<void(COrderMsg&)>& build);
+    // The same for a window whose rows a reply or a new login may replace while a confirmation is
+    // open: the quote is asked for before each order and again after its confirmation. Null ends
+    // the hotkey with false (quote reports why), nothing more sent.
+    bool SendRepeatsFinding(CHotKeyRow& hk, const std::function<const CQuoteInfo*()>& quote,
+                            const std::function<void(COrderMsg&)>& build);
     // Runs exec once per destination of the swipe list the destination names (at most 4 with the
     // limit, else 999; empty entries counted but skipped), else once with the destination.
     bool FanOut(const std::string& dest, char instrument, const std::function<bool(const std::string&)>& exec);
 
 private:
+    // The repeats with the quote found by findQuote; with needQuote a null one stops them.
+    bool SendEach(CHotKeyRow& hk, const std::function<const CQuoteInfo*()>& findQuote, bool needQuote,
+                  const std::function<void(COrderMsg&)>& build);
+
     IHotkeyOrderHost& host_;
     IHotkeyOrderGate& gate_;
 };

@@ -16,6 +16,17 @@ bool ReadableDate(const std::string& t)
     const int year = std::stoi(t.substr(0, 4)), month = std::stoi(t.substr(4, 2)), day = std::stoi(t.substr(6, 2));
     return year >= 1900 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
+
+// The first max characters of a UTF-8 text, cut where a character begins.
+void KeepCharacters(std::string& text, std::size_t max)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && chars++ == max) {
+            text.resize(i);
+            return;
+        }
+}
 } // namespace
 
 LineColor LineColorOf(const CLogItem& item)
@@ -68,7 +79,7 @@ int CompareLogItems(const CLogItem& a, const CLogItem& b, int column, bool ascen
 std::size_t CLogLines::Add(CLogItem item, bool append)
 {
     if (item.LogMsg.size() > kMaxLogText)
-        item.LogMsg.resize(kMaxLogText);
+        KeepCharacters(item.LogMsg, kMaxLogText);
     if (Ascending || append) {
         m_Lines.push_back(std::move(item));
         return m_Lines.size() - 1;

@@ -11,6 +11,7 @@ namespace tvl::orderhistory {
 
 // The list's columns: time, message, the three origin columns (only while shown), the empty last.
 enum Column { kTimeCol = 0, kMsgCol = 1, kStationCol = 2, kHostCol = 3, kIpCol = 4 };
+// A line keeps the first 255 characters of its server text (UTF-8: a cut never splits one).
 constexpr std::size_t kMaxLogText = 255;
 
 // Which of the seven theme colours a line's text takes.

@@ -370,7 +370,13 @@ void CBasketFrame::OnOpenBasket()
     dlg.setDefaultSuffix(Q(Res(2755)).mid(1));
     if (m_Shell.RunModal(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty())
         return;
-    LoadBasket(dlg.selectedFiles().front().toStdString());
+    const std::string path = dlg.selectedFiles().front().toStdString();
+    // An open basket's path is saved in the comma-separated list the next start reopens.
+    if (!FitsPathList(path)) {
+        XMessageBox(this, FormatResText(Res(61906), {path}), Res(511), MB_OK | MB_ICONWARNING);
+        return;
+    }
+    LoadBasket(path);
 }
 
 void CBasketFrame::OnExportBasket()

@@ -1,9 +1,12 @@
 // The start-up basket list dialog: one full path a line; a file chosen twice stays twice (the
 // second opening is refused at start-up as already open).
 #include "FrontEnd/Zari/basket/ui/BasketListDlg.h"
+#include "FrontEnd/Zari/basket/BasketFile.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QDialogButtonBox>
@@ -63,8 +66,12 @@ void CBasketListDlg::OnAdd()
 {
     if (!ChooseFiles)
         return;
+    // StartupBaskets is a comma-separated list: a path with a comma would come back split.
     for (const std::string& f : ChooseFiles())
-        m_pList->addItem(QString::fromStdString(f));
+        if (FitsPathList(f))
+            m_pList->addItem(QString::fromStdString(f));
+        else
+            XMessageBox(this, tvl::FormatResText(LoadResString(61906), {f}), LoadResString(511), MB_OK | MB_ICONWARNING);
 }
 
 void CBasketListDlg::OnRemove()

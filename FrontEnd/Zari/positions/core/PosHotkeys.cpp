@@ -87,9 +87,20 @@ bool CPosHotkeys::ExecuteHotKey(CHotKeyRow* hk, CPosRow* row, const std::string&
     const std::string sym = Trim(hk->Symbol);
     if (sym != KeepLabel() && row->Pos != nullptr && sym != row->Pos->Sym)
         return rules.ReportError(shell_.ResString(6333), nullptr);
+    // The repeat question and each confirmation run the event loop, where an account or position
+    // reply drops the rows' links and a new login makes the rows anew: the row is found again by
+    // its key after each box. A row the model does not hold is its caller's, kept for the call.
+    const std::string key = model_.KeyOf(row);
+    auto current = [&]() -> CPosRow* { return key.empty() ? row : model_.FindRow(key); };
     if (rules.Repeats(*hk, row->Quote->Instrument) < 0)
         return false;
-    return rules.SendRepeats(*hk, row->Quote, [&](COrderMsg& o) { BuildOrder(*hk, *row, dest, o); });
+    auto quote = [&]() -> const CQuoteInfo* {
+        const CPosRow* r = current();
+        if (r == nullptr || r->Quote == nullptr)
+            rules.ReportError(shell_.ResString(r == nullptr ? 6331 : 6332), nullptr);
+        return r != nullptr ? r->Quote : nullptr;
+    };
+    return rules.SendRepeatsFinding(*hk, quote, [&](COrderMsg& o) { BuildOrder(*hk, *current(), dest, o); });
 }
 
 bool CPosHotkeys::SendHotKeyToDestinations(CHotKeyRow* hk) {
@@ -98,7 +109,11 @@ bool CPosHotkeys::SendHotKeyToDestinations(CHotKeyRow* hk) {
     CPosRow* row = model_.GetSelectedRow();
     const std::string dest = ResolveHotkeyDestination(*hk, row);
     const char instrument = row != nullptr && row->Quote != nullptr ? row->Quote->Instrument : 0;
-    return Orders().FanOut(dest, instrument, [&](const std::string& d) { return ExecuteHotKey(hk, row, d); });
+    // An earlier destination's boxes may have made the rows anew: each one finds the row again.
+    const std::string key = model_.KeyOf(row);
+    return Orders().FanOut(dest, instrument, [&](const std::string& d) {
+        return ExecuteHotKey(hk, key.empty() ? nullptr : model_.FindRow(key), d);
+    });
 }
 
 void CPosHotkeys::RunHotkeyAction(CHotKeyRow* hk) {

@@ -63,6 +63,14 @@ CPosRow* CPosListModel::FindRow(const std::string& key) {
     return it == rows_.end() ? nullptr : it->second.row;
 }
 
+std::string CPosListModel::KeyOf(const CPosRow* row) const {
+    if (row != nullptr)
+        for (const auto& [key, slot] : rows_)
+            if (slot.row == row)
+                return key;
+    return {};
+}
+
 CPosRow& CPosListModel::StoreRow(const std::string& key, std::unique_ptr<CPosRow> row) {
     auto it = rows_.find(key);
     if (it != rows_.end()) {

@@ -40,6 +40,9 @@ public:
     // ---- rows ----
     static std::string RowKey(const std::string& sym, const std::string& acct, char instrument);
     CPosRow* FindRow(const std::string& key);
+    // The key the row is kept under; empty for null or a row the model does not hold. Code that
+    // keeps a row across a box finds it again by this key afterwards.
+    std::string KeyOf(const CPosRow* row) const;
     std::size_t RowCount() const { return rows_.size(); }
     void LoadPositions();
     void LoadSpreadRows();

@@ -154,3 +154,60 @@ TEST_F(OrderHistoryLive, ADoubleClickedMonitorRowOpensItsOrdersLogAndLiveLinesFo
     PumpLive([&] { return QApplication::activeWindow() != before; });
     EXPECT_NE(QApplication::activeWindow(), history) << "Ctrl+Tab left the order history in front";
 }
+
+namespace {
+
+// The server's acceptance line of every order ends with 300 Chinese characters (900 bytes of UTF-8).
+struct LongTextHistoryLive : OrderHistoryLive {
+    std::string note;
+    void SetUp() override
+    {
+        for (int i = 0; i < 300; ++i)
+            note += "\xE4\xBB\xB7"; // U+4EF7
+        server.extraArgs = {"--accept-note", note};
+        OrderHistoryLive::SetUp();
+    }
+};
+
+} // namespace
+
+// A server text longer than the list keeps is cut after its 255th character, never inside one: the
+// line shows and copies whole characters only.
+TEST_F(LongTextHistoryLive, ALongNonAsciiServerTextIsCutAtACharactersEnd)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+    const int order = SendRestingBuy(100);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; })) << "the monitor does not show the order";
+    const QPoint at = CellOf(order);
+    QTest::mouseClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+    COrderHistoryFrame* history = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (history = OpenFrameOf<COrderHistoryFrame>(global)) != nullptr; }))
+        << "the double click opened no order history";
+    ASSERT_TRUE(PumpLive([&] { return Shows(*history, "Order accepted: 100 MSFT"); }))
+        << "the server's log of the order did not reach the window";
+
+    QAbstractItemModel* m = history->View()->model();
+    QString shown;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 1).data().toString().startsWith("Order accepted: 100 MSFT"))
+            shown = m->index(r, 1).data().toString();
+    const QString sent = QString::fromStdString("Order accepted: 100 MSFT " + note);
+    EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << "a character cut in two";
+    EXPECT_EQ(shown.toStdString(), sent.left(255).toStdString()) << shown.size() << " characters shown";
+
+    history->activateWindow();
+    history->View()->setFocus();
+    QTest::keyClick(history, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(history, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains("\t" + sent.left(255) + "\t")) << copied.toStdString();
+    history->resize(900, 200);
+    history->raise();
+    tvltest::SaveScreenshot(history, "order_history_long_text_live");
+}

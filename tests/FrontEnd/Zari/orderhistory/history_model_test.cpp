@@ -59,6 +59,33 @@ TEST(OrderHistoryLines, SameTimeSortsByRecordIdAndOnlyTheTimeColumnSorts)
     EXPECT_EQ(Messages(lines), (std::vector<std::string>{"a", "b"}));
 }
 
+// A UTF-8 text is cut after its 255th character, whatever its characters' lengths; 255 or fewer
+// stay whole.
+TEST(OrderHistoryLines, LongMessagesAreCutAfterWholeCharacters)
+{
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += s;
+        return out;
+    };
+    const std::string e = "\xC3\xA9", han = "\xE4\xBB\xB7", clef = "\xF0\x9D\x84\x9E";
+    const struct {
+        std::string sent, kept;
+    } cases[] = {
+        {times(e, 300), times(e, 255)},
+        {"x" + times(han, 300), "x" + times(han, 254)},
+        {times(clef, 256), times(clef, 255)},
+        {times(han, 255), times(han, 255)},
+        {times("x", 254) + han + "yz", times("x", 254) + han},
+    };
+    for (const auto& c : cases) {
+        CLogLines lines;
+        lines.Add(Line("20260105093000", c.sent.c_str()));
+        EXPECT_EQ(lines.At(0).LogMsg, c.kept) << c.sent.size() << " bytes sent";
+    }
+}
+
 TEST(OrderHistoryLines, LongMessagesAreCutAndCopyJoinsColumnsWithTabsAndLinesWithCrLf)
 {
     CLogLines lines;

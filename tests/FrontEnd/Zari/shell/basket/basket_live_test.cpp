@@ -3,7 +3,9 @@
 // cancelled midway; what the server holds and what the window shows.
 #include "FrontEnd/Zari/basket/BasketFile.h"
 #include "FrontEnd/Zari/basket/ui/BasketFrame.h"
+#include "FrontEnd/Zari/basket/ui/BasketListDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketPaneView.h"
+#include "FrontEnd/Zari/basket/ui/BasketSettingsDlg.h"
 #include "FrontEnd/Zari/basket/ui/BasketTemplatesDlg.h"
 #include <QTableWidget>
 #include "FrontEnd/Zari/basket/ui/BasketTopView.h"
@@ -11,6 +13,7 @@
 #include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/basket/BasketMenu.h"
@@ -18,7 +21,9 @@
 #include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QListWidget>
 #include <QContextMenuEvent>
 #include <QPointer>
 #include <QFileDialog>
@@ -406,4 +411,104 @@ TEST_F(BasketLive, AWindowClosedUnderItsSettingsDialogGoesOnce)
     EXPECT_EQ(tvltest::TriggerBasketCommand(w, CBasketFrame::ID_SETTINGS), 1);
     ASSERT_TRUE(PumpLive([&] { return deleted && !alive && !QApplication::activeModalWidget(); }, 5000));
     poll.stop();
+}
+
+namespace {
+
+// A basket file in a folder whose name holds a comma ("Q1,Q2"), and one of the same name outside it.
+struct CommaPathLive : BasketLive {
+    std::filesystem::path comma, plain;
+    void SetUp() override
+    {
+        BasketLive::SetUp();
+        const std::string text = "12=1.00~13=100~\n1=MSFT~2=BUY~3=DEMO-CASH~4=BLUE~5=DAY~6=190~8=100~21=0~20=0~19=0~\n";
+        plain = WriteBasketFile("Tech.txt", text, true);
+        std::filesystem::create_directories(dir.path() / "Baskets" / "Q1,Q2");
+        comma = dir.path() / "Baskets" / "Q1,Q2" / "Tech.txt";
+        std::ofstream(comma, std::ios::binary) << tvl::basket::EncodeFileText(text);
+    }
+    std::string Refusal(const std::filesystem::path& p) const
+    {
+        return tvl::FormatResText(LoadResString(61906), {p.string()});
+    }
+};
+
+} // namespace
+
+// The window keeps its open and start-up baskets as comma-separated lists of paths, which would
+// split this path and not reopen it at the next start: Open refuses it with a message naming the
+// file, and the file outside the folder opens as before.
+TEST_F(CommaPathLive, OpenRefusesABasketFileWhosePathHoldsAComma)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    CBasketTopView* top = w->TopView();
+    answers.Clear();
+    tvltest::OpenBasketFile(w, comma);
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "no message";
+    EXPECT_EQ(answers.LastText(), Refusal(comma));
+    QTest::qWait(200);
+    EXPECT_EQ(top->Grid()->model()->rowCount(), 0) << "the basket opened";
+
+    tvltest::OpenBasketFile(w, plain);
+    ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; })) << "the plain file did not open";
+    EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "Tech");
+    tvltest::SaveScreenshot(w, "basket_comma_path_refused");
+}
+
+// The start-up list's Add refuses the same path with the same message and leaves it out; the plain
+// file is then added as before.
+TEST_F(CommaPathLive, TheStartupListRefusesABasketFileWhosePathHoldsAComma)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    using tvl::basket::CBasketListDlg;
+    using tvl::basket::CBasketSettingsDlg;
+    auto modal = [] { return QApplication::activeModalWidget(); };
+    auto fileDialog = []() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible() && d->isActiveWindow())
+                return d;
+        return nullptr;
+    };
+    std::vector<std::string> messages;
+    std::vector<std::string> afterComma, afterPlain;
+    bool done = false;
+    auto lines = [](CBasketListDlg* dlg) {
+        std::vector<std::string> out;
+        for (int i = 0; i < dlg->List()->count(); ++i)
+            out.push_back(dlg->List()->item(i)->text().toStdString());
+        return out;
+    };
+    answers.Clear();
+    tvltest::WhenUp(modal, [&](QWidget* settings) {
+        auto* use = FindCtrlAs<QCheckBox>(settings, CBasketSettingsDlg::IDC_USE_STARTUP);
+        ASSERT_NE(use, nullptr);
+        if (!use->isChecked())
+            use->click();
+        tvltest::WhenUp([&]() -> QWidget* { return qobject_cast<CBasketListDlg*>(modal()); }, [&](QWidget* list) {
+            auto* dlg = static_cast<CBasketListDlg*>(list);
+            auto add = [&](const std::filesystem::path& p) {
+                tvltest::WhenUp(fileDialog, [p](QWidget* d) { tvltest::ChooseFile(*static_cast<QFileDialog*>(d), p.string()); });
+                QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, CBasketListDlg::IDC_ADD), Qt::LeftButton);
+            };
+            add(comma);
+            afterComma = lines(dlg);
+            for (const auto& b : answers.Boxes())
+                messages.push_back(b.text);
+            add(plain);
+            afterPlain = lines(dlg);
+            tvltest::SaveScreenshot(dlg, "basket_startup_list_comma_refused");
+            QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+        });
+        QTest::mouseClick(FindCtrlAs<QPushButton>(settings, CBasketSettingsDlg::IDC_EDIT_STARTUP), Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(settings, IDOK), Qt::LeftButton);
+        done = true;
+    });
+    EXPECT_EQ(tvltest::TriggerBasketCommand(w, CBasketFrame::ID_SETTINGS), 1);
+    ASSERT_TRUE(PumpLive([&] { return done && !modal(); }, 20000)) << "the dialogs did not run";
+    ASSERT_EQ(messages.size(), 1u) << "boxes: " << ::testing::PrintToString(messages);
+    EXPECT_EQ(messages[0], Refusal(comma));
+    EXPECT_TRUE(afterComma.empty()) << ::testing::PrintToString(afterComma);
+    EXPECT_EQ(afterPlain, std::vector<std::string>{plain.string()});
 }

@@ -2,6 +2,7 @@
 // a bought position is valued at the streamed prices, and the window's close command flattens it.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/dialogs/OrderConfirmDlg.h"
 #include "FrontEnd/Zari/level2/model/L2EntryForm.h"
 #include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
@@ -21,6 +22,7 @@
 #include "msg/orders/OrderMsg.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "msg/orders/OrderUpdateItem.h"
+#include "platform/core/Profile.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
@@ -978,4 +980,113 @@ TEST_F(PositionSession, ATemplateEntryOfNoOrNegativeSharesMakesNoAllocationLine)
     EXPECT_TRUE(stayed) << "the dialog closed as if the allocation was sent";
     QTest::qWait(300);
     EXPECT_TRUE(Requests(142).empty()) << "an allocation went out: " << Requests(142).front();
+}
+
+namespace {
+
+// The station's F9 buys 100 of the selected row's symbol for its account at 250.00 twice (a repeat
+// count of 2), each order asked for in the order confirmation dialog.
+struct RepeatConfirmSession : PositionSession {
+    void SetUp() override
+    {
+        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OrderConfirm", "1", ".\\$TvlLast.ini"));
+        server.orderLog = (dir.path() / "orders.log").string();
+        CHotKeyRow buy;
+        buy.CommandId = 11001;
+        buy.VirtualKey = 0x78; // F9
+        buy.Kind = hk::kKindOrder;
+        buy.Route = 1;
+        buy.Action = 1;
+        buy.Quantity = 100;
+        buy.Symbol = buy.Account = "Current";
+        buy.Destination = "BLUE";
+        buy.Currency = "Default";
+        buy.Tif = "DAY";
+        buy.LimitBase = "250.00";
+        buy.OrderType = 0;
+        buy.RepeatCount = 2;
+        UseStationHotKeys(hk::EncodeHotKeyText(buy.Format() + "\n"));
+        PositionSession::SetUp();
+        // The gate's own questions (a price away from the market) are answered Yes.
+        answers.SetDefault(IDYES);
+    }
+
+    // The orders of the symbol and account the server received, one frame each.
+    std::vector<std::string> WireOrders(const std::string& sym, const std::string& acct) const
+    {
+        std::vector<std::string> out;
+        std::ifstream in(server.orderLog);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("=" + sym + "~") != std::string::npos && line.find("=" + acct + "~") != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+};
+
+} // namespace
+
+// The order connection drops while the first repeat's confirmation is open and Zari logs in again:
+// the account and position replies let go of the window's records and the window makes its rows
+// anew. The second repeat is built from the row found again (the old one is freed), so both buys
+// reach the server for the row's account, and the window still lists the position.
+TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFromTheRowFoundAgain)
+{
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+    const std::string acct = Cell("IBM", kAccountCol).toStdString();
+    const std::string key = tvl::positions::CPosListModel::RowKey("IBM", acct, 'E');
+    ps->raise();
+    ps->activateWindow();
+    QTableView* view = ps->View();
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(Rows()->index(RowOf("IBM"), kSymbolCol)).center());
+    QApplication::processEvents();
+    auto quoted = [&] {
+        const CPosRow* row = ps->Model().FindRow(key);
+        return row != nullptr && row->Pos != nullptr && row->Quote != nullptr;
+    };
+    ASSERT_TRUE(PumpLive(quoted)) << "IBM's row has no quote";
+    const CPosRow* before = ps->Model().FindRow(key);
+
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    int boxes = 0;
+    bool relogged = false, remade = false;
+    QTimer answer;
+    answer.setInterval(30);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<tvl::dialogs::COrderConfirmDlg*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("answered").toBool())
+            return;
+        dlg->setProperty("answered", true);
+        if (++boxes == 1) {
+            answer.stop();
+            server.DropOrderConnections();
+            if (PumpLive([&] { return !global.IsLoggedIn(); })) {
+                // Timer 1 starts the new login; the quote servers' wait ends on timer 2.
+                frame->OnTimer(tvl::shell::kTimerLogin);
+                PumpLive([&] { return session->AllQuoteServersConnected(); });
+                frame->OnTimer(tvl::shell::kTimerQuotes);
+                relogged = PumpLive([&] { return global.IsLoggedIn() && quoted(); }, 20000);
+                remade = ps->Model().FindRow(key) != before;
+            }
+            tvltest::SaveScreenshot(dlg, "positions_repeat_confirm_relogin");
+            answer.start();
+        }
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    });
+    answer.start();
+    QTest::keyClick(view, Qt::Key_F9);
+    EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
+                          << answers.LastText();
+    EXPECT_TRUE(remade) << "the window kept its old row";
+    ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM", acct).size() == 2; }, 8000))
+        << "orders on the wire: " << WireOrders("IBM", acct).size() << "; last box: " << answers.LastText();
+    EXPECT_EQ(boxes, 2);
+    // Both buys trade at once (250.00 is above the offer): the remade row shows the 200 bought.
+    constexpr int kBoughtCol = 3;
+    EXPECT_TRUE(PumpLive([&] { return Cell("IBM", kBoughtCol) == "200"; }))
+        << "bought: " << Cell("IBM", kBoughtCol).toStdString();
+    EXPECT_EQ(Cell("IBM", kAccountCol).toStdString(), acct);
+    tvltest::SaveScreenshot(ps, "positions_repeat_confirm_relogin_window");
 }
