@@ -13,6 +13,7 @@
 // every minute.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -63,6 +64,15 @@
 #include "bench/support/BenchSizes.h"
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
 
+// The compact allocator's own account, when the program is linked with it (see cmake/Allocator.cmake).
+#if __has_include(<mimalloc.h>)
+#include <mimalloc.h>
+#pragma weak mi_heap_visit_blocks
+#pragma weak mi_heap_get_default
+#pragma weak mi_process_info
+#define TVL_BENCH_MIMALLOC 1
+#endif
+
 namespace {
 
 constexpr unsigned kLevelOne = 32775, kLevelTwo = 32797, kLadder = 32931;
@@ -89,10 +99,58 @@ double ResidentMb()
 // The thread-caching allocator's own count, when the program is linked with it (see cmake/Allocator.cmake).
 extern "C" int MallocExtension_GetNumericProperty(const char* property, size_t* value) __attribute__((weak));
 
+#ifdef TVL_BENCH_MIMALLOC
+bool MimallocLinked()
+{
+    return mi_heap_visit_blocks != nullptr && mi_heap_get_default != nullptr && mi_process_info != nullptr;
+}
+
+// The blocks in use in the UI thread's heap (the compact allocator counts no bytes in its release
+// build; it walks its pages, not their blocks). The UI thread makes nearly every allocation; the
+// quote worker's messages in flight, in its own heap, are left out. A large block (a window's
+// backing store) is a page of its own rounded up to a megabyte or so, of which only the object's
+// own pages are touched: it counts by its resident pages.
+double MimallocInUseMb()
+{
+    std::size_t bytes = 0;
+    mi_heap_visit_blocks(
+        mi_heap_get_default(), false,
+        [](const mi_heap_t*, const mi_heap_area_t* area, void*, std::size_t, void* sum) {
+            if (area == nullptr)
+                return true;
+            auto& total = *static_cast<std::size_t*>(sum);
+            const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+            if (area->used == 1 && area->block_size >= 16 * page && area->blocks != nullptr) {
+                std::vector<unsigned char> in((area->block_size + page - 1) / page);
+                if (::mincore(area->blocks, area->block_size, in.data()) == 0) {
+                    for (unsigned char c : in)
+                        total += (c & 1) != 0 ? page : 0;
+                    return true;
+                }
+            }
+            total += area->used * area->block_size;
+            return true;
+        },
+        &bytes);
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+double MimallocCommittedMb()
+{
+    std::size_t elapsed = 0, user = 0, sys = 0, rss = 0, peakRss = 0, commit = 0, peakCommit = 0, faults = 0;
+    mi_process_info(&elapsed, &user, &sys, &rss, &peakRss, &commit, &peakCommit, &faults);
+    return static_cast<double>(commit) / (1024.0 * 1024.0);
+}
+#endif
+
 // What the allocator holds for the process's objects (in use), beside the resident memory: the
 // difference is what it keeps free or the toolkit holds outside the heap.
 double HeapInUseMb()
 {
+#ifdef TVL_BENCH_MIMALLOC
+    if (MimallocLinked())
+        return MimallocInUseMb();
+#endif
     std::size_t bytes = 0;
     if (MallocExtension_GetNumericProperty != nullptr &&
         MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes) != 0)
@@ -105,6 +163,10 @@ double HeapInUseMb()
 // yet no object's. Zero with the C library's allocator.
 double AllocatorFreeMb()
 {
+#ifdef TVL_BENCH_MIMALLOC
+    if (MimallocLinked())  // what it has committed beyond the blocks in use
+        return std::max(0.0, MimallocCommittedMb() - MimallocInUseMb());
+#endif
     if (MallocExtension_GetNumericProperty == nullptr)
         return 0.0;
     double total = 0.0;
