@@ -323,13 +323,14 @@ struct DelayHistogram {
 struct FrameStore {
     std::string bytes;
     std::vector<std::uint32_t> ends;  // where each frame ends in bytes
-    void Reserve(std::size_t frames)
-    {
-        ends.reserve(frames);
-        bytes.reserve(frames * 32);
-    }
+    std::size_t limit = 0;            // frames to keep
+    bool Full() const { return ends.size() >= limit; }
     void Add(std::string_view frame)
     {
+        if (ends.empty()) {  // room for them all at the first, not before the session's login is weighed
+            ends.reserve(limit);
+            bytes.reserve(limit * 112);  // a session's quote frames are about 100 bytes
+        }
         bytes.append(frame);
         ends.push_back(static_cast<std::uint32_t>(bytes.size()));
     }
@@ -374,7 +375,6 @@ struct Probe : QObject {
     std::uint64_t quotes = 0;
     FrameStore kept;  // raw quote frames for the floor
     SymbolSet seen;  // the symbols quotes came for
-    std::size_t keep = 0;
 
     static Probe* current;
 
@@ -385,7 +385,7 @@ struct Probe : QObject {
             return;
         ++p->quotes;
         p->dispatched.Add(tvl::comms::ArrivalNowNs() - arrivedNs);
-        if (p->kept.size() < p->keep)
+        if (!p->kept.Full())
             p->kept.Add(msg.RawView());
         const std::string_view key = msg.Object;
         const std::string_view sym = key.substr(0, key.find('@'));
@@ -722,8 +722,7 @@ void BM_SessionFlood(benchmark::State& state)
     g_Frames = FrameStore();
     for (auto _ : state) {
         Probe probe;
-        probe.keep = 20000;
-        probe.kept.Reserve(probe.keep);
+        probe.kept.limit = 20000;
         Probe::current = &probe;
         qApp->installEventFilter(&probe);
         tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);
@@ -740,8 +739,6 @@ void BM_SessionFlood(benchmark::State& state)
         Probe::current = nullptr;
         if (!probe.kept.empty())
             g_Frames = std::move(probe.kept);
-        if (EnvInt("TVL_SESSION_FRAME_BYTES", 0) != 0)
-            std::fprintf(stderr, "frames %zu bytes %zu\n", g_Frames.size(), g_Frames.bytes.size());
     }
 }
 
