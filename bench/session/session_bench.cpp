@@ -11,6 +11,9 @@
 // without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
 // widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
 // every minute.
+// What the bench itself holds in the process it measures is kept small (the probe, below): the
+// arrival stamps of the quotes each window has yet to paint, nine delay histograms in pages made at
+// their first count, and the floor's 20,000 frames in one buffer, about 2.5 MB together.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <sys/mman.h>
