@@ -11,8 +11,12 @@
 // without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
 // widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
 // every minute.
+// What the bench itself holds in the process it measures is kept small (the probe, below): the
+// arrival stamps of the quotes each window has yet to paint, nine delay histograms in pages made at
+// their first count, and the floor's 20,000 frames in one buffer, about 2.5 MB together.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -32,7 +36,9 @@
 #include <cstring>
 #include <fstream>
 #include <ctime>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -61,6 +67,15 @@
 #include "bench/support/BenchSizes.h"
 #include "tests/FrontEnd/Zari/shell/live/TestServerProcess.h"
 
+// The compact allocator's own account, when the program is linked with it (see cmake/Allocator.cmake).
+#if __has_include(<mimalloc.h>)
+#include <mimalloc.h>
+#pragma weak mi_heap_visit_blocks
+#pragma weak mi_heap_get_default
+#pragma weak mi_process_info
+#define TVL_BENCH_MIMALLOC 1
+#endif
+
 namespace {
 
 constexpr unsigned kLevelOne = 32775, kLevelTwo = 32797, kLadder = 32931;
@@ -87,10 +102,58 @@ double ResidentMb()
 // The thread-caching allocator's own count, when the program is linked with it (see cmake/Allocator.cmake).
 extern "C" int MallocExtension_GetNumericProperty(const char* property, size_t* value) __attribute__((weak));
 
+#ifdef TVL_BENCH_MIMALLOC
+bool MimallocLinked()
+{
+    return mi_heap_visit_blocks != nullptr && mi_heap_get_default != nullptr && mi_process_info != nullptr;
+}
+
+// The blocks in use in the UI thread's heap (the compact allocator counts no bytes in its release
+// build; it walks its pages, not their blocks). The UI thread makes nearly every allocation; the
+// quote worker's messages in flight, in its own heap, are left out. A large block (a window's
+// backing store) is a page of its own rounded up to a megabyte or so, of which only the object's
+// own pages are touched: it counts by its resident pages.
+double MimallocInUseMb()
+{
+    std::size_t bytes = 0;
+    mi_heap_visit_blocks(
+        mi_heap_get_default(), false,
+        [](const mi_heap_t*, const mi_heap_area_t* area, void*, std::size_t, void* sum) {
+            if (area == nullptr)
+                return true;
+            auto& total = *static_cast<std::size_t*>(sum);
+            const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+            if (area->used == 1 && area->block_size >= 16 * page && area->blocks != nullptr) {
+                std::vector<unsigned char> in((area->block_size + page - 1) / page);
+                if (::mincore(area->blocks, area->block_size, in.data()) == 0) {
+                    for (unsigned char c : in)
+                        total += (c & 1) != 0 ? page : 0;
+                    return true;
+                }
+            }
+            total += area->used * area->block_size;
+            return true;
+        },
+        &bytes);
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+double MimallocCommittedMb()
+{
+    std::size_t elapsed = 0, user = 0, sys = 0, rss = 0, peakRss = 0, commit = 0, peakCommit = 0, faults = 0;
+    mi_process_info(&elapsed, &user, &sys, &rss, &peakRss, &commit, &peakCommit, &faults);
+    return static_cast<double>(commit) / (1024.0 * 1024.0);
+}
+#endif
+
 // What the allocator holds for the process's objects (in use), beside the resident memory: the
 // difference is what it keeps free or the toolkit holds outside the heap.
 double HeapInUseMb()
 {
+#ifdef TVL_BENCH_MIMALLOC
+    if (MimallocLinked())
+        return MimallocInUseMb();
+#endif
     std::size_t bytes = 0;
     if (MallocExtension_GetNumericProperty != nullptr &&
         MallocExtension_GetNumericProperty("generic.current_allocated_bytes", &bytes) != 0)
@@ -103,6 +166,10 @@ double HeapInUseMb()
 // yet no object's. Zero with the C library's allocator.
 double AllocatorFreeMb()
 {
+#ifdef TVL_BENCH_MIMALLOC
+    if (MimallocLinked())  // what it has committed beyond the blocks in use
+        return std::max(0.0, MimallocCommittedMb() - MimallocInUseMb());
+#endif
     if (MallocExtension_GetNumericProperty == nullptr)
         return 0.0;
     double total = 0.0;
@@ -181,11 +248,15 @@ bool Pump(Pred pred, int ms)
 
 // Delays from a quote's socket read to its window's next repaint: 10 µs buckets up to 500 ms, where
 // every window's p99 lies, then 1 ms buckets up to 2 s. The buckets live in the measured process, so
-// they are kept small (about 200 KB each) to leave its resident memory to Zari.
+// they are held in pages of 1,024 (4 KB) made at their first count: a histogram holds the few pages
+// its delays reach (a tick's span of them, about 100 KB at most), not all 51,501 buckets (200 KB).
 struct DelayHistogram {
     static constexpr std::int64_t kFineNs = 10000, kFineEnd = 50000;  // 10 µs up to 500 ms
     static constexpr std::int64_t kCoarseNs = 1000000, kCoarse = 1500;  // then 1 ms up to 2 s
-    std::vector<std::uint32_t> buckets = std::vector<std::uint32_t>(kFineEnd + kCoarse + 1, 0);
+    static constexpr std::size_t kBuckets = kFineEnd + kCoarse + 1;
+    static constexpr std::size_t kPageShift = 10, kPage = std::size_t{1} << kPageShift;
+    using Page = std::array<std::uint32_t, kPage>;
+    std::vector<std::unique_ptr<Page>> pages = std::vector<std::unique_ptr<Page>>((kBuckets + kPage - 1) / kPage);
     std::uint64_t count = 0;
     static std::size_t BucketOf(std::int64_t ns)
     {
@@ -201,31 +272,84 @@ struct DelayHistogram {
             return static_cast<double>(i) * 0.01;
         return static_cast<double>(kFineEnd) * 0.01 + static_cast<double>(static_cast<std::int64_t>(i) - kFineEnd);
     }
+    std::uint32_t At(std::size_t i) const
+    {
+        const Page* page = pages[i >> kPageShift].get();
+        return page ? (*page)[i & (kPage - 1)] : 0u;
+    }
     void Add(std::int64_t ns, std::uint32_t times = 1)
     {
-        buckets[BucketOf(ns)] += times;
+        const std::size_t i = BucketOf(ns);
+        std::unique_ptr<Page>& page = pages[i >> kPageShift];
+        if (!page)
+            page = std::make_unique<Page>();  // value-initialised: zero counts
+        (*page)[i & (kPage - 1)] += times;
         count += times;
     }
+    // Lets the pages go: the next run makes those its own delays reach.
     void Clear()
     {
-        std::fill(buckets.begin(), buckets.end(), 0u);
+        for (std::unique_ptr<Page>& page : pages)
+            page.reset();
         count = 0;
     }
-    double PercentileMs(double p) const
+    double PercentileMs(double p) const { return PercentileOfSum({this}, p); }
+    // The percentile of several histograms' counts added together, without a histogram of the sum.
+    static double PercentileOfSum(std::initializer_list<const DelayHistogram*> parts, double p)
     {
+        std::uint64_t count = 0;
+        for (const DelayHistogram* h : parts)
+            count += h->count;
         if (count == 0)
             return 0.0;
         const auto want = static_cast<std::uint64_t>(p * static_cast<double>(count));
         std::uint64_t seen = 0;
-        for (std::size_t i = 0; i < buckets.size(); ++i)
-            if ((seen += buckets[i]) > want)
-                return BucketMs(i);
+        for (std::size_t page = 0; page < (kBuckets + kPage - 1) / kPage; ++page) {
+            bool any = false;
+            for (const DelayHistogram* h : parts)
+                any = any || h->pages[page] != nullptr;
+            if (!any)
+                continue;
+            for (std::size_t i = page << kPageShift; i < std::min(kBuckets, (page + 1) << kPageShift); ++i) {
+                for (const DelayHistogram* h : parts)
+                    seen += h->At(i);
+                if (seen > want)
+                    return BucketMs(i);
+            }
+        }
         return 2000.0;
     }
 };
 
-// What the measurement hangs on the session: the quotes dispatched on the UI thread, the arrival
-// stamps each window has yet to paint, and the frames kept for the floor.
+// Quote frames kept for the floor, end to end in one buffer (a frame is about 30 bytes: as strings
+// of their own each would take a block of its own and a string object beside it).
+struct FrameStore {
+    std::string bytes;
+    std::vector<std::uint32_t> ends;  // where each frame ends in bytes
+    std::size_t limit = 0;            // frames to keep
+    bool Full() const { return ends.size() >= limit; }
+    void Add(std::string_view frame)
+    {
+        if (ends.empty()) {  // room for them all at the first, not before the session's login is weighed
+            ends.reserve(limit);
+            bytes.reserve(limit * 112);  // a session's quote frames are about 100 bytes
+        }
+        bytes.append(frame);
+        ends.push_back(static_cast<std::uint32_t>(bytes.size()));
+    }
+    std::size_t size() const { return ends.size(); }
+    bool empty() const { return ends.empty(); }
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::uint32_t begin = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(bytes).substr(begin, ends[i] - begin);
+    }
+};
+
+// What the measurement hangs on the session, in the measured process (so held small): the quotes
+// dispatched on the UI thread, the arrival stamps each window has yet to paint (about one tick's
+// quotes of its symbol), nine delay histograms of a few pages each, and the first 20,000 quote
+// frames for the floor in one buffer (about 0.7 MB).
 struct Probe : QObject {
     // Symbols looked up by a view of the quote key's front, so a dispatched quote allocates nothing
     // for the measurement (its cost is counted in Zari's CPU).
@@ -238,9 +362,10 @@ struct Probe : QObject {
     // quote key's symbol -> the arrival stamps each of its windows has yet to paint
     std::unordered_map<std::string, std::vector<Stamps*>, ViewHash, std::equal_to<>> windowsOf;
     std::unordered_map<QWidget*, Stamps> pending;
-    DelayHistogram delays;      // socket read to the window's repaint
     std::unordered_map<QWidget*, int> kindOf;  // window -> 0 Level 1, 1 Level 2, 2 ladder
-    std::array<DelayHistogram, 3> delaysByKind;  // the same, by the window's kind
+    // Socket read to the window's repaint, by the window's kind (every window has one); the three
+    // together are every window's.
+    std::array<DelayHistogram, 3> delaysByKind;
     DelayHistogram dispatched;  // socket read to the cache and the windows' models updated
     // Where a repaint's delay goes after the tick that drew it: the shell's fast tick's start to
     // each window's paint, by kind, and to the first paint of all (the tick's own work).
@@ -251,9 +376,8 @@ struct Probe : QObject {
     DelayHistogram tickWork;
     DelayHistogram tickGaps;  // from one fast tick's start to the next
     std::uint64_t quotes = 0;
-    std::vector<std::string> kept;  // raw quote frames for the floor
+    FrameStore kept;  // raw quote frames for the floor
     SymbolSet seen;  // the symbols quotes came for
-    std::size_t keep = 0;
 
     static Probe* current;
 
@@ -264,8 +388,8 @@ struct Probe : QObject {
             return;
         ++p->quotes;
         p->dispatched.Add(tvl::comms::ArrivalNowNs() - arrivedNs);
-        if (p->kept.size() < p->keep)
-            p->kept.emplace_back(msg.RawView());
+        if (!p->kept.Full())
+            p->kept.Add(msg.RawView());
         const std::string_view key = msg.Object;
         const std::string_view sym = key.substr(0, key.find('@'));
         if (p->seen.find(sym) == p->seen.end())
@@ -303,11 +427,9 @@ struct Probe : QObject {
                 afterTickByKind[static_cast<std::size_t>(kind->second)].Add(
                     now - tickNs, static_cast<std::uint32_t>(it->second.size()));
         }
-        for (std::int64_t a : it->second) {
-            delays.Add(now - a);
-            if (kind != kindOf.end())
+        if (kind != kindOf.end())
+            for (std::int64_t a : it->second)
                 delaysByKind[static_cast<std::size_t>(kind->second)].Add(now - a);
-        }
         it->second.clear();
         return false;
     }
@@ -460,7 +582,7 @@ struct Session {
     }
 };
 
-std::vector<std::string> g_Frames;  // quote frames of the last live run, for the floor
+FrameStore g_Frames;  // quote frames of the last live run, for the floor
 
 // The widgets by class: how many, how many shown, and how many are styled (polished) while hidden,
 // which the style sheet's rules cost as much as shown ones.
@@ -510,7 +632,6 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
         std::_Exit(0);
     }
     // Cleared in place: a new set of buckets would be allocated while the old one is still held.
-    probe.delays.Clear();
     for (DelayHistogram& h : probe.delaysByKind)
         h.Clear();
     probe.dispatched.Clear();
@@ -538,8 +659,9 @@ void Measure(benchmark::State& state, Session& s, Probe& probe, int rate, int se
     state.counters["folded_per_s"] = folded / elapsed;
     state.counters["offered_per_s"] = rate;
     state.counters["taken_per_s"] = perSecond;
-    state.counters["p50_ms"] = probe.delays.PercentileMs(0.50);
-    state.counters["p99_ms"] = probe.delays.PercentileMs(0.99);
+    const auto& byKind = probe.delaysByKind;
+    state.counters["p50_ms"] = DelayHistogram::PercentileOfSum({&byKind[0], &byKind[1], &byKind[2]}, 0.50);
+    state.counters["p99_ms"] = DelayHistogram::PercentileOfSum({&byKind[0], &byKind[1], &byKind[2]}, 0.99);
     state.counters["p99_l1_ms"] = probe.delaysByKind[0].PercentileMs(0.99);
     state.counters["p99_l2_ms"] = probe.delaysByKind[1].PercentileMs(0.99);
     state.counters["p99_ladder_ms"] = probe.delaysByKind[2].PercentileMs(0.99);
@@ -600,10 +722,10 @@ void BM_SessionFlood(benchmark::State& state)
     App();
     // The last run's frames are for the floor, which runs after every flood: a run keeps its own, so
     // the frames of the run before it are let go rather than held in the memory it measures.
-    std::vector<std::string>().swap(g_Frames);
+    g_Frames = FrameStore();
     for (auto _ : state) {
         Probe probe;
-        probe.keep = 20000;
+        probe.kept.limit = 20000;
         Probe::current = &probe;
         qApp->installEventFilter(&probe);
         tvl::comms::g_DispatchedHook.store(&Probe::OnDispatched);
@@ -635,7 +757,7 @@ void BM_DecodedAndDropped(benchmark::State& state)
     std::int64_t n = 0;
     for (auto _ : state) {
         CBaseMsg base;
-        tvl::comms::MsgFromFrame(g_Frames[i], base);
+        tvl::comms::MsgFromFrame(std::string(g_Frames[i]), base);
         const tvl::zari::TypedMsg made = global.CreateTypedMsg(&base, nullptr);
         if (made.msg != &base)
             delete made.msg;

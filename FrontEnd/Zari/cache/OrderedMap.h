@@ -18,13 +18,16 @@ public:
     using iterator = typename std::list<Entry>::iterator;
     using const_iterator = typename std::list<Entry>::const_iterator;
 
-    explicit OrderedMap(std::size_t buckets = 17) { index_.reserve(buckets); }
+    // buckets: the index's room, made when the first key is added (a map that stays empty, such
+    // as an account type's orders in a session without any, holds no bucket array).
+    explicit OrderedMap(std::size_t buckets = 17) : buckets_(buckets) {}
     OrderedMap(const OrderedMap&) = delete;
     OrderedMap& operator=(const OrderedMap&) = delete;
     OrderedMap(OrderedMap&&) = default;
     OrderedMap& operator=(OrderedMap&& other) noexcept {
         entries_ = std::move(other.entries_);
         index_ = std::move(other.index_);
+        buckets_ = other.buckets_;
         generation_ = (generation_ > other.generation_ ? generation_ : other.generation_) + 1;
         ++other.generation_;
         return *this;
@@ -58,6 +61,8 @@ public:
             it->second->second = std::move(value);
             return it->second->second;
         }
+        if (index_.empty() && index_.bucket_count() < buckets_)
+            index_.reserve(buckets_);  // the room it was built for (a map emptied keeps what it grew to)
         entries_.emplace_back(key, std::move(value));
         auto last = std::prev(entries_.end());
         index_.emplace(key, last);
@@ -90,6 +95,7 @@ public:
 private:
     std::list<Entry> entries_;
     std::unordered_map<K, iterator, Hash, Equal> index_;
+    std::size_t buckets_;
     std::uint64_t generation_ = 0;
 };
 
