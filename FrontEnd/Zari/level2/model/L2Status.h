@@ -1,7 +1,9 @@
 // What the Level 2 window's status bar shows without widgets: the trade colours of its status
 // message, the position display, the new-message mark, the borrow marks of an easy-to-borrow reply
-// and the position carried by a position message.
+// and the position carried by a position message; the bar's fields as last set.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -40,6 +42,27 @@ struct L2BorrowMarks {
     bool operator==(const L2BorrowMarks&) const = default;
 };
 L2BorrowMarks ParseBorrowReply(const std::string& reply, const std::string& account, const std::string& root);
+
+// The status bar's seven fields in the bar's order, each its text and colours (0x00BBGGRR) as last
+// set: the bar paints them and tells what a change asks of it.
+struct L2StatusField {
+    std::string text;
+    std::uint32_t back = 0, fore = 0;
+    bool operator==(const L2StatusField&) const = default;
+};
+class CL2StatusFields {
+public:
+    static constexpr std::size_t kCount = 7;
+    // What a new text or colour changed: nothing, the colours alone (a repaint) or the text (a
+    // measure, and a repaint).
+    enum class Change { None, Colours, Text };
+    CL2StatusFields(std::uint32_t back, std::uint32_t fore);
+    Change Set(std::size_t field, const std::string& text, std::uint32_t back, std::uint32_t fore);
+    const L2StatusField& At(std::size_t field) const { return fields_.at(field); }
+
+private:
+    std::array<L2StatusField, kCount> fields_;
+};
 
 // The position of a position message: opening plus bought minus sold.
 inline long long PositionQuantity(long long opening, long long bought, long long sold) {

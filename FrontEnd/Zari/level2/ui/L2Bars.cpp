@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <memory>
@@ -23,7 +24,6 @@
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/controls/FigureStrip.h"
-#include "gui/controls/LineLabel.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -40,117 +40,11 @@ QString Css(std::uint32_t c) {
     return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// The padding of a bar's labels, set once on the bar: a label that draws its own colours has no
-// sheet of its own (a sheet on each label costs each its own style and parsed rules).
-const QString& PaddingSheet() {
-    static const QString sheet = QStringLiteral("QLabel{padding:%1px %2px;}").arg(kPadY).arg(kPadX);
-    return sheet;
-}
-
-// A bar's label that keeps its colours and the style sheet that says them: the windows set their
-// figures at every tick, and most ticks change a text but not its colours.
-class CBarLabel : public CLineLabel {
-public:
-    using CLineLabel::CLineLabel;
-    std::uint32_t back = 0, fore = 0;
-    QString style;  // the sheet of back and fore; empty before the first
-    std::string given;  // the text SetLabel last gave and the label's text it became
-    QString givenShown;
-
-    // A sheet is parsed and the label polished again each time one is set, which on a tick's colour
-    // change of every figure of every window costs more than the drawing: while the label draws its
-    // text itself (one plain line, not greyed) it has no sheet of its own, its padding is its bar's
-    // and its colours are its own; otherwise the label's own drawing reads them from the sheet of
-    // both.
-    void ApplySheet() {
-        const QString want = OneLinePlainText(text()) && isEnabled() ? QString() : style;
-        if (styleSheet() != want)
-            setStyleSheet(want);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-    void changeEvent(QEvent* e) override {
-        CLineLabel::changeEvent(e);
-        if (e->type() == QEvent::EnabledChange && !style.isEmpty())
-            ApplySheet();
-    }
-    // The style's polish clears the opaque mark; it is put back after every polish and style change.
-    bool event(QEvent* e) override {
-        const bool handled = CLineLabel::event(e);
-        if (e->type() == QEvent::Polish || e->type() == QEvent::StyleChange)
-            setAttribute(Qt::WA_OpaquePaintEvent, OwnSheet());
-        return handled;
-    }
-
-private:
-    bool OwnSheet() const {
-        return !style.isEmpty() && (styleSheet().isEmpty() || styleSheet() == style);
-    }
-    bool FrameIsItsPadding() const;
-};
-
-// Its own sheet's look drawn straight: the sheet's background over the whole label and the text in
-// its colour where the label puts it; the style sheet's drawing of it, on every figure of every
-// window at every tick, walks the sheet's rules to arrive at the same two colours. While the sheet
-// is its own the label is opaque (nothing is drawn under it); another hand's sheet, rich text, a
-// picture or a greyed label are drawn by the label itself.
-void CBarLabel::paintEvent(QPaintEvent* e) {
-    if (!OwnSheet()) {
-        if (testAttribute(Qt::WA_OpaquePaintEvent)) {  // a sheet came without a style change
-            setAttribute(Qt::WA_OpaquePaintEvent, false);
-            update();
-        }
-        QLabel::paintEvent(e);
-        return;
-    }
-    const QString shown = text();
-    QPainter p(this);
-    p.fillRect(rect(), ColorRefToQColor(back));
-    if (!OneLinePlainText(shown) || !isEnabled() || !FrameIsItsPadding()) {
-        p.end();  // one painter at a time: the label's own comes next
-        QLabel::paintEvent(e);
-        return;
-    }
-    if (!shown.isEmpty())
-        DrawText(p, shown, ColorRefToQColor(fore));
-}
-
-// The sheet's polish makes a padded label a styled panel; on its own sheet, with no border, that
-// frame is the padding alone and draws nothing but the ground. Any other frame the label draws.
-bool CBarLabel::FrameIsItsPadding() const {
-    return frameWidth() == 0 || contentsRect() == rect().adjusted(kPadX, kPadY, -kPadX, -kPadY);
-}
-
-// The label of id among a bar's own labels (ids[i] is labels[i]'s id).
-template <std::size_t N>
-QLabel* LabelOf(const std::array<QLabel*, N>& labels, const int (&ids)[N], int id) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (ids[i] == id)
-            return labels[i];
-    return nullptr;
-}
-
 constexpr int kFigureIds[9] = {CLevelOneDlgBar::kLast,   CLevelOneDlgBar::kArrow, CLevelOneDlgBar::kChange,
                                CLevelOneDlgBar::kPercent, CLevelOneDlgBar::kVolume, CLevelOneDlgBar::kHigh,
                                CLevelOneDlgBar::kLow,    CLevelOneDlgBar::kOpen,  CLevelOneDlgBar::kClose};
 constexpr int kBboIds[5] = {CBboDlgBar::kBidPrice, CBboDlgBar::kBidSize, CBboDlgBar::kLastPrice,
                             CBboDlgBar::kAskPrice, CBboDlgBar::kAskSize};
-constexpr int kStatusIds[7] = {CL2StatusDlgBar::kPosition, CL2StatusDlgBar::kMessage,    CL2StatusDlgBar::kListing,
-                               CL2StatusDlgBar::kNewMessage, CL2StatusDlgBar::kEtb, CL2StatusDlgBar::kSsr,
-                               CL2StatusDlgBar::kTpp};
-
-QLabel* MakeLabel(QWidget* parent, QHBoxLayout* lay, int id, int minWidth, Qt::Alignment align = Qt::AlignCenter) {
-    auto* l = new CBarLabel(parent);
-    SetCtrlId(l, id);
-    l->setMinimumWidth(minWidth);
-    l->setAlignment(align);
-    l->setAutoFillBackground(true);
-    SetLabel(l, "", kNeutral, kLight);
-    lay->addWidget(l);
-    return l;
-}
-
 // The colour pair of a tick mark: up green, down red, else the defaults.
 std::pair<std::uint32_t, std::uint32_t> TickColors(char tick) {
     if (tick == '+' || tick == 'U')
@@ -177,47 +71,14 @@ const QString& SheetOf(std::uint32_t back, std::uint32_t textColor) {
 }
 } // namespace
 
+// A label outside the bars' own rows (the optional bars') takes its colours from a sheet.
 void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor) {
-    auto* kept = dynamic_cast<CBarLabel*>(label);
-    // A bar's label keeps the text it was last given and what it became: a figure given the same
-    // text again (most of a tick's) is not converted again while the label still shows it.
-    if (kept == nullptr || kept->given != text || label->text() != kept->givenShown) {
-        QString shown = QString::fromStdString(text);
-        if (label->text() != shown)
-            label->setText(shown);
-        if (kept != nullptr) {
-            kept->given = text;
-            kept->givenShown = std::move(shown);
-        }
-    }
-    // A style sheet is parsed and the label polished again each time one is set: on every quote that
-    // costs the UI thread time and the style's caches memory. A bar's own label keeps its colours
-    // beside its sheet (an unchanged pair is not even formatted again) and sets one only when its
-    // rule asks for another.
-    if (kept != nullptr && kept->back == back && kept->fore == textColor && !kept->style.isEmpty()) {
-        kept->ApplySheet();
-        return;
-    }
+    const QString shown = QString::fromStdString(text);
+    if (label->text() != shown)
+        label->setText(shown);
     const QString& style = SheetOf(back, textColor);
-    if (kept == nullptr) {
-        if (label->styleSheet() != style)
-            label->setStyleSheet(style);
-        return;
-    }
-    // Before the sheet: the label's style change reads them.
-    kept->back = back;
-    kept->fore = textColor;
-    kept->style = style;
-    kept->update();
-    kept->ApplySheet();
-    // A sheet set before the label is first shown reaches it without a style change.
-    kept->setAttribute(Qt::WA_OpaquePaintEvent, true);
-}
-
-std::string LabelLookSheet(const QLabel* label) {
-    const auto* kept = dynamic_cast<const CBarLabel*>(label);
-    const bool own = kept != nullptr && !kept->style.isEmpty() && label->styleSheet().isEmpty();
-    return (own ? kept->style : label->styleSheet()).toStdString();
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
 }
 
 CLevelOneDlgBar::CLevelOneDlgBar(QWidget* parent) : QWidget(parent) {
@@ -368,24 +229,221 @@ void CBboDlgBar::SetAskSizeChange(int change, bool hilite) {
     figures_->SetColours(kAskSize, back, fore);
 }
 
-CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent) : QWidget(parent), texts_(texts) {
-    setStyleSheet(PaddingSheet());
-    auto* lay = new CSteadyHBoxLayout(this);
-    lay->setContentsMargins(2, 1, 2, 1);
-    lay->setSpacing(2);
-    labels_[0] = MakeLabel(this, lay, kPosition, 70);
-    labels_[1] = MakeLabel(this, lay, kMessage, 100, Qt::AlignLeft | Qt::AlignVCenter);
-    lay->setStretchFactor(labels_[1], 1);
-    const int rest[5] = {kListing, kNewMessage, kEtb, kSsr, kTpp};
-    for (int i = 0; i < 5; ++i)
-        labels_[static_cast<std::size_t>(i) + 2] = MakeLabel(this, lay, rest[i], 28);
+namespace {
+// The status bar's fields in their order: their ids, least widths and alignments.
+constexpr int kStatusIds[CL2StatusFields::kCount] = {CL2StatusDlgBar::kPosition, CL2StatusDlgBar::kMessage,
+                                                     CL2StatusDlgBar::kListing,  CL2StatusDlgBar::kNewMessage,
+                                                     CL2StatusDlgBar::kEtb,      CL2StatusDlgBar::kSsr,
+                                                     CL2StatusDlgBar::kTpp};
+constexpr int kStatusLeast[CL2StatusFields::kCount] = {70, 100, 28, 28, 28, 28, 28};
+constexpr Qt::Alignment kStatusAlign[CL2StatusFields::kCount] = {
+    Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter, Qt::AlignCenter,
+    Qt::AlignCenter, Qt::AlignCenter, Qt::AlignCenter};
+constexpr int kMessageField = 1;
+
+// The direction a plain text is laid out in: its own.
+Qt::LayoutDirection TextDirection(const QString& text) {
+    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+}
+} // namespace
+
+// One field's place in the bar's row: its sizes are those of a padded label of its text, so that
+// the row lays the fields out as it laid out such labels.
+class CL2StatusDlgBar::CFieldItem : public QLayoutItem {
+public:
+    CFieldItem(QWidget* bar, int least) : least_(least), bar_(bar) {}
+    QSize hint;
+    QRect rect;
+    QSize sizeHint() const override { return hint; }
+    // A label given a least width shrinks to it, whatever its text asks; its height is its line's.
+    QSize minimumSize() const override { return {least_, hint.height()}; }
+    QSize maximumSize() const override { return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}; }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool isEmpty() const override { return false; }
+    QRect geometry() const override { return rect; }
+    // A label is never narrower than its least width: in a bar narrower than the least widths ask,
+    // each keeps its place and its least width, and the next one covers its end.
+    void setGeometry(const QRect& place) override {
+        const QRect r(place.topLeft(), QSize(std::max(place.width(), least_), place.height()));
+        if (r == rect)
+            return;
+        bar_->update(rect);
+        rect = r;
+        bar_->update(rect);
+    }
+
+private:
+    int least_;
+    QWidget* bar_;
+};
+
+CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent)
+    : QWidget(parent), texts_(texts), fields_(kNeutral, kLight) {
+    lay_ = new QHBoxLayout(this);
+    lay_->setContentsMargins(2, 1, 2, 1);
+    lay_->setSpacing(2);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        items_[i] = new CFieldItem(this, kStatusLeast[i]);
+        lay_->addItem(items_[i]);
+    }
+    lay_->setStretch(kMessageField, 1);
+    MeasureAll();
     UpdatePosition(0);
     UpdateNewMessage(false);
-    Control(kPosition)->installEventFilter(this);
-    Control(kNewMessage)->installEventFilter(this);
 }
 
-QLabel* CL2StatusDlgBar::Control(int id) const { return LabelOf(labels_, kStatusIds, id); }
+int CL2StatusDlgBar::IndexOf(int id) {
+    for (std::size_t i = 0; i < CL2StatusFields::kCount; ++i)
+        if (kStatusIds[i] == id)
+            return static_cast<int>(i);
+    return -1;
+}
+
+QString CL2StatusDlgBar::Text(int id) const {
+    const int i = IndexOf(id);
+    return i < 0 ? QString() : shown_[static_cast<std::size_t>(i)];
+}
+
+std::uint32_t CL2StatusDlgBar::Back(int id) const {
+    const int i = IndexOf(id);
+    return i < 0 ? 0 : fields_.At(static_cast<std::size_t>(i)).back;
+}
+
+std::uint32_t CL2StatusDlgBar::Fore(int id) const {
+    const int i = IndexOf(id);
+    return i < 0 ? 0 : fields_.At(static_cast<std::size_t>(i)).fore;
+}
+
+QRect CL2StatusDlgBar::FieldRect(int id) const {
+    const int i = IndexOf(id);
+    if (i < 0)
+        return {};
+    lay_->activate();
+    return items_[static_cast<std::size_t>(i)]->rect;
+}
+
+int CL2StatusDlgBar::FieldAt(const QPoint& pos) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i]->rect.contains(pos))
+            return kStatusIds[i];
+    return 0;
+}
+
+// A padded label's sizes for its text, as the label's own rule finds them: the text's bounds, the
+// padding, and for a text standing against a side the indent of a framed label (an 'x' wide).
+QSize CL2StatusDlgBar::Measure(std::size_t i) const {
+    const QString& text = shown_[i];
+    const QFontMetrics fm = fontMetrics();
+    const int align = int(QStyle::visualAlignment(TextDirection(text), kStatusAlign[i]));
+    int hextra = 0, vextra = 0;
+    const int indent = fm.horizontalAdvance(u'x');
+    if (align & (Qt::AlignLeft | Qt::AlignRight))
+        hextra += indent;
+    if (align & (Qt::AlignTop | Qt::AlignBottom))
+        vextra += indent;
+    // Centring is turned off for the measure, as the label's rule does: only the size is wanted.
+    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect br = fm.boundingRect(0, 0, 2000 - hextra - 2 * kPadX, 2000, flags, text);
+    return QSize(br.width() + hextra + 2 * kPadX, br.height() + vextra + 2 * kPadY)
+        .expandedTo(QSize(kStatusLeast[i], 0));
+}
+
+void CL2StatusDlgBar::MeasureAll() {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        items_[i]->hint = Measure(i);
+    lay_->invalidate();
+    update();
+}
+
+void CL2StatusDlgBar::SetField(int id, const std::string& text, std::uint32_t back, std::uint32_t fore) {
+    const int at = IndexOf(id);
+    if (at < 0)
+        return;
+    const auto i = static_cast<std::size_t>(at);
+    switch (fields_.Set(i, text, back, fore)) {
+    case CL2StatusFields::Change::None:
+        return;
+    case CL2StatusFields::Change::Colours:
+        update(items_[i]->rect);
+        return;
+    case CL2StatusFields::Change::Text:
+        break;
+    }
+    shown_[i] = QString::fromStdString(text);
+    update(items_[i]->rect);
+    // The row is laid out again only for a new size: most new texts keep their field's.
+    if (const QSize hint = Measure(i); hint != items_[i]->hint) {
+        items_[i]->hint = hint;
+        lay_->invalidate();
+    }
+}
+
+// Each field as a padded label with its colours draws itself: its ground over the whole field and
+// its text in the padding, indented from the side it stands against, cut at the field's edge.
+void CL2StatusDlgBar::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QRegion& region = e->region();
+    const QFontMetrics fm = fontMetrics();
+    const int indent = fm.horizontalAdvance(u'x') / 2;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const QRect& r = items_[i]->rect;
+        if (!region.intersects(r))
+            continue;
+        const L2StatusField& f = fields_.At(i);
+        p.fillRect(r, ColorRefToQColor(f.back));
+        const QString& text = shown_[i];
+        if (text.isEmpty())
+            continue;
+        const Qt::LayoutDirection direction = TextDirection(text);
+        const int align = int(QStyle::visualAlignment(direction, kStatusAlign[i]));
+        // Drawn from the field's own corner, as a label draws from its own: where a glyph falls
+        // between pixels is reckoned from there.
+        p.save();
+        p.translate(r.topLeft());
+        QRect cr = QRect(QPoint(0, 0), r.size()).adjusted(kPadX, kPadY, -kPadX, -kPadY);
+        if (align & Qt::AlignLeft)
+            cr.setLeft(cr.left() + indent);
+        if (align & Qt::AlignRight)
+            cr.setRight(cr.right() - indent);
+        if (align & Qt::AlignTop)
+            cr.setTop(cr.top() + indent);
+        if (align & Qt::AlignBottom)
+            cr.setBottom(cr.bottom() - indent);
+        p.setClipRect(QRect(QPoint(0, 0), r.size()));
+        p.setPen(ColorRefToQColor(f.fore));
+        p.drawText(cr, align | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
+                   text);
+        p.restore();
+    }
+}
+
+void CL2StatusDlgBar::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        MeasureAll();
+}
+
+// A left press on the position display is the bar's; any other press goes on to the window (a
+// right-button drag moves it).
+void CL2StatusDlgBar::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && FieldAt(e->position().toPoint()) == kPosition) {
+        emit positionClicked();
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
+
+// A double click of any button on the new-message indicator opens the message; elsewhere it goes on
+// to the window, not taken as a press.
+void CL2StatusDlgBar::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (FieldAt(e->position().toPoint()) == kNewMessage) {
+        emit newMessageOpened();
+        e->accept();
+        return;
+    }
+    e->ignore();
+}
 
 void CL2StatusDlgBar::Reset() {
     SetMessage("", GetSkinColor(kColorMenuText));
@@ -398,7 +456,7 @@ void CL2StatusDlgBar::Reset() {
 void CL2StatusDlgBar::UpdatePosition(long long q) {
     const L2PositionLook look = PositionLook(q, [this](int id) { return texts_.LoadResString(id); }, kNeutral,
                                              GetSkinColor(kColorMenuText));
-    SetLabel(Control(kPosition), look.text, look.back, look.fore);
+    SetField(kPosition, look.text, look.back, look.fore);
 }
 
 void CL2StatusDlgBar::UpdateNewMessage(bool newMessage) {
@@ -406,28 +464,15 @@ void CL2StatusDlgBar::UpdateNewMessage(bool newMessage) {
     if (look.icon == icon_)
         return;
     icon_ = look.icon;
-    SetLabel(Control(kNewMessage), look.text, look.back, look.fore);
-}
-
-bool CL2StatusDlgBar::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Control(kPosition) && e->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        emit positionClicked();
-        return true;
-    }
-    if (watched == Control(kNewMessage) && e->type() == QEvent::MouseButtonDblClick) {
-        emit newMessageOpened();
-        return true;
-    }
-    return QWidget::eventFilter(watched, e);
+    SetField(kNewMessage, look.text, look.back, look.fore);
 }
 
 void CL2StatusDlgBar::SetMessage(const std::string& text, std::uint32_t color) {
-    SetLabel(Control(kMessage), text, kNeutral, color);
+    SetField(kMessage, text, kNeutral, color);
 }
-void CL2StatusDlgBar::SetListing(const std::string& text) { SetLabel(Control(kListing), text, kNeutral, kLight); }
-void CL2StatusDlgBar::UpdateEtb(bool etb) { SetLabel(Control(kEtb), etb ? "ETB" : "", kNeutral, kLight); }
-void CL2StatusDlgBar::UpdateSsr(bool ssr) { SetLabel(Control(kSsr), ssr ? "SSR" : "", kNeutral, kLight); }
-void CL2StatusDlgBar::UpdateTickPilot(bool tpp) { SetLabel(Control(kTpp), tpp ? "TPP" : "", kNeutral, kLight); }
+void CL2StatusDlgBar::SetListing(const std::string& text) { SetField(kListing, text, kNeutral, kLight); }
+void CL2StatusDlgBar::UpdateEtb(bool etb) { SetField(kEtb, etb ? "ETB" : "", kNeutral, kLight); }
+void CL2StatusDlgBar::UpdateSsr(bool ssr) { SetField(kSsr, ssr ? "SSR" : "", kNeutral, kLight); }
+void CL2StatusDlgBar::UpdateTickPilot(bool tpp) { SetField(kTpp, tpp ? "TPP" : "", kNeutral, kLight); }
 
 } // namespace tvl::level2

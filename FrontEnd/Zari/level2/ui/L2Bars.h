@@ -7,7 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "FrontEnd/Zari/level2/model/L2Status.h"
+
 class QComboBox;
+class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class CFigureStrip;
@@ -18,9 +21,6 @@ class IL2BookHost;
 
 // Sets a label's text and colours (0x00BBGGRR).
 void SetLabel(QLabel* label, const std::string& text, std::uint32_t back, std::uint32_t textColor);
-// The style sheet of a label's look, its colours and padding: a bar's label that draws its own text
-// keeps it beside a sheet of its padding alone.
-std::string LabelLookSheet(const QLabel* label);
 
 class CLevelOneDlgBar : public QWidget {
     Q_OBJECT
@@ -96,6 +96,8 @@ private:
     int bidChange_ = 0, askChange_ = 0;
 };
 
+// The status bar: its seven fields painted by the bar itself, each as a padded label of its text
+// and colours would show it, laid out by a row as such labels were.
 class CL2StatusDlgBar : public QWidget {
     Q_OBJECT
 public:
@@ -111,7 +113,14 @@ public:
     void UpdateTickPilot(bool tpp);
     // The new-message indicator; changed only when its icon changes.
     void UpdateNewMessage(bool newMessage);
-    QLabel* Control(int id) const;
+    // What a field shows (by the ids above) and its place in the bar; the id of the field at pos,
+    // 0 between fields.
+    const CL2StatusFields& Fields() const { return fields_; }
+    QString Text(int id) const;
+    std::uint32_t Back(int id) const;
+    std::uint32_t Fore(int id) const;
+    QRect FieldRect(int id) const;
+    int FieldAt(const QPoint& pos) const;
 
 signals:
     // A left click on the position display; a double click on the new-message indicator.
@@ -119,11 +128,23 @@ signals:
     void newMessageOpened();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    class CFieldItem;
+    static int IndexOf(int id);
+    QSize Measure(std::size_t field) const;
+    void MeasureAll();
+    void SetField(int id, const std::string& text, std::uint32_t back, std::uint32_t fore);
+
     const IL2BookHost& texts_;
-    std::array<QLabel*, 7> labels_{};
+    CL2StatusFields fields_;
+    std::array<QString, CL2StatusFields::kCount> shown_;  // the fields' texts as drawn
+    std::array<CFieldItem*, CL2StatusFields::kCount> items_{};  // owned by the row
+    QHBoxLayout* lay_ = nullptr;
     int icon_ = 0;
 };
 

@@ -65,3 +65,27 @@ TEST(L2Status, NewMessageIndicator)
     EXPECT_EQ(off.text, "");
     EXPECT_EQ(off.back, 0x2D2D2Du);
 }
+
+// A field tells what its new text or colours change, so that the bar measures only a new text and
+// repaints only a change.
+TEST(L2Status, AStatusFieldTellsWhatChanged)
+{
+    CL2StatusFields fields(0x2D2D2D, 0xE6E6E6);
+    using C = CL2StatusFields::Change;
+    EXPECT_EQ(fields.At(6), (L2StatusField{"", 0x2D2D2D, 0xE6E6E6}));
+    struct Step {
+        const char* text;
+        std::uint32_t back, fore;
+        C change;
+    } const steps[] = {
+        {"", 0x2D2D2D, 0xE6E6E6, C::None},    {"Long 300", 0x800000, 0xFFFFFF, C::Text},
+        {"Long 300", 0x800000, 0xFFFFFF, C::None}, {"Long 300", 0x000080, 0xFFFFFF, C::Colours},
+        {"Flat", 0x2D2D2D, 0xE6E6E6, C::Text},
+    };
+    for (const Step& s : steps) {
+        EXPECT_EQ(fields.Set(0, s.text, s.back, s.fore), s.change) << s.text;
+        EXPECT_EQ(fields.At(0), (L2StatusField{s.text, s.back, s.fore})) << s.text;
+    }
+    EXPECT_EQ(fields.At(1).text, "") << "a field's change leaves the others";
+    EXPECT_THROW(fields.Set(7, "x", 0, 0), std::out_of_range);
+}

@@ -199,7 +199,7 @@ TEST_F(FrameTest, ScriptedFeedFillsBothSidesOnTheFastTick) {
     EXPECT_EQ(f->BboBar()->Text(CBboDlgBar::kBidPrice), "100.01");
 
     f->SetPosition(-300);
-    EXPECT_EQ(f->StatusBar()->Control(CL2StatusDlgBar::kPosition)->text(), "Short 300");
+    EXPECT_EQ(f->StatusBar()->Text(CL2StatusDlgBar::kPosition), "Short 300");
     QApplication::processEvents();
     const auto shot = tvltest::SaveScreenshot(f.get(), "level2_scripted_feed");
     EXPECT_FALSE(shot.empty());

@@ -75,7 +75,25 @@ struct StatusBarTest : FrameFixture {
     }
     static std::string Style(QWidget* bar, int id) {
         auto* l = qobject_cast<QLabel*>(FindCtrl(bar, id));
-        return l == nullptr ? "" : tvl::level2::LabelLookSheet(l);
+        return l == nullptr ? "" : l->styleSheet().toStdString();
+    }
+    // The status bar's fields, painted by the bar.
+    static std::string Text(const tvl::level2::CL2StatusDlgBar* bar, int id) {
+        return bar->Text(id).toStdString();
+    }
+    // A field's colours as a sheet would say them.
+    static std::string Style(const tvl::level2::CL2StatusDlgBar* bar, int id) {
+        auto css = [](std::uint32_t c) {
+            return QString::asprintf("#%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF).toStdString();
+        };
+        return "background:" + css(bar->Back(id)) + ";color:" + css(bar->Fore(id)) + ";";
+    }
+    // A click on a field of the status bar.
+    static void ClickField(tvl::level2::CL2StatusDlgBar* bar, int id) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->FieldRect(id).center());
+    }
+    static void DoubleClickField(tvl::level2::CL2StatusDlgBar* bar, int id) {
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, bar->FieldRect(id).center());
     }
 };
 
@@ -108,7 +126,7 @@ TEST_F(StatusBarTest, PositionOfTheAccountFollowsPositionMessagesAndAClickTakesI
     EXPECT_EQ(Text(f->StatusBar(), 1181), "Short 200");
     EXPECT_NE(Style(f->StatusBar(), 1181).find("#800000"), std::string::npos) << "short shows on maroon";
 
-    QTest::mouseClick(FindCtrl(f->StatusBar(), 1181), Qt::LeftButton);
+    ClickField(f->StatusBar(), 1181);
     EXPECT_EQ(f->EntryBar()->Text(L2Ctl::Qty), "200");
 
     p.SharesSld = 200;
@@ -445,7 +463,7 @@ TEST_F(StatusBarTest, NewMessageMarkOpensTheMessagesWindow) {
     accountFeed.newMessage = true;
     f->OnTimer5s();
     EXPECT_EQ(Text(f->StatusBar(), 1265), "M");
-    QTest::mouseDClick(FindCtrl(f->StatusBar(), 1265), Qt::LeftButton);
+    DoubleClickField(f->StatusBar(), 1265);
     EXPECT_EQ(actions.commands, std::vector<int>{32782});
     accountFeed.newMessage = false;
     f->OnTimer5s();

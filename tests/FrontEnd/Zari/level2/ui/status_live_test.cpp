@@ -51,10 +51,9 @@ struct LevelTwoStatusLive : tvltest::LiveZariTest {
                 lines.push_back(line);
         return lines;
     }
-    static std::string Label(QWidget* bar, int id)
+    static std::string Label(const tvl::level2::CL2StatusDlgBar* bar, int id)
     {
-        auto* l = qobject_cast<QLabel*>(FindCtrl(bar, id));
-        return l == nullptr ? std::string() : l->text().toStdString();
+        return bar->Text(id).toStdString();
     }
     // Types text into an entry-bar field as a trader would: select all, type.
     static void Type(QWidget* field, const std::string& text)
@@ -136,7 +135,7 @@ TEST_F(LevelTwoStatusLive, AFilledBuyMovesThePositionAndItsTradeBecomesTheStatus
 
     // A click on the position display puts its size in the quantity field.
     Type(FindCtrl(l2->EntryBar(), 1307), "7");
-    QTest::mouseClick(FindCtrl(l2->StatusBar(), 1181), Qt::LeftButton);
+    QTest::mouseClick(l2->StatusBar(), Qt::LeftButton, {}, l2->StatusBar()->FieldRect(1181).center());
     EXPECT_EQ(l2->EntryBar()->Text(L2Ctl::Qty), "100");
 
     QPointer<CLevelTwoFrame> guard(l2);
