@@ -209,9 +209,10 @@ TEST_F(AutomationEventsLive, ASymbolTypedInALinkGroupReachesTheAddOn) {
     for (QAction* a : bar->actions())
         if (a->text() == QString::fromStdString(LoadResString(2613)))
             commands = a;
-    ASSERT_TRUE(commands && commands->menu());
+    ASSERT_NE(commands, nullptr);
+    // The trader's click on the title: the bar's popups are made at its first press.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(commands).center());
-    ASSERT_TRUE(PumpLive([&] { return commands->menu()->isVisible(); }, 3000));
+    ASSERT_TRUE(PumpLive([&] { return commands->menu() != nullptr && commands->menu()->isVisible(); }, 3000));
     QAction* link = nullptr;
     for (QAction* a : commands->menu()->actions())
         if (a->property("command").toUInt() == CBaseFrame::ID_START_LINKING)

@@ -155,6 +155,9 @@ TEST_P(Stops, ABuyStopReachesTheServerAsTyped)
         Type(FindCtrl(bar, 1307), "100");
         Type(FindCtrl(bar, 1178), Price(stop));
         ASSERT_TRUE(Choose(qobject_cast<QComboBox*>(FindCtrl(bar, 1217)), t.type)) << "the bar offers no " << t.type;
+        // The stop limit's second price goes in the bar's third row: the trader shows the row first.
+        if (QWidget* second = FindCtrl(bar, 1009); second == nullptr || !second->isVisible())
+            l2->OnCommand(33162);
         Type(FindCtrl(bar, 1009), t.limit ? Price(limit) : std::string());
         ASSERT_TRUE(Choose(qobject_cast<QComboBox*>(FindCtrl(bar, 1162)), "BLUE"));
         auto* acct = qobject_cast<QComboBox*>(FindCtrl(bar, 1160));
