@@ -52,6 +52,25 @@ struct OrderHistoryLive : tvltest::LiveZariTest {
     // A resting buy typed into the Level 1 form and sent; the record id the server gave it.
     int SendRestingBuy(int qty) { return tvltest::SendRestingLevelOneBuy(frame, global, answers, l1, qty); }
 
+    // The trader's way to an order's history: the monitor's all-orders tab, a resting buy of 100 from
+    // a Level 1 window, its row double-clicked.
+    void OpenHistoryOfRestingBuy(int& order, COrderHistoryFrame*& history)
+    {
+        ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
+        monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+        ASSERT_NE(monitor, nullptr);
+        QTabBar* tabs = monitor->Tabs();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
+        order = SendRestingBuy(100);
+        ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+        ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; })) << "the monitor does not show the order";
+        const QPoint at = CellOf(order);
+        QTest::mouseClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+        ASSERT_TRUE(PumpLive([&] { return (history = OpenFrameOf<COrderHistoryFrame>(global)) != nullptr; }))
+            << "the double click opened no order history";
+    }
+
     int RowOf(int recordId)
     {
         monitor->RefreshNow();
@@ -86,21 +105,9 @@ struct OrderHistoryLive : tvltest::LiveZariTest {
 
 TEST_F(OrderHistoryLive, ADoubleClickedMonitorRowOpensItsOrdersLogAndLiveLinesFollow)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    const int order = SendRestingBuy(100);
-    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
-    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; })) << "the monitor does not show the order";
-
-    const QPoint at = CellOf(order);
-    QTest::mouseClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+    int order = 0;
     COrderHistoryFrame* history = nullptr;
-    ASSERT_TRUE(PumpLive([&] { return (history = OpenFrameOf<COrderHistoryFrame>(global)) != nullptr; }))
-        << "the double click opened no order history";
+    ASSERT_NO_FATAL_FAILURE(OpenHistoryOfRestingBuy(order, history));
     EXPECT_EQ(history->Target().orderRecordId, order);
     EXPECT_EQ(history->Target().instrument, 'E');
     // The day's log from the server: the acceptance line of this order.
@@ -175,20 +182,9 @@ struct LongTextHistoryLive : OrderHistoryLive {
 // line shows and copies whole characters only.
 TEST_F(LongTextHistoryLive, ALongNonAsciiServerTextIsCutAtACharactersEnd)
 {
-    ASSERT_TRUE(ClickMenuCommand(frame, 32779)) << "no enabled monitor command in the menus";
-    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
-    ASSERT_NE(monitor, nullptr);
-    QTabBar* tabs = monitor->Tabs();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kAllOrders).center());
-    const int order = SendRestingBuy(100);
-    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
-    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; })) << "the monitor does not show the order";
-    const QPoint at = CellOf(order);
-    QTest::mouseClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(monitor->View()->viewport(), Qt::LeftButton, {}, at);
+    int order = 0;
     COrderHistoryFrame* history = nullptr;
-    ASSERT_TRUE(PumpLive([&] { return (history = OpenFrameOf<COrderHistoryFrame>(global)) != nullptr; }))
-        << "the double click opened no order history";
+    ASSERT_NO_FATAL_FAILURE(OpenHistoryOfRestingBuy(order, history));
     ASSERT_TRUE(PumpLive([&] { return Shows(*history, "Order accepted: 100 MSFT"); }))
         << "the server's log of the order did not reach the window";
 

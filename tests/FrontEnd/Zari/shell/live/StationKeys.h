@@ -1,5 +1,5 @@
-// A station's action hotkeys written as its hotkey file holds them, for a live test to hand Zari
-// before it starts (LiveZariTest::UseStationHotKeys).
+// A station's hotkeys written as its hotkey file holds them, for a live test to hand Zari before it
+// starts (LiveZariTest::UseStationHotKeys): action keys, and the F9 order key of the selected row.
 #pragma once
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
@@ -29,6 +29,28 @@ inline std::string ActionHotKeysText(std::initializer_list<ActionKey> keys)
         text += row.Format() + "\n";
     }
     return hk::EncodeHotKeyText(text);
+}
+
+// F9 (command 11001) as an order key: buys 100 of the selected row's symbol for its account on
+// BLUE (an equity book of the test server's list), DAY, at `limitBase` as order type `orderType`
+// (0 a limit at the base price), `repeats` times.
+inline CHotKeyRow CurrentRowBuyKey(const char* limitBase, int orderType, int repeats)
+{
+    CHotKeyRow buy;
+    buy.CommandId = 11001;
+    buy.VirtualKey = 0x78; // F9
+    buy.Kind = hk::kKindOrder;
+    buy.Route = 1;
+    buy.Action = 1;
+    buy.Quantity = 100;
+    buy.Symbol = buy.Account = "Current";
+    buy.Destination = "BLUE";
+    buy.Currency = "Default";
+    buy.Tif = "DAY";
+    buy.LimitBase = limitBase;
+    buy.OrderType = orderType;
+    buy.RepeatCount = repeats;
+    return buy;
 }
 
 } // namespace tvltest

@@ -28,6 +28,7 @@
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractButton>
@@ -727,20 +728,7 @@ namespace {
 struct RiskHotkeySession : PositionSession {
     void SetUp() override
     {
-        CHotKeyRow close;
-        close.CommandId = 11001;
-        close.VirtualKey = 0x78; // F9
-        close.Kind = hk::kKindOrder;
-        close.Route = 1;
-        close.Action = 1;
-        close.Quantity = 100;
-        close.Symbol = close.Account = "Current";
-        close.Destination = "BLUE"; // an equity book of the server's list
-        close.Currency = "Default";
-        close.Tif = "DAY";
-        close.LimitBase = "250.00";
-        close.OrderType = 5;
-        close.RepeatCount = 1;
+        CHotKeyRow close = tvltest::CurrentRowBuyKey("250.00", 5, 1);
         CHotKeyRow algo = close;
         algo.CommandId = 11002;
         algo.VirtualKey = 0x77; // F8
@@ -991,20 +979,7 @@ struct RepeatConfirmSession : PositionSession {
     {
         ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OrderConfirm", "1", ".\\$TvlLast.ini"));
         server.orderLog = (dir.path() / "orders.log").string();
-        CHotKeyRow buy;
-        buy.CommandId = 11001;
-        buy.VirtualKey = 0x78; // F9
-        buy.Kind = hk::kKindOrder;
-        buy.Route = 1;
-        buy.Action = 1;
-        buy.Quantity = 100;
-        buy.Symbol = buy.Account = "Current";
-        buy.Destination = "BLUE";
-        buy.Currency = "Default";
-        buy.Tif = "DAY";
-        buy.LimitBase = "250.00";
-        buy.OrderType = 0;
-        buy.RepeatCount = 2;
+        CHotKeyRow buy = tvltest::CurrentRowBuyKey("250.00", 0, 2);
         UseStationHotKeys(hk::EncodeHotKeyText(buy.Format() + "\n"));
         PositionSession::SetUp();
         // The gate's own questions (a price away from the market) are answered Yes.

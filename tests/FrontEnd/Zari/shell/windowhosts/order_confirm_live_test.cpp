@@ -17,6 +17,7 @@
 #include "platform/core/Profile.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/ConfirmAnswers.h"
 #include "tests/session/SessionSteps.h"
 
@@ -87,20 +88,7 @@ void ExpectOrderLine(const ConfirmAnswers::Seen& s, const std::string& sym, doub
 struct PositionConfirmLive : OrderConfirmLive {
     void SetUp() override
     {
-        CHotKeyRow buy;
-        buy.CommandId = 11001;
-        buy.VirtualKey = 0x78; // F9
-        buy.Kind = hk::kKindOrder;
-        buy.Route = 1;
-        buy.Action = 1;
-        buy.Quantity = 100;
-        buy.Symbol = buy.Account = "Current";
-        buy.Destination = "BLUE";
-        buy.Currency = "Default";
-        buy.Tif = "DAY";
-        buy.LimitBase = "250.00";
-        buy.OrderType = 0; // a limit order at the base price
-        buy.RepeatCount = 1;
+        CHotKeyRow buy = tvltest::CurrentRowBuyKey("250.00", 0, 1);
         UseStationHotKeys(hk::EncodeHotKeyText(buy.Format() + "\n"));
         OrderConfirmLive::SetUp();
     }
