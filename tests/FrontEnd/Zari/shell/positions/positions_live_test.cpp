@@ -1065,3 +1065,69 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
     EXPECT_EQ(Cell("IBM", kAccountCol).toStdString(), acct);
     tvltest::SaveScreenshot(ps, "positions_repeat_confirm_relogin_window");
 }
+
+// The same drop and new login while the first repeat's confirmation is open, the F9 pressed on the
+// options risk window's IBM group: the login's position replies make the window's rows anew, and the
+// hot key holds its own copy of the row (the quote record is the cache's, kept for the session), so
+// both buys reach the server for the group's account.
+TEST_F(RepeatConfirmSession, AReloginWhileTheRiskWindowsConfirmationIsOpenStillSendsTheRepeat)
+{
+    OpenPositions();
+    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+    const std::string acct = Cell("IBM", kAccountCol).toStdString();
+    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+    auto* risk = OpenFrameOf<tvl::positions::COptionsRiskFrame>(global);
+    ASSERT_NE(risk, nullptr);
+    risk->resize(900, 240);
+    QTableView* list = risk->Window()->List();
+    auto riskRow = [&]() -> int {
+        for (int r = 0; r < list->model()->rowCount(); ++r)
+            if (list->model()->data(list->model()->index(r, 0)).toString() == "IBM" &&
+                list->model()->data(list->model()->index(r, 1)).toString().toStdString() == acct)
+                return r;
+        return -1;
+    };
+    ASSERT_TRUE(PumpLive([&] { return riskRow() >= 0; }, 8000)) << "no IBM group in the risk window";
+    risk->raise();
+    risk->activateWindow();
+    list->setFocus();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(riskRow(), 0)).center());
+    QApplication::processEvents();
+    const tvl::positions::RiskRow* before = risk->Model().Find("IBM-" + acct);
+    ASSERT_NE(before, nullptr);
+
+    int boxes = 0;
+    bool relogged = false, remade = false;
+    QTimer answer;
+    answer.setInterval(30);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<tvl::dialogs::COrderConfirmDlg*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("answered").toBool())
+            return;
+        dlg->setProperty("answered", true);
+        if (++boxes == 1) {
+            answer.stop();
+            server.DropOrderConnections();
+            if (PumpLive([&] { return !global.IsLoggedIn(); })) {
+                frame->OnTimer(tvl::shell::kTimerLogin);
+                PumpLive([&] { return global.AllQuoteServersConnected(); });
+                frame->OnTimer(tvl::shell::kTimerQuotes);
+                relogged = PumpLive([&] { return global.IsLoggedIn() && riskRow() >= 0; }, 20000);
+                remade = risk->Model().Find("IBM-" + acct) != before;
+            }
+            tvltest::SaveScreenshot(dlg, "optionsrisk_repeat_confirm_relogin");
+            answer.start();
+        }
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    });
+    answer.start();
+    QTest::keyClick(list, Qt::Key_F9);
+    EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
+                          << answers.LastText();
+    EXPECT_TRUE(remade) << "the window kept its old row";
+    ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM", acct).size() == 2; }, 8000))
+        << "orders on the wire: " << WireOrders("IBM", acct).size() << "; last box: " << answers.LastText();
+    EXPECT_EQ(boxes, 2);
+    tvltest::SaveScreenshot(risk, "optionsrisk_repeat_confirm_relogin_window");
+}

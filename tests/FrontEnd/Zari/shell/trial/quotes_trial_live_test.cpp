@@ -1,25 +1,35 @@
 // A new trader's first moves in the quote lists, news, time and sales, charts, alerts and the market
 // information windows, from Zari's own start-up against the test server program on 127.0.0.1.
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/dialogs/OrderConfirmDlg.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/quotelists/SwList.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/shell/TickCounters.h"
+#include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -162,4 +172,123 @@ TEST_F(QuotesTrialLive, TheFundamentalDataItemNamesReadWhole)
                 EXPECT_GE(table->columnWidth(c) - 6, metrics.horizontalAdvance(item->text())) << item->text().toStdString();
             }
     EXPECT_GE(named, 10);
+}
+
+namespace {
+
+// The station's F9 buys 100 of the selected stock watch row's symbol for DEMO-MARGIN at 250.00 twice (a repeat count of 2), each order asked for in the order confirmation dialog.
+struct StockWatchRepeatConfirm : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OrderConfirm", "1", ".\\$TvlLast.ini"));
+        server.orderLog = (dir.path() / "orders.log").string();
+        CHotKeyRow buy;
+        buy.CommandId = 11001;
+        buy.VirtualKey = 0x78; // F9
+        buy.Kind = hk::kKindOrder;
+        buy.Route = 1;
+        buy.Action = 1;
+        buy.Quantity = 100;
+        buy.Symbol = "Current";
+        buy.Account = "DEMO-MARGIN";
+        buy.Destination = "BLUE";
+        buy.Currency = "Default";
+        buy.Tif = "DAY";
+        buy.LimitBase = "250.00";
+        buy.OrderType = 0;
+        buy.RepeatCount = 2;
+        UseStationHotKeys(hk::EncodeHotKeyText(buy.Format() + "\n"));
+        tvltest::LiveZariTest::SetUp();
+        // The gate's own questions (a price away from the market) are answered Yes.
+        answers.SetDefault(IDYES);
+    }
+
+    // The orders of the symbol the server received, one frame each.
+    std::vector<std::string> WireOrders(const std::string& sym) const
+    {
+        std::vector<std::string> out;
+        std::ifstream in(server.orderLog);
+        for (std::string line; std::getline(in, line);)
+            if (line.find("=" + sym + "~") != std::string::npos)
+                out.push_back(line);
+        return out;
+    }
+};
+
+} // namespace
+
+// The order connection drops while the first repeat's confirmation is open and Zari logs in again:
+// the stock watch keeps its rows and the cache its quote records through a new login, so the second
+// repeat is built from the same row and quote, and both buys reach the server.
+TEST_F(StockWatchRepeatConfirm, AReloginWhileTheConfirmationIsOpenStillSendsTheRepeat)
+{
+    using tvl::quotelists::CStockWatchFrame;
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr) << "command 32781 opened no stock watch";
+    sw->resize(900, 300);
+    (void)QTest::qWaitForWindowExposed(sw);
+    auto* view = sw->View();
+    view->setFocus();
+    if (!view->IsEditing())
+        QTest::keyClick(view->viewport(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
+    QTest::keyClicks(view->Editor(), "IBM");
+    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* r = sw->List().Row(0);
+        return r && r->Symbol == "IBM" && r->Quote && r->Quote->AskPrice > 0;
+    }, 10000)) << "no quote for IBM";
+    // The entry row the typed symbol opened below it is left empty.
+    if (view->IsEditing())
+        QTest::keyClick(view->Editor(), Qt::Key_Escape);
+    ASSERT_TRUE(PumpLive([&] { return !view->IsEditing(); }, 3000));
+    sw->raise();
+    sw->activateWindow();
+    view->setFocus();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->RowRect(0).center());
+    QApplication::processEvents();
+    ASSERT_EQ(view->Selected(), 0);
+    const CSwRow* row = sw->List().Row(0);
+    const CQuoteInfo* quote = row->Quote;
+
+    int boxes = 0;
+    bool relogged = false;
+    QTimer answer;
+    answer.setInterval(30);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<tvl::dialogs::COrderConfirmDlg*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("answered").toBool())
+            return;
+        dlg->setProperty("answered", true);
+        if (++boxes == 1) {
+            answer.stop();
+            server.DropOrderConnections();
+            if (PumpLive([&] { return !global.IsLoggedIn(); })) {
+                // Timer 1 starts the new login; the quote servers' wait ends on timer 2.
+                frame->OnTimer(tvl::shell::kTimerLogin);
+                PumpLive([&] { return global.AllQuoteServersConnected(); });
+                frame->OnTimer(tvl::shell::kTimerQuotes);
+                relogged = PumpLive([&] { return global.IsLoggedIn(); }, 20000);
+                // The new login's quote replies reach the window before the box is answered.
+                PumpLive([] { return false; }, 1000);
+            }
+            tvltest::SaveScreenshot(dlg, "stock_watch_repeat_confirm_relogin");
+            answer.start();
+        }
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    });
+    answer.start();
+    QTest::keyClick(view->viewport(), Qt::Key_F9);
+    EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
+                          << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM").size() == 2; }, 8000))
+        << "orders on the wire: " << WireOrders("IBM").size() << "; last box: " << answers.LastText();
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(sw->List().Row(0), row) << "the window made its row anew";
+    EXPECT_EQ(sw->List().Row(0)->Quote, quote) << "the cache replaced the quote record";
+    tvltest::SaveScreenshot(sw, "stock_watch_repeat_confirm_relogin_window");
+    // The typed list is not kept when the window closes.
+    answers.SetDefault(IDNO);
 }
