@@ -289,7 +289,11 @@ CQuoteInfo* CAutomationHost::PushQuote(CQuoteMsg& quote, int qty, const std::str
     facts.Description1 = acct;
     facts.Description2 = dest;
     const char source = quote.Object.empty() ? '*' : quote.Object.back();
-    CQuoteInfo* record = cache->FindStreamedQuote(quote.Sym, source);
+    // The record is looked for, and made, under the one key the cache files this quote under (an
+    // exchange code of 'O' names the option key): made under another, it would take the place of
+    // the record that key holds, which the windows point at, and the push would not reach it.
+    const char kind = quote.Instrument == 'O' || source == 'O' ? 'O' : 'E';
+    CQuoteInfo* record = cache->FindStreamedQuote(quote.Sym, kind);
     bool described = record != nullptr && !record->Sym.empty();
     if (!record) {
         // A symbol the cache does not hold gets a record of the pushed quote, one share a contract.
@@ -299,7 +303,7 @@ CQuoteInfo* CAutomationHost::PushQuote(CQuoteMsg& quote, int qty, const std::str
         made->SetSharesPerContract(1);
         made->ContractMultiplier = 1.0;
         record = made.get();
-        cache->m_mapQuotes.Set(cache->GetCacheSymbol(quote.Sym, 'E'), std::move(made));
+        cache->m_mapQuotes.Set(cache->GetCacheSymbol(quote.Sym, kind), std::move(made));
     }
     if (!described) {
         // A record without a symbol takes the pushed one, and holds the push's quote data: a

@@ -12,6 +12,10 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/quotelists/SwList.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/shell/AutomationHost.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "platform/automation/CallerKey.h"
@@ -306,3 +310,54 @@ TEST_F(AutomationMarketDataLive, ABookObjectHearsItsBookAndAnswersItsTop) {
 
 } // namespace
 
+
+// A quote pushed for a symbol the cache holds as an equity, from an exchange whose name starts with
+// 'O' (the over-the-counter market, say), leaves the record the windows hold: the push made a record
+// of its own under the equity's key, which freed the one a stock watch row pointed at.
+TEST_F(AutomationMarketDataLive, AQuotePushedFromAnExchangeStartingWithOKeepsTheRecordTheWindowsHold) {
+    ASSERT_NE(Data(), nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    auto* sw = OpenFrameOf<tvl::quotelists::CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr) << "command 32781 opened no stock watch";
+    sw->resize(900, 300);
+    (void)QTest::qWaitForWindowExposed(sw);
+    auto* view = sw->View();
+    view->setFocus();
+    if (!view->IsEditing())
+        QTest::keyClick(view->viewport(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
+    QTest::keyClicks(view->Editor(), "MSFT");
+    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] {
+        const auto* r = sw->List().Row(0);
+        return r && r->Symbol == "MSFT" && r->Quote && r->Quote->AskPrice > 0;
+    }, 10000)) << "no quote for MSFT";
+    if (view->IsEditing())
+        QTest::keyClick(view->Editor(), Qt::Key_Escape);
+    const CQuoteInfo* held = sw->List().Row(0)->Quote;
+    ASSERT_EQ(global.ClientCache()->FindStreamedQuote("MSFT", 'E'), held) << "the row holds the cache's record";
+
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-client-otc");
+    {
+        TVLQuote pusher(bus, QDBus::BlockWithGui);
+        ASSERT_TRUE(pusher.IsValid()) << pusher.LastError().toStdString();
+        const QString key = QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini"));
+        for (double last : {41.25, 41.5}) {
+            structTVLQuoteUpdate r;
+            r.bstrSymbol = "MSFT";
+            r.bstrExch = "OTC";
+            r.fLastPrice = last;
+            r.nLastSize = 100;
+            int result = 99;
+            EXPECT_EQ(pusher.SendQuoteRecord(key, r, result), 0) << pusher.LastError().toStdString();
+            EXPECT_EQ(result, 0);
+        }
+    }
+    QDBusConnection::disconnectFromBus("ax-md-client-otc");
+    EXPECT_EQ(global.ClientCache()->FindStreamedQuote("MSFT", 'E'), held)
+        << "the push replaced the equity's record under the window";
+    QTest::qWait(600);  // the watch repaints its rows on its own tick, reading their records
+    ASSERT_NE(sw->List().Row(0), nullptr);
+    EXPECT_GT(sw->List().Row(0)->Quote->AskPrice, 0.0) << "the row's record lost its quote";
+    tvltest::SaveScreenshot(sw, "automation_marketdata_pushed_otc_watch");
+}
