@@ -25,6 +25,7 @@
 #include "platform/bus/BusCall.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StockWatchSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QTest>
@@ -322,12 +323,7 @@ TEST_F(AutomationMarketDataLive, AQuotePushedFromAnExchangeStartingWithOKeepsThe
     sw->resize(900, 300);
     (void)QTest::qWaitForWindowExposed(sw);
     auto* view = sw->View();
-    view->setFocus();
-    if (!view->IsEditing())
-        QTest::keyClick(view->viewport(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
-    QTest::keyClicks(view->Editor(), "MSFT");
-    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(tvltest::TypeStockWatchSymbol(view, "MSFT")) << "Enter opened no symbol entry";
     ASSERT_TRUE(PumpLive([&] {
         const auto* r = sw->List().Row(0);
         return r && r->Symbol == "MSFT" && r->Quote && r->Quote->AskPrice > 0;

@@ -128,6 +128,30 @@ struct PositionSession : tvltest::LiveZariTest {
         ps->resize(1000, 300);
     }
 
+    // The options risk window opened from the menu (33259) once the positions show IBM: the window
+    // and the IBM position's account, its IBM group listed.
+    void OpenRiskOnIbm(tvl::positions::COptionsRiskFrame*& risk, std::string& acct)
+    {
+        OpenPositions();
+        ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
+        acct = Cell("IBM", kAccountCol).toStdString();
+        ASSERT_TRUE(ClickMenuCommand(frame, 33259));
+        risk = OpenFrameOf<tvl::positions::COptionsRiskFrame>(global);
+        ASSERT_NE(risk, nullptr) << "the options risk window did not open";
+        risk->resize(900, 240);
+        ASSERT_TRUE(PumpLive([&] { return RiskRowOf(risk, acct) >= 0; }, 8000)) << "no IBM group in the risk window";
+    }
+
+    // The risk window's list row of the IBM group of acct; -1 while it has none.
+    static int RiskRowOf(tvl::positions::COptionsRiskFrame* risk, const std::string& acct)
+    {
+        const QAbstractItemModel* m = risk->Window()->List()->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->data(m->index(r, 0)).toString() == "IBM" && m->data(m->index(r, 1)).toString().toStdString() == acct)
+                return r;
+        return -1;
+    }
+
     // Buys 100 MSFT from the Level 2 entry bar a quarter above the offer, so it trades at once.
     void BuyMsftFromLevelTwo() { TradeMsftFromLevelTwo(tvl::level2::kBuyBtn, 100, "100"); }
 
@@ -740,22 +764,11 @@ struct RiskHotkeySession : PositionSession {
 
 TEST_F(RiskHotkeySession, F9OnTheRiskRowBuysItsUnderlyingForItsAccountAndAnAlgoHotkeyIsRefused)
 {
-    OpenPositions();
-    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
-    const std::string acct = Cell("IBM", kAccountCol).toStdString();
-    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
-    auto* risk = OpenFrameOf<tvl::positions::COptionsRiskFrame>(global);
-    ASSERT_NE(risk, nullptr);
-    risk->resize(900, 240);
+    tvl::positions::COptionsRiskFrame* risk = nullptr;
+    std::string acct;
+    ASSERT_NO_FATAL_FAILURE(OpenRiskOnIbm(risk, acct));
     QTableView* list = risk->Window()->List();
-    auto riskRow = [&]() -> int {
-        for (int r = 0; r < list->model()->rowCount(); ++r)
-            if (list->model()->data(list->model()->index(r, 0)).toString() == "IBM" &&
-                list->model()->data(list->model()->index(r, 1)).toString().toStdString() == acct)
-                return r;
-        return -1;
-    };
-    ASSERT_TRUE(PumpLive([&] { return riskRow() >= 0; }, 8000)) << "no IBM group in the risk window";
+    auto riskRow = [&] { return RiskRowOf(risk, acct); };
     const tvl::positions::RiskRow* row = risk->Model().Find("IBM-" + acct);
     ASSERT_TRUE(row != nullptr && row->group != nullptr);
     risk->raise();
@@ -1072,22 +1085,11 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
 // both buys reach the server for the group's account.
 TEST_F(RepeatConfirmSession, AReloginWhileTheRiskWindowsConfirmationIsOpenStillSendsTheRepeat)
 {
-    OpenPositions();
-    ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
-    const std::string acct = Cell("IBM", kAccountCol).toStdString();
-    ASSERT_TRUE(ClickMenuCommand(frame, 33259));
-    auto* risk = OpenFrameOf<tvl::positions::COptionsRiskFrame>(global);
-    ASSERT_NE(risk, nullptr);
-    risk->resize(900, 240);
+    tvl::positions::COptionsRiskFrame* risk = nullptr;
+    std::string acct;
+    ASSERT_NO_FATAL_FAILURE(OpenRiskOnIbm(risk, acct));
     QTableView* list = risk->Window()->List();
-    auto riskRow = [&]() -> int {
-        for (int r = 0; r < list->model()->rowCount(); ++r)
-            if (list->model()->data(list->model()->index(r, 0)).toString() == "IBM" &&
-                list->model()->data(list->model()->index(r, 1)).toString().toStdString() == acct)
-                return r;
-        return -1;
-    };
-    ASSERT_TRUE(PumpLive([&] { return riskRow() >= 0; }, 8000)) << "no IBM group in the risk window";
+    auto riskRow = [&] { return RiskRowOf(risk, acct); };
     risk->raise();
     risk->activateWindow();
     list->setFocus();

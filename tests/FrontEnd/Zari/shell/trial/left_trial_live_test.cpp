@@ -40,6 +40,7 @@
 #include "gui/controls/EditCombos.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StockWatchSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
@@ -306,12 +307,7 @@ TEST_F(LeftTrialLive, TimeAndSalesShowsTheDecimalsTheStockWatchShows)
     auto* sw = OpenFromMenu<tvl::quotelists::CStockWatchFrame>(32781);
     ASSERT_NE(sw, nullptr) << "command 32781 opened no stock watch";
     auto* view = sw->View();
-    view->setFocus();
-    if (!view->IsEditing())
-        QTest::keyClick(view->viewport(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
-    QTest::keyClicks(view->Editor(), "IBM");
-    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(tvltest::TypeStockWatchSymbol(view, "IBM")) << "Enter opened no symbol entry";
     ASSERT_TRUE(PumpLive([&] {
         const auto* r = sw->List().Row(0);
         return r && r->Symbol == "IBM" && !r->GetText(CSwRow::tLast).empty();

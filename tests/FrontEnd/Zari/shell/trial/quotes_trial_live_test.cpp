@@ -14,6 +14,8 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
+#include "tests/FrontEnd/Zari/shell/live/StockWatchSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include <QLineEdit>
@@ -77,12 +79,7 @@ TEST_F(QuotesTrialLive, TheQuoteListsShowATypedSymbolUnderHeadingsThatReadWhole)
     auto* sw = dynamic_cast<CStockWatchFrame*>(OpenNew(32781));
     ASSERT_NE(sw, nullptr) << "command 32781 opened no stock watch";
     auto* view = sw->View();
-    view->setFocus();
-    if (!view->IsEditing())
-        QTest::keyClick(view->viewport(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
-    QTest::keyClicks(view->Editor(), "IBM");
-    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(tvltest::TypeStockWatchSymbol(view, "IBM")) << "Enter opened no symbol entry";
     ASSERT_TRUE(PumpLive([&] {
         const auto* r = sw->List().Row(0);
         return r && r->Symbol == "IBM" && r->Quote && r->Quote->LastPrice > 0 && r->Quote->BidPrice > 0;
@@ -183,21 +180,8 @@ struct StockWatchRepeatConfirm : tvltest::LiveZariTest {
         needsCache = true;
         ASSERT_TRUE(WritePrivateProfileString("OES-Misc", "OrderConfirm", "1", ".\\$TvlLast.ini"));
         server.orderLog = (dir.path() / "orders.log").string();
-        CHotKeyRow buy;
-        buy.CommandId = 11001;
-        buy.VirtualKey = 0x78; // F9
-        buy.Kind = hk::kKindOrder;
-        buy.Route = 1;
-        buy.Action = 1;
-        buy.Quantity = 100;
-        buy.Symbol = "Current";
+        CHotKeyRow buy = tvltest::CurrentRowBuyKey("250.00", 0, 2);
         buy.Account = "DEMO-MARGIN";
-        buy.Destination = "BLUE";
-        buy.Currency = "Default";
-        buy.Tif = "DAY";
-        buy.LimitBase = "250.00";
-        buy.OrderType = 0;
-        buy.RepeatCount = 2;
         UseStationHotKeys(hk::EncodeHotKeyText(buy.Format() + "\n"));
         tvltest::LiveZariTest::SetUp();
         // The gate's own questions (a price away from the market) are answered Yes.
@@ -230,12 +214,7 @@ TEST_F(StockWatchRepeatConfirm, AReloginWhileTheConfirmationIsOpenStillSendsTheR
     sw->resize(900, 300);
     (void)QTest::qWaitForWindowExposed(sw);
     auto* view = sw->View();
-    view->setFocus();
-    if (!view->IsEditing())
-        QTest::keyClick(view->viewport(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] { return view->IsEditing(); }, 3000)) << "Enter opened no symbol entry";
-    QTest::keyClicks(view->Editor(), "IBM");
-    QTest::keyClick(view->Editor(), Qt::Key_Return);
+    ASSERT_TRUE(tvltest::TypeStockWatchSymbol(view, "IBM")) << "Enter opened no symbol entry";
     ASSERT_TRUE(PumpLive([&] {
         const auto* r = sw->List().Row(0);
         return r && r->Symbol == "IBM" && r->Quote && r->Quote->AskPrice > 0;
