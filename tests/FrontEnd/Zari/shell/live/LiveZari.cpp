@@ -265,6 +265,18 @@ void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& serv
     frame->UpdateCommandStates();
 }
 
+bool LiveZariTest::DropOrdersAndLogInAgain(const std::function<bool()>& ready)
+{
+    server.DropOrderConnections();
+    if (!PumpLive([&] { return !global.IsLoggedIn(); }))
+        return false;
+    frame->OnTimer(tvl::shell::kTimerLogin);
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    PumpLive([&] { return session->AllQuoteServersConnected(); });
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    return PumpLive([&] { return global.IsLoggedIn() && ready(); }, 20000);
+}
+
 void LiveZariTest::SetUp()
 {
     ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";

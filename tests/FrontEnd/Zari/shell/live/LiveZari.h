@@ -178,6 +178,11 @@ struct LiveZariTest : ::testing::Test {
     // program starts (fileText as the hotkey file stores it).
     void UseStationHotKeys(const std::string& fileText);
 
+    // The order connections dropped, as a network fault would, and the new login run through the
+    // program's own timers (1 starts it, 2 ends the wait for the quote servers); true once Zari is
+    // logged in again and `ready` holds. Safe under a box's event loop (the confirmation, say).
+    bool DropOrdersAndLogInAgain(const std::function<bool()>& ready = [] { return true; });
+
     void SetUp() override;
     // Windows still open are closed and gone before Zari exits: a window deleted later would reach
     // for this test's global object from the next test's event loop.

@@ -1037,7 +1037,6 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
     ASSERT_TRUE(PumpLive(quoted)) << "IBM's row has no quote";
     const CPosRow* before = ps->Model().FindRow(key);
 
-    auto* session = static_cast<CSession*>(global.m_pSession);
     int boxes = 0;
     bool relogged = false, remade = false;
     QTimer answer;
@@ -1049,15 +1048,8 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
         dlg->setProperty("answered", true);
         if (++boxes == 1) {
             answer.stop();
-            server.DropOrderConnections();
-            if (PumpLive([&] { return !global.IsLoggedIn(); })) {
-                // Timer 1 starts the new login; the quote servers' wait ends on timer 2.
-                frame->OnTimer(tvl::shell::kTimerLogin);
-                PumpLive([&] { return session->AllQuoteServersConnected(); });
-                frame->OnTimer(tvl::shell::kTimerQuotes);
-                relogged = PumpLive([&] { return global.IsLoggedIn() && quoted(); }, 20000);
-                remade = ps->Model().FindRow(key) != before;
-            }
+            relogged = DropOrdersAndLogInAgain(quoted);
+            remade = relogged && ps->Model().FindRow(key) != before;
             tvltest::SaveScreenshot(dlg, "positions_repeat_confirm_relogin");
             answer.start();
         }
@@ -1110,14 +1102,8 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheRiskWindowsConfirmationIsOpenStillS
         dlg->setProperty("answered", true);
         if (++boxes == 1) {
             answer.stop();
-            server.DropOrderConnections();
-            if (PumpLive([&] { return !global.IsLoggedIn(); })) {
-                frame->OnTimer(tvl::shell::kTimerLogin);
-                PumpLive([&] { return global.AllQuoteServersConnected(); });
-                frame->OnTimer(tvl::shell::kTimerQuotes);
-                relogged = PumpLive([&] { return global.IsLoggedIn() && riskRow() >= 0; }, 20000);
-                remade = risk->Model().Find("IBM-" + acct) != before;
-            }
+            relogged = DropOrdersAndLogInAgain([&] { return riskRow() >= 0; });
+            remade = relogged && risk->Model().Find("IBM-" + acct) != before;
             tvltest::SaveScreenshot(dlg, "optionsrisk_repeat_confirm_relogin");
             answer.start();
         }

@@ -243,16 +243,10 @@ TEST_F(StockWatchRepeatConfirm, AReloginWhileTheConfirmationIsOpenStillSendsTheR
         dlg->setProperty("answered", true);
         if (++boxes == 1) {
             answer.stop();
-            server.DropOrderConnections();
-            if (PumpLive([&] { return !global.IsLoggedIn(); })) {
-                // Timer 1 starts the new login; the quote servers' wait ends on timer 2.
-                frame->OnTimer(tvl::shell::kTimerLogin);
-                PumpLive([&] { return global.AllQuoteServersConnected(); });
-                frame->OnTimer(tvl::shell::kTimerQuotes);
-                relogged = PumpLive([&] { return global.IsLoggedIn(); }, 20000);
-                // The new login's quote replies reach the window before the box is answered.
+            relogged = DropOrdersAndLogInAgain();
+            // The new login's quote replies reach the window before the box is answered.
+            if (relogged)
                 PumpLive([] { return false; }, 1000);
-            }
             tvltest::SaveScreenshot(dlg, "stock_watch_repeat_confirm_relogin");
             answer.start();
         }
