@@ -4,6 +4,7 @@
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/comms/DataSocket.h"
+#include "FrontEnd/Zari/dialogs/OrderConfirmDlg.h"
 #include "FrontEnd/Zari/frames/DialogInterfaces.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
@@ -263,6 +264,24 @@ void StartLoggedIn(CBaseApp& app, CGlobal& global, const TestServerProcess& serv
     else
         ASSERT_TRUE(PumpLive([&] { return frame->m_bSessionReady; }, 20000)) << "the session never got ready";
     frame->UpdateCommandStates();
+}
+
+ConfirmationAnswers::ConfirmationAnswers(std::function<void(QDialog*)> atFirst) : atFirst_(std::move(atFirst))
+{
+    timer_.setInterval(30);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+        auto* dlg = qobject_cast<tvl::dialogs::COrderConfirmDlg*>(QApplication::activeModalWidget());
+        if (!dlg || dlg->property("answered").toBool())
+            return;
+        dlg->setProperty("answered", true);
+        if (++boxes_ == 1 && atFirst_) {
+            timer_.stop();  // what runs under the first box runs the event loop too
+            atFirst_(dlg);
+            timer_.start();
+        }
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    });
+    timer_.start();
 }
 
 bool LiveZariTest::DropOrdersAndLogInAgain(const std::function<bool()>& ready)

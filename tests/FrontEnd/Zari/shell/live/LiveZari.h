@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+class QDialog;
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -155,6 +157,19 @@ struct ModalCloser {
     std::string seen;
     QTimer timer;
     explicit ModalCloser(const std::string& shot);
+};
+
+// Answers each order confirmation box OK as it opens, from a timer that runs under the box's own
+// event loop; `atFirst` runs under the first box before it is answered (a new login, say).
+class ConfirmationAnswers {
+public:
+    explicit ConfirmationAnswers(std::function<void(QDialog*)> atFirst);
+    int Boxes() const { return boxes_; }
+
+private:
+    QTimer timer_;
+    std::function<void(QDialog*)> atFirst_;
+    int boxes_ = 0;
 };
 
 // Zari started with the bundled user's command line, the quote servers up, logged in and the

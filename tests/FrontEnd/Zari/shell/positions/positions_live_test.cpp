@@ -1037,32 +1037,19 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
     ASSERT_TRUE(PumpLive(quoted)) << "IBM's row has no quote";
     const CPosRow* before = ps->Model().FindRow(key);
 
-    int boxes = 0;
     bool relogged = false, remade = false;
-    QTimer answer;
-    answer.setInterval(30);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<tvl::dialogs::COrderConfirmDlg*>(QApplication::activeModalWidget());
-        if (!dlg || dlg->property("answered").toBool())
-            return;
-        dlg->setProperty("answered", true);
-        if (++boxes == 1) {
-            answer.stop();
-            relogged = DropOrdersAndLogInAgain(quoted);
-            remade = relogged && ps->Model().FindRow(key) != before;
-            tvltest::SaveScreenshot(dlg, "positions_repeat_confirm_relogin");
-            answer.start();
-        }
-        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    tvltest::ConfirmationAnswers confirmations([&](QDialog* dlg) {
+        relogged = DropOrdersAndLogInAgain(quoted);
+        remade = relogged && ps->Model().FindRow(key) != before;
+        tvltest::SaveScreenshot(dlg, "positions_repeat_confirm_relogin");
     });
-    answer.start();
     QTest::keyClick(view, Qt::Key_F9);
     EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
                           << answers.LastText();
     EXPECT_TRUE(remade) << "the window kept its old row";
     ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM", acct).size() == 2; }, 8000))
         << "orders on the wire: " << WireOrders("IBM", acct).size() << "; last box: " << answers.LastText();
-    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(confirmations.Boxes(), 2);
     // Both buys trade at once (250.00 is above the offer): the remade row shows the 200 bought.
     constexpr int kBoughtCol = 3;
     EXPECT_TRUE(PumpLive([&] { return Cell("IBM", kBoughtCol) == "200"; }))
@@ -1091,31 +1078,18 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheRiskWindowsConfirmationIsOpenStillS
     const tvl::positions::RiskRow* before = risk->Model().Find("IBM-" + acct);
     ASSERT_NE(before, nullptr);
 
-    int boxes = 0;
     bool relogged = false, remade = false;
-    QTimer answer;
-    answer.setInterval(30);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<tvl::dialogs::COrderConfirmDlg*>(QApplication::activeModalWidget());
-        if (!dlg || dlg->property("answered").toBool())
-            return;
-        dlg->setProperty("answered", true);
-        if (++boxes == 1) {
-            answer.stop();
-            relogged = DropOrdersAndLogInAgain([&] { return riskRow() >= 0; });
-            remade = relogged && risk->Model().Find("IBM-" + acct) != before;
-            tvltest::SaveScreenshot(dlg, "optionsrisk_repeat_confirm_relogin");
-            answer.start();
-        }
-        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    tvltest::ConfirmationAnswers confirmations([&](QDialog* dlg) {
+        relogged = DropOrdersAndLogInAgain([&] { return riskRow() >= 0; });
+        remade = relogged && risk->Model().Find("IBM-" + acct) != before;
+        tvltest::SaveScreenshot(dlg, "optionsrisk_repeat_confirm_relogin");
     });
-    answer.start();
     QTest::keyClick(list, Qt::Key_F9);
     EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
                           << answers.LastText();
     EXPECT_TRUE(remade) << "the window kept its old row";
     ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM", acct).size() == 2; }, 8000))
         << "orders on the wire: " << WireOrders("IBM", acct).size() << "; last box: " << answers.LastText();
-    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(confirmations.Boxes(), 2);
     tvltest::SaveScreenshot(risk, "optionsrisk_repeat_confirm_relogin_window");
 }

@@ -232,33 +232,20 @@ TEST_F(StockWatchRepeatConfirm, AReloginWhileTheConfirmationIsOpenStillSendsTheR
     const CSwRow* row = sw->List().Row(0);
     const CQuoteInfo* quote = row->Quote;
 
-    int boxes = 0;
     bool relogged = false;
-    QTimer answer;
-    answer.setInterval(30);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        auto* dlg = qobject_cast<tvl::dialogs::COrderConfirmDlg*>(QApplication::activeModalWidget());
-        if (!dlg || dlg->property("answered").toBool())
-            return;
-        dlg->setProperty("answered", true);
-        if (++boxes == 1) {
-            answer.stop();
-            relogged = DropOrdersAndLogInAgain();
-            // The new login's quote replies reach the window before the box is answered.
-            if (relogged)
-                PumpLive([] { return false; }, 1000);
-            tvltest::SaveScreenshot(dlg, "stock_watch_repeat_confirm_relogin");
-            answer.start();
-        }
-        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, IDOK), Qt::LeftButton);
+    tvltest::ConfirmationAnswers confirmations([&](QDialog* dlg) {
+        relogged = DropOrdersAndLogInAgain();
+        // The new login's quote replies reach the window before the box is answered.
+        if (relogged)
+            PumpLive([] { return false; }, 1000);
+        tvltest::SaveScreenshot(dlg, "stock_watch_repeat_confirm_relogin");
     });
-    answer.start();
     QTest::keyClick(view->viewport(), Qt::Key_F9);
     EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
                           << answers.LastText();
     ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM").size() == 2; }, 8000))
         << "orders on the wire: " << WireOrders("IBM").size() << "; last box: " << answers.LastText();
-    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(confirmations.Boxes(), 2);
     EXPECT_EQ(sw->List().Row(0), row) << "the window made its row anew";
     EXPECT_EQ(sw->List().Row(0)->Quote, quote) << "the cache replaced the quote record";
     tvltest::SaveScreenshot(sw, "stock_watch_repeat_confirm_relogin_window");
