@@ -107,6 +107,18 @@ struct PositionSession : tvltest::LiveZariTest {
     tvl::positions::CPositionSummaryFrame* ps = nullptr;
 
     QAbstractItemModel* Rows() const { return ps->View()->model(); }
+    // The position window raised and its IBM row clicked, as a trader picks the row a hot key acts on.
+    QTableView* SelectIbmRow()
+    {
+        ps->raise();
+        ps->activateWindow();
+        QTableView* view = ps->View();
+        view->setFocus();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(Rows()->index(RowOf("IBM"), kSymbolCol)).center());
+        QApplication::processEvents();
+        return view;
+    }
     int RowOf(const QString& sym) const
     {
         for (int r = 0; r < Rows()->rowCount(); ++r)
@@ -808,13 +820,7 @@ TEST_F(RiskHotkeySession, F9OnAPositionRowBuysItsSymbolForItsAccount)
     OpenPositions();
     ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
     const std::string acct = Cell("IBM", kAccountCol).toStdString();
-    ps->raise();
-    ps->activateWindow();
-    QTableView* view = ps->View();
-    view->setFocus();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(Rows()->index(RowOf("IBM"), kSymbolCol)).center());
-    QApplication::processEvents();
+    QTableView* view = SelectIbmRow();
     CBaseCache* cache = global.ClientCache();
     auto bought = [&]() -> const COrderUpdateItem* {
         for (auto& [key, order] : cache->m_mapOrdersE)
@@ -999,6 +1005,19 @@ struct RepeatConfirmSession : PositionSession {
         answers.SetDefault(IDYES);
     }
 
+    // After the hot key: the new login came under the first box, the window made its row anew, and
+    // both repeats reached the server for acct, each asked for in a box of its own.
+    void ExpectBothRepeatsSentAfterTheLogin(bool relogged, bool remade, const tvltest::ConfirmationAnswers& confirmations,
+                                            const std::string& acct)
+    {
+        EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
+                              << answers.LastText();
+        EXPECT_TRUE(remade) << "the window kept its old row";
+        ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM", acct).size() == 2; }, 8000))
+            << "orders on the wire: " << WireOrders("IBM", acct).size() << "; last box: " << answers.LastText();
+        EXPECT_EQ(confirmations.Boxes(), 2);
+    }
+
     // The orders of the symbol and account the server received, one frame each.
     std::vector<std::string> WireOrders(const std::string& sym, const std::string& acct) const
     {
@@ -1023,13 +1042,7 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
     ASSERT_TRUE(PumpLive([&] { return RowOf("IBM") >= 0; })) << "no IBM row";
     const std::string acct = Cell("IBM", kAccountCol).toStdString();
     const std::string key = tvl::positions::CPosListModel::RowKey("IBM", acct, 'E');
-    ps->raise();
-    ps->activateWindow();
-    QTableView* view = ps->View();
-    view->setFocus();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-                      view->visualRect(Rows()->index(RowOf("IBM"), kSymbolCol)).center());
-    QApplication::processEvents();
+    QTableView* view = SelectIbmRow();
     auto quoted = [&] {
         const CPosRow* row = ps->Model().FindRow(key);
         return row != nullptr && row->Pos != nullptr && row->Quote != nullptr;
@@ -1044,12 +1057,7 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
         tvltest::SaveScreenshot(dlg, "positions_repeat_confirm_relogin");
     });
     QTest::keyClick(view, Qt::Key_F9);
-    EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
-                          << answers.LastText();
-    EXPECT_TRUE(remade) << "the window kept its old row";
-    ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM", acct).size() == 2; }, 8000))
-        << "orders on the wire: " << WireOrders("IBM", acct).size() << "; last box: " << answers.LastText();
-    EXPECT_EQ(confirmations.Boxes(), 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectBothRepeatsSentAfterTheLogin(relogged, remade, confirmations, acct));
     // Both buys trade at once (250.00 is above the offer): the remade row shows the 200 bought.
     constexpr int kBoughtCol = 3;
     EXPECT_TRUE(PumpLive([&] { return Cell("IBM", kBoughtCol) == "200"; }))
@@ -1085,11 +1093,6 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheRiskWindowsConfirmationIsOpenStillS
         tvltest::SaveScreenshot(dlg, "optionsrisk_repeat_confirm_relogin");
     });
     QTest::keyClick(list, Qt::Key_F9);
-    EXPECT_TRUE(relogged) << "Zari did not log in again while the confirmation was open; last box: "
-                          << answers.LastText();
-    EXPECT_TRUE(remade) << "the window kept its old row";
-    ASSERT_TRUE(PumpLive([&] { return WireOrders("IBM", acct).size() == 2; }, 8000))
-        << "orders on the wire: " << WireOrders("IBM", acct).size() << "; last box: " << answers.LastText();
-    EXPECT_EQ(confirmations.Boxes(), 2);
+    ASSERT_NO_FATAL_FAILURE(ExpectBothRepeatsSentAfterTheLogin(relogged, remade, confirmations, acct));
     tvltest::SaveScreenshot(risk, "optionsrisk_repeat_confirm_relogin_window");
 }
