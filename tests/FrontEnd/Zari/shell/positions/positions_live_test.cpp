@@ -1052,8 +1052,9 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheConfirmationIsOpenBuildsTheRepeatFr
 
     bool relogged = false, remade = false;
     tvltest::ConfirmationAnswers confirmations([&](QDialog* dlg) {
-        relogged = DropOrdersAndLogInAgain(quoted);
-        remade = relogged && ps->Model().FindRow(key) != before;
+        // The login's position replies make the rows anew some time after the login itself.
+        relogged = DropOrdersAndLogInAgain();
+        remade = relogged && PumpLive([&] { return quoted() && ps->Model().FindRow(key) != before; }, 20000);
         tvltest::SaveScreenshot(dlg, "positions_repeat_confirm_relogin");
     });
     QTest::keyClick(view, Qt::Key_F9);
@@ -1088,8 +1089,10 @@ TEST_F(RepeatConfirmSession, AReloginWhileTheRiskWindowsConfirmationIsOpenStillS
 
     bool relogged = false, remade = false;
     tvltest::ConfirmationAnswers confirmations([&](QDialog* dlg) {
-        relogged = DropOrdersAndLogInAgain([&] { return riskRow() >= 0; });
-        remade = relogged && risk->Model().Find("IBM-" + acct) != before;
+        // The login's position replies make the rows anew some time after the login itself.
+        relogged = DropOrdersAndLogInAgain();
+        remade = relogged &&
+                 PumpLive([&] { return riskRow() >= 0 && risk->Model().Find("IBM-" + acct) != before; }, 20000);
         tvltest::SaveScreenshot(dlg, "optionsrisk_repeat_confirm_relogin");
     });
     QTest::keyClick(list, Qt::Key_F9);
