@@ -108,6 +108,14 @@ void CL1Captions::Relayout()
     form_->updateGeometry();
 }
 
+bool CL1Captions::AnyIn(const QRegion& region) const
+{
+    for (const CItem* item : items_)
+        if (!item->rect.isEmpty() && region.intersects(item->rect))
+            return true;
+    return false;
+}
+
 // Each caption as its label drew itself: the ground over its cell, then its text at the label's
 // alignment in the whole cell, drawn from the cell's own corner (where a glyph falls between pixels
 // is reckoned from there) and cut at the cell's edge.

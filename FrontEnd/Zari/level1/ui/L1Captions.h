@@ -27,6 +27,8 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     // The sizes again, after the form's font or style changed.
     void MeasureAll();
+    // Whether a caption lies within region (a field's repaint that reaches no caption paints none).
+    bool AnyIn(const QRegion& region) const;
     // The captions within region in the text colour, each on ground when the labels had one.
     void Paint(QPainter& p, const QRegion& region, const QColor& text, const std::optional<QColor>& ground) const;
 

@@ -102,6 +102,8 @@ QRect CLevelOneView::CaptionRect(int id) const
 // sheet (the palette's before), on the ground the skin's sheet gives every widget.
 void CLevelOneView::paintEvent(QPaintEvent* e)
 {
+    if (!m_Captions.AnyIn(e->region()))
+        return;
     const QColor text = styleSheet().isEmpty() ? palette().color(QPalette::WindowText) : l1ui::SideTextColour();
     std::optional<QColor> ground;
     if (IsSkinned() && !qApp->styleSheet().isEmpty())
