@@ -216,6 +216,7 @@ void CItemInfo::PricePosition(CPositionItemEx& p, const Lookups& lk, const PassR
                           &p.PositionCost,    &p.DayPositionCost, &p.MarginReq,  &p.MarginRelease};
     for (double* a : amounts)
         *a *= amountFactor;
+    p.AmountMultiplier = perContract ? multiplier : 1.0;
     if (quote != nullptr && p.ClosePrice <= 0 && quote->ClosePrice >= 0)
         p.ClosePrice = quote->ClosePrice;
     p.ComputeRunningValues();

@@ -58,7 +58,10 @@ void CopyPositionFields(Dst& d, const Src& s) {
     d.Flags = s.Flags;
     d.Instrument = s.Instrument;
 }
-double Ratio(double num, int den) { return den > 0 ? num / den : 0.0; }
+// An amount per unit of price: a futures or options amount holds the contract multiplier as well.
+double PerUnit(double num, double den, double multiplier) {
+    return den != 0 ? num / (den * (multiplier > 0 ? multiplier : 1.0)) : 0.0;
+}
 } // namespace
 
 CPositionItemEx::CPositionItemEx(const CPositionItem& item) : CPositionItem(item) {
@@ -72,17 +75,27 @@ void CPositionItemEx::ComputeRunningValues() {
     DayNet = ClampCount(static_cast<long long>(SharesBot) - SharesSld);
     Tickets = ClampCount(static_cast<long long>(TicketsBot) + TicketsSld);
     SharesTraded = ClampCount(static_cast<long long>(SharesBot) + SharesSld);
-    AvgCost = Position != 0 ? PositionCost / -static_cast<double>(Position) : 0.0;
-    AvgBuy = Ratio(DollarsBot, SharesBot);
-    AvgSell = Ratio(DollarsSld, SharesSld);
-    AvgLongSell = Ratio(DollarsSldLong, SharesSldLong);
-    AvgShortSell = Ratio(DollarsSldShort, SharesSldShort);
+    AvgCost = PerUnit(PositionCost, -static_cast<double>(Position), AmountMultiplier);
+    AvgBuy = SharesBot > 0 ? PerUnit(DollarsBot, SharesBot, AmountMultiplier) : 0.0;
+    AvgSell = SharesSld > 0 ? PerUnit(DollarsSld, SharesSld, AmountMultiplier) : 0.0;
+    AvgLongSell = SharesSldLong > 0 ? PerUnit(DollarsSldLong, SharesSldLong, AmountMultiplier) : 0.0;
+    AvgShortSell = SharesSldShort > 0 ? PerUnit(DollarsSldShort, SharesSldShort, AmountMultiplier) : 0.0;
     Changed = true;
 }
 
-void CPositionItemEx::SaveServerValues(const CPositionMsg& msg) { SaveAmounts(ServerValues, msg); }
-void CPositionItemEx::SaveServerValues(const CPositionItem& item) { SaveAmounts(ServerValues, item); }
-void CPositionItemEx::RestoreServerValues() { RestoreAmounts(*this, ServerValues); }
+// The amounts saved or restored are the server's, which carry no contract multiplier.
+void CPositionItemEx::SaveServerValues(const CPositionMsg& msg) {
+    SaveAmounts(ServerValues, msg);
+    AmountMultiplier = 1.0;
+}
+void CPositionItemEx::SaveServerValues(const CPositionItem& item) {
+    SaveAmounts(ServerValues, item);
+    AmountMultiplier = 1.0;
+}
+void CPositionItemEx::RestoreServerValues() {
+    RestoreAmounts(*this, ServerValues);
+    AmountMultiplier = 1.0;
+}
 
 void CPositionItemEx::FillPositionMsg(CPositionMsg& msg, bool useServerValues) const {
     CopyPositionFields(msg, *this);

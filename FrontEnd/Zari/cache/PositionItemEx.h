@@ -17,6 +17,9 @@ public:
     double AvgSell = 0.0;
     double AvgLongSell = 0.0;
     double AvgShortSell = 0.0;
+    // The contract multiplier that the dollar amounts carry (1 while they are as the server sent
+    // them); the average prices divide it out so that they stay prices per unit.
+    double AmountMultiplier = 1.0;
     double DeltaExposure = 0.0, GammaExposure = 0.0, ThetaExposure = 0.0;
     double DeltaDollars = 0.0;
     double PositionValue = 0.0;

@@ -22,6 +22,7 @@ void ResetFigures(CPositionItemEx& p) {
     p.TicketsSldLong = p.SharesSldLong = p.TicketsSldShort = p.SharesSldShort = 0;
     p.DollarsSldLong = p.DollarsSldShort = 0.0;
     p.AvgBuy = p.AvgSell = p.AvgLongSell = p.AvgShortSell = 0.0;
+    p.AmountMultiplier = 1.0;
     p.PositionValue = p.DeltaExposure = p.GammaExposure = p.ThetaExposure = 0.0;
     p.BuyGain = p.SellGain = 0.0;
     p.Real = p.OpenProfit = p.TotalProfit = 0.0;
@@ -162,6 +163,7 @@ void CPosRow::Recalculate(IPosRowSource& source) {
             p.DollarsSld *= mult;
             p.DollarsSldLong *= mult;
             p.DollarsSldShort *= mult;
+            p.AmountMultiplier = mult;
         }
     }
     if (const CPositionItemEx* cached = source.FindPosition(p.Sym, p.Acct, p.Instrument)) {

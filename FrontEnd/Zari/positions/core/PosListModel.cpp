@@ -631,7 +631,7 @@ void CPosListModel::ResortRows() {
 
 // ---- totals ----
 
-void CPosListModel::AddIntoTotals(const CPositionItemEx& p, double& qty, double& weighted) {
+void CPosListModel::AddIntoTotals(const CPositionItemEx& p, TotalSums& sums) {
     CPositionItemEx& t = *totals_.Pos;
     tvl::cache::AddCount(t.Position, p.Position);
     tvl::cache::AddCount(t.DayNet, p.DayNet);
@@ -671,8 +671,14 @@ void CPosListModel::AddIntoTotals(const CPositionItemEx& p, double& qty, double&
     t.CostValue += std::fabs(p.CostValue);
     t.DayCostValue += std::fabs(p.DayCostValue);
     t.PositionCost += std::fabs(p.PositionCost);
-    qty += std::abs(p.Position);
-    weighted += std::abs(p.Position) * p.GainPerShare;
+    sums.qty += std::abs(p.Position);
+    sums.weighted += std::abs(p.Position) * p.GainPerShare;
+    const double units = p.AmountMultiplier > 0 ? p.AmountMultiplier : 1.0;
+    sums.costUnits += std::abs(p.Position) * units;
+    sums.bot += p.SharesBot * units;
+    sums.sld += p.SharesSld * units;
+    sums.sldLong += p.SharesSldLong * units;
+    sums.sldShort += p.SharesSldShort * units;
 }
 
 bool CPosListModel::ComputeTotals() {
@@ -682,32 +688,34 @@ bool CPosListModel::ComputeTotals() {
     totals_.Clear();
     *keep = CPositionItemEx();
     CPositionItemEx& t = *keep;
-    double qty = 0.0, weighted = 0.0;
+    TotalSums sums;
     for (const CPosRow* row : items_) {
         if (row->Pos == nullptr || (tab_ == 1 && !row->SpreadRow))
             continue;
-        AddIntoTotals(*row->Pos, qty, weighted);
+        AddIntoTotals(*row->Pos, sums);
     }
-    auto averages = [&t] {
-        t.AvgBuy = t.SharesBot > 0 ? t.DollarsBot / t.SharesBot : 0.0;
-        t.AvgSell = t.SharesSld > 0 ? t.DollarsSld / t.SharesSld : 0.0;
-        t.AvgLongSell = t.SharesSldLong > 0 ? t.DollarsSldLong / t.SharesSldLong : 0.0;
-        t.AvgShortSell = t.SharesSldShort > 0 ? t.DollarsSldShort / t.SharesSldShort : 0.0;
+    // Prices per unit: the dollars of a future or an option hold its multiplier, as do its units.
+    auto averages = [&t](const TotalSums& s) {
+        t.AvgBuy = t.SharesBot > 0 ? t.DollarsBot / s.bot : 0.0;
+        t.AvgSell = t.SharesSld > 0 ? t.DollarsSld / s.sld : 0.0;
+        t.AvgLongSell = t.SharesSldLong > 0 ? t.DollarsSldLong / s.sldLong : 0.0;
+        t.AvgShortSell = t.SharesSldShort > 0 ? t.DollarsSldShort / s.sldShort : 0.0;
     };
-    t.GainPerShare = qty > 0 ? weighted / qty : 0.0;
-    t.AvgCost = qty > 0 ? t.PositionCost / qty : 0.0;
-    averages();
+    t.GainPerShare = sums.qty > 0 ? sums.weighted / sums.qty : 0.0;
+    t.AvgCost = sums.qty > 0 ? t.PositionCost / sums.costUnits : 0.0;
+    averages(sums);
     if (ShowsTotalsRow() && settings_.PosOnly && settings_.IncHidden) {
-        double q2 = 0.0, w2 = 0.0;
+        // Hidden flat rows join the dollars and shares of the averages, not the quantity ones.
+        TotalSums more = sums;
         for (const std::string& key : order_) {
             CPosRow* row = FindRow(key);
             if (row == nullptr || row->Pos == nullptr || row->Pos->Position != 0 || row->InList)
                 continue;
             if (filter && !filter(*row))
                 continue;
-            AddIntoTotals(*row->Pos, q2, w2);
+            AddIntoTotals(*row->Pos, more);
         }
-        averages();
+        averages(more);
     }
     return true;
 }

@@ -145,7 +145,13 @@ private:
     void InsertItem(int index, CPosRow* row);
     void RemoveItem(int index);
     void DeleteRows();
-    void AddIntoTotals(const CPositionItemEx& p, double& qty, double& weighted);
+    // What the totals' averages divide by: quantities, and the units of price that the dollar
+    // amounts stand for (a contract counts its multiplier).
+    struct TotalSums {
+        double qty = 0.0, weighted = 0.0, costUnits = 0.0;
+        double bot = 0.0, sld = 0.0, sldLong = 0.0, sldShort = 0.0;
+    };
+    void AddIntoTotals(const CPositionItemEx& p, TotalSums& sums);
     void Changed();
 
     IPositionData& data_;

@@ -213,9 +213,9 @@ public:
         const CPositionItemEx* p = info && *info ? (*info)->Find(symbol, account, 'F') : nullptr;
         if (!p)
             return nullptr;
-        m_Position = PositionFacts{p->Sym, p->Acct, p->OpeningPosition, p->SharesBot, p->SharesSld,
-                                   p->SharesBot > 0 ? p->DollarsBot / p->SharesBot : 0.0,
-                                   p->SharesSld > 0 ? p->DollarsSld / p->SharesSld : 0.0, p->Real};
+        // The record's averages are prices; its dollar amounts of a future carry the multiplier.
+        m_Position = PositionFacts{p->Sym,       p->Acct,      p->OpeningPosition, p->SharesBot,
+                                   p->SharesSld, p->AvgBuy,    p->AvgSell,         p->Real};
         return &m_Position;
     }
     DomeEntrySettings EntrySettings() const override

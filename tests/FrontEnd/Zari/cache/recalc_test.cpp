@@ -359,3 +359,56 @@ TEST_F(CacheRecalc, AutoHedgedGroupSendsItsHedgeFromComputedDelta) {
             EXPECT_NE(host.submitted[0].find(" S 100 IBM "), std::string::npos) << host.submitted[0];
     }
 }
+
+// The averages of a position are prices per unit whatever the contract: the dollar amounts of a
+// future or an option carry the multiplier once priced, the averages do not; money stays money.
+TEST_F(CacheRecalc, AveragePricesLeaveTheContractMultiplierOut) {
+    struct Case {
+        const char* name;
+        char cls;
+        double multiplier;
+        int bot, sldLong, sldShort;
+        double dollarsBot, dollarsSldLong, dollarsSldShort, cost;
+        double avgBuy, avgSell, avgLong, avgShort, avgCost, dollarsBotAfter, costValue;
+    };
+    const Case cases[] = {
+        {"EQ", 'E', 0, 100, 0, 0, 2500, 0, 0, -2500, 25, 0, 0, 0, 25, 2500, 2500},
+        {"ESZ6", 'F', 50, 1, 0, 0, 140.86, 0, 0, -140.86, 140.86, 0, 0, 0, 140.86, 7043, 0},
+        {"OPT", 'O', 100, 2, 0, 0, 6, 0, 0, -6, 3, 0, 0, 0, 3, 600, 600},
+        {"FLAT", 'O', 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"SHORT", 'F', 50, 0, 0, 2, 0, 0, 300, 300, 0, 150, 0, 150, 150, 0, 0},
+        {"ROUND", 'F', 50, 3, 1, 0, 300, 110, 0, -200, 100, 110, 110, 0, 100, 15000, 0},
+    };
+    Account("A1");
+    for (const Case& c : cases) {
+        CQuoteInfo& q = Quote(c.name, c.cls, 140, c.multiplier);
+        q.Vwap = 141;
+        CPositionMsg m;
+        m.Instrument = c.cls;
+        m.Acct = "A1";
+        m.Sym = c.name;
+        m.SharesBot = c.bot;
+        m.SharesSld = c.sldLong + c.sldShort;
+        m.SharesSldLong = c.sldLong;
+        m.SharesSldShort = c.sldShort;
+        m.DollarsBot = c.dollarsBot;
+        m.DollarsSldLong = c.dollarsSldLong;
+        m.DollarsSldShort = c.dollarsSldShort;
+        m.DollarsSld = c.dollarsSldLong + c.dollarsSldShort;
+        m.PositionCost = c.cost;
+        const CPositionItemEx* p = cache.UpdatePosition(m);
+        ASSERT_NE(p, nullptr) << c.name;
+        // A second pass starts again from the server's amounts: nothing is divided twice.
+        Info("A1").Recalculate(cache, host, true, false, false);
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(p->AvgBuy, c.avgBuy, 1e-9);
+        EXPECT_NEAR(p->AvgSell, c.avgSell, 1e-9);
+        EXPECT_NEAR(p->AvgLongSell, c.avgLong, 1e-9);
+        EXPECT_NEAR(p->AvgShortSell, c.avgShort, 1e-9);
+        EXPECT_NEAR(p->AvgCost, c.avgCost, 1e-9);
+        EXPECT_NEAR(p->DollarsBot, c.dollarsBotAfter, 1e-9);
+        EXPECT_NEAR(p->BuyGain, c.bot > 0 ? 141 - c.avgBuy : 0.0, 1e-9);
+        if (c.cls != 'F')
+            EXPECT_NEAR(p->CostValue, c.costValue, 1e-9);
+    }
+}

@@ -135,6 +135,48 @@ TEST_F(List, TotalsWeighUnitPnlByQuantityAndAddHiddenFlatRowsOnlyWhenAsked) {
     EXPECT_FALSE(model.ComputeTotals());
 }
 
+// The totals' averages are prices per unit: a row whose dollars carry its contract multiplier
+// counts its contracts in units of that multiplier; equities divide by their shares as they did.
+TEST_F(List, TotalsAveragesAreUnitPricesOverContractsOfAMultiplier) {
+    struct Case {
+        const char* name;
+        char instrument;
+        double multiplier;
+        int bot, sld;
+        double dollarsBot, dollarsSld, cost;
+        double avgBuy, avgSell, avgCost;
+    };
+    const Case cases[] = {
+        {"equity", 'E', 1, 100, 0, 2500, 0, -2500, 25, 0, 25},
+        {"future", 'F', 50, 1, 0, 7043, 0, -7043, 140.86, 0, 140.86},
+        {"option", 'O', 100, 2, 0, 600, 0, -600, 3, 0, 3},
+        {"short", 'F', 50, 0, 2, 0, 15000, 15000, 0, 150, 150},
+        {"flat", 'O', 100, 0, 0, 0, 0, 0, 0, 0, 0},
+    };
+    model.Settings().TotalRowPos = 0;
+    std::vector<std::unique_ptr<CPositionItemEx>> earlier;  // the rows still point at them until the switch
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& gone : data.positions)
+            earlier.push_back(std::move(gone));
+        data.positions.clear();
+        auto& p = data.Position(c.name, "A1", c.bot - c.sld, c.instrument);
+        p.SharesBot = c.bot;
+        p.SharesSld = p.SharesSldShort = c.sld;
+        p.DollarsBot = c.dollarsBot;
+        p.DollarsSld = p.DollarsSldShort = c.dollarsSld;
+        p.PositionCost = c.cost;
+        p.AmountMultiplier = c.multiplier;
+        model.SwitchTab(0);
+        const CPositionItemEx& t = *model.TotalsRow().Pos;
+        EXPECT_NEAR(t.AvgBuy, c.avgBuy, 1e-9);
+        EXPECT_NEAR(t.AvgSell, c.avgSell, 1e-9);
+        EXPECT_NEAR(t.AvgShortSell, c.avgSell, 1e-9);
+        EXPECT_NEAR(t.AvgCost, c.avgCost, 1e-9);
+        EXPECT_NEAR(t.DollarsBot, c.dollarsBot, 1e-9) << "the money is summed as it stands";
+    }
+}
+
 TEST_F(List, CopyTextHasHeaderTotalsAndSelectedRowsWithoutATrailingBreak) {
     data.Position("AAA", "A1", 100);
     data.Position("BBB", "A2", -5);

@@ -2,6 +2,7 @@
 // the menu, the server's depth, a click trade, the cancel-all question, the settings dialog,
 // and a filled buy closed from the ladder's close button.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/cache/TextFile.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
@@ -10,7 +11,9 @@
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeStatusBar.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -33,11 +36,14 @@
 #include <QRadioButton>
 #include <QStandardItem>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTreeView>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -693,6 +699,73 @@ TEST_F(LadderPositionLive, TheFilledBuyShowsInThePositionFiguresWhichTheTraderSe
     dome->OnSlowTick();
     QApplication::processEvents();
     tvltest::SaveScreenshot(dome, "ladder_position_figure_copied_live");
+}
+
+// The trader's position windows show the average buy column (id 21) beside the default ones.
+struct LadderAverageBuyLive : LadderPositionLive {
+    void SetUp() override
+    {
+        std::string widths;
+        for (int id = 0; id < 21; ++id)
+            widths += "-1 ";
+        widths += "90";
+        for (const char* section : {"PositionSummary-0", "PositionSummary-1"})
+            WritePrivateProfileString(section, "TraderWidths", widths.c_str(), ".\\$TvlLast.ini");
+        LadderPositionLive::SetUp();
+    }
+};
+
+// The bought contract's average buy is its fill price in the ladder and in the position window,
+// though the contract's money amounts carry its multiplier of 50.
+TEST_F(LadderAverageBuyLive, TheAverageBuyOfTheFilledContractIsItsFillPriceInTheLadderAndThePositionWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    CDomeView* v = dome->View();
+    double fill = 0.0;
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+        if (o && o->Sym == contract && o->CumExecQty == 1)
+            fill = o->AvgExecPrice;
+    ASSERT_GT(fill, 0.0) << "the server's fill carries no price";
+    const std::string buy = ServerOrders().front();
+    EXPECT_EQ(Field(buy, MsgTags::Side), "B") << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Qty), "1") << buy;
+    const CPositionItemEx* pos = global.ClientCache()->FindPosition(contract, "DEMO-FUT", 'F');
+    ASSERT_NE(pos, nullptr);
+    CBaseCache* cache = global.ClientCache();
+    const auto* slot = cache->m_mapQuotes.Find(cache->GetCacheSymbol(contract, 'F'));
+    const CQuoteInfo* quote = slot != nullptr ? slot->get() : nullptr;
+    ASSERT_TRUE(quote != nullptr && quote->ContractMultiplier > 1) << "the contract has no multiplier";
+    // The money stays money: the bought dollars are the fill times the multiplier.
+    ASSERT_TRUE(PumpLive([&] { return std::fabs(pos->DollarsBot - fill * quote->ContractMultiplier) < 1e-6; }))
+        << "bought dollars " << pos->DollarsBot << ", fill " << fill << " x " << quote->ContractMultiplier;
+
+    dome->OnSlowTick();
+    QApplication::processEvents();
+    const std::string ladderAvg = v->PositionBar().avgBuy;
+    EXPECT_NEAR(std::atof(ladderAvg.c_str()), fill, 0.005) << "the ladder's average buy reads '" << ladderAvg << "'";
+    EXPECT_EQ(v->PositionFigures()->Figure(1).text, ladderAvg) << "the painted figure";
+    tvltest::SaveScreenshot(dome, "ladder_average_buy_live");
+
+    // The position window opened from the menu: the contract's row, its average buy column.
+    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
+    auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr) << "the position window did not open";
+    ps->resize(1000, 300);
+    QTableView* view = ps->View();
+    constexpr int kSymbolCol = 1, kAvgBuyCol = 22;  // data column id n is list column n + 1
+    auto cell = [&](int col) {
+        const QAbstractItemModel* m = view->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->data(m->index(r, kSymbolCol)).toString().toStdString() == contract)
+                return m->data(m->index(r, col)).toString().toStdString();
+        return std::string();
+    };
+    ASSERT_TRUE(PumpLive([&] { return !cell(kAvgBuyCol).empty(); })) << "no row of " << contract;
+    EXPECT_NEAR(std::atof(cell(kAvgBuyCol).c_str()), fill, 0.00005)
+        << "the position window's average buy reads '" << cell(kAvgBuyCol) << "'";
+    EXPECT_GT(view->columnWidth(kAvgBuyCol), 0) << "the trader's average buy column is not shown";
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(ps, "positions_future_average_buy_live");
 }
 
 // A station without the ladder-layout bit gets the book layout: the depth fills the bid and ask

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/controls/StatusBar.h"
 #include "gui/format/NumberFormat.h"
@@ -21,12 +22,16 @@
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -64,6 +69,20 @@ struct OptionsOeStatusLive : tvltest::LiveZariTest {
             return nullptr;
         }
         return ooe;
+    }
+};
+
+// The trader's position windows show the average buy column (id 21) beside the default ones.
+struct OptionsOeAverageLive : OptionsOeStatusLive {
+    void SetUp() override
+    {
+        std::string widths;
+        for (int id = 0; id < 21; ++id)
+            widths += "-1 ";
+        widths += "90";
+        for (const char* section : {"PositionSummary-0", "PositionSummary-1"})
+            WritePrivateProfileString(section, "TraderWidths", widths.c_str(), ".\\$TvlLast.ini");
+        OptionsOeStatusLive::SetUp();
     }
 };
 
@@ -247,4 +266,58 @@ TEST_F(OptionsOeStepsLive, ThePriceAndQuantityActionsStepByTheOptionIncrements)
     bar->PriceSpin()->OnSpinDelta(1);
     EXPECT_DOUBLE_EQ(price(), 2.10);
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_price_steps").empty());
+}
+
+// A bought option's average buy in the position window is its fill price, though the series'
+// money amounts carry its multiplier.
+TEST_F(OptionsOeAverageLive, TheAverageBuyOfAFilledOptionIsItsFillPriceInThePositionWindow)
+{
+    std::string series;
+    COptionsOeFrame* ooe = OpenOnFirstCall(series, 460);
+    ASSERT_NE(ooe, nullptr);
+    tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    ASSERT_TRUE(PumpLive([&] { return global.ClientCache()->OrderUpdateInRange('O', 1 << 30); }));
+    answers.Clear();
+    answers.SetDefault(IDYES);  // the gate asks about a price over the ask
+    SendBuy(bar, "1", "99");
+    CBaseCache* cache = global.ClientCache();
+    double fill = 0.0;
+    ASSERT_TRUE(PumpLive([&] {
+        for (const auto& [key, o] : *cache->GetOrderMap('O'))
+            if (o && o->Sym == series && o->CumExecQty == 1)
+                fill = o->AvgExecPrice;
+        return fill > 0;
+    }, 15000)) << "the server did not fill the buy; the last box: " << answers.LastText();
+    std::string acct;
+    for (const auto& [key, o] : *cache->GetOrderMap('O'))
+        if (o && o->Sym == series && o->CumExecQty == 1)
+            acct = o->Acct;
+    const auto* slot = cache->m_mapQuotes.Find(cache->GetCacheSymbol(series, 'O'));
+    ASSERT_TRUE(slot != nullptr && (*slot)->ContractMultiplier > 1) << "the series has no multiplier";
+    const double multiplier = (*slot)->ContractMultiplier;
+    const CPositionItemEx* pos = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        pos = cache->FindPosition(series, acct, 'O');
+        return pos != nullptr && std::fabs(pos->DollarsBot - fill * multiplier) < 1e-6;
+    })) << "the bought dollars are not the fill times " << multiplier;
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32784));
+    auto* ps = tvltest::OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    ASSERT_NE(ps, nullptr) << "the position window did not open";
+    ps->resize(1000, 300);
+    QTableView* view = ps->View();
+    constexpr int kSymbolCol = 1, kAvgBuyCol = 22;  // data column id n is list column n + 1
+    auto cell = [&](int col) {
+        const QAbstractItemModel* m = view->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->data(m->index(r, kSymbolCol)).toString().toStdString() == series)
+                return m->data(m->index(r, col)).toString().toStdString();
+        return std::string();
+    };
+    ASSERT_TRUE(PumpLive([&] { return !cell(kAvgBuyCol).empty(); })) << "no row of " << series;
+    EXPECT_NEAR(std::atof(cell(kAvgBuyCol).c_str()), fill, 0.00005)
+        << "the position window's average buy reads '" << cell(kAvgBuyCol) << "'";
+    EXPECT_GT(view->columnWidth(kAvgBuyCol), 0) << "the trader's average buy column is not shown";
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(ps, "positions_option_average_buy_live");
 }
