@@ -652,7 +652,7 @@ void CLevelOneFrame::OnColumnSettings()
     m_pQuoteBar->SaveColumnState(m_Settings);
     QStringList titles;
     for (int c = 0; c < kL1QuoteColumns; ++c)
-        titles << m_pQuoteBar->horizontalHeaderItem(c)->text();
+        titles << CL1QuoteBar::ColumnTitle(c);
     CL1Settings dlg(titles, m_Settings, this);
     if (dlg.exec() == QDialog::Accepted)
         ApplyColumnChoice(dlg.Checks());
@@ -663,7 +663,6 @@ void CLevelOneFrame::ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns])
     m_pQuoteBar->SaveColumnState(m_Settings);
     ApplyL1ColumnChoice(m_Settings, checked);
     m_pQuoteBar->SetupColumns(m_Settings);
-    m_pQuoteBar->horizontalHeader()->viewport()->update();
     SaveSettings(0);
 }
 
