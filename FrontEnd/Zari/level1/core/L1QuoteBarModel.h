@@ -46,7 +46,12 @@ public:
     std::array<int, kL1ListColumns> Widths{};
     std::array<bool, kL1ListColumns> Hidden{};
     std::array<int, kL1ListColumns> Order{};  // visual -> logical
-    int Width(int column) const { return Hidden[static_cast<std::size_t>(column)] ? 0 : Widths[static_cast<std::size_t>(column)]; }
+    int MinWidth = 0;  // the header's narrowest section: a narrower width shows as this
+    int Width(int column) const
+    {
+        const auto i = static_cast<std::size_t>(column);
+        return Hidden[i] ? 0 : (Widths[i] < MinWidth ? MinWidth : Widths[i]);
+    }
     int VisualIndex(int column) const;
     // A section moved from one visual place to another, the others closing up behind it.
     void MoveSection(int from, int to);

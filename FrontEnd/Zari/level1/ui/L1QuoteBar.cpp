@@ -32,7 +32,7 @@ struct CL1QuoteBar::Look {
     CL1QuoteBarModel blank;
     std::unique_ptr<QWidget> holder;  // the table's parent, never shown
     CL1QuoteTable* table = nullptr;
-    int height = 0, defaultWidth = 100, rowHeight = 0, margin = 0;
+    int height = 0, defaultWidth = 100, minWidth = 0, rowHeight = 0, margin = 0;
     QMargins around;  // the viewport's place inside the table
     QRgb grid = 0;
     Qt::FocusPolicy focus = Qt::StrongFocus;
@@ -101,6 +101,7 @@ CL1QuoteBar::Look& CL1QuoteBar::CurrentLook()
     const QRect vp = t->viewport()->geometry();
     look->around = QMargins(vp.left(), vp.top(), t->width() - vp.right() - 1, t->height() - vp.bottom() - 1);
     look->defaultWidth = t->horizontalHeader()->defaultSectionSize();
+    look->minWidth = t->horizontalHeader()->minimumSectionSize();
     look->rowHeight = t->rowHeight(0);
     look->margin = TextMargin(t);
     QStyleOptionViewItem option;
@@ -117,6 +118,7 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QWidget(parent)
     setProperty("ctrlId", 1179);
     Look& look = CurrentLook();
     m_Model = CL1QuoteBarModel(look.defaultWidth);
+    m_Model.MinWidth = look.minWidth;
     setFocusPolicy(look.focus);
     setFixedHeight(look.height);
     // The bar draws all of itself (its frame and header as its table would, the cells from the
@@ -150,6 +152,8 @@ CL1QuoteTable* CL1QuoteBar::Table()
     QWidget::setTabOrder(this, t);
     setFocusPolicy(Qt::NoFocus);
     setFocusProxy(t);
+    // What the table leaves undrawn shows the window's ground again, as it did under the table alone.
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
     m_pTable = t;
     m_Shown = {};
     if (isVisible())
