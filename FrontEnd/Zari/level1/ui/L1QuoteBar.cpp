@@ -161,6 +161,16 @@ CL1QuoteTable* CL1QuoteBar::Table()
     return t;
 }
 
+QRect CL1QuoteBar::CellRect(int column)
+{
+    if (m_pTable != nullptr)
+        return m_pTable->visualRect(m_pTable->model()->index(0, column)).translated(m_pTable->viewport()->pos());
+    if (column < 0 || column >= kL1ListColumns || m_Model.Hidden[static_cast<std::size_t>(column)])
+        return QRect();
+    const QRect vp = ViewportRect();
+    return QRect(vp.left() + m_Model.Position(column), vp.top(), m_Model.Width(column), CurrentLook().rowHeight);
+}
+
 void CL1QuoteBar::SetupColumns(const CL1WindowSettings& s)
 {
     if (m_pTable != nullptr) {
@@ -202,12 +212,7 @@ void CL1QuoteBar::Repaint(const CSwRow& row, const CL1QuoteFormat& fmt)
     }
     // The cells whose drawing changed, in the places the table would mark them.
     const QRect vp = ViewportRect();
-    const int rowH = CurrentLook().rowHeight;
-    auto cell = [&](int c) {
-        if (m_Model.Hidden[static_cast<std::size_t>(c)])
-            return QRect();
-        return QRect(vp.left() + m_Model.Position(c), vp.top(), m_Model.Width(c), rowH) & vp;
-    };
+    auto cell = [&](int c) { return CellRect(c) & vp; };
     for (int c = 0; c < kL1ListColumns; ++c) {
         const auto i = static_cast<std::size_t>(c);
         if (changes.Texts[i])
@@ -329,7 +334,17 @@ void CL1QuoteBar::paintEvent(QPaintEvent* event)
         if (t->size() != size())
             t->resize(size());
         t->TakeColumns(m_Model);
-        t->render(&p, QPoint(), chrome, QWidget::DrawChildren);
+        // Drawn into an image first: a widget's render into a painter on another widget in its
+        // paint would go to that widget's own device, not where this paint is redirected.
+        const QRect box = chrome.boundingRect();
+        const qreal ratio = devicePixelRatioF();
+        QImage image((QSizeF(box.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        t->render(&image, QPoint(), chrome, QWidget::DrawChildren);
+        p.setClipRegion(chrome);
+        p.drawImage(box.topLeft(), image);
+        p.setClipping(false);
     }
     const QRegion inner = event->region() & vp;
     if (inner.isEmpty())

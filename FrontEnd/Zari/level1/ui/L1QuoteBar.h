@@ -57,6 +57,8 @@ public:
     // The table, built as the trader's first reach builds it; null until then (TableIfBuilt).
     CL1QuoteTable* Table();
     CL1QuoteTable* TableIfBuilt() const { return m_pTable; }
+    // A cell's place in the bar, where its table shows it (empty for a hidden column).
+    QRect CellRect(int column);
     // Whether the bar's last paint of its cells was its own one-line drawing throughout (not a cell
     // through the style).
     bool LastPaintOwn = false;
