@@ -146,7 +146,7 @@ TEST_F(LevelOneMouseLive, TheFirstClickOrTabIntoAnUntouchedQuoteBarReachesItsTab
     tvltest::SaveScreenshot(l1, "level1_quote_bar_untouched");
     // The header, which no quote changes, as the bar drew it, to hold against the table's.
     const QRect headerStrip(0, 0, bar->width(), bar->CellRect(0).top());
-    const QImage headerDrawn = bar->grab(headerStrip).toImage();
+    const QImage headerDrawn = bar->grab(headerStrip).toImage().convertToFormat(QImage::Format_RGB32);
     CL1WindowSettings before;
     bar->SaveColumnState(before);
     const std::string bid = bar->Model().Cells[3].Text;
@@ -160,7 +160,8 @@ TEST_F(LevelOneMouseLive, TheFirstClickOrTabIntoAnUntouchedQuoteBarReachesItsTab
     ASSERT_NE(table, nullptr) << "the mouse over the bar did not build its table";
     for (int c = 0; c < kL1QuoteColumns; ++c)
         EXPECT_EQ(table->item(0, c)->text().toStdString(), bar->Model().Cells[static_cast<std::size_t>(c)].Text) << c;
-    EXPECT_EQ(bar->grab(headerStrip).toImage(), headerDrawn) << "the bar's header is not the table's";
+    EXPECT_EQ(bar->grab(headerStrip).toImage().convertToFormat(QImage::Format_RGB32), headerDrawn)
+        << "the bar's header is not the table's";
     CL1WindowSettings after;
     bar->SaveColumnState(after);
     EXPECT_EQ(after.Columns, before.Columns);
