@@ -158,6 +158,7 @@ CL1QuoteTable* CL1QuoteBar::Table()
     m_Shown = {};
     if (isVisible())
         t->show();
+    emit tableBuilt(t);
     return t;
 }
 

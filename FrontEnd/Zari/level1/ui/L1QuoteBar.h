@@ -69,6 +69,8 @@ signals:
     void cellPicked(int column);
     // A press in column 12: the 14-pixel slot from its left edge (0 the first).
     void iconSlotPicked(int slot);
+    // The table stands over the bar from now on (the window watches its parts as it watches the rest).
+    void tableBuilt(QWidget* table);
 
 protected:
     bool event(QEvent* event) override;

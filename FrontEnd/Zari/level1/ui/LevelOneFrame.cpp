@@ -132,6 +132,13 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
             [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // The quote bar's table is built at the trader's first reach: its parts take the keys and the
+    // right drag as every other part does.
+    connect(m_pQuoteBar, &CL1QuoteBar::tableBuilt, this, [this](QWidget* table) {
+        table->installEventFilter(this);
+        for (QWidget* w : table->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    });
     UpdateTitle();
 }
 

@@ -192,6 +192,14 @@ TEST_F(LevelOneMouseLive, TheFirstClickOrTabIntoAnUntouchedQuoteBarReachesItsTab
     EXPECT_EQ(moved.Columns[static_cast<std::size_t>(header->visualIndex(3))], 3) << "the saved order is the header's";
     tvltest::SaveScreenshot(l1, "level1_quote_bar_reached");
 
+    // A right drag on the table moves the window, as on every other part of it.
+    const QPoint placed = l1->pos();
+    const QPoint on = table->visualRect(table->model()->index(0, 1)).center();
+    QTest::mousePress(table->viewport(), Qt::RightButton, {}, on);
+    QTest::mouseMove(table->viewport(), on + QPoint(20, 10));
+    QTest::mouseRelease(table->viewport(), Qt::RightButton, {}, on + QPoint(20, 10));
+    EXPECT_NE(l1->pos(), placed) << "a right drag on the quote bar's table does not move the window";
+
     // A second window's untouched bar, reached with Tab from the widget before it.
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
     CLevelOneFrame* second = nullptr;
