@@ -350,7 +350,10 @@ void CL1QuoteBar::paintEvent(QPaintEvent* event)
     const QRegion inner = event->region() & vp;
     if (inner.isEmpty())
         return;
-    p.setClipRegion(inner);
+    // A cell past the viewport's edge is cut there, as the table's viewport cuts it; a quote's
+    // paint lies inside the viewport already, and needs no clip of its own.
+    if (!chrome.isEmpty())
+        p.setClipRect(vp);
     p.translate(vp.topLeft());
     PaintCells(p, inner.translated(-vp.topLeft()), look);
 }
@@ -377,7 +380,8 @@ void CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region, Look& look)
         QRect area;
         int left, right;
     };
-    std::vector<Dirty> areas;
+    std::array<Dirty, 16> areas{};
+    std::size_t nAreas = 0;
     std::array<int, kL1ListColumns> order{};
     int nOrder = 0;
     std::array<bool, kL1ListColumns> taken{};
@@ -391,7 +395,11 @@ void CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region, Look& look)
             l = 0;
         if (r == -1)
             r = kL1ListColumns - 1;
-        areas.push_back({area, l, r});
+        if (nAreas == areas.size()) {  // a region of many pieces: drawn as its bounding rectangle
+            PaintCells(p, QRegion(region.boundingRect()), look);
+            return;
+        }
+        areas[nAreas++] = {area, l, r};
         for (int v = l; v <= r; ++v) {
             if (v < firstColumn || v > lastColumn || taken[static_cast<std::size_t>(v)])
                 continue;
@@ -448,10 +456,11 @@ void CL1QuoteBar::PaintCells(QPainter& p, const QRegion& region, Look& look)
     }
     LastPaintOwn = own;
 
-    if (!areas.empty()) {
+    if (nAreas > 0) {
         const QPen old = p.pen();
         p.setPen(QPen(QColor::fromRgba(look.grid), 1, Qt::SolidLine));
-        for (const Dirty& a : areas) {
+        for (std::size_t i = 0; i < nAreas; ++i) {
+            const Dirty& a = areas[i];
             const int lineY = rowH;
             p.drawLine(QLineF(a.area.left(), lineY, a.area.right(), lineY).translated(0.5, 0.5));
             for (int v = a.left; v <= a.right; ++v) {

@@ -173,6 +173,8 @@ TEST_P(QuoteBarLook, TheBarDrawsItselfAsItsTableDraws)
             bars.Both([&](CL1QuoteBar& b) { b.Repaint(row, fmt); });
             QApplication::processEvents();
             EXPECT_EQ(Differing(bars.own->grab().toImage(), bars.table->grab().toImage()), 0) << c.what << ", a new bid";
+            const QRegion cells = QRegion(bars.own->CellRect(3)) + bars.own->CellRect(14) + bars.own->CellRect(25);
+            EXPECT_EQ(Differing(Drawn(*bars.own, cells), Drawn(*bars.table, cells)), 0) << c.what << ", the bid's cell alone";
             quote.BidPrice = 10.49;
         }
     }
