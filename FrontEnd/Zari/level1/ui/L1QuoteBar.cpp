@@ -35,6 +35,7 @@ struct CL1QuoteBar::Look {
     int height = 0, defaultWidth = 100, minWidth = 0, rowHeight = 0, margin = 0;
     QMargins around;  // the viewport's place inside the table
     QRgb grid = 0;
+    QSize hint, minimumHint;
     Qt::FocusPolicy focus = Qt::StrongFocus;
     std::uint64_t used = 0;
 };
@@ -92,6 +93,8 @@ CL1QuoteBar::Look& CL1QuoteBar::CurrentLook()
     CL1QuoteTable* t = look->table;
     look->height = t->BarHeight();
     look->focus = t->focusPolicy();
+    look->hint = t->sizeHint();
+    look->minimumHint = t->minimumSizeHint();
     t->ensurePolished();
     t->resize(400, look->height);
     {  // lays the hidden table out as a shown one is
@@ -121,12 +124,28 @@ CL1QuoteBar::CL1QuoteBar(QWidget* parent) : QWidget(parent)
     m_Model.MinWidth = look.minWidth;
     setFocusPolicy(look.focus);
     setFixedHeight(look.height);
+    m_Hint = look.hint;
+    m_MinimumHint = look.minimumHint;
     // The bar draws all of itself (its frame and header as its table would, the cells from the
     // model), so a quote's cells are drawn without the window first drawing its ground under them.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 CL1QuoteBar::~CL1QuoteBar() = default;
+
+QSize CL1QuoteBar::sizeHint() const
+{
+    if (m_pTable != nullptr)
+        return m_pTable->sizeHint();
+    return m_Hint;
+}
+
+QSize CL1QuoteBar::minimumSizeHint() const
+{
+    if (m_pTable != nullptr)
+        return m_pTable->minimumSizeHint();
+    return m_MinimumHint;
+}
 
 QString CL1QuoteBar::ColumnTitle(int column) { return L1QuoteColumnTitle(column); }
 

@@ -62,6 +62,9 @@ public:
     // Whether the bar's last paint of its cells was its own one-line drawing throughout (not a cell
     // through the style).
     bool LastPaintOwn = false;
+    // The table's own, so the window lays the bar out as it laid out the table.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // The shared hidden table the bar is drawn like (one for each font, palette and style).
     struct Look;
 
@@ -94,5 +97,6 @@ private:
                                      // palette or style change
     QPointer<QWidget> m_pPressTarget; // the table's part a forwarded press went to
     bool m_bSharedWidths = false;    // the first nine columns follow the bar's width
+    QSize m_Hint, m_MinimumHint;     // the table's, as it was made
     std::array<QString, kL1ListColumns> m_Shown{};  // each cell's text as drawn
 };

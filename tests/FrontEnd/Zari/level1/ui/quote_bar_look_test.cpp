@@ -163,6 +163,8 @@ TEST_P(QuoteBarLook, TheBarDrawsItselfAsItsTableDraws)
             // A part of the frame and the header alone, as an uncovered corner asks it.
             const QRegion corner = QRegion(bars.own->width() - 90, 0, 90, 10) + QRect(0, bars.own->height() - 3, 40, 3);
             EXPECT_EQ(Differing(Drawn(*bars.own, corner), Drawn(*bars.table, corner)), 0) << c.what << ", a corner";
+            EXPECT_EQ(bars.own->sizeHint(), bars.table->sizeHint()) << c.what;
+            EXPECT_EQ(bars.own->minimumSizeHint(), bars.table->minimumSizeHint()) << c.what;
             CL1WindowSettings a, b;
             bars.own->SaveColumnState(a);
             bars.table->SaveColumnState(b);
