@@ -74,4 +74,13 @@ bool FillPositionBar(const PositionFacts* p, const std::string& sym, const std::
     return true;
 }
 
+std::array<PositionFigure, kPositionFigures> PositionFiguresOf(const PositionBarValues& v) {
+    return {{{v.bought, kBuyText},
+             {v.avgBuy, kBuyText},
+             {v.sold, kSellText},
+             {v.avgSell, kSellText},
+             {v.position, v.positionColour},
+             {v.realized, v.realizedColour}}};
+}
+
 } // namespace tvl::ladder

@@ -49,4 +49,15 @@ struct PositionBarValues {
 bool FillPositionBar(const PositionFacts* p, const std::string& sym, const std::string& acct, int priceDecimals,
                      bool cents, std::uint32_t zeroColour, PositionBarValues& out);
 
+// The bar's six figures from left to right (bought, average buy, sold, average sell, position,
+// realized): each with its control id, its text and its text's colour.
+inline constexpr int kPositionFigures = 6;
+inline constexpr std::array<int, kPositionFigures> kPositionFigureIds = {1211, 1212, 1213, 1215, 1214, 1216};
+struct PositionFigure {
+    std::string text;
+    std::uint32_t colour = 0;
+    bool operator==(const PositionFigure&) const = default;
+};
+std::array<PositionFigure, kPositionFigures> PositionFiguresOf(const PositionBarValues& v);
+
 } // namespace tvl::ladder

@@ -23,6 +23,7 @@
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
 #include "FrontEnd/Zari/ladder/ui/ContractTreeBox.h"
+#include "FrontEnd/Zari/ladder/ui/DomePositionBar.h"
 #include "gui/controls/FigureStrip.h"
 
 class CGridCtrl;
@@ -72,6 +73,9 @@ public:
     // size 1502, ask size 1500).
     CFigureStrip* StripFigures() const { return stripFigures_; }
     const PositionBarValues& PositionBar() const { return posBar_; }
+    // The position bar: its figures painted until the trader first reaches one, then its edits
+    // (ids 1211, 1212, 1213, 1215, 1214, 1216 from left to right).
+    CDomePositionBar* PositionFigures() const { return posBarW_; }
     bool IsLadderLayout() const { return ladderLayout_; }
 
     // Grids and columns.
@@ -288,6 +292,9 @@ private:
     void OnDestinationChanged(int box);
     // The second account and destination boxes (1163, 1164), made when the bar is first hidden.
     void BuildSecondBoxes();
+    // The position bar's edits, made at the trader's first reach of a figure, showing posBar_.
+    CDomePositionBar::Edits BuildPositionEdits();
+    void ShowPositionEdits();
     void SyncAccounts(int from);
     void AddLevelsFromItem(const CQuoteItem& item);
     void RunNumberPad(int id);
@@ -352,7 +359,7 @@ private:
     QWidget* strip_w_ = nullptr;
     CFigureStrip* stripFigures_ = nullptr;
     QWidget* bar_ = nullptr;
-    QWidget* posBarW_ = nullptr;
+    CDomePositionBar* posBarW_ = nullptr;
     QComboBox* symbolBox_ = nullptr;
     CContractTreeBox* contractBox_ = nullptr;
     std::string fittedPriceText_;  // the widest price text the price column was last fitted to
@@ -369,7 +376,7 @@ private:
     QComboBox* priceEntry_ = nullptr;
     QLineEdit* price2_ = nullptr;
     std::array<QRadioButton*, 6> presets_{};
-    std::array<QLineEdit*, 6> posEdits_{};
+    std::array<QLineEdit*, 6> posEdits_{};  // null until the position bar builds them
     bool symbolBoxChanged_ = false;
 };
 

@@ -313,19 +313,10 @@ void CDomeView::BuildBar() {
             r->hide();
     }
 
-    posBarW_ = new QWidget(this);
-    SetInkSheet(posBarW_, Kind::Edit);
-    auto* pb = new QHBoxLayout(posBarW_);
-    pb->setContentsMargins(2, 1, 2, 1);
-    const int posIds[6] = {1211, 1212, 1213, 1215, 1214, 1216};
-    for (int i = 0; i < 6; ++i) {
-        auto* e = new QLineEdit(posBarW_);
-        e->setReadOnly(true);
-        e->setAlignment(Qt::AlignRight);
-        SetCtrlId(e, posIds[i]);
-        posEdits_[static_cast<std::size_t>(i)] = e;
-        pb->addWidget(e);
-    }
+    // The position figures are painted by their bar; the read-only edits that let the trader select
+    // and copy them are made when he first reaches one.
+    posBarW_ = new CDomePositionBar(this);
+    posBarW_->makeEdits = [this] { return BuildPositionEdits(); };
 
     connect(buy, &QPushButton::clicked, this, [this] { SendLadderOrder('B', std::string(), false); });
     connect(sell, &QPushButton::clicked, this, [this] { SendLadderOrder('S', std::string(), false); });
@@ -378,6 +369,19 @@ void CDomeView::BuildBar() {
     priceType_->setEnabled(false);
     price2_->setEnabled(false);
     FillBarLists(true);
+}
+
+CDomePositionBar::Edits CDomeView::BuildPositionEdits() {
+    SetInkSheet(posBarW_, Kind::Edit);
+    for (int i = 0; i < kPositionFigures; ++i) {
+        auto* e = new QLineEdit(posBarW_);
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        SetCtrlId(e, kPositionFigureIds[static_cast<std::size_t>(i)]);
+        posEdits_[static_cast<std::size_t>(i)] = e;
+    }
+    ShowPositionEdits();
+    return posEdits_;
 }
 
 void CDomeView::BuildSecondBoxes() {
@@ -887,14 +891,18 @@ void CDomeView::ResetQuoteStrip() {
 void CDomeView::UpdatePositionBar(const PositionFacts* p) {
     if (!FillPositionBar(p, symbol_, BarAccountText(), 2, true, GetSkinColor(kColorWindowText), posBar_))
         return;
-    const std::string* texts[6] = {&posBar_.bought, &posBar_.avgBuy, &posBar_.sold, &posBar_.avgSell,
-                                   &posBar_.position, &posBar_.realized};
-    const std::uint32_t fore[6] = {kBuyText, kBuyText, kSellText, kSellText, posBar_.positionColour,
-                                   posBar_.realizedColour};
-    for (int i = 0; i < 6; ++i) {
-        QLineEdit* e = posEdits_[static_cast<std::size_t>(i)];
-        e->setText(QString::fromStdString(*texts[i]));
-        SetColours(e, Rgb(45, 45, 45), fore[i]);
+    posBarW_->SetFigures(PositionFiguresOf(posBar_));
+    ShowPositionEdits();
+}
+
+void CDomeView::ShowPositionEdits() {
+    if (posEdits_[0] == nullptr)
+        return;
+    const auto figures = PositionFiguresOf(posBar_);
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        QLineEdit* e = posEdits_[i];
+        e->setText(QString::fromStdString(figures[i].text));
+        SetColours(e, Rgb(45, 45, 45), figures[i].colour);
     }
 }
 

@@ -1,100 +1,162 @@
-// The status bar's labels, their control ids and colours.
+// The status bar's fields: their control ids, colours and looks, painted on the bar's own ground.
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
+#include "gui/controls/LabelFields.h"
 
 namespace {
-QLabel* Make(QWidget* parent, int id, int width)
+// The widths the fields keep whatever they show, in the bar's order; the message takes the rest.
+constexpr int kFixedWidth[CL1StatusFields::kCount] = {0, 32, 32, 32, 20, 110};
+
+QColor Rgb(std::uint32_t c)
 {
-    auto* l = new QLabel(parent);
-    l->setProperty("ctrlId", id);
-    if (width)
-        l->setFixedWidth(width);
-    l->setAutoFillBackground(true);
-    return l;
+    return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
-QString Rgb(unsigned c)
+std::size_t At(L1StatusField f)
 {
-    return QString("rgb(%1,%2,%3)").arg((c >> 16) & 0xFF).arg((c >> 8) & 0xFF).arg(c & 0xFF);
+    return static_cast<std::size_t>(f);
 }
 } // namespace
 
 CL1StatusBar::CL1StatusBar(QWidget* parent) : QWidget(parent)
 {
-    m_pMessage = Make(this, 1264, 0);
-    m_pEtb = Make(this, 1001, 32);
-    m_pSsr = Make(this, 1002, 32);
-    m_pTpp = Make(this, 1006, 32);
-    m_pMail = Make(this, 1265, 20);
-    m_pPosition = Make(this, 1181, 110);
-    auto* h = new QHBoxLayout(this);
-    h->setContentsMargins(2, 1, 2, 1);
-    h->addWidget(m_pMessage, 1);
-    for (QLabel* l : {m_pEtb, m_pSsr, m_pTpp, m_pMail, m_pPosition})
-        h->addWidget(l);
-    m_pPosition->installEventFilter(this);
-    m_pMail->installEventFilter(this);
-    setStyleSheet("CL1StatusBar, QLabel { background: rgb(45,45,45); color: rgb(230,230,230); }");
-    setAttribute(Qt::WA_StyledBackground, true);
+    m_pRow = new QHBoxLayout(this);
+    m_pRow->setContentsMargins(2, 1, 2, 1);
+    m_pShown = std::make_unique<CLabelFields>(*this, *m_pRow);
+    for (std::size_t i = 0; i < CL1StatusFields::kCount; ++i) {
+        CLabelFields::Look look; // a plain label: left, no padding, no frame
+        if (kFixedWidth[i]) {
+            look.least = kFixedWidth[i];
+            look.widest = kFixedWidth[i];
+        }
+        m_pShown->Add(look, Rgb(kL1StatusBack), Rgb(kL1StatusFore), i == At(L1StatusField::Message) ? 1 : 0);
+    }
     UpdateMailIcon(false);
     PaintPosition(0);
 }
 
-QLabel* CL1StatusBar::Control(int id) const
+CL1StatusBar::~CL1StatusBar() = default;
+
+QString CL1StatusBar::Text(int id) const
 {
-    for (QLabel* l : {m_pPosition, m_pMail, m_pMessage, m_pEtb, m_pSsr, m_pTpp})
-        if (l->property("ctrlId").toInt() == id)
-            return l;
-    return nullptr;
+    const int i = L1StatusFieldOf(id);
+    return i < 0 ? QString() : m_pShown->Text(static_cast<std::size_t>(i));
+}
+
+std::uint32_t CL1StatusBar::Back(int id) const
+{
+    const int i = L1StatusFieldOf(id);
+    return i < 0 ? 0 : m_Fields.At(static_cast<std::size_t>(i)).back;
+}
+
+std::uint32_t CL1StatusBar::Fore(int id) const
+{
+    const int i = L1StatusFieldOf(id);
+    return i < 0 ? 0 : m_Fields.At(static_cast<std::size_t>(i)).fore;
+}
+
+QRect CL1StatusBar::FieldRect(int id) const
+{
+    const int i = L1StatusFieldOf(id);
+    return i < 0 ? QRect() : m_pShown->Rect(static_cast<std::size_t>(i));
+}
+
+int CL1StatusBar::FieldAt(const QPoint& pos) const
+{
+    const int i = m_pShown->At(pos);
+    return i < 0 ? 0 : kL1StatusIds[i];
+}
+
+void CL1StatusBar::SetField(L1StatusField field, const std::string& text, std::uint32_t back, std::uint32_t fore)
+{
+    const std::size_t i = At(field);
+    switch (m_Fields.Set(i, text, back, fore)) {
+    case CL1StatusFields::Change::None:
+        return;
+    case CL1StatusFields::Change::Text:
+        m_pShown->SetText(i, QString::fromStdString(text));
+        [[fallthrough]];
+    case CL1StatusFields::Change::Colours:
+        m_pShown->SetColours(i, Rgb(back), Rgb(fore));
+        return;
+    }
+}
+
+void CL1StatusBar::ClearField(L1StatusField field)
+{
+    const std::size_t i = At(field);
+    const tvl::core::StatusField& f = m_Fields.At(i);
+    m_Fields.Set(i, std::string(), f.back, f.fore);
+    m_pShown->Clear(i);
 }
 
 void CL1StatusBar::PaintPosition(int position)
 {
     const CL1PositionLook look = L1PositionLook(position);
-    m_pPosition->setText(QString::fromStdString(look.Text));
-    m_pPosition->setStyleSheet("background: " + Rgb(look.Background) + "; color: " + Rgb(look.Foreground) + ";");
+    SetField(L1StatusField::Position, look.Text, look.Background, look.Foreground);
 }
 
 void CL1StatusBar::SetIndicators(bool etb, bool ssr, bool tpp)
 {
-    m_pEtb->setText(etb ? "ETB" : "");
-    m_pSsr->setText(ssr ? "SSR" : "");
-    m_pTpp->setText(tpp ? "TPP" : "");
+    SetField(L1StatusField::Etb, etb ? "ETB" : "", kL1StatusBack, kL1StatusFore);
+    SetField(L1StatusField::Ssr, ssr ? "SSR" : "", kL1StatusBack, kL1StatusFore);
+    SetField(L1StatusField::Tpp, tpp ? "TPP" : "", kL1StatusBack, kL1StatusFore);
 }
 
 void CL1StatusBar::SetMessage(const QString& text, const QColor& colour)
 {
-    m_pMessage->setText(text);
-    m_pMessage->setStyleSheet("background: rgb(45,45,45); color: " + colour.name() + ";");
+    SetField(L1StatusField::Message, text.toStdString(), kL1StatusBack, colour.rgb() & 0xFFFFFF);
 }
 
 void CL1StatusBar::UpdateMailIcon(bool on)
 {
-    const QString want = on ? "M" : "";
-    if (m_pMail->property("mailOn").isValid() && m_pMail->property("mailOn").toBool() == on)
+    if (m_nMailOn == int(on))
         return;
-    m_pMail->setProperty("mailOn", on);
-    m_pMail->setText(want);
-    m_pMail->setStyleSheet(on ? "background: rgb(0,114,198); color: white;"
-                              : "background: rgb(45,45,45); color: rgb(230,230,230);");
+    m_nMailOn = int(on);
+    const tvl::core::StatusField look = L1MailLook(on);
+    SetField(L1StatusField::Mail, look.text, look.back, look.fore);
 }
 
 void CL1StatusBar::ResetIndicators()
 {
-    m_pMessage->clear();
-    m_pPosition->clear();
+    ClearField(L1StatusField::Message);
+    ClearField(L1StatusField::Position);
     SetIndicators(false, false, false);
 }
 
-bool CL1StatusBar::eventFilter(QObject* watched, QEvent* event)
+// The bar's ground between and round the fields, then the fields.
+void CL1StatusBar::paintEvent(QPaintEvent* event)
 {
-    if (watched == m_pPosition && event->type() == QEvent::MouseButtonPress)
+    QPainter p(this);
+    p.fillRect(event->rect(), Rgb(kL1StatusBack));
+    m_pShown->Paint(p, event->region());
+}
+
+void CL1StatusBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_pShown->MeasureAll();
+}
+
+// A press on the position hands its size to the frame (the window's right-button drag takes its
+// presses first); every press and double click goes on to the window as a label's did.
+void CL1StatusBar::mousePressEvent(QMouseEvent* event)
+{
+    if (FieldAt(event->position().toPoint()) == kL1StatusIds[At(L1StatusField::Position)])
         emit positionClicked();
-    if (watched == m_pMail && event->type() == QEvent::MouseButtonDblClick)
+    event->ignore();
+}
+
+void CL1StatusBar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (FieldAt(event->position().toPoint()) == kL1StatusIds[At(L1StatusField::Mail)])
         emit mailDoubleClicked();
-    return QWidget::eventFilter(watched, event);
+    event->ignore();
 }

@@ -3,7 +3,6 @@
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -59,15 +58,18 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     // The quantity's up-down control has its own column right of the quantity.
     QWidget* fields[] = {m_pSymbol, m_pSide, m_pQty, m_pPriceSpin, m_pAcct, m_pDest};
     const int columns[] = {0, 1, 2, 4, 5, 6};
+    // The captions over the fields are painted by the form in their cells (a label each cost a
+    // polished widget in every window).
     for (int i = 0; i < 6; ++i) {
-        g->addWidget(new QLabel(Q(GuiResText(labels[i].first, labels[i].second)), this), 0, columns[i]);
+        m_Captions.Add(g, Q(GuiResText(labels[i].first, labels[i].second)), 0, columns[i]);
         g->addWidget(fields[i], 1, columns[i]);
     }
     g->addWidget(m_pQtySpin, 1, 3);
     g->addWidget(m_pSend, 1, 7);
     g->addWidget(m_pClear, 1, 8);
     g->addWidget(m_pExtended, 1, 9);
-    g->addWidget(m_pPriceLabel, 0, 7, 1, 3);
+    m_Captions.Add(g, QString(), 0, 7, 1, 3); // the price caption, 1224
+    UpdatePriceLabel();
     g->setRowStretch(2, 1);
     // The form is one row of fields of their own sizes: a wider window leaves room right of the
     // buttons instead of stretching a field. The quantity holds seven digits.

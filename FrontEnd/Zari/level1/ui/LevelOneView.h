@@ -6,10 +6,10 @@
 #include <vector>
 #include <QWidget>
 
+#include "FrontEnd/Zari/level1/ui/L1Captions.h"
 #include "FrontEnd/Zari/orderform/L1OrderForm.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QMimeData;
 class QPushButton;
@@ -38,6 +38,11 @@ public:
     CPriceEdit* PriceEdit() const;
     // Label 1224 follows the destination: one text for "SWIPE", the other for every other.
     void UpdatePriceLabel();
+    // The captions the form paints where its labels stood: a field's by its text's id (2619 symbol,
+    // 2620 side, 2724 quantity, 2624 price, 2729 account, 2728 destination), the price label's by
+    // its control id 1224; what each shows and its place in the form (empty for another id).
+    QString CaptionText(int id) const;
+    QRect CaptionRect(int id) const;
     // Tab order and tab stops from (code, flag) pairs; answers the first tab stop (focused).
     QWidget* ApplyTabOrder(const std::vector<std::array<int, 2>>& table);
 
@@ -59,18 +64,22 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    static int CaptionIndex(int id);
     void BuildExtras();
     void StartSymbolDrag();
 
+    enum { kPriceCaption = 6 };
     QComboBox* m_pSymbol;
     QComboBox* m_pSide;
     QLineEdit* m_pQty;
     CPriceSpinCombo* m_pPriceSpin;
     CPriceEdit* m_pPrice;
     QWidget* m_pQtySpin = nullptr;
-    QLabel* m_pPriceLabel = nullptr;
+    CL1Captions m_Captions{this};
     QPushButton* m_pClear = nullptr;
     QPushButton* m_pExtended = nullptr;
     QPoint m_DragFrom;

@@ -1,5 +1,6 @@
 // The plain form's smaller parts: Clear, the quantity's up-down control, the extended-form button,
-// the price label, the account and destination tooltips, and the symbol drag and text drop.
+// the painted captions and the price label, the account and destination tooltips, and the symbol
+// drag and text drop.
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 
 #include <QApplication>
@@ -7,18 +8,21 @@
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
+#include "FrontEnd/Zari/level1/ui/L1SideLook.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/payload/DragAndDropInfo.h"
+#include "gui/skin/Skin.h"
 
 namespace {
 // A tooltip holds at most 79 characters of the combo's text.
@@ -52,11 +56,9 @@ void CLevelOneView::BuildExtras()
     m_pExtended = Id(new QPushButton(">>", this), 32789);
     m_pExtended->setFocusPolicy(Qt::NoFocus);
     connect(m_pExtended, &QPushButton::clicked, this, &CLevelOneView::extendedViewWanted);
-    m_pPriceLabel = Id(new QLabel(this), 1224);
     FollowTextInTip(m_pAcct);
     FollowTextInTip(m_pDest);
     connect(m_pDest, &QComboBox::currentTextChanged, this, [this] { UpdatePriceLabel(); });
-    UpdatePriceLabel();
     setAcceptDrops(true);
     m_pSymbol->lineEdit()->installEventFilter(this);
 }
@@ -68,7 +70,53 @@ CPriceEdit* CLevelOneView::PriceEdit() const { return m_pPrice; }
 void CLevelOneView::UpdatePriceLabel()
 {
     const bool swipe = m_pDest->currentText() == QLatin1String("SWIPE");
-    m_pPriceLabel->setText(swipe ? l1ui::Res(2897, "Swipe Price") : l1ui::Res(2898, "Stop Price"));
+    m_Captions.SetText(kPriceCaption, swipe ? l1ui::Res(2897, "Swipe Price") : l1ui::Res(2898, "Stop Price"));
+}
+
+namespace {
+// The captions' ids in the order they were added: the fields' texts, then the price label.
+constexpr int kCaptionIds[] = {2619, 2620, 2724, 2624, 2729, 2728, 1224};
+} // namespace
+
+int CLevelOneView::CaptionIndex(int id)
+{
+    for (int i = 0; i < int(std::size(kCaptionIds)); ++i)
+        if (kCaptionIds[i] == id)
+            return i;
+    return -1;
+}
+
+QString CLevelOneView::CaptionText(int id) const
+{
+    const int i = CaptionIndex(id);
+    return i < 0 ? QString() : m_Captions.Text(i);
+}
+
+QRect CLevelOneView::CaptionRect(int id) const
+{
+    const int i = CaptionIndex(id);
+    return i < 0 ? QRect() : m_Captions.Rect(i);
+}
+
+// The captions in the colours their labels took: the side look's light text once the form has its
+// sheet (the palette's before), on the ground the skin's sheet gives every widget.
+void CLevelOneView::paintEvent(QPaintEvent* e)
+{
+    if (!m_Captions.AnyIn(e->region()))
+        return;
+    const QColor text = styleSheet().isEmpty() ? palette().color(QPalette::WindowText) : l1ui::SideTextColour();
+    std::optional<QColor> ground;
+    if (IsSkinned() && !qApp->styleSheet().isEmpty())
+        ground = ColorRefToQColor(SkinPalette::Background);
+    QPainter p(this);
+    m_Captions.Paint(p, e->region(), text, ground);
+}
+
+void CLevelOneView::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        m_Captions.MeasureAll();
 }
 
 void CLevelOneView::dragEnterEvent(QDragEnterEvent* e)

@@ -54,21 +54,4 @@ L2BorrowMarks ParseBorrowReply(const std::string& reply, const std::string& acco
     return m;
 }
 
-CL2StatusFields::CL2StatusFields(std::uint32_t back, std::uint32_t fore) {
-    for (L2StatusField& f : fields_)
-        f = {std::string(), back, fore};
-}
-
-CL2StatusFields::Change CL2StatusFields::Set(std::size_t field, const std::string& text, std::uint32_t back,
-                                             std::uint32_t fore) {
-    L2StatusField& f = fields_.at(field);
-    const bool newText = f.text != text;
-    const bool newColours = f.back != back || f.fore != fore;
-    if (newText)
-        f.text = text;
-    f.back = back;
-    f.fore = fore;
-    return newText ? Change::Text : (newColours ? Change::Colours : Change::None);
-}
-
 } // namespace tvl::level2

@@ -2,13 +2,13 @@
 // message, the position display, the new-message mark, the borrow marks of an easy-to-borrow reply
 // and the position carried by a position message; the bar's fields as last set.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "FrontEnd/Zari/core/StatusFields.h"
 #include "FrontEnd/Zari/core/StatusLines.h"
 
 namespace tvl::level2 {
@@ -45,24 +45,8 @@ L2BorrowMarks ParseBorrowReply(const std::string& reply, const std::string& acco
 
 // The status bar's seven fields in the bar's order, each its text and colours (0x00BBGGRR) as last
 // set: the bar paints them and tells what a change asks of it.
-struct L2StatusField {
-    std::string text;
-    std::uint32_t back = 0, fore = 0;
-    bool operator==(const L2StatusField&) const = default;
-};
-class CL2StatusFields {
-public:
-    static constexpr std::size_t kCount = 7;
-    // What a new text or colour changed: nothing, the colours alone (a repaint) or the text (a
-    // measure, and a repaint).
-    enum class Change { None, Colours, Text };
-    CL2StatusFields(std::uint32_t back, std::uint32_t fore);
-    Change Set(std::size_t field, const std::string& text, std::uint32_t back, std::uint32_t fore);
-    const L2StatusField& At(std::size_t field) const { return fields_.at(field); }
-
-private:
-    std::array<L2StatusField, kCount> fields_;
-};
+using L2StatusField = tvl::core::StatusField;
+using CL2StatusFields = tvl::core::CStatusFields<7>;
 
 // The position of a position message: opening plus bought minus sold.
 inline long long PositionQuantity(long long opening, long long bought, long long sold) {

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 
 #include <algorithm>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/SteadyBoxLayout.h"
 #include "gui/controls/FigureStrip.h"
+#include "gui/controls/LabelFields.h"
 #include "gui/controls/TypedSymbolEnter.h"
 
 namespace tvl::level2 {
@@ -230,67 +230,36 @@ void CBboDlgBar::SetAskSizeChange(int change, bool hilite) {
 }
 
 namespace {
-// The status bar's fields in their order: their ids, least widths and alignments.
+// The status bar's fields in their order: their ids, and the padded labels they look as (their
+// least widths and alignments).
 constexpr int kStatusIds[CL2StatusFields::kCount] = {CL2StatusDlgBar::kPosition, CL2StatusDlgBar::kMessage,
                                                      CL2StatusDlgBar::kListing,  CL2StatusDlgBar::kNewMessage,
                                                      CL2StatusDlgBar::kEtb,      CL2StatusDlgBar::kSsr,
                                                      CL2StatusDlgBar::kTpp};
 constexpr int kStatusLeast[CL2StatusFields::kCount] = {70, 100, 28, 28, 28, 28, 28};
-constexpr Qt::Alignment kStatusAlign[CL2StatusFields::kCount] = {
-    Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter, Qt::AlignCenter, Qt::AlignCenter,
-    Qt::AlignCenter, Qt::AlignCenter, Qt::AlignCenter};
 constexpr int kMessageField = 1;
-
-// The direction a plain text is laid out in: its own.
-Qt::LayoutDirection TextDirection(const QString& text) {
-    return text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
-}
 } // namespace
-
-// One field's place in the bar's row: its sizes are those of a padded label of its text, so that
-// the row lays the fields out as it laid out such labels.
-class CL2StatusDlgBar::CFieldItem : public QLayoutItem {
-public:
-    CFieldItem(QWidget* bar, int least) : least_(least), bar_(bar) {}
-    QSize hint;
-    QRect rect;
-    QSize sizeHint() const override { return hint; }
-    // A label given a least width shrinks to it, whatever its text asks; its height is its line's.
-    QSize minimumSize() const override { return {least_, hint.height()}; }
-    QSize maximumSize() const override { return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX}; }
-    Qt::Orientations expandingDirections() const override { return {}; }
-    bool isEmpty() const override { return false; }
-    QRect geometry() const override { return rect; }
-    // A label is never narrower than its least width: in a bar narrower than the least widths ask,
-    // each keeps its place and its least width, and the next one covers its end.
-    void setGeometry(const QRect& place) override {
-        const QRect r(place.topLeft(), QSize(std::max(place.width(), least_), place.height()));
-        if (r == rect)
-            return;
-        bar_->update(rect);
-        rect = r;
-        bar_->update(rect);
-    }
-
-private:
-    int least_;
-    QWidget* bar_;
-};
 
 CL2StatusDlgBar::CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent)
     : QWidget(parent), texts_(texts), fields_(kNeutral, kLight) {
     lay_ = new QHBoxLayout(this);
     lay_->setContentsMargins(2, 1, 2, 1);
     lay_->setSpacing(2);
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        items_[i] = new CFieldItem(this, kStatusLeast[i]);
-        lay_->addItem(items_[i]);
+    shown_ = std::make_unique<CLabelFields>(*this, *lay_);
+    for (std::size_t i = 0; i < CL2StatusFields::kCount; ++i) {
+        CLabelFields::Look look;
+        look.align = i == kMessageField ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+        look.padX = kPadX;
+        look.padY = kPadY;
+        look.framed = true;
+        look.least = kStatusLeast[i];
+        shown_->Add(look, ColorRefToQColor(kNeutral), ColorRefToQColor(kLight), i == kMessageField ? 1 : 0);
     }
-    lay_->setStretch(kMessageField, 1);
-    MeasureAll();
     UpdatePosition(0);
     UpdateNewMessage(false);
 }
+
+CL2StatusDlgBar::~CL2StatusDlgBar() = default;
 
 int CL2StatusDlgBar::IndexOf(int id) {
     for (std::size_t i = 0; i < CL2StatusFields::kCount; ++i)
@@ -301,7 +270,7 @@ int CL2StatusDlgBar::IndexOf(int id) {
 
 QString CL2StatusDlgBar::Text(int id) const {
     const int i = IndexOf(id);
-    return i < 0 ? QString() : shown_[static_cast<std::size_t>(i)];
+    return i < 0 ? QString() : shown_->Text(static_cast<std::size_t>(i));
 }
 
 std::uint32_t CL2StatusDlgBar::Back(int id) const {
@@ -316,43 +285,12 @@ std::uint32_t CL2StatusDlgBar::Fore(int id) const {
 
 QRect CL2StatusDlgBar::FieldRect(int id) const {
     const int i = IndexOf(id);
-    if (i < 0)
-        return {};
-    lay_->activate();
-    return items_[static_cast<std::size_t>(i)]->rect;
+    return i < 0 ? QRect() : shown_->Rect(static_cast<std::size_t>(i));
 }
 
 int CL2StatusDlgBar::FieldAt(const QPoint& pos) const {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        if (items_[i]->rect.contains(pos))
-            return kStatusIds[i];
-    return 0;
-}
-
-// A padded label's sizes for its text, as the label's own rule finds them: the text's bounds, the
-// padding, and for a text standing against a side the indent of a framed label (an 'x' wide).
-QSize CL2StatusDlgBar::Measure(std::size_t i) const {
-    const QString& text = shown_[i];
-    const QFontMetrics fm = fontMetrics();
-    const int align = int(QStyle::visualAlignment(TextDirection(text), kStatusAlign[i]));
-    int hextra = 0, vextra = 0;
-    const int indent = fm.horizontalAdvance(u'x');
-    if (align & (Qt::AlignLeft | Qt::AlignRight))
-        hextra += indent;
-    if (align & (Qt::AlignTop | Qt::AlignBottom))
-        vextra += indent;
-    // Centring is turned off for the measure, as the label's rule does: only the size is wanted.
-    const int flags = align & ~(Qt::AlignVCenter | Qt::AlignHCenter);
-    const QRect br = fm.boundingRect(0, 0, 2000 - hextra - 2 * kPadX, 2000, flags, text);
-    return QSize(br.width() + hextra + 2 * kPadX, br.height() + vextra + 2 * kPadY)
-        .expandedTo(QSize(kStatusLeast[i], 0));
-}
-
-void CL2StatusDlgBar::MeasureAll() {
-    for (std::size_t i = 0; i < items_.size(); ++i)
-        items_[i]->hint = Measure(i);
-    lay_->invalidate();
-    update();
+    const int i = shown_->At(pos);
+    return i < 0 ? 0 : kStatusIds[i];
 }
 
 void CL2StatusDlgBar::SetField(int id, const std::string& text, std::uint32_t back, std::uint32_t fore) {
@@ -363,64 +301,24 @@ void CL2StatusDlgBar::SetField(int id, const std::string& text, std::uint32_t ba
     switch (fields_.Set(i, text, back, fore)) {
     case CL2StatusFields::Change::None:
         return;
-    case CL2StatusFields::Change::Colours:
-        update(items_[i]->rect);
-        return;
     case CL2StatusFields::Change::Text:
-        break;
-    }
-    shown_[i] = QString::fromStdString(text);
-    update(items_[i]->rect);
-    // The row is laid out again only for a new size: most new texts keep their field's.
-    if (const QSize hint = Measure(i); hint != items_[i]->hint) {
-        items_[i]->hint = hint;
-        lay_->invalidate();
+        shown_->SetText(i, QString::fromStdString(text));
+        [[fallthrough]];
+    case CL2StatusFields::Change::Colours:
+        shown_->SetColours(i, ColorRefToQColor(back), ColorRefToQColor(fore));
+        return;
     }
 }
 
-// Each field as a padded label with its colours draws itself: its ground over the whole field and
-// its text in the padding, indented from the side it stands against, cut at the field's edge.
 void CL2StatusDlgBar::paintEvent(QPaintEvent* e) {
     QPainter p(this);
-    const QRegion& region = e->region();
-    const QFontMetrics fm = fontMetrics();
-    const int indent = fm.horizontalAdvance(u'x') / 2;
-    for (std::size_t i = 0; i < items_.size(); ++i) {
-        const QRect& r = items_[i]->rect;
-        if (!region.intersects(r))
-            continue;
-        const L2StatusField& f = fields_.At(i);
-        p.fillRect(r, ColorRefToQColor(f.back));
-        const QString& text = shown_[i];
-        if (text.isEmpty())
-            continue;
-        const Qt::LayoutDirection direction = TextDirection(text);
-        const int align = int(QStyle::visualAlignment(direction, kStatusAlign[i]));
-        // Drawn from the field's own corner, as a label draws from its own: where a glyph falls
-        // between pixels is reckoned from there.
-        p.save();
-        p.translate(r.topLeft());
-        QRect cr = QRect(QPoint(0, 0), r.size()).adjusted(kPadX, kPadY, -kPadX, -kPadY);
-        if (align & Qt::AlignLeft)
-            cr.setLeft(cr.left() + indent);
-        if (align & Qt::AlignRight)
-            cr.setRight(cr.right() - indent);
-        if (align & Qt::AlignTop)
-            cr.setTop(cr.top() + indent);
-        if (align & Qt::AlignBottom)
-            cr.setBottom(cr.bottom() - indent);
-        p.setClipRect(QRect(QPoint(0, 0), r.size()));
-        p.setPen(ColorRefToQColor(f.fore));
-        p.drawText(cr, align | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft),
-                   text);
-        p.restore();
-    }
+    shown_->Paint(p, e->region());
 }
 
 void CL2StatusDlgBar::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
-        MeasureAll();
+        shown_->MeasureAll();
 }
 
 // A left press on the position display is the bar's; any other press goes on to the window (a

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "FrontEnd/Zari/level2/model/L2Status.h"
@@ -14,6 +15,7 @@ class QHBoxLayout;
 class QKeyEvent;
 class QLabel;
 class CFigureStrip;
+class CLabelFields;
 
 namespace tvl::level2 {
 
@@ -104,6 +106,7 @@ public:
     enum : int { kPosition = 1181, kMessage = 1264, kListing = 1099, kNewMessage = 1265, kEtb = 1004, kSsr = 1005,
                  kTpp = 1006 };
     CL2StatusDlgBar(const IL2BookHost& texts, QWidget* parent = nullptr);
+    ~CL2StatusDlgBar() override;
     void Reset();
     void UpdatePosition(long long quantity);
     void SetMessage(const std::string& text, std::uint32_t color);
@@ -134,16 +137,12 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    class CFieldItem;
     static int IndexOf(int id);
-    QSize Measure(std::size_t field) const;
-    void MeasureAll();
     void SetField(int id, const std::string& text, std::uint32_t back, std::uint32_t fore);
 
     const IL2BookHost& texts_;
     CL2StatusFields fields_;
-    std::array<QString, CL2StatusFields::kCount> shown_;  // the fields' texts as drawn
-    std::array<CFieldItem*, CL2StatusFields::kCount> items_{};  // owned by the row
+    std::unique_ptr<CLabelFields> shown_;  // the fields as drawn, placed by the row
     QHBoxLayout* lay_ = nullptr;
     int icon_ = 0;
 };

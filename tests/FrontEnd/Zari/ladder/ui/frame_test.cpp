@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <set>
+#include "tests/support/TestOutput.h"
+#include <QTimer>
+#include <optional>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -358,8 +361,9 @@ TEST_F(LadderTest, DepthFillsTheLadderAndOwnOrdersAndPositionShowAfterTheTick) {
     pos.SharesBot = 3;
     pos.Real = -12.5;
     f->OnSubscribedData(&pos, nullptr);
-    EXPECT_EQ(FindCtrlAs<QLineEdit>(f.get(), 1214)->text().toStdString(), "3");
-    EXPECT_EQ(FindCtrlAs<QLineEdit>(f.get(), 1216)->text().toStdString(), "-12.50");
+    // The position and the realized result, the fifth and sixth figures of the bar.
+    EXPECT_EQ(f->View()->PositionFigures()->Figure(4).text, "3");
+    EXPECT_EQ(f->View()->PositionFigures()->Figure(5).text, "-12.50");
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_layout").empty());
 
     f->OnSubscribedData(OrderUpdate(71, 'B', 0, 4124.0, 'C').get(), nullptr);  // filled: gone
@@ -1205,17 +1209,22 @@ TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
     pos.SharesSld = 1;
     f->OnSubscribedData(&pos, nullptr);
     QApplication::processEvents();
-    auto shows = [](QWidget* w, std::uint32_t c) {
+    auto showsIn = [](const QImage& shot, std::uint32_t c) {
         const QColor want(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-        const QImage shot = w->grab().toImage();
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)
                 if (QColor(shot.pixel(x, y)) == want)
                     return true;
         return false;
     };
+    auto shows = [&](QWidget* w, std::uint32_t c) { return showsIn(w->grab().toImage(), c); };
+    // A position figure as the bar shows it, painted or (once the trader reached it) its edit.
+    CDomePositionBar* figures = f->View()->PositionFigures();
+    auto figureShows = [&](int index, std::uint32_t c) {
+        return showsIn(figures->grab(figures->FigureRect(index)).toImage(), c);
+    };
     const std::pair<int, std::uint32_t> controls[] = {{1219, kBuyText}, {1220, kSellText}, {1194, kBuyText},
-                                                      {1195, kSellText}, {1211, kBuyText}, {1213, kSellText}};
+                                                      {1195, kSellText}};
     for (const auto& [id, colour] : controls) {
         auto* w = FindCtrlAs<QWidget>(f.get(), id);
         ASSERT_NE(w, nullptr) << id;
@@ -1223,24 +1232,218 @@ TEST_F(LadderTest, BarColoursShowUnderTheSkin) {
         // The colours come from one sheet on the control's row, not from a sheet of the control's own.
         EXPECT_TRUE(w->styleSheet().isEmpty()) << "control " << id << " holds a sheet of its own";
     }
+    EXPECT_TRUE(figureShows(0, kBuyText)) << "the bought figure";
+    EXPECT_TRUE(figureShows(2, kSellText)) << "the sold figure";
     EXPECT_FALSE(tvltest::SaveScreenshot(f.get(), "ladder_bar_colours_skinned").empty());
 
     // The position and the realized profit change their colours as the position moves: long and
-    // ahead in the buy and gain colours, short and behind in the sell colour, flat in the skin's.
-    auto* position = FindCtrlAs<QWidget>(f.get(), 1214);
-    auto* realized = FindCtrlAs<QWidget>(f.get(), 1216);
-    ASSERT_TRUE(position != nullptr && realized != nullptr);
+    // ahead in the buy and gain colours, short and behind in the sell colour, flat in the skin's;
+    // painted, then in the edits the trader's press on a figure built.
     const struct { int bought, sold; double realized; std::uint32_t position, profit; } moves[] = {
         {12, 1, 150.0, kBuyText, tvl::ladder::Rgb(64, 255, 64)}, {1, 12, -75.0, kSellText, kSellText}, {5, 5, 0.0, SkinPalette::Text, SkinPalette::Text},
         {12, 1, 150.0, kBuyText, tvl::ladder::Rgb(64, 255, 64)}};
-    for (const auto& m : moves) {
-        PositionFacts facts{"ESZ5", f->View()->BarAccountText(), 0, m.bought, m.sold, 4125.0, 4125.0, m.realized};
-        f->View()->UpdatePositionBar(&facts);
-        QApplication::processEvents();
-        EXPECT_TRUE(shows(position, m.position)) << m.bought << " bought, " << m.sold << " sold";
-        EXPECT_TRUE(shows(realized, m.profit)) << m.realized;
-        EXPECT_TRUE(position->styleSheet().isEmpty() && realized->styleSheet().isEmpty());
+    for (bool edits : {false, true}) {
+        if (edits) {
+            QTest::mouseClick(figures, Qt::LeftButton, Qt::NoModifier, figures->FigureRect(4).center());
+            ASSERT_TRUE(figures->Built());
+        }
+        for (const auto& m : moves) {
+            PositionFacts facts{"ESZ5", f->View()->BarAccountText(), 0, m.bought, m.sold, 4125.0, 4125.0, m.realized};
+            f->View()->UpdatePositionBar(&facts);
+            QApplication::processEvents();
+            EXPECT_TRUE(figureShows(4, m.position)) << m.bought << " bought, " << m.sold << " sold; edits " << edits;
+            EXPECT_TRUE(figureShows(5, m.profit)) << m.realized << "; edits " << edits;
+        }
     }
+    for (const auto& [id, colour] : {std::pair{1211, kBuyText}, std::pair{1213, kSellText}, std::pair{1214, kBuyText}}) {
+        auto* w = FindCtrlAs<QLineEdit>(f.get(), id);
+        ASSERT_NE(w, nullptr) << id;
+        EXPECT_TRUE(shows(w, colour)) << "edit " << id;
+        EXPECT_TRUE(w->styleSheet().isEmpty()) << "edit " << id << " holds a sheet of its own";
+    }
+}
+
+// The position bar paints its figures until the trader first reaches one: each figure is the
+// read-only edit that is then built in its place, pixel for pixel (its panel, its right-aligned text,
+// the scroll of a text wider than the edit), in the same places and with the same sizes for the
+// window's rows, skinned and not, narrow and wide.
+TEST_F(LadderTest, PositionFiguresArePaintedAsTheirEditsShowThem) {
+    const struct { int bought, sold, opening; double avgBuy, avgSell, realized; } sets[] = {
+        {0, 0, 0, 0, 0, 0},
+        {12, 1, 0, 4125.25, 4126.0, 150.0},
+        {1, 12, 0, 4124.5, 4125.75, -75.5},
+        {123456789, 0, 40000000, 41250000.25, 0, -98765432.1},  // wider than a narrow window's figures
+        {5, 5, 0, 4125.0, 4125.0, 0},
+    };
+    for (bool skinned : {false, true}) {
+        std::optional<SkinOn> skin;
+        if (skinned)
+            skin.emplace();
+        for (int width : {260, 420, 720}) {
+            const std::string at = std::string(skinned ? "skinned" : "plain") + " at " + std::to_string(width);
+            auto f = OpenQuoted();
+            f->resize(width, 620);
+            QApplication::processEvents();
+            CDomeView* v = f->View();
+            CDomePositionBar* bar = v->PositionFigures();
+            ASSERT_FALSE(bar->Built()) << at << ": the window built the position edits";
+            EXPECT_EQ(FindCtrl(f.get(), 1211), nullptr) << at;
+            struct Look {
+                QImage shot;
+                std::vector<QRect> places;
+            };
+            auto look = [&] {
+                Look l;
+                l.shot = bar->grab().toImage();
+                for (int i = 0; i < kPositionFigures; ++i)
+                    l.places.push_back(bar->FigureRect(i));
+                return l;
+            };
+            auto show = [&](const auto& m) {
+                PositionFacts facts{"ESZ5", v->BarAccountText(), m.opening, m.bought, m.sold, m.avgBuy, m.avgSell, m.realized};
+                v->UpdatePositionBar(&facts);
+                QApplication::processEvents();
+            };
+            std::vector<Look> painted;
+            for (const auto& m : sets) {
+                show(m);
+                painted.push_back(look());
+            }
+            const QSize hint = bar->sizeHint(), least = bar->minimumSizeHint();
+            const QRect place = bar->geometry();
+            tvltest::SaveScreenshot(bar, "ladder_position_painted_" + std::string(skinned ? "skinned_" : "plain_") +
+                                             std::to_string(width));
+
+            bar->Build();
+            ASSERT_TRUE(bar->Built());
+            QApplication::processEvents();
+            EXPECT_EQ(bar->sizeHint(), hint) << at;
+            EXPECT_EQ(bar->minimumSizeHint(), least) << at;
+            QApplication::processEvents();
+            EXPECT_EQ(bar->geometry(), place) << at;
+            for (std::size_t k = 0; k < std::size(sets); ++k) {
+                show(sets[k]);
+                const Look edits = look();
+                for (int i = 0; i < kPositionFigures; ++i) {
+                    auto* e = FindCtrlAs<QLineEdit>(f.get(), kPositionFigureIds[static_cast<std::size_t>(i)]);
+                    ASSERT_NE(e, nullptr) << at;
+                    EXPECT_EQ(e->geometry(), painted[k].places[static_cast<std::size_t>(i)]) << at << ", figure " << i;
+                    EXPECT_EQ(e->text().toStdString(), bar->Figure(i).text) << at;
+                }
+                ASSERT_EQ(edits.shot.size(), painted[k].shot.size()) << at;
+                int differ = 0;
+                QPoint first;
+                for (int y = 0; y < edits.shot.height(); ++y)
+                    for (int x = 0; x < edits.shot.width(); ++x)
+                        if (edits.shot.pixel(x, y) != painted[k].shot.pixel(x, y) && differ++ == 0)
+                            first = {x, y};
+                EXPECT_EQ(differ, 0) << at << ", set " << k << ": first at " << first.x() << "," << first.y();
+                if (differ != 0) {
+                    edits.shot.save(QString::fromStdString((tvltest::TestOutputDir() / ("ladder_position_edits_" + std::to_string(k) + ".png")).string()));
+                    painted[k].shot.save(QString::fromStdString((tvltest::TestOutputDir() / ("ladder_position_painted_" + std::to_string(k) + ".png")).string()));
+                }
+            }
+        }
+    }
+}
+
+// The figures stand in the window's focus chain where their edits stood: Tab from the control
+// before the bar (the last preset) reaches the first figure's edit, all of it selected, and goes on
+// through the six to the control after the bar (the grid); back-tab walks them back. A press puts
+// the caret where it lands, and the edit's menu offers the copy.
+TEST_F(LadderTest, TabAndPressReachThePositionFiguresAsTheirEdits) {
+    auto focusable = [](QWidget* w, QWidget* bar) {
+        return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w != bar && !bar->isAncestorOf(w);
+    };
+    {
+        auto f = OpenQuoted();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        CDomeView* v = f->View();
+        PositionFacts facts{"ESZ5", v->BarAccountText(), 0, 12, 1, 4125.25, 4126.0, 150.0};
+        v->UpdatePositionBar(&facts);
+        CDomePositionBar* bar = v->PositionFigures();
+        QWidget* before = bar;
+        do
+            before = before->previousInFocusChain();
+        while (before != bar && !focusable(before, bar));
+        QWidget* after = bar;
+        do
+            after = after->nextInFocusChain();
+        while (after != bar && !focusable(after, bar));
+        EXPECT_EQ(GetCtrlId(before), 1208) << "the last preset no longer stands before the position bar";
+        EXPECT_EQ(after, v->LadderGrid());
+        before->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        ASSERT_TRUE(bar->Built()) << "Tab did not reach the figures";
+        std::vector<int> reached;
+        for (int i = 0; i < kPositionFigures; ++i) {
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(e, nullptr);
+            reached.push_back(GetCtrlId(e));
+            EXPECT_EQ(e->selectedText(), e->text()) << "Tab selects the figure";
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
+        const std::vector<int> ids(kPositionFigureIds.begin(), kPositionFigureIds.end());
+        EXPECT_EQ(reached, ids);
+        EXPECT_EQ(QApplication::focusWidget(), after);
+        EXPECT_EQ(bar->focusPolicy(), Qt::NoFocus);
+        reached.clear();
+        FindCtrl(f.get(), 1216)->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < kPositionFigures; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            reached.insert(reached.begin(), GetCtrlId(now));
+            QTest::keyClick(now, Qt::Key_Tab, Qt::ShiftModifier);
+        }
+        EXPECT_EQ(reached, ids);
+        EXPECT_EQ(QApplication::focusWidget(), before);
+    }
+
+    // The right button on a figure opens its edit's own menu, with its copy; a press on the average
+    // buy's first digit puts the caret there (the edit finds it from its text's scroll), and the
+    // double click selects the figure, as in any edit.
+    auto f = OpenQuoted();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    CDomeView* v = f->View();
+    PositionFacts facts{"ESZ5", v->BarAccountText(), 0, 12, 1, 4125.25, 4126.0, 150.0};
+    v->UpdatePositionBar(&facts);
+    QApplication::processEvents();
+    CDomePositionBar* bar = v->PositionFigures();
+    const QPoint sold = bar->FigureRect(2).center();
+    QTest::mousePress(bar, Qt::RightButton, Qt::NoModifier, sold);
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, sold, bar->mapToGlobal(sold));
+    QApplication::sendEvent(bar, &menuAsked);
+    QTest::mouseRelease(bar, Qt::RightButton, Qt::NoModifier, sold);
+    ASSERT_TRUE(bar->Built());
+    EXPECT_EQ(QApplication::focusWidget(), FindCtrl(f.get(), 1213)) << "the right press did not focus the figure";
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "the figure's menu did not open";
+    EXPECT_EQ(menu->parentWidget(), FindCtrl(f.get(), 1213));
+    bool copy = false;
+    for (QAction* a : menu->actions())
+        copy = copy || a->text().contains("Copy");
+    EXPECT_TRUE(copy) << "the figure's menu offers no copy";
+    menu->close();
+
+    auto g = OpenQuoted();
+    g->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    v = g->View();
+    v->UpdatePositionBar(&facts);
+    QApplication::processEvents();
+    bar = v->PositionFigures();
+    const QRect avg = bar->FigureRect(1);
+    const int textWidth = bar->fontMetrics().horizontalAdvance(QStringLiteral("4125.25"));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(avg.right() - 3 - textWidth + 1, avg.center().y()));
+    auto* e = FindCtrlAs<QLineEdit>(g.get(), 1212);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), e);
+    EXPECT_EQ(e->text(), "4125.25");
+    EXPECT_LE(e->cursorPosition(), 1) << "the press put the caret away from where it landed";
+    EXPECT_TRUE(e->selectedText().isEmpty());
+    QTest::mouseDClick(e, Qt::LeftButton, Qt::NoModifier, e->rect().center());
+    EXPECT_FALSE(e->selectedText().isEmpty()) << "the double click selected nothing";
 }
 
 // Under the skin the symbol box takes the changed colours while the trader types another symbol
@@ -1312,8 +1515,10 @@ TEST_F(LadderTest, TheViewHoldsContainersOnlyForRowsThatShowOrHideAsOne) {
     for (QObject* c : v->children())
         if (c->isWidgetType() && c->metaObject() == &QWidget::staticMetaObject)
             plain.push_back(static_cast<QWidget*>(c));
-    EXPECT_EQ(plain.size(), 3u) << "a row of the view is a container of its own";
-    QWidget* positions = FindCtrl(f.get(), 1211)->parentWidget();
+    // The strip's and the order bar's rows; the position bar is a widget of its own class.
+    EXPECT_EQ(plain.size(), 2u) << "a row of the view is a container of its own";
+    QWidget* positions = v->PositionFigures();
+    EXPECT_EQ(positions->parentWidget(), v);
     EXPECT_EQ(positions->geometry().bottom(), v->height() - 2) << "the position bar moved";
     EXPECT_EQ(v->LadderGrid()->parentWidget(), v);
 }

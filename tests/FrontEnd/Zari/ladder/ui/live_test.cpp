@@ -22,6 +22,7 @@
 #include "platform/core/Format.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -551,57 +552,69 @@ TEST_F(LadderLive, TheMenuBarsTitlesOpenTheirPopupsAtTheFirstClick)
     EXPECT_TRUE(PumpLive([&] { return dome->StatusBar()->isHidden(); }, 3000)) << "the status bar command did not run";
 }
 
-TEST_F(LadderTradingLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarketSellToTheDefaultDestination)
-{
-    const std::string contract = tvltest::ListedContract(global, "ES");
-    ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
-    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
-    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
-    auto* dome = OpenFrameOf<CDomeFrame>(global);
-    ASSERT_NE(dome, nullptr) << "the ladder did not open";
-    dome->resize(440, 760);
-    CDomeView* v = dome->View();
-    auto& ladder = v->Ladder();
-    tvltest::TypeInto(v->SymbolBox(), contract.c_str());
-    QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
-    ASSERT_TRUE(PumpLive([&] {
-        return dome->Symbol() == contract && ladder.Quote() != nullptr && ladder.Quote()->ask > 1 && ladder.BestRow(true) > 0;
-    })) << "the contract's quote and book did not reach the ladder";
-    // The depth reply prefills the bar with its defaults: the trader types once it is in.
-    ASSERT_TRUE(PumpLive([&] {
-        dome->OnSlowTick();
-        v->grab();
-        const int row = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
-        return row > 0 && !tvltest::LadderCellText(v, row, tvl::ladder::kAskSize).empty();
-    })) << "the depth did not reach the ladder";
-    QTest::qWait(200);
+// A ladder opened from the menu that bought one of the E-mini contract at the ask on the futures
+// account, filled by the server, with the account named again so that its position shows.
+struct LadderPositionLive : LadderTradingLive {
+    std::string contract;
+    CDomeFrame* dome = nullptr;
+    void BuyOneFilled()
+    {
+        contract = tvltest::ListedContract(global, "ES");
+        ASSERT_FALSE(contract.empty()) << "the server listed no E-mini contract";
+        ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
+        ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+        dome = OpenFrameOf<CDomeFrame>(global);
+        ASSERT_NE(dome, nullptr) << "the ladder did not open";
+        dome->resize(440, 760);
+        CDomeView* v = dome->View();
+        auto& ladder = v->Ladder();
+        tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+        QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(PumpLive([&] {
+            return dome->Symbol() == contract && ladder.Quote() != nullptr && ladder.Quote()->ask > 1 && ladder.BestRow(true) > 0;
+        })) << "the contract's quote and book did not reach the ladder";
+        // The depth reply prefills the bar with its defaults: the trader types once it is in.
+        ASSERT_TRUE(PumpLive([&] {
+            dome->OnSlowTick();
+            v->grab();
+            const int row = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
+            return row > 0 && !tvltest::LadderCellText(v, row, tvl::ladder::kAskSize).empty();
+        })) << "the depth did not reach the ladder";
+        QTest::qWait(200);
 
-    // One bought at the ask on the futures account, filled by the server.
-    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
-    auto* dest = FindCtrlAs<QComboBox>(dome, 1162);
-    ASSERT_GE(dest->findText("FJORD"), 0) << "the bar offers no FJORD";
-    dest->setCurrentIndex(dest->findText("FJORD"));
-    tvltest::TypeInto(v->QuantityEdit(), "1");
-    const int askRow = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
-    QWidget* vp = nullptr;
-    QPoint cell;
-    ASSERT_TRUE(tvltest::LadderCellCentre(v, askRow, tvl::ladder::kAskSize, vp, cell));
-    answers.Clear();
-    answers.SetDefault(IDYES);
-    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
-    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "the click sent nothing: " << answers.LastText();
-    ASSERT_TRUE(PumpLive([&] {
-        for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
-            if (o && o->Sym == contract && o->CumExecQty == 1)
-                return true;
-        return false;
-    })) << "the server did not fill the buy";
-    // The send prefilled the bar again; the trader names the account and sees its position.
-    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
-    ASSERT_TRUE(PumpLive([&] {
-        dome->OnSlowTick();
-        return v->PositionBar().position == "1";
-    })) << "the fill did not reach the position bar: " << v->PositionBar().position << " account '" << v->BarAccountText() << "'; " << CacheState(global, contract);
+        // One bought at the ask on the futures account, filled by the server.
+        tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+        auto* dest = FindCtrlAs<QComboBox>(dome, 1162);
+        ASSERT_GE(dest->findText("FJORD"), 0) << "the bar offers no FJORD";
+        dest->setCurrentIndex(dest->findText("FJORD"));
+        tvltest::TypeInto(v->QuantityEdit(), "1");
+        const int askRow = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
+        QWidget* vp = nullptr;
+        QPoint cell;
+        ASSERT_TRUE(tvltest::LadderCellCentre(v, askRow, tvl::ladder::kAskSize, vp, cell));
+        answers.Clear();
+        answers.SetDefault(IDYES);
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
+        ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 1; })) << "the click sent nothing: " << answers.LastText();
+        ASSERT_TRUE(PumpLive([&] {
+            for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+                if (o && o->Sym == contract && o->CumExecQty == 1)
+                    return true;
+            return false;
+        })) << "the server did not fill the buy";
+        // The send prefilled the bar again; the trader names the account and sees its position.
+        tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+        ASSERT_TRUE(PumpLive([&] {
+            dome->OnSlowTick();
+            return v->PositionBar().position == "1";
+        })) << "the fill did not reach the position bar: " << v->PositionBar().position << " account '" << v->BarAccountText() << "'; " << CacheState(global, contract);
+    }
+};
+
+TEST_F(LadderPositionLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarketSellToTheDefaultDestination)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    CDomeView* v = dome->View();
 
     // The close button asks (the confirmation is on by default) and closes the contract's position.
     answers.Clear();
@@ -624,6 +637,62 @@ TEST_F(LadderTradingLive, AFilledBuyIsClosedFromTheLaddersCloseButtonWithAMarket
     QTest::qWait(300);
     dome->OnSlowTick();
     tvltest::SaveScreenshot(dome, "ladder_closed_position_live");
+}
+
+// The filled buy shows in the position bar's painted figures, in their colours; the trader clicks the
+// bought figure, selects and copies it, and Tab takes him to the average buy, all of it selected,
+// which he copies too: the figures' edits are built at that first click, where the figures stood.
+TEST_F(LadderPositionLive, TheFilledBuyShowsInThePositionFiguresWhichTheTraderSelectsAndCopies)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    CDomeView* v = dome->View();
+    tvl::ladder::CDomePositionBar* bar = v->PositionFigures();
+    dome->OnSlowTick();
+    QApplication::processEvents();
+    ASSERT_FALSE(bar->Built()) << "the position edits were built before the trader reached them";
+    EXPECT_EQ(bar->Figure(0).text, "1") << "bought";
+    EXPECT_EQ(bar->Figure(2).text, "0") << "sold";
+    EXPECT_EQ(bar->Figure(4).text, "1") << "position";
+    const std::string avgBuy = v->PositionBar().avgBuy;
+    EXPECT_EQ(bar->Figure(1).text, avgBuy);
+    EXPECT_FALSE(avgBuy.empty());
+    // On screen: the window's picture shows the bought figure and the position in the buy colour,
+    // the sold one in the sell colour.
+    const QImage shot = dome->grab().toImage();
+    auto inked = [&](int figure, std::uint32_t c) {
+        const QColor want(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+        const QRect r = bar->FigureRect(figure).translated(bar->mapTo(dome, QPoint(0, 0)));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (QColor(shot.pixel(x, y)) == want)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inked(0, tvl::ladder::kBuyText)) << "the bought figure";
+    EXPECT_TRUE(inked(4, tvl::ladder::kBuyText)) << "the position";
+    EXPECT_TRUE(inked(2, tvl::ladder::kSellText)) << "the sold figure";
+    tvltest::SaveScreenshot(dome, "ladder_position_figures_live");
+
+    dome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dome));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->FigureRect(0).center());
+    auto* bought = FindCtrlAs<QLineEdit>(dome, 1211);
+    ASSERT_NE(bought, nullptr) << "the click built no edit";
+    EXPECT_EQ(bought->geometry(), bar->FigureRect(0));
+    ASSERT_EQ(QApplication::focusWidget(), bought) << "the click did not focus the bought figure";
+    QTest::keyClick(bought, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(bought, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "1") << "the bought figure was not copied";
+    QTest::keyClick(bought, Qt::Key_Tab);
+    auto* average = FindCtrlAs<QLineEdit>(dome, 1212);
+    ASSERT_NE(average, nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), average) << "Tab did not go on to the average buy";
+    EXPECT_EQ(average->selectedText(), average->text());
+    QTest::keyClick(average, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), avgBuy) << "the average buy was not copied";
+    dome->OnSlowTick();
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(dome, "ladder_position_figure_copied_live");
 }
 
 // A station without the ladder-layout bit gets the book layout: the depth fills the bid and ask

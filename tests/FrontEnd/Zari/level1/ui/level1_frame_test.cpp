@@ -155,20 +155,20 @@ TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
     frame->OnOrderUpdate("IBM", "Order accepted", 'N');
     frame->OnTradeUpdate("IBM", "Filled 200 @ 125.40", 'N', 'T');
     frame->OnPositionMsg("IBM", "ACC1", -200);
-    auto* msg = qobject_cast<QLabel*>(Ctrl(1264));
-    EXPECT_EQ(msg->text(), "Filled 200 @ 125.40");
-    EXPECT_NE(msg->styleSheet().indexOf("#800080"), -1) << "a short sale's fill is purple";
+    CL1StatusBar* bar = frame->StatusBarL1();
+    EXPECT_EQ(bar->Text(1264), "Filled 200 @ 125.40");
+    EXPECT_EQ(bar->Fore(1264), 0x800080u) << "a short sale's fill is purple";
     EXPECT_EQ(frame->Position(), -200);
-    EXPECT_NE(qobject_cast<QLabel*>(Ctrl(1181))->text().indexOf("200"), -1);
+    EXPECT_NE(bar->Text(1181).indexOf("200"), -1);
     ASSERT_FALSE(borrowRequests.empty());
     EXPECT_EQ(borrowRequests.back(), "ACC1,IBM");
     frame->OnBorrowReply("ACC1,IBM,Y,N");
-    EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1001))->text(), "ETB");
-    EXPECT_EQ(qobject_cast<QLabel*>(Ctrl(1006))->text(), "");
+    EXPECT_EQ(bar->Text(1001), "ETB");
+    EXPECT_EQ(bar->Text(1006), "");
     frame->OnSlowTick();
     tvltest::SaveScreenshot(frame.get(), "level1_window_after_fill");
 
-    QTest::mouseClick(Ctrl(1181), Qt::LeftButton);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->FieldRect(1181).center());
     EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
 }
 
@@ -364,12 +364,10 @@ TEST_F(FrameFixture, MarketRecordGivesTheRestrictionAndTheImbalancePrices)
     reply.ListingExch = "N";
     frame->OnQuoteReply(&reply);
     frame->OnSlowTick();
-    QLabel* ssr = nullptr; // the status bar's 1002 (the form's Send button carries the same id)
-    for (auto* l : frame->StatusBarL1()->findChildren<QLabel*>())
-        if (l->property("ctrlId").toInt() == 1002)
-            ssr = l;
-    ASSERT_NE(ssr, nullptr);
-    EXPECT_EQ(ssr->text(), "SSR");
+    CL1StatusBar* bar = frame->StatusBarL1();
+    ASSERT_NE(bar, nullptr);
+    const auto ssr = [bar] { return bar->Text(1002); }; // the status bar's 1002 (the form's Send button carries the same id)
+    EXPECT_EQ(ssr(), "SSR");
     EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 22)->text(), "125.45");
     EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 23)->text(), "") << "a reference price of 0 shows nothing";
     tvltest::SaveScreenshot(frame.get(), "level1_market_record");
@@ -383,7 +381,7 @@ TEST_F(FrameFixture, MarketRecordGivesTheRestrictionAndTheImbalancePrices)
     a.AlertTypes[0] = 0x1;
     frame->OnAlert2(a);
     frame->OnSlowTick();
-    EXPECT_EQ(ssr->text(), "");
+    EXPECT_EQ(ssr(), "");
     EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 23)->text(), "125.30");
 
     records.clear(); // the cache dropped its records: the row keeps no pointer into them
@@ -673,11 +671,11 @@ TEST_F(FrameFixture, LinkingSettingsAndDragText)
     EXPECT_TRUE(requests[1].second);
     EXPECT_EQ(CL1QuoteBar::DragText("IBM"), "1=IBM~");
 
-    auto* mail = qobject_cast<QLabel*>(Ctrl(1265));
+    const auto mail = [this] { return frame->StatusBarL1()->Text(1265); };
     frame->OnBlink();
-    EXPECT_EQ(mail->text(), "M");
+    EXPECT_EQ(mail(), "M");
     frame->OnBlink();
-    EXPECT_EQ(mail->text(), "");
+    EXPECT_EQ(mail(), "");
 }
 
 } // namespace
@@ -705,18 +703,19 @@ TEST_F(FrameFixture, RightButtonMovesOrOpensTheMenu)
 {
     Make();
     frame->move(100, 100);
-    QWidget* status = Ctrl(1264);
+    QWidget* status = frame->StatusBarL1(); // the message line's field in it
+    const QPoint at = frame->StatusBarL1()->FieldRect(1264).topLeft();
     const QPoint start = frame->pos();
-    QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(45, 35), status->mapToGlobal(QPointF(45, 35)), Qt::NoButton,
-                     Qt::RightButton, {});
+    QTest::mousePress(status, Qt::RightButton, {}, at + QPoint(5, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(45, 35)), status->mapToGlobal(QPointF(at + QPoint(45, 35))),
+                     Qt::NoButton, Qt::RightButton, {});
     QCoreApplication::sendEvent(status, &move);
-    QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(45, 35));
+    QTest::mouseRelease(status, Qt::RightButton, {}, at + QPoint(45, 35));
     EXPECT_EQ(frame->pos() - start, QPoint(40, 30));
     EXPECT_EQ(frame->ContextMenu(), nullptr) << "a drag opens no menu";
 
-    QTest::mousePress(status, Qt::RightButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(status, Qt::RightButton, {}, QPoint(5, 5));
+    QTest::mousePress(status, Qt::RightButton, {}, at + QPoint(5, 5));
+    QTest::mouseRelease(status, Qt::RightButton, {}, at + QPoint(5, 5));
     ASSERT_NE(frame->ContextMenu(), nullptr);
     // The Commands and Settings popups, a separator, then the window popup, a separator, close, exit.
     ASSERT_EQ(frame->ContextMenu()->actions().size(), 7);
@@ -926,14 +925,14 @@ TEST_F(FrameFixture, QuoteReplyMessageByWindowId)
     EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 4)->text(), "10.05");
     EXPECT_NE(frame->GetTitle().find("Intl Bus Mach [IBM"), std::string::npos);
 
-    auto* line = qobject_cast<QLabel*>(Ctrl(1264));
+    CL1StatusBar* line = frame->StatusBarL1(); // the message line's field
     frame->OnLogMsg("Order for IBMX rejected", 'N', 1);
-    EXPECT_EQ(line->text(), "");
+    EXPECT_EQ(line->Text(1264), "");
     frame->OnLogMsg("Order for IBM rejected", 'C', 1);
-    EXPECT_EQ(line->text(), "");
+    EXPECT_EQ(line->Text(1264), "");
     frame->OnLogMsg("Order for IBM rejected", 'N', 1);
-    EXPECT_EQ(line->text(), "Order for IBM rejected");
-    EXPECT_NE(line->styleSheet().indexOf("#c46200"), -1);
+    EXPECT_EQ(line->Text(1264), "Order for IBM rejected");
+    EXPECT_EQ(line->Fore(1264), 0xC46200u);
 }
 
 // Closed by the application (Close All, a layout, a disconnect, the shutdown), the window gives its

@@ -378,12 +378,10 @@ TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
     l1->Settings().ColWidths[23] = 80;
     l1->QuoteBar()->SetupColumns(l1->Settings());
     l1->resize(1100, l1->height());
-    QLabel* ssr = nullptr; // the status bar's 1002 (the form's Send button carries the same id)
-    for (auto* label : l1->StatusBarL1()->findChildren<QLabel*>())
-        if (label->property("ctrlId").toInt() == 1002)
-            ssr = label;
-    ASSERT_NE(ssr, nullptr);
-    EXPECT_TRUE(PumpLive([&] { return ssr->text() == "SSR"; })) << "no restriction shown";
+    CL1StatusBar* bar = l1->StatusBarL1();
+    ASSERT_NE(bar, nullptr);
+    const auto ssr = [bar] { return bar->Text(1002); }; // the status bar's 1002 (the form's Send button carries the same id)
+    EXPECT_TRUE(PumpLive([&] { return ssr() == "SSR"; })) << "no restriction shown";
     ASSERT_TRUE(PumpLive([&] { return l1->QuoteBar()->Table()->item(0, 22) && !l1->QuoteBar()->Table()->item(0, 22)->text().isEmpty(); }))
         << "no imbalance price in column 22";
     EXPECT_NEAR(l1->QuoteBar()->Table()->item(0, 22)->text().toDouble(), l1->Row().Quote->LastPrice, 5.0);
@@ -401,7 +399,7 @@ TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
     QTest::keyClick(symbol, Qt::Key_A, Qt::ControlModifier); // the typed symbol replaces the shown one
     tvltest::TypeSymbol(symbol, "MSFT");
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "MSFT"; }));
-    EXPECT_EQ(ssr->text(), "");
+    EXPECT_EQ(ssr(), "");
 }
 
 // A symbol typed in full stays what was typed: IBM after a longer IBM option symbol in the box's

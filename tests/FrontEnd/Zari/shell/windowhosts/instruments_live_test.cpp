@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/shell/windowhosts/MiniOeHost.h"
 #include "platform/ui/CtrlId.h"
@@ -104,10 +105,11 @@ TEST_F(Instruments, AnUnknownSymbolShowsNoPricesAndSaysSo)
     TypeOver(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
     ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->Sym == "MSFT"; }));
     TypeOver(FindCtrlAs<QComboBox>(l1, 1008), "9XYZ");
-    auto* message = FindCtrlAs<QLabel>(l1, 1264);
-    ASSERT_NE(message, nullptr);
-    EXPECT_TRUE(PumpLive([&] { return message->text() == "The symbol is not valid."; }, 5000))
-        << "the message line shows: " << message->text().toStdString();
+    CL1StatusBar* bar = l1->StatusBarL1();
+    ASSERT_NE(bar, nullptr);
+    const auto message = [bar] { return bar->Text(1264); }; // the message line
+    EXPECT_TRUE(PumpLive([&] { return message() == "The symbol is not valid."; }, 5000))
+        << "the message line shows: " << message().toStdString();
     PumpLive([] { return false; }, 600);
     EXPECT_EQ(l1->Row().Symbol, "9XYZ");
     for (int column : {1, 3, 4})

@@ -1,8 +1,8 @@
 // The Level 1 plain form as a trader meets it in Zari's own session against the test server on
 // 127.0.0.1: Clear empties the symbol, the quantity's up-down control steps the quantity, the price
 // control lists the price keywords, label 1224 follows the destination, the account tooltip shows
-// its text, ">>" opens the extended form, a dropped symbol loads in the window, and the account
-// follows the largest position.
+// its text, ">>" opens the extended form, a dropped symbol loads in the window, the account
+// follows the largest position, and the captions show in the colours of the side chosen.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -19,7 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDropEvent>
-#include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -59,13 +59,11 @@ TEST_F(LevelOneFormLive, ClearSpinPriceListLabelAndExtendedButton)
     ASSERT_NE(price, nullptr);
     EXPECT_GT(view->PriceCombo()->count(), 0) << "the price list is empty";
 
-    // Label 1224: the stop text, the swipe text for the "SWIPE" destination.
-    auto* label = FindCtrlAs<QLabel>(view, 1224);
-    ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text().toStdString(), LoadResString(2898));
+    // Label 1224 (painted by the form): the stop text, the swipe text for the "SWIPE" destination.
+    EXPECT_EQ(view->CaptionText(1224).toStdString(), LoadResString(2898));
     auto* dest = FindCtrlAs<QComboBox>(view, 1162);
     dest->setEditText("SWIPE");
-    EXPECT_EQ(label->text().toStdString(), LoadResString(2897));
+    EXPECT_EQ(view->CaptionText(1224).toStdString(), LoadResString(2897));
     dest->setEditText("");
 
     // The account's tooltip is its text, at most 79 characters.
@@ -136,6 +134,59 @@ TEST_F(LevelOneFormLive, WideWindowKeepsTheFormOneRowOfItsOwnSizes)
     const int qtyWidth = FindCtrlAs<QWidget>(view, 1307)->width();
     EXPECT_LT(qtyWidth, 120) << "the quantity box stretches across the window";
     EXPECT_LT(right, 800) << "the fields stretch to the window's right edge";
+}
+
+// The side picked with the keys colours the form, and the captions over the fields show on screen
+// as their labels did: the skin's grey ground under each caption, its text in the form's light text
+// colour, the form's side colour around them.
+TEST_F(LevelOneFormLive, TheCaptionsShowInTheColoursOfTheSideChosenWithTheKeys)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    CLevelOneView* view = l1->View();
+    auto* side = FindCtrlAs<QComboBox>(view, 1306);
+    ASSERT_NE(side, nullptr);
+    const struct {
+        const char* side;
+        QRgb ground;
+        const char* shot;
+    } cases[] = {{"BUY", qRgb(0, 0, 128), "level1_captions_buy"},
+                 {"SELL", qRgb(128, 0, 0), "level1_captions_sell"},
+                 {"SSHRT", qRgb(128, 0, 0), "level1_captions_short"},
+                 {"", qRgb(45, 45, 45), "level1_captions_none"}};
+    const std::pair<int, unsigned> captions[] = {{2619, 2619}, {2620, 2620}, {2724, 2724}, {2624, 2624},
+                                                 {2729, 2729}, {2728, 2728}, {1224, 2898}};
+    for (const auto& c : cases) {
+        // Up and down in the closed list, as a trader steps through it.
+        side->setFocus();
+        QTest::keyClick(side, Qt::Key_Home);
+        for (int i = 0; i < side->count() && side->currentText() != c.side; ++i)
+            QTest::keyClick(side, Qt::Key_Down);
+        ASSERT_EQ(side->currentText().toStdString(), c.side);
+        QApplication::processEvents();
+        const QImage screen = l1->grab().toImage();
+        const QPoint at = view->mapTo(l1, QPoint(0, 0));
+        for (const auto& [id, textId] : captions) {
+            EXPECT_EQ(view->CaptionText(id).toStdString(), LoadResString(textId)) << id;
+            const QRect r = view->CaptionRect(id).translated(at);
+            ASSERT_FALSE(r.isEmpty()) << id;
+            // The cell's ground at its corners, the text's colour at the glyphs' cores and only
+            // their edges' blends of the two between, and the form's side colour just outside.
+            EXPECT_EQ(screen.pixel(r.topLeft()), qRgb(45, 45, 45)) << c.side << " caption " << id;
+            EXPECT_EQ(screen.pixel(r.bottomRight()), qRgb(45, 45, 45)) << c.side << " caption " << id;
+            int inText = 0, other = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    const QRgb px = screen.pixel(x, y);
+                    inText += px == qRgb(230, 230, 230);
+                    other += qRed(px) != qGreen(px) || qGreen(px) != qBlue(px) || qRed(px) < 45 || qRed(px) > 230;
+                }
+            EXPECT_GT(inText, 0) << c.side << " caption " << id << " shows no text in the light colour";
+            EXPECT_EQ(other, 0) << c.side << " caption " << id << " holds a colour of neither ground nor text";
+            EXPECT_EQ(screen.pixel(r.left(), r.top() - 1), c.ground) << c.side << " caption " << id;
+        }
+        tvltest::SaveScreenshot(l1, c.shot);
+    }
 }
 
 namespace {

@@ -214,15 +214,16 @@ TEST_F(LevelOneMenusLive, MailIconFollowsTheApplicationsBlinkPhase)
 {
     CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
     ASSERT_NE(l1, nullptr);
-    QLabel* mail = l1->StatusBarL1()->Control(1265);
-    ASSERT_NE(mail, nullptr);
+    CL1StatusBar* bar = l1->StatusBarL1();
+    ASSERT_NE(bar, nullptr);
+    const auto mail = [bar] { return bar->Text(1265); }; // the mail mark's field
     // Mail waiting: the icon shows in the phase of the application's blink, on every tick of it.
     global.Frames().m_bBlinkPhase = true;
     global.Frames().BroadcastBlink();
     global.Frames().BroadcastBlink();
-    EXPECT_EQ(mail->text(), "M") << "the icon does not follow the blink phase";
+    EXPECT_EQ(mail(), "M") << "the icon does not follow the blink phase";
     tvltest::SaveScreenshot(l1, "level1_mail_icon_live");
     global.Frames().StopBlink();
-    EXPECT_TRUE(mail->text().isEmpty()) << "the icon stays on after the blink stopped";
+    EXPECT_TRUE(mail().isEmpty()) << "the icon stays on after the blink stopped";
 
 }
