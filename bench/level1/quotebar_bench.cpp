@@ -75,4 +75,26 @@ void BM_QuoteBarTickWalking(benchmark::State& state) { QuoteBarTick<true>(state)
 BENCHMARK(BM_QuoteBarTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QuoteBarTickWalking)->Unit(benchmark::kMicrosecond);
 
+// The whole bar painted (as at a window's show or resize): the bar's own drawing of its frame and
+// header through the shared table, and its cells (Table 0), against its built table's paint (1).
+void BM_QuoteBarWholePaint(benchmark::State& state) {
+    App();
+    CL1QuoteBar bar;
+    if (state.range(0) != 0)
+        bar.Table();
+    bar.resize(1000, bar.height());
+    bar.show();
+    CQuoteInfo q;
+    q.LastPrice = 100.0, q.BidPrice = 99.99, q.AskPrice = 100.01, q.CumVolume = 100000;
+    CSwRow row;
+    row.Symbol = row.SymbolKey = "IBM";
+    row.Quote = &q;
+    bar.Repaint(row, CL1QuoteFormat{});
+    QApplication::processEvents();
+    QWidget* painted = state.range(0) != 0 ? static_cast<QWidget*>(bar.TableIfBuilt()) : &bar;
+    for (auto _ : state)
+        painted->repaint();
+}
+BENCHMARK(BM_QuoteBarWholePaint)->Arg(0)->Arg(1)->ArgName("Table")->Unit(benchmark::kMicrosecond);
+
 } // namespace

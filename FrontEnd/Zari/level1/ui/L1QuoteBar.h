@@ -1,23 +1,30 @@
 // The one-row quote bar of the Level 1 window: 26 quote columns and a filler, texts from the
 // Qt-free column rules; a click on the last, bid or ask price hands it to the frame.
 #pragma once
-#include <QTableWidget>
+#include <QPointer>
+#include <QWidget>
 
 #include <array>
 #include <string>
 #include <vector>
 
 #include "FrontEnd/Zari/quoterow/model/L1QuoteHilite.h"
+#include "FrontEnd/Zari/level1/core/L1QuoteBarModel.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/core/L1WindowSettings.h"
+#include "FrontEnd/Zari/level1/ui/L1QuoteTable.h"
 
 class CSwRow;
 class QPainter;
 
-class CL1QuoteBar : public QTableWidget {
+// Until the trader first reaches it (the mouse over it, a press, the wheel, the focus), the bar
+// draws its frame, header and cells itself from its model, as its table would; then it builds the
+// table over itself with what the model holds, and the table takes every event and paint from there.
+class CL1QuoteBar : public QWidget {
     Q_OBJECT
 public:
     explicit CL1QuoteBar(QWidget* parent = nullptr);
+    ~CL1QuoteBar() override;
     // Order and widths from the settings; a window without saved widths shares the bar among
     // its first nine columns, again whenever the bar's width changes until the trader sizes one.
     void SetupColumns(const CL1WindowSettings& settings);
@@ -29,54 +36,67 @@ public:
     // are drawn over the cells.
     void Repaint(const CSwRow& row, const CL1QuoteFormat& fmt);
     CL1HiliteSettings Hilite;
+    // A column's title as the header shows it.
+    static QString ColumnTitle(int column);
 
+private:
+    CL1QuoteBarModel m_Model;
+
+public:
     // What the last repaint drew beyond text and colours, for the painter and for tests.
-    std::vector<L1Icon> Icons;
-    std::vector<CL1CellFrame> Frames;
-    std::array<unsigned, 10> Ticks{};
-    std::array<std::array<unsigned, 10>, 2> TickRows{};
-    bool HasSymbol = false;
+    const std::vector<L1Icon>& Icons = m_Model.Icons;
+    const std::vector<CL1CellFrame>& Frames = m_Model.Frames;
+    const std::array<unsigned, 10>& Ticks = m_Model.Ticks;
+    const std::array<std::array<unsigned, 10>, 2>& TickRows = m_Model.TickRows;
+    const bool& HasSymbol = m_Model.HasSymbol;
+    const CL1QuoteBarModel& Model() const { return m_Model; }
 
     // The symbol a drag carries ("1=" symbol "~" in the drag-and-drop encoding).
     static QString DragText(const std::string& symbol);
-    std::string DragSymbol;
 
-    // The bar paints its cells itself from what its repaint set, where they look as the view would
-    // draw them; off, the view paints them (what the bar's own paint is held to).
-    bool OwnPaint = true;
-    // Whether the cells' next paint is the bar's own: not while a cell was set by another hand, the
-    // bar is dragged from or selects, or the list is laid out in a way its paint does not follow.
-    bool PaintsItself() const;
-    bool LastPaintOwn = false;  // whether the cells' last paint was the bar's own
+    // The table, built as the trader's first reach builds it; null until then (TableIfBuilt).
+    CL1QuoteTable* Table();
+    CL1QuoteTable* TableIfBuilt() const { return m_pTable; }
+    // A cell's place in the bar, where its table shows it (empty for a hidden column).
+    QRect CellRect(int column);
+    // Whether the bar's last paint of its cells was its own one-line drawing throughout (not a cell
+    // through the style).
+    bool LastPaintOwn = false;
+    // The table's own, so the window lays the bar out as it laid out the table.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The shared hidden table the bar is drawn like (one for each font, palette and style).
+    struct Look;
 
 signals:
     void cellPicked(int column);
     // A press in column 12: the 14-pixel slot from its left edge (0 the first).
     void iconSlotPicked(int slot);
+    // The table stands over the bar from now on (the window watches its parts as it watches the rest).
+    void tableBuilt(QWidget* table);
 
 protected:
-    void startDrag(Qt::DropActions actions) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool viewportEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void ShareWidth();
-    bool PaintCells(QPainter& p, const QRegion& region);
-    bool m_bSetting = false;      // the repaint is setting the items
-    const QAbstractItemDelegate* m_pDelegate = nullptr;  // the bar's own
-    bool m_bSharedWidths = false; // the first nine columns follow the bar's width
-    bool m_bSizing = false;       // the bar itself is setting widths
-    bool m_bTraderSized = false;  // the trader dragged a column's edge
-    int m_nPressX = 0; // where the last press fell, in the list's viewport
-    // What Repaint last set on each cell's item.
-    struct Cell {
-        const QTableWidgetItem* item = nullptr;
-        std::string text;
-        QString shown;  // the text as the item holds it
-        CL1CellColours colours;
-    };
-    std::array<Cell, kL1ListColumns> m_Cells{};
-    std::array<Qt::Alignment, kL1ListColumns> m_Align{};
+    Look& CurrentLook();
+    QRect ViewportRect();
+    int InnerWidth();
+    void PaintCells(QPainter& p, const QRegion& region, Look& look);
+    void Forward(QMouseEvent* event);
+    CL1QuoteTable* m_pTable = nullptr;
+    Look* m_pLook = nullptr;         // the shared template the bar looks like, found again at a font,
+                                     // palette or style change
+    QPointer<QWidget> m_pPressTarget; // the table's part a forwarded press went to
+    bool m_bSharedWidths = false;    // the first nine columns follow the bar's width
+    QSize m_Hint, m_MinimumHint;     // the table's, as it was made
+    std::array<QString, kL1ListColumns> m_Shown{};  // each cell's text as drawn
 };

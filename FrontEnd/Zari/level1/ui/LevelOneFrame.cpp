@@ -132,6 +132,13 @@ CLevelOneFrame::CLevelOneFrame(const CL1FrameServices& services, const CL1Opener
             [this] { Form().SetText(L1Field::Qty, std::to_string(std::abs(m_nPosition))); });
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // The quote bar's table is built at the trader's first reach: its parts take the keys and the
+    // right drag as every other part does.
+    connect(m_pQuoteBar, &CL1QuoteBar::tableBuilt, this, [this](QWidget* table) {
+        table->installEventFilter(this);
+        for (QWidget* w : table->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    });
     UpdateTitle();
 }
 
@@ -652,7 +659,7 @@ void CLevelOneFrame::OnColumnSettings()
     m_pQuoteBar->SaveColumnState(m_Settings);
     QStringList titles;
     for (int c = 0; c < kL1QuoteColumns; ++c)
-        titles << m_pQuoteBar->horizontalHeaderItem(c)->text();
+        titles << CL1QuoteBar::ColumnTitle(c);
     CL1Settings dlg(titles, m_Settings, this);
     if (dlg.exec() == QDialog::Accepted)
         ApplyColumnChoice(dlg.Checks());
@@ -663,7 +670,6 @@ void CLevelOneFrame::ApplyColumnChoice(const bool (&checked)[kL1QuoteColumns])
     m_pQuoteBar->SaveColumnState(m_Settings);
     ApplyL1ColumnChoice(m_Settings, checked);
     m_pQuoteBar->SetupColumns(m_Settings);
-    m_pQuoteBar->horizontalHeader()->viewport()->update();
     SaveSettings(0);
 }
 

@@ -139,10 +139,10 @@ TEST_F(FrameFixture, TypedSymbolQuoteDefaultsAndSend)
     EXPECT_EQ(frame->View()->Text(L1Field::Qty), "200");
     EXPECT_EQ(frame->View()->Text(L1Field::Price), "(Ask) + .01");
     EXPECT_NE(frame->GetTitle().find("[IBM]"), std::string::npos);
-    EXPECT_EQ(frame->QuoteBar()->item(0, 3)->text(), "125.40");
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 3)->text(), "125.40");
 
     // A click on the bid takes its price and, flat, the short-sell side.
-    frame->QuoteBar()->cellClicked(0, 3);
+    frame->QuoteBar()->Table()->cellClicked(0, 3);
     EXPECT_EQ(frame->View()->Text(L1Field::Price), "125.40");
     EXPECT_EQ(frame->View()->Text(L1Field::Side), "SSHRT");
 
@@ -244,7 +244,7 @@ TEST_F(FrameFixture, PushesRepaintOnTheNextTickOnly)
     frame->OnSlowTick();
     frame->OnSlowTick();
     EXPECT_EQ(frame->RepaintCount(), before + 1);
-    EXPECT_EQ(frame->QuoteBar()->item(0, 3)->text(), "125.49");
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 3)->text(), "125.49");
 
     CQuoteInfo other = reply;
     other.Sym = "MSFT";
@@ -273,16 +273,16 @@ TEST_F(FrameFixture, QuoteBarDrawsIconsTickStripAndTickColours)
         frame->OnQuotePush(p);
     }
     frame->OnSlowTick();
-    const CL1QuoteBar* bar = frame->QuoteBar();
+    CL1QuoteBar* bar = frame->QuoteBar();
     EXPECT_EQ(bar->Icons, std::vector<L1Icon>{L1Icon::News});
     EXPECT_TRUE(bar->HasSymbol);
     EXPECT_EQ(bar->Ticks, frame->Row().LastTicks);
-    EXPECT_EQ(bar->item(0, 3)->foreground().color(), QColor(255, 72, 72)) << "a down bid tick";
+    EXPECT_EQ(bar->Table()->item(0, 3)->foreground().color(), QColor(255, 72, 72)) << "a down bid tick";
     tvltest::SaveScreenshot(frame.get(), "level1_quote_bar_icons_ticks");
 
     // A click on the news icon clears it (the window would open the symbol's news).
-    const QRect cell = bar->visualItemRect(bar->item(0, 12));
-    QTest::mouseClick(frame->QuoteBar()->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 5, cell.center().y()));
+    const QRect cell = bar->Table()->visualItemRect(bar->Table()->item(0, 12));
+    QTest::mouseClick(frame->QuoteBar()->Table()->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 5, cell.center().y()));
     EXPECT_FALSE(frame->Row().News);
     EXPECT_TRUE(frame->RedrawNeeded());
     frame->OnSlowTick();
@@ -307,12 +307,12 @@ TEST_F(FrameFixture, PriceAlertMarksTheRowForFiveSeconds)
     frame->OnPriceAlert(&mine);
     EXPECT_TRUE(frame->Row().Alert);
     frame->OnSlowTick();
-    EXPECT_EQ(frame->QuoteBar()->item(0, 5)->background().color(), QColor(255, 104, 32));
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 5)->background().color(), QColor(255, 104, 32));
     EXPECT_EQ(frame->QuoteBar()->Icons, std::vector<L1Icon>{L1Icon::Alert});
     for (int s = 0; s < 5; ++s)
         frame->OnTimer1s();
     frame->OnSlowTick();
-    EXPECT_EQ(frame->QuoteBar()->item(0, 5)->background().color(), QColor(24, 24, 24)) << "the highlight ran out";
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 5)->background().color(), QColor(24, 24, 24)) << "the highlight ran out";
     EXPECT_EQ(frame->QuoteBar()->Icons, std::vector<L1Icon>{L1Icon::Alert}) << "the flag stays until clicked";
 }
 
@@ -368,8 +368,8 @@ TEST_F(FrameFixture, MarketRecordGivesTheRestrictionAndTheImbalancePrices)
     ASSERT_NE(bar, nullptr);
     const auto ssr = [bar] { return bar->Text(1002); }; // the status bar's 1002 (the form's Send button carries the same id)
     EXPECT_EQ(ssr(), "SSR");
-    EXPECT_EQ(frame->QuoteBar()->item(0, 22)->text(), "125.45");
-    EXPECT_EQ(frame->QuoteBar()->item(0, 23)->text(), "") << "a reference price of 0 shows nothing";
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 22)->text(), "125.45");
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 23)->text(), "") << "a reference price of 0 shows nothing";
     tvltest::SaveScreenshot(frame.get(), "level1_market_record");
 
     // The cache has applied the next alert to its record before the window hears it.
@@ -382,13 +382,13 @@ TEST_F(FrameFixture, MarketRecordGivesTheRestrictionAndTheImbalancePrices)
     frame->OnAlert2(a);
     frame->OnSlowTick();
     EXPECT_EQ(ssr(), "");
-    EXPECT_EQ(frame->QuoteBar()->item(0, 23)->text(), "125.30");
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 23)->text(), "125.30");
 
     records.clear(); // the cache dropped its records: the row keeps no pointer into them
     frame->OnAlert2(a);
     frame->OnSlowTick();
     EXPECT_EQ(frame->Row().Mdx, nullptr);
-    EXPECT_EQ(frame->QuoteBar()->item(0, 22)->text(), "");
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 22)->text(), "");
 }
 
 // Each symbol load lists the destinations of the symbol's market, keeping the choice it had when
@@ -865,7 +865,7 @@ TEST_F(FrameFixture, ColumnChooser)
     Make();
     QStringList titles;
     for (int c = 0; c < kL1QuoteColumns; ++c)
-        titles << frame->QuoteBar()->horizontalHeaderItem(c)->text();
+        titles << frame->QuoteBar()->Table()->horizontalHeaderItem(c)->text();
     CL1Settings dlg(titles, frame->Settings(), frame.get());
     dlg.show();
     QListWidget* list = nullptr;
@@ -887,13 +887,13 @@ TEST_F(FrameFixture, ColumnChooser)
     dlg.accept();
     frame->ApplyColumnChoice(dlg.Checks());
     for (int c = 0; c < kL1QuoteColumns; ++c)
-        EXPECT_TRUE(frame->QuoteBar()->isColumnHidden(c)) << c;
+        EXPECT_TRUE(frame->QuoteBar()->Table()->isColumnHidden(c)) << c;
 
     bool some[kL1QuoteColumns] = {};
     some[20] = true;
     frame->ApplyColumnChoice(some);
-    EXPECT_FALSE(frame->QuoteBar()->isColumnHidden(20));
-    EXPECT_EQ(frame->QuoteBar()->columnWidth(20), 70);
+    EXPECT_FALSE(frame->QuoteBar()->Table()->isColumnHidden(20));
+    EXPECT_EQ(frame->QuoteBar()->Table()->columnWidth(20), 70);
 }
 
 } // namespace
@@ -922,7 +922,7 @@ TEST_F(FrameFixture, QuoteReplyMessageByWindowId)
     reply.AddQuoteItem(item);
     reply.CompanyName = "Intl Bus Mach";
     frame->OnReply(&reply);
-    EXPECT_EQ(frame->QuoteBar()->item(0, 4)->text(), "10.05");
+    EXPECT_EQ(frame->QuoteBar()->Table()->item(0, 4)->text(), "10.05");
     EXPECT_NE(frame->GetTitle().find("Intl Bus Mach [IBM"), std::string::npos);
 
     CL1StatusBar* line = frame->StatusBarL1(); // the message line's field

@@ -382,9 +382,9 @@ TEST_F(LevelOneLive, MarketStatusListShowsTheRestrictionAndImbalancePrice)
     ASSERT_NE(bar, nullptr);
     const auto ssr = [bar] { return bar->Text(1002); }; // the status bar's 1002 (the form's Send button carries the same id)
     EXPECT_TRUE(PumpLive([&] { return ssr() == "SSR"; })) << "no restriction shown";
-    ASSERT_TRUE(PumpLive([&] { return l1->QuoteBar()->item(0, 22) && !l1->QuoteBar()->item(0, 22)->text().isEmpty(); }))
+    ASSERT_TRUE(PumpLive([&] { return l1->QuoteBar()->Table()->item(0, 22) && !l1->QuoteBar()->Table()->item(0, 22)->text().isEmpty(); }))
         << "no imbalance price in column 22";
-    EXPECT_NEAR(l1->QuoteBar()->item(0, 22)->text().toDouble(), l1->Row().Quote->LastPrice, 5.0);
+    EXPECT_NEAR(l1->QuoteBar()->Table()->item(0, 22)->text().toDouble(), l1->Row().Quote->LastPrice, 5.0);
     // The server's closing buy imbalance alert for the symbol (one symbol of its feed every two
     // seconds) reaches the window by the quote's market and marks the quote bar.
     l1->Settings().ColWidths[12] = 90;

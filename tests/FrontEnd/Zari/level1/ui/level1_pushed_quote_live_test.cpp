@@ -49,7 +49,7 @@ bool Set(QDBusConnection& bus, const QString& path, const char* name, const QVar
 // Whether a cell of the quote bar's row shows the text.
 bool BarShows(CLevelOneFrame* l1, const QString& text)
 {
-    QTableWidget* bar = l1->QuoteBar();
+    QTableWidget* bar = l1->QuoteBar()->Table();
     for (int c = 0; c < bar->columnCount(); ++c)
         if (bar->item(0, c) && bar->item(0, c)->text() == text)
             return true;

@@ -37,7 +37,8 @@ struct PaintedRegion : QObject {
 };
 
 struct QuoteBarRepaintFixture : ::testing::Test {
-    CL1QuoteBar bar;
+    CL1QuoteBar quoteBar;
+    CL1QuoteTable& bar = *quoteBar.Table();  // the table, as the trader's first reach builds it
     CQuoteInfo quote;
     CSwRow row;
     CL1QuoteFormat fmt;
@@ -51,11 +52,11 @@ struct QuoteBarRepaintFixture : ::testing::Test {
         quote.CumVolume = 1000;
         row.Symbol = row.SymbolKey = "IBM";
         row.Quote = &quote;
-        bar.resize(2000, bar.height());
+        quoteBar.resize(2000, quoteBar.height());
         for (int c = 0; c < kL1QuoteColumns; ++c)
             bar.setColumnWidth(c, 60);
-        bar.show();
-        bar.Repaint(row, fmt);
+        quoteBar.show();
+        quoteBar.Repaint(row, fmt);
         bar.viewport()->installEventFilter(&probe);
         probe.Take();
     }
@@ -64,11 +65,11 @@ struct QuoteBarRepaintFixture : ::testing::Test {
 
 TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
 {
-    bar.Repaint(row, fmt);
+    quoteBar.Repaint(row, fmt);
     EXPECT_TRUE(probe.Take().isEmpty()) << "nothing changed, nothing is drawn";
 
     quote.BidPrice = 10.48;  // the bid's text alone
-    bar.Repaint(row, fmt);
+    quoteBar.Repaint(row, fmt);
     QRegion r = probe.Take();
     EXPECT_TRUE(r.contains(Cell(3)));
     for (int c : {0, 1, 4, 14, 15})
@@ -76,33 +77,33 @@ TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
     EXPECT_EQ(bar.item(0, 3)->text().toStdString(), "10.48");
 
     row.PushLastTick('U');  // a trade's direction: the tick strips, drawn from the bar itself
-    bar.Repaint(row, fmt);
+    quoteBar.Repaint(row, fmt);
     r = probe.Take();
     EXPECT_TRUE(r.contains(Cell(14)));
     EXPECT_TRUE(r.contains(Cell(15)));
     EXPECT_FALSE(r.intersects(Cell(3)));
-    EXPECT_EQ(bar.Ticks[0], row.LastTicks[0]);
+    EXPECT_EQ(quoteBar.Ticks[0], row.LastTicks[0]);
 
     row.News = true;  // an icon
-    bar.Repaint(row, fmt);
+    quoteBar.Repaint(row, fmt);
     r = probe.Take();
     EXPECT_TRUE(r.contains(Cell(12)));
     EXPECT_FALSE(r.intersects(Cell(14)));
 
     // A frame around the whole row: every cell.
-    bar.Hilite.Hilite = 1;
-    bar.Hilite.HiliteType = 2;
-    bar.Hilite.HiliteHiLow = true;
+    quoteBar.Hilite.Hilite = 1;
+    quoteBar.Hilite.HiliteType = 2;
+    quoteBar.Hilite.HiliteHiLow = true;
     row.Marks[CSwRow::kHigh] = 3;
-    bar.Repaint(row, fmt);
-    ASSERT_FALSE(bar.Frames.empty());
+    quoteBar.Repaint(row, fmt);
+    ASSERT_FALSE(quoteBar.Frames.empty());
     r = probe.Take();
     for (int c : {0, 1, 3, 12, 14, 25})
         EXPECT_TRUE(r.contains(Cell(c))) << "column " << c;
     // and off again
     row.Marks[CSwRow::kHigh] = 0;
-    bar.Repaint(row, fmt);
-    EXPECT_TRUE(bar.Frames.empty());
+    quoteBar.Repaint(row, fmt);
+    EXPECT_TRUE(quoteBar.Frames.empty());
     EXPECT_TRUE(probe.Take().contains(Cell(1)));
 }
 
@@ -110,14 +111,15 @@ TEST_F(QuoteBarRepaintFixture, OnlyTheCellsWhoseDrawingChangedArePaintedAgain)
 // sets every cell whole.
 TEST_F(QuoteBarRepaintFixture, ACellsTextAndColoursAreToldToTheViewOnce)
 {
-    CL1QuoteBar fresh;
+    CL1QuoteBar freshBar;
+    CL1QuoteTable& fresh = *freshBar.Table();
     std::map<int, int> told;
     QObject::connect(fresh.model(), &QAbstractItemModel::dataChanged, &fresh,
                      [&](const QModelIndex& from, const QModelIndex& to) {
                          for (int c = from.column(); c <= to.column(); ++c)
                              ++told[c];
                      });
-    fresh.Repaint(row, fmt);
+    freshBar.Repaint(row, fmt);
     ASSERT_FALSE(told.empty());
     for (const auto& [column, times] : told)
         EXPECT_EQ(times, 1) << "column " << column;
@@ -128,7 +130,7 @@ TEST_F(QuoteBarRepaintFixture, ACellsTextAndColoursAreToldToTheViewOnce)
     fresh.item(0, 3)->setText("x");
     EXPECT_EQ(told[3], 1);
     EXPECT_EQ(fresh.item(0, 3)->text().toStdString(), "x");
-    fresh.Repaint(row, fmt);
+    freshBar.Repaint(row, fmt);
     EXPECT_EQ(fresh.item(0, 3)->text().toStdString(), "10.49") << "the next repaint sets the cell again";
 }
 
@@ -141,7 +143,7 @@ TEST_F(QuoteBarRepaintFixture, EveryCellHoldsItsRowsTextAndColoursAfterEachRepai
             const QTableWidgetItem* it = bar.item(0, c);
             if (c < kL1QuoteColumns)
                 EXPECT_EQ(it->text().toStdString(), L1QuoteCellText(row, c, fmt)) << what << ", column " << c;
-            const CL1CellColours colours = L1QuoteCellColours(row, c, bar.Hilite);
+            const CL1CellColours colours = L1QuoteCellColours(row, c, quoteBar.Hilite);
             EXPECT_EQ(it->foreground().color(), QColor(colours.Text.r, colours.Text.g, colours.Text.b)) << what << ", column " << c;
             EXPECT_EQ(it->background().color(), QColor(colours.Back.r, colours.Back.g, colours.Back.b)) << what << ", column " << c;
         }
@@ -160,18 +162,18 @@ TEST_F(QuoteBarRepaintFixture, EveryCellHoldsItsRowsTextAndColoursAfterEachRepai
         {"the cells' rule", 10.49, 10.47, 'D', 'D', 2, 3}, {"no mark, no last", 10.49, 0.0, '?', '?', 0, 3},
     };
     int changes = 0;
-    CL1CellColours bidBefore = L1QuoteCellColours(row, 3, bar.Hilite), changeBefore = L1QuoteCellColours(row, 2, bar.Hilite);
+    CL1CellColours bidBefore = L1QuoteCellColours(row, 3, quoteBar.Hilite), changeBefore = L1QuoteCellColours(row, 2, quoteBar.Hilite);
     for (const Step& s : steps) {
         quote.BidPrice = s.bid;
         quote.LastPrice = s.last;
         row.ChangeDir = s.changeDir;
         quote.BidTick = s.bidTick;
         row.Marks[CSwRow::kBid] = s.bidMark;
-        bar.Hilite.HiliteType = s.hiliteType;
-        const CL1CellColours bid = L1QuoteCellColours(row, 3, bar.Hilite), change = L1QuoteCellColours(row, 2, bar.Hilite);
+        quoteBar.Hilite.HiliteType = s.hiliteType;
+        const CL1CellColours bid = L1QuoteCellColours(row, 3, quoteBar.Hilite), change = L1QuoteCellColours(row, 2, quoteBar.Hilite);
         changes += !(bid == bidBefore) + !(change == changeBefore);
         bidBefore = bid, changeBefore = change;
-        bar.Repaint(row, fmt);
+        quoteBar.Repaint(row, fmt);
         check(s.what);
     }
     EXPECT_GE(changes, 3) << "the steps change the cells' colours";
@@ -213,7 +215,7 @@ TEST_F(QuoteBarRepaintFixture, TextCellsLookAsTheItemViewDrawsThem)
         } else {
             bar.clearFocus();
         }
-        bar.Repaint(row, fmt);
+        quoteBar.Repaint(row, fmt);
         QApplication::processEvents();
         bar.setItemDelegate(own);
         const QImage drawn = bar.grab().toImage();
@@ -267,7 +269,7 @@ TEST_F(QuoteBarRepaintFixture, TheBarsOwnPaintLooksAsTheViewsPaint)
         {"ticks up", [&] { row.PushLastTick('U'), row.PushBidTick('U'), quote.LastPrice = 10.52, row.ChangeDir = 'U'; }, true},
         {"ticks down and an icon", [&] { row.PushLastTick('D'), row.PushLastTick('D'), row.News = true, row.ChangeDir = 'D'; }, true},
         {"a frame around the row",
-         [&] { bar.Hilite.Hilite = 1, bar.Hilite.HiliteType = 2, bar.Hilite.HiliteHiLow = true, row.Marks[CSwRow::kHigh] = 3; }, true},
+         [&] { quoteBar.Hilite.Hilite = 1, quoteBar.Hilite.HiliteType = 2, quoteBar.Hilite.HiliteHiLow = true, row.Marks[CSwRow::kHigh] = 3; }, true},
         {"a moved, a hidden and a narrow column", [&] {
              bar.horizontalHeader()->moveSection(bar.horizontalHeader()->visualIndex(3), 0);
              bar.setColumnHidden(2, true);
@@ -285,7 +287,7 @@ TEST_F(QuoteBarRepaintFixture, TheBarsOwnPaintLooksAsTheViewsPaint)
         row = plain;
         bar.clearFocus();
         c.set();
-        bar.Repaint(row, fmt);
+        quoteBar.Repaint(row, fmt);
         QApplication::processEvents();
         const QRegion whole(bar.viewport()->rect());
         const QImage own = render(true, whole);
@@ -300,7 +302,7 @@ TEST_F(QuoteBarRepaintFixture, TheBarsOwnPaintLooksAsTheViewsPaint)
     bar.setSelectionMode(QAbstractItemView::NoSelection);
     bar.clearSelection();
     row = plain;
-    bar.Repaint(row, fmt);
+    quoteBar.Repaint(row, fmt);
     ASSERT_TRUE(bar.PaintsItself());
     bar.item(0, 3)->setText("9.99");
     EXPECT_FALSE(bar.PaintsItself());
@@ -308,7 +310,7 @@ TEST_F(QuoteBarRepaintFixture, TheBarsOwnPaintLooksAsTheViewsPaint)
     const QImage own = render(true, whole);
     EXPECT_FALSE(bar.LastPaintOwn);
     EXPECT_EQ(differing(own, render(false, whole)), 0) << "the other hand's text";
-    bar.Repaint(row, fmt);
+    quoteBar.Repaint(row, fmt);
     EXPECT_TRUE(bar.PaintsItself());
     EXPECT_EQ(bar.item(0, 3)->text().toStdString(), L1QuoteCellText(row, 3, fmt)) << "the repaint set the cell again";
 }
@@ -324,7 +326,7 @@ TEST_F(QuoteBarRepaintFixture, NewPricesPastTheKeptLayoutsBoundAreDrawn)
         quote.BidPrice = quote.LastPrice - 0.01;
         quote.AskPrice = quote.LastPrice + 0.01;
         quote.CumVolume = 1000 + i;
-        bar.Repaint(row, fmt);
+        quoteBar.Repaint(row, fmt);
         bar.viewport()->repaint();
         ASSERT_TRUE(bar.LastPaintOwn) << i;
     }

@@ -61,7 +61,7 @@ bool QuoteRequested(const std::string& log, const std::string& sym)
 std::string RowText(CLevelOneFrame* l1)
 {
     std::string text;
-    CL1QuoteBar* bar = l1->QuoteBar();
+    CL1QuoteTable* bar = l1->QuoteBar()->Table();
     for (int c = 0; c < bar->columnCount(); ++c)
         if (QTableWidgetItem* it = bar->item(0, c))
             text += it->text().toStdString() + "|";

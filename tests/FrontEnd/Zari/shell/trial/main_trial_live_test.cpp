@@ -43,8 +43,9 @@ struct MainTrialLive : tvltest::LiveZariTest {
 };
 
 // Each of the nine columns a new window shows lies inside the bar and reads its heading whole.
-void ExpectQuoteColumnsShowWhole(CL1QuoteBar* bar, const char* when)
+void ExpectQuoteColumnsShowWhole(CL1QuoteBar* quoteBar, const char* when)
 {
+    CL1QuoteTable* bar = quoteBar->Table();
     const QHeaderView* h = bar->horizontalHeader();
     const QFontMetrics metrics(h->font());
     int shown = 0;
@@ -80,7 +81,7 @@ TEST_F(MainTrialLive, ANewLevelOneWindowShowsItsNineQuoteColumnsWhole)
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(l1, "trial_l1_msft_loaded");
     ExpectQuoteColumnsShowWhole(bar, "MSFT loaded");
-    EXPECT_FALSE(bar->item(0, 8)->text().isEmpty()) << "no volume shown";
+    EXPECT_FALSE(bar->Table()->item(0, 8)->text().isEmpty()) << "no volume shown";
 }
 
 // Every profile entry of the main window's menus opens a profile the trader may look at and leave

@@ -32,7 +32,7 @@ struct Instruments : tvltest::LiveZariTest {
 
 std::string Cell(CL1QuoteBar* bar, int column)
 {
-    QTableWidgetItem* it = bar->item(0, column);
+    QTableWidgetItem* it = bar->Table()->item(0, column);
     return it ? it->text().toStdString() : std::string();
 }
 

@@ -126,7 +126,7 @@ TEST_F(TradingWindows, LevelOneFromTheMenuShowsTheServersQuoteAndItsMoves)
     })) << "no pushed quote moved the window";
 
     // The quote bar shows the symbol's prices.
-    CL1QuoteBar* bar = l1->QuoteBar();
+    CL1QuoteTable* bar = l1->QuoteBar()->Table();
     bool pricesShown = false;
     for (int c = 0; c < bar->columnCount(); ++c)
         if (QTableWidgetItem* it = bar->item(0, c); it && it->text().contains('.'))
