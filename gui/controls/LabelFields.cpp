@@ -95,13 +95,7 @@ void CLabelFields::SetText(std::size_t i, const QString& text) {
         return;
     item.text = text;
     item.hasText = true;
-    host_.update(item.rect);
-    // The row is laid out again only for a new size: most new texts keep their field's.
-    const QSize was = item.hint;
-    const int wasText = item.textWidth;
-    Measure(item);
-    if (item.hint != was || item.textWidth != wasText)
-        row_.invalidate();
+    TextChanged(item);
 }
 
 void CLabelFields::Clear(std::size_t i) {
@@ -110,6 +104,12 @@ void CLabelFields::Clear(std::size_t i) {
         return;
     item.text.clear();
     item.hasText = false;
+    TextChanged(item);
+}
+
+// The field drawn again; the row is laid out again only for a new size: most new texts keep their
+// field's.
+void CLabelFields::TextChanged(CItem& item) {
     host_.update(item.rect);
     const QSize was = item.hint;
     const int wasText = item.textWidth;

@@ -52,6 +52,7 @@ public:
 private:
     class CItem;
     void Measure(CItem& item) const;
+    void TextChanged(CItem& item);
 
     QWidget& host_;
     QBoxLayout& row_;

@@ -308,6 +308,16 @@ struct LadderTest : ::testing::Test {
         f->OnReply(LevelOneReply("ESZ5", 4125.0).get());
         return f;
     }
+    // A quoted ladder, active, whose position bar shows 12 bought and 1 sold of ESZ5.
+    std::unique_ptr<CDomeFrame> OpenWithPosition() {
+        auto f = OpenQuoted();
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        CDomeView* v = f->View();
+        PositionFacts facts{"ESZ5", v->BarAccountText(), 0, 12, 1, 4125.25, 4126.0, 150.0};
+        v->UpdatePositionBar(&facts);
+        return f;
+    }
     // The text a ladder cell shows after a paint.
     static std::string Shown(CDomeFrame& f, double price, int kind) {
         CDomeView* v = f.View();
@@ -1356,12 +1366,8 @@ TEST_F(LadderTest, TabAndPressReachThePositionFiguresAsTheirEdits) {
         return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && w != bar && !bar->isAncestorOf(w);
     };
     {
-        auto f = OpenQuoted();
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        auto f = OpenWithPosition();
         CDomeView* v = f->View();
-        PositionFacts facts{"ESZ5", v->BarAccountText(), 0, 12, 1, 4125.25, 4126.0, 150.0};
-        v->UpdatePositionBar(&facts);
         CDomePositionBar* bar = v->PositionFigures();
         QWidget* before = bar;
         do
@@ -1402,12 +1408,8 @@ TEST_F(LadderTest, TabAndPressReachThePositionFiguresAsTheirEdits) {
     // The right button on a figure opens its edit's own menu, with its copy; a press on the average
     // buy's first digit puts the caret there (the edit finds it from its text's scroll), and the
     // double click selects the figure, as in any edit.
-    auto f = OpenQuoted();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    auto f = OpenWithPosition();
     CDomeView* v = f->View();
-    PositionFacts facts{"ESZ5", v->BarAccountText(), 0, 12, 1, 4125.25, 4126.0, 150.0};
-    v->UpdatePositionBar(&facts);
     QApplication::processEvents();
     CDomePositionBar* bar = v->PositionFigures();
     const QPoint sold = bar->FigureRect(2).center();
@@ -1426,11 +1428,8 @@ TEST_F(LadderTest, TabAndPressReachThePositionFiguresAsTheirEdits) {
     EXPECT_TRUE(copy) << "the figure's menu offers no copy";
     menu->close();
 
-    auto g = OpenQuoted();
-    g->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(g.get()));
+    auto g = OpenWithPosition();
     v = g->View();
-    v->UpdatePositionBar(&facts);
     QApplication::processEvents();
     bar = v->PositionFigures();
     const QRect avg = bar->FigureRect(1);

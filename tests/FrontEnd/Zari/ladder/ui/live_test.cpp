@@ -17,6 +17,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/PositionWindowSteps.h"
 #include "tests/FrontEnd/Zari/ladder/ui/LadderCells.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
@@ -705,12 +706,7 @@ TEST_F(LadderPositionLive, TheFilledBuyShowsInThePositionFiguresWhichTheTraderSe
 struct LadderAverageBuyLive : LadderPositionLive {
     void SetUp() override
     {
-        std::string widths;
-        for (int id = 0; id < 21; ++id)
-            widths += "-1 ";
-        widths += "90";
-        for (const char* section : {"PositionSummary-0", "PositionSummary-1"})
-            WritePrivateProfileString(section, "TraderWidths", widths.c_str(), ".\\$TvlLast.ini");
+        tvltest::ShowPositionAverageBuyColumn();
         LadderPositionLive::SetUp();
     }
 };
@@ -747,19 +743,11 @@ TEST_F(LadderAverageBuyLive, TheAverageBuyOfTheFilledContractIsItsFillPriceInThe
     tvltest::SaveScreenshot(dome, "ladder_average_buy_live");
 
     // The position window opened from the menu: the contract's row, its average buy column.
-    ASSERT_TRUE(ClickMenuCommand(frame, 32784));
-    auto* ps = OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    auto* ps = tvltest::OpenPositionWindow(frame, global);
     ASSERT_NE(ps, nullptr) << "the position window did not open";
-    ps->resize(1000, 300);
     QTableView* view = ps->View();
-    constexpr int kSymbolCol = 1, kAvgBuyCol = 22;  // data column id n is list column n + 1
-    auto cell = [&](int col) {
-        const QAbstractItemModel* m = view->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            if (m->data(m->index(r, kSymbolCol)).toString().toStdString() == contract)
-                return m->data(m->index(r, col)).toString().toStdString();
-        return std::string();
-    };
+    constexpr int kAvgBuyCol = tvltest::kPositionAvgBuyCol;
+    auto cell = [&](int col) { return tvltest::PositionCell(view, contract, col); };
     ASSERT_TRUE(PumpLive([&] { return !cell(kAvgBuyCol).empty(); })) << "no row of " << contract;
     EXPECT_NEAR(std::atof(cell(kAvgBuyCol).c_str()), fill, 0.00005)
         << "the position window's average buy reads '" << cell(kAvgBuyCol) << "'";

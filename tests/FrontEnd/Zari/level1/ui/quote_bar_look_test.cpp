@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
+#include "tests/support/PixelDiff.h"
 
 namespace {
 
@@ -49,17 +50,6 @@ struct TwoBars {
         f(*table);
     }
 };
-
-int Differing(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
 
 QImage Drawn(QWidget& w, const QRegion& region = QRegion())
 {
@@ -154,7 +144,7 @@ TEST_P(QuoteBarLook, TheBarDrawsItselfAsItsTableDraws)
             const QImage own = Drawn(*bars.own), table = Drawn(*bars.table);
             if (c.savedLayout && std::string(c.what) != "reset widths")
                 EXPECT_FALSE(bars.own->LastPaintOwn) << c.what << ": the cut volume is drawn through the style";
-            EXPECT_EQ(Differing(own, table), 0) << c.what << (active ? ", active" : ", inactive");
+            EXPECT_EQ(tvltest::DifferingPixels(own, table), 0) << c.what << (active ? ", active" : ", inactive");
             int holes = 0;
             for (int y = 0; y < own.height(); ++y)
                 for (int x = 0; x < own.width(); ++x)
@@ -162,7 +152,7 @@ TEST_P(QuoteBarLook, TheBarDrawsItselfAsItsTableDraws)
             EXPECT_EQ(holes, 0) << c.what << ": the bar leaves pixels undrawn";
             // A part of the frame and the header alone, as an uncovered corner asks it.
             const QRegion corner = QRegion(bars.own->width() - 90, 0, 90, 10) + QRect(0, bars.own->height() - 3, 40, 3);
-            EXPECT_EQ(Differing(Drawn(*bars.own, corner), Drawn(*bars.table, corner)), 0) << c.what << ", a corner";
+            EXPECT_EQ(tvltest::DifferingPixels(Drawn(*bars.own, corner), Drawn(*bars.table, corner)), 0) << c.what << ", a corner";
             EXPECT_EQ(bars.own->sizeHint(), bars.table->sizeHint()) << c.what;
             EXPECT_EQ(bars.own->minimumSizeHint(), bars.table->minimumSizeHint()) << c.what;
             CL1WindowSettings a, b;
@@ -174,9 +164,9 @@ TEST_P(QuoteBarLook, TheBarDrawsItselfAsItsTableDraws)
             quote.BidPrice = 10.47;
             bars.Both([&](CL1QuoteBar& b) { b.Repaint(row, fmt); });
             QApplication::processEvents();
-            EXPECT_EQ(Differing(bars.own->grab().toImage(), bars.table->grab().toImage()), 0) << c.what << ", a new bid";
+            EXPECT_EQ(tvltest::DifferingPixels(bars.own->grab().toImage(), bars.table->grab().toImage()), 0) << c.what << ", a new bid";
             const QRegion cells = QRegion(bars.own->CellRect(3)) + bars.own->CellRect(14) + bars.own->CellRect(25);
-            EXPECT_EQ(Differing(Drawn(*bars.own, cells), Drawn(*bars.table, cells)), 0) << c.what << ", the bid's cell alone";
+            EXPECT_EQ(tvltest::DifferingPixels(Drawn(*bars.own, cells), Drawn(*bars.table, cells)), 0) << c.what << ", the bid's cell alone";
             quote.BidPrice = 10.49;
         }
     }

@@ -7,6 +7,7 @@
 #include "gui/skin/ComboPopups.h"
 #include "gui/skin/Skin.h"
 #include "gui/skin/StyleSheet.h"
+#include "tests/support/PixelDiff.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
@@ -56,17 +57,6 @@ private:
     std::vector<std::unique_ptr<QLayoutItem>> taken_;
     std::map<int, QLabel*> labels_;
 };
-
-int Differing(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height() + 1;
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
 
 struct Case {
     bool skinned;
@@ -152,8 +142,8 @@ void ViewCaptions::Compare(const Case& c, const std::string& name)
         EXPECT_EQ(paintedLeast, labelledLeast) << what;
         EXPECT_EQ(paintedFields, labelledFields) << what;
         EXPECT_EQ(paintedCaptions, labelledCaptions) << what;
-        EXPECT_EQ(Differing(painted, labelled), 0) << what;
-        if (Differing(painted, labelled) != 0) {
+        EXPECT_EQ(tvltest::DifferingPixels(painted, labelled), 0) << what;
+        if (tvltest::DifferingPixels(painted, labelled) != 0) {
             painted.save(QString::fromStdString("/tmp/l1caps_" + name + "_painted.png"));
             labelled.save(QString::fromStdString("/tmp/l1caps_" + name + "_labelled.png"));
         }

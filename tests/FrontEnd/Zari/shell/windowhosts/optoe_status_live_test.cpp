@@ -18,6 +18,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/PositionWindowSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
@@ -76,12 +77,7 @@ struct OptionsOeStatusLive : tvltest::LiveZariTest {
 struct OptionsOeAverageLive : OptionsOeStatusLive {
     void SetUp() override
     {
-        std::string widths;
-        for (int id = 0; id < 21; ++id)
-            widths += "-1 ";
-        widths += "90";
-        for (const char* section : {"PositionSummary-0", "PositionSummary-1"})
-            WritePrivateProfileString(section, "TraderWidths", widths.c_str(), ".\\$TvlLast.ini");
+        tvltest::ShowPositionAverageBuyColumn();
         OptionsOeStatusLive::SetUp();
     }
 };
@@ -301,19 +297,11 @@ TEST_F(OptionsOeAverageLive, TheAverageBuyOfAFilledOptionIsItsFillPriceInThePosi
         return pos != nullptr && std::fabs(pos->DollarsBot - fill * multiplier) < 1e-6;
     })) << "the bought dollars are not the fill times " << multiplier;
 
-    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32784));
-    auto* ps = tvltest::OpenFrameOf<tvl::positions::CPositionSummaryFrame>(global);
+    auto* ps = tvltest::OpenPositionWindow(frame, global);
     ASSERT_NE(ps, nullptr) << "the position window did not open";
-    ps->resize(1000, 300);
     QTableView* view = ps->View();
-    constexpr int kSymbolCol = 1, kAvgBuyCol = 22;  // data column id n is list column n + 1
-    auto cell = [&](int col) {
-        const QAbstractItemModel* m = view->model();
-        for (int r = 0; r < m->rowCount(); ++r)
-            if (m->data(m->index(r, kSymbolCol)).toString().toStdString() == series)
-                return m->data(m->index(r, col)).toString().toStdString();
-        return std::string();
-    };
+    constexpr int kAvgBuyCol = tvltest::kPositionAvgBuyCol;
+    auto cell = [&](int col) { return tvltest::PositionCell(view, series, col); };
     ASSERT_TRUE(PumpLive([&] { return !cell(kAvgBuyCol).empty(); })) << "no row of " << series;
     EXPECT_NEAR(std::atof(cell(kAvgBuyCol).c_str()), fill, 0.00005)
         << "the position window's average buy reads '" << cell(kAvgBuyCol) << "'";
