@@ -43,6 +43,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <tuple>
@@ -690,18 +691,43 @@ TEST_F(ChartLive, TheHistoryStaysInsideTheDaysRangeAndFiveMinutesHoldTheirMinute
                 return false;
         return true;
     };
+    // The quote's day is the clock's local day when the minutes were asked (the minutes asked reach
+    // back into yesterday). A chart date's whole part turns at noon, so a bar's calendar day is the
+    // whole part half a day on. Until two of the day's minutes are over the newest record (the live
+    // bar, not read) may be its only one: the minutes are asked once two are, and asked again when
+    // midnight passed while they were loading.
+    auto dayOf = [](double date) { return std::floor(date + 0.5); };
+    auto clockDay = [&] {
+        const std::time_t now = std::time(nullptr);
+        std::tm tm{};
+        localtime_r(&now, &tm);
+        return dayOf(control.MakeDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec));
+    };
+    auto waitForMinutesOfToday = [] {
+        for (;;) {
+            const std::time_t now = std::time(nullptr);
+            std::tm tm{};
+            localtime_r(&now, &tm);
+            if (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec >= 122)  // 00:01 is over, with a margin
+                return;
+            QTest::qWait(500);
+        }
+    };
     std::vector<Bar> minutes = bars(), fives;
+    double today = 0.0;
     for (int attempt = 0; attempt < 6; ++attempt) {
+        waitForMinutesOfToday();
+        const double askedOn = clockDay();
         const std::vector<Bar> before = attempt == 0 ? minutes : load(Qt::Key_1, 1);
         fives = load(Qt::Key_5, 5);
         minutes = load(Qt::Key_1, 1);
-        if (sameBars(before, minutes))
+        today = clockDay();
+        if (today == askedOn && sameBars(before, minutes))
             break;
     }
-    const double today = std::floor(control.PointDate("IBM.close", control.RecordCount()));
     int ofToday = 0;
     for (const Bar& b : minutes)
-        if (std::floor(b.date) == today) {
+        if (dayOf(b.date) == today) {
             ++ofToday;
             EXPECT_LE(b.high, quote->HighPrice + 1e-9) << "a minute above the day's high";
             EXPECT_GE(b.low, quote->LowPrice - 1e-9) << "a minute below the day's low";
