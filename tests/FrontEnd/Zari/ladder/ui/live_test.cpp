@@ -702,6 +702,60 @@ TEST_F(LadderPositionLive, TheFilledBuyShowsInThePositionFiguresWhichTheTraderSe
     tvltest::SaveScreenshot(dome, "ladder_position_figure_copied_live");
 }
 
+// With the figures' edits built by a click, a sell of two at the bid turns the position short:
+// the edits show it in brackets in the sell colour on screen, the sold figure and its average.
+TEST_F(LadderPositionLive, ASellOfTwoAtTheBidTurnsTheBuiltFiguresShortInTheSellColour)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    CDomeView* v = dome->View();
+    auto& ladder = v->Ladder();
+    tvl::ladder::CDomePositionBar* bar = v->PositionFigures();
+    dome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dome));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->FigureRect(4).center());
+    ASSERT_TRUE(bar->Built()) << "the click built no edits";
+
+    tvltest::TypeInto(v->QuantityEdit(), "2");
+    const int bidRow = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->bid));
+    QWidget* vp = nullptr;
+    QPoint cell;
+    ASSERT_TRUE(tvltest::LadderCellCentre(v, bidRow, tvl::ladder::kBidSize, vp, cell));
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; })) << "the click sent nothing: " << answers.LastText();
+    const std::string sell = ServerOrders().back();
+    EXPECT_EQ(Field(sell, MsgTags::Side), "S") << sell;
+    EXPECT_EQ(Field(sell, MsgTags::Qty), "2") << sell;
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return v->PositionBar().position == "(1)";
+    })) << "the sell did not turn the position short: " << v->PositionBar().position;
+    double sold = 0.0;
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+        if (o && o->Sym == contract && o->CumExecQty == 2)
+            sold = o->AvgExecPrice;
+    ASSERT_GT(sold, 0.0);
+    QApplication::processEvents();
+    auto* position = FindCtrlAs<QLineEdit>(dome, 1214);
+    auto* soldEdit = FindCtrlAs<QLineEdit>(dome, 1213);
+    auto* avgSell = FindCtrlAs<QLineEdit>(dome, 1215);
+    ASSERT_TRUE(position && soldEdit && avgSell);
+    EXPECT_EQ(position->text().toStdString(), "(1)");
+    EXPECT_EQ(soldEdit->text().toStdString(), "2");
+    EXPECT_NEAR(std::atof(avgSell->text().toStdString().c_str()), sold, 0.005) << avgSell->text().toStdString();
+    const QImage shot = dome->grab().toImage();
+    const QColor want(tvl::ladder::kSellText & 0xFF, (tvl::ladder::kSellText >> 8) & 0xFF, (tvl::ladder::kSellText >> 16) & 0xFF);
+    const QRect r = position->geometry().translated(bar->mapTo(dome, QPoint(0, 0)));
+    bool inked = false;
+    for (int y = r.top(); y <= r.bottom() && !inked; ++y)
+        for (int x = r.left(); x <= r.right() && !inked; ++x)
+            inked = QColor(shot.pixel(x, y)) == want;
+    EXPECT_TRUE(inked) << "the short position is not in the sell colour";
+    tvltest::SaveScreenshot(dome, "ladder_position_short_live");
+}
+
 // The trader's position windows show the average buy column (id 21) beside the default ones.
 struct LadderAverageBuyLive : LadderPositionLive {
     void SetUp() override
