@@ -19,6 +19,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/PositionWindowSteps.h"
 #include "tests/FrontEnd/Zari/ladder/ui/LadderCells.h"
+#include "tests/support/PixelDiff.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
 #include "gui/controls/FigureStrip.h"
@@ -754,6 +755,49 @@ TEST_F(LadderPositionLive, ASellOfTwoAtTheBidTurnsTheBuiltFiguresShortInTheSellC
             inked = QColor(shot.pixel(x, y)) == want;
     EXPECT_TRUE(inked) << "the short position is not in the sell colour";
     tvltest::SaveScreenshot(dome, "ladder_position_short_live");
+}
+
+// In a narrow ladder, after the account in the order bar is changed to one without the position and
+// back, the painted figures are what the edits built at the trader's click show, pixel for pixel
+// (the clicked figure aside, whose edit has the click's cursor).
+TEST_F(LadderPositionLive, InANarrowLadderAfterTheAccountChangesThePaintedFiguresAreTheEditsPixelForPixel)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    CDomeView* v = dome->View();
+    tvl::ladder::CDomePositionBar* bar = v->PositionFigures();
+    tvltest::TypeInto(FindCtrl(dome, 1160), "OTHER");
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return v->PositionBar().position == "0" && bar->Figure(0).text == "0";
+    })) << "another account still shows the position: " << v->PositionBar().position << " account '" << v->BarAccountText() << "'";
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return bar->Figure(4).text == "1";
+    })) << "the account named again does not show its position";
+    // As narrow as the window goes.
+    const int wide = dome->width();
+    dome->resize(1, dome->height());
+    ASSERT_TRUE(PumpLive([&] { return dome->width() < wide; }, 3000));
+    dome->OnSlowTick();
+    QApplication::processEvents();
+    ASSERT_FALSE(bar->Built());
+    const QImage painted = bar->grab().toImage();
+    tvltest::SaveScreenshot(dome, "ladder_position_narrow_painted_live");
+
+    dome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dome));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->FigureRect(5).center());
+    ASSERT_TRUE(bar->Built());
+    QTest::mouseClick(v->QuantityEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QImage built = bar->grab().toImage();
+    tvltest::SaveScreenshot(dome, "ladder_position_narrow_built_live");
+    ASSERT_EQ(painted.size(), built.size());
+    for (int i = 0; i < 5; ++i) {
+        const QRect r = bar->FigureRect(i);
+        EXPECT_EQ(tvltest::DifferingPixels(painted.copy(r), built.copy(r)), 0) << "figure " << i << " '" << bar->Figure(i).text << "'";
+    }
 }
 
 // The trader's position windows show the average buy column (id 21) beside the default ones.
