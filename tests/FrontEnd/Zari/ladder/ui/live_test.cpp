@@ -800,6 +800,56 @@ TEST_F(LadderPositionLive, InANarrowLadderAfterTheAccountChangesThePaintedFigure
     }
 }
 
+// A second ladder of the contract shows the position; the first one closed, the second's figures
+// are painted again when its account is named again and match the edits then built, pixel for pixel.
+TEST_F(LadderPositionLive, ASecondLaddersFiguresOutliveTheFirstLadderClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    QPointer<CDomeFrame> first(dome);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931));
+    CDomeFrame* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* d = dynamic_cast<CDomeFrame*>(f); d != nullptr && d != dome)
+                second = d;
+        return second != nullptr;
+    }, 5000));
+    QPointer<CDomeFrame> keep(second);
+    second->resize(440, 760);
+    CDomeView* v = second->View();
+    tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+    QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return second->Symbol() == contract; }));
+    tvltest::TypeInto(FindCtrl(second, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] {
+        second->OnSlowTick();
+        return v->PositionBar().position == "1";
+    }));
+    first->close();
+    ASSERT_TRUE(PumpLive([&] { return first.isNull(); }, 3000)) << "the first ladder was not deleted";
+    ASSERT_FALSE(keep.isNull());
+    tvl::ladder::CDomePositionBar* bar = v->PositionFigures();
+    tvltest::TypeInto(FindCtrl(second, 1160), "OTHER");
+    ASSERT_TRUE(PumpLive([&] { second->OnSlowTick(); return bar->Figure(4).text == "0"; }));
+    tvltest::TypeInto(FindCtrl(second, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] { second->OnSlowTick(); return bar->Figure(4).text == "1"; }));
+    QApplication::processEvents();
+    const QImage painted = bar->grab().toImage();
+    tvltest::SaveScreenshot(second, "ladder_second_painted_live");
+    second->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->FigureRect(5).center());
+    ASSERT_TRUE(bar->Built());
+    QTest::mouseClick(v->QuantityEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QImage built = bar->grab().toImage();
+    ASSERT_EQ(painted.size(), built.size());
+    for (int i = 0; i < 5; ++i) {
+        const QRect r = bar->FigureRect(i);
+        EXPECT_EQ(tvltest::DifferingPixels(painted.copy(r), built.copy(r)), 0) << "figure " << i;
+    }
+}
+
 // The trader's position windows show the average buy column (id 21) beside the default ones.
 struct LadderAverageBuyLive : LadderPositionLive {
     void SetUp() override
