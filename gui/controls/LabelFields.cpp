@@ -81,8 +81,10 @@ QRect CLabelFields::Rect(std::size_t i) const {
     return items_.at(i)->rect;
 }
 
+// Where fields overlap (a row narrower than their least widths) the later one is drawn over the
+// earlier, as a later label lay over an earlier: the press is the one on top's.
 int CLabelFields::At(const QPoint& pos) const {
-    for (std::size_t i = 0; i < items_.size(); ++i)
+    for (std::size_t i = items_.size(); i-- > 0;)
         if (items_[i]->rect.contains(pos))
             return static_cast<int>(i);
     return -1;

@@ -40,7 +40,8 @@ public:
     const QString& Text(std::size_t field) const;
     QColor Back(std::size_t field) const;
     QColor Fore(std::size_t field) const;
-    // The field's place in host, the row laid out first; the field at pos, -1 between fields.
+    // The field's place in host, the row laid out first; the field at pos (the one drawn on top
+    // where fields overlap), -1 between fields.
     QRect Rect(std::size_t field) const;
     int At(const QPoint& pos) const;
 

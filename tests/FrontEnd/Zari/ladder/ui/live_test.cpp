@@ -19,6 +19,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/PositionWindowSteps.h"
 #include "tests/FrontEnd/Zari/ladder/ui/LadderCells.h"
+#include "tests/support/PixelDiff.h"
 #include "tests/support/Screenshot.h"
 #include "utility/enums/MsgTags.h"
 #include "gui/controls/FigureStrip.h"
@@ -700,6 +701,153 @@ TEST_F(LadderPositionLive, TheFilledBuyShowsInThePositionFiguresWhichTheTraderSe
     dome->OnSlowTick();
     QApplication::processEvents();
     tvltest::SaveScreenshot(dome, "ladder_position_figure_copied_live");
+}
+
+// With the figures' edits built by a click, a sell of two at the bid turns the position short:
+// the edits show it in brackets in the sell colour on screen, the sold figure and its average.
+TEST_F(LadderPositionLive, ASellOfTwoAtTheBidTurnsTheBuiltFiguresShortInTheSellColour)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    CDomeView* v = dome->View();
+    auto& ladder = v->Ladder();
+    tvl::ladder::CDomePositionBar* bar = v->PositionFigures();
+    dome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dome));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->FigureRect(4).center());
+    ASSERT_TRUE(bar->Built()) << "the click built no edits";
+
+    tvltest::TypeInto(v->QuantityEdit(), "2");
+    const int bidRow = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->bid));
+    QWidget* vp = nullptr;
+    QPoint cell;
+    ASSERT_TRUE(tvltest::LadderCellCentre(v, bidRow, tvl::ladder::kBidSize, vp, cell));
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
+    ASSERT_TRUE(PumpLive([&] { return ServerOrders().size() == 2; })) << "the click sent nothing: " << answers.LastText();
+    const std::string sell = ServerOrders().back();
+    EXPECT_EQ(Field(sell, MsgTags::Side), "S") << sell;
+    EXPECT_EQ(Field(sell, MsgTags::Qty), "2") << sell;
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return v->PositionBar().position == "(1)";
+    })) << "the sell did not turn the position short: " << v->PositionBar().position;
+    double sold = 0.0;
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('F'))
+        if (o && o->Sym == contract && o->CumExecQty == 2)
+            sold = o->AvgExecPrice;
+    ASSERT_GT(sold, 0.0);
+    QApplication::processEvents();
+    auto* position = FindCtrlAs<QLineEdit>(dome, 1214);
+    auto* soldEdit = FindCtrlAs<QLineEdit>(dome, 1213);
+    auto* avgSell = FindCtrlAs<QLineEdit>(dome, 1215);
+    ASSERT_TRUE(position && soldEdit && avgSell);
+    EXPECT_EQ(position->text().toStdString(), "(1)");
+    EXPECT_EQ(soldEdit->text().toStdString(), "2");
+    EXPECT_NEAR(std::atof(avgSell->text().toStdString().c_str()), sold, 0.005) << avgSell->text().toStdString();
+    const QImage shot = dome->grab().toImage();
+    const QColor want(tvl::ladder::kSellText & 0xFF, (tvl::ladder::kSellText >> 8) & 0xFF, (tvl::ladder::kSellText >> 16) & 0xFF);
+    const QRect r = position->geometry().translated(bar->mapTo(dome, QPoint(0, 0)));
+    bool inked = false;
+    for (int y = r.top(); y <= r.bottom() && !inked; ++y)
+        for (int x = r.left(); x <= r.right() && !inked; ++x)
+            inked = QColor(shot.pixel(x, y)) == want;
+    EXPECT_TRUE(inked) << "the short position is not in the sell colour";
+    tvltest::SaveScreenshot(dome, "ladder_position_short_live");
+}
+
+// In a narrow ladder, after the account in the order bar is changed to one without the position and
+// back, the painted figures are what the edits built at the trader's click show, pixel for pixel
+// (the clicked figure aside, whose edit has the click's cursor).
+TEST_F(LadderPositionLive, InANarrowLadderAfterTheAccountChangesThePaintedFiguresAreTheEditsPixelForPixel)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    CDomeView* v = dome->View();
+    tvl::ladder::CDomePositionBar* bar = v->PositionFigures();
+    tvltest::TypeInto(FindCtrl(dome, 1160), "OTHER");
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return v->PositionBar().position == "0" && bar->Figure(0).text == "0";
+    })) << "another account still shows the position: " << v->PositionBar().position << " account '" << v->BarAccountText() << "'";
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] {
+        dome->OnSlowTick();
+        return bar->Figure(4).text == "1";
+    })) << "the account named again does not show its position";
+    // As narrow as the window goes.
+    const int wide = dome->width();
+    dome->resize(1, dome->height());
+    ASSERT_TRUE(PumpLive([&] { return dome->width() < wide; }, 3000));
+    dome->OnSlowTick();
+    QApplication::processEvents();
+    ASSERT_FALSE(bar->Built());
+    const QImage painted = bar->grab().toImage();
+    tvltest::SaveScreenshot(dome, "ladder_position_narrow_painted_live");
+
+    dome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dome));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->FigureRect(5).center());
+    ASSERT_TRUE(bar->Built());
+    QTest::mouseClick(v->QuantityEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QImage built = bar->grab().toImage();
+    tvltest::SaveScreenshot(dome, "ladder_position_narrow_built_live");
+    ASSERT_EQ(painted.size(), built.size());
+    for (int i = 0; i < 5; ++i) {
+        const QRect r = bar->FigureRect(i);
+        EXPECT_EQ(tvltest::DifferingPixels(painted.copy(r), built.copy(r)), 0) << "figure " << i << " '" << bar->Figure(i).text << "'";
+    }
+}
+
+// A second ladder of the contract shows the position; the first one closed, the second's figures
+// are painted again when its account is named again and match the edits then built, pixel for pixel.
+TEST_F(LadderPositionLive, ASecondLaddersFiguresOutliveTheFirstLadderClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(BuyOneFilled());
+    QPointer<CDomeFrame> first(dome);
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931));
+    CDomeFrame* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* d = dynamic_cast<CDomeFrame*>(f); d != nullptr && d != dome)
+                second = d;
+        return second != nullptr;
+    }, 5000));
+    QPointer<CDomeFrame> keep(second);
+    second->resize(440, 760);
+    CDomeView* v = second->View();
+    tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+    QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return second->Symbol() == contract; }));
+    tvltest::TypeInto(FindCtrl(second, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] {
+        second->OnSlowTick();
+        return v->PositionBar().position == "1";
+    }));
+    first->close();
+    ASSERT_TRUE(PumpLive([&] { return first.isNull(); }, 3000)) << "the first ladder was not deleted";
+    ASSERT_FALSE(keep.isNull());
+    tvl::ladder::CDomePositionBar* bar = v->PositionFigures();
+    tvltest::TypeInto(FindCtrl(second, 1160), "OTHER");
+    ASSERT_TRUE(PumpLive([&] { second->OnSlowTick(); return bar->Figure(4).text == "0"; }));
+    tvltest::TypeInto(FindCtrl(second, 1160), "DEMO-FUT");
+    ASSERT_TRUE(PumpLive([&] { second->OnSlowTick(); return bar->Figure(4).text == "1"; }));
+    QApplication::processEvents();
+    const QImage painted = bar->grab().toImage();
+    tvltest::SaveScreenshot(second, "ladder_second_painted_live");
+    second->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->FigureRect(5).center());
+    ASSERT_TRUE(bar->Built());
+    QTest::mouseClick(v->QuantityEdit(), Qt::LeftButton);
+    QApplication::processEvents();
+    const QImage built = bar->grab().toImage();
+    ASSERT_EQ(painted.size(), built.size());
+    for (int i = 0; i < 5; ++i) {
+        const QRect r = bar->FigureRect(i);
+        EXPECT_EQ(tvltest::DifferingPixels(painted.copy(r), built.copy(r)), 0) << "figure " << i;
+    }
 }
 
 // The trader's position windows show the average buy column (id 21) beside the default ones.

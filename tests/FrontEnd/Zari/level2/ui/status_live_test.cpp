@@ -16,6 +16,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -141,4 +142,33 @@ TEST_F(LevelTwoStatusLive, AFilledBuyMovesThePositionAndItsTradeBecomesTheStatus
     QPointer<CLevelTwoFrame> guard(l2);
     l2->close();
     ASSERT_TRUE(PumpLive([&] { return guard.isNull(); }, 3000)) << "the closed window was not deleted";
+}
+
+// In a window narrower than the status fields' least widths each field keeps its least width and
+// the next one is drawn over its end: a press where the message is drawn over the position display
+// is the message's, as it was when the fields were labels stacked in their order, and leaves the
+// ticket's quantity alone; a press on the position display's own part still takes its size.
+TEST_F(LevelTwoStatusLive, APressWhereTheMessageCoversThePositionInANarrowWindowIsTheMessages)
+{
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
+    tvl::level2::CL2StatusDlgBar* bar = l2->StatusBar();
+    ASSERT_TRUE(PumpLive([&] { return Label(bar, 1181) == LoadResString(2858); }, 3000));
+    l2->resize(150, l2->height());
+    using Bar = tvl::level2::CL2StatusDlgBar;
+    ASSERT_TRUE(PumpLive([&] { return bar->width() <= 200; }, 3000)) << "the window kept " << bar->width();
+    const QRect position = bar->FieldRect(Bar::kPosition), message = bar->FieldRect(Bar::kMessage);
+    const QRect covered = position.intersected(message);
+    ASSERT_FALSE(covered.isEmpty()) << "the message does not cover the position at width " << bar->width();
+    QApplication::processEvents();
+    tvltest::SaveScreenshot(l2, "level2_status_narrow_live");
+
+    Type(FindCtrl(l2->EntryBar(), 1307), "7");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, covered.center());
+    EXPECT_EQ(l2->EntryBar()->Text(L2Ctl::Qty), "7") << "a press on the message took the position's size";
+    EXPECT_EQ(bar->FieldAt(covered.center()), static_cast<int>(Bar::kMessage));
+    const QPoint own(position.left() + 2, position.center().y());
+    ASSERT_FALSE(message.contains(own));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, own);
+    EXPECT_EQ(l2->EntryBar()->Text(L2Ctl::Qty), "0") << "a press on the position display took nothing";
 }
