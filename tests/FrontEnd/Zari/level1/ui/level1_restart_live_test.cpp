@@ -5,6 +5,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
+#include "tests/FrontEnd/Zari/level1/ui/Level1LiveSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -60,42 +61,14 @@ std::ostream& operator<<(std::ostream& os, const Ticket& t)
     return os << "[" << t.symbol << " | " << t.side << " " << t.qty << " " << t.price << "]";
 }
 
-std::vector<CLevelOneFrame*> LevelOnes(CGlobal& global)
-{
-    std::vector<CLevelOneFrame*> out;
-    for (CBaseFrame* f : global.m_FrameList)
-        if (auto* w = dynamic_cast<CLevelOneFrame*>(f))
-            out.push_back(w);
-    return out;
-}
-
 // The window nearer to x (the trader tells the two apart by where they stand).
 CLevelOneFrame* At(CGlobal& global, int x)
 {
     CLevelOneFrame* best = nullptr;
-    for (CLevelOneFrame* w : LevelOnes(global))
+    for (CLevelOneFrame* w : tvltest::LevelOnes(global))
         if (!best || std::abs(w->frameGeometry().x() - x) < std::abs(best->frameGeometry().x() - x))
             best = w;
     return best;
-}
-
-// A new Level 1 window from the main menu (not one already open), on the symbol typed into it.
-CLevelOneFrame* OpenNewLevelOne(CMainFrame* frame, CGlobal& global, const char* symbol)
-{
-    const std::vector<CLevelOneFrame*> before = LevelOnes(global);
-    if (!ClickMenuCommand(frame, 32775))
-        return nullptr;
-    CLevelOneFrame* l1 = nullptr;
-    PumpLive([&] {
-        for (CLevelOneFrame* w : LevelOnes(global))
-            if (std::find(before.begin(), before.end(), w) == before.end())
-                l1 = w;
-        return l1 != nullptr;
-    }, 5000);
-    if (!l1)
-        return nullptr;
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), symbol);
-    return PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }) ? l1 : nullptr;
 }
 
 struct LevelOneRestart : ::testing::Test {
@@ -145,15 +118,15 @@ TEST_F(LevelOneRestart, EachWindowComesBackWithItsOwnSymbolAndAnEmptiedOneStaysE
         ASSERT_FALSE(HasFatalFailure());
         CGlobal& global = run.global;
         if (start == 0) {
-            CLevelOneFrame* left = OpenNewLevelOne(run.frame, global, "IBM");
+            CLevelOneFrame* left = tvltest::OpenNewLevelOne(run.frame, global, "IBM");
             ASSERT_NE(left, nullptr);
             left->move(kLeftX, kTop);
-            CLevelOneFrame* other = OpenNewLevelOne(run.frame, global, "MSFT");
+            CLevelOneFrame* other = tvltest::OpenNewLevelOne(run.frame, global, "MSFT");
             ASSERT_NE(other, nullptr);
             other->move(kRightX, kTop);
             right = TicketOf(other);
         } else {
-            ASSERT_TRUE(PumpLive([&] { return LevelOnes(global).size() == 2; })) << "the layout did not bring both back";
+            ASSERT_TRUE(PumpLive([&] { return tvltest::LevelOnes(global).size() == 2; })) << "the layout did not bring both back";
             CLevelOneFrame* left = At(global, kLeftX);
             CLevelOneFrame* other = At(global, kRightX);
             ASSERT_NE(left, other);

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/level1/ui/Level1LiveSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -25,73 +26,14 @@
 
 namespace {
 
+using tvltest::ChooseColumns;
 using tvltest::PumpLive;
-
-// A click on the menu bar's title (0 "Commands", 1 "Settings"), then on the entry of the command.
-bool ClickWindowCommand(CLevelOneFrame* w, unsigned id)
-{
-    QMenuBar* bar = w->menuBar();
-    for (int title : {0, 1}) {
-        QAction* top = bar->actions().value(title);
-        if (!top)
-            return false;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-        if (!PumpLive([&] { return top->menu() != nullptr && top->menu()->isVisible(); }, 3000))
-            return false;
-        QMenu* menu = top->menu();
-        for (QAction* a : menu->actions())
-            if (a->property("command").toUInt() == id) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-                return true;
-            }
-        menu->hide();
-    }
-    return false;
-}
 
 struct UntouchedBarLive : tvltest::LiveZariTest {
     UntouchedBarLive() { needsCache = true; }
 
-    std::vector<CLevelOneFrame*> LevelOnes()
-    {
-        std::vector<CLevelOneFrame*> out;
-        for (CBaseFrame* f : global.m_FrameList)
-            if (auto* w = dynamic_cast<CLevelOneFrame*>(f))
-                out.push_back(w);
-        return out;
-    }
-    CLevelOneFrame* OpenLevelOne(const char* symbol)
-    {
-        const std::vector<CLevelOneFrame*> before = LevelOnes();
-        if (!tvltest::ClickMenuCommand(frame, 32775))
-            return nullptr;
-        CLevelOneFrame* l1 = nullptr;
-        PumpLive([&] {
-            for (CLevelOneFrame* w : LevelOnes())
-                if (std::find(before.begin(), before.end(), w) == before.end())
-                    l1 = w;
-            return l1 != nullptr;
-        }, 5000);
-        if (!l1)
-            return nullptr;
-        tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), symbol);
-        return PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }) ? l1 : nullptr;
-    }
+    CLevelOneFrame* OpenLevelOne(const char* symbol) { return tvltest::OpenNewLevelOne(frame, global, symbol); }
 };
-
-// The columns' order and widths as the window saves them.
-std::string Saved(CLevelOneFrame* w)
-{
-    CL1WindowSettings s = w->Settings();
-    w->QuoteBar()->SaveColumnState(s);
-    std::string out;
-    for (int v = 0; v < kL1ListColumns; ++v)
-        out += std::to_string(s.Columns[static_cast<std::size_t>(v)]) + " ";
-    out += "|";
-    for (int c = 0; c < kL1QuoteColumns; ++c)
-        out += " " + std::to_string(s.ColWidths[static_cast<std::size_t>(c)]);
-    return out;
-}
 
 std::string Cells(CLevelOneFrame* w)
 {
@@ -101,25 +43,6 @@ std::string Cells(CLevelOneFrame* w)
         out += std::to_string(r.isEmpty() ? -1 : r.x()) + " ";
     }
     return out;
-}
-
-// The column chooser answered by a timer: the listed columns unchecked (or checked), then OK.
-void ChooseColumns(CLevelOneFrame* w, std::vector<int> flip)
-{
-    bool answered = false;
-    QTimer::singleShot(100, [&] {
-        auto* dlg = qobject_cast<CL1Settings*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        auto* list = dlg->findChild<QListWidget*>();
-        for (int c : flip) {
-            QListWidgetItem* it = list->item(c);
-            it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        }
-        dlg->accept();
-        answered = true;
-    });
-    ASSERT_TRUE(ClickWindowCommand(w, 32776));
-    ASSERT_TRUE(PumpLive([&] { return answered; }, 5000));
 }
 
 } // namespace
@@ -138,7 +61,7 @@ TEST_F(UntouchedBarLive, AnUntouchedBarFollowsTheWindowsColumnCommandsAsAReached
     QCoreApplication::sendEvent(touched->QuoteBar(), &enter);
     ASSERT_NE(touched->QuoteBar()->TableIfBuilt(), nullptr);
     QTest::qWait(300);
-    EXPECT_EQ(Saved(untouched), Saved(touched)) << "at the start";
+    EXPECT_EQ(tvltest::SavedColumns(untouched), tvltest::SavedColumns(touched)) << "at the start";
     EXPECT_EQ(Cells(untouched), Cells(touched)) << "at the start";
 
     struct Step {
@@ -148,10 +71,10 @@ TEST_F(UntouchedBarLive, AnUntouchedBarFollowsTheWindowsColumnCommandsAsAReached
     const std::vector<Step> steps{
         {"two columns hidden", [](CLevelOneFrame* w) { ChooseColumns(w, {1, 10}); }},
         {"one shown again", [](CLevelOneFrame* w) { ChooseColumns(w, {10}); }},
-        {"widths reset", [](CLevelOneFrame* w) { ASSERT_TRUE(ClickWindowCommand(w, 33102)); }},
-        {"bar hidden", [](CLevelOneFrame* w) { ASSERT_TRUE(ClickWindowCommand(w, 33101)); }},
+        {"widths reset", [](CLevelOneFrame* w) { ASSERT_TRUE(tvltest::ClickLevelOneCommand(w, 33102)); }},
+        {"bar hidden", [](CLevelOneFrame* w) { ASSERT_TRUE(tvltest::ClickLevelOneCommand(w, 33101)); }},
         {"window narrowed", [](CLevelOneFrame* w) { w->resize(w->width() - 150, w->height()); }},
-        {"bar shown", [](CLevelOneFrame* w) { ASSERT_TRUE(ClickWindowCommand(w, 33101)); }},
+        {"bar shown", [](CLevelOneFrame* w) { ASSERT_TRUE(tvltest::ClickLevelOneCommand(w, 33101)); }},
         {"window widened", [](CLevelOneFrame* w) { w->resize(w->width() + 300, w->height()); }},
     };
     for (const Step& step : steps) {
@@ -160,7 +83,7 @@ TEST_F(UntouchedBarLive, AnUntouchedBarFollowsTheWindowsColumnCommandsAsAReached
         step.run(untouched);
         QTest::qWait(300);
         EXPECT_EQ(untouched->QuoteBar()->isVisible(), touched->QuoteBar()->isVisible());
-        EXPECT_EQ(Saved(untouched), Saved(touched));
+        EXPECT_EQ(tvltest::SavedColumns(untouched), tvltest::SavedColumns(touched));
         if (touched->QuoteBar()->isVisible())
             EXPECT_EQ(Cells(untouched), Cells(touched));
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
+#include "tests/FrontEnd/Zari/level1/ui/Level1LiveSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -37,94 +38,13 @@ struct ZariRun {
     CMainFrame* frame = nullptr;
 };
 
-std::vector<CLevelOneFrame*> LevelOnes(CGlobal& global)
-{
-    std::vector<CLevelOneFrame*> out;
-    for (CBaseFrame* f : global.m_FrameList)
-        if (auto* w = dynamic_cast<CLevelOneFrame*>(f))
-            out.push_back(w);
-    return out;
-}
-
 CLevelOneFrame* At(CGlobal& global, int y)
 {
     CLevelOneFrame* best = nullptr;
-    for (CLevelOneFrame* w : LevelOnes(global))
+    for (CLevelOneFrame* w : tvltest::LevelOnes(global))
         if (!best || std::abs(w->frameGeometry().y() - y) < std::abs(best->frameGeometry().y() - y))
             best = w;
     return best;
-}
-
-CLevelOneFrame* OpenNewLevelOne(CMainFrame* frame, CGlobal& global, const char* symbol)
-{
-    const std::vector<CLevelOneFrame*> before = LevelOnes(global);
-    if (!ClickMenuCommand(frame, 32775))
-        return nullptr;
-    CLevelOneFrame* l1 = nullptr;
-    PumpLive([&] {
-        for (CLevelOneFrame* w : LevelOnes(global))
-            if (std::find(before.begin(), before.end(), w) == before.end())
-                l1 = w;
-        return l1 != nullptr;
-    }, 5000);
-    if (!l1)
-        return nullptr;
-    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), symbol);
-    return PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->BidPrice > 0; }) ? l1 : nullptr;
-}
-
-// A click on the menu bar's title (0 "Commands", 1 "Settings"), then on the entry of the command.
-bool ClickWindowCommand(CLevelOneFrame* w, unsigned id)
-{
-    QMenuBar* bar = w->menuBar();
-    for (int title : {0, 1}) {
-        QAction* top = bar->actions().value(title);
-        if (!top)
-            return false;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
-        if (!PumpLive([&] { return top->menu() != nullptr && top->menu()->isVisible(); }, 3000))
-            return false;
-        QMenu* menu = top->menu();
-        for (QAction* a : menu->actions())
-            if (a->property("command").toUInt() == id) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-                return true;
-            }
-        menu->hide();
-    }
-    return false;
-}
-
-// The column chooser answered by a timer: the listed columns' checks flipped, then OK.
-void ChooseColumns(CLevelOneFrame* w, std::vector<int> flip)
-{
-    bool answered = false;
-    QTimer::singleShot(100, [&] {
-        auto* dlg = qobject_cast<CL1Settings*>(QApplication::activeModalWidget());
-        ASSERT_NE(dlg, nullptr);
-        auto* list = dlg->findChild<QListWidget*>();
-        for (int c : flip) {
-            QListWidgetItem* it = list->item(c);
-            it->setCheckState(it->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-        }
-        dlg->accept();
-        answered = true;
-    });
-    ASSERT_TRUE(ClickWindowCommand(w, 32776));
-    ASSERT_TRUE(PumpLive([&] { return answered; }, 5000));
-}
-
-std::string Saved(CLevelOneFrame* w)
-{
-    CL1WindowSettings s = w->Settings();
-    w->QuoteBar()->SaveColumnState(s);
-    std::string out;
-    for (int v = 0; v < kL1ListColumns; ++v)
-        out += std::to_string(s.Columns[static_cast<std::size_t>(v)]) + " ";
-    out += "|";
-    for (int c = 0; c < kL1QuoteColumns; ++c)
-        out += " " + std::to_string(s.ColWidths[static_cast<std::size_t>(c)]);
-    return out;
 }
 
 void Reach(CLevelOneFrame* w)
@@ -167,30 +87,30 @@ TEST_F(UntouchedBarRestart, AnUntouchedBarSavesAndBringsBackItsColumnsAsAReached
         ASSERT_FALSE(HasFatalFailure());
         CGlobal& global = run.global;
         if (start == 0) {
-            CLevelOneFrame* touched = OpenNewLevelOne(run.frame, global, "IBM");
+            CLevelOneFrame* touched = tvltest::OpenNewLevelOne(run.frame, global, "IBM");
             ASSERT_NE(touched, nullptr);
-            CLevelOneFrame* untouched = OpenNewLevelOne(run.frame, global, "IBM");
+            CLevelOneFrame* untouched = tvltest::OpenNewLevelOne(run.frame, global, "IBM");
             ASSERT_NE(untouched, nullptr);
             touched->setGeometry(40, kTouchedY, 760, 200);
             untouched->setGeometry(40, kUntouchedY, 760, 200);
             Reach(touched);
             ASSERT_NE(touched->QuoteBar()->TableIfBuilt(), nullptr);
             for (CLevelOneFrame* w : {touched, untouched})
-                ChooseColumns(w, {2, 11, 12});
+                tvltest::ChooseColumns(w, {2, 11, 12});
             QTest::qWait(300);
-            EXPECT_EQ(Saved(untouched), Saved(touched));
-            left = Saved(touched);
+            EXPECT_EQ(tvltest::SavedColumns(untouched), tvltest::SavedColumns(touched));
+            left = tvltest::SavedColumns(touched);
             EXPECT_EQ(untouched->QuoteBar()->TableIfBuilt(), nullptr);
         } else {
-            ASSERT_TRUE(PumpLive([&] { return LevelOnes(global).size() == 2; })) << "the layout did not bring both back";
+            ASSERT_TRUE(PumpLive([&] { return tvltest::LevelOnes(global).size() == 2; })) << "the layout did not bring both back";
             CLevelOneFrame* touched = At(global, kTouchedY);
             CLevelOneFrame* untouched = At(global, kUntouchedY);
             ASSERT_NE(touched, untouched);
             ASSERT_TRUE(PumpLive([&] { return touched->Row().Quote && untouched->Row().Quote; }, 5000));
             QTest::qWait(300);
             EXPECT_EQ(untouched->QuoteBar()->TableIfBuilt(), nullptr);
-            EXPECT_EQ(Saved(touched), left) << "the reached window came back otherwise";
-            EXPECT_EQ(Saved(untouched), left) << "the untouched window came back otherwise";
+            EXPECT_EQ(tvltest::SavedColumns(touched), left) << "the reached window came back otherwise";
+            EXPECT_EQ(tvltest::SavedColumns(untouched), left) << "the untouched window came back otherwise";
             if (start == 1) {
                 tvltest::SaveScreenshot(touched, "untouched_bar_restart_touched");
                 tvltest::SaveScreenshot(untouched, "untouched_bar_restart_untouched");
@@ -198,8 +118,8 @@ TEST_F(UntouchedBarRestart, AnUntouchedBarSavesAndBringsBackItsColumnsAsAReached
                 Reach(untouched);
                 Reach(touched);
                 QTest::qWait(300);
-                EXPECT_EQ(Saved(untouched), left) << "the bar built after the restart shows other columns";
-                EXPECT_EQ(Saved(touched), left);
+                EXPECT_EQ(tvltest::SavedColumns(untouched), left) << "the bar built after the restart shows other columns";
+                EXPECT_EQ(tvltest::SavedColumns(touched), left);
             }
         }
         Exit(run);
