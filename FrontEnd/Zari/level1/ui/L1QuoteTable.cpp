@@ -114,6 +114,8 @@ CL1QuoteTable::CL1QuoteTable(const CL1QuoteBarModel* barModel, QWidget* parent)
     horizontalHeader()->setSectionsMovable(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
+    // The one-row list is a single stop of the window's tab chain: Tab goes on to the next field.
+    setTabKeyNavigation(false);
     setStyleSheet("QTableWidget { background: rgb(24,24,24); color: rgb(230,230,230); gridline-color: rgb(45,45,45); }");
     // The list draws all of its viewport (paintEvent), so a quote's cells are drawn without the
     // window, the bar and the viewport first drawing their grounds under them.

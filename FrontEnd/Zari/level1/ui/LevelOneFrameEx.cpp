@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/level1/core/L1StopTypeChoices.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -238,6 +239,12 @@ void CLevelOneFrame::SwitchView(bool extended)
     }
     m_SymbolWindowColour = 0xFFFFFFFF; // the new form's field takes the colours afresh
     UpdateSymbolColours();
+    // The layouts hold the sizes of the form just hidden until their posted requests run: run and
+    // made afresh first, so that the window shrinks back to the plain form as well as it grows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_pFormLayout->invalidate();
+    layout()->invalidate();
+    layout()->activate();
     adjustSize();
     ApplyTabOrder();
     if (!m_pFirstTabStop)

@@ -8,6 +8,7 @@
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
 #include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -22,6 +23,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -589,4 +591,65 @@ TEST_F(LevelOneLive, TheExtendedFormsTypeListShowsEachTypeWhole)
             << commission->itemText(i).toStdString() << " is cut in the commission box";
     type->setCurrentIndex(type->findText(QStringLiteral("S-STP LMT")));
     tvltest::SaveScreenshot(l1, "level1_type_box");
+}
+
+// ">>" and then "<<" bring the window back to the plain form's own height: no empty room is left
+// under the form where the extended form stood.
+TEST_F(LevelOneLive, BackFromTheExtendedFormTheWindowTakesThePlainFormsHeight)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    QWidget* plain = l1->View();
+    ASSERT_TRUE(PumpLive([&] { return plain->isVisible(); }));
+    PumpLive([] { return false; }, 200);
+    const int plainHeight = l1->height();
+    auto* more = FindCtrlAs<QPushButton>(plain, 32789);
+    ASSERT_NE(more, nullptr);
+    QTest::mouseClick(more, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return l1->ViewEx() && l1->ViewEx()->isVisible(); }));
+    PumpLive([] { return false; }, 200);
+    EXPECT_GT(l1->height(), plainHeight) << "the extended form did not make the window taller";
+    auto* back = FindCtrlAs<QPushButton>(l1->ViewEx(), 32785);
+    ASSERT_NE(back, nullptr);
+    QTest::mouseClick(back, Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return plain->isVisible(); }));
+    EXPECT_TRUE(PumpLive([&] { return l1->height() == plainHeight; }, 2000))
+        << "the window is " << l1->height() << " px high after the round trip, the plain form's " << plainHeight;
+    // The status bar sits right under the form again.
+    auto* status = l1->findChild<CL1StatusBar*>();
+    if (status && status->isVisible())
+        EXPECT_LE(status->geometry().top() - plain->geometry().bottom(), 1) << "room left between the form and the status bar";
+    tvltest::SaveScreenshot(l1, "level1_back_from_extended");
+}
+
+// Tab reaches the quote bar's one-row list as one stop and goes on from it, both ways, as it goes
+// on from every other field.
+TEST_F(LevelOneLive, TabGoesOnFromTheQuoteBarsList)
+{
+    CLevelOneFrame* l1 = OpenLevelOne("MSFT");
+    ASSERT_NE(l1, nullptr);
+    l1->activateWindow();
+    auto inTable = [&] {
+        QWidget* f = QApplication::focusWidget();
+        CL1QuoteTable* t = l1->QuoteBar()->TableIfBuilt();
+        return f && t && (f == t || t->isAncestorOf(f));
+    };
+    auto press = [&](Qt::KeyboardModifiers mods) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, Qt::Key_Tab, mods);
+        PumpLive([] { return false; }, 20);
+    };
+    for (int i = 0; i < 40 && !inTable(); ++i)
+        press(Qt::NoModifier);
+    ASSERT_TRUE(inTable()) << "Tab never reached the quote bar's list";
+    tvltest::SaveScreenshot(l1, "level1_tab_on_quote_bar");
+    press(Qt::NoModifier);
+    EXPECT_FALSE(inTable()) << "Tab stays in the quote bar's list";
+    for (int i = 0; i < 40 && !inTable(); ++i)
+        press(Qt::ShiftModifier);
+    ASSERT_TRUE(inTable()) << "Shift+Tab never reached the quote bar's list";
+    press(Qt::ShiftModifier);
+    EXPECT_FALSE(inTable()) << "Shift+Tab stays in the quote bar's list";
+    tvltest::SaveScreenshot(l1, "level1_tab_past_quote_bar");
 }
