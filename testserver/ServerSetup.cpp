@@ -674,7 +674,9 @@ void TestServer::Impl::LogRequest(const CBaseMsg& base) {
     case MsgTypes::BookOfBrokersRqstMsg:
     // the books a window or an automation object asks for or gives up
     case MsgTypes::BookRqstMsg:
-    // the lists a login asks for once the accounts are in, and its account registrations
+    // the account pages a login asks for, the lists it asks for once the accounts are in, and
+    // its account registrations
+    case MsgTypes::AcctRqstMsg:
     case MsgTypes::RegisterMsg:
     case MsgTypes::OrderListRqstMsg:
     case MsgTypes::TradeListRqstMsg:

@@ -1168,12 +1168,12 @@ void CDispatchHost::RequestAccounts(const std::string& lastAcct)
     constexpr unsigned kIdsRequestingAccounts = 6632;
     if (lastAcct.empty())
         m_Global.AddLoginProgress(LoadResString(kIdsRequestingAccounts), false);
+    // The station's own accounts: the request's Object defaults to the station's key ("<id>-S"),
+    // and the page size is the server's.
     CAcctRqstMsg rqst;
-    rqst.Object = m_Global.m_strTraderId;
     rqst.Station = m_Global.m_strTraderId;
     rqst.LastAcct = lastAcct;
     rqst.Flags = 0x1;
-    rqst.RecordCnt = 250;
     // No requester id: the reply goes to the account handler.
     if (m_Global.StampForServer(rqst))
         m_Global.SendToServer(rqst);
@@ -1263,7 +1263,6 @@ void CDispatchHost::RequestAccountGroups()
     // The server answers with the accounts' back-office groups, and that reply runs the follow-up;
     // with nobody to ask it runs now, so the login never waits for an answer that cannot come.
     CAcctRqstMsg rqst;
-    rqst.Object = m_Global.m_strTraderId;
     rqst.Station = m_Global.m_strTraderId;
     rqst.Flags = 0x2;
     if (m_Global.StampForServer(rqst) && m_Global.SendToServer(rqst))

@@ -217,6 +217,42 @@ TEST_F(BackOfficeSession, TheAccountGroupsAreAskedForAndTheFollowUpRunsOnTheirAn
     EXPECT_TRUE(group) << "the back-office group was not registered";
 }
 
+// The account pages and the group request the order server takes in carry the station in
+// Station, the station's key as their Object and no page size of their own: the server pages.
+TEST_F(BackOfficeSession, TheAccountRequestsNameTheStationsKeyAndLeaveThePageSizeToTheServer)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_TRUE(PumpLive([&] { return FirstOf(RequestTypes(), 94) >= 0; })) << "the follow-up never ran";
+    std::vector<std::map<std::string, std::string>> requests;
+    std::ifstream in(server.requestLog);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("48 ", 0) != 0)
+            continue;
+        std::map<std::string, std::string> fields;
+        for (std::size_t at = 3; at < line.size();) {
+            std::size_t end = line.find('~', at);
+            if (end == std::string::npos)
+                end = line.size();
+            const std::string field = line.substr(at, end - at);
+            if (const auto eq = field.find('='); eq != std::string::npos)
+                fields[field.substr(0, eq)] = field.substr(eq + 1);
+            at = end + 1;
+        }
+        requests.push_back(std::move(fields));
+    }
+    ASSERT_EQ(requests.size(), 2u) << "one account page and the group request";
+    const std::string station = global.m_strTraderId;
+    ASSERT_FALSE(station.empty());
+    for (const auto& r : requests) {
+        EXPECT_EQ(r.count("3") ? r.at("3") : "", station + "-S");  // Object
+        EXPECT_EQ(r.count("34") ? r.at("34") : "", station);       // Station
+        EXPECT_EQ(r.count("128"), 0u) << "a page size of its own";
+    }
+    EXPECT_EQ(requests[0].count("299") ? requests[0].at("299") : "", "1");
+    EXPECT_EQ(requests[1].count("299") ? requests[1].at("299") : "", "2");
+}
+
 // A local program that identifies is given the station configuration at once: the trader's id, the
 // feature and entitlement words and the key/value settings the server sent Zari.
 TEST_F(FollowUpSession, AnIdentifiedLocalProgramIsGivenTheStationConfiguration)
