@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/core/TextServices.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/core/PriceWords.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/Numbers.h"
@@ -13,36 +14,8 @@ namespace {
 
 std::string PriceToText(double v) { return tvl::DoubleToG(v, 10); }
 
-// The price keywords in the order they are tested. A percentage keyword scales the price, the
-// others add the offset.
-enum class QuotePrice { Last, Bid, Ask, Close, Open, High, Low, MdxOpen1, MdxOpen2 };
-struct Keyword {
-    int id;
-    QuotePrice price;
-    bool percent;
-};
-constexpr Keyword kKeywords[] = {
-    {3055, QuotePrice::Last, true},   {3056, QuotePrice::Bid, true},   {3057, QuotePrice::Ask, true},
-    {3058, QuotePrice::Close, true},  {2834, QuotePrice::Last, false}, {2836, QuotePrice::Bid, false},
-    {2837, QuotePrice::Ask, false},   {3059, QuotePrice::Close, false}, {3060, QuotePrice::Open, false},
-    {2838, QuotePrice::High, false},  {2839, QuotePrice::Low, false},  {3061, QuotePrice::MdxOpen1, false},
-    {3062, QuotePrice::MdxOpen2, false}};
-
 // Keywords that make an entry something other than a plain price: market, peg and close.
 constexpr int kNonPlainKeywords[] = {2879, 2880, 3064, 3065, 2817};
-
-double QuoteValue(const CQuoteInfo& q, QuotePrice p) {
-    switch (p) {
-    case QuotePrice::Last: return q.LastPrice;
-    case QuotePrice::Bid: return q.BidPrice;
-    case QuotePrice::Ask: return q.AskPrice;
-    case QuotePrice::Close: return q.ClosePrice;
-    case QuotePrice::Open: return q.OpenPrice;
-    case QuotePrice::High: return q.HighPrice;
-    case QuotePrice::Low: return q.LowPrice;
-    default: return 0.0;
-    }
-}
 
 } // namespace
 
@@ -103,24 +76,23 @@ bool CGlobalTexts::IsQuoteUsable(int entitlementId) const {
 }
 
 double CGlobalTexts::ParsePriceText(const std::string& keyword, double offset, const CQuoteInfo* quote) const {
-    for (const auto& k : kKeywords) {
-        const std::string word = LoadResString(k.id);
-        if (word.empty() || keyword.find(word) == std::string::npos)
-            continue;
-        if (quote == nullptr || !IsQuoteUsable(quote->QuoteEntitlement0))
+    using tvl::pricewords::QuotePrice;
+    const tvl::pricewords::PriceWord word =
+        tvl::pricewords::FindPriceWord(keyword, [this](int id) { return ResStringInEveryLanguage(id); });
+    if (word.price == QuotePrice::None)
+        return tvl::Atof(keyword) + offset;
+    if (quote == nullptr || !IsQuoteUsable(quote->QuoteEntitlement0))
+        return 0.0;
+    if (word.price == QuotePrice::MdxOpen1 || word.price == QuotePrice::MdxOpen2) {
+        const std::string market =
+            (!quote->Exch.empty() && quote->Exch != "*") ? quote->Exch : std::string(1, quote->Market);
+        CMdxOpenPrices mdx;
+        if (!FindMdxOpenPrices(quote->Sym + "_" + market, mdx) || !IsQuoteUsable(mdx.QuoteEntitlement))
             return 0.0;
-        if (k.price == QuotePrice::MdxOpen1 || k.price == QuotePrice::MdxOpen2) {
-            const std::string market =
-                (!quote->Exch.empty() && quote->Exch != "*") ? quote->Exch : std::string(1, quote->Market);
-            CMdxOpenPrices mdx;
-            if (!FindMdxOpenPrices(quote->Sym + "_" + market, mdx) || !IsQuoteUsable(mdx.QuoteEntitlement))
-                return 0.0;
-            return (k.price == QuotePrice::MdxOpen1 ? mdx.OpenPrice1 : mdx.OpenPrice2) + offset;
-        }
-        const double base = QuoteValue(*quote, k.price);
-        return k.percent ? base * (offset / 100 + 1) : base + offset;
+        return (word.price == QuotePrice::MdxOpen1 ? mdx.OpenPrice1 : mdx.OpenPrice2) + offset;
     }
-    return tvl::Atof(keyword) + offset;
+    const double base = tvl::pricewords::QuotePriceOf(*quote, word.price);
+    return word.percent ? base * (offset / 100 + 1) : base + offset;
 }
 
 double CGlobalTexts::ParsePriceEntry(const std::string& entry, const CQuoteInfo* quote,

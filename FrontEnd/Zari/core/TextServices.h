@@ -49,6 +49,10 @@ public:
     // ---- what the owner supplies ------------------------------------------------------------
     // A string of the language library (empty when it has none).
     virtual std::string LoadResString(int id) const = 0;
+    // The id's text in every language the program ships, the loaded language's first: words that
+    // files keep in the language they were saved in (hotkey price words). The loaded one alone
+    // unless the owner knows the others.
+    virtual std::vector<std::string> ResStringInEveryLanguage(int id) const { return {LoadResString(id)}; }
     // "ENG", "POR" or "CHI".
     virtual std::string GetLanguageCode() const = 0;
     // Seconds between the servers' clock and local time (whole hours of general code 90016).

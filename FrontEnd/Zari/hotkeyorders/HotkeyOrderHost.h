@@ -45,7 +45,7 @@ struct HotkeyOrderSettings {
 // Where a hotkey's default account is looked for first. The position windows take the symbol's
 // own account, then (account choice 0 or 1) the position's, then the destination's; the quote lists
 // take the destination's, then (account choice 0 or 1) the cache's main account for the symbol,
-// then the symbol's own.
+// then the symbol's own, then the station's default for the instrument.
 enum class AccountOrder { SymbolFirst, DestinationFirst };
 
 class IHotkeyOrderHost {
@@ -70,6 +70,9 @@ public:
     // opening position); empty for other choices.
     virtual std::string PositionAccount(const std::string& sym) { (void)sym; return {}; }
     virtual std::string DestDefaultAccount(const std::string& dest, char instrument) { (void)dest, (void)instrument; return {}; }
+    // The station's default account of the symbol's instrument, the quote lists' last source when
+    // neither the destination nor the symbol names one.
+    virtual std::string InstrumentAccount(const std::string& sym, char instrument) { (void)sym, (void)instrument; return {}; }
     virtual std::string DestDefaultTif(const std::string& dest, char instrument) { (void)dest, (void)instrument; return "DAY"; }
     virtual std::string DefaultCurrency(const std::string& dest, char instrument) { (void)dest, (void)instrument; return {}; }
     virtual int SymbolDefaultQty(const std::string& sym) { (void)sym; return 0; }

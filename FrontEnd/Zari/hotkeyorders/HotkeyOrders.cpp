@@ -50,6 +50,8 @@ std::string CHotkeyOrders::DefaultAccount(const std::string& sym, const std::str
         acct = host_.PositionAccount(sym);
     if (acct.empty())
         acct = destFirst ? host_.SymbolAccount(sym) : host_.DestDefaultAccount(dest, instrument);
+    if (acct.empty() && destFirst)
+        acct = host_.InstrumentAccount(sym, instrument);
     return acct;
 }
 

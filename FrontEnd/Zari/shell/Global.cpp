@@ -699,6 +699,15 @@ std::uint32_t CGlobal::SystemWindowTextColour() const
 
 std::string CGlobal::LoadResString(int id) const { return ::LoadResString(static_cast<unsigned>(id)); }
 
+std::vector<std::string> CGlobal::ResStringInEveryLanguage(int id) const
+{
+    std::vector<std::string> words{LoadResString(id)};
+    for (std::string& w : ::LoadResStringInEveryLanguage(static_cast<unsigned>(id)))
+        if (std::find(words.begin(), words.end(), w) == words.end())
+            words.push_back(std::move(w));
+    return words;
+}
+
 std::vector<tvl::shell::ClientRef> CGlobal::ClientConnections() const
 {
     std::vector<tvl::shell::ClientRef> clients;

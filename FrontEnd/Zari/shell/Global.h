@@ -338,6 +338,7 @@ public:
     void ShowReportPopup(const void* target, const std::string& text, int iconId) override;
     std::uint32_t SystemWindowTextColour() const override;
     std::string LoadResString(int id) const override;
+    std::vector<std::string> ResStringInEveryLanguage(int id) const override;
     std::vector<tvl::shell::ClientRef> ClientConnections() const override;
     std::vector<tvl::shell::QuoteConnRef> QuoteConnections() const override;
     const void* OrderConnection() const override { return m_pSocket.get(); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "FrontEnd/Zari/core/GlobalCore.h"
+#include "FrontEnd/Zari/core/PriceWords.h"
 #include "FrontEnd/Zari/core/TextServices.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
@@ -484,14 +485,14 @@ bool CL2EntrySender::BuildHotkeyOrder(const CHotKeyRow& r, const std::string& de
 }
 
 double CL2EntrySender::HotkeyStopPrice(const std::string& label, double offset) const {
-    if (Has(label, host_.Text(3056)))
-        return window_.BestBid() * (1 + offset / 100);
-    if (Has(label, host_.Text(3057)))
-        return window_.BestAsk() * (1 + offset / 100);
-    if (Has(label, host_.Text(2836)))
-        return window_.BestBid() + offset;
-    if (Has(label, host_.Text(2837)))
-        return window_.BestAsk() + offset;
+    // The book's best prices stand for the quote's bid and ask, in the row's words of any language.
+    using tvl::pricewords::QuotePrice;
+    const tvl::pricewords::PriceWord word =
+        tvl::pricewords::FindPriceWord(label, [this](int id) { return host_.TextInEveryLanguage(id); });
+    if (word.price == QuotePrice::Bid || word.price == QuotePrice::Ask) {
+        const double best = word.price == QuotePrice::Bid ? window_.BestBid() : window_.BestAsk();
+        return word.percent ? best * (1 + offset / 100) : best + offset;
+    }
     return host_.ParsePriceText(label, offset);
 }
 

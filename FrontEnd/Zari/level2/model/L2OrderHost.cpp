@@ -61,10 +61,15 @@ void IL2OrderHost::ApplyPriceType(COrderMsg& order, const std::string& price, co
 }
 
 bool IL2OrderHost::IsPriceEntry(const std::string& text) const {
+    // A number above 0, a quote keyword with its offset ("(Bid) + .05"), or a word of the window's
+    // own price list: market, market on close, peg, market to limit, close.
     const std::string t = tvlgui::Trim(text);
-    if (t.find('(') != std::string::npos)
+    if (t.find('(') != std::string::npos || IsValidPrice(t, false))
         return true;
-    return !t.empty() && IsPriceNumber(t) && StringToDouble(t) > 0;
+    for (int id : {2879, 3063, 2880, 3065, 3064})
+        if (!t.empty() && t == Text(id))
+            return true;
+    return false;
 }
 
 } // namespace tvl::level2

@@ -54,6 +54,8 @@ class IL2OrderHost {
 public:
     virtual ~IL2OrderHost() = default;
     virtual std::string Text(int id) const = 0;
+    // The id's text in every shipped language, this one's first: the words a hotkey row keeps.
+    virtual std::vector<std::string> TextInEveryLanguage(int id) const { return {Text(id)}; }
 
     // The cache's account map, its commission names and the station lists by account.
     virtual std::vector<std::string> Accounts() const { return {}; }

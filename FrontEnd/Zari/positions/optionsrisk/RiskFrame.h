@@ -101,6 +101,8 @@ public:
     bool OnCommand(unsigned id);
     // A hotkey command: an action hotkey, or (second range) an order hotkey on the selected row.
     bool OnHotkeyCommand(unsigned id, bool secondRange);
+    // The program's services the window's hotkey orders are built with (null: none).
+    IPosShell* Shell() const { return services_.shell; }
     bool IsCommandEnabled(unsigned id) const;
     // The right-button menu; its actions carry their command ids in the "command" property.
     QMenu* BuildContextMenu();

@@ -164,6 +164,8 @@ public:
     CPosListModel& Model() { return model_; }
     CPosCommands& Commands() { return *commands_; }
     CPosHotkeys& Hotkeys() { return *hotkeys_; }
+    // The program's services the window's hotkey orders are built with (null: none).
+    IPosShell* Shell() const { return services_.shell; }
     CPsListView* View() const { return view_; }
     QTableView* TotalsView() const { return totals_; }
     QTabBar* Tabs() const { return tabs_; }

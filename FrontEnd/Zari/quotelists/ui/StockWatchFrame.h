@@ -49,6 +49,8 @@ public:
     ~CStockWatchFrame() override;
 
     CSwList& List() { return *m_pList; }
+    // The program's services the window was made with (its hotkey orders' among them).
+    IStockWatchServices& Services() { return m_Services; }
     CSwSettings& Settings() { return m_Settings; }
     CStockWatchView* View() const { return m_pView; }
     QMenuBar* Menu() const;

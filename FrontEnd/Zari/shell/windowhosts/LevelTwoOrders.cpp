@@ -58,6 +58,7 @@ public:
 
     // ---- IL2OrderHost ----
     std::string Text(int id) const override { return ::LoadResString(static_cast<unsigned>(id)); }
+    std::vector<std::string> TextInEveryLanguage(int id) const override { return m_Global.ResStringInEveryLanguage(id); }
     std::vector<std::string> Accounts() const override
     {
         std::vector<std::string> names;

@@ -2,12 +2,13 @@
 #include "FrontEnd/Zari/shell/windowhosts/OrderPriceText.h"
 
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/core/PriceWords.h"
 #include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
+#include "platform/ui/ResourceText.h"
 #include "utility/enums/PriceTypes.h"
 
-#include <cctype>
 #include <charconv>
 
 namespace tvl::windowhosts {
@@ -35,23 +36,22 @@ bool ParsePrice(const std::string& text, double& price)
     return ec == std::errc() && end == t.data() + t.size();
 }
 
-// The quote value a price keyword names; 0 for no keyword, no quote or no price.
+// The quote value a price keyword names, its words read in any shipped language; 0 for no
+// keyword, no quote or no price.
 double QuoteValue(const std::string& keyword, const CQuoteInfo* quote)
 {
     if (!quote)
         return 0.0;
-    std::string k;
-    for (char c : keyword)
-        k += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (k == "(bid)")
-        return quote->BidPrice;
-    if (k == "(ask)")
-        return quote->AskPrice;
-    if (k == "(last)")
-        return quote->LastPrice;
-    if (k == "(mid)" && quote->BidPrice > 0 && quote->AskPrice > 0)
-        return (quote->BidPrice + quote->AskPrice) / 2;
-    return 0.0;
+    const auto word = tvl::pricewords::FindPriceWord(keyword, [](int id) {
+        std::vector<std::string> words{LoadResString(static_cast<unsigned>(id))};
+        for (std::string& w : LoadResStringInEveryLanguage(static_cast<unsigned>(id)))
+            words.push_back(std::move(w));
+        return words;
+    });
+    // A percentage word or an imbalance opening is not a price this form reads.
+    if (word.percent)
+        return 0.0;
+    return tvl::pricewords::QuotePriceOf(*quote, word.price);
 }
 
 } // namespace

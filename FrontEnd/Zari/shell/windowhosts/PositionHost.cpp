@@ -244,6 +244,16 @@ public:
     // by design: the station keeps no account per symbol (the Level 1 host answers none as well);
     // the position rule and the destination's account follow.
     std::string SymbolAccount(const std::string&) override { return {}; }
+    // The first account the cache lists for the instrument, as an order window opened on the symbol
+    // shows it.
+    std::string InstrumentAccount(const std::string&, char instrument) override
+    {
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty() && (item->Instrument == instrument || item->Instrument == 0))
+                    return item->Acct;
+        return {};
+    }
     AccountOrder DefaultAccountOrder() const override { return m_AccountOrder; }
     void SetAccountOrder(AccountOrder order) { m_AccountOrder = order; }
     // [OES-General] AcctByPos: 0 the account that traded the symbol most, 1 the one holding its

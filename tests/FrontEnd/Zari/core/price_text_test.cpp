@@ -2,6 +2,10 @@
 // a level 2 window's own book), plain price texts, the one-line price texts and joined symbols.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateItem.h"
@@ -116,6 +120,33 @@ TEST(PriceText, KeywordsNeedAnEntitledQuote) {
     EXPECT_EQ(t.ParsePriceText("(Bid)", 0.05, nullptr), 0);
     // No keyword: the number in the text plus the offset.
     EXPECT_DOUBLE_EQ(t.ParsePriceText("10.5", 0.25, nullptr), 10.75);
+}
+
+// A station in Portuguese reads the quote words of a row saved in English, and its own, with the
+// percentage words still before the plain ones; letters in either case.
+TEST(PriceText, KeywordsOfAnotherShippedLanguageAreRead) {
+    struct Portuguese : TextHost {
+        std::map<int, std::string> english;
+        std::vector<std::string> ResStringInEveryLanguage(int id) const override {
+            std::vector<std::string> words{LoadResString(id)};
+            if (const auto it = english.find(id); it != english.end())
+                words.push_back(it->second);
+            return words;
+        }
+    } t;
+    t.strings = {{2836, "Compra"}, {2837, "Venda"}, {3056, "Compra %"}};
+    t.english = {{2836, "Bid"}, {2837, "Ask"}, {3056, "Bid %"}};
+    const CQuoteInfo q = Quote(127);
+    const struct {
+        const char* text;
+        double offset;
+        double want;
+    } cases[] = {{"(Ask)", 0.05, 20.15}, {"(Bid)", -0.05, 19.85}, {"(Venda)", 0, 20.1},
+                 {"Bid %", 10, 21.89}, {"(bid)", 0, 19.9},       {"(Mid)", 0.01, 20.01}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(t.ParsePriceText(c.text, c.offset, &q), c.want, 1e-9) << c.text;
+    // A word of no language is no keyword: the number in the text plus the offset.
+    EXPECT_DOUBLE_EQ(t.ParsePriceText("(Oferta)", 0.05, &q), 0.05);
 }
 
 TEST(PriceText, ImbalanceKeywordsReadTheRecordOfSymbolAndMarket) {

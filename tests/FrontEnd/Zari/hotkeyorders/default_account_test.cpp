@@ -1,5 +1,6 @@
 // A hotkey's default account, one row a window: each takes the symbol's own account, the account
-// that holds the symbol (account choice 0 or 1) and the destination's in its own order.
+// that holds the symbol (account choice 0 or 1) and the destination's in its own order; the quote
+// lists then the station's account of the instrument.
 #include "FrontEnd/Zari/hotkeyorders/HotkeyOrders.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,10 @@ struct AccountHost : tvl::hotkeyorders::IHotkeyOrderHost, tvl::hotkeyorders::IHo
         asked.push_back("destination " + dest);
         return destAccount ? "DST" : "";
     }
+    std::string InstrumentAccount(const std::string&, char instrument) override
+    {
+        return instrument == 'E' ? "INS" : "";
+    }
     bool IsKnownAccount(const std::string&) override { return true; }
     double PriceTextValue(const std::string&, double, const CQuoteInfo*) override { return 0; }
     void ApplyPriceType(COrderMsg&, const std::string&, const std::string&, double, const CQuoteInfo*) override {}
@@ -54,12 +59,15 @@ TEST(HotkeyDefaultAccount, EachWindowTakesItsSourcesInItsOwnOrder)
         const char* byChoice[3];
         const char* firstSilent;
         const char* lastOnly;
+        // Every source of the symbol and destination silent: the station's account of the
+        // instrument, which only the quote lists fall back on.
+        const char* noneNamed;
     };
     // The top ten's hotkeys are actions only: it has no row.
     const Case cases[] = {
-        {"stock watch", AccountOrder::DestinationFirst, {"DST", "DST", "DST"}, "POS", "SYM"},
-        {"position summary", AccountOrder::SymbolFirst, {"SYM", "SYM", "SYM"}, "POS", "DST"},
-        {"options risk", AccountOrder::SymbolFirst, {"SYM", "SYM", "SYM"}, "POS", "DST"},
+        {"stock watch", AccountOrder::DestinationFirst, {"DST", "DST", "DST"}, "POS", "SYM", "INS"},
+        {"position summary", AccountOrder::SymbolFirst, {"SYM", "SYM", "SYM"}, "POS", "DST", ""},
+        {"options risk", AccountOrder::SymbolFirst, {"SYM", "SYM", "SYM"}, "POS", "DST", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -84,5 +92,7 @@ TEST(HotkeyDefaultAccount, EachWindowTakesItsSourcesInItsOwnOrder)
         host.asked.clear();
         EXPECT_EQ(rules.DefaultAccount("IBM", "NYSE", 'E'), c.lastOnly);
         EXPECT_EQ(host.asked.size(), 2u) << "the position is not asked for under choice 2";
+        host.symbolAccount = host.destAccount = false;
+        EXPECT_EQ(rules.DefaultAccount("IBM", "NYSE", 'E'), c.noneNamed);
     }
 }
