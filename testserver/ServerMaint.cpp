@@ -170,8 +170,10 @@ bool TestServer::Impl::OnOrderMaint(Conn& c, CBaseMsg& base) {
     if (rq.Status == static_cast<int>(OrderStatus::Adjusted)) {
         // A correction of the record: the quantity (never below what is filled) and the quantity
         // left, which a resting order takes into the book at its price; nothing left closes it.
+        // An open order at the desk venue works by hand: its leaves stay for the desk to fill.
         const int qty = std::max(rq.Qty, o.CumExecQty);
-        const bool working = engine.IsResting(o.RecordId) || waiting.count(o.RecordId) != 0;
+        const bool atDesk = o.Dest == kDeskVenue && o.LvsQty > 0;
+        const bool working = engine.IsResting(o.RecordId) || waiting.count(o.RecordId) != 0 || atDesk;
         const int leaves = rq.Open && working ? std::clamp(rq.LvsQty, 0, qty - o.CumExecQty) : 0;
         std::vector<Fill> fills;
         if (leaves == 0) {

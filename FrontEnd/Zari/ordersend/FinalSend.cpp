@@ -112,6 +112,7 @@ void COrderSender::OnSendTimer() {
 }
 
 std::string COrderSender::SendOrder(COrderMsg& order, const void* context, const void* window, bool transmit) {
+    taken_ = nullptr;
     if (transmit && (!host_.IsLoggedIn() || !host_.HasOrderConnection()))
         return Refuse(context, window, order,
                       host_.IsLoggedIn() ? "Not connected to the order server." : "Not logged in.");
@@ -149,6 +150,7 @@ std::string COrderSender::SendOrder(COrderMsg& order, const void* context, const
         host_.AddSentOrder(order);
         if (swipe) {
             host_.AddSwipeOrder(order);
+            taken_ = &order;
             std::string id;
             id.swap(order.TempId);
             return id;
@@ -182,6 +184,7 @@ std::string COrderSender::SendOrder(COrderMsg& order, const void* context, const
                 host_.PostLocalOrderUpdate(order, 'A');
         }
     }
+    taken_ = &order;
     std::string id;
     id.swap(order.TempId);
     if (isReplace && (order.OrderFlags2 & 0x10))

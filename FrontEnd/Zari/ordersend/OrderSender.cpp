@@ -110,6 +110,7 @@ bool COrderSender::GateTif(COrderMsg& order, const void* context, const void* wi
 
 std::string COrderSender::SubmitOrder(COrderMsg& order, const void* context, const void* window, bool transmit,
                                       const CQuoteInfo* quote) {
+    taken_ = nullptr;
     const bool fromSatellite = context != nullptr && window == nullptr;
     // Only orders built here may skip the checks; a satellite cannot ask for that.
     if (fromSatellite)

@@ -119,6 +119,9 @@ public:
     // Whether the latest refusal's text or caption was the resource id: callers without a window
     // (the automation orders) tell one refusal from another by it.
     bool LastRefusalWas(int resId) const { return lastRes_[0] == resId || lastRes_[1] == resId; }
+    // Whether the latest send handed this very order on (written, or waiting for the send rate). A
+    // cancel or a replace gives back no client order id, so its sender asks here whether it went.
+    bool Took(const COrderMsg& order) const { return taken_ == &order; }
 
 private:
     std::string Refuse(const void* context, const void* window, const COrderMsg& order, const std::string& text,
@@ -144,4 +147,5 @@ private:
     tvl::ordersend::IGateHost& host_;
     mutable int lastRes_[2] = {0, 0};
     std::deque<std::unique_ptr<COrderMsg>> queue_;
+    const COrderMsg* taken_ = nullptr;
 };

@@ -43,6 +43,7 @@ using namespace tvl::shell;
 namespace {
 
 constexpr unsigned kIdsConvertPassword = 3362, kIdsSecondToolbar = 3330, kIdsBasketProgram = 3341, kIdsLogOff = 6641;
+constexpr unsigned kIdsReportWritten = 62670, kIdsReportNotWritten = 62671;
 constexpr int kLayoutsBarId = 501, kSecondToolbarId = 101, kMainToolbarId = 0xE800;
 constexpr int kDdeProgram = 119, kStripCell = 24;
 constexpr int kCloseAllWaitMs = 500;
@@ -422,7 +423,16 @@ bool CMainFrame::RunCommand(unsigned id)
         if (CDataSocket* order = m_Global.GetOrderSocket())
             order->AsyncSelect(0x23);
         return true;
-    case 33313: WriteDiagnosticReport(); return true;
+    case 33313: {
+        // The trader is told where the report went, to hand it on, or that it could not be written.
+        const std::string name = WriteDiagnosticReport();
+        if (name.empty())
+            XMessageBox(this, LoadResString(kIdsReportNotWritten), m_Global.m_strAppTitle, MB_OK | MB_ICONWARNING);
+        else
+            XMessageBox(this, tvl::FormatResText(LoadResString(kIdsReportWritten), {tvl::MapPathAbsolute(".\\" + name)}),
+                        m_Global.m_strAppTitle, MB_OK | MB_ICONINFORMATION);
+        return true;
+    }
     case 32807: RunGlobalSettings(m_Global, *this); return true;
     case 33237: {
         // The password is kept only as a digest in the settings; the entry is compared with it.

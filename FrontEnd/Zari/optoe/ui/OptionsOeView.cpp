@@ -278,7 +278,8 @@ void COptionsOeView::InitialUpdate(const std::string& section, const std::string
     m_pOptionMode->setChecked(!m_Settings.Under);
     m_pOrderBar->SetSellOnLeft(g.SellOnLeft);
     m_pOrderBar->SetAccounts(m_Shell.Accounts(), m_Settings.DefAcct);
-    m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_Settings.DefDest);
+    // "*" names no destination: the window's default then comes from the global one.
+    m_pOrderBar->SetDestinations(m_Shell.OptionDestinations(), m_pOrders->DefaultDestination());
     m_pOrderBar->SetRoutingChoices(m_Shell.RoutingChoices());
     m_pOrders->FillChoiceLists();
     m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->currentText().toStdString());

@@ -13,6 +13,7 @@
 #include "FrontEnd/Zari/shell/hosts/CacheHost.h"
 #include "FrontEnd/Zari/shell/hosts/GateHost.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/ordersend/PriceTypes.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -174,7 +175,11 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->SendOrder = [&g](COrderMsg& o, CBaseFrame* frame) {
         CBaseCache* cache = g.ClientCache();
         CQuoteInfo* q = cache ? cache->FindStreamedQuote(o.Sym, o.Instrument) : nullptr;
-        return !g.SendOrder(o, frame, q, 1).empty();
+        if (!g.SendOrder(o, frame, q, 1).empty())
+            return true;
+        // A cancel or a replace gives back no client order id: the gate says whether it went.
+        const COrderSender* gate = g.OrderSender();
+        return gate != nullptr && gate->Took(o);
     };
     s->Text = [](unsigned id) { return ::LoadResString(id); };
     s->Warn = [&g](const std::string& text, unsigned caption) {

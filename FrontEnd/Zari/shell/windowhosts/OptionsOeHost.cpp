@@ -377,10 +377,17 @@ public:
     {
         const CListExchInfo* info = m_Global.FindListExchInfo("*", 'O');
         std::string d = info ? tvlgui::Trim(info->Dest) : std::string();
-        if (d.empty())
-            if (const auto list = OptionDestinations(); !list.empty())
-                d = list.front();
-        return d;
+        if (!d.empty())
+            return d;
+        // Without a configured default the first market venue: a desk venue works its orders by
+        // hand and is only ever chosen by the trader.
+        const auto list = OptionDestinations();
+        for (const std::string& name : list) {
+            const CPropDestItemEx* record = m_Global.FindDestination(name, 'O');
+            if (!record || record->RealDest != "DESK")
+                return name;
+        }
+        return list.empty() ? std::string() : list.front();
     }
     std::string GlobalDefaultAccount(const std::string&, const std::string& dest) const override
     {

@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ResourceText.h"
 
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -200,6 +201,14 @@ bool CLayoutsBar::eventFilter(QObject* watched, QEvent* e)
         }
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void CLayoutsBar::contextMenuEvent(QContextMenuEvent* e)
+{
+    e->accept();
+    // The menu key has no release of its own: the popup opens at the bar.
+    if (e->reason() == QContextMenuEvent::Keyboard)
+        ShowPopup(mapToGlobal(rect().center()));
 }
 
 void CLayoutsBar::mouseReleaseEvent(QMouseEvent* e)

@@ -61,6 +61,9 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    // The bar's popup comes at the right button's release; the press's context menu stops here, so
+    // the main window's own menu of its bars never opens over the bar.
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     std::string DefaultChooseFile(const std::string& initial);

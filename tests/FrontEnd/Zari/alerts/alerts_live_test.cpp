@@ -320,15 +320,16 @@ TEST_F(ScannerAlertsLive, TheServersMarketAlertOpensAScannerPopupEachTime) {
 }
 
 
-// Two saved alerts, one whose message holds a comma, as the alerts window saves them.
+// Two saved alerts, one whose message holds a comma, as the alerts window saves them. Their levels
+// lie far above the feed's prices, so that no live quote fires one while a test looks at them.
 struct ExportAlertsLive : AlertsLive {
     ExportAlertsLive() {
         dir.write("$TvlAlerts.dat", tvl::cache::EncodeTextLines({
                                         "* res2991",
                                         "~20261221,101200",
-                                        "1=1~2=1~3=IBM~4=above 10~6=0~7=0~8=10~9=-1~10=-1~11=0~12=0~13=0~14=-1~15=1~"
+                                        "1=1~2=1~3=IBM~4=above 100000~6=0~7=0~8=100000~9=-1~10=-1~11=0~12=0~13=0~14=-1~15=1~"
                                         "16=0~17=1~18=0~19=0~22=1~",
-                                        "1=2~2=1~3=MSFT~4=above 20, sell~6=0~7=0~8=20~9=-1~10=-1~11=0~12=0~13=0~14=-1~"
+                                        "1=2~2=1~3=MSFT~4=above 200000, sell~6=0~7=0~8=200000~9=-1~10=-1~11=0~12=0~13=0~14=-1~"
                                         "15=1~16=0~17=1~18=0~19=0~22=1~",
                                     }));
     }
@@ -355,7 +356,7 @@ TEST_F(ExportAlertsLive, AnExportThatLeavesAnAlertOutSaysSo) {
     ASSERT_TRUE(PumpLive([&] { return chosen && !QApplication::activeModalWidget(); }, 20000));
     std::ifstream in(out);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(text, "1,1,IBM,above 10,0,0,10,-1,-1,0,0,0,-1,1,0,0,,0\n");
+    EXPECT_EQ(text, "1,1,IBM,above 100000,0,0,100000,-1,-1,0,0,0,-1,1,0,0,,0\n");
     EXPECT_EQ(answers.LastText(), "Alerts left out of the export, as their symbol, message or sound file holds a comma: 1");
     tvltest::SaveScreenshot(alerts, "live_alerts_export");
 }
@@ -386,7 +387,7 @@ TEST_F(ExportAlertsLive, AnImportOfAFileWithoutAlertsKeepsThemAndSaysSo) {
     EXPECT_EQ(alerts->List()->rowCount(), 2);
     EXPECT_EQ(global.ClientCache()->AllAlerts().size(), 2u);
 
-    const std::string one = dir.write("one.csv", "1,1,IBM,above 10,0,0,10,-1,-1,0,0,0,-1,1,0,0,x.wav,0\n").string();
+    const std::string one = dir.write("one.csv", "1,1,IBM,above 100000,0,0,100000,-1,-1,0,0,0,-1,1,0,0,x.wav,0\n").string();
     import(one);
     EXPECT_TRUE(answers.Boxes().empty()) << answers.LastText();
     ASSERT_EQ(alerts->List()->rowCount(), 1);

@@ -78,6 +78,23 @@ TEST_F(Send, SecondReplaceOfARecordInOneSecondIsRefused) {
     EXPECT_EQ(host.written.size(), 3u);
 }
 
+// A cancel carries no client order id back: its sender learns from the gate whether this very
+// order went, and a refused one (the change rate) is not taken for the one sent before it.
+TEST_F(Send, ACancelWithoutAnIdIsKnownAsTakenOnlyWhenItWent) {
+    COrderMsg first, second;
+    for (COrderMsg* o : {&first, &second}) {
+        o->AddReason(MsgReasons::Cancel);
+        o->RecordId = 5;
+        o->Acct = "ACC1";
+    }
+    EXPECT_TRUE(sender.SendChecked(first, nullptr, &kWindow, true).empty());
+    EXPECT_TRUE(sender.Took(first));
+    EXPECT_TRUE(sender.SendChecked(second, nullptr, &kWindow, true).empty());
+    EXPECT_FALSE(sender.Took(second)) << "refused by the change rate";
+    EXPECT_FALSE(sender.Took(first)) << "a later send forgets the earlier order";
+    EXPECT_EQ(host.written.size(), 1u);
+}
+
 TEST_F(Send, TwentySixthOrderOfASecondWaitsForTheTimerInOrder) {
     for (int i = 1; i <= 25; ++i)
         EXPECT_FALSE(New(i).empty());

@@ -150,6 +150,46 @@ struct RssLive : tvltest::LiveZariTest {
 
 } // namespace
 
+// The feeds bundled with the test server, served as `./tvl run` serves them, with the channel files
+// that the run writes beside Zari naming them.
+struct BundledFeedsLive : RssLive {
+    BundledFeedsLive() { server.extraArgs = {"--feeds", std::string(TVL_SOURCE_DIR) + "/testserver/feeds"}; }
+    // The file a feed window reads at start, holding the one channel of the feed document.
+    void WriteChannelFile(const char* file, const char* document, const char* rssAttributes)
+    {
+        const std::string address = "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/" + document;
+        dir.write(file, std::string("<?xml version=\"1.0\"?>\n<rss") + rssAttributes + ">\n<channel><title>Bundled</title><link>" +
+                            address + "</link><description></description></channel>\n</rss>\n");
+    }
+};
+
+TEST_F(BundledFeedsLive, TheBundledFeedsFillTheRssAndNewsServiceWindows)
+{
+    ASSERT_GT(server.Feeds(), 0) << "the test server serves no feeds";
+    WriteChannelFile("rss.xml", "markets.xml", "");
+    WriteChannelFile("SeekingAlpha.xml", "service.xml",
+                     (std::string(" xmlns:sa=\"") + tvl::feeds::kServiceNamespace + "\" version=\"2.0\"").c_str());
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    rss->resize(760, 460);
+    EXPECT_TRUE(PumpLive([&] { return rss->List()->model()->rowCount() == 4; }, 15000))
+        << "the bundled market feed listed " << rss->List()->model()->rowCount() << " articles";
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(rss, "rss_live_bundled_feed");
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33395)) << "no news-service command in the menus";
+    tvl::feeds::CSeekingAlphaFrame* service = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (service = tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(service));
+    service->resize(700, 360);
+    EXPECT_TRUE(PumpLive([&] { return service->List()->model()->rowCount() == 5; }, 15000))
+        << "the bundled news-service feed listed " << service->List()->model()->rowCount() << " articles";
+    PumpLive([] { return false; }, 300);
+    tvltest::SaveScreenshot(service, "service_live_bundled_feed");
+}
+
 TEST_F(RssLive, AFeedAddedJustBeforeCloseIsKeptOnceItArrives)
 {
     ASSERT_GT(server.Feeds(), 0);

@@ -38,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -221,6 +222,25 @@ QStringList BranchTexts(const QTreeWidgetItem* item)
     for (int i = 0; i < item->childCount(); ++i)
         texts << item->child(i)->text(0) << BranchTexts(item->child(i));
     return texts;
+}
+
+// The diagnostic report from the Admin menu: the trader is told the file's full name, which holds it.
+TEST_F(ToolsLive, TheDiagnosticReportSaysWhereItWasWritten)
+{
+    answers.Clear();
+    ASSERT_TRUE(ClickMenuCommand(frame, 33313));
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "the report was written without a word";
+    const std::string text = answers.LastText();
+    std::filesystem::path report;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        if (e.path().filename().string().find("_report_") != std::string::npos)
+            report = e.path();
+    ASSERT_FALSE(report.empty()) << "no report file in the working folder";
+    // The sentence names the file by its full path, up to the full stop.
+    const std::size_t from = text.find('/'), to = text.rfind('.');
+    ASSERT_TRUE(from != std::string::npos && to > from) << text;
+    std::error_code ec;
+    EXPECT_TRUE(std::filesystem::equivalent(text.substr(from, to - from), report, ec)) << text;
 }
 
 TEST_F(ToolsLive, SubscriptionTablesShowWhoWatchesWhatAndCloseWithEscape)

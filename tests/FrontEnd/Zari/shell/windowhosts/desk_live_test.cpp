@@ -555,12 +555,22 @@ TEST_F(DeskLive, StagedPiecesAreSentFromTheStageAndFollowedThere)
     };
     ASSERT_TRUE(PumpLive([&] { return order() && order()->Qty == 200 && order()->LvsQty == 200; }, 8000))
         << "the replace did not reach the server";
+    // A change the gate sent is no failure: the desk says nothing after the question.
+    auto told = [&](unsigned id) {
+        const std::string text = ::LoadResString(id);
+        for (const auto& b : answers.Boxes())
+            if (b.text == text)
+                return true;
+        return false;
+    };
+    EXPECT_FALSE(told(4985)) << "a replace that went out was reported as not sent";
     // The gate takes one change of an order a second.
     PumpLive([] { return false; }, 1100);
     answers.Clear();
     answers.Queue(IDYES);
     RunStageCommand(desk, stageView->RowOfLive(restingId), CDeskStageView::ID_CANCEL_SELECTED);
     ASSERT_TRUE(PumpLive([&] { return order() && order()->LvsQty == 0; }, 8000)) << "the cancel did not reach the server";
+    EXPECT_FALSE(told(4743)) << "a cancel that went out was reported as not sent";
     stageView->ShowBox(CDeskStageView::ID_SHOW_DONE)->click();
     PumpLive([] { return false; }, 300);
     tvltest::SaveScreenshot(desk, "desk_stage_replaced_cancelled");

@@ -400,9 +400,12 @@ TEST_F(OoeDeskBookLive, ADeskOrderJoinsTheBookOnlyWhileDeskOrdersShowInIt)
     answers.SetDefault(IDYES);
 
     auto sendToDesk = [&](const char* qty, const char* price) {
+        // The desk is never the window's default: the trader walks the list from its top to it.
         bar->Destination()->setFocus();
-        while (bar->Destination()->currentText() != "HARBOR")
+        QTest::keyClick(bar->Destination(), Qt::Key_Home);
+        for (int i = 0; i < bar->Destination()->count() && bar->Destination()->currentText() != "HARBOR"; ++i)
             QTest::keyClick(bar->Destination(), Qt::Key_Down);
+        ASSERT_EQ(bar->Destination()->currentText().toStdString(), "HARBOR");
         FillOrder(bar, 2709, qty, price);
         QTest::keyClick(bar->Price(), Qt::Key_Return, Qt::ControlModifier);
     };

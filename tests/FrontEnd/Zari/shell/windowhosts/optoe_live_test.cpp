@@ -531,6 +531,30 @@ TEST_F(OptionsOeSendLive, AnOptionOrderGoesByEnterAndByAHotkeyButtonAndTheButton
     QTest::qWait(300);
 }
 
+// The bundled trader given a desk: the desk venue is among its option destinations.
+struct OptionsOeDeskDefaultLive : OptionsOeLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nDesk=1\n").string()};
+        OptionsOeLive::SetUp();
+    }
+};
+
+// Without a default of its own the window takes a market venue, never the desk, which works its
+// orders by hand; the desk stays a choice of the list.
+TEST_F(OptionsOeDeskDefaultLive, TheDefaultDestinationIsAMarketVenueNotTheDesk)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 33169));
+    auto* ooe = OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(620, 460);
+    ASSERT_FALSE(ChooseFirstCall(ooe).empty()) << "no series chosen";
+    QComboBox* dest = ooe->View()->OrderBar()->Destination();
+    EXPECT_GE(dest->findText("HARBOR"), 0) << "the desk venue is not offered";
+    EXPECT_EQ(dest->currentText().toStdString(), "OPAL");
+    tvltest::SaveScreenshot(ooe, "optoe_desk_default_destination");
+}
+
 TEST_F(OptionsOeLive, TheMouseMenusGreeksDialogAndDropsReachTheWindow)
 {
     ASSERT_TRUE(ClickMenuCommand(frame, 33169));

@@ -18,7 +18,10 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QMenu>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -106,6 +109,64 @@ TEST_F(LayoutsLive, StartingLayoutOpensItsWindowsTheBarLoadsAnotherAndSaveWrites
         return l.find("~146=80~147=101~") != std::string::npos;
     });
     EXPECT_EQ(levelOneReports, 3) << "two from the starting layout, one from the bar's layout";
+}
+
+// A right click on the layouts bar, as the window system delivers it (a press, then a release),
+// opens the bar's own menu once: on a button with the change and removal of that button, beside
+// the buttons without them.
+TEST_F(LayoutsLive, ARightClickOnTheBarOpensItsOwnMenu)
+{
+    auto* bar = frame->findChild<tvl::windows::CLayoutsBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, kShowLayoutsBarCommand));
+    ASSERT_TRUE(PumpLive([&] { return bar->Button(1) != nullptr && bar->isVisible(); }));
+    frame->resize(900, 260);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
+    struct Seen {
+        std::vector<std::string> texts;
+        bool changeEnabled = false;
+    };
+    const struct {
+        const char* where;
+        QPoint at; // in the bar
+        bool onButton;
+    } clicks[] = {
+        {"on the second button", bar->Button(1)->geometry().center(), true},
+        {"beside the buttons", QPoint(bar->width() - 4, bar->height() / 2), false},
+    };
+    for (const auto& click : clicks) {
+        std::vector<Seen> menus;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu || !menu->isVisible())
+                return;
+            Seen seen;
+            for (QAction* a : menu->actions()) {
+                seen.texts.push_back(a->text().toStdString());
+                if (a->data().toInt() == tvl::windows::CLayoutsBar::ID_CHANGE)
+                    seen.changeEnabled = a->isEnabled();
+            }
+            menus.push_back(seen);
+            if (menus.size() == 1)
+                tvltest::SaveScreenshot(menu, "layouts_bar_menu");
+            menu->close();
+        });
+        closer.start(50);
+        QWindow* window = frame->windowHandle();
+        QTest::mouseClick(window, Qt::RightButton, {}, window->mapFromGlobal(bar->mapToGlobal(click.at)));
+        PumpLive([&] { return !menus.empty() && !QApplication::activePopupWidget(); }, 3000);
+        PumpLive([] { return false; }, 300);
+        closer.stop();
+        ASSERT_EQ(menus.size(), 1u) << click.where << ": menus shown " << menus.size()
+                                    << (menus.empty() ? std::string() : ", the first with " +
+                                        std::to_string(menus[0].texts.size()) + " items, first '" +
+                                        (menus[0].texts.empty() ? std::string() : menus[0].texts[0]) + "'");
+        const std::vector<std::string> expected = {"Add Layout Button...", "Change Layout Button...",
+                                                   "Remove Layout Button", "Order Layout Buttons..."};
+        EXPECT_EQ(menus[0].texts, expected) << click.where;
+        EXPECT_EQ(menus[0].changeEnabled, click.onButton) << click.where;
+    }
 }
 
 TEST_F(LayoutsLive, SavingWaitsForTheConnectedProgramsAnswer)
