@@ -654,8 +654,9 @@ void SliceEngine::OnOrderReject(const std::string& clOrdId) {
         const bool first = r.col[kClOrdId] == clOrdId && r.replacementClOrdId.empty();
         if (!first && r.replacementClOrdId != clOrdId)
             continue;
-        // An update already heard of the order (the venue's own refusal, say) is the better word.
-        if (first && RoundedLong(addons::Val(r.col[kRecId])) != 0)
+        // An order the server took has a record id from its updates: a refusal naming it refuses a
+        // cancel of it, not the order, and its updates say where it stands.
+        if (first ? RoundedLong(addons::Val(r.col[kRecId])) != 0 : r.replacementRecId != 0)
             break;
         r.col[kStatus] = OrderStatusName(kRejectedStatus);
         r.col[kLvsQty] = "0";

@@ -478,7 +478,8 @@ TEST_F(EngineFixture, AnOutrightRejectEndsTheSliceAndHoldsItsParent) {
     e.Tick();
     EXPECT_EQ(sent.size(), 1u) << "a refused slice released its parent";
 
-    // A slice whose order the server took (an update gave it a record id) keeps what the updates say.
+    // A slice whose order the server took (an update gave it a record id) keeps what the updates say:
+    // a refusal naming it refuses a cancel.
     e.book.parents[0].col[kPWorkingOrder] = "0"; // let the next slice go
     e.Tick();
     ASSERT_EQ(sent.size(), 2u);
