@@ -409,6 +409,13 @@ void TestServer::Impl::OnCreate(Conn& c, const COrderMsg& rq) {
         Reject(c, rq, MsgReasons::Create, MsgRejectReasons::InvalidAcct, "Account not permitted.");
         return;
     }
+    // A cash account borrows no shares, so it takes no short sale, whatever the workstation let through.
+    if (rq.Side == 'T' || rq.Side == 'E')
+        if (const AccountProfile* a = AccountOf(acct); a != nullptr && a->Type == 'C') {
+            Reject(c, rq, MsgReasons::Create, MsgRejectReasons::PosTradingLmt,
+                   "Short sales are not allowed in a cash account.");
+            return;
+        }
     OrderRecord o;
     o.RecordId = nextRecordId++;
     o.Instrument = rq.Instrument;

@@ -415,6 +415,7 @@ void SliceEngine::SendSlice(std::size_t index) {
             wasWorking.push_back(parent.col[kPWorkingOrder]);
     SetWorking(parentId, "1");
     std::string why;
+    Submitting(t.clOrdId);
     const int result = host.submit ? host.submit(t, &why) : SliceHost::kCallFailed;
     SliceRow* row = book.FindSlice(key); // events may have arrived while the call waited
     if (result == SliceHost::kCallFailed) {
@@ -423,6 +424,7 @@ void SliceEngine::SendSlice(std::size_t index) {
         for (auto& parent : book.parents)
             if (parent.col[kPOrderId] == parentId && at < wasWorking.size())
                 parent.col[kPWorkingOrder] = wasWorking[at++];
+        unrecorded_.erase(t.clOrdId);
         SendError(-1, why);
         return;
     }
@@ -432,6 +434,7 @@ void SliceEngine::SendSlice(std::size_t index) {
     }
     const auto code = std::int16_t(result);
     if (result != SliceHost::kNoReply && code < 0) {
+        unrecorded_.erase(t.clOrdId);
         // The slice stays "New" and its parent waits: a refusal (buying power, say) must not fire
         // the rest of the order; the trader clears it with the parent's commands.
         const auto [text, title] = SubmitErrorText(code, t);
@@ -443,6 +446,19 @@ void SliceEngine::SendSlice(std::size_t index) {
     if (host.recordSent && row)
         host.recordSent(t, SentOrder{row->col[kExpTime], FirstChar(row->col[kExpAction]), choice, mod,
                                      RoundedLong(addons::Val(parentId))});
+    Recorded(t.clOrdId);
+}
+
+void SliceEngine::Submitting(const std::string& clOrdId) { unrecorded_[clOrdId].reset(); }
+
+void SliceEngine::Recorded(const std::string& clOrdId) {
+    const auto it = unrecorded_.find(clOrdId);
+    if (it == unrecorded_.end())
+        return;
+    const std::optional<OrderUpdate> held = it->second;
+    unrecorded_.erase(it);
+    if (held && host.recordUpdate)
+        host.recordUpdate(*held, std::string());
 }
 
 void SliceEngine::ExpireSlice(std::size_t index) {
@@ -508,12 +524,15 @@ void SliceEngine::ExpireSlice(std::size_t index) {
     if (host.cancel)
         host.cancel(account, rec);
     std::string why;
+    Submitting(t.clOrdId);
     const int result = host.submit ? host.submit(t, &why) : SliceHost::kCallFailed;
     SliceRow* row = book.FindSlice(key);
     const bool unanswered = result == SliceHost::kNoReply;
     const bool refused = result == SliceHost::kCallFailed || (!unanswered && std::int16_t(result) < 0);
     if (refused && row && row->replacementClOrdId == t.clOrdId)
         row->replacementClOrdId = before; // nothing to follow: the slice keeps its first order
+    if (refused)
+        unrecorded_.erase(t.clOrdId);
     if (result == SliceHost::kCallFailed) {
         SendError(-1, why);
         return;
@@ -527,11 +546,14 @@ void SliceEngine::ExpireSlice(std::size_t index) {
             host.message(text, title, Box::Plain);
         return;
     }
-    if (!row)
+    if (!row) {
+        unrecorded_.erase(t.clOrdId);
         return;
+    }
     if (host.recordSent)
         host.recordSent(t, SentOrder{"16:00:00", "N", letter == "M" ? std::string() : row->priceChoice, mod,
                                      RoundedLong(addons::Val(row->col[kParentOrderId]))});
+    Recorded(t.clOrdId);
 }
 
 std::pair<std::string, std::string> SliceEngine::SubmitErrorText(int code, const OrderTicket& t) {
@@ -575,7 +597,9 @@ void SliceEngine::OnOrderUpdate(const OrderUpdate& u) {
     const std::string& ot = u.orderTime;
     const std::string time =
         ot.size() >= 14 ? ot.substr(8, 2) + ":" + ot.substr(10, 2) + ":" + ot.substr(ot.size() - 2) : std::string();
-    if (host.recordUpdate)
+    if (const auto held = unrecorded_.find(u.clOrdId); !u.clOrdId.empty() && held != unrecorded_.end())
+        held->second = u;
+    else if (host.recordUpdate)
         host.recordUpdate(u, time);
 
     SliceRow* row = nullptr;
@@ -620,6 +644,32 @@ void SliceEngine::OnOrderUpdate(const OrderUpdate& u) {
         row->col[kExecQty] = std::to_string(u.cumExec);
     }
     row->col[kLvsQty] = std::to_string(u.lvs);
+    RefreshParentOrders();
+}
+
+void SliceEngine::OnOrderReject(const std::string& clOrdId) {
+    if (clOrdId.empty())
+        return;
+    for (auto& r : book.slices) {
+        const bool first = r.col[kClOrdId] == clOrdId && r.replacementClOrdId.empty();
+        if (!first && r.replacementClOrdId != clOrdId)
+            continue;
+        // An order the server took has a record id from its updates: a refusal naming it refuses a
+        // cancel of it, not the order, and its updates say where it stands.
+        if (first ? RoundedLong(addons::Val(r.col[kRecId])) != 0 : r.replacementRecId != 0)
+            break;
+        r.col[kStatus] = OrderStatusName(kRejectedStatus);
+        r.col[kLvsQty] = "0";
+        OrderUpdate u;
+        u.clOrdId = clOrdId;
+        u.status = kRejectedStatus;
+        u.cumExec = first ? 0 : r.replacementExec;
+        if (const auto held = unrecorded_.find(clOrdId); held != unrecorded_.end())
+            held->second = u;
+        else if (host.recordUpdate)
+            host.recordUpdate(u, std::string());
+        break;
+    }
     RefreshParentOrders();
 }
 

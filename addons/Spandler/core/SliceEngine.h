@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,6 +88,9 @@ public:
 
     // An order update from the workstation, and the parent roll-up.
     void OnOrderUpdate(const OrderUpdate& u);
+    // The server refused a sent order outright (no update of it comes): its slice is "Rejected"
+    // with nothing left, and its parent keeps waiting as after a rejecting update.
+    void OnOrderReject(const std::string& clOrdId);
     void RefreshParentOrders();
 
     // Quote events by symbol as registered; a snapshot writes every price, an update only those above 0.
@@ -114,6 +118,11 @@ private:
     void SetWorking(const std::string& parentId, const char* value);
     std::string DateText(bool withTime) const;
     bool CancelRow(SliceRow& row);
+    // Submits under way, and the last update each heard before its order was in the order table:
+    // a fill can come while the call still waits, and the table gets it once the order is there.
+    void Submitting(const std::string& clOrdId);
+    void Recorded(const std::string& clOrdId);
+    std::map<std::string, std::optional<OrderUpdate>> unrecorded_;
     std::vector<std::string> registered_;
     // Symbol index: the registered quote symbol to its 1-based quote row.
     addons::HashTable symbolIndex_;

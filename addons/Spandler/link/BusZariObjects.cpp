@@ -47,6 +47,7 @@ ZariObjects::Made BusZariObjects::CreateEvents(QString* error) {
         return made;
     connect(events_.get(), &TVLEvents::OnTVLOrderUpdate, this, &ZariObjects::OnTVLOrderUpdate);
     connect(events_.get(), &TVLEvents::OnTVLOrderConfirm, this, &ZariObjects::OnTVLOrderConfirm);
+    connect(events_.get(), &TVLEvents::OnTVLOrderReject, this, &ZariObjects::OnTVLOrderReject);
     connect(events_.get(), &TVLEvents::OnTVLTradeUpdate, this, &ZariObjects::OnTVLTradeUpdate);
     connect(events_.get(), &TVLEvents::OnTVLShutdown, this, &ZariObjects::OnTVLShutdown);
     return Made::Yes;

@@ -47,6 +47,8 @@ public:
 Q_SIGNALS:
     void OnTVLOrderUpdate(const tvl::automation::structTVLOrderUpdate& record);
     void OnTVLOrderConfirm(const tvl::automation::structTVLOrderConfirm& record);
+    // The server refused an order outright: no update of it follows.
+    void OnTVLOrderReject(const tvl::automation::structTVLOrderReject& record);
     void OnTVLTradeUpdate(const tvl::automation::structTVLTradeUpdate& record);
     void OnTVLQuoteSnap(const tvl::automation::structTVLQuoteSnap& record);
     void OnTVLQuoteUpdate(const tvl::automation::structTVLQuoteUpdate& record);

@@ -33,10 +33,19 @@ public:
         const QString text = static_cast<QKeyEvent*>(e)->text();
         const bool separator = text == QLatin1String(":") || text == QLatin1String(" ");
         if (!separator) {
-            if (text.size() == 1 && text[0].isPrint())
+            if (text.size() == 1 && text[0].isPrint()) {
+                // The first key into a part replaces the whole part, wherever the caret stands in
+                // it; with the whole time selected, the typing starts at its first part. Left as
+                // it was, a digit put before or after the hour made no hour and was dropped.
+                const QLineEdit* edit = field_->findChild<QLineEdit*>();
+                if (edit && !edit->text().isEmpty() && edit->selectedText() == edit->text())
+                    field_->setSelectedSection(field_->sectionAt(0));
+                else if (typedInto_ != field_->currentSection())
+                    field_->setSelectedSection(field_->currentSection());
                 typedInto_ = field_->currentSection();
-            else
+            } else {
                 typedInto_.reset();
+            }
             return false;
         }
         // The part just typed is whole and the field has moved on by itself: the separator the

@@ -150,6 +150,10 @@ frmMain::frmMain(std::unique_ptr<ZariObjects> zari, QWidget* parent) : QMainWind
         engine_.OnOrderUpdate(u);
         ShowBook();
     });
+    connect(zari_.get(), &ZariObjects::OnTVLOrderReject, this, [this](const automation::structTVLOrderReject& r) {
+        engine_.OnOrderReject(r.bstrClOrderId);
+        ShowBook();
+    });
     connect(zari_.get(), &ZariObjects::OnTVLQuoteSnap, this, [this](const automation::structTVLQuoteSnap& q) {
         engine_.OnQuote(q.bstrSymbol, q.fBidPrice, q.fAskPrice, q.fLastPrice, true);
         ShowBook();
@@ -185,11 +189,12 @@ void frmMain::SetupEngine() {
             ShowError(e.Text());
         }
     };
-    h.recordUpdate = [this](const OrderUpdate& u, const std::string& time) {
+    h.recordUpdate = [this](const OrderUpdate& u, const std::string&) {
         if (!db_.IsOpen())
             return;
         try {
-            db_.UpdateOrder(u.clOrdId, float(u.avgPrice), u.cumExec, u.lvs, u.recordId, u.status, time);
+            // The table makes the time of day from the order's own date and time text.
+            db_.UpdateOrder(u.clOrdId, float(u.avgPrice), u.cumExec, u.lvs, u.recordId, u.status, u.orderTime);
         } catch (const addons::AddonError& e) {
             ShowError(e.Text());
         }

@@ -418,6 +418,77 @@ TEST_F(EngineFixture, ASliceFilledWhileItsCallWaitsFreesItsParentForTheNext) {
     EXPECT_EQ(P(0).col[kPStatus], "Filled");
 }
 
+// The order table hears of a fill that came while the slice's call waited only once the order is in
+// it: updated before its insert, the table kept the order as just sent.
+TEST_F(EngineFixture, AnUpdateDuringTheCallReachesTheOrderTableAfterTheOrder) {
+    p.inter = "0";
+    ASSERT_TRUE(e.Send(p).sent);
+    std::vector<std::string> table;
+    e.host.recordSent = [&](const OrderTicket& t, const SentOrder&) { table.push_back("insert " + t.clOrdId); };
+    e.host.recordUpdate = [&](const OrderUpdate& u, const std::string&) {
+        table.push_back("update " + u.clOrdId + " " + std::to_string(u.status));
+    };
+    e.host.submit = [this](const OrderTicket& t, std::string*) {
+        sent.push_back(t);
+        Update(t.clOrdId, 13, 7, 0, 100);
+        Update(t.clOrdId, 5, 7, 100, 0);
+        return 0;
+    };
+    e.Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string id = sent[0].clOrdId;
+    EXPECT_EQ(table, (std::vector<std::string>{"insert " + id, "update " + id + " 5"}));
+    // Later updates go straight to the table; a refused call leaves nothing waiting.
+    Update(id, 5, 7, 100, 0);
+    EXPECT_EQ(table.size(), 3u);
+    e.host.submit = [this](const OrderTicket& t, std::string*) {
+        sent.push_back(t);
+        Update(t.clOrdId, 12, 0, 0, 0);
+        return -7;
+    };
+    e.Tick();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(table.size(), 3u);
+    Update(sent[1].clOrdId, 12, 0, 0, 0);
+    EXPECT_EQ(table.size(), 4u);
+}
+
+// The server refuses a sent slice outright: only the reject event comes. The slice is "Rejected"
+// with nothing left and its parent waits; an order the reject names that no slice holds, or one an
+// update has already told of, changes no row.
+TEST_F(EngineFixture, AnOutrightRejectEndsTheSliceAndHoldsItsParent) {
+    p.inter = "0";
+    ASSERT_TRUE(e.Send(p).sent);
+    std::vector<OrderUpdate> table;
+    e.host.recordUpdate = [&](const OrderUpdate& u, const std::string&) { table.push_back(u); };
+    e.Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    e.OnOrderReject("S-OTHER-1");
+    e.OnOrderReject("");
+    EXPECT_EQ(S(0).col[kStatus], "New");
+    EXPECT_TRUE(table.empty());
+    e.OnOrderReject(sent[0].clOrdId);
+    EXPECT_EQ(S(0).col[kStatus], "Rejected");
+    EXPECT_EQ(S(0).col[kLvsQty], "0");
+    ASSERT_EQ(table.size(), 1u);
+    EXPECT_EQ(table[0].status, 12);
+    EXPECT_EQ(table[0].lvs, 0);
+    EXPECT_EQ(P(0).col[kPLvsQty], "200");
+    EXPECT_EQ(P(0).col[kPWorkingOrder], "1");
+    e.Tick();
+    EXPECT_EQ(sent.size(), 1u) << "a refused slice released its parent";
+
+    // A slice whose order the server took (an update gave it a record id) keeps what the updates say:
+    // a refusal naming it refuses a cancel.
+    e.book.parents[0].col[kPWorkingOrder] = "0"; // let the next slice go
+    e.Tick();
+    ASSERT_EQ(sent.size(), 2u);
+    Update(sent[1].clOrdId, 13, 9, 0, 100);
+    e.OnOrderReject(sent[1].clOrdId);
+    EXPECT_EQ(S(1).col[kStatus], "New");
+    EXPECT_EQ(S(1).col[kLvsQty], "100");
+}
+
 TEST_F(EngineFixture, AnUnansweredSliceIsKeptAndItsUpdatesFindIt) {
     p.inter = "0";
     ASSERT_TRUE(e.Send(p).sent);

@@ -234,6 +234,19 @@ TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     }
     EXPECT_EQ(parent->text(kPExecQty), "300");
     EXPECT_EQ(parent->text(kPLvsQty), "0");
+    // The order table follows the updates: each slice's order filled, at the order's time of day.
+    {
+        QSqlQuery q(QSqlDatabase::database(QString::fromStdString(w->Db().ConnectionName())));
+        ASSERT_TRUE(q.exec("SELECT strStatus, dtOrderTime FROM tblOrders"));
+        int rows = 0;
+        while (q.next()) {
+            ++rows;
+            EXPECT_EQ(q.value(0).toString(), "Filled");
+            EXPECT_TRUE(QTime::fromString(q.value(1).toString(), "hh:mm:ss").isValid())
+                << "order time \"" << q.value(1).toString().toStdString() << "\"";
+        }
+        EXPECT_EQ(rows, 3);
+    }
     // The registration made at Send brought the server's snapshot into the quote list's row.
     ASSERT_EQ(w->lvQuotes->topLevelItemCount(), 1);
     QTreeWidgetItem* quote = w->lvQuotes->topLevelItem(0);

@@ -8,6 +8,8 @@
 #include "tests/support/Screenshot.h"
 
 #include <QDateTimeEdit>
+#include <functional>
+#include <utility>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -26,6 +28,35 @@ void TypeTime(QDateTimeEdit* field, const char* text)
 
 } // namespace
 
+// A time typed whole is the time typed however the trader came into the field: over the whole
+// time selected, or with the caret before the hour, the first digit went nowhere and "2:16:00 AM"
+// became "8:16:00 AM" over the default start.
+TEST_F(SpandlerLiveOrders, ATimeTypedWholeIsTakenWhereverTheCaretStood)
+{
+    QLineEdit* edit = w->dtTime->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a click on the hour", [&] { QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2)); }},
+        {"the caret sent home", [&] {
+             w->dtTime->setFocus();
+             QTest::keyClick(w->dtTime, Qt::Key_End);
+             QTest::keyClick(w->dtTime, Qt::Key_Home);
+         }},
+        {"the whole time selected", [&] {
+             w->dtTime->setFocus();
+             QTest::keyClick(w->dtTime, Qt::Key_A, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& [way, enter] : ways) {
+        w->txtQty->setFocus();
+        w->dtTime->setTime(QTime(8, 30));
+        enter();
+        QTest::qWait(50);
+        QTest::keyClicks(w->dtTime, "2:16:00 AM");
+        EXPECT_EQ(w->dtTime->time(), QTime(2, 16)) << way << ": " << w->dtTime->text().toStdString();
+    }
+}
+
 TEST_F(SpandlerLiveOrders, TypedStartAndEndTimesAreTaken)
 {
     TypeXyzBuy("100", "1.01");
@@ -42,6 +73,11 @@ TEST_F(SpandlerLiveOrders, TypedStartAndEndTimesAreTaken)
     TypeTime(w->dtTime, "10:25:00 AM");
     EXPECT_EQ(w->dtTime->time(), QTime(10, 25)) << w->dtTime->text().toStdString();
     EXPECT_EQ(w->txtSlices->text(), "159");
+    // An hour of one digit, typed over the default start "8:30:00 AM" and over a two-digit hour.
+    TypeTime(w->dtTime, "2:16:00 AM");
+    EXPECT_EQ(w->dtTime->time(), QTime(2, 16)) << w->dtTime->text().toStdString();
+    TypeTime(w->dtEndTime, "2:16:00 PM");
+    EXPECT_EQ(w->dtEndTime->time(), QTime(14, 16)) << w->dtEndTime->text().toStdString();
     EXPECT_EQ(answers.Count(), before) << "a box while typing: " << answers.LastText();
     tvltest::SaveScreenshot(w.get(), "spandler_typed_times");
 }

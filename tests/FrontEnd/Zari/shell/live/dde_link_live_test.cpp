@@ -2,13 +2,17 @@
 // 127.0.0.1, the Programs menu's command, TvlDde let in by its one-time token, and the same command
 // ending it again, with the desktop's session bus and without one; and the first login bringing it
 // back when it ran at the last save.
+#include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "msg/orders/OrderMsg.h"
 #include "platform/core/Profile.h"
+#include "platform/dde/DdeClient.h"
 #include "tests/support/Screenshot.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QTest>
 #include <QMenu>
 #include <QMenuBar>
 #include <gtest/gtest.h>
@@ -191,6 +195,11 @@ struct DdeComesBackLive : DdeLinkLive {
     DdeComesBackLive() { WritePrivateProfileString("General", "StartDDE", "1", ".\\$TvlValues.ini"); }
 };
 
+// A trader whose positions the workstation keeps (the client cache), with a spreadsheet on the bus.
+struct DdePositionsLive : DdeLinkLive {
+    DdePositionsLive() { needsCache = true; }
+};
+
 } // namespace
 
 TEST_F(DdeLinkLive, StartedFromTheMenuWithASessionBusIsIdentifiedAndServes)
@@ -227,4 +236,63 @@ TEST_F(DdeComesBackLive, FirstLoginStartsItAgain)
     StopFromMenu(peers.StartedProcesses()[0]);
     EXPECT_FALSE(peers.IsDdeRunning());
     EXPECT_FALSE(CheckShown("dde_stopped_menu")) << "the link ended but its menu item is still checked";
+}
+
+// The spreadsheet's position cycle after a fill, with the link started from the menu: the list is
+// asked for and read back, and "DONE" with "P" sends every linked value of the position. The list
+// answered "no data" and the position cells stayed empty.
+TEST_F(DdePositionsLive, ASpreadsheetReadsThePositionListAndItsLinkedValues)
+{
+    if (sessionBus.empty())
+        GTEST_SKIP() << "no session bus in this test's environment";
+    const pid_t pid = StartFromMenu("dde_positions_menu");
+    ASSERT_NE(pid, 0);
+    tvl::dde::DdeClient sheet("TVLDDE", QDBusConnection::connectToBus(QDBusConnection::SessionBus, "positions-sheet"));
+    std::map<std::string, std::string> cells;
+    QObject::connect(&sheet, &tvl::dde::DdeClient::ItemChanged,
+                     [&](const QString&, const QString& item, uint, const QByteArray& v) { cells[item.toStdString()] = v.toStdString(); });
+    ASSERT_TRUE(PumpLive([&] { return sheet.Connect("Q"); }, 10000)) << sheet.LastError();
+    ASSERT_TRUE(sheet.Connect("P")) << sheet.LastError();
+    // The quote the sheet links is the workstation's too: a market buy needs it.
+    ASSERT_TRUE(sheet.Advise("Q", "XYZ,1"));
+    ASSERT_TRUE(PumpLive([&] { return cells.count("XYZ,1") > 0; }, 15000)) << "no XYZ quote";
+    answers.SetDefault(IDYES);
+    COrderMsg o;
+    o.AddReason(MsgReasons::Create);
+    o.Acct = "DEMO-MARGIN";
+    o.Sym = "XYZ";
+    o.Side = 'B';
+    o.Qty = 100;
+    o.PriceType = 1;
+    o.Tif = 'D';
+    o.Dest = "NYSE";
+    ASSERT_FALSE(global.SendOrder(o, frame, nullptr, 0).empty()) << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] {
+        const CPositionItemEx* p = global.ClientCache()->FindPosition("XYZ", "DEMO-MARGIN", 'E');
+        return p && p->SharesBot == 100;
+    }, 15000)) << "no position after the fill";
+
+    const char* const types[] = {"54", "55", "56", "60", "65"};
+    for (const char* t : types)
+        ASSERT_TRUE(sheet.Advise("P", std::string("XYZ_DEMO-MARGIN,") + t)) << t << sheet.LastError();
+    EXPECT_EQ(sheet.Poke("P", "POKE_REQUEST_ALL", "P"), tvl::dde::kDdeFack);
+    std::optional<std::string> list;
+    PumpLive([&] { return (list = sheet.Request("P", "REQUESTCHECK")).has_value(); }, 10000);
+    ASSERT_TRUE(list.has_value()) << "REQUESTCHECK gave no data";
+    EXPECT_NE(("," + *list).find(",XYZ_DEMO-MARGIN,"), std::string::npos) << *list;
+    EXPECT_EQ(sheet.Poke("P", "DONE", "P"), tvl::dde::kDdeFack);
+    const auto all = [&] {
+        for (const char* t : types)
+            if (!cells.count(std::string("XYZ_DEMO-MARGIN,") + t))
+                return false;
+        return true;
+    };
+    EXPECT_TRUE(PumpLive(all, 10000)) << "position cells: " << cells.size();
+    if (all()) {
+        auto v = [&](const char* t) { return std::stod(cells[std::string("XYZ_DEMO-MARGIN,") + t]); };
+        EXPECT_EQ(v("54"), 100.0);
+        EXPECT_GT(v("65"), 0.0) << "the average price of a bought position";
+        EXPECT_DOUBLE_EQ(v("60"), v("55") + v("56"));
+    }
+    StopFromMenu(pid);
 }

@@ -1,6 +1,7 @@
 // A new trader's orders from the Level 1 ticket, from Zari's own start-up against the test server
 // program on 127.0.0.1: what reaches the server's order log, which question is asked, what the form keeps.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
 #include "FrontEnd/Zari/ladder/ui/DomeView.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
@@ -289,6 +290,35 @@ TEST_F(OrderTrialLive, ASaleFromFlatInTheCashAccountBreaksItsShortSaleRule)
     EXPECT_EQ(Tag(Wire().back(), 58), "T");
     EXPECT_EQ(Tag(Wire().back(), 60), "100");
     EXPECT_EQ(dialogs.seen.size(), 1u) << dialogs.All();
+}
+
+// A short sale in the cash account: the workstation's rules ask nothing of a sale from flat marked
+// short, so it goes out, and the server refuses it as a broker does (it was accepted and rested).
+TEST_F(OrderTrialLive, AShortSaleInTheCashAccountIsRefusedByTheServer)
+{
+    OpenTicket("DEMO-CASH", "MSFT");
+    const std::size_t before = Wire().size();
+    answers.Clear();
+    answers.SetDefault(IDYES);
+    Fill("SSHRT", "100", "", Price(Last() + 1.0));
+    Send();
+    ASSERT_EQ(Settled(before), before + 1) << "last box: " << answers.LastText() << "\n" << dialogs.All();
+    EXPECT_EQ(Tag(Wire().back(), 54), "DEMO-CASH");
+    EXPECT_EQ(Tag(Wire().back(), 58), "T");
+    EXPECT_TRUE(dialogs.seen.empty()) << dialogs.All();
+    tvl::dialogs::CExeReportDlg* report = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<tvl::dialogs::CExeReportDlg*>(w); d && d->isVisible())
+                report = d;
+        return report != nullptr;
+    })) << "no reject report";
+    EXPECT_EQ(FindCtrlAs<QLabel>(report, 1076)->text(), "Short sales are not allowed in a cash account.");
+    tvltest::SaveScreenshot(report, "order_trial_cash_short_refused");
+    // Nothing of it rests on the server or in the workstation.
+    for (const auto& [key, o] : *global.ClientCache()->GetOrderMap('E'))
+        EXPECT_FALSE(o && o->Sym == "MSFT" && o->Side == 'T' && o->LvsQty > 0) << "a short rests: " << o->RecordId;
+    QTest::mouseClick(FindCtrlAs<QPushButton>(report, IDOK), Qt::LeftButton);
 }
 
 // A stop with a price keyword in place of a stop price is refused: "MKT" went out as a plain market

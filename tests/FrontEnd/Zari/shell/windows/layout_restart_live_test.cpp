@@ -148,6 +148,18 @@ struct LayoutRestartLive : ::testing::Test {
     }
 };
 
+// A trader whose one account is a margin account: it may sell short, as a cash account may not
+// (and it holds IBM from the day before, so the flat symbol is another).
+struct LayoutRestartShortLive : LayoutRestartLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Accounts=DEMO-MARGIN:M:1000000\n")
+                                           .string()};
+        LayoutRestartLive::SetUp();
+    }
+};
+
 } // namespace
 
 TEST_F(LayoutRestartLive, ALayoutSavedAndRestoredTenTimesIsTheSameLayout)
@@ -223,7 +235,7 @@ TEST_F(LayoutRestartLive, ALayoutSavedAndRestoredTenTimesIsTheSameLayout)
 // Level 1 and Level 2 windows on a symbol the account is short and on one it does not hold, saved
 // and restored ten times: each comes back as it was, armed by its position as a trader's window
 // on the symbol is (short sale to add to the short position, buy on the flat one).
-TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
+TEST_F(LayoutRestartShortLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
 {
     std::vector<std::string> first;
     for (int start = 0; start <= 10; ++start) {
@@ -234,13 +246,12 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
         tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
         ASSERT_FALSE(HasFatalFailure());
         if (start == 0) {
-            // Bought 100 MSFT, sold them, then sold 200 short (the cash account refuses a plain sale
-            // of shares it does not hold): the account is short 200.
+            // Bought 100 MSFT, sold them, then sold 200 short: the account is short 200.
             CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
             ASSERT_NE(l1, nullptr);
             answers.SetDefault(IDYES);
             const double ask = l1->Row().Quote->AskPrice, bid = l1->Row().Quote->BidPrice;
-            const auto held = [&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-CASH", 'E', false); };
+            const auto held = [&] { return global.ClientCache()->GetPositionQty("MSFT", "DEMO-MARGIN", 'E', false); };
             tvltest::SendFromLevelOne(l1, 1, "100", ask + 1);
             ASSERT_TRUE(PumpLive([&] { return held() == 100; })) << "the buy of 100 did not fill";
             tvltest::SendFromLevelOne(l1, 2, "100", bid - 1);
@@ -250,7 +261,7 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
             answers.SetDefault(IDOK);
             l1->close();
             ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.empty(); }));
-            for (const char* symbol : {"MSFT", "IBM"}) {
+            for (const char* symbol : {"MSFT", "INTC"}) {
                 const int before = global.CountOpenWindows(CLevelOneFrame::kWindowKind);
                 ASSERT_TRUE(ClickMenuCommand(frame, 32775));
                 ASSERT_TRUE(PumpLive([&] { return global.CountOpenWindows(CLevelOneFrame::kWindowKind) > before; }));
@@ -260,7 +271,7 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
                         w = x;
                 tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), symbol);
             }
-            for (const char* symbol : {"MSFT", "IBM"}) {
+            for (const char* symbol : {"MSFT", "INTC"}) {
                 const std::size_t before = global.m_FrameList.size();
                 ASSERT_TRUE(ClickMenuCommand(frame, 32797));
                 ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() > before; }));
@@ -276,7 +287,7 @@ TEST_F(LayoutRestartLive, WindowsArmedOnAHeldSymbolComeBackArmedAsTheyWere)
         }
         // The quotes that reset the entry forms have come: at the first start they are given time
         // to, and every later start waits until its windows are armed as the first start's were.
-        const std::vector<std::string> armed = {"L1 IBM BUY", "L1 MSFT SSHRT", "L2 IBM 1219 pos 0",
+        const std::vector<std::string> armed = {"L1 INTC BUY", "L1 MSFT SSHRT", "L2 INTC 1219 pos 0",
                                                 "L2 MSFT 1331 pos -200"};
         if (start == 0)
             QTest::qWait(2500);
