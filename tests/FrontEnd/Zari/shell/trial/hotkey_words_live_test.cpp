@@ -26,6 +26,7 @@
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/ToolkitTexts.h"
+#include "tests/FrontEnd/Zari/shell/live/FrameField.h"
 #include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/StockWatchSteps.h"
@@ -89,15 +90,7 @@ std::string StationKeys()
 }
 
 // The value of a tag in an order frame as the server logged it; empty when absent.
-std::string Field(const std::string& frame, int tag)
-{
-    const std::string key = "~" + std::to_string(tag) + "=";
-    const auto at = frame.find(key);
-    if (at == std::string::npos)
-        return {};
-    const auto from = at + key.size();
-    return frame.substr(from, frame.find('~', from) - from);
-}
+std::string Field(const std::string& frame, int tag) { return tvltest::FrameField(frame, tag); }
 
 double Number(const std::string& frame, int tag) { return std::atof(Field(frame, tag).c_str()); }
 
@@ -130,12 +123,7 @@ struct HotkeyWordsLive : tvltest::LiveZariTest {
 
     std::vector<std::string> Wire() const
     {
-        std::vector<std::string> lines;
-        std::ifstream in(server.orderLog);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                lines.push_back(line);
-        return lines;
+        return tvltest::LogLines(server.orderLog);
     }
     // The first order line after `before` lines, once it came; empty when none did.
     std::string AwaitOrder(std::size_t before)
