@@ -1,5 +1,5 @@
 // The spread dialogs' widgets over the spread rules: the live formula and automatic name of the
-// editor, the list's two modes, and the same-name question whose Yes replaces the old definition.
+// editor, the list's two modes, and the same-name question whose Yes adds a second definition.
 #include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
@@ -322,7 +322,7 @@ void CSpreadListDlg::UpdateUi()
 void CSpreadListDlg::OnAdd()
 {
     CSpreadDef d;
-    if (!m_bPick && m_edit && m_edit(this, true, d) && m_list.AddOrReplace(d))
+    if (!m_bPick && m_edit && m_edit(this, true, d) && m_list.Add(d))
         Fill();
 }
 

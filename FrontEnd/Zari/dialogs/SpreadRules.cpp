@@ -179,15 +179,11 @@ bool CSpreadList::HasSpread(const std::string& name) const
     return std::any_of(rows.begin(), rows.end(), [&](const CSpreadDef& d) { return d.m_strName == name; });
 }
 
-bool CSpreadList::AddOrReplace(const CSpreadDef& d)
+bool CSpreadList::Add(const CSpreadDef& d)
 {
     if (!IsValidSpreadText(d.m_strName) || !IsValidSpreadText(d.m_strSymbol1) || !IsValidSpreadText(d.m_strSymbol2))
         return false;
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const CSpreadDef& r) { return r.m_strName == d.m_strName; });
-    if (it != rows.end())
-        *it = d;
-    else
-        rows.push_back(d);
+    rows.push_back(d);
     return true;
 }
 

@@ -35,8 +35,9 @@ class CSpreadList {
 public:
     std::vector<CSpreadDef> rows;
     bool HasSpread(const std::string& name) const;
-    // Adds a definition; one of the same name is replaced (after the trader said Yes to that).
-    bool AddOrReplace(const CSpreadDef& d);
+    // Appends a definition at the end; a name already listed stays, and the trader has agreed to
+    // a second definition under it. False for a text that cannot stand in the file.
+    bool Add(const CSpreadDef& d);
 };
 
 } // namespace tvl::dialogs

@@ -1,5 +1,5 @@
 // Tests of the spread dialogs: the editor's automatic name and live formula, the same-name question
-// whose Yes replaces, pick mode, and a file that cannot be written keeping the list open.
+// whose Yes adds a second definition, pick mode, and a file that cannot be written keeping the list open.
 #include "DialogFixture.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
@@ -40,7 +40,7 @@ TEST_F(SpreadDialog, EditorNamesItselfAndShowsTheFormula)
     EXPECT_EQ(dlg.result(), 0);
 }
 
-TEST_F(SpreadDialog, YesReplacesAndPickModeReturnsAName)
+TEST_F(SpreadDialog, YesAddsASecondDefinitionAndPickModeReturnsAName)
 {
     WriteSpreadFile(kSpreadsFile, {CSpreadDef{"AAA:BBB", "AAA", "BBB"}});
     CSpreadListDlg list(nullptr, false);
@@ -52,18 +52,22 @@ TEST_F(SpreadDialog, YesReplacesAndPickModeReturnsAName)
         return true;
     };
     list.OnAdd();
-    ASSERT_EQ(list.List().rows.size(), 1u);
-    EXPECT_EQ(list.List().rows[0].m_dFactor1, 5);
+    ASSERT_EQ(list.List().rows.size(), 2u);
+    EXPECT_EQ(list.List().rows[1].m_dFactor1, 5);
     Shot(&list, "spread_list");
     list.accept();
     EXPECT_EQ(list.result(), QDialog::Accepted);
+    std::vector<CSpreadDef> saved;
+    ASSERT_TRUE(ReadSpreadFile(kSpreadsFile, saved));
+    ASSERT_EQ(saved.size(), 2u) << "the file holds both definitions of the name";
+    EXPECT_EQ(saved[1].m_dFactor1, 5);
 
     CSpreadListDlg pick(nullptr, true);
     pick.LoadSpreads();
     EXPECT_FALSE(FindCtrl(&pick, IDOK)->isEnabled());
     pick.OnDelete();
     auto* view = FindCtrlAs<QTreeWidget>(&pick, 1094);
-    ASSERT_EQ(view->topLevelItemCount(), 1) << "nothing is deleted in pick mode";
+    ASSERT_EQ(view->topLevelItemCount(), 2) << "nothing is deleted in pick mode";
     view->topLevelItem(0)->setSelected(true);
     emit view->itemDoubleClicked(view->topLevelItem(0), 0);
     EXPECT_EQ(pick.result(), QDialog::Accepted);
