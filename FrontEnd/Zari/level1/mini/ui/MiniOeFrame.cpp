@@ -281,23 +281,40 @@ void CMiniOeFrame::OnReply(CBaseMsg* msg)
         OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
 }
 
+bool CMiniOeFrame::IsOwnReply(const CQuoteInfo& item) const
+{
+    // The item names the root; its class character is '*' for a symbol without a class suffix.
+    std::string root, cls;
+    m_Services.App->SplitSymbol(m_strSymbol, root, cls);
+    if (cls.empty())
+        cls = "*";
+    return !m_strSymbol.empty() && item.Sym == root && cls.size() == 1 && item.Market == cls[0];
+}
+
 void CMiniOeFrame::OnQuoteReply(const CQuoteInfo* item)
 {
-    const std::string* sym = item ? &item->Sym : nullptr;
+    const bool own = item && IsOwnReply(*item);
     // Pending work runs only on the reply that carries the loaded symbol; any other drops it.
-    const L1Work work = m_Pending.OnReply(sym, m_strSymbol);
-    if (item && item->Sym == m_strSymbol) {
+    const L1Work work = m_Pending.OnReply(own ? &m_strSymbol : nullptr, m_strSymbol);
+    if (own) {
         m_Quote = *item;
         m_Quote.ComputeDerivedValues();
+        // The station's market-data permission for the quote: without it the quote fields keep
+        // the zeros of the symbol just loaded.
+        m_Quote.Permitted = m_Quote.PermittedDisplay = true;
+        if (m_Services.IsPermitted)
+            m_Services.IsPermitted(item->QuoteEntitlement0, m_Quote.Permitted, m_Quote.PermittedDisplay);
         m_bHasQuote = true;
         m_pModel->Quote = &m_Quote;
-        m_pView->SetText(L1Field::Symbol, item->Sym);
+        // The field keeps the symbol with its class, which is what an order from it must carry.
+        m_pView->SetText(L1Field::Symbol, m_strSymbol);
         UpdateTitle();
         const bool hotkeyWaiting = work == L1Work::HotkeyLoad || work == L1Work::HotkeySend;
         if (!hotkeyWaiting && m_Options.SymAcctChg == 0)
             m_pModel->ApplySymbolDefaults(true, false, "");
         UpdateColours();
-        ShowQuote(true);
+        if (m_Quote.PermittedDisplay)
+            ShowQuote(true);
         SetFieldSteps(m_strSymbol);
     }
     RunPending(work);
@@ -332,7 +349,7 @@ void CMiniOeFrame::ShowQuote(bool prices)
 
 void CMiniOeFrame::OnQuotePush(const CQuoteInfo& u, unsigned changed)
 {
-    if (!m_bHasQuote || u.Sym != m_Quote.Sym)
+    if (!m_bHasQuote || u.Sym != m_Quote.Sym || u.Market != m_Quote.Market)
         return;
     if (changed & 0x2) {
         m_Quote.BidPrice = u.BidPrice;

@@ -32,6 +32,9 @@ struct CMoeFrameServices {
     IMoeHost* Moe = nullptr;
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
+    // The station's market-data permission of an entitlement id: whether the quote's values may be
+    // shown (null: everything permitted).
+    std::function<void(int entitlementId, bool& permitted, bool& display)> IsPermitted;
     // A price as the application writes numbers by default ([General] Precision, MinPrecision).
     std::function<std::string(double, int)> FormatNumberDefault; // a price in the quote's price format (code)
     std::function<void()> ExitApplication;
@@ -90,6 +93,8 @@ public:
     void OnReply(CBaseMsg* msg) override;
     // The first quote item of a reply (null without items).
     void OnQuoteReply(const CQuoteInfo* item);
+    // Whether a reply's item is the loaded symbol's: its root and its one class character.
+    bool IsOwnReply(const CQuoteInfo& item) const;
     // The price field's four steps and the quantity field's step for the loaded symbol.
     void SetFieldSteps(const std::string& symbol);
     // A pushed quote: changed is 0x2 for a new bid, 0x4 for a new ask; sizes of 0 or more show.
