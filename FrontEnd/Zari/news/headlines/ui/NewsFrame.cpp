@@ -1023,6 +1023,13 @@ bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
             m_pSymbol->setCurrentText(QString());
             return true;
         }
+        // Tab leaves the symbol for the headlines, Shift+Tab for the story, past the list buttons
+        // that several symbols show.
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !(k->modifiers() & Qt::ControlModifier)) {
+            const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+            (back ? static_cast<QWidget*>(m_pStory) : m_pHeadlines)->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
     }
     return CBaseFrame::eventFilter(watched, e);
 }

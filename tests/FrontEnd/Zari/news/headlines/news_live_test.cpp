@@ -214,6 +214,18 @@ TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
         return false;
     }, 60000)) << "no headline of " << second;  // the server's headlines go round its symbols, one a second
     tvltest::SaveScreenshot(news, "news_live_several_symbols");
+
+    // With the list's buttons shown, Tab still leaves the symbol for the headlines and Shift+Tab
+    // for the story.
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return news->isActiveWindow(); }));
+    QLineEdit* edit = news->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), news->Headlines());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), news->Story());
 }
 
 TEST_F(NewsLive, WithoutItsMenuBarTheWindowIsMovedAndCommandedFromTheHeadings)
