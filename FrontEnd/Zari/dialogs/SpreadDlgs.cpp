@@ -19,7 +19,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+#include <utility>
 
 namespace tvl::dialogs {
 
@@ -256,7 +259,6 @@ CSpreadListDlg::CSpreadListDlg(QWidget* parent, bool pickMode) : QDialog(parent)
     m_view->setRootIsDecorated(false);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(pickMode ? Qt::NoContextMenu : Qt::CustomContextMenu);
-    m_view->setColumnWidth(0, 120);
     auto* g = new QGridLayout(this);
     g->addWidget(m_view, 0, 0, 5, 1);
     struct B { int id; const char* text; void (CSpreadListDlg::*fn)(); } buttons[] = {
@@ -378,6 +380,18 @@ void CSpreadListDlg::accept()
         return;
     }
     QDialog::accept();
+}
+
+void CSpreadListDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (std::exchange(m_bColumnsSet, true))
+        return;
+    const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    const std::array<int, 2> widths = SpreadColumnWidths(m_view->viewport()->width() - bar);
+    m_view->header()->setStretchLastSection(false);
+    for (int c = 0; c < 2; ++c)
+        m_view->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void CSpreadListDlg::keyPressEvent(QKeyEvent* e)

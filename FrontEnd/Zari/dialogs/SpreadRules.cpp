@@ -90,6 +90,12 @@ std::string FormatSpreadFormula(const CSpreadDef& d)
     return text;
 }
 
+std::array<int, 2> SpreadColumnWidths(int usableWidth)
+{
+    const int w = usableWidth > 0 ? usableWidth : 0;
+    return {w / 4, 3 * (w / 4) + w % 4};
+}
+
 bool IsValidSpreadText(const std::string& s) { return !s.empty() && s.find(',') == std::string::npos; }
 
 std::string SpreadLine(const CSpreadDef& d)

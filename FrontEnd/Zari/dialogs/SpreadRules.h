@@ -1,6 +1,7 @@
 // The spread definitions' rules without widgets: the formula text of a definition, the lines of
 // ".\$TvlSpreads.dat" (UTF-16LE with a byte-order mark, numbers always with a point), and the list's edits.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct CSpreadDef {
 std::string PriceFieldText(int index);
 // "[(<AAA Last>) - (<BBB Last>)]" with the leg and final operations, as the list shows it.
 std::string FormatSpreadFormula(const CSpreadDef& d);
+
+// The list's name and formula columns for a usable width w (the client width less a vertical
+// scroll bar): w/4, and three quarters with what the quarters leave over.
+std::array<int, 2> SpreadColumnWidths(int usableWidth);
 
 // A name, symbol or other text field cannot hold a comma (it separates the fields).
 bool IsValidSpreadText(const std::string& s);

@@ -8,6 +8,7 @@
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QStyle>
 #include <QTreeWidget>
 
 using namespace tvl::dialogs;
@@ -41,6 +42,11 @@ TEST_F(InterestRateDialog, EditsReloadAndWriteBack)
     dlg.OnEdit();
     EXPECT_EQ(view->topLevelItem(0)->text(1), "3.50");
     EXPECT_EQ(dlg.List().rows[0].key, "202703") << "editing never changes the month";
+    // Shown, the month and the rate share the list's width, the month with the odd pixel.
+    dlg.show();
+    const int usable = view->viewport()->width() - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    EXPECT_EQ(view->columnWidth(0), usable - usable / 2);
+    EXPECT_EQ(view->columnWidth(1), usable / 2);
     Shot(&dlg, "interest_rates");
 
     dlg.OnReload();

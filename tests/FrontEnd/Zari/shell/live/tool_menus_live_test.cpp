@@ -324,6 +324,13 @@ TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
                 for (int c = 0; c < 3; ++c)
                     EXPECT_EQ(tree->columnWidth(c), eighths[static_cast<std::size_t>(c)]) << "column " << c;
             }
+            // The spreads' name takes a quarter of the width and the formula the rest.
+            if (auto* tree = qobject_cast<QTreeWidget*>(list); tree && l.command == 32922) {
+                const int usable = tree->viewport()->width() -
+                                   tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+                EXPECT_EQ(tree->columnWidth(0), usable / 4);
+                EXPECT_EQ(tree->columnWidth(1), usable - usable / 4);
+            }
             tvltest::SaveScreenshot(&dlg, l.shot);
             ClickCtrl(&dlg, IDCANCEL);
         });
