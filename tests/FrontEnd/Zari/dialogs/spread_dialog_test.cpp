@@ -74,6 +74,25 @@ TEST_F(SpreadDialog, YesAddsASecondDefinitionAndPickModeReturnsAName)
     EXPECT_EQ(pick.m_strSelected, "AAA:BBB");
 }
 
+// Each refusal of the editor says what is missing, and Delete All asks about all of them: no box
+// comes up blank.
+TEST_F(SpreadDialog, EveryRefusalAndQuestionHasItsText)
+{
+    for (int id = 3706; id <= 3717; ++id)
+        EXPECT_FALSE(ResTextStd(id).empty()) << "no text " << id;
+    CSpreadListDlg list(nullptr, false);
+    list.m_edit = [](CSpreadListDlg*, bool, CSpreadDef& d) {
+        d = CSpreadDef{"AAA:BBB", "AAA", "BBB"};
+        return true;
+    };
+    list.OnAdd();
+    answers.SetDefault(IDNO);
+    list.OnDeleteAll();
+    EXPECT_EQ(answers.LastText(), ResTextStd(3721));
+    EXPECT_EQ(answers.LastText(), "Delete all spreads?");
+    EXPECT_EQ(list.List().rows.size(), 1u) << "No keeps the list";
+}
+
 TEST_F(SpreadDialog, UnwritableFileKeepsTheListOpen)
 {
     dir.write("blocker", "x");
