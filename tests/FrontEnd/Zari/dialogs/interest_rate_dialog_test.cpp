@@ -4,6 +4,8 @@
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/dialogs/InterestRateDlgs.h"
+#include "gui/controls/KeyTables.h"
+#include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QDateEdit>
@@ -19,6 +21,11 @@ using InterestRateDialog = tvltest::DialogFixture;
 
 TEST_F(InterestRateDialog, EditsReloadAndWriteBack)
 {
+    // The month names come from the language library, as in the workstation.
+    InstallGuiResTextLoader();
+    struct Unload {
+        ~Unload() { SetGuiResTextLoader(nullptr); SetGuiResTextLanguagesLoader(nullptr); }
+    } unload;
     RateTable page, server;
     page.Set("202712", 0.02);
     page.Set("202703", 0.0125);
@@ -27,7 +34,8 @@ TEST_F(InterestRateDialog, EditsReloadAndWriteBack)
     auto* view = FindCtrlAs<QTreeWidget>(&dlg, 1807);
     ASSERT_EQ(view->topLevelItemCount(), 2);
     EXPECT_EQ(view->topLevelItem(0)->text(1), "1.25");
-    EXPECT_EQ(view->topLevelItem(0)->text(0), Q(FormatMonthKey("202703")));
+    EXPECT_EQ(view->topLevelItem(0)->text(0).toStdString(), "Mar-27");
+    EXPECT_EQ(view->topLevelItem(1)->text(0).toStdString(), "Dec-27");
 
     dlg.m_editMonth = [](CInterestRateDlg*, bool add, std::string& key, double& pct) {
         if (add)
@@ -71,9 +79,12 @@ TEST_F(InterestRateDialog, MonthEditorRefusesADuplicateAndZeroRate)
     add.RateEdit()->setValue(0);
     add.accept();
     EXPECT_EQ(answers.LastText(), ResTextStd(3580));
+    EXPECT_FALSE(answers.LastText().empty()) << "a blank refusal";
     add.RateEdit()->setValue(2);
     add.accept();
     EXPECT_EQ(answers.LastText(), ResTextStd(3581));
+    EXPECT_FALSE(answers.LastText().empty()) << "a blank refusal";
+    EXPECT_FALSE(ResTextStd(3578).empty());
     EXPECT_TRUE(add.isVisible());
     add.Picker()->setDate(now.addMonths(1));
     add.accept();
