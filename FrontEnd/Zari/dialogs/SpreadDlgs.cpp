@@ -205,7 +205,7 @@ void CSpreadDlg::UpdateFormula()
     if (m_formula->text() != f)
         m_formula->setText(f);
     if (m_bAddMode && !m_bNameSet) {
-        const QString n = m_sym1->text() + ":" + m_sym2->text();
+        const QString n = Q(FitSpreadName((m_sym1->text() + ":" + m_sym2->text()).toStdString()));
         if (m_name->text() != n)
             m_name->setText(n);
     }
@@ -216,7 +216,7 @@ void CSpreadDlg::OnNameButton()
     CSpreadNameDlg dlg(this, m_name->text().toStdString());
     if (dlg.exec() == QDialog::Accepted) {
         m_bNameSet = true;
-        m_name->setText(Q(dlg.m_strFullName));
+        m_name->setText(Q(FitSpreadName(dlg.m_strFullName)));
     }
 }
 

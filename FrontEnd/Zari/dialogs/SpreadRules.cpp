@@ -96,6 +96,16 @@ std::array<int, 2> SpreadColumnWidths(int usableWidth)
     return {w / 4, 3 * (w / 4) + w % 4};
 }
 
+std::string FitSpreadName(const std::string& name)
+{
+    if (name.size() <= kMaxSpreadText)
+        return name;
+    std::size_t cut = kMaxSpreadText;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
 bool IsValidSpreadText(const std::string& s) { return !s.empty() && s.find(',') == std::string::npos; }
 
 std::string SpreadLine(const CSpreadDef& d)

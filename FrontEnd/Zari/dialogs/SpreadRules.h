@@ -25,6 +25,11 @@ std::string FormatSpreadFormula(const CSpreadDef& d);
 // scroll bar): w/4, and three quarters with what the quarters leave over.
 std::array<int, 2> SpreadColumnWidths(int usableWidth);
 
+// The longest text field the file's readers take (bytes of UTF-8); a spread name is cut to it, at a
+// character's start, so that a name built of two long symbols still reads back as a spread.
+inline constexpr std::size_t kMaxSpreadText = 50;
+std::string FitSpreadName(const std::string& name);
+
 // A name, symbol or other text field cannot hold a comma (it separates the fields).
 bool IsValidSpreadText(const std::string& s);
 

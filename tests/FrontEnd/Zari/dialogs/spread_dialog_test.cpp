@@ -2,6 +2,7 @@
 // whose Yes adds a second definition, pick mode, and a file that cannot be written keeping the list open.
 #include "DialogFixture.h"
 
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
 #include "gui/controls/TvlEdit.h"
@@ -38,6 +39,22 @@ TEST_F(SpreadDialog, EditorNamesItselfAndShowsTheFormula)
     dlg.accept();
     EXPECT_EQ(answers.LastText(), ResTextStd(3715));
     EXPECT_EQ(dlg.result(), 0);
+}
+
+// Two symbols of 30 characters make a name longer than the spread file's readers take: it is cut,
+// so the spread the trader defines is one the workstation quotes.
+TEST_F(SpreadDialog, ANameOfTwoLongSymbolsIsCutToWhatTheFileKeeps)
+{
+    CSpreadListDlg list(nullptr, false);
+    CSpreadDlg dlg(&list, true);
+    const std::string a(30, 'A'), b(30, 'B');
+    FindCtrlAs<CTvlEdit>(&dlg, 1080)->setText(Q(a));
+    FindCtrlAs<CTvlEdit>(&dlg, 1084)->setText(Q(b));
+    const CSpreadDef d = dlg.Def();
+    EXPECT_EQ(d.m_strName, (a + ":" + b).substr(0, kMaxSpreadText));
+    CSpreadRow row;
+    EXPECT_TRUE(row.ParseLine(SpreadLine(d))) << "the cache drops the line " << SpreadLine(d);
+    EXPECT_EQ(FitSpreadName(std::string(49, 'X') + "\xC3\xA9"), std::string(49, 'X')) << "never half a character";
 }
 
 TEST_F(SpreadDialog, YesAddsASecondDefinitionAndPickModeReturnsAName)
