@@ -249,6 +249,7 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     m_pSymbol->installEventFilter(this);
     m_pHeadlines->installEventFilter(this);
     m_pStory->installEventFilter(this);
+    m_pStory->viewport()->installEventFilter(this);
     m_pHeadlines->viewport()->setAcceptDrops(true);
     m_pHeadlines->viewport()->installEventFilter(this);
     // The station's hotkeys, wherever the focus is in the window: action 30 sends the symbol to the
@@ -748,6 +749,14 @@ void CNewsFrame::RefreshList()
     m_pModel->Reset();
 }
 
+void CNewsFrame::ShowHeadlinesOnly()
+{
+    if (m_bShowBothPanes)
+        return;
+    m_pSplitter->setSizes({99999, 0});
+    m_pHeadlines->setFocus();
+}
+
 void CNewsFrame::OpenStory()
 {
     const QModelIndexList rows = m_pHeadlines->selectionModel()->selectedRows();
@@ -1023,11 +1032,12 @@ bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
         // Enter in the story goes back to the headlines when one pane shows at a time.
-        if (watched == m_pStory && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !m_bShowBothPanes) {
-            m_pSplitter->setSizes({99999, 0});
-            m_pHeadlines->setFocus();
-        }
+        if (watched == m_pStory && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+            ShowHeadlinesOnly();
     }
+    // So does a double click in it.
+    if (watched == m_pStory->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        ShowHeadlinesOnly();
     if (e->type() == QEvent::KeyPress && symbolBox) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {

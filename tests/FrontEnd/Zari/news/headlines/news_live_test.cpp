@@ -250,6 +250,46 @@ TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
     EXPECT_TRUE(news->SymbolBox()->hasFocus()) << "Shift+Tab from the headlines went elsewhere";
 }
 
+// With one pane at a time (the settings' both-panes box off), Enter on a headline shows its story
+// alone, and Enter or a double click in the story brings the headlines back.
+TEST_F(NewsLive, OnePaneAtATimeGoesFromHeadlinesToStoryAndBack)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
+    CNewsFrame* news = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (news = tvltest::OpenFrameOf<CNewsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(news));
+    news->resize(650, 420);
+    RunWindowDialog<tvl::news::CNewsSettingsDlg>(news, CNewsFrame::ID_SETTINGS, [&](tvl::news::CNewsSettingsDlg& dlg) {
+        auto* both = FindCtrlAs<QCheckBox>(&dlg, tvl::news::CNewsSettingsDlg::kBothPanes);
+        ASSERT_NE(both, nullptr);
+        both->setFocus();
+        QTest::keyClick(both, Qt::Key_Space);
+        EXPECT_FALSE(both->isChecked());
+        QTest::mouseClick(dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return news->isActiveWindow(); }));
+    ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headline arrived";
+    QTableView* list = news->Headlines();
+    EXPECT_EQ(news->Story()->height(), 0) << "the story shows beside the headlines";
+    auto headlinesOnly = [&] { return list->height() > 0 && news->Story()->height() == 0; };
+    auto storyOnly = [&] { return list->height() == 0 && news->Story()->height() > 0; };
+    for (const char* back : {"Enter", "double click"}) {
+        SCOPED_TRACE(back);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(PumpLive(storyOnly)) << "Enter did not show the story alone";
+        ASSERT_TRUE(PumpLive([&] { return news->Story()->toPlainText().contains("---"); })) << "no story shown";
+        tvltest::SaveScreenshot(news, "news_live_story_alone");
+        if (std::string(back) == "Enter")
+            QTest::keyClick(news->Story(), Qt::Key_Return);
+        else
+            QTest::mouseDClick(news->Story()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_TRUE(PumpLive(headlinesOnly)) << "the headlines did not come back";
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
+}
+
 TEST_F(NewsLive, WithoutItsMenuBarTheWindowIsMovedAndCommandedFromTheHeadings)
 {
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
