@@ -57,6 +57,11 @@ TEST_F(InterestRateDialog, EditsReloadAndWriteBack)
     EXPECT_EQ(view->columnWidth(1), usable / 2);
     Shot(&dlg, "interest_rates");
 
+    answers.Queue(IDNO);
+    dlg.OnDeleteAll();
+    EXPECT_EQ(answers.LastText(), "Delete all interest rates?") << "the question is about the rates";
+    EXPECT_EQ(view->topLevelItemCount(), 3) << "No keeps them";
+
     dlg.OnReload();
     EXPECT_EQ(view->topLevelItemCount(), 1);
     EXPECT_EQ(page.size(), 2u) << "the page's table waits for OK";
