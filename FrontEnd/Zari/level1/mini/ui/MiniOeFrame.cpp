@@ -246,8 +246,7 @@ void CMiniOeFrame::RequestQuote(const std::string& symbolIn, bool subscribe)
 void CMiniOeFrame::ChangeSymbol(const std::string& textIn, bool force, bool broadcast)
 {
     const std::string text = tvlgui::Trim(textIn.empty() ? m_pView->Text(L1Field::Symbol) : textIn);
-    const std::string display = m_bHasQuote ? m_Quote.Sym : std::string();
-    if (!force && text == m_strSymbol && text == display)
+    if (!force && text == m_strSymbol && text == DisplaySymbol())
         return;
     if (!m_strSymbol.empty())
         RequestQuote(m_strSymbol, false);
@@ -305,6 +304,7 @@ void CMiniOeFrame::OnQuoteReply(const CQuoteInfo* item)
         if (m_Services.IsPermitted)
             m_Services.IsPermitted(item->QuoteEntitlement0, m_Quote.Permitted, m_Quote.PermittedDisplay);
         m_bHasQuote = true;
+        m_strQuoteSymbol = m_strSymbol;
         m_pModel->Quote = &m_Quote;
         // The field keeps the symbol with its class, which is what an order from it must carry.
         m_pView->SetText(L1Field::Symbol, m_strSymbol);
@@ -557,7 +557,7 @@ void CMiniOeFrame::OnHotkey(int id)
 
 void CMiniOeFrame::DoKeyAction(const CHotKeyRow& row)
 {
-    const std::string symbol = m_bHasQuote ? m_Quote.Sym : std::string();
+    const std::string symbol = DisplaySymbol();
     if (const CMoeCancelAction c = MoeCancelActionOf(row.Action); c.Type != CMoeCancelAction::None) {
         const std::string question = MoeFormatQuestion(GuiResText(c.TextId, "Cancel orders of %s?"), symbol);
         if (m_Services.MultiCxlConfirm && !(m_Services.Ask && m_Services.Ask(question, c.CaptionId)))
@@ -798,7 +798,7 @@ void CMiniOeFrame::ApplyKey(const CMoeKeyResult& r, QKeyEvent* e)
 
 void CMiniOeFrame::UpdateTitle()
 {
-    const std::string s = m_bHasQuote ? m_Quote.Sym : std::string();
+    const std::string s = DisplaySymbol();
     const std::string d = m_bHasQuote ? m_Quote.CompanyName : std::string();
     std::string t = m_Services.SymOnLeft ? "[" + s + "] " + d : d + " [" + s + "]";
     if (GetLinkGroup() > 0)
@@ -884,7 +884,7 @@ void CMiniOeFrame::OnSettingsChanged(int, int flags)
     LoadMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(flags),
                     m_Services.GlobalDefaults);
     if (m_bHasQuote)
-        RequestQuote(m_Quote.Sym, true);
+        RequestQuote(DisplaySymbol(), true);
 }
 
 void CMiniOeFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)

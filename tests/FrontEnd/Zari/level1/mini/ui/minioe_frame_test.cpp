@@ -251,7 +251,12 @@ TEST_F(MiniFixture, AReplyIsTakenByRootAndClassAndShownOnlyWhenPermitted)
     frame.OnQuoteReply(&nyse);
     EXPECT_NE(Label(frame, 1024).indexOf("125.4"), -1) << "the class's own reply is taken";
     EXPECT_EQ(Edit(frame, 1308)->text(), "IBM.N");
-    EXPECT_NE(frame.GetTitle().find("IBM"), std::string::npos);
+    EXPECT_NE(frame.GetTitle().find("[IBM.N]"), std::string::npos) << frame.GetTitle();
+    // Changed settings ask for the same class again, not for the composite.
+    requests.clear();
+    frame.OnSettingsChanged(1, 0);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), std::make_pair(std::string("IBM.N"), true));
 
     frame.ChangeSymbol("MSFT", false, false);
     CQuoteInfo hidden = Quote("MSFT", 410.10, 410.20);
