@@ -603,8 +603,8 @@ struct TestServer::Impl {
     static std::string Key(const std::string& sym, char source);
     void AddQuoteSub(Conn& c, const std::string& sym, char source);
     void RemoveQuoteSub(Conn& c, const std::string& key, bool eraseKey);
-    static void FillItem(CQuoteItem& item, const SyntheticQuote& q, char source);
-    static void FillQuote(CQuoteMsg& m, const SyntheticQuote& q, char source);
+    void FillItem(CQuoteItem& item, const SyntheticQuote& q, char source) const;
+    void FillQuote(CQuoteMsg& m, const SyntheticQuote& q, char source) const;
     static void CopyRequest(CQuoteRplyMsg& reply, const CQuoteRqstMsg& rq);
 
     // The makers of a depth key as level 2 reply items.

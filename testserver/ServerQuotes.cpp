@@ -340,12 +340,13 @@ std::string CusipOf(const std::string& sym) {
 int BookPriceCode(const std::string& origin) { return origin == "BAB" ? 12 : 14; }
 }  // namespace
 
-void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, char source) {
+void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, char source) const {
     const SyntheticQuote q = OnTick(quote, FuturesTick(quote.Sym));
     item.Instrument = InstrumentOfSymbol(q.Sym);
     item.PriceDisplay = PriceCodeOf(q.Sym);
     item.Sym = q.Sym;
     item.Market = source;
+    item.QuoteEntitlement0 = options.QuoteEntitlementOf(q.Sym);
     // Every equity lists on "N", the market whose imbalance and status lists this server keeps: a
     // composite quote's windows find the symbol's market record by it.
     if (item.Instrument == 'E') {
@@ -373,7 +374,7 @@ void TestServer::Impl::FillItem(CQuoteItem& item, const SyntheticQuote& quote, c
         item.SetPriceFlag(bit);
 }
 
-void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& quote, char source) {
+void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& quote, char source) const {
     const SyntheticQuote q = OnTick(quote, FuturesTick(quote.Sym));
     m.Clear();
     m.Object.clear();
@@ -381,6 +382,7 @@ void TestServer::Impl::FillQuote(CQuoteMsg& m, const SyntheticQuote& quote, char
     m.PriceDisplay = PriceCodeOf(q.Sym);
     m.Sym = q.Sym;
     m.Market = source;
+    m.QuoteEntitlement0 = options.QuoteEntitlementOf(q.Sym);
     m.QuoteType = 'S';
     m.Level = 1;
     m.LastPrice = q.LastPrice;

@@ -3,6 +3,8 @@
 
 #include "testserver/ServerImpl.h"
 
+#include <cstdlib>
+
 namespace tvl::testserver {
 
 std::string FormatPorts(const ServerPorts& ports) {
@@ -15,6 +17,24 @@ std::string FormatPorts(const ServerPorts& ports) {
     if (ports.directorTls != 0)
         line += " tls=" + std::to_string(ports.directorTls) + "," + std::to_string(ports.csTls);
     return line;
+}
+
+int ServerOptions::QuoteEntitlementOf(const std::string& sym) const {
+    std::size_t at = 0;
+    while (at < quoteEntitlements.size()) {
+        std::size_t end = quoteEntitlements.find(',', at);
+        if (end == std::string::npos)
+            end = quoteEntitlements.size();
+        const std::string entry = quoteEntitlements.substr(at, end - at);
+        const std::size_t eq = entry.find('=');
+        if (eq != std::string::npos && entry.compare(0, eq, sym) == 0 && eq == sym.size()) {
+            const int id = std::atoi(entry.c_str() + eq + 1);
+            if (id >= 0 && id <= 127)
+                return id;
+        }
+        at = end + 1;
+    }
+    return 127;
 }
 
 

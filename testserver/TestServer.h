@@ -110,6 +110,10 @@ struct ServerOptions {
     // once its accounts are known (values no record of the server's could hold, as a faulty or
     // hostile server sends them).
     std::string framesAfterPositions;
+    // Symbols whose quotes carry a market-data entitlement id of their own, as an exchange's feed
+    // that a station may lack ("SYM=ID,SYM=ID"; every other quote carries 127, held by all).
+    std::string quoteEntitlements;
+    int QuoteEntitlementOf(const std::string& sym) const;
 };
 
 struct ServerPorts {

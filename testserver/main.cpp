@@ -45,6 +45,7 @@ void Usage() {
                  "  --login-notices N  N server notices (90001) after each order-server login\n"
                  "  --login-log-notices  an alert log line and a price-change log line after each login\n"
                  "  --feeds DIR       serve DIR's feed documents over HTTP on 127.0.0.1 (port printed as feeds=N)\n"
+                 "  --quote-entitlements SYM=ID,...  those symbols' quotes carry entitlement ID (else 127)\n"
                  "  --end-with-parent PID  stop once the program PID that started it has ended\n"
                  "  --frames-after-positions FILE  the whole frames of FILE, as they stand, after a session's first\n"
                  "                    position list answer\n"
@@ -141,6 +142,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--cs-stall-after" && value && ParseNumber(value, options.csStallAfterMs, 1, 3600000)) {
             ++i;
         } else if (arg == "--cs-mute-after" && value && ParseNumber(value, options.csMuteAfterMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--quote-entitlements" && value && *value) {
+            options.quoteEntitlements = value;
             ++i;
         } else if (arg == "--time-offset" && value && *value && std::strlen(value) < 16) {
             options.timeOffsetHours = value;

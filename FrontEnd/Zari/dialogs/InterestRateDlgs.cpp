@@ -15,7 +15,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+#include <utility>
 
 namespace tvl::dialogs {
 
@@ -87,7 +90,6 @@ CInterestRateDlg::CInterestRateDlg(QWidget* parent, RateTable& pageTable, const 
     m_view->setRootIsDecorated(false);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_view->setColumnWidth(0, 130);
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_view, 0, 0, 6, 1);
     struct B { int id; const char* text; void (CInterestRateDlg::*fn)(); } buttons[] = {
@@ -195,6 +197,18 @@ void CInterestRateDlg::accept()
 {
     m_list.Save(m_table);
     QDialog::accept();
+}
+
+void CInterestRateDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (std::exchange(m_bColumnsSet, true))
+        return;
+    const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    const std::array<int, 2> widths = RateColumnWidths(m_view->viewport()->width() - bar);
+    m_view->header()->setStretchLastSection(false);
+    for (int c = 0; c < 2; ++c)
+        m_view->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void CInterestRateDlg::keyPressEvent(QKeyEvent* e)

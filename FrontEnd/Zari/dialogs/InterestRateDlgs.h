@@ -51,11 +51,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The columns share the list's width once it has one.
+    void showEvent(QShowEvent* e) override;
 
 private:
     int Selected() const;
     void Fill(int select = -1);
 
+    bool m_bColumnsSet = false;
     RateTable& m_table;
     const RateTable* m_server;
     CInterestRateList m_list;

@@ -45,6 +45,12 @@ std::string FormatMonthKey(const std::string& key)
     return MonthName(month) + "-" + year;
 }
 
+std::array<int, 2> RateColumnWidths(int usableWidth)
+{
+    const int w = usableWidth > 0 ? usableWidth : 0;
+    return {w / 2 + w % 2, w / 2};
+}
+
 void CInterestRateList::Fill(const RateTable& table)
 {
     rows.clear();

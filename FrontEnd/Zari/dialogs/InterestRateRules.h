@@ -3,6 +3,7 @@
 #pragma once
 #include "FrontEnd/Zari/cache/OrderedMap.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ std::string MonthName(int month);
 int MonthNumber(const std::string& name);
 // "Mar-15" for "201503": the name of characters 4-5 and characters 2-3 of the key.
 std::string FormatMonthKey(const std::string& key);
+
+// The list's month and rate columns for a usable width w (the client width less a vertical
+// scroll bar): half with the odd pixel, and half.
+std::array<int, 2> RateColumnWidths(int usableWidth);
 
 struct RateRow {
     std::string key;   // "yyyymm"

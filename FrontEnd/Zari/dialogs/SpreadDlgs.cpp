@@ -1,5 +1,5 @@
 // The spread dialogs' widgets over the spread rules: the live formula and automatic name of the
-// editor, the list's two modes, and the same-name question whose Yes replaces the old definition.
+// editor, the list's two modes, and the same-name question whose Yes adds a second definition.
 #include "FrontEnd/Zari/dialogs/SpreadDlgs.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
@@ -19,7 +19,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QHeaderView>
+#include <QStyle>
 #include <QTreeWidget>
+#include <utility>
 
 namespace tvl::dialogs {
 
@@ -202,7 +205,7 @@ void CSpreadDlg::UpdateFormula()
     if (m_formula->text() != f)
         m_formula->setText(f);
     if (m_bAddMode && !m_bNameSet) {
-        const QString n = m_sym1->text() + ":" + m_sym2->text();
+        const QString n = Q(FitSpreadName((m_sym1->text() + ":" + m_sym2->text()).toStdString()));
         if (m_name->text() != n)
             m_name->setText(n);
     }
@@ -213,7 +216,7 @@ void CSpreadDlg::OnNameButton()
     CSpreadNameDlg dlg(this, m_name->text().toStdString());
     if (dlg.exec() == QDialog::Accepted) {
         m_bNameSet = true;
-        m_name->setText(Q(dlg.m_strFullName));
+        m_name->setText(Q(FitSpreadName(dlg.m_strFullName)));
     }
 }
 
@@ -256,7 +259,6 @@ CSpreadListDlg::CSpreadListDlg(QWidget* parent, bool pickMode) : QDialog(parent)
     m_view->setRootIsDecorated(false);
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->setContextMenuPolicy(pickMode ? Qt::NoContextMenu : Qt::CustomContextMenu);
-    m_view->setColumnWidth(0, 120);
     auto* g = new QGridLayout(this);
     g->addWidget(m_view, 0, 0, 5, 1);
     struct B { int id; const char* text; void (CSpreadListDlg::*fn)(); } buttons[] = {
@@ -322,7 +324,7 @@ void CSpreadListDlg::UpdateUi()
 void CSpreadListDlg::OnAdd()
 {
     CSpreadDef d;
-    if (!m_bPick && m_edit && m_edit(this, true, d) && m_list.AddOrReplace(d))
+    if (!m_bPick && m_edit && m_edit(this, true, d) && m_list.Add(d))
         Fill();
 }
 
@@ -378,6 +380,18 @@ void CSpreadListDlg::accept()
         return;
     }
     QDialog::accept();
+}
+
+void CSpreadListDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (std::exchange(m_bColumnsSet, true))
+        return;
+    const int bar = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    const std::array<int, 2> widths = SpreadColumnWidths(m_view->viewport()->width() - bar);
+    m_view->header()->setStretchLastSection(false);
+    for (int c = 0; c < 2; ++c)
+        m_view->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void CSpreadListDlg::keyPressEvent(QKeyEvent* e)

@@ -72,6 +72,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The columns share the list's width once it has one.
+    void showEvent(QShowEvent* e) override;
 
 private:
     int Selected() const;
@@ -79,6 +81,7 @@ private:
     void UpdateUi();
 
     bool m_bPick;
+    bool m_bColumnsSet = false;
     CSpreadList m_list;
     QTreeWidget* m_view;
 };

@@ -90,6 +90,22 @@ std::string FormatSpreadFormula(const CSpreadDef& d)
     return text;
 }
 
+std::array<int, 2> SpreadColumnWidths(int usableWidth)
+{
+    const int w = usableWidth > 0 ? usableWidth : 0;
+    return {w / 4, 3 * (w / 4) + w % 4};
+}
+
+std::string FitSpreadName(const std::string& name)
+{
+    if (name.size() <= kMaxSpreadText)
+        return name;
+    std::size_t cut = kMaxSpreadText;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
 bool IsValidSpreadText(const std::string& s) { return !s.empty() && s.find(',') == std::string::npos; }
 
 std::string SpreadLine(const CSpreadDef& d)
@@ -179,15 +195,11 @@ bool CSpreadList::HasSpread(const std::string& name) const
     return std::any_of(rows.begin(), rows.end(), [&](const CSpreadDef& d) { return d.m_strName == name; });
 }
 
-bool CSpreadList::AddOrReplace(const CSpreadDef& d)
+bool CSpreadList::Add(const CSpreadDef& d)
 {
     if (!IsValidSpreadText(d.m_strName) || !IsValidSpreadText(d.m_strSymbol1) || !IsValidSpreadText(d.m_strSymbol2))
         return false;
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const CSpreadDef& r) { return r.m_strName == d.m_strName; });
-    if (it != rows.end())
-        *it = d;
-    else
-        rows.push_back(d);
+    rows.push_back(d);
     return true;
 }
 

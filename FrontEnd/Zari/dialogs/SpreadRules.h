@@ -1,6 +1,7 @@
 // The spread definitions' rules without widgets: the formula text of a definition, the lines of
 // ".\$TvlSpreads.dat" (UTF-16LE with a byte-order mark, numbers always with a point), and the list's edits.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,15 @@ std::string PriceFieldText(int index);
 // "[(<AAA Last>) - (<BBB Last>)]" with the leg and final operations, as the list shows it.
 std::string FormatSpreadFormula(const CSpreadDef& d);
 
+// The list's name and formula columns for a usable width w (the client width less a vertical
+// scroll bar): w/4, and three quarters with what the quarters leave over.
+std::array<int, 2> SpreadColumnWidths(int usableWidth);
+
+// The longest text field the file's readers take (bytes of UTF-8); a spread name is cut to it, at a
+// character's start, so that a name built of two long symbols still reads back as a spread.
+inline constexpr std::size_t kMaxSpreadText = 50;
+std::string FitSpreadName(const std::string& name);
+
 // A name, symbol or other text field cannot hold a comma (it separates the fields).
 bool IsValidSpreadText(const std::string& s);
 
@@ -35,8 +45,9 @@ class CSpreadList {
 public:
     std::vector<CSpreadDef> rows;
     bool HasSpread(const std::string& name) const;
-    // Adds a definition; one of the same name is replaced (after the trader said Yes to that).
-    bool AddOrReplace(const CSpreadDef& d);
+    // Appends a definition at the end; a name already listed stays, and the trader has agreed to
+    // a second definition under it. False for a text that cannot stand in the file.
+    bool Add(const CSpreadDef& d);
 };
 
 } // namespace tvl::dialogs

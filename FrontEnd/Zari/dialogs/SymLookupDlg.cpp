@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
+#include <utility>
 
 namespace tvl::dialogs {
 
@@ -72,7 +74,6 @@ CSymLookupDlg::CSymLookupDlg(QWidget* parent, Sender send) : QDialog(parent), m_
     grid->addWidget(m_clear, 1, 2);
     grid->addWidget(stop, 2, 2);
     resize(460, 320);
-    m_list->setColumnWidth(0, 100);
 
     connect(m_search, &QPushButton::clicked, this, &CSymLookupDlg::OnSearch);
     connect(m_clear, &QPushButton::clicked, this, &CSymLookupDlg::OnClear);
@@ -145,6 +146,18 @@ void CSymLookupDlg::reject()
         emit closeRequested(IDCANCEL);
     else
         QDialog::reject();
+}
+
+void CSymLookupDlg::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (std::exchange(m_bColumnsSet, true))
+        return;
+    const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const std::array<int, 2> widths = SymLookupColumnWidths(m_list->viewport()->width() - bar);
+    m_list->header()->setStretchLastSection(false);
+    for (int c = 0; c < 2; ++c)
+        m_list->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void CSymLookupDlg::closeEvent(QCloseEvent* e)

@@ -48,6 +48,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The columns share the list's width once it has one.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void Pull();
@@ -55,6 +57,7 @@ private:
     void FillRows();
 
     Sender m_send;
+    bool m_bColumnsSet = false;
     CSymLookupModel m_model;
     CSymbolEdit* m_edit;
     QComboBox* m_kind;

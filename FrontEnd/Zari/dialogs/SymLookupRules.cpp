@@ -41,6 +41,12 @@ void CSymLookupModel::Clear()
     m_rows.clear();
 }
 
+std::array<int, 2> SymLookupColumnWidths(int usableWidth)
+{
+    const int w = usableWidth > 0 ? usableWidth : 0;
+    return {w / 4, 3 * (w / 4) + w % 4};
+}
+
 std::string SymbolDragText(const std::string& symbol)
 {
     if (symbol.empty())

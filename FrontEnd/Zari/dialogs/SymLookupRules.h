@@ -1,6 +1,7 @@
 // The symbol lookup's rules without widgets: the request a search sends, how replies add rows, the
 // pending wait and the text a dragged result carries.
 #pragma once
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,6 +34,10 @@ private:
     std::map<std::string, std::string> m_mapResults;
     std::vector<std::pair<std::string, std::string>> m_rows;
 };
+
+// The results' symbol and company columns for a usable width w (the client width less a vertical
+// scroll bar): w/4, and three quarters with what the quarters leave over.
+std::array<int, 2> SymLookupColumnWidths(int usableWidth);
 
 // The drag text of a result symbol, "1=SYM~" with the whole symbol; empty for no symbol.
 std::string SymbolDragText(const std::string& symbol);

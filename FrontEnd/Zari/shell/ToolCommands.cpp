@@ -198,8 +198,12 @@ bool CMainFrame::RunToolCommand(unsigned id)
     case 33140: m_Global.Peers().StartQuoteServerApp(); return true;
     case 32858: OpenSymbolLookup(); return true;
     case 32922:
-        if (tvl::dialogs::RunSpreadListDlg(frames, this, false) == IDOK && cache)
+        // The names first, so that a spread added or deleted here is quoted as one (or no longer)
+        // at once; then the spreads that windows show are recomputed.
+        if (tvl::dialogs::RunSpreadListDlg(frames, this, false) == IDOK && cache) {
+            cache->LoadSpreadNames();
             cache->ReloadSpreads();
+        }
         return true;
     case 33361:
         if (cache)

@@ -69,7 +69,9 @@ std::string CPopupRows::Caption(const CAlert& a, const CQuoteInfo* quote, const 
         return a.Symbol + suffix;
     if (quote == nullptr)
         return templateCaption;
-    const std::string sym = quote->Sym.empty() ? a.Symbol : quote->Sym;
+    // The record holds the root and its class apart; the alert names the symbol with its class
+    // ("IBM.N"), so two alerts on one root's classes are told apart.
+    const std::string sym = !a.Symbol.empty() ? a.Symbol : quote->Sym;
     return sym + suffix;
 }
 

@@ -28,6 +28,9 @@ public:
         s.App = this;
         s.Moe = this;
         s.RequestQuote = l1.RequestQuote;
+        s.IsPermitted = [self = shared_from_this(), this](int id, bool& permitted, bool& display) {
+            m_Global.m_StationCfg.IsPermitted(id, permitted, display);
+        };
         s.BroadcastLinkedSymbol = [self = shared_from_this(), this](const std::string& symbol, int group) {
             m_Global.Frames().BroadcastLinkedSymbol(symbol, "", group, nullptr, m_pFrame, 0, 0.0, 0);
         };
@@ -178,6 +181,7 @@ void CLiveMiniOeFrame::OnSubscribedData(CBaseMsg* msg, void*)
             return;
         // One scratch record per window: its text buffers are reused push after push.
         m_Update.Sym = q->Sym;
+        m_Update.Market = q->Market;
         m_Update.BidPrice = q->BidPrice;
         m_Update.AskPrice = q->AskPrice;
         m_Update.BidSize = q->BidSize;

@@ -126,6 +126,14 @@ TEST(PopupRowsTest, EachTriggerAddsValuesAndEscStepsBack) {
     EXPECT_EQ(none.Rows[0].LabelId, 3585);
     EXPECT_EQ(none.Rows[0].History.size(), 1u);
     EXPECT_EQ(CPopupRows::Caption(a, nullptr, "Alert"), "Alert");
+    // The symbol keeps its class in the caption, though the record holds the root apart.
+    CAlert nyse = a;
+    nyse.Symbol = "IBM.N";
+    nyse.Message = "breakout";
+    CQuoteInfo ibmN = Quote(10, 9.9, 10.1, 10);
+    ibmN.Sym = "IBM";
+    ibmN.Market = 'N';
+    EXPECT_EQ(CPopupRows::Caption(nyse, &ibmN, "Alert"), "IBM.N - breakout");
 }
 
 // Where a new pop-up opens: its alert's remembered place, 30 pixels below-right of the last one

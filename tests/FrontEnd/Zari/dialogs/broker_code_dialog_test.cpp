@@ -118,6 +118,7 @@ TEST_F(BrokerCodeDialog, ImportKeepsFileOrderAndExportFailureIsReported)
     answers.Queue(IDYES);
     dlg->OnDeleteAll();
     EXPECT_EQ(view->topLevelItemCount(), 0);
+    EXPECT_EQ(answers.LastText(), "Delete all broker codes?") << "the question is about the broker codes";
     dlg->reject();
     EXPECT_EQ(broadcasts, 0);
     EXPECT_EQ(map.size(), 0u);

@@ -4,10 +4,13 @@
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
 #include "FrontEnd/Zari/dialogs/InterestRateDlgs.h"
+#include "gui/controls/KeyTables.h"
+#include "gui/format/ResText.h"
 #include "platform/ui/CtrlId.h"
 
 #include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QStyle>
 #include <QTreeWidget>
 
 using namespace tvl::dialogs;
@@ -18,6 +21,11 @@ using InterestRateDialog = tvltest::DialogFixture;
 
 TEST_F(InterestRateDialog, EditsReloadAndWriteBack)
 {
+    // The month names come from the language library, as in the workstation.
+    InstallGuiResTextLoader();
+    struct Unload {
+        ~Unload() { SetGuiResTextLoader(nullptr); SetGuiResTextLanguagesLoader(nullptr); }
+    } unload;
     RateTable page, server;
     page.Set("202712", 0.02);
     page.Set("202703", 0.0125);
@@ -26,7 +34,8 @@ TEST_F(InterestRateDialog, EditsReloadAndWriteBack)
     auto* view = FindCtrlAs<QTreeWidget>(&dlg, 1807);
     ASSERT_EQ(view->topLevelItemCount(), 2);
     EXPECT_EQ(view->topLevelItem(0)->text(1), "1.25");
-    EXPECT_EQ(view->topLevelItem(0)->text(0), Q(FormatMonthKey("202703")));
+    EXPECT_EQ(view->topLevelItem(0)->text(0).toStdString(), "Mar-27");
+    EXPECT_EQ(view->topLevelItem(1)->text(0).toStdString(), "Dec-27");
 
     dlg.m_editMonth = [](CInterestRateDlg*, bool add, std::string& key, double& pct) {
         if (add)
@@ -41,7 +50,17 @@ TEST_F(InterestRateDialog, EditsReloadAndWriteBack)
     dlg.OnEdit();
     EXPECT_EQ(view->topLevelItem(0)->text(1), "3.50");
     EXPECT_EQ(dlg.List().rows[0].key, "202703") << "editing never changes the month";
+    // Shown, the month and the rate share the list's width, the month with the odd pixel.
+    dlg.show();
+    const int usable = view->viewport()->width() - view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    EXPECT_EQ(view->columnWidth(0), usable - usable / 2);
+    EXPECT_EQ(view->columnWidth(1), usable / 2);
     Shot(&dlg, "interest_rates");
+
+    answers.Queue(IDNO);
+    dlg.OnDeleteAll();
+    EXPECT_EQ(answers.LastText(), "Delete all interest rates?") << "the question is about the rates";
+    EXPECT_EQ(view->topLevelItemCount(), 3) << "No keeps them";
 
     dlg.OnReload();
     EXPECT_EQ(view->topLevelItemCount(), 1);
@@ -65,9 +84,12 @@ TEST_F(InterestRateDialog, MonthEditorRefusesADuplicateAndZeroRate)
     add.RateEdit()->setValue(0);
     add.accept();
     EXPECT_EQ(answers.LastText(), ResTextStd(3580));
+    EXPECT_FALSE(answers.LastText().empty()) << "a blank refusal";
     add.RateEdit()->setValue(2);
     add.accept();
     EXPECT_EQ(answers.LastText(), ResTextStd(3581));
+    EXPECT_FALSE(answers.LastText().empty()) << "a blank refusal";
+    EXPECT_FALSE(ResTextStd(3578).empty());
     EXPECT_TRUE(add.isVisible());
     add.Picker()->setDate(now.addMonths(1));
     add.accept();

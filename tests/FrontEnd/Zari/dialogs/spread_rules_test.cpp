@@ -70,17 +70,19 @@ TEST(SpreadRules, LinesAndEdits)
     EXPECT_TRUE(ParseSpreadLine("A,B,C,2,2,0,0,0,2,0.0,1.0,1.0", d));
 
     CSpreadList list;
-    EXPECT_TRUE(list.AddOrReplace(Def(2, 1, 2, 0)));
+    EXPECT_TRUE(list.Add(Def(2, 1, 2, 0)));
     CSpreadDef again = Def(2, 4, 2, 0);
-    EXPECT_TRUE(list.AddOrReplace(again));
-    ASSERT_EQ(list.rows.size(), 1u) << "Yes to an existing name replaces it";
-    EXPECT_EQ(list.rows[0].m_dFactor1, 4);
+    EXPECT_TRUE(list.Add(again));
+    ASSERT_EQ(list.rows.size(), 2u) << "Yes to an existing name adds a second definition after the first";
+    EXPECT_EQ(list.rows[0].m_dFactor1, 1);
+    EXPECT_EQ(list.rows[1].m_dFactor1, 4);
     CSpreadDef comma = again;
     comma.m_strSymbol1 = "A,B";
-    EXPECT_FALSE(list.AddOrReplace(comma));
+    EXPECT_FALSE(list.Add(comma));
     comma = again;
     comma.m_strName = "X,Y";
-    EXPECT_FALSE(list.AddOrReplace(comma));
+    EXPECT_FALSE(list.Add(comma));
+    EXPECT_EQ(list.rows.size(), 2u);
     EXPECT_TRUE(list.HasSpread("AAA:BBB"));
     EXPECT_FALSE(list.HasSpread("aaa:bbb"));
 }

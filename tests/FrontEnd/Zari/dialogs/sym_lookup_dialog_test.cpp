@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 using namespace tvl::dialogs;
@@ -61,6 +62,11 @@ TEST_F(SymLookupDialog, SearchWaitsSendsAndFillsTheList)
     std::unique_ptr<QMimeData> data(list->DragData());
     ASSERT_TRUE(data);
     EXPECT_EQ(data->text(), "1=VERYLONGSYMBOLNAME.XYZ~");
+    // The symbol takes a quarter of the results' width and the company the rest.
+    dlg->show();
+    const int usable = list->viewport()->width() - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    EXPECT_EQ(list->columnWidth(0), usable / 4);
+    EXPECT_EQ(list->columnWidth(1), usable - usable / 4);
     Shot(dlg, "sym_lookup");
 }
 

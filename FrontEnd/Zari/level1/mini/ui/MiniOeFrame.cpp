@@ -246,8 +246,7 @@ void CMiniOeFrame::RequestQuote(const std::string& symbolIn, bool subscribe)
 void CMiniOeFrame::ChangeSymbol(const std::string& textIn, bool force, bool broadcast)
 {
     const std::string text = tvlgui::Trim(textIn.empty() ? m_pView->Text(L1Field::Symbol) : textIn);
-    const std::string display = m_bHasQuote ? m_Quote.Sym : std::string();
-    if (!force && text == m_strSymbol && text == display)
+    if (!force && text == m_strSymbol && text == DisplaySymbol())
         return;
     if (!m_strSymbol.empty())
         RequestQuote(m_strSymbol, false);
@@ -281,23 +280,41 @@ void CMiniOeFrame::OnReply(CBaseMsg* msg)
         OnQuoteReply(got == L1ReplyQuote::Item ? &info : nullptr);
 }
 
+bool CMiniOeFrame::IsOwnReply(const CQuoteInfo& item) const
+{
+    // The item names the root; its class character is '*' for a symbol without a class suffix.
+    std::string root, cls;
+    m_Services.App->SplitSymbol(m_strSymbol, root, cls);
+    if (cls.empty())
+        cls = "*";
+    return !m_strSymbol.empty() && item.Sym == root && cls.size() == 1 && item.Market == cls[0];
+}
+
 void CMiniOeFrame::OnQuoteReply(const CQuoteInfo* item)
 {
-    const std::string* sym = item ? &item->Sym : nullptr;
+    const bool own = item && IsOwnReply(*item);
     // Pending work runs only on the reply that carries the loaded symbol; any other drops it.
-    const L1Work work = m_Pending.OnReply(sym, m_strSymbol);
-    if (item && item->Sym == m_strSymbol) {
+    const L1Work work = m_Pending.OnReply(own ? &m_strSymbol : nullptr, m_strSymbol);
+    if (own) {
         m_Quote = *item;
         m_Quote.ComputeDerivedValues();
+        // The station's market-data permission for the quote: without it the quote fields keep
+        // the zeros of the symbol just loaded.
+        m_Quote.Permitted = m_Quote.PermittedDisplay = true;
+        if (m_Services.IsPermitted)
+            m_Services.IsPermitted(item->QuoteEntitlement0, m_Quote.Permitted, m_Quote.PermittedDisplay);
         m_bHasQuote = true;
+        m_strQuoteSymbol = m_strSymbol;
         m_pModel->Quote = &m_Quote;
-        m_pView->SetText(L1Field::Symbol, item->Sym);
+        // The field keeps the symbol with its class, which is what an order from it must carry.
+        m_pView->SetText(L1Field::Symbol, m_strSymbol);
         UpdateTitle();
         const bool hotkeyWaiting = work == L1Work::HotkeyLoad || work == L1Work::HotkeySend;
         if (!hotkeyWaiting && m_Options.SymAcctChg == 0)
             m_pModel->ApplySymbolDefaults(true, false, "");
         UpdateColours();
-        ShowQuote(true);
+        if (m_Quote.PermittedDisplay)
+            ShowQuote(true);
         SetFieldSteps(m_strSymbol);
     }
     RunPending(work);
@@ -332,7 +349,7 @@ void CMiniOeFrame::ShowQuote(bool prices)
 
 void CMiniOeFrame::OnQuotePush(const CQuoteInfo& u, unsigned changed)
 {
-    if (!m_bHasQuote || u.Sym != m_Quote.Sym)
+    if (!m_bHasQuote || u.Sym != m_Quote.Sym || u.Market != m_Quote.Market)
         return;
     if (changed & 0x2) {
         m_Quote.BidPrice = u.BidPrice;
@@ -540,7 +557,7 @@ void CMiniOeFrame::OnHotkey(int id)
 
 void CMiniOeFrame::DoKeyAction(const CHotKeyRow& row)
 {
-    const std::string symbol = m_bHasQuote ? m_Quote.Sym : std::string();
+    const std::string symbol = DisplaySymbol();
     if (const CMoeCancelAction c = MoeCancelActionOf(row.Action); c.Type != CMoeCancelAction::None) {
         const std::string question = MoeFormatQuestion(GuiResText(c.TextId, "Cancel orders of %s?"), symbol);
         if (m_Services.MultiCxlConfirm && !(m_Services.Ask && m_Services.Ask(question, c.CaptionId)))
@@ -781,7 +798,7 @@ void CMiniOeFrame::ApplyKey(const CMoeKeyResult& r, QKeyEvent* e)
 
 void CMiniOeFrame::UpdateTitle()
 {
-    const std::string s = m_bHasQuote ? m_Quote.Sym : std::string();
+    const std::string s = DisplaySymbol();
     const std::string d = m_bHasQuote ? m_Quote.CompanyName : std::string();
     std::string t = m_Services.SymOnLeft ? "[" + s + "] " + d : d + " [" + s + "]";
     if (GetLinkGroup() > 0)
@@ -867,7 +884,7 @@ void CMiniOeFrame::OnSettingsChanged(int, int flags)
     LoadMoeSettings(m_Settings, m_Options, m_Services.SettingsFile.c_str(), false, static_cast<unsigned>(flags),
                     m_Services.GlobalDefaults);
     if (m_bHasQuote)
-        RequestQuote(m_Quote.Sym, true);
+        RequestQuote(DisplaySymbol(), true);
 }
 
 void CMiniOeFrame::OnLinkingActivated(const std::string& text1, const std::string& text2)

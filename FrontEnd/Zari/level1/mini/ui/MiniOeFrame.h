@@ -32,6 +32,9 @@ struct CMoeFrameServices {
     IMoeHost* Moe = nullptr;
     std::function<void(const std::string& symbol, bool subscribe)> RequestQuote;
     std::function<void(const std::string& symbol, int group)> BroadcastLinkedSymbol;
+    // The station's market-data permission of an entitlement id: whether the quote's values may be
+    // shown (null: everything permitted).
+    std::function<void(int entitlementId, bool& permitted, bool& display)> IsPermitted;
     // A price as the application writes numbers by default ([General] Precision, MinPrecision).
     std::function<std::string(double, int)> FormatNumberDefault; // a price in the quote's price format (code)
     std::function<void()> ExitApplication;
@@ -90,6 +93,11 @@ public:
     void OnReply(CBaseMsg* msg) override;
     // The first quote item of a reply (null without items).
     void OnQuoteReply(const CQuoteInfo* item);
+    // Whether a reply's item is the loaded symbol's: its root and its one class character.
+    bool IsOwnReply(const CQuoteInfo& item) const;
+    // The quoted symbol with its class ("IBM.N"), as the title, the cancels and a new request name
+    // it; empty without a quote.
+    std::string DisplaySymbol() const { return m_bHasQuote ? m_strQuoteSymbol : std::string(); }
     // The price field's four steps and the quantity field's step for the loaded symbol.
     void SetFieldSteps(const std::string& symbol);
     // A pushed quote: changed is 0x2 for a new bid, 0x4 for a new ask; sizes of 0 or more show.
@@ -189,6 +197,7 @@ private:
     std::unique_ptr<CMoeOrderModel> m_pModel;
     CMiniOeView* m_pView = nullptr;
     std::string m_strSymbol, m_strRootKept, m_strAcct, m_strOpenerSymbol;
+    std::string m_strQuoteSymbol; // the symbol whose reply filled m_Quote
     CQuoteInfo m_Quote;
     bool m_bHasQuote = false, m_bSubscribed = false;
     int m_nPosition = 0;

@@ -222,7 +222,7 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
         if (IsWebLink(link))
             m_Shell.OpenLink(link);
     });
-    connect(m_pHeadlines->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OpenStory(); });
+    // Enter and a double click ask for the chosen row's story; a click or an arrow only chooses.
     connect(m_pHeadlines, &QTableView::activated, this, [this] { OpenStory(); });
     m_pHeadlines->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_pHeadlines, &QTableView::customContextMenuRequested, this,
@@ -249,6 +249,7 @@ CNewsFrame::CNewsFrame(INewsShell& shell, int sectionNumber) : m_Shell(shell)
     m_pSymbol->installEventFilter(this);
     m_pHeadlines->installEventFilter(this);
     m_pStory->installEventFilter(this);
+    m_pStory->viewport()->installEventFilter(this);
     m_pHeadlines->viewport()->setAcceptDrops(true);
     m_pHeadlines->viewport()->installEventFilter(this);
     // The station's hotkeys, wherever the focus is in the window: action 30 sends the symbol to the
@@ -748,6 +749,14 @@ void CNewsFrame::RefreshList()
     m_pModel->Reset();
 }
 
+void CNewsFrame::ShowHeadlinesOnly()
+{
+    if (m_bShowBothPanes)
+        return;
+    m_pSplitter->setSizes({99999, 0});
+    m_pHeadlines->setFocus();
+}
+
 void CNewsFrame::OpenStory()
 {
     const QModelIndexList rows = m_pHeadlines->selectionModel()->selectedRows();
@@ -823,6 +832,9 @@ void CNewsFrame::OnReply(CBaseMsg* msg)
             items.emplace_back(*i, i->QuoteEntitlement0);
         if (m_List.AddReply(reply->Key, items)) {
             RefreshList();
+            // The symbol just asked for is selected, so the next one typed replaces it.
+            if (m_pSymbol->lineEdit()->hasFocus())
+                m_pSymbol->lineEdit()->selectAll();
             if (!m_List.MultiSym) {
                 if (m_List.CurrentSymbol.empty())
                     SetCaption("");
@@ -839,6 +851,7 @@ void CNewsFrame::ShowStory(const CNewsStoryRplyMsg& reply)
     const StoryTexts texts{LoadResString(6221), LoadResString(6222), LoadResString(6223)};
     m_pStory->setPlainText(QString::fromStdString(StoryDisplayText(reply, texts)));
     ApplyStoryFormat();
+    m_pStory->setFocus();
 }
 
 void CNewsFrame::ApplyStoryFormat()
@@ -1008,7 +1021,23 @@ bool CNewsFrame::eventFilter(QObject* watched, QEvent* e)
         }
         if (tvl::frames::SwitchWindowByKey(*this, *k))
             return true;
+        // Tab goes round the symbol, the headlines and the story, Shift+Tab the other way: past
+        // the list buttons that several symbols show, and out of the list's cells and the story's
+        // links.
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !(k->modifiers() & Qt::ControlModifier)) {
+            const bool back = k->key() == Qt::Key_Backtab || (k->modifiers() & Qt::ShiftModifier);
+            QWidget* ring[] = {m_pSymbol, m_pHeadlines, m_pStory};
+            const int at = symbolBox ? 0 : watched == m_pHeadlines ? 1 : 2;
+            ring[(at + (back ? 2 : 1)) % 3]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
+        // Enter in the story goes back to the headlines when one pane shows at a time.
+        if (watched == m_pStory && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+            ShowHeadlinesOnly();
     }
+    // So does a double click in it.
+    if (watched == m_pStory->viewport() && e->type() == QEvent::MouseButtonDblClick)
+        ShowHeadlinesOnly();
     if (e->type() == QEvent::KeyPress && symbolBox) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {

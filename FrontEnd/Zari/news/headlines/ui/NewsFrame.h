@@ -57,6 +57,8 @@ public:
     void RemoveSymbol(const std::string& symbol);
     void ClearSymbols(bool resetCombo);
     void OpenStory();
+    // With one pane at a time, the headlines come back in place of the story.
+    void ShowHeadlinesOnly();
     bool RunCommand(unsigned id);
     // The settings dialog (32783): what OK leaves is applied, then the list starts again.
     void RunSettingsDialog();

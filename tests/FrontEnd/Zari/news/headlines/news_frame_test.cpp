@@ -149,8 +149,10 @@ TEST_F(NewsFrameFixture, TheFirstWindowStartsFromTheDefaultsAndRequestsOncePerSy
     f.OnReply(&mine);
     ASSERT_EQ(f.List().Rows().size(), 2u);
 
-    // Choosing a row asks for its story; a late answer for another row is not shown.
+    // Choosing a row and opening it asks for its story; a late answer for another row is not shown.
     f.Headlines()->selectRow(0);
+    EXPECT_NE(shell.sent.back(), "77:3") << "choosing alone asks for nothing";
+    f.OpenStory();
     EXPECT_EQ(shell.sent.back(), "77:3");
     CNewsStoryRplyMsg late;
     late.SeqNo = "2";
@@ -427,6 +429,7 @@ TEST_F(NewsFrameFixture, ABovespaHeadlineIsItsOwnStoryShownAtOnceInBold)
     f.OnReply(&reply);
     ASSERT_EQ(f.List().Rows().size(), 1u);
     f.Headlines()->selectRow(0);
+    f.OpenStory();
     EXPECT_EQ(f.Story()->toPlainText(), "Fato relevante");
     const QTextCharFormat shown = f.Story()->document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(shown.fontWeight(), QFont::Bold);

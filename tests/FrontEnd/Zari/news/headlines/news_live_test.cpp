@@ -97,9 +97,13 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headline arrived";
     const std::string symbol = news->List().Rows().front().Symbols.front();
     const int watching = global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg);
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return news->isActiveWindow(); }));
     tvltest::TypeSymbol(news->SymbolBox(), symbol.c_str());
     EXPECT_EQ(news->List().CurrentSymbol, symbol);
     ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000));
+    // With its headlines in, the symbol stands selected: the next one typed replaces it.
+    EXPECT_EQ(news->SymbolBox()->lineEdit()->selectedText().toStdString(), symbol);
     for (const auto& row : news->List().Rows())
         EXPECT_NE(std::find(row.Symbols.begin(), row.Symbols.end(), symbol), row.Symbols.end()) << row.Headline;
     ASSERT_TRUE(PumpLive([&] { return !news->Description().empty(); })) << "no company name";
@@ -107,12 +111,19 @@ TEST_F(NewsLive, HeadlinesOfATypedSymbolArriveAndAChosenStoryShows)
     EXPECT_EQ(global.RegTable().CountWindows(symbol + "@*", MsgTypes::QuoteMsg), watching + 1)
         << "the company name comes with the symbol's quotes, to which the window subscribes";
 
-    // A click on the first row asks for its story; the headline stands in bold above "---".
+    // A click chooses the first row; Enter asks for its story, which takes the focus with the
+    // headline in bold above "---".
     QTableView* list = news->Headlines();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+    EXPECT_TRUE(news->AwaitedStory().empty()) << "a click asked for the story of " << news->AwaitedStory();
+    QTest::keyClick(list, Qt::Key_Return);
+    ASSERT_FALSE(news->AwaitedStory().empty()) << "Enter asked for no story";
     ASSERT_TRUE(PumpLive([&] { return news->Story()->toPlainText().contains("---"); })) << "no story shown";
+    EXPECT_EQ(QApplication::focusWidget(), news->Story());
     const QString story = news->Story()->toPlainText();
-    EXPECT_TRUE(story.contains(QString::fromStdString(news->List().Rows().front().Headline))) << story.toStdString();
+    for (const auto& row : news->List().Rows())
+        if (row.StoryNo == news->AwaitedStory())
+            EXPECT_TRUE(story.contains(QString::fromStdString(row.Headline))) << story.toStdString();
     EXPECT_TRUE(story.contains("synthetic session")) << story.toStdString();
     // Two header lines: "date time service (number) News", then "Keys (symbols)".
     const QStringList lines = story.split('\n');
@@ -214,6 +225,69 @@ TEST_F(NewsLive, SettingsTurnOnSeveralSymbolsAndTheSymbolListAddsOne)
         return false;
     }, 60000)) << "no headline of " << second;  // the server's headlines go round its symbols, one a second
     tvltest::SaveScreenshot(news, "news_live_several_symbols");
+
+    // With the list's buttons shown, Tab still leaves the symbol for the headlines and Shift+Tab
+    // for the story.
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return news->isActiveWindow(); }));
+    QLineEdit* edit = news->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), news->Headlines());
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), news->Story());
+    // Round the window: the headlines, the story and the symbol again, and back.
+    news->Headlines()->setFocus();
+    QTest::keyClick(news->Headlines(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), news->Story()) << "Tab stayed in the headlines' cells";
+    QTest::keyClick(news->Story(), Qt::Key_Tab);
+    EXPECT_TRUE(news->SymbolBox()->hasFocus()) << "Tab from the story went elsewhere";
+    news->Story()->setFocus();
+    QTest::keyClick(news->Story(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), news->Headlines());
+    QTest::keyClick(news->Headlines(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(news->SymbolBox()->hasFocus()) << "Shift+Tab from the headlines went elsewhere";
+}
+
+// With one pane at a time (the settings' both-panes box off), Enter on a headline shows its story
+// alone, and Enter or a double click in the story brings the headlines back.
+TEST_F(NewsLive, OnePaneAtATimeGoesFromHeadlinesToStoryAndBack)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32836));
+    CNewsFrame* news = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (news = tvltest::OpenFrameOf<CNewsFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(news));
+    news->resize(650, 420);
+    RunWindowDialog<tvl::news::CNewsSettingsDlg>(news, CNewsFrame::ID_SETTINGS, [&](tvl::news::CNewsSettingsDlg& dlg) {
+        auto* both = FindCtrlAs<QCheckBox>(&dlg, tvl::news::CNewsSettingsDlg::kBothPanes);
+        ASSERT_NE(both, nullptr);
+        both->setFocus();
+        QTest::keyClick(both, Qt::Key_Space);
+        EXPECT_FALSE(both->isChecked());
+        QTest::mouseClick(dlg.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    news->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return news->isActiveWindow(); }));
+    ASSERT_TRUE(PumpLive([&] { return !news->List().Rows().empty(); }, 15000)) << "no headline arrived";
+    QTableView* list = news->Headlines();
+    EXPECT_EQ(news->Story()->height(), 0) << "the story shows beside the headlines";
+    auto headlinesOnly = [&] { return list->height() > 0 && news->Story()->height() == 0; };
+    auto storyOnly = [&] { return list->height() == 0 && news->Story()->height() > 0; };
+    for (const char* back : {"Enter", "double click"}) {
+        SCOPED_TRACE(back);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 1)).center());
+        QTest::keyClick(list, Qt::Key_Return);
+        ASSERT_TRUE(PumpLive(storyOnly)) << "Enter did not show the story alone";
+        ASSERT_TRUE(PumpLive([&] { return news->Story()->toPlainText().contains("---"); })) << "no story shown";
+        tvltest::SaveScreenshot(news, "news_live_story_alone");
+        if (std::string(back) == "Enter")
+            QTest::keyClick(news->Story(), Qt::Key_Return);
+        else
+            QTest::mouseDClick(news->Story()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+        EXPECT_TRUE(PumpLive(headlinesOnly)) << "the headlines did not come back";
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
 }
 
 TEST_F(NewsLive, WithoutItsMenuBarTheWindowIsMovedAndCommandedFromTheHeadings)

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/dialogs/SymLookupDlg.h"
 #include "FrontEnd/Zari/login/EditPasswordDlg.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Paths.h"
 #include "utility/enums/MsgTypes.h"
 #include "platform/ui/CtrlId.h"
@@ -343,6 +344,13 @@ TEST_F(ToolsLive, ListsFromTheSettingsMenuOpenOverTheCache)
                 for (int c = 0; c < 3; ++c)
                     EXPECT_EQ(tree->columnWidth(c), eighths[static_cast<std::size_t>(c)]) << "column " << c;
             }
+            // The spreads' name takes a quarter of the width and the formula the rest.
+            if (auto* tree = qobject_cast<QTreeWidget*>(list); tree && l.command == 32922) {
+                const int usable = tree->viewport()->width() -
+                                   tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tree);
+                EXPECT_EQ(tree->columnWidth(0), usable / 4);
+                EXPECT_EQ(tree->columnWidth(1), usable - usable / 4);
+            }
             tvltest::SaveScreenshot(&dlg, l.shot);
             ClickCtrl(&dlg, IDCANCEL);
         });
@@ -394,6 +402,66 @@ TEST_F(ToolsLive, TheSpreadEditorShowsItsNumbersAsItsFormulaWritesThem)
         EXPECT_TRUE(driven) << "Add did not open the spread editor";
         ClickCtrl(&list, IDCANCEL);
     });
+}
+
+// A spread defined in the session: the "-" chosen between IBM and MSFT is the subtraction the
+// file stores (operator 0), and once the list is confirmed the cache quotes the new name as a
+// spread; deleting it again ends that without a restart.
+TEST_F(ToolsLive, ASpreadDefinedHereSubtractsAndIsASpreadAtOnce)
+{
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_NE(cache, nullptr);
+    ASSERT_FALSE(cache->IsSpread("IBM:MSFT"));
+    RunFromMenu(32922, 285, [&](QDialog& list) {
+        bool driven = false;
+        std::function<void()> poll = [&] {
+            auto* up = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (CtrlIdOf(up) != 286) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            driven = true;
+            QDialog& dlg = *up;
+            TypeInto(FindCtrl(&dlg, 1080), "IBM");
+            TypeInto(FindCtrl(&dlg, 1084), "MSFT");
+            // The trader picks the minus sign from the box between the legs, with the keys.
+            auto* op = FindCtrlAs<QComboBox>(&dlg, 1081);
+            ASSERT_NE(op, nullptr);
+            const int minus = op->findText("-");
+            ASSERT_GE(minus, 0) << "no \"-\" between the legs";
+            op->setFocus();
+            while (op->currentIndex() != minus) {
+                const int before = op->currentIndex();
+                QTest::keyClick(op, minus > before ? Qt::Key_Down : Qt::Key_Up);
+                ASSERT_NE(op->currentIndex(), before);
+            }
+            auto* formula = FindCtrlAs<QLabel>(&dlg, 1086);
+            ASSERT_NE(formula, nullptr);
+            EXPECT_TRUE(formula->text().contains(">) - (<MSFT")) << formula->text().toStdString();
+            tvltest::SaveScreenshot(&dlg, "tools_spread_minus");
+            ClickCtrl(&dlg, IDOK);
+        };
+        QTimer::singleShot(0, poll);
+        ClickCtrl(&list, 1090);
+        EXPECT_TRUE(driven) << "Add did not open the spread editor";
+        ClickCtrl(&list, IDOK);
+    });
+    std::string bytes;
+    ASSERT_EQ(tvl::ReadWholeFile(tvl::MapPath(".\\$TvlSpreads.dat"), bytes, nullptr), tvl::ReadResult::Ok);
+    const std::string text = hk::DecodeHotKeyText(bytes);
+    EXPECT_EQ(text.substr(0, text.find('\r')), "IBM:MSFT,IBM,MSFT,2,2,0,0,0,2,0.000000,1.000000,1.000000");
+    EXPECT_TRUE(cache->IsSpread("IBM:MSFT")) << "the new spread is quoted as a plain symbol";
+
+    RunFromMenu(32922, 285, [&](QDialog& list) {
+        auto* view = FindCtrlAs<QTreeWidget>(&list, 1094);
+        ASSERT_NE(view, nullptr);
+        ASSERT_EQ(view->topLevelItemCount(), 1);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(view->topLevelItem(0)).center());
+        QTest::keyClick(view, Qt::Key_Delete);
+        EXPECT_EQ(view->topLevelItemCount(), 0);
+        ClickCtrl(&list, IDOK);
+    });
+    EXPECT_FALSE(cache->IsSpread("IBM:MSFT")) << "the deleted spread is still taken for one";
 }
 
 TEST_F(ToolsLive, ProfileFromTheSettingsMenuReachesTheServer)

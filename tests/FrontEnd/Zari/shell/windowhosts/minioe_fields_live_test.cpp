@@ -186,3 +186,41 @@ TEST_F(MiniFieldsLive, EveryBoxIsNamedAboveIt)
     }
     tvltest::SaveScreenshot(mini, "minioe_fields_named");
 }
+
+namespace {
+
+// MSFT's quotes come from a feed (entitlement 40) that the demo station's data agreement leaves
+// out (word 2 without bit 8); IBM's carry the entitlement every station holds.
+struct MiniPermissionLive : MiniFieldsLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--quote-entitlements", "MSFT=40",
+                            "--users", dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\n"
+                                                              "Entitlement2=0xFFFFFEFF\n").string()};
+        MiniFieldsLive::SetUp();
+    }
+    void Load(const char* symbol)
+    {
+        QLineEdit* box = Box(1308);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, symbol);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(PumpLive([&] { return mini->Model().Quote != nullptr && mini->Symbol() == symbol; }))
+            << "no quote reply for " << symbol;
+        QTest::qWait(600); // pushes of the symbol arrive in the meantime
+    }
+};
+
+} // namespace
+
+// The quote reply shows bid, ask and sizes only where the station may display the symbol's data.
+TEST_F(MiniPermissionLive, TheQuoteOfAFeedTheStationLacksIsNotShown)
+{
+    Load("IBM");
+    EXPECT_GT(mini->View()->QuoteLabel(1024)->text().toDouble(), 1) << "IBM's quote is shown";
+    Load("MSFT");
+    for (int id : {1024, 1025, 1028, 1029})
+        EXPECT_EQ(mini->View()->QuoteLabel(id)->text().toStdString(), "0") << "field " << id;
+    tvltest::SaveScreenshot(mini, "minioe_quote_not_permitted");
+}

@@ -21,6 +21,14 @@ struct FakeHost : l1test::FakeHost, IMoeHost {
     {
         o.LmtPrice = std::atof(ResolvePrice(price, nullptr).c_str());
     }
+    // A one-letter class after the last dot ("IBM.N"); none otherwise, as the application splits.
+    void SplitSymbol(const std::string& s, std::string& root, std::string& cls) const override
+    {
+        const auto dot = s.rfind('.');
+        const bool suffix = dot != std::string::npos && dot + 2 == s.size();
+        root = suffix ? s.substr(0, dot) : s;
+        cls = suffix ? s.substr(dot + 1) : std::string();
+    }
     char DefaultTif(const std::string&) const override { return 'D'; }
     std::string DefaultCurrency(const std::string&, const CQuoteInfo*) const override { return "USD"; }
 };

@@ -89,6 +89,7 @@ struct MiniFixture : ::testing::Test {
     {
         CQuoteInfo q;
         q.Sym = sym;
+        q.Market = '*'; // the class character of a symbol without a class suffix
         q.CompanyName = sym == "IBM" ? "Intl Bus Mach" : "Microsoft";
         q.BidPrice = bid;
         q.AskPrice = ask;
@@ -230,6 +231,40 @@ TEST_F(MiniFixture, TypedSymbolTransmitsAfterItsQuote)
     EXPECT_EQ(gate.sent[0].Acct, "ACC1");
     frame.OnQuoteReply(&other);
     EXPECT_EQ(gate.sent.size(), 1u) << "the transmit ran once";
+}
+
+// A reply is the window's when it names the symbol's root with its one class character; one the
+// station may not display leaves the quote fields at their zeros.
+TEST_F(MiniFixture, AReplyIsTakenByRootAndClassAndShownOnlyWhenPermitted)
+{
+    std::map<int, bool> display{{127, true}, {40, false}};
+    CMoeFrameServices services = Services();
+    services.IsPermitted = [&](int id, bool& permitted, bool& shown) { permitted = shown = display[id]; };
+    CMiniOeFrame frame(services, "IBM.N", "", nullptr);
+    frame.show();
+    frame.StartUp();
+    CQuoteInfo plain = Quote("IBM", 125.40, 125.50);
+    frame.OnQuoteReply(&plain);
+    EXPECT_EQ(Label(frame, 1024), "0") << "the composite's reply is not the class's";
+    CQuoteInfo nyse = plain;
+    nyse.Market = 'N';
+    frame.OnQuoteReply(&nyse);
+    EXPECT_NE(Label(frame, 1024).indexOf("125.4"), -1) << "the class's own reply is taken";
+    EXPECT_EQ(Edit(frame, 1308)->text(), "IBM.N");
+    EXPECT_NE(frame.GetTitle().find("[IBM.N]"), std::string::npos) << frame.GetTitle();
+    // Changed settings ask for the same class again, not for the composite.
+    requests.clear();
+    frame.OnSettingsChanged(1, 0);
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back(), std::make_pair(std::string("IBM.N"), true));
+
+    frame.ChangeSymbol("MSFT", false, false);
+    CQuoteInfo hidden = Quote("MSFT", 410.10, 410.20);
+    hidden.QuoteEntitlement0 = 40;
+    frame.OnQuoteReply(&hidden);
+    EXPECT_EQ(Edit(frame, 1308)->text(), "MSFT");
+    for (int id : {1024, 1025, 1028, 1029})
+        EXPECT_EQ(Label(frame, id).toStdString(), "0") << "field " << id << " shows a quote the station may not display";
 }
 
 TEST_F(MiniFixture, KeysWheelAndPriceLetters)
