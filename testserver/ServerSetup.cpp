@@ -108,10 +108,13 @@ void TestServer::Impl::Send(Conn& c, CBaseMsg& msg) {
 void TestServer::Impl::Flush(Conn& c) {
     if (c.Held(Clock::now()))
         return;
-    while (!c.dead && c.Pending() > 0) {
+    // Split writes keep the last bytes queued back, so each write ends inside the frame they close.
+    constexpr std::size_t kSplitHoldBack = 5;
+    const bool split = options.csSplitWrites && c.role == Role::Cs && c.loggedIn;
+    while (!c.dead && c.Pending() > (split ? kSplitHoldBack : 0)) {
         if (c.Handshaking())
             break;
-        net::IoResult r = c.WriteSome(c.out.data() + c.outPos, c.Pending());
+        net::IoResult r = c.WriteSome(c.out.data() + c.outPos, c.Pending() - (split ? kSplitHoldBack : 0));
         if (r.n > 0) {
             c.outPos += static_cast<std::size_t>(r.n);
             continue;
@@ -501,6 +504,20 @@ void TestServer::Impl::Misbehave(Clock::time_point now) {
         if (c.dead || c.role != Role::Cs || !c.loggedIn || c.stalled || c.loggedInAt == Clock::time_point{})
             continue;
         const auto since = now - c.loggedInAt;
+        if (options.csUnaskedPasswordChangeMs > 0 && !unaskedChangeSent &&
+            since >= milliseconds(options.csUnaskedPasswordChangeMs)) {
+            unaskedChangeSent = true;
+            CLoginMsg changed;
+            changed.Pid = c.user;
+            changed.LoginFlags = 0x40;
+            changed.Password = "not-the-password";
+            Send(c, changed);
+        }
+        if (options.csSplitWrites && now >= c.nextSplitPing) {
+            c.nextSplitPing = now + milliseconds(100);
+            CPingMsg ping;
+            Send(c, ping);
+        }
         if (options.csLoginAgainMs > 0 && !c.repeatedLogin && since >= milliseconds(options.csLoginAgainMs)) {
             c.repeatedLogin = true;
             SendText(c, c.acceptedReply);

@@ -37,7 +37,7 @@ std::string Trimmed(const std::string& text)
 constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
 constexpr int kSocketBufferBytes = 0x200000;
 // The order server's stall deadlines ([OrderServer] of the global file may set others): a frame
-// begun must be whole within 15 s, and a ping is answered within 15 s (pings go every 20 s).
+// begun goes no longer than 15 s without a byte, and a ping is answered within 15 s (pings go every 20 s).
 constexpr int kFrameDeadlineMs = 15000, kPingAnswerMs = 15000;
 } // namespace
 
@@ -209,6 +209,16 @@ void CSession::SendLogin(CDataSocket& connection, const std::string& newPassword
     tvl::WipeSecret(msg.Password);
     tvl::WipeSecret(p.Password);
     tvl::WipeSecret(p.NewPassword);
+    if (!newPassword.empty())
+        m_pPasswordChangeOn = &connection;
+}
+
+bool CSession::TakePasswordChangeAnswer(void* connection)
+{
+    const bool asked = connection && connection == m_pPasswordChangeOn && connection == m_Global.GetOrderSocket();
+    if (asked)
+        m_pPasswordChangeOn = nullptr;
+    return asked;
 }
 
 void CSession::OnConnected(void* connection, int error)
@@ -518,6 +528,7 @@ void CSession::DropQuoteConnection(void* connection)
 
 void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text)
 {
+    m_pPasswordChangeOn = nullptr;
     if (std::unique_ptr<CDataSocket> order = m_Global.TakeOrderSocket()) {
         CLogoutMsg logout;
         logout.LogoutReason = logoutCode;

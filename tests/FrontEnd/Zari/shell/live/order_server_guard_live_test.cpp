@@ -121,6 +121,12 @@ struct StallWithinFrame : MisbehavingServer {
 struct NoPingAnswer : MisbehavingServer {
     NoPingAnswer() : MisbehavingServer({"--cs-mute-after", "1500"}) {}
 };
+struct UnaskedPasswordChange : MisbehavingServer {
+    UnaskedPasswordChange() : MisbehavingServer({"--cs-unasked-password-change", "1500"}) {}
+};
+struct WritesEndInsideFrames : MisbehavingServer {
+    WritesEndInsideFrames() : MisbehavingServer({"--cs-split-writes"}) {}
+};
 
 } // namespace
 
@@ -172,7 +178,7 @@ TEST_F(StallWithinFrame, IsNoticedAndTheSessionStartsOver)
     since.start();
     const qint64 noticed = NoticedAndLoggedInAgain(since);
     const std::string log = DayLog(dir);
-    EXPECT_EQ(Count(log, "Order server stalled: a frame begun 3000 ms ago is not whole"), 1u) << log;
+    EXPECT_EQ(Count(log, "Order server stalled: a frame not whole has had no byte for 3000 ms"), 1u) << log;
     EXPECT_LT(noticed, 12000);
     std::printf("stall within a frame noticed %lld ms after the login\n", static_cast<long long>(noticed));
 }
@@ -189,6 +195,34 @@ TEST_F(NoPingAnswer, IsNoticedAndTheSessionStartsOver)
     EXPECT_EQ(Count(log, "Order server stalled: no answer to a ping within 3000 ms"), 1u) << log;
     EXPECT_LT(noticed, 8000);
     std::printf("unanswered ping noticed %lld ms after it went\n", static_cast<long long>(noticed));
+}
+
+// An answer to a password change this session never asked for changes nothing: the next login,
+// after a dropped connection, logs in with the password the trader gave.
+TEST_F(UnaskedPasswordChange, IsIgnoredAndTheNextLoginUsesTheTradersPassword)
+{
+    const char* ignored = "Password change answer that no change of this session asked for ignored";
+    EXPECT_TRUE(tvltest::PumpLive([&] { return DayLog(dir).find(ignored) != std::string::npos; }, 10000)) << DayLog(dir);
+    for (const MessageBoxRequest& box : answers.Boxes())
+        EXPECT_EQ(box.text.find("Password changed"), std::string::npos) << box.text;
+    ASSERT_TRUE(DropOrdersAndLogInAgain()) << DayLog(dir);
+    EXPECT_EQ(Count(DayLog(dir), "Logged in to DBS"), 2u) << DayLog(dir);
+}
+
+// A server whose every write ends inside a frame, frames completing all the while, is a healthy
+// one: the session outlives the frame deadline several times over.
+TEST_F(WritesEndInsideFrames, KeepTheSessionWhileTheirFramesComplete)
+{
+    CDataSocket* order = global.GetOrderSocket();
+    ASSERT_NE(order, nullptr);
+    const auto framesBefore = order->FramesReceived;
+    // Three times the 3 s frame deadline, a frame completing every 100 ms.
+    tvltest::PumpLive([] { return false; }, 9000);
+    const std::string log = DayLog(dir);
+    EXPECT_EQ(Count(log, "Order server stalled"), 0u) << log;
+    EXPECT_TRUE(global.IsLoggedIn());
+    ASSERT_EQ(global.GetOrderSocket(), order) << "the session was dropped";
+    EXPECT_GT(order->FramesReceived - framesBefore, 30) << "the server's frames did not come";
 }
 
 namespace {
