@@ -666,3 +666,54 @@ TEST_F(RssEndlessLive, AnEndlessFeedWhileTheWindowIsBusyIsReadNoFasterThanTakenA
     EXPECT_EQ(rss->Tree()->model()->rowCount(rss->Tree()->model()->index(0, 0)), 1);
     tvltest::SaveScreenshot(rss, "rss_live_endless_feed_ended");
 }
+
+namespace {
+
+// Two feeds too costly to read, beside the channels the window already shows for them: one
+// element with a hundred thousand attributes, and elements nested two hundred thousand deep.
+struct RssCostlyLive : tvltest::LiveZariTest {
+    RssCostlyLive()
+    {
+        const std::string head = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Costly</title>"
+                                 "<link>http://127.0.0.1/</link><item><title>Story</title><link>http://127.0.0.1/s</link>";
+        std::string wide = head + "<category";
+        for (int i = 0; i < 100000; ++i)
+            wide += " a" + std::to_string(i) + "=\"\"";
+        dir.write("feeds/wide.xml", wide + "/></item></channel></rss>");
+        std::string deep = head;
+        for (int i = 0; i < 200000; ++i)
+            deep += "<d>";
+        for (int i = 0; i < 200000; ++i)
+            deep += "</d>";
+        dir.write("feeds/deep.xml", deep + "</item></channel></rss>");
+        server.extraArgs = {"--feeds", (dir.path() / "feeds").string()};
+    }
+};
+
+} // namespace
+
+TEST_F(RssCostlyLive, FeedsTooCostlyToReadAreRefusedAndTheWindowKeepsItsChannels)
+{
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.Feeds());
+    dir.write("rss.xml", "<?xml version=\"1.0\"?>\n<rss>\n\t<channel><title>Wide</title><link>" + base +
+                             "/wide.xml</link><description>Wide</description></channel>\n\t<channel><title>Deep"
+                             "</title><link>" + base + "/deep.xml</link><description>Deep</description></channel>\n</rss>\n");
+    g_Warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(NoteWarning);
+    struct Restore {
+        QtMessageHandler h;
+        ~Restore() { qInstallMessageHandler(h); }
+    } restore{previous};
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    const auto said = [&](const std::string& what) {
+        return std::find(g_Warnings.begin(), g_Warnings.end(), "XML document not read: " + what) != g_Warnings.end();
+    };
+    EXPECT_TRUE(PumpLive([&] { return said("an element has more than 1000 attributes"); }, 30000));
+    EXPECT_TRUE(PumpLive([&] { return said("elements nest deeper than 100000 levels"); }, 30000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    EXPECT_EQ(rss->Tree()->model()->rowCount(rss->Tree()->model()->index(0, 0)), 2);
+    tvltest::SaveScreenshot(rss, "rss_live_costly_feeds_refused");
+}
