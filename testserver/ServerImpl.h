@@ -1048,6 +1048,7 @@ struct TestServer::Impl {
     void Misbehave(Clock::time_point now);
     bool stalledOnce = false;
     bool unaskedChangeSent = false;
+    bool qcsStalledOnce = false;
     void Run();
 };
 

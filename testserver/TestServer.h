@@ -112,6 +112,9 @@ struct ServerOptions {
     // This long after the first order-server login of the run, that session is told its password
     // was changed to another one, a change it never asked for (0: never).
     int csUnaskedPasswordChangeMs = 0;
+    // This long after the run's first quote link was connected and proven, that link sends the
+    // first half of a frame and then nothing more; later links behave (0: never).
+    int qcsStallAfterMs = 0;
     // Whole frames sent as they stand after a session's answer to its first position list request,
     // once its accounts are known (values no record of the server's could hold, as a faulty or
     // hostile server sends them).

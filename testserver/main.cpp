@@ -54,6 +54,8 @@ void Usage() {
                  "  --cs-mute-after MS   the same with no half frame: silence, no ping answers\n"
                  "  --cs-unasked-password-change MS  MS ms after the run's first order-server login, an answer\n"
                  "                    to a password change it never asked for, with another password\n"
+                 "  --qcs-stall-after MS  MS ms after the run's first proven quote link connected, half a\n"
+                 "                    frame on it and silence\n"
                  "  --cs-split-writes  once an order-server session is logged in, a ping every 100 ms and every\n"
                  "                    write ending inside a frame (its last bytes go with the next one)\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
@@ -140,6 +142,8 @@ int main(int argc, char** argv) {
             ++i;
         } else if (arg == "--cs-unasked-password-change" && value &&
                    ParseNumber(value, options.csUnaskedPasswordChangeMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--qcs-stall-after" && value && ParseNumber(value, options.qcsStallAfterMs, 1, 3600000)) {
             ++i;
         } else if (arg == "--cs-split-writes") {
             options.csSplitWrites = true;

@@ -197,7 +197,18 @@ bool CSocketThread::CheckReceiveQueue(bool& readable) {
     return true;
 }
 
+bool CSocketThread::Stalled(std::chrono::steady_clock::time_point now) {
+    const int deadline = m_nFrameDeadlineMs.load();
+    if (deadline <= 0 || !m_pSocket->HoldsPartialFrame() || now - m_LastByte < std::chrono::milliseconds(deadline))
+        return false;
+    m_StallText = Format("a frame not whole has had no byte for %d ms", deadline);
+    m_State = SocketStates::Bad;
+    Post(kMsgClosed, 0);
+    return true;
+}
+
 void CSocketThread::ThreadProc() {
+    m_LastByte = std::chrono::steady_clock::now();
     while (!m_bStop) {
         pollfd p{-1, 0, 0};
         bool pending = false;
@@ -207,6 +218,11 @@ void CSocketThread::ThreadProc() {
             if (m_pSocket && m_State != SocketStates::Bad) {
                 pending = m_State == SocketStates::ConnectPending;
                 if (!pending && !CheckReceiveQueue(readable)) continue;
+                // Only time spent reading counts: a frame that waits while the queue is full waits
+                // for the UI, not for the peer.
+                const auto now = std::chrono::steady_clock::now();
+                if (!readable) m_LastByte = now;
+                if (!pending && Stalled(now)) continue;
                 p.fd = m_pSocket->Fd();
                 // While reading is stopped the peer's close is still watched for: a server that gives
                 // up a reader that fell behind must be seen now, not after the UI has worked through
@@ -271,6 +287,7 @@ void CSocketThread::ThreadProc() {
         if (readable && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
             std::lock_guard guard(m_Lock);
             if (!m_pSocket || m_State == SocketStates::Bad) continue;
+            m_LastByte = std::chrono::steady_clock::now();
             CBaseSocket::RecvResult r = m_pSocket->Receive();
             if (r == CBaseSocket::RecvResult::Ok) continue;
             m_State = SocketStates::Bad;

@@ -38,6 +38,7 @@ constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
 constexpr int kSocketBufferBytes = 0x200000;
 // The order server's stall deadlines ([OrderServer] of the global file may set others): a frame
 // begun goes no longer than 15 s without a byte, and a ping is answered within 15 s (pings go every 20 s).
+// A quote server's frames have the same deadline ([QuoteServer] FrameDeadlineMs).
 constexpr int kFrameDeadlineMs = 15000, kPingAnswerMs = 15000;
 } // namespace
 
@@ -331,7 +332,10 @@ void CSession::OnSocketClosed(void* connection)
         return;
     }
     if (m_Global.IsQuoteSocket(connection)) {
-        CloseQuoteSocket(static_cast<CSocketThread*>(connection));
+        auto* quote = static_cast<CSocketThread*>(connection);
+        if (const std::string stall = quote->StallText(); !stall.empty())
+            m_Global.WriteLog(Format("Quote server stalled: %s(%s:%d)", stall.c_str(), quote->m_Host.c_str(), quote->m_Port));
+        CloseQuoteSocket(quote);
         return;
     }
     CLocalPeers& peers = m_Global.Peers();
@@ -468,6 +472,11 @@ bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThre
     m_Global.WriteLog(Format("ConnectQuoteSocket(%s:%d)", entry.Host.c_str(), port));
     m_Global.AddLoginProgress(LoadResString(kIdsQuoteConnecting), false);
     auto connection = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
+    // A quote server that stops within a frame has gone too: the link is dropped as a closed one is
+    // (its records asked for again, the main window's quote pane shows it) and the quote timer
+    // connects it again.
+    connection->SetFrameDeadline(
+        GetPrivateProfileInt("QuoteServer", "FrameDeadlineMs", kFrameDeadlineMs, tvl::settings::kGlobalIni));
     if (old)
         DeleteQuoteSocket(old);
     if (!connection->Connect(entry.Host, port))

@@ -3,6 +3,7 @@
 // session; a second login answer mid-session changes nothing; a server that stalls within a frame
 // or answers no ping is noticed, shown as gone and logged in to again as after a broken connection;
 // positions beyond what 32 bits hold are stored clamped.
+#include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
@@ -124,6 +125,12 @@ struct NoPingAnswer : MisbehavingServer {
 struct UnaskedPasswordChange : MisbehavingServer {
     UnaskedPasswordChange() : MisbehavingServer({"--cs-unasked-password-change", "1500"}) {}
 };
+struct QuoteStallWithinFrame : MisbehavingServer {
+    QuoteStallWithinFrame() : MisbehavingServer({"--qcs-stall-after", "1500"})
+    {
+        dir.write("$TvlGlobal.ini", "[OrderServer]\nFrameDeadlineMs=3000\nPingAnswerMs=3000\n[QuoteServer]\nFrameDeadlineMs=3000\n");
+    }
+};
 struct WritesEndInsideFrames : MisbehavingServer {
     WritesEndInsideFrames() : MisbehavingServer({"--cs-split-writes"}) {}
 };
@@ -207,6 +214,27 @@ TEST_F(UnaskedPasswordChange, IsIgnoredAndTheNextLoginUsesTheTradersPassword)
         EXPECT_EQ(box.text.find("Password changed"), std::string::npos) << box.text;
     ASSERT_TRUE(DropOrdersAndLogInAgain()) << DayLog(dir);
     EXPECT_EQ(Count(DayLog(dir), "Logged in to DBS"), 2u) << DayLog(dir);
+}
+
+// A quote server that stops inside a frame has gone as an order server that does: the link is
+// dropped (said in the log, shown in the main window's quote pane) and the quote timer connects it
+// again, the order session untouched.
+TEST_F(QuoteStallWithinFrame, IsNoticedAndTheLinkIsMadeAgain)
+{
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    CDataSocket* order = global.GetOrderSocket();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !session->AllQuoteServersConnected(); }, 15000))
+        << "the stalled quote link went unnoticed:\n" << DayLog(dir);
+    const std::string log = DayLog(dir);
+    EXPECT_EQ(Count(log, "Quote server stalled: a frame not whole has had no byte for 3000 ms"), 1u) << log;
+    frame->OnTimer(tvl::shell::kTimerKeepAlive); // the status panes are drawn again
+    EXPECT_NE(frame->QuotePaneState(), static_cast<int>(tvl::shell::PaneLook::Connected))
+        << "the quote pane does not show the link down";
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }, 15000))
+        << "the quote link was not made again:\n" << DayLog(dir);
+    EXPECT_TRUE(global.IsLoggedIn());
+    EXPECT_EQ(global.GetOrderSocket(), order);
 }
 
 // A server whose every write ends inside a frame, frames completing all the while, is a healthy
