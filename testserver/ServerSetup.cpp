@@ -501,16 +501,20 @@ void TestServer::Impl::Misbehave(Clock::time_point now) {
     using std::chrono::milliseconds;
     for (auto& [id, cp] : conns) {
         Conn& c = *cp;
-        if (options.qcsStallAfterMs > 0 && !qcsStalledOnce && !c.dead && c.role == Role::Qcs && c.proven &&
-            now - c.connectedAt >= milliseconds(options.qcsStallAfterMs)) {
-            // A quote frame's header and the start of its body, then no byte more on that link.
+        const int qcsStallMs = options.qcsStallAfterMs > 0 ? options.qcsStallAfterMs : options.qcsMuteAfterMs;
+        if (qcsStallMs > 0 && !qcsStalledOnce && !c.dead && c.role == Role::Qcs && c.proven &&
+            now - c.connectedAt >= milliseconds(qcsStallMs)) {
+            // A quote frame's header and the start of its body (or, muted, nothing), then no byte
+            // more on that link, ping answers included.
             qcsStalledOnce = true;
-            CGeneralMsg half;
-            half.Action = 90001;
-            half.Value = "This quote frame never ends";
-            std::string text;
-            if (half.TvlEncode(text))
-                SendText(c, text.substr(0, text.size() / 2));
+            if (options.qcsStallAfterMs > 0) {
+                CGeneralMsg half;
+                half.Action = 90001;
+                half.Value = "This quote frame never ends";
+                std::string text;
+                if (half.TvlEncode(text))
+                    SendText(c, text.substr(0, text.size() / 2));
+            }
             c.stalled = true;
         }
         if (c.dead || c.role != Role::Cs || !c.loggedIn || c.stalled || c.loggedInAt == Clock::time_point{})

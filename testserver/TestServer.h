@@ -115,6 +115,7 @@ struct ServerOptions {
     // This long after the run's first quote link was connected and proven, that link sends the
     // first half of a frame and then nothing more; later links behave (0: never).
     int qcsStallAfterMs = 0;
+    int qcsMuteAfterMs = 0;  // the same with no half frame: silence, no ping answers
     // Whole frames sent as they stand after a session's answer to its first position list request,
     // once its accounts are known (values no record of the server's could hold, as a faulty or
     // hostile server sends them).

@@ -56,6 +56,7 @@ void Usage() {
                  "                    to a password change it never asked for, with another password\n"
                  "  --qcs-stall-after MS  MS ms after the run's first proven quote link connected, half a\n"
                  "                    frame on it and silence\n"
+                 "  --qcs-mute-after MS   the same with no half frame: silence, no ping answers\n"
                  "  --cs-split-writes  once an order-server session is logged in, a ping every 100 ms and every\n"
                  "                    write ending inside a frame (its last bytes go with the next one)\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
                    ParseNumber(value, options.csUnaskedPasswordChangeMs, 1, 3600000)) {
             ++i;
         } else if (arg == "--qcs-stall-after" && value && ParseNumber(value, options.qcsStallAfterMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--qcs-mute-after" && value && ParseNumber(value, options.qcsMuteAfterMs, 1, 3600000)) {
             ++i;
         } else if (arg == "--cs-split-writes") {
             options.csSplitWrites = true;

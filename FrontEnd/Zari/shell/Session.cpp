@@ -38,7 +38,7 @@ constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
 constexpr int kSocketBufferBytes = 0x200000;
 // The order server's stall deadlines ([OrderServer] of the global file may set others): a frame
 // begun goes no longer than 15 s without a byte, and a ping is answered within 15 s (pings go every 20 s).
-// A quote server's frames have the same deadline ([QuoteServer] FrameDeadlineMs).
+// A quote server has the same deadlines ([QuoteServer] FrameDeadlineMs and PingAnswerMs).
 constexpr int kFrameDeadlineMs = 15000, kPingAnswerMs = 15000;
 } // namespace
 
@@ -477,6 +477,8 @@ bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThre
     // connects it again.
     connection->SetFrameDeadline(
         GetPrivateProfileInt("QuoteServer", "FrameDeadlineMs", kFrameDeadlineMs, tvl::settings::kGlobalIni));
+    connection->SetPingAnswerDeadline(
+        GetPrivateProfileInt("QuoteServer", "PingAnswerMs", kPingAnswerMs, tvl::settings::kGlobalIni));
     if (old)
         DeleteQuoteSocket(old);
     if (!connection->Connect(entry.Host, port))

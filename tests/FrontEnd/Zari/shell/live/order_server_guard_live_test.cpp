@@ -125,11 +125,38 @@ struct NoPingAnswer : MisbehavingServer {
 struct UnaskedPasswordChange : MisbehavingServer {
     UnaskedPasswordChange() : MisbehavingServer({"--cs-unasked-password-change", "1500"}) {}
 };
-struct QuoteStallWithinFrame : MisbehavingServer {
-    QuoteStallWithinFrame() : MisbehavingServer({"--qcs-stall-after", "1500"})
+// A quote link misbehaving (args), with the quote deadlines short as well.
+struct QuoteMisbehaving : MisbehavingServer {
+    QuoteMisbehaving(std::vector<std::string> args) : MisbehavingServer(std::move(args))
     {
-        dir.write("$TvlGlobal.ini", "[OrderServer]\nFrameDeadlineMs=3000\nPingAnswerMs=3000\n[QuoteServer]\nFrameDeadlineMs=3000\n");
+        dir.write("$TvlGlobal.ini", "[OrderServer]\nFrameDeadlineMs=3000\nPingAnswerMs=3000\n"
+                                    "[QuoteServer]\nFrameDeadlineMs=3000\nPingAnswerMs=3000\n");
     }
+    // Waits for the link to be dropped with the reason, the quote pane to show it and the quote timer
+    // to make it again, the order session untouched.
+    void NoticedAndMadeAgain(const std::string& reason)
+    {
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        CDataSocket* order = global.GetOrderSocket();
+        ASSERT_TRUE(tvltest::PumpLive([&] { return !session->AllQuoteServersConnected(); }, 15000))
+            << "the quote link went unnoticed:\n" << DayLog(dir);
+        const std::string log = DayLog(dir);
+        EXPECT_EQ(Count(log, "Quote server stalled: " + reason), 1u) << log;
+        frame->OnTimer(tvl::shell::kTimerKeepAlive); // the status panes are drawn again
+        EXPECT_NE(frame->QuotePaneState(), static_cast<int>(tvl::shell::PaneLook::Connected))
+            << "the quote pane does not show the link down";
+        frame->OnTimer(tvl::shell::kTimerQuotes);
+        EXPECT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }, 15000))
+            << "the quote link was not made again:\n" << DayLog(dir);
+        EXPECT_TRUE(global.IsLoggedIn());
+        EXPECT_EQ(global.GetOrderSocket(), order);
+    }
+};
+struct QuoteStallWithinFrame : QuoteMisbehaving {
+    QuoteStallWithinFrame() : QuoteMisbehaving({"--qcs-stall-after", "1500"}) {}
+};
+struct QuoteNoPingAnswer : QuoteMisbehaving {
+    QuoteNoPingAnswer() : QuoteMisbehaving({"--qcs-mute-after", "1500"}) {}
 };
 struct WritesEndInsideFrames : MisbehavingServer {
     WritesEndInsideFrames() : MisbehavingServer({"--cs-split-writes"}) {}
@@ -221,20 +248,16 @@ TEST_F(UnaskedPasswordChange, IsIgnoredAndTheNextLoginUsesTheTradersPassword)
 // again, the order session untouched.
 TEST_F(QuoteStallWithinFrame, IsNoticedAndTheLinkIsMadeAgain)
 {
-    auto* session = static_cast<CSession*>(global.m_pSession);
-    CDataSocket* order = global.GetOrderSocket();
-    ASSERT_TRUE(tvltest::PumpLive([&] { return !session->AllQuoteServersConnected(); }, 15000))
-        << "the stalled quote link went unnoticed:\n" << DayLog(dir);
-    const std::string log = DayLog(dir);
-    EXPECT_EQ(Count(log, "Quote server stalled: a frame not whole has had no byte for 3000 ms"), 1u) << log;
-    frame->OnTimer(tvl::shell::kTimerKeepAlive); // the status panes are drawn again
-    EXPECT_NE(frame->QuotePaneState(), static_cast<int>(tvl::shell::PaneLook::Connected))
-        << "the quote pane does not show the link down";
-    frame->OnTimer(tvl::shell::kTimerQuotes);
-    EXPECT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }, 15000))
-        << "the quote link was not made again:\n" << DayLog(dir);
-    EXPECT_TRUE(global.IsLoggedIn());
-    EXPECT_EQ(global.GetOrderSocket(), order);
+    NoticedAndMadeAgain("a frame not whole has had no byte for 3000 ms");
+}
+
+// A quote server gone quiet, its pings unanswered, likewise.
+TEST_F(QuoteNoPingAnswer, IsNoticedAndTheLinkIsMadeAgain)
+{
+    // The keep-alive's ping once the server has gone quiet.
+    tvltest::PumpLive([] { return false; }, 2500);
+    frame->OnTimer(tvl::shell::kTimerKeepAlive);
+    NoticedAndMadeAgain("no answer to a ping within 3000 ms");
 }
 
 // A server whose every write ends inside a frame, frames completing all the while, is a healthy
