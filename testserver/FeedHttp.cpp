@@ -163,8 +163,13 @@ void FeedHttpServer::Serve(int fd) {
     if (path == "/endless") {
         std::string chunk(64 * 1024, 'x');
         if (SendAll(fd, "HTTP/1.0 200 OK\r\nContent-Type: application/xml\r\nConnection: close\r\n\r\n<rss>"))
-            while (!stop_ && SendAll(fd, chunk)) {
-            }
+            while (!stop_ && SendAll(fd, chunk))
+                endlessSent_ += static_cast<long long>(chunk.size());
+        ::close(fd);
+        return;
+    }
+    if (path == "/sent") {
+        SendAll(fd, Response(200, "OK", "text/plain", std::to_string(endlessSent_.load())));
         ::close(fd);
         return;
     }

@@ -13,7 +13,8 @@ namespace tvl::testserver {
 class FeedHttpServer {
 public:
     // Paths served: "/NAME" the file NAME of the folder (letters, digits, '.', '_', '-' only);
-    // "/slow/NAME" the same after slowMs; "/endless" a body without end; anything else 404.
+    // "/slow/NAME" the same after slowMs; "/endless" a body without end; "/sent" the bytes the
+    // endless bodies have handed to the network so far, as decimal text; anything else 404.
     explicit FeedHttpServer(std::string folder, int slowMs = 3000);
     ~FeedHttpServer();
     FeedHttpServer(const FeedHttpServer&) = delete;
@@ -35,6 +36,7 @@ private:
     int listenFd_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
+    std::atomic<long long> endlessSent_{0};
     std::thread acceptThread_;
     std::mutex mutex_;
     struct Connection {

@@ -234,6 +234,7 @@ struct Conn {
     std::string acceptedReply;
     bool repeatedLogin = false;
     bool stalled = false;  // sends nothing more, ping answers included
+    Clock::time_point nextSplitPing;  // --cs-split-writes: when the next ping goes
     bool sentFramesAfterPositions = false;
     std::unique_ptr<TlsServerSession> tls;  // encrypted connections only
     // The server's last ping answer, which a peer that echoes every ping sends straight back.
@@ -1046,6 +1047,8 @@ struct TestServer::Impl {
     // The timed misbehaviours of the order-server sessions (ServerOptions).
     void Misbehave(Clock::time_point now);
     bool stalledOnce = false;
+    bool unaskedChangeSent = false;
+    bool qcsStalledOnce = false;
     void Run();
 };
 

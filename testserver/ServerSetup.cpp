@@ -108,10 +108,13 @@ void TestServer::Impl::Send(Conn& c, CBaseMsg& msg) {
 void TestServer::Impl::Flush(Conn& c) {
     if (c.Held(Clock::now()))
         return;
-    while (!c.dead && c.Pending() > 0) {
+    // Split writes keep the last bytes queued back, so each write ends inside the frame they close.
+    constexpr std::size_t kSplitHoldBack = 5;
+    const bool split = options.csSplitWrites && c.role == Role::Cs && c.loggedIn;
+    while (!c.dead && c.Pending() > (split ? kSplitHoldBack : 0)) {
         if (c.Handshaking())
             break;
-        net::IoResult r = c.WriteSome(c.out.data() + c.outPos, c.Pending());
+        net::IoResult r = c.WriteSome(c.out.data() + c.outPos, c.Pending() - (split ? kSplitHoldBack : 0));
         if (r.n > 0) {
             c.outPos += static_cast<std::size_t>(r.n);
             continue;
@@ -498,9 +501,39 @@ void TestServer::Impl::Misbehave(Clock::time_point now) {
     using std::chrono::milliseconds;
     for (auto& [id, cp] : conns) {
         Conn& c = *cp;
+        const int qcsStallMs = options.qcsStallAfterMs > 0 ? options.qcsStallAfterMs : options.qcsMuteAfterMs;
+        if (qcsStallMs > 0 && !qcsStalledOnce && !c.dead && c.role == Role::Qcs && c.proven &&
+            now - c.connectedAt >= milliseconds(qcsStallMs)) {
+            // A quote frame's header and the start of its body (or, muted, nothing), then no byte
+            // more on that link, ping answers included.
+            qcsStalledOnce = true;
+            if (options.qcsStallAfterMs > 0) {
+                CGeneralMsg half;
+                half.Action = 90001;
+                half.Value = "This quote frame never ends";
+                std::string text;
+                if (half.TvlEncode(text))
+                    SendText(c, text.substr(0, text.size() / 2));
+            }
+            c.stalled = true;
+        }
         if (c.dead || c.role != Role::Cs || !c.loggedIn || c.stalled || c.loggedInAt == Clock::time_point{})
             continue;
         const auto since = now - c.loggedInAt;
+        if (options.csUnaskedPasswordChangeMs > 0 && !unaskedChangeSent &&
+            since >= milliseconds(options.csUnaskedPasswordChangeMs)) {
+            unaskedChangeSent = true;
+            CLoginMsg changed;
+            changed.Pid = c.user;
+            changed.LoginFlags = 0x40;
+            changed.Password = "not-the-password";
+            Send(c, changed);
+        }
+        if (options.csSplitWrites && now >= c.nextSplitPing) {
+            c.nextSplitPing = now + milliseconds(100);
+            CPingMsg ping;
+            Send(c, ping);
+        }
         if (options.csLoginAgainMs > 0 && !c.repeatedLogin && since >= milliseconds(options.csLoginAgainMs)) {
             c.repeatedLogin = true;
             SendText(c, c.acceptedReply);

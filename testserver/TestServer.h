@@ -106,6 +106,16 @@ struct ServerOptions {
     // sessions behave (0: never).
     int csStallAfterMs = 0;
     int csMuteAfterMs = 0;
+    // Once an order-server session is logged in: a ping every 100 ms, and every write to it ending
+    // a few bytes short of what is queued, so that the peer never reads up to a frame's end.
+    bool csSplitWrites = false;
+    // This long after the first order-server login of the run, that session is told its password
+    // was changed to another one, a change it never asked for (0: never).
+    int csUnaskedPasswordChangeMs = 0;
+    // This long after the run's first quote link was connected and proven, that link sends the
+    // first half of a frame and then nothing more; later links behave (0: never).
+    int qcsStallAfterMs = 0;
+    int qcsMuteAfterMs = 0;  // the same with no half frame: silence, no ping answers
     // Whole frames sent as they stand after a session's answer to its first position list request,
     // once its accounts are known (values no record of the server's could hold, as a faulty or
     // hostile server sends them).

@@ -53,6 +53,13 @@ void Usage() {
                  "  --cs-login-again MS  an order-server login's accepted reply is sent again MS ms after it\n"
                  "  --cs-stall-after MS  MS ms after the run's first order-server login, half a frame and silence\n"
                  "  --cs-mute-after MS   the same with no half frame: silence, no ping answers\n"
+                 "  --cs-unasked-password-change MS  MS ms after the run's first order-server login, an answer\n"
+                 "                    to a password change it never asked for, with another password\n"
+                 "  --qcs-stall-after MS  MS ms after the run's first proven quote link connected, half a\n"
+                 "                    frame on it and silence\n"
+                 "  --qcs-mute-after MS   the same with no half frame: silence, no ping answers\n"
+                 "  --cs-split-writes  once an order-server session is logged in, a ping every 100 ms and every\n"
+                 "                    write ending inside a frame (its last bytes go with the next one)\n"
                  "SIGUSR1 closes every order-server connection (its orders and positions stay), SIGUSR2 every\n"
                  "quote-server connection, SIGHUP sends every order-server connection to a dead port;\n"
                  "SIGTERM stops.\n");
@@ -135,6 +142,15 @@ int main(int argc, char** argv) {
             text << in.rdbuf();
             options.framesAfterPositions = text.str();
             ++i;
+        } else if (arg == "--cs-unasked-password-change" && value &&
+                   ParseNumber(value, options.csUnaskedPasswordChangeMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--qcs-stall-after" && value && ParseNumber(value, options.qcsStallAfterMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--qcs-mute-after" && value && ParseNumber(value, options.qcsMuteAfterMs, 1, 3600000)) {
+            ++i;
+        } else if (arg == "--cs-split-writes") {
+            options.csSplitWrites = true;
         } else if (arg == "--cs-frames-before-login") {
             options.csFramesBeforeLogin = true;
         } else if (arg == "--cs-login-again" && value && ParseNumber(value, options.csLoginAgainMs, 1, 3600000)) {

@@ -127,8 +127,14 @@ for program in TvlTestServer Zari; do
 done
 
 work=${TVL_WORK_DIR:-${XDG_STATE_HOME:-$HOME/.local/state}/tvl/workstation}
+# The working folder holds the trader's settings, logs and kept login: this user's alone whatever
+# the umask, and so is every file this run (Zari with it) makes there. A folder or file an earlier
+# run left open to others is closed again, since Zari keeps an existing file's mode.
+umask 077
 mkdir -p "$work"
+chmod 700 "$work"
 work=$(cd "$work" && pwd)
+find "$work" -maxdepth 1 -type f -perm /077 -exec chmod go-rwx {} +
 echo "run-workstation: working folder $work (kept between runs)"
 
 # The server's own output lives only as long as this run.

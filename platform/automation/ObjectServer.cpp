@@ -294,13 +294,19 @@ void ObjectServer::CreateObject(const QDBusMessage& msg) {
     bool full = false;
     {
         std::lock_guard<std::mutex> g(lock_);
-        auto held = perUser_.find(uid);
-        full = held != perUser_.end() && held->second >= kMaxObjectsPerUser;
+        const auto user = perUser_.find(uid);
+        const auto owner = perOwner_.find(msg.service().toStdString());
+        const std::size_t byUser = user == perUser_.end() ? 0 : user->second;
+        const std::size_t byOwner = owner == perOwner_.end() ? 0 : owner->second;
+        full = byUser >= kMaxObjectsPerUser ||
+               (byUser >= kMaxObjectsPerUser - kSharePerConnection && byOwner >= kSharePerConnection);
     }
     if (full)
         return SendError(msg, kErrorLimit,
-                         QStringLiteral("a user's connections may hold at most %1 objects; release one first")
-                             .arg(kMaxObjectsPerUser));
+                         QStringLiteral("a user's connections may hold at most %1 objects, the last %2 kept for "
+                                        "connections holding fewer; release one first")
+                             .arg(kMaxObjectsPerUser)
+                             .arg(kSharePerConnection));
     Entry e;
     e.Id = nextId_++;
     e.Class = cls;

@@ -116,6 +116,9 @@ public:
     // Error.Limit until one of them is released, so that no caller can make the service keep
     // unbounded state by opening more connections.
     static constexpr std::size_t kMaxObjectsPerUser = 1000;
+    // The last places of that cap are kept for connections holding fewer objects than this: one
+    // process holding all it may still leaves another (an add-on starting) room for its own.
+    static constexpr std::size_t kSharePerConnection = 100;
     // Objects alive now (of one class when given), oldest first.
     std::vector<ObjectId> Objects(const std::string& coclass = {}) const;
     std::string PathOf(ObjectId id) const;

@@ -2,12 +2,14 @@
 #include "platform/core/AtomicFile.h"
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <new>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +55,17 @@ std::string FolderOf(const std::string& path) {
 
 bool AllDigits(const std::string& s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// 63 random bits (from the kernel; a counter mixed with the clock should that fail).
+unsigned long long RandomNumber() {
+    unsigned long long n = 0;
+    if (::getrandom(&n, sizeof n, 0) != static_cast<ssize_t>(sizeof n)) {
+        static std::atomic<unsigned long long> counter{0};
+        n = (static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()) << 16) ^
+            counter.fetch_add(1);
+    }
+    return n >> 1;
 }
 
 // Removes "<name>.tmp.<pid>.<n>" files beside path whose writer process no longer exists (killed in
@@ -163,18 +176,26 @@ ReadResult ReadWholeFile(const std::string& path, std::string& bytes, FileIdenti
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, FileIdentity* identity,
                          std::string* error) {
-    static std::atomic<unsigned> counter{0};
     SweepDeadTemporaries(path);
+    // The file's own place, not what a link there points at: a link (or anything but a regular
+    // file) is refused, so no write lands elsewhere or takes another file's mode.
     struct stat old;
-    bool hadOld = ::stat(path.c_str(), &old) == 0;
+    bool hadOld = ::lstat(path.c_str(), &old) == 0;
     if (hadOld && !S_ISREG(old.st_mode)) {
         SetError(error, path + " is not a regular file", S_ISDIR(old.st_mode) ? EISDIR : EINVAL);
         return false;
     }
-    // Same folder, so the rename never crosses a file system; pid and counter keep concurrent
-    // writers (threads or processes) off each other's temporary files.
-    std::string temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Same folder, so the rename never crosses a file system. The pid keeps a dead writer's leftovers
+    // recognisable; a random number makes the name one nobody can plant in advance, and a name
+    // taken all the same is passed over for another.
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+        temp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(RandomNumber());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0) {
         SetError(error, "cannot create " + temp, errno);
         return false;

@@ -267,27 +267,35 @@ bool Apply(ProfileDocument& doc, const char* section, const char* key, const cha
 }
 
 // Another program replaced the file since the batch began (a satellite saving its own section):
-// the held writes are made again over what the disk holds now, so neither is lost.
-void MergeWithDisk(CachedFile& cf) {
+// the held writes are made again over what the disk holds now, so neither is lost. False when the
+// new file cannot take them (UTF-16, too large, unreadable): writing the batch's older copy over it
+// would lose what the other program wrote, so the file stays and the batch's writes go.
+bool MergeWithDisk(CachedFile& cf) {
     tvl::FileIdentity now;
     const bool present = tvl::StatIdentity(cf.path, now);
     if (present == cf.exists && (!present || now == cf.identity))
-        return;
-    std::string bytes;
+        return true;
+    std::string bytes, error;
     tvl::FileIdentity id;
     ProfileDocument doc;
-    switch (tvl::ReadWholeFile(cf.path, bytes, &id, nullptr, kMaxProfileBytes)) {
+    switch (tvl::ReadWholeFile(cf.path, bytes, &id, &error, kMaxProfileBytes)) {
     case tvl::ReadResult::Ok:
-        if (LooksUtf16(bytes))
-            return;
+        if (LooksUtf16(bytes)) {
+            std::fprintf(stderr, "settings not saved: %s was replaced by a UTF-16 file, kept as it is\n", cf.path.c_str());
+            return false;
+        }
         doc.Parse(bytes);
         break;
     case tvl::ReadResult::Missing: break;
-    case tvl::ReadResult::Failed: return;
+    case tvl::ReadResult::Failed:
+        std::fprintf(stderr, "settings not saved: %s was replaced and cannot be read (%s)\n", cf.path.c_str(),
+                     error.c_str());
+        return false;
     }
     for (const auto& w : cf.held)
         Apply(doc, w.section.c_str(), w.key ? w.key->c_str() : nullptr, w.value ? w.value->c_str() : nullptr);
     cf.doc = std::move(doc);
+    return true;
 }
 
 // Writes doc as the whole file; the caller holds cf.mutex. A file the reader would refuse is never
@@ -302,8 +310,11 @@ bool Store(CachedFile& cf, const ProfileDocument& doc) {
         return false;
     }
     tvl::FileIdentity id;
-    if (!tvl::WriteFileAtomically(cf.path, bytes, &id))
+    std::string error;
+    if (!tvl::WriteFileAtomically(cf.path, bytes, &id, &error)) {
+        std::fprintf(stderr, "settings not saved: %s\n", error.c_str());
         return false;
+    }
     g_fileWrites.fetch_add(1, std::memory_order_relaxed);
     cf.identity = id;
     cf.exists = true;
@@ -318,8 +329,7 @@ bool Store(CachedFile& cf, const ProfileDocument& doc) {
 bool StoreHeld(CachedFile& cf) {
     if (!cf.dirty)
         return true;
-    MergeWithDisk(cf);
-    if (Store(cf, cf.doc))
+    if (MergeWithDisk(cf) && Store(cf, cf.doc))
         return true;
     cf.dirty = false;
     cf.held.clear();

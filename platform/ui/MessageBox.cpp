@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <atomic>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace {
 
 std::mutex g_lock;
+std::atomic<bool> g_boxesUnshown{false};
 std::string g_defaultCaption;
 MessageBoxHook g_hook;
 
@@ -119,7 +121,12 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
     return std::exchange(g_hook, std::move(hook));
 }
 
+void SetBoxesUnshown(bool on) { g_boxesUnshown.store(on); }
+bool BoxesUnshown() { return g_boxesUnshown.load(); }
+
 int XMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned style) {
+    if (g_boxesUnshown.load())
+        return GoneAnswer(ButtonsOf(style));
     MessageBoxRequest request{owner, text, caption.empty() ? MessageBoxDefaultCaption() : caption, style};
     MessageBoxHook hook;
     {

@@ -50,6 +50,12 @@ constexpr int IDNO = 7;
 // button gives IDCANCEL where the box has Cancel, else the answer of its escape button.
 int XMessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned style);
 
+// From a forced exit on, nothing waits for a trader who is not asked: a box is not shown and gives
+// at once the answer of a box closed without a button (Cancel, else No, else its one button). A new
+// main window turns it off again.
+void SetBoxesUnshown(bool on);
+bool BoxesUnshown();
+
 // The caption used when a box is asked for without one.
 void SetMessageBoxDefaultCaption(const std::string& caption);
 std::string MessageBoxDefaultCaption();

@@ -149,6 +149,29 @@ class TrialRunFeeds(unittest.TestCase):
             self.assertIn("<link>%s</link>" % link, again)
             self.assertEqual(again.replace(link, first_link), cache.replace("</channel>", kept + "</channel>"))
 
+    def test_the_working_folder_and_its_files_are_this_users_alone(self):
+        with tempfile.TemporaryDirectory() as bin_dir, tempfile.TemporaryDirectory() as parent:
+            os.symlink(os.path.join(SERVER_DIR, "TvlTestServer"), os.path.join(bin_dir, "TvlTestServer"))
+            zari = os.path.join(bin_dir, "Zari")
+            with open(zari, "w") as f:
+                f.write(FAKE_ZARI)
+            os.chmod(zari, 0o755)
+            old = os.umask(0o022)
+            try:
+                # A first run makes the folder; a second finds it (and a file) left open by an older one.
+                for existing in (False, True):
+                    work = os.path.join(parent, "work")
+                    if existing:
+                        os.chmod(work, 0o755)
+                        os.chmod(os.path.join(work, "$TvlGlobal.ini"), 0o644)
+                    self.run_once(work, bin_dir)
+                    self.assertEqual(os.stat(work).st_mode & 0o777, 0o700, existing)
+                    for name in sorted(os.listdir(work)):
+                        mode = os.stat(os.path.join(work, name)).st_mode & 0o777
+                        self.assertEqual(mode & 0o077, 0, "%s is %o (existing folder: %s)" % (name, mode, existing))
+            finally:
+                os.umask(old)
+
 
 if __name__ == "__main__":
     unittest.main()

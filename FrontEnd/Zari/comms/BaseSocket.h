@@ -38,6 +38,8 @@ public:
     RecvResult Resume();
     // Input is waiting here because the received queue was full.
     bool HeldBack() const { return m_bHeldBack; }
+    // Bytes of a frame that is not yet whole are held, waiting for the peer (not for the UI).
+    bool HoldsPartialFrame() const { return !m_bHeldBack && (m_nHeld > 0 || !m_Compressed.empty()); }
     // Sends or queues; false when the socket failed or the queue is over its limit.
     bool Send(CBaseMsg& msg);
     bool Send(const char* bytes, int len);

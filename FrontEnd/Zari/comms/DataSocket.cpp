@@ -390,11 +390,12 @@ void CDataSocket::WatchPartialFrame() {
         m_pFrameTimer->setSingleShot(true);
         connect(m_pFrameTimer, &QTimer::timeout, this, [this] {
             if (m_nStart < m_nHeld)
-                Stalled("a frame begun " + std::to_string(m_nFrameDeadlineMs) + " ms ago is not whole");
+                Stalled("a frame not whole has had no byte for " + std::to_string(m_nFrameDeadlineMs) + " ms");
         });
     }
-    // The deadline runs from the frame's first byte; more of it does not move it.
-    if (!m_pFrameTimer->isActive()) m_pFrameTimer->start(m_nFrameDeadlineMs);
+    // Called once bytes came: the deadline runs from the last of them. A peer whose writes end
+    // inside frames while frames complete is alive; only a frame that stops growing has stalled.
+    m_pFrameTimer->start(m_nFrameDeadlineMs);
 }
 
 void CDataSocket::Stalled(const std::string& text) {

@@ -77,8 +77,9 @@ public:
     void FreeSsl();
     bool SslActive() const { return static_cast<bool>(m_pSsl); }
 
-    // Deadlines for a peer that stops answering: a frame begun must be whole within frameMs, and a
-    // ping sent with Send(CBaseMsg&) must be followed by a byte from the peer within answerMs.
+    // Deadlines for a peer that stops answering: a frame begun and not whole may go no longer than
+    // frameMs without a byte, and a ping sent with Send(CBaseMsg&) must be followed by a byte from
+    // the peer within answerMs.
     // Either one missed reports the connection's error, as a broken connection does, with the
     // reason in StallText. 0 leaves that deadline off (the default).
     void SetStallDeadlines(int frameMs, int answerMs);

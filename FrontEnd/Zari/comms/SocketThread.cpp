@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "FrontEnd/Zari/comms/BaseSocket.h"
+#include "FrontEnd/Zari/comms/CompressionSwitch.h"
 #include "FrontEnd/Zari/comms/ConnectionLog.h"
 #include "FrontEnd/Zari/comms/MsgToFrame.h"
 #include "FrontEnd/Zari/comms/ReceivedMsgQueue.h"
@@ -120,6 +121,11 @@ bool CSocketThread::SendBytes(const char* bytes, int len) {
 }
 
 bool CSocketThread::Send(CBaseMsg& msg) {
+    if (msg.MsgType == kPingMsgType && m_nAnswerDeadlineMs.load() > 0 &&
+        (m_State == SocketStates::Connected || m_State == SocketStates::Ok)) {
+        std::int64_t none = 0;
+        m_PingSentNs.compare_exchange_strong(none, std::chrono::steady_clock::now().time_since_epoch().count());
+    }
     return SendAsFrame(msg, [this](std::string_view frame) { return SendBytes(frame.data(), static_cast<int>(frame.size())); });
 }
 
@@ -197,7 +203,28 @@ bool CSocketThread::CheckReceiveQueue(bool& readable) {
     return true;
 }
 
+bool CSocketThread::Stalled(std::chrono::steady_clock::time_point now) {
+    const int answer = m_nAnswerDeadlineMs.load();
+    const std::int64_t pinged = m_PingSentNs.load();
+    if (answer > 0 && pinged != 0 &&
+        now.time_since_epoch().count() - pinged >
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::milliseconds(answer)).count()) {
+        m_StallText = Format("no answer to a ping within %d ms", answer);
+        m_State = SocketStates::Bad;
+        Post(kMsgClosed, 0);
+        return true;
+    }
+    const int deadline = m_nFrameDeadlineMs.load();
+    if (deadline <= 0 || !m_pSocket->HoldsPartialFrame() || now - m_LastByte < std::chrono::milliseconds(deadline))
+        return false;
+    m_StallText = Format("a frame not whole has had no byte for %d ms", deadline);
+    m_State = SocketStates::Bad;
+    Post(kMsgClosed, 0);
+    return true;
+}
+
 void CSocketThread::ThreadProc() {
+    m_LastByte = std::chrono::steady_clock::now();
     while (!m_bStop) {
         pollfd p{-1, 0, 0};
         bool pending = false;
@@ -207,6 +234,14 @@ void CSocketThread::ThreadProc() {
             if (m_pSocket && m_State != SocketStates::Bad) {
                 pending = m_State == SocketStates::ConnectPending;
                 if (!pending && !CheckReceiveQueue(readable)) continue;
+                // Only time spent reading counts: a frame that waits while the queue is full waits
+                // for the UI, not for the peer.
+                const auto now = std::chrono::steady_clock::now();
+                if (!readable) {
+                    m_LastByte = now;
+                    m_PingSentNs = 0;
+                }
+                if (!pending && Stalled(now)) continue;
                 p.fd = m_pSocket->Fd();
                 // While reading is stopped the peer's close is still watched for: a server that gives
                 // up a reader that fell behind must be seen now, not after the UI has worked through
@@ -271,6 +306,8 @@ void CSocketThread::ThreadProc() {
         if (readable && (p.revents & (POLLIN | POLLHUP | POLLERR))) {
             std::lock_guard guard(m_Lock);
             if (!m_pSocket || m_State == SocketStates::Bad) continue;
+            m_LastByte = std::chrono::steady_clock::now();
+            m_PingSentNs = 0;
             CBaseSocket::RecvResult r = m_pSocket->Receive();
             if (r == CBaseSocket::RecvResult::Ok) continue;
             m_State = SocketStates::Bad;

@@ -57,6 +57,18 @@ public:
     static constexpr std::size_t kDefaultMaxQueuedFrames = 100000;
     static constexpr std::size_t kDefaultMaxQueuedBytes = 64u << 20;
 
+    // A peer that stops within a frame has gone: once a frame not whole has had no byte for frameMs,
+    // the connection is reported closed, as a dropped one is, with the reason in StallText (0: never,
+    // the default). StallText is set before the close is posted, and read on the owner's thread.
+    void SetFrameDeadline(int frameMs) { m_nFrameDeadlineMs = frameMs > 0 ? frameMs : 0; }
+    // The same for a peer gone quiet: a ping sent with Send must be followed by a byte within
+    // answerMs (0: never, the default). Time the worker does not read (a full queue) does not count.
+    void SetPingAnswerDeadline(int answerMs) { m_nAnswerDeadlineMs = answerMs > 0 ? answerMs : 0; }
+    std::string StallText() {
+        std::lock_guard guard(m_Lock);
+        return m_StallText;
+    }
+
     // Shown the first message the worker cuts, on the worker thread, before it is queued; a refusal
     // fails the connection before anything more is read. Set it before Attach or Connect.
     using FirstMsgGate = std::function<bool(const CBaseMsg&)>;
@@ -103,6 +115,14 @@ private:
     std::atomic<SocketStates> m_State{SocketStates::Unknown};
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bRunning{false};
+    std::atomic<int> m_nFrameDeadlineMs{0};
+    std::atomic<int> m_nAnswerDeadlineMs{0};
+    // When the oldest ping still without a byte after it went (steady clock, ns); 0: none waits.
+    std::atomic<std::int64_t> m_PingSentNs{0};
+    std::chrono::steady_clock::time_point m_LastByte;  // the worker's: when bytes last came
+    std::string m_StallText;                           // under the lock
+    // The worker's, under the lock: the frame deadline has passed (logged and reported).
+    bool Stalled(std::chrono::steady_clock::time_point now);
     std::thread m_Thread;
     QPointer<QObject> m_pOwner;
     CReceivedMsgQueue& m_Queue;

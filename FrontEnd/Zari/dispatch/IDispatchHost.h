@@ -216,6 +216,9 @@ public:
     virtual void SetClosedByServer() = 0;
     virtual void SetPassword(const std::string& password) = 0;
     virtual void RunChangePassword() = 0;
+    // True, once, when the connection is the one this session sent its own password change on and
+    // that change still waits for its answer.
+    virtual bool TakePasswordChangeAnswer(void* connection) = 0;
     virtual void SetReplaceLogin(bool on) = 0;
     virtual void RememberRefusedOrderServer(const std::string& host, int port) = 0;
     virtual void RememberRefusedQuoteServer(const std::string& host, int port) = 0;

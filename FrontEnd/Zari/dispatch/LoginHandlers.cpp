@@ -127,8 +127,14 @@ void CMsgHandler::OnLoginMsg(CBaseMsg& msg, void* connection, bool) {
         m_Host.WriteLog(Format("Login reply on a session already logged in ignored(%s:%d)", peer.Host.c_str(), peer.Port));
         return;
     }
-    // 1. The answer to a password change.
+    // 1. The answer to a password change: only to this session's own, which waits for it. Another
+    // would replace the kept password with one nobody gave, and the next login would be refused.
     if (reply->LoginFlags & 0x40) {
+        if (!m_Host.TakePasswordChangeAnswer(connection)) {
+            m_Host.WriteLog(Format("Password change answer that no change of this session asked for ignored(%s:%d)",
+                                   peer.Host.c_str(), peer.Port));
+            return;
+        }
         if (reply->IsReject() || (reply->Flags & 0x10)) {
             m_Host.MessageBox(reply->Text1, m_Host.AppTitle(), BoxIcon::Warning);
             m_Host.RunChangePassword();

@@ -1231,6 +1231,8 @@ void CDispatchHost::CheckMultipleInstances(bool severalAllowed)
     PostExit();
 }
 
+bool CDispatchHost::TakePasswordChangeAnswer(void* connection) { return m_Session.TakePasswordChangeAnswer(connection); }
+
 void CDispatchHost::RunChangePassword()
 {
     if (m_Global.m_pMainWnd)

@@ -143,6 +143,7 @@ public:
     void SetPassword(const std::string& password) override;
     // A refused password change: the main window's change-password command runs again.
     void RunChangePassword() override;
+    bool TakePasswordChangeAnswer(void* connection) override;
     void SetReplaceLogin(bool on) override;
     void RememberRefusedOrderServer(const std::string& host, int port) override;
     void RememberRefusedQuoteServer(const std::string& host, int port) override;

@@ -112,6 +112,7 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     tvl::images::InitImages();
     SetWindowKind(kMainWindowKind);
     m_Global.m_pMainWnd = this;
+    SetBoxesUnshown(false);
 
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     if (m_Global.m_CmdInfo.m_bVelmora) {
@@ -628,17 +629,20 @@ void CMainFrame::OnKeepAliveTimer()
 void CMainFrame::OnAutoExitTimer()
 {
     KillTimer(this, kTimerAutoExit);
-    if (m_Global.m_Settings.AutoExit && m_bAutoShutdownArmed) {
-        m_bForcedExit = true;
-        m_bNormalExit = false;
-        PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
-    }
+    if (m_Global.m_Settings.AutoExit && m_bAutoShutdownArmed)
+        ForceExit();
 }
 
-void CMainFrame::OnAppShutdown()
+void CMainFrame::OnAppShutdown() { ForceExit(); }
+
+void CMainFrame::ForceExit()
 {
     m_bForcedExit = true;
     m_bNormalExit = false;
+    SetBoxesUnshown(true);
+    // The exit may be asking its own question: its close is under way, so the posted exit alone
+    // would be ignored; the question ends and the close goes on as forced.
+    tvl::ui::EndModalWindows();
     PostMessage(this, WM_COMMAND, ID_APP_EXIT, 0);
 }
 
@@ -705,12 +709,17 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         const int positions = m_Global.m_pCache ? m_Global.m_pCache->CountOpenPositions() : 0;
         const CShellSettings& s = m_Global.m_Settings;
         if (m_bNormalExit && ShouldConfirmExit(s.ExitConfirm, s.ExitCfrmCond, orders, positions)) {
+            // A forced exit that came while the question was up goes on whatever it ended as.
             if (tvl::dialogs::AskExitConfirm(&m_Global.Frames(), this, m_Global.m_strAppTitle, orders, positions) !=
-                IDYES) {
+                    IDYES &&
+                !m_bForcedExit) {
                 e->ignore();
                 return;
             }
         }
+        // A forced exit (the server's close among them) asks no window anything as it saves.
+        if (m_bForcedExit)
+            SetBoxesUnshown(true);
         for (unsigned id : {kTimerKeepAlive, kTimerLogin, kTimerQuotes, kTimerBlink})
             KillTimer(this, id);
         // A forced exit has a deadline: the server hears the logout before the work that follows.

@@ -79,6 +79,9 @@ public:
     void OnSocketMessage(WPARAM wParam, LPARAM lParam);
     void OnTimer(unsigned id);
     void OnAppShutdown();
+    // The forced exit (a signal, the auto-exit time): it asks nothing, and a question up now (the
+    // exit's own among them) is ended unanswered.
+    void ForceExit();
     // The logout the exit work ends with, sent at once to the satellites and the order server
     // (when the process must end before that work is done).
     void SendLogouts();

@@ -37,7 +37,8 @@ std::string Trimmed(const std::string& text)
 constexpr long kConnectEvents = 1 | 2 | 32; // read, write, close
 constexpr int kSocketBufferBytes = 0x200000;
 // The order server's stall deadlines ([OrderServer] of the global file may set others): a frame
-// begun must be whole within 15 s, and a ping is answered within 15 s (pings go every 20 s).
+// begun goes no longer than 15 s without a byte, and a ping is answered within 15 s (pings go every 20 s).
+// A quote server has the same deadlines ([QuoteServer] FrameDeadlineMs and PingAnswerMs).
 constexpr int kFrameDeadlineMs = 15000, kPingAnswerMs = 15000;
 } // namespace
 
@@ -209,6 +210,16 @@ void CSession::SendLogin(CDataSocket& connection, const std::string& newPassword
     tvl::WipeSecret(msg.Password);
     tvl::WipeSecret(p.Password);
     tvl::WipeSecret(p.NewPassword);
+    if (!newPassword.empty())
+        m_pPasswordChangeOn = &connection;
+}
+
+bool CSession::TakePasswordChangeAnswer(void* connection)
+{
+    const bool asked = connection && connection == m_pPasswordChangeOn && connection == m_Global.GetOrderSocket();
+    if (asked)
+        m_pPasswordChangeOn = nullptr;
+    return asked;
 }
 
 void CSession::OnConnected(void* connection, int error)
@@ -321,7 +332,10 @@ void CSession::OnSocketClosed(void* connection)
         return;
     }
     if (m_Global.IsQuoteSocket(connection)) {
-        CloseQuoteSocket(static_cast<CSocketThread*>(connection));
+        auto* quote = static_cast<CSocketThread*>(connection);
+        if (const std::string stall = quote->StallText(); !stall.empty())
+            m_Global.WriteLog(Format("Quote server stalled: %s(%s:%d)", stall.c_str(), quote->m_Host.c_str(), quote->m_Port));
+        CloseQuoteSocket(quote);
         return;
     }
     CLocalPeers& peers = m_Global.Peers();
@@ -458,6 +472,13 @@ bool CSession::ConnectQuoteSocket(QuoteServerEntry& entry, int port, CSocketThre
     m_Global.WriteLog(Format("ConnectQuoteSocket(%s:%d)", entry.Host.c_str(), port));
     m_Global.AddLoginProgress(LoadResString(kIdsQuoteConnecting), false);
     auto connection = std::make_unique<CSocketThread>(m_Global.m_pMainWnd, m_Global.RecvQueue());
+    // A quote server that stops within a frame has gone too: the link is dropped as a closed one is
+    // (its records asked for again, the main window's quote pane shows it) and the quote timer
+    // connects it again.
+    connection->SetFrameDeadline(
+        GetPrivateProfileInt("QuoteServer", "FrameDeadlineMs", kFrameDeadlineMs, tvl::settings::kGlobalIni));
+    connection->SetPingAnswerDeadline(
+        GetPrivateProfileInt("QuoteServer", "PingAnswerMs", kPingAnswerMs, tvl::settings::kGlobalIni));
     if (old)
         DeleteQuoteSocket(old);
     if (!connection->Connect(entry.Host, port))
@@ -518,6 +539,7 @@ void CSession::DropQuoteConnection(void* connection)
 
 void CSession::Disconnect(int logoutCode, int reason, bool resetWindows, const std::string& text)
 {
+    m_pPasswordChangeOn = nullptr;
     if (std::unique_ptr<CDataSocket> order = m_Global.TakeOrderSocket()) {
         CLogoutMsg logout;
         logout.LogoutReason = logoutCode;

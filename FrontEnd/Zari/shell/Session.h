@@ -35,6 +35,8 @@ public:
     int Login(bool askAgain);
     void ConnectDataSocket(bool useServerList);
     void SendLogin(CDataSocket& connection, const std::string& newPassword);
+    // The answer to a password change is taken only on the connection the change was sent on, once.
+    bool TakePasswordChangeAnswer(void* connection);
     bool ConnectQuoteServers() override;
     void DropQuoteConnection(void* connection) override;
     // The order-server session's proof goes to every connected quote server in a second identify,
@@ -55,6 +57,7 @@ public:
 
     std::vector<tvl::shell::QuoteServerEntry> m_QuoteEntries;
     bool m_bDirectorMode = false;
+    const void* m_pPasswordChangeOn = nullptr; // the connection whose password change waits
     // When the login timer was last set: an encrypted handshake ends before it starts the login over.
     std::chrono::steady_clock::time_point m_LoginTimerSet = std::chrono::steady_clock::now();
     // The feed bridge provides every quote; taken from the settings when the main window is made.

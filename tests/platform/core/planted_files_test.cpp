@@ -128,3 +128,28 @@ TEST(PlantedFiles, NamedLocksLiveInAPrivateFolder) {
     chmod(mine.c_str(), 0700);
     chown(mine.c_str(), getuid(), getgid());
 }
+
+// A name planted at the file's place or at the names its temporaries would take: a symbolic link is
+// neither followed nor its target's mode taken, and planted temporary names cost the write nothing.
+TEST(PlantedFiles, ALinkAtTheFilesPlaceIsRefusedAndPlantedTemporaryNamesAreNotInTheWay) {
+    tvltest::TempWorkDir dir;
+    const std::string target = dir.write("elsewhere.txt", "someone else's").string();
+    ::chmod(target.c_str(), 0666);
+    const std::string link = (dir.path() / "l.ini").string();
+    ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+    std::string error;
+    EXPECT_FALSE(tvl::WriteFileAtomically(link, "mine", nullptr, &error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(dir.read("elsewhere.txt"), "someone else's");
+
+    // The names a writer of this process would have taken next, planted before it writes.
+    const std::string path = (dir.path() / "p.ini").string();
+    for (int i = 0; i < 200; ++i)
+        dir.write("p.ini.tmp." + std::to_string(getpid()) + "." + std::to_string(i), "planted");
+    for (int i = 0; i < 3; ++i) {
+        error.clear();
+        EXPECT_TRUE(tvl::WriteFileAtomically(path, "round " + std::to_string(i), nullptr, &error)) << error;
+    }
+    EXPECT_EQ(dir.read("p.ini"), "round 2");
+}

@@ -104,6 +104,26 @@ TEST(ProfileBatch, AFileThatCannotBeWrittenReadsAsOnDiskAgain)
     EXPECT_EQ(GetPrivateProfileString("S", "Huge", "none", "d.ini"), "none");
 }
 
+// The file was replaced meanwhile by one the batch cannot merge its writes into (UTF-16, or beyond
+// what a reader takes): the commit fails and the new file stays, rather than the batch's old copy.
+TEST(ProfileBatch, AFileReplacedByOneThatCannotBeMergedIsKeptAndTheCommitFails)
+{
+    const char utf16Bytes[] = "\xFF\xFE[\0S\0]\0\n\0A\0=\0o\0t\0h\0e\0r\0\n\0";
+    const std::string utf16(utf16Bytes, sizeof utf16Bytes - 1);
+    const std::string huge = "[S]\nA=" + std::string(17u * 1024 * 1024, 'x') + "\n";
+    for (const std::string* replaced : {&utf16, &huge}) {
+        tvltest::TempWorkDir dir;
+        dir.write("m.ini", "[S]\nA=old\n");
+        tvl::ProfileBatch batch;
+        ASSERT_EQ(GetPrivateProfileString("S", "A", "", "m.ini"), "old");
+        ASSERT_TRUE(WritePrivateProfileString("S", "B", "mine", "m.ini"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20)); // a new modification time
+        dir.write("m.ini", *replaced);
+        EXPECT_FALSE(batch.Commit()) << replaced->size();
+        EXPECT_EQ(dir.read("m.ini"), *replaced) << replaced->size();
+    }
+}
+
 // A child saving batches of many keys, each batch with its own round number in every key, is killed
 // at random moments: the file holds one round in every key (or the starting file), never a mix.
 TEST(ProfileBatch, AWriterKilledMidSaveLeavesTheOldOrTheNewFile)

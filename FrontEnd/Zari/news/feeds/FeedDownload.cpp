@@ -1,5 +1,6 @@
-// The sink reads the body as it comes (so the cap holds before the whole body is in memory), cuts
-// a request off at its time-out, and hands one result to a window that still exists.
+// The sink reads the body as it comes through a bounded read buffer (so neither the network layer
+// nor the sink holds more than the cap, however busy the UI thread), cuts a request off at its
+// time-out, and hands one result to a window that still exists.
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 
 #include <QNetworkAccessManager>
@@ -20,6 +21,7 @@ CXMLHTTPEvent::CXMLHTTPEvent(QNetworkReply* reply, std::string key, QObject* own
         Fail("no answer within " + (ms % 1000 == 0 ? std::to_string(ms / 1000) + " s" : std::to_string(ms) + " ms"));
     });
     m_pTimer->start(m_Limits.TimeoutMs);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &CXMLHTTPEvent::OnHeaders);
     connect(reply, &QNetworkReply::readyRead, this, &CXMLHTTPEvent::OnData);
     connect(reply, &QNetworkReply::finished, this, &CXMLHTTPEvent::OnFinished);
     connect(reply, &QObject::destroyed, this, [this] {
@@ -40,12 +42,26 @@ CXMLHTTPEvent::~CXMLHTTPEvent() {
     }
 }
 
+std::string CXMLHTTPEvent::TooLarge() const {
+    return "the feed is larger than " + std::to_string(m_Limits.MaxBody / (1024 * 1024)) + " MiB";
+}
+
+// A body announced larger than the cap is refused before any of it is read.
+void CXMLHTTPEvent::OnHeaders() {
+    if (!m_pReply || !m_strFailure.empty())
+        return;
+    bool known = false;
+    const qint64 length = m_pReply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (known && length > m_Limits.MaxBody)
+        Fail(TooLarge());
+}
+
 void CXMLHTTPEvent::OnData() {
     if (!m_pReply || !m_strFailure.empty())
         return;
     const QByteArray chunk = m_pReply->readAll();
     if (static_cast<qint64>(m_Body.size()) + chunk.size() > m_Limits.MaxBody) {
-        Fail("the feed is larger than " + std::to_string(m_Limits.MaxBody / (1024 * 1024)) + " MiB");
+        Fail(TooLarge());
         return;
     }
     m_Body.append(chunk.constData(), static_cast<std::size_t>(chunk.size()));
@@ -76,6 +92,10 @@ void CXMLHTTPEvent::OnFinished() {
     result.Ok = result.Error.empty();
     if (result.Ok)
         result.Body = std::move(m_Body);
+    else
+        qWarning("feed %s not read: %s", m_strKey.c_str(), result.Error.c_str());
+    m_Body.clear();
+    m_Body.shrink_to_fit();
     CXMLHTTPEventCallBack* owner = m_pOwnerObject ? m_pOwner : nullptr;
     m_pOwner = nullptr;
     if (owner)
@@ -96,6 +116,9 @@ bool StartFeedDownload(QNetworkAccessManager& network, QObject& ownerObject, CXM
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     QNetworkReply* reply = network.get(request);
+    // Set before the request runs: the network layer then reads no further ahead of the sink.
+    if (limits.ReadBuffer > 0)
+        reply->setReadBufferSize(limits.ReadBuffer);
     new CXMLHTTPEvent(reply, key, &ownerObject, &owner, limits);
     return true;
 }

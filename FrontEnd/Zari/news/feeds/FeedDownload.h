@@ -30,6 +30,9 @@ public:
 struct FeedLimits {
     int TimeoutMs = 30000;
     qint64 MaxBody = 16 * 1024 * 1024;
+    // What the network layer may hold for the sink before the sink reads it: a server faster than
+    // the UI thread is slowed to its pace instead of piling the body up in memory.
+    qint64 ReadBuffer = 256 * 1024;
 };
 
 // The sink of one request; it deletes itself once the request has finished.
@@ -41,9 +44,11 @@ public:
     ~CXMLHTTPEvent() override;
 
 private:
+    void OnHeaders();
     void OnData();
     void OnFinished();
     void Fail(const std::string& why);
+    std::string TooLarge() const;
 
     QPointer<QNetworkReply> m_pReply; // the network access manager may go first
     std::string m_strKey;

@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/news/feeds/RssFile.h"
 
 #include "FrontEnd/Zari/news/feeds/RssDate.h"
+#include "FrontEnd/Zari/news/feeds/XmlCost.h"
 #include "platform/core/AtomicFile.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <chrono>
 #include <vector>
 
 namespace tvl::feeds {
@@ -96,8 +98,17 @@ std::vector<std::string> RootChildTexts(const QByteArray& bytes, const std::vect
 } // namespace
 
 XmlDocument ReadXmlDocument(const std::string& bytes) {
-    QXmlStreamReader r(QByteArray::fromStdString(bytes));
     XmlDocument doc;
+    // The reader's own cost grows with the square of an element's attributes and its memory with
+    // the nesting: a document beyond either bound is refused before it is read.
+    doc.Refused = XmlCostRefusal(bytes);
+    if (!doc.Refused.empty()) {
+        qWarning("XML document not read: %s", doc.Refused.c_str());
+        return doc;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    long long tokens = 0;
+    QXmlStreamReader r(QByteArray::fromStdString(bytes));
     XmlNode root;
     bool haveRoot = false;
     // The open elements, the root first; read without recursion, so no nesting reaches the
@@ -107,6 +118,13 @@ XmlDocument ReadXmlDocument(const std::string& bytes) {
     int skipped = 0; // open elements below the depth limit, not kept
     while (!r.atEnd()) {
         r.readNext();
+        if (++tokens % 65536 == 0 &&
+            std::chrono::steady_clock::now() - started > std::chrono::milliseconds(kXmlReadLimitMs)) {
+            doc.Refused = "not read within " + std::to_string(kXmlReadLimitMs / 1000) + " s";
+            qWarning("XML document not read: %s", doc.Refused.c_str());
+            doc.TooDeep.clear();
+            return doc;
+        }
         if (r.isStartElement()) {
             if (skipped > 0 || (!open.empty() && static_cast<int>(open.size()) >= kXmlDepthLimit)) {
                 // The limit is above 1, so the root's last child is open and holds this one.

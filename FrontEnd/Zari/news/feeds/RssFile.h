@@ -13,12 +13,18 @@ namespace tvl::feeds {
 // Elements nested deeper than this (the root at depth 1) are never read: no feed needs them, and
 // a tree that deep would only cost stack and memory.
 constexpr int kXmlDepthLimit = 256;
+// A document still not read after this long is given up: the cost of one feed stays bounded
+// whatever its shape.
+constexpr int kXmlReadLimitMs = 60000;
 
 struct XmlDocument {
     std::optional<XmlNode> Root; // nothing when the text is not well-formed XML
     // The root's children that held elements beyond the depth limit, in order; those elements
     // are left out of them.
     std::vector<std::size_t> TooDeep;
+    // Why the document was not read at all although it may be well-formed (too costly: see
+    // XmlCost.h, or past the time limit); empty otherwise.
+    std::string Refused;
 };
 // The document's root element and the children of it that went beyond the depth limit.
 XmlDocument ReadXmlDocument(const std::string& bytes);

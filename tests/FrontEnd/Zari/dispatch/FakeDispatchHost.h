@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FrontEnd/Zari/cache/StationCfg.h"
@@ -52,6 +53,7 @@ public:
     CStationCfg station;
     // Scripted answers.
     bool directorMode = false, kelvarn = false, dialogOk = true, satellitesAndWindows = true;
+    bool passwordChangeAsked = true; // this session's own change waits for its answer
     bool orderReady = true, quoteServersUp = false, alertBox = false, priceChangeBox = true, linking = false;
     bool serverNotice = false, idInUse = false, registerResult = true, deregisterResult = true, windowsHold = false;
     int quoteEntries = 2;
@@ -253,6 +255,7 @@ public:
     void SetClosedByServer() override { Call("ClosedByServer"); }
     void SetPassword(const std::string& p) override { Call("Password(" + p + ")"); }
     void RunChangePassword() override { Call("RunChangePassword"); }
+    bool TakePasswordChangeAnswer(void*) override { return std::exchange(passwordChangeAsked, false); }
     void SetReplaceLogin(bool on) override { Call(on ? "ReplaceLogin(1)" : "ReplaceLogin(0)"); }
     void RememberRefusedOrderServer(const std::string& h, int p) override { Call(Format("RefusedCs(%s:%d)", h.c_str(), p)); }
     void RememberRefusedQuoteServer(const std::string& h, int p) override { Call(Format("RefusedQcs(%s:%d)", h.c_str(), p)); }

@@ -70,6 +70,7 @@ TEST(LoginReply, RefusalsAndPasswordRepliesByFlags) {
         bool director;
         bool dialogOk;
         Calls expect;
+        bool changeAsked = true;
     };
     std::vector<Case> cases;
     cases.push_back({"password changed", Reply(0x40, 0, {}), false, true,
@@ -77,6 +78,9 @@ TEST(LoginReply, RefusalsAndPasswordRepliesByFlags) {
     cases.push_back({"password change refused", Reply(0x40, 0, {5}), false, true, {"Box(no,Title,W)", "RunChangePassword"}});
     cases.push_back({"password change needs another", Reply(0x40, 0x10, {}), false, true,
                      {"Box(no,Title,W)", "RunChangePassword"}});
+    // Nobody in this session asked: the kept password stays.
+    cases.push_back({"password changed, unasked", Reply(0x40, 0, {}), false, true,
+                     {"Log(Password change answer that no change of this session asked for ignored(10.0.0.cs:7001))"}, false});
     cases.push_back({"refused by a director", Reply(0, 0, {3}), true, true, {"ConnectNextDirector"}});
     cases.push_back({"access denied", Reply(0, 0, {3}), false, true,
                      {"Progress(no)", "Log(no(10.0.0.cs:7001))", "RefusedCs(10.0.0.cs:7001)", "Disconnect(16,-1,0,)"}});
@@ -100,6 +104,7 @@ TEST(LoginReply, RefusalsAndPasswordRepliesByFlags) {
         LoginHost host;
         host.directorMode = c.director;
         host.dialogOk = c.dialogOk;
+        host.passwordChangeAsked = c.changeAsked;
         tvl::dispatch::CMsgHandler handler(host);
         Dispatch(handler, host, *c.reply, host.Cs());
         EXPECT_EQ(host.calls, c.expect) << c.name;

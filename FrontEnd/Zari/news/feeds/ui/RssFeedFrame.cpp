@@ -1,6 +1,7 @@
 // The RSS feed window: the tree shows the channels with their unread counts, the list the chosen
 // channel's items newest first, and the preview the focused item; leaving an item marks it read.
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
+#include "FrontEnd/Zari/news/feeds/FeedRead.h"
 
 #include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/frames/ProfileColour.h"
@@ -448,7 +449,15 @@ void CRssFeedFrame::OnRequestComplete(const FeedResult& result, const std::strin
     // A feed that cannot be fetched or read keeps its channel's items.
     if (!result.Ok)
         return;
-    auto downloaded = ChannelFromFeed(result.Body, key, ParseOptions());
+    // Read on a worker: however large or odd the feed, order entry never waits for it.
+    const ChannelParseOptions options = ParseOptions();
+    ReadFeedAside(
+        *this, result.Body, [key, options](const std::string& body) { return ChannelFromFeed(body, key, options); },
+        [this, key](std::unique_ptr<CRssChannel> downloaded) { MergeFeed(key, std::move(downloaded)); });
+}
+
+void CRssFeedFrame::MergeFeed(const std::string& key, std::unique_ptr<CRssChannel> downloaded)
+{
     if (!downloaded) {
         qWarning("feed %s could not be read", key.c_str());
         return;

@@ -39,6 +39,8 @@ public:
     void SetCaption(const std::string& text) override;
     void StartUp() override;
     void OnRequestComplete(const FeedResult& result, const std::string& key) override;
+    // A downloaded feed once read (null when it could not be): its new items join its channel.
+    void MergeFeed(const std::string& key, std::unique_ptr<CRssChannel> downloaded);
 
     bool RunCommand(unsigned id);
     // The settings dialog (40010); what OK leaves is applied and kept as the defaults.

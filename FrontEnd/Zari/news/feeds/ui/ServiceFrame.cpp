@@ -1,6 +1,7 @@
 // The news-service window: the list shows the cached articles that pass the symbol filter, newest
 // first; refreshes fetch every feed address of the cache file and add the articles not yet seen.
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
+#include "FrontEnd/Zari/news/feeds/FeedRead.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
@@ -559,11 +560,20 @@ void CSeekingAlphaFrame::OnRequestComplete(const FeedResult& result, const std::
 {
     if (!result.Ok)
         return;
-    const auto root = ReadXml(result.Body);
-    const XmlNode* node = root && root->Name == "rss" ? root->Child("channel") : nullptr;
-    if (!node)
-        return;
-    auto channel = ParseServiceChannel(*node, &key, ParseOptions());
+    // Read on a worker: however large or odd the feed, order entry never waits for it.
+    const ChannelParseOptions options = ParseOptions();
+    ReadFeedAside(
+        *this, result.Body,
+        [key, options](const std::string& body) -> std::unique_ptr<CRssChannel> {
+            const auto root = ReadXml(body);
+            const XmlNode* node = root && root->Name == "rss" ? root->Child("channel") : nullptr;
+            return node ? ParseServiceChannel(*node, &key, options) : nullptr;
+        },
+        [this, key](std::unique_ptr<CRssChannel> channel) { MergeFeed(key, std::move(channel)); });
+}
+
+void CSeekingAlphaFrame::MergeFeed(const std::string& key, std::unique_ptr<CRssChannel> channel)
+{
     if (!channel)
         return;
     const auto added = MergeDownload(m_Shell.Channels(), key, std::move(channel));

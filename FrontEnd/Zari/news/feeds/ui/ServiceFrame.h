@@ -66,6 +66,8 @@ public:
     void SetCaption(const std::string& text) override;
     void StartUp() override;
     void OnRequestComplete(const FeedResult& result, const std::string& key) override;
+    // A downloaded feed once read (null when it could not be): its new articles join the list.
+    void MergeFeed(const std::string& key, std::unique_ptr<CRssChannel> channel);
     // A symbol of the window's link group goes into the bar (an option's underlying, as its root).
     void SetLinkedSymbol(const std::string& symbol, const std::string& text2, int group, int value1, double value2,
                          int value3) override;

@@ -39,9 +39,18 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -619,4 +628,132 @@ TEST_F(RssDeepChannelLive, AChannelTooDeepToReadIsWrittenBackWhenTheWindowSaves)
     EXPECT_NE(saved.find("Markets"), std::string::npos) << saved.substr(0, 400);
     EXPECT_NE(saved.find(deepChannel), std::string::npos) << "the channel too deep to read was dropped:\n"
                                                           << saved.substr(0, 400);
+}
+
+namespace {
+
+// The bytes the feed server's endless bodies have handed to the network so far, asked on a socket
+// of the test's own, so that it answers while Zari's UI thread is held; -1 when it did not answer.
+long long EndlessBytesSent(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    const std::string ask = "GET /sent HTTP/1.0\r\n\r\n";
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+        ::send(fd, ask.data(), ask.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(ask.size())) {
+        char buf[512];
+        for (ssize_t n; (n = ::recv(fd, buf, sizeof buf, 0)) > 0;)
+            answer.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    const std::size_t body = answer.find("\r\n\r\n");
+    return body == std::string::npos ? -1 : std::atoll(answer.c_str() + body + 4);
+}
+
+// What Zari logged as warnings while a test ran.
+std::vector<std::string> g_Warnings;
+void NoteWarning(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type == QtWarningMsg)
+        g_Warnings.push_back(text.toStdString());
+}
+
+// A feed file whose one channel is a body without end on the test server's feed port.
+struct RssEndlessLive : tvltest::LiveZariTest {
+    RssEndlessLive()
+    {
+        dir.write("feeds/markets.xml", RssFeedText(1));
+        server.extraArgs = {"--feeds", (dir.path() / "feeds").string()};
+    }
+};
+
+} // namespace
+
+TEST_F(RssEndlessLive, AnEndlessFeedWhileTheWindowIsBusyIsReadNoFasterThanTakenAndEndsWithItsMessage)
+{
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.Feeds()) + "/endless";
+    dir.write("rss.xml", "<?xml version=\"1.0\"?>\n<rss>\n\t<channel><title>Endless</title><link>" + url +
+                             "</link><description>Without end</description></channel>\n</rss>\n");
+    g_Warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(NoteWarning);
+    struct Restore {
+        QtMessageHandler h;
+        ~Restore() { qInstallMessageHandler(h); }
+    } restore{previous};
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(PumpLive([&] { return EndlessBytesSent(server.Feeds()) > 0; })) << "the window asked for no feed";
+    // The UI thread is busy elsewhere for a second while the body keeps coming.
+    const long long before = EndlessBytesSent(server.Feeds());
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long long held = EndlessBytesSent(server.Feeds()) - before;
+    EXPECT_LT(held, 16LL * 1024 * 1024) << "the network layer took " << held << " bytes for a window that read none";
+    // Read at the window's pace, the body reaches the cap and the download ends with its message.
+    const std::string said = "feed " + url + " not read: the feed is larger than 16 MiB";
+    ASSERT_TRUE(PumpLive([&] { return std::find(g_Warnings.begin(), g_Warnings.end(), said) != g_Warnings.end(); },
+                         30000))
+        << "no message that the download ended";
+    // The window answers and keeps its channel.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    EXPECT_EQ(rss->Tree()->model()->rowCount(rss->Tree()->model()->index(0, 0)), 1);
+    tvltest::SaveScreenshot(rss, "rss_live_endless_feed_ended");
+}
+
+namespace {
+
+// Two feeds too costly to read, beside the channels the window already shows for them: one
+// element with a hundred thousand attributes, and elements nested two hundred thousand deep.
+struct RssCostlyLive : tvltest::LiveZariTest {
+    RssCostlyLive()
+    {
+        const std::string head = "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>Costly</title>"
+                                 "<link>http://127.0.0.1/</link><item><title>Story</title><link>http://127.0.0.1/s</link>";
+        std::string wide = head + "<category";
+        for (int i = 0; i < 100000; ++i)
+            wide += " a" + std::to_string(i) + "=\"\"";
+        dir.write("feeds/wide.xml", wide + "/></item></channel></rss>");
+        std::string deep = head;
+        for (int i = 0; i < 200000; ++i)
+            deep += "<d>";
+        for (int i = 0; i < 200000; ++i)
+            deep += "</d>";
+        dir.write("feeds/deep.xml", deep + "</item></channel></rss>");
+        server.extraArgs = {"--feeds", (dir.path() / "feeds").string()};
+    }
+};
+
+} // namespace
+
+TEST_F(RssCostlyLive, FeedsTooCostlyToReadAreRefusedAndTheWindowKeepsItsChannels)
+{
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.Feeds());
+    dir.write("rss.xml", "<?xml version=\"1.0\"?>\n<rss>\n\t<channel><title>Wide</title><link>" + base +
+                             "/wide.xml</link><description>Wide</description></channel>\n\t<channel><title>Deep"
+                             "</title><link>" + base + "/deep.xml</link><description>Deep</description></channel>\n</rss>\n");
+    g_Warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(NoteWarning);
+    struct Restore {
+        QtMessageHandler h;
+        ~Restore() { qInstallMessageHandler(h); }
+    } restore{previous};
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    const auto said = [&](const std::string& what) {
+        return std::find(g_Warnings.begin(), g_Warnings.end(), "XML document not read: " + what) != g_Warnings.end();
+    };
+    EXPECT_TRUE(PumpLive([&] { return said("an element has more than 1000 attributes"); }, 30000));
+    EXPECT_TRUE(PumpLive([&] { return said("elements nest deeper than 100000 levels"); }, 30000));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    EXPECT_EQ(rss->Tree()->model()->rowCount(rss->Tree()->model()->index(0, 0)), 2);
+    tvltest::SaveScreenshot(rss, "rss_live_costly_feeds_refused");
 }

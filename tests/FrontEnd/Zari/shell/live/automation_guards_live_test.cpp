@@ -101,21 +101,38 @@ TEST_F(AutomationGuardsLive, ObjectsAreReleasedAndCappedPerCaller) {
         EXPECT_EQ(r.arguments().at(0).toInt(), 0);
         EXPECT_EQ(Call(bus, path, iface, "Destroy").errorName().toStdString(), kErrorUnknownObject);
     }
-    // A thousand order objects at once; the next is refused until one goes.
-    std::vector<QDBusPendingCall> made;
-    for (std::size_t i = 0; i < ObjectServer::kMaxObjectsPerUser; ++i) {
-        QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, kFactoryPath, kFactoryInterface, "CreateObject");
-        m << QStringLiteral("TVLOrder");
-        made.push_back(bus.asyncCall(m, 60000));
-    }
-    ASSERT_TRUE(PumpLive([&] { return made.back().isFinished(); }, 60000));
-    const QDBusMessage first = QDBusPendingCall(made.front()).reply();
+    // One connection takes all it may at once; the next is refused. Another connection of the user
+    // (an add-on starting) still has its share, up to the user's cap; then it is refused too, until
+    // an object goes.
+    const auto makeMany = [&](QDBusConnection& on, std::size_t n) {
+        std::vector<QDBusPendingCall> made;
+        for (std::size_t i = 0; i < n; ++i) {
+            QDBusMessage m = QDBusMessage::createMethodCall(kServiceName, kFactoryPath, kFactoryInterface, "CreateObject");
+            m << QStringLiteral("TVLOrder");
+            made.push_back(on.asyncCall(m, 60000));
+        }
+        EXPECT_TRUE(PumpLive([&] { return made.back().isFinished(); }, 60000));
+        std::size_t ok = 0;
+        for (const QDBusPendingCall& c : made)
+            ok += QDBusPendingCall(c).reply().type() == QDBusMessage::ReplyMessage;
+        EXPECT_EQ(ok, n);
+        return QDBusPendingCall(made.front()).reply();
+    };
+    const auto refused = [&](QDBusConnection& on) {
+        return Call(on, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLOrder")}).errorName().toStdString() ==
+               kErrorLimit;
+    };
+    const std::size_t greedy = ObjectServer::kMaxObjectsPerUser - ObjectServer::kSharePerConnection;
+    const QDBusMessage first = makeMany(bus, greedy);
     ASSERT_EQ(first.type(), QDBusMessage::ReplyMessage);
-    EXPECT_EQ(Call(bus, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLOrder")}).errorName().toStdString(),
-              kErrorLimit);
-    const QString firstPath = first.arguments().at(0).value<QDBusObjectPath>().path();
-    ASSERT_EQ(Call(bus, firstPath, Iface("ITVLOrder"), "Destroy").type(), QDBusMessage::ReplyMessage);
-    EXPECT_FALSE(Create(bus, "TVLOrder").isEmpty());
+    EXPECT_TRUE(refused(bus)) << "one connection took more than its share";
+    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-guards-other");
+    const QDBusMessage share = makeMany(other, ObjectServer::kSharePerConnection);
+    EXPECT_TRUE(refused(other)) << "the user's cap was passed";
+    const QString sharePath = share.arguments().at(0).value<QDBusObjectPath>().path();
+    ASSERT_EQ(Call(other, sharePath, Iface("ITVLOrder"), "Destroy").type(), QDBusMessage::ReplyMessage);
+    EXPECT_FALSE(Create(other, "TVLOrder").isEmpty());
+    QDBusConnection::disconnectFromBus("ax-guards-other");
 }
 
 TEST_F(AutomationGuardsLive, OrdersAndMailTheLineCannotCarryAreRefusedAndNothingIsCachedOrSent) {

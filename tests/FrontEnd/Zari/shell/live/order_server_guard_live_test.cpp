@@ -3,6 +3,7 @@
 // session; a second login answer mid-session changes nothing; a server that stalls within a frame
 // or answers no ping is noticed, shown as gone and logged in to again as after a broken connection;
 // positions beyond what 32 bits hold are stored clamped.
+#include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
@@ -121,6 +122,45 @@ struct StallWithinFrame : MisbehavingServer {
 struct NoPingAnswer : MisbehavingServer {
     NoPingAnswer() : MisbehavingServer({"--cs-mute-after", "1500"}) {}
 };
+struct UnaskedPasswordChange : MisbehavingServer {
+    UnaskedPasswordChange() : MisbehavingServer({"--cs-unasked-password-change", "1500"}) {}
+};
+// A quote link misbehaving (args), with the quote deadlines short as well.
+struct QuoteMisbehaving : MisbehavingServer {
+    QuoteMisbehaving(std::vector<std::string> args) : MisbehavingServer(std::move(args))
+    {
+        dir.write("$TvlGlobal.ini", "[OrderServer]\nFrameDeadlineMs=3000\nPingAnswerMs=3000\n"
+                                    "[QuoteServer]\nFrameDeadlineMs=3000\nPingAnswerMs=3000\n");
+    }
+    // Waits for the link to be dropped with the reason, the quote pane to show it and the quote timer
+    // to make it again, the order session untouched.
+    void NoticedAndMadeAgain(const std::string& reason)
+    {
+        auto* session = static_cast<CSession*>(global.m_pSession);
+        CDataSocket* order = global.GetOrderSocket();
+        ASSERT_TRUE(tvltest::PumpLive([&] { return !session->AllQuoteServersConnected(); }, 15000))
+            << "the quote link went unnoticed:\n" << DayLog(dir);
+        const std::string log = DayLog(dir);
+        EXPECT_EQ(Count(log, "Quote server stalled: " + reason), 1u) << log;
+        frame->OnTimer(tvl::shell::kTimerKeepAlive); // the status panes are drawn again
+        EXPECT_NE(frame->QuotePaneState(), static_cast<int>(tvl::shell::PaneLook::Connected))
+            << "the quote pane does not show the link down";
+        frame->OnTimer(tvl::shell::kTimerQuotes);
+        EXPECT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }, 15000))
+            << "the quote link was not made again:\n" << DayLog(dir);
+        EXPECT_TRUE(global.IsLoggedIn());
+        EXPECT_EQ(global.GetOrderSocket(), order);
+    }
+};
+struct QuoteStallWithinFrame : QuoteMisbehaving {
+    QuoteStallWithinFrame() : QuoteMisbehaving({"--qcs-stall-after", "1500"}) {}
+};
+struct QuoteNoPingAnswer : QuoteMisbehaving {
+    QuoteNoPingAnswer() : QuoteMisbehaving({"--qcs-mute-after", "1500"}) {}
+};
+struct WritesEndInsideFrames : MisbehavingServer {
+    WritesEndInsideFrames() : MisbehavingServer({"--cs-split-writes"}) {}
+};
 
 } // namespace
 
@@ -172,7 +212,7 @@ TEST_F(StallWithinFrame, IsNoticedAndTheSessionStartsOver)
     since.start();
     const qint64 noticed = NoticedAndLoggedInAgain(since);
     const std::string log = DayLog(dir);
-    EXPECT_EQ(Count(log, "Order server stalled: a frame begun 3000 ms ago is not whole"), 1u) << log;
+    EXPECT_EQ(Count(log, "Order server stalled: a frame not whole has had no byte for 3000 ms"), 1u) << log;
     EXPECT_LT(noticed, 12000);
     std::printf("stall within a frame noticed %lld ms after the login\n", static_cast<long long>(noticed));
 }
@@ -189,6 +229,51 @@ TEST_F(NoPingAnswer, IsNoticedAndTheSessionStartsOver)
     EXPECT_EQ(Count(log, "Order server stalled: no answer to a ping within 3000 ms"), 1u) << log;
     EXPECT_LT(noticed, 8000);
     std::printf("unanswered ping noticed %lld ms after it went\n", static_cast<long long>(noticed));
+}
+
+// An answer to a password change this session never asked for changes nothing: the next login,
+// after a dropped connection, logs in with the password the trader gave.
+TEST_F(UnaskedPasswordChange, IsIgnoredAndTheNextLoginUsesTheTradersPassword)
+{
+    const char* ignored = "Password change answer that no change of this session asked for ignored";
+    EXPECT_TRUE(tvltest::PumpLive([&] { return DayLog(dir).find(ignored) != std::string::npos; }, 10000)) << DayLog(dir);
+    for (const MessageBoxRequest& box : answers.Boxes())
+        EXPECT_EQ(box.text.find("Password changed"), std::string::npos) << box.text;
+    ASSERT_TRUE(DropOrdersAndLogInAgain()) << DayLog(dir);
+    EXPECT_EQ(Count(DayLog(dir), "Logged in to DBS"), 2u) << DayLog(dir);
+}
+
+// A quote server that stops inside a frame has gone as an order server that does: the link is
+// dropped (said in the log, shown in the main window's quote pane) and the quote timer connects it
+// again, the order session untouched.
+TEST_F(QuoteStallWithinFrame, IsNoticedAndTheLinkIsMadeAgain)
+{
+    NoticedAndMadeAgain("a frame not whole has had no byte for 3000 ms");
+}
+
+// A quote server gone quiet, its pings unanswered, likewise.
+TEST_F(QuoteNoPingAnswer, IsNoticedAndTheLinkIsMadeAgain)
+{
+    // The keep-alive's ping once the server has gone quiet.
+    tvltest::PumpLive([] { return false; }, 2500);
+    frame->OnTimer(tvl::shell::kTimerKeepAlive);
+    NoticedAndMadeAgain("no answer to a ping within 3000 ms");
+}
+
+// A server whose every write ends inside a frame, frames completing all the while, is a healthy
+// one: the session outlives the frame deadline several times over.
+TEST_F(WritesEndInsideFrames, KeepTheSessionWhileTheirFramesComplete)
+{
+    CDataSocket* order = global.GetOrderSocket();
+    ASSERT_NE(order, nullptr);
+    const auto framesBefore = order->FramesReceived;
+    // Three times the 3 s frame deadline, a frame completing every 100 ms.
+    tvltest::PumpLive([] { return false; }, 9000);
+    const std::string log = DayLog(dir);
+    EXPECT_EQ(Count(log, "Order server stalled"), 0u) << log;
+    EXPECT_TRUE(global.IsLoggedIn());
+    ASSERT_EQ(global.GetOrderSocket(), order) << "the session was dropped";
+    EXPECT_GT(order->FramesReceived - framesBefore, 30) << "the server's frames did not come";
 }
 
 namespace {

@@ -3,15 +3,21 @@
 // window goes only after the dialog's loop has returned, and Zari ends its main loop with 0, the
 // server having heard the logout and the layout holding the window.
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
+#include "tests/FrontEnd/Zari/shell/live/StockWatchSteps.h"
 #include "tests/support/Screenshot.h"
 
 #include "platform/core/Profile.h"
 #include "platform/core/ProfileBatch.h"
+#include "FrontEnd/Zari/dialogs/SmallDlgs.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalLoops.h"
 #include "platform/ui/WindowMessage.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -181,3 +187,85 @@ TEST_P(QuitUnderDialog, TheDialogEndsTheWindowGoesAfterItAndZariEndsWithItsLogou
 
 INSTANTIATE_TEST_SUITE_P(Windows, QuitUnderDialog, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<DialogCase>& i) { return std::string(i.param.name); });
+
+namespace {
+
+// The main loop as the program runs it until the exit ends it; ExitInstance's code.
+int RunToTheEnd(CBaseApp& app, CMainFrame*& frame)
+{
+    tvl::ui::ForgetEndedLoops();
+    const int loop = QApplication::exec();
+    const int rc = app.ExitInstance(loop);
+    frame = nullptr; // the program has ended: nothing is left for the fixture to close
+    return rc;
+}
+
+// One stock watch restored from the layout at login.
+struct QuitWithStockWatch : QuitSession {
+    QuitWithStockWatch() { dir.write("$TvlLast.ini", "[Zari]\nOpenApps=104\n"); }
+};
+
+} // namespace
+
+// The trader's exit asks its question; the desktop session ends (SIGTERM) while it is up: the question
+// is ended unanswered and the forced exit goes on, with the logout and the layout.
+TEST_F(QuitSession, ASignalUnderTheExitsOwnQuestionEndsItAndTheExitRunsToItsEnd)
+{
+    std::string seen;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* question = qobject_cast<tvl::dialogs::CExitConfirmDlg*>(QApplication::activeModalWidget());
+        if (!question || !seen.empty())
+            return;
+        seen = question->metaObject()->className();
+        tvltest::SaveScreenshot(question, "quit_under_exit_question");
+        ASSERT_EQ(::raise(SIGTERM), 0);
+    });
+    poll.start();
+    bool clicked = false;
+    QTimer::singleShot(0, [&] { clicked = tvltest::ClickMenuCommand(frame, ID_APP_EXIT); });
+    const int rc = RunToTheEnd(app, frame);
+    poll.stop();
+    EXPECT_TRUE(clicked) << "no Exit command in the menus";
+    ASSERT_FALSE(seen.empty()) << "the exit asked no question";
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(PumpLive([&] { return ServerHeardLogout(); }, 5000)) << FileText(requests);
+    WritePrivateProfileString(nullptr, nullptr, nullptr, ".\\$TvlLast.ini");
+    EXPECT_NE(GetPrivateProfileString("Zari", "WindowPos", "", ".\\$TvlLast.ini"), "") << dir.read("$TvlLast.ini");
+}
+
+// A stock watch whose list was edited would ask to save it as it closes; the forced exit asks nothing
+// (the list is left as a "no" would leave it) and writes the layout with the window.
+TEST_F(QuitWithStockWatch, ASignalAsksNoWindowToSaveItsListAndWritesTheLayout)
+{
+    tvl::quotelists::CStockWatchFrame* sw = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (sw = tvltest::OpenFrameOf<tvl::quotelists::CStockWatchFrame>(global)); }, 20000))
+        << "no stock watch restored";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    ASSERT_TRUE(tvltest::TypeStockWatchSymbol(sw->View(), "MSFT")) << "Enter opened no symbol entry";
+    ASSERT_TRUE(PumpLive([&] { return sw->List().Count() > 0 && sw->List().Changed(); }, 5000)) << "the list was not edited";
+    // From here on a box would be a real one, up until someone answers it.
+    const MessageBoxHook answerer = SetMessageBoxHook({});
+    std::string asked;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && asked.empty()) {
+            asked = box->text().toStdString();
+            tvltest::SaveScreenshot(box, "quit_stock_watch_asked");
+        }
+    });
+    poll.start();
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    const int rc = RunToTheEnd(app, frame);
+    poll.stop();
+    SetMessageBoxHook(answerer);
+    EXPECT_EQ(asked, "") << "the forced exit asked a question";
+    EXPECT_EQ(rc, 0);
+    EXPECT_TRUE(PumpLive([&] { return ServerHeardLogout(); }, 5000)) << FileText(requests);
+    WritePrivateProfileString(nullptr, nullptr, nullptr, ".\\$TvlLast.ini");
+    EXPECT_EQ(GetPrivateProfileString("Zari", "OpenApps", "", ".\\$TvlLast.ini"), "104") << dir.read("$TvlLast.ini");
+    EXPECT_NE(GetPrivateProfileString("StockWatch-1", "WindowPos", "", ".\\$TvlLast.ini"), "") << dir.read("$TvlLast.ini");
+}
