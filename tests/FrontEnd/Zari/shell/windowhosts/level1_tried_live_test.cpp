@@ -1,7 +1,14 @@
 // The Level 1 window as new traders tried it in Zari's own session against the test server on
 // 127.0.0.1: presses on the quote bar's edge, an account picked after the ticket was typed, a
 // window that opens in the extended form, the Tab walk and a symbol linked from a stock watch.
+#include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/PositionSums.h"
 #include "FrontEnd/Zari/level1/ui/L1QuoteBar.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
+#include "FrontEnd/Zari/login/LoginDlg.h"
+#include "FrontEnd/Zari/shell/Session.h"
+#include "platform/ui/Timers.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
@@ -13,6 +20,7 @@
 #include "tests/session/SessionSteps.h"
 #include "tests/support/Screenshot.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -20,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -346,4 +355,62 @@ TEST_F(LevelOneFocusQuickLive, ALinkWithoutASymbolTurnsQuickEntryOn)
     SendFromStockWatch(nullptr);
     EXPECT_TRUE(PumpLive([&] { return l1->QuickOeMode(); }, 3000)) << "an empty link left quick entry off";
     EXPECT_TRUE(l1->Row().Symbol.empty());
+}
+
+namespace {
+
+// Answers the login dialog of File > Log In with the password.
+struct PasswordAnswers {
+    QTimer timer;
+    QWidget* last = nullptr;
+    PasswordAnswers()
+    {
+        timer.setInterval(30);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            auto* login = qobject_cast<CLoginDlg*>(QApplication::activeModalWidget());
+            if (!login || login == last)
+                return;
+            last = login;
+            tvltest::TypeInto(FindCtrl(login, CLoginDlg::kIdcPassword), "demo");
+            QTest::mouseClick(FindCtrlAs<QAbstractButton>(login, CLoginDlg::kIdcLogin), Qt::LeftButton);
+        });
+        timer.start();
+    }
+};
+
+} // namespace
+
+// After File > Log Off and Log In the window shows the position the cache holds for its account
+// (it read "Flat" while the position summary held the 100 bought).
+TEST_F(LevelOneTriedLive, ThePositionShowsAgainAfterLogOffAndLogIn)
+{
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "IBM");
+    ASSERT_NE(l1, nullptr);
+    ASSERT_EQ(tvltest::FillLevelOneTicket(l1, {.side = 1, .account = "DEMO-CASH"}), "DEMO-CASH");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1, 1307), "100");
+    tvltest::TypeInto(FindCtrlAs<QLineEdit>(l1->View(), 1310), Limit(l1->Row().Quote->AskPrice + 0.50).c_str());
+    answers.Queue(IDYES);
+    QTest::mouseClick(FindCtrlAs<QPushButton>(l1, 1002), Qt::LeftButton);
+    const auto held = [&] {
+        CBaseCache* cache = global.ClientCache();
+        const CPositionItemEx* p = cache ? cache->FindPosition("IBM", "DEMO-CASH", 'E') : nullptr;
+        return tvl::cache::NetPosition(p);
+    };
+    const auto shown = [&] { return l1->StatusBarL1()->Text(1181).toStdString(); };
+    ASSERT_TRUE(PumpLive([&] { return held() == 100; }, 10000)) << "the buy did not fill";
+    ASSERT_TRUE(PumpLive([&] { return shown().find("100") != std::string::npos; }, 5000)) << "the window shows " << shown();
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33360));
+    ASSERT_FALSE(global.IsLoggedIn());
+    PasswordAnswers login;
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32771));
+    ASSERT_TRUE(PumpLive([&] { return session->AllQuoteServersConnected() && !global.QuoteSockets().empty(); }, 15000));
+    if (!global.IsLoggedIn() && global.m_bWaitingForQuoteServers)
+        frame->OnTimer(tvl::shell::kTimerQuotes); // the wait for the quote servers ends
+    ASSERT_TRUE(PumpLive([&] { return global.IsLoggedIn(); }, 15000)) << "Log In did not log in again";
+    ASSERT_TRUE(PumpLive([&] { return held() == 100 && l1->Row().Quote != nullptr; }, 10000));
+    EXPECT_TRUE(PumpLive([&] { return shown().find("100") != std::string::npos; }, 5000))
+        << "after Log In the window shows " << shown() << " for DEMO-CASH's 100 IBM";
+    tvltest::SaveScreenshot(l1, "level1_position_after_relogin");
 }
