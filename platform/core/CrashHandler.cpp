@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cerrno>
 #include <cstring>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -92,14 +93,20 @@ void WriteReport(int sig, siginfo_t* info) {
     int number = fn ? fn() : DefaultNumber();
     if (number <= 0)
         return;
-    char path[sizeof g_prefix + 32];
-    std::memcpy(path, g_prefix, g_prefixLen);
-    Out num;
-    num.Dec(number);
-    num.Add(".dmp");
-    std::memcpy(path + g_prefixLen, num.buf, num.len);
-    path[g_prefixLen + num.len] = '\0';
-    int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // The first free number from there on: the reports of earlier runs in the same folder stay.
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100000 && number > 0 && number < 0x7fffffff; ++tries, ++number) {
+        char path[sizeof g_prefix + 32];
+        std::memcpy(path, g_prefix, g_prefixLen);
+        Out num;
+        num.Dec(number);
+        num.Add(".dmp");
+        std::memcpy(path + g_prefixLen, num.buf, num.len);
+        path[g_prefixLen + num.len] = '\0';
+        fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0 && errno != EEXIST)
+            return;
+    }
     if (fd < 0)
         return;
     Out o;

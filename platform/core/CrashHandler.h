@@ -13,7 +13,7 @@ using CrashReportNumberFn = int (*)();
 // (a '/' in it becomes '_'); folder "." means the working folder at the moment of the crash. The
 // file name's fixed part is prepared here, so the handler itself only counts, opens and writes.
 // The default numbering is 1, 2, 3, ... for each crash of the process; numberFn replaces it.
-// An earlier report of the same name is replaced. Calling it again replaces the settings.
+// A number whose report already exists (an earlier run's) is passed over for the next free one. Calling it again replaces the settings.
 // False when the name and folder are too long or the handlers cannot be set.
 bool InstallCrashHandler(const std::string& programName, const std::string& folder = ".",
                          CrashReportNumberFn numberFn = nullptr);

@@ -7,6 +7,7 @@
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/ItemInfo.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
+#include "FrontEnd/Zari/cache/QuoteAnswer.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
@@ -294,7 +295,9 @@ CQuoteInfo* CAutomationHost::PushQuote(CQuoteMsg& quote, int qty, const std::str
     // the record that key holds, which the windows point at, and the push would not reach it.
     const char kind = quote.Instrument == 'O' || source == 'O' ? 'O' : 'E';
     CQuoteInfo* record = cache->FindStreamedQuote(quote.Sym, kind);
-    bool described = record != nullptr && !record->Sym.empty();
+    // A record the quote server left without prices (a symbol it does not list, which only the
+    // pusher quotes) is described by the first push as well: the windows it left empty ask again.
+    bool described = record != nullptr && !record->Sym.empty() && (record->PriceFlags[0] & tvl::cache::kAnswerPriceBits) != 0;
     if (!record) {
         // A symbol the cache does not hold gets a record of the pushed quote, one share a contract.
         auto made = std::make_unique<CQuoteInfo>();

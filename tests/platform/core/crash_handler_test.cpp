@@ -61,6 +61,18 @@ TEST(CrashHandler, NumberRuleCanBeReplaced) {
     EXPECT_EQ(files, 1u);
 }
 
+// Each run numbers its reports from 1: a second run that crashes in the same folder takes the next
+// free number and leaves the first run's report as it was.
+TEST(CrashHandler, ASecondRunKeepsTheFirstRunsReport) {
+    tvltest::TempWorkDir dir;
+    RunCrash(".", "abort");
+    const std::string first = dir.read("Base_1.dmp");
+    ASSERT_NE(first.find("SIGABRT"), std::string::npos);
+    RunCrash(".", "segv");
+    EXPECT_EQ(dir.read("Base_1.dmp"), first) << "the second run wrote over the first run's report";
+    EXPECT_NE(dir.read("Base_2.dmp").find("SIGSEGV"), std::string::npos);
+}
+
 TEST(CrashHandler, RefusesAFolderNameTooLongToPrepare) {
     EXPECT_FALSE(tvl::InstallCrashHandler("x", std::string(5000, 'a')));
 }

@@ -291,9 +291,15 @@ void CL1QuoteBar::focusInEvent(QFocusEvent* event)
 }
 
 // A press reached the bar before its table stood over it: the press, and the moves and release
-// that follow it, go on to the table's part under it.
+// that follow it, go on to the table's part under it. What that part leaves unaccepted comes up
+// to the bar again on its way to the window: it goes on, never down again (where the part would
+// leave it to come up once more, until the stack ran out).
 void CL1QuoteBar::Forward(QMouseEvent* event)
 {
+    if (m_bForwarding) {
+        event->ignore();
+        return;
+    }
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick || m_pPressTarget == nullptr) {
         Table();
         QWidget* at = childAt(event->position().toPoint());
@@ -305,8 +311,14 @@ void CL1QuoteBar::Forward(QMouseEvent* event)
     const QPointF local = to->mapFrom(this, event->position());
     QMouseEvent forwarded(event->type(), local, event->scenePosition(), event->globalPosition(), event->button(),
                           event->buttons(), event->modifiers(), event->pointingDevice());
+    m_bForwarding = true;
+    const QPointer<CL1QuoteBar> alive(this); // a click may close the window
     QCoreApplication::sendEvent(to, &forwarded);
-    event->setAccepted(forwarded.isAccepted());
+    if (alive.isNull())
+        return;
+    m_bForwarding = false;
+    // Left unaccepted, the forwarded event has gone on up to the window already.
+    event->accept();
     if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
         m_pPressTarget = nullptr;
 }
@@ -329,6 +341,10 @@ void CL1QuoteBar::mouseReleaseEvent(QMouseEvent* event)
 
 void CL1QuoteBar::wheelEvent(QWheelEvent* event)
 {
+    if (m_bForwarding) {
+        event->ignore();
+        return;
+    }
     Table();
     QWidget* to = childAt(event->position().toPoint());
     if (to == nullptr)
@@ -336,8 +352,10 @@ void CL1QuoteBar::wheelEvent(QWheelEvent* event)
     QWheelEvent forwarded(to->mapFrom(this, event->position()), event->globalPosition(), event->pixelDelta(),
                           event->angleDelta(), event->buttons(), event->modifiers(), event->phase(), event->inverted(),
                           event->source(), event->pointingDevice());
+    m_bForwarding = true;
     QCoreApplication::sendEvent(to, &forwarded);
-    event->setAccepted(forwarded.isAccepted());
+    m_bForwarding = false;
+    event->accept();
 }
 
 void CL1QuoteBar::paintEvent(QPaintEvent* event)

@@ -96,6 +96,7 @@ private:
     Look* m_pLook = nullptr;         // the shared template the bar looks like, found again at a font,
                                      // palette or style change
     QPointer<QWidget> m_pPressTarget; // the table's part a forwarded press went to
+    bool m_bForwarding = false;      // a forwarded event is on its way through the table's parts
     bool m_bSharedWidths = false;    // the first nine columns follow the bar's width
     QSize m_Hint, m_MinimumHint;     // the table's, as it was made
     std::array<QString, kL1ListColumns> m_Shown{};  // each cell's text as drawn

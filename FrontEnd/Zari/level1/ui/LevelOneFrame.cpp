@@ -457,8 +457,15 @@ void CLevelOneFrame::ApplySymbolDefaults()
     std::string root, cls;
     m_pHost->SplitSymbol(symbol, root, cls);
     Form().SetText(L1Field::Acct, m_pRules->DefaultAcct(symbol, root, dest, opener));
+    // The extended form's own defaults follow the symbol and its destination as well: a window
+    // that opens in that form has no others.
+    if (m_bExtended && m_pViewEx)
+        m_pViewEx->ApplySymbolExtras();
     SelectAcctCommission();
+    // A symbol's defaults choose the side and quantity from the position.
+    m_bSideDefaults = true;
     OnAcctSymbolChanged(true);
+    m_bSideDefaults = false;
     if (!m_bOpenedWithValues)
         OnSideChanged("", true);
     m_bOpenedWithValues = false;
@@ -479,9 +486,10 @@ void CLevelOneFrame::OnAcctSymbolChanged(bool user)
             Form().SetText(L1Field::Qty, std::to_string(m_Opener.Qty));
     } else if (user && m_bClearPending) {
         ApplyPositionDefaults(false);
-    } else {
+    } else if (m_bSideDefaults) {
         ApplyPositionDefaults(true);
     }
+    // Otherwise (the trader picked another account) the ticket as typed stays.
     m_bClearPending = false;
     RequestBorrowStatus();
 }
@@ -689,8 +697,18 @@ void CLevelOneFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow,
     m_pReturnTo = fromWindow;
     // A local program that sent the symbol is the one to return to; otherwise the sending window.
     m_pReturnWindow = fromSatellite ? fromSatellite : static_cast<void*>(fromWindow);
-    if (!symbol.empty())
-        ChangeSymbol(symbol, true);
+    // With quick entry switched on by a symbol's arrival, the symbol comes in as quick mode loads
+    // it (its price field ready); an empty one only switches the mode on.
+    const bool quick = m_Services.KeyOptions.AutoEnable && !m_bQuickOe;
+    if (!symbol.empty()) {
+        Form().SetText(L1Field::Symbol, symbol);
+        if (quick)
+            ToggleQuickOe();
+        else
+            ChangeSymbol(symbol, true);
+    } else if (quick) {
+        ToggleQuickOe();
+    }
 }
 
 void CLevelOneFrame::OnLinkCycleTimer()

@@ -343,6 +343,7 @@ private:
     void ApplySymbolCompletion();
     QWidget* m_pFirstTabStop = nullptr;
     bool m_bClearPending = false; // set by Clear, consumed by the next account or symbol change
+    bool m_bSideDefaults = false; // a symbol's defaults are filling the form: side and quantity follow the position
     int m_nPosition = 0;
     std::string m_strAcct;
     bool m_bEtb = false, m_bTpp = false;

@@ -9,6 +9,7 @@
 #include "FrontEnd/Zari/level1/core/L1FieldSteps.h"
 #include "FrontEnd/Zari/core/PriceKeywordChoices.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneViewEx.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/TypedSymbolEnter.h"
@@ -67,10 +68,8 @@ void CLevelOneFrame::ApplyTabOrder()
         QWidget* w = m_pViewEx->GetFieldControl(code);
         if (!w)
             continue;
-        if (previous)
-            QWidget::setTabOrder(previous, w);
+        l1ui::PlaceTabStop(previous, w, flag != 0);
         previous = w;
-        w->setFocusPolicy(flag ? Qt::StrongFocus : Qt::ClickFocus);
         if (flag && !m_pFirstTabStop)
             m_pFirstTabStop = w;
     }

@@ -85,7 +85,15 @@ void CLevelOneFrame::OnCacheRebuilt()
         m_pExtSender->EditedOrder = nullptr;
 }
 
-void CLevelOneFrame::OnLoggedIn() { FindEditedOrderAgain(); }
+void CLevelOneFrame::OnLoggedIn()
+{
+    FindEditedOrderAgain();
+    // A new login's position list comes after the symbol's quote reply read the cache: the
+    // position the account holds is read again now that the list is complete.
+    if (m_Services.PositionOf && !m_Row.Symbol.empty())
+        OnPositionMsg(Root(), m_strAcct,
+                      m_Services.PositionOf(Root(), m_strAcct, m_Row.Quote ? m_Row.Quote->Instrument : 'E'));
+}
 
 void CLevelOneFrame::LoadEditedOrder()
 {

@@ -1,5 +1,6 @@
 // The plain form's widgets, their control ids and the mapping between fields and widgets.
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
+#include "FrontEnd/Zari/level1/ui/L1Ctrls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -89,8 +90,9 @@ CLevelOneView::CLevelOneView(QWidget* parent) : QWidget(parent)
     // Enter in the other fields follows the frame's transmit rules (EnterXmit, Ctrl+Enter, keypad).
     setTabOrder(m_pSymbol, m_pSide);
     setTabOrder(m_pSide, m_pQty);
-    setTabOrder(m_pQty, m_pPrice);
-    setTabOrder(m_pPrice, m_pAcct);
+    // The price stands in the walk by its spin box, whose combo takes the focus for the edit.
+    l1ui::PlaceTabStop(m_pQty, m_pPrice, true);
+    setTabOrder(l1ui::TabPlaceOf(m_pPrice), m_pAcct);
     setTabOrder(m_pAcct, m_pDest);
     setTabOrder(m_pDest, m_pSend);
     setTabOrder(m_pSend, m_pClear);
@@ -158,10 +160,8 @@ QWidget* CLevelOneView::ApplyTabOrder(const std::vector<std::array<int, 2>>& tab
         QWidget* w = GetControl(code);
         if (!w)
             continue;
-        if (previous)
-            setTabOrder(previous, w);
+        l1ui::PlaceTabStop(previous, w, flag != 0);
         previous = w;
-        w->setFocusPolicy(flag ? Qt::StrongFocus : Qt::ClickFocus);
         if (flag && !first)
             first = w;
     }

@@ -317,6 +317,19 @@ void CLevelOneViewEx::UpdateCurrency()
     m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
 }
 
+void CLevelOneViewEx::ApplySymbolExtras()
+{
+    if (!DefaultsOf)
+        return;
+    const CL1ExtDefaults d = DefaultsOf(Values());
+    m_pBroker->setText(Q(d.ExecBroker));
+    m_pStation->setCurrentIndex(-1);
+    m_pStation->setEditText(QString());
+    SetTif(d.Tif);
+    m_pCurrency->setCurrentIndex(std::max(0, m_pCurrency->findText(Q(d.Currency))));
+    Recompute();
+}
+
 void CLevelOneViewEx::SetChoices(QComboBox* combo, const std::vector<std::string>& entries)
 {
     const QString keep = combo->currentText();

@@ -68,6 +68,9 @@ public:
     // default currency selected. A new destination runs both.
     void UpdateAonCheck();
     void UpdateCurrency();
+    // A symbol's defaults: the exec broker for its listing, no station, the TIF and currency of
+    // its destination.
+    void ApplySymbolExtras();
     // Box 1004 and the currency combo follow the station's bits (at start and on a station
     // configuration): Features bit 30, Features2 bit 15.
     void ApplyEntitlements(unsigned features, unsigned features2);

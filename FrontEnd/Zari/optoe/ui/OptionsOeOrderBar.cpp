@@ -24,6 +24,8 @@
 #include <QSpinBox>
 #include <QStyle>
 
+#include <iterator>
+
 namespace tvl::optoe {
 
 namespace {
@@ -153,6 +155,14 @@ COptionsOeOrderBar::COptionsOeOrderBar(QWidget* parent) : CClipBar(parent)
     m_pDeskRow->hide();
     connect(m_pBuy, &QPushButton::clicked, this, [this] { emit sideChosen(2709); });
     connect(m_pSell, &QPushButton::clicked, this, [this] { emit sideChosen(2710); });
+    // Tab walks the lines as they are laid out, left to right, one line after the other; the price
+    // box stands in the walk whole by its spin, which hands the focus to its combo.
+    m_pPriceSpin->setFocusPolicy(Qt::StrongFocus);
+    QWidget* const walk[] = {m_pBuy,    m_pSell,    m_pQty,  m_pPriceSpin, m_pSide,    m_pClear,
+                             m_pOpenClose, m_pTif,  m_pAcct, m_pDest,      m_pDisplay, m_pType,
+                             m_pStop,   m_pRouting, m_pCurrency, m_pCovered, m_pFlag,  m_pDesk};
+    for (std::size_t i = 1; i < std::size(walk); ++i)
+        setTabOrder(walk[i - 1], walk[i]);
 }
 
 void COptionsOeOrderBar::ShowHighlight(bool buy, bool sell)

@@ -121,3 +121,40 @@ TEST_F(LevelOnePushedQuoteLive, AWindowWaitingForItsQuoteTakesAPushedOneAndFollo
     PumpLive([] { return false; }, 500);
     EXPECT_EQ(RequestsNaming("ZZDESC"), 1) << "the window asked the server again";
 }
+
+// A window opened on a symbol only the spreadsheet pushes: the quote server has answered that it
+// knows no such symbol before the first push comes. The push's record reaches the window all the
+// same (it stayed empty until the trader loaded another symbol and this one again).
+TEST_F(LevelOnePushedQuoteLive, AWindowTheServerLeftWithoutAQuoteTakesTheFirstPush)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32775));
+    auto* l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "9SHEET");
+    ASSERT_TRUE(PumpLive([&] { return RequestsNaming("9SHEET") > 0; }, 5000)) << "the window asked for no quote";
+    PumpLive([] { return false; }, 1000); // the server's answer
+    ASSERT_EQ(l1->Row().Quote, nullptr) << "the server quoted a symbol it does not list";
+
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "l1-first-push");
+    const QDBusMessage made = Call(bus, kFactoryPath, kFactoryInterface, "CreateObject", {QStringLiteral("TVLQuote")});
+    ASSERT_EQ(made.type(), QDBusMessage::ReplyMessage) << made.errorMessage().toStdString();
+    const QString quote = made.arguments().at(0).value<QDBusObjectPath>().path();
+    const QString key = QString::fromStdString(ReadCallerKey(".\\$TvlGlobal.ini"));
+    auto push = [&](double last) {
+        EXPECT_TRUE(Set(bus, quote, "Sym", QStringLiteral("9SHEET")));
+        EXPECT_TRUE(Set(bus, quote, "LastPrice", last));
+        EXPECT_TRUE(Set(bus, quote, "BidPrice", last - 0.05));
+        EXPECT_TRUE(Set(bus, quote, "AskPrice", last + 0.05));
+        const QDBusMessage r = Call(bus, quote, Iface("ITVLQuote"), "SendQuote", {key});
+        ASSERT_EQ(r.arguments().size(), 2) << r.errorMessage().toStdString();
+        EXPECT_EQ(r.arguments().at(1).toInt(), 0);
+    };
+    push(21.5);
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->LastPrice == 21.5; }, 3000))
+        << "the window never took the pushed quote";
+    push(21.75);
+    EXPECT_TRUE(PumpLive([&] { return l1->Row().Quote && l1->Row().Quote->LastPrice == 21.75 && BarShows(l1, "21.75"); },
+                         3000))
+        << "the window does not follow the pushes";
+    tvltest::SaveScreenshot(l1, "level1_first_push_after_unknown");
+}

@@ -17,6 +17,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
+#include <set>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -287,3 +288,55 @@ TEST_F(OoeKeysLive, ABrazilianSeriesShowsItsBrokersBookByPriceOrByEntry)
 }
 
 } // namespace
+
+// Tab from the underlying's box, a series chosen, walks the order bar's fields line by line as they
+// stand: it reaches the open/close box, the account, the destination and the routing list in turn.
+struct OoeDefaultLive : OoeKeysLive {
+    void SetUp() override
+    {
+        // The extra order fields shown (price type, stop price, routing, currency).
+        WritePrivateProfileString("OptionsOe-0", "OptionalBars", "1,1,1,1,1,0,0,1,0", ".\\$TvlDef.ini");
+        needsCache = true;
+        ASSERT_TRUE(server.Start()) << "TvlTestServer did not start";
+        ASSERT_GE(server.Qcs().size(), 5u);
+        extraArgs.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[4]));
+        tvltest::StartLoggedIn(app, global, server, password, needsCache, frame, extraArgs);
+    }
+};
+
+TEST_F(OoeDefaultLive, TabWalksTheOrderFieldsLineByLine)
+{
+    auto* ooe = OpenWindow();
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_FALSE(tvltest::PickFirstMonthlyCall(ooe).empty()) << "no series chosen";
+    // From the underlying's box, where the window puts the focus.
+    QWidget* start = ooe->View()->SymbolBox();
+    start->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(PumpLive([&] { return start->hasFocus(); }, 3000));
+    // The field the focus stands in: the nearest widget up from it that carries an id.
+    const auto fieldOf = [ooe](QWidget* w) {
+        for (; w && w != ooe; w = w->parentWidget())
+            if (const int id = w->property("ctrlId").toInt(); id != 0)
+                return id;
+        return 0;
+    };
+    std::set<int> reached;
+    std::string walk;
+    for (int i = 0; i < 60; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr);
+        QTest::keyClick(f, Qt::Key_Tab);
+        const int id = fieldOf(QApplication::focusWidget());
+        reached.insert(id);
+        walk += std::to_string(id) + " ";
+    }
+    for (int id : {1720, 1160, 1162, 1217, 1139, 1163, 1161})
+        EXPECT_TRUE(reached.count(id)) << "Tab never reached box " << id << "; it went " << walk;
+    // Line by line as the bar lays them out: the sides, quantity, price (its combo, 601), side and
+    // Clear; open/close, time in force, account, destination and display quantity; the extra fields.
+    EXPECT_NE(walk.find("1219 1220 1307 601 1719 1127 1720 1217 1160 1162 1530 1139 1134 1163 1161 1837 1140 "),
+              std::string::npos)
+        << "Tab went " << walk;
+    ooe->close();
+    QTest::qWait(300);
+}
