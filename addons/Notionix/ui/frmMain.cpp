@@ -233,8 +233,12 @@ bool frmMain::Startup(const std::vector<std::string>& args) {
 
 void frmMain::LoadIni() {
     ini_ = notionix::LoadIni(TodayShort());
-    defaultComm_ = ini_.defaultComm.value_or("0");
-    defaultMin_ = ini_.defaultMinComm.value_or("0");
+    // The defaults are numbers: a schedule without the account's line shows them as such.
+    const auto number = [](const std::optional<std::string>& v) {
+        return v ? addons::ShortestDecimal(addons::StrictNumber(*v).value_or(0)) : std::string("0");
+    };
+    defaultComm_ = number(ini_.defaultComm);
+    defaultMin_ = number(ini_.defaultMinComm);
     txtSecFee->setText(Q(ini_.secFee));
     if (ini_.defaultComm)
         txtComm->setText(Q(*ini_.defaultComm));

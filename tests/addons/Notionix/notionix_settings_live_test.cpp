@@ -106,3 +106,23 @@ TEST(NotionixSettingsLive, AnAddedCustomerAccountPricesTheWindowAndComesBackRead
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
     w->mnuExit->trigger();
 }
+
+// Without a schedule line for the customer account the window shows the stored defaults as the
+// numbers they are, as the progress table's commission does.
+TEST(NotionixSettingsLive, DefaultCommissionShowsAsItsNumberWhenNoScheduleLineNamesTheAccount) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    live.dir.write("ntx.ini", "[ExecAcct]\nDefault=DEMO-MARGIN\n[Fees]\nSEC=41.80\nDefaultComm=0.0200\n"
+                              "DefaultMinComm=1.50\n");
+    live.dir.write("ntx_exec_accounts.txt", "DEMO-MARGIN\r\n");
+    live.dir.write("ntx_accounts.txt", "OTHER,0.01,5\r\n");
+    auto w = StartNotionix({"/Side:B", "/Symbol:XYZ", "/Amount:2500.0000", "/Acct:ABC1"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    EXPECT_EQ(w->txtComm->text(), "0.02");
+    EXPECT_EQ(w->txtMinComm->text(), "1.5");
+    EXPECT_EQ(w->lvDetails->topLevelItem(0)->text(5), "0.02 / share");
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    w->mnuExit->trigger();
+}
