@@ -19,6 +19,15 @@ using addons::StrictNumber;
 namespace {
 constexpr double kMillion = 1000000.0;
 
+// A currency cell read back as the number it shows ("-$1,234.50" is -1234.5).
+double CurrencyValue(const std::string& cell) {
+    std::string digits;
+    for (char ch : cell)
+        if (ch != '$' && ch != ',')
+            digits += ch;
+    return StrictNumber(digits, NumberLocale{}).value_or(0);
+}
+
 std::optional<float> StrictFloat(const std::string& text) {
     const auto v = StrictNumber(text);
     if (!v)
@@ -81,6 +90,8 @@ bool DollarProgress::Start(double amount, const std::string& account, const std:
     auto& o = cells_[int(Row::Original)];
     o[int(Col::Account)] = account;
     o[int(Col::TotalAmt)] = FormatCurrency(amount);
+    // The money is what its cell shows: an amount given past the cent is worked to the cent.
+    amount_ = CurrencyValue(o[int(Col::TotalAmt)]);
     o[int(Col::Comm)] = in.comm + " / share";
     if (IsBuySide(startSide)) {
         o[int(Col::SecFee)] = "0.0000";
@@ -104,7 +115,7 @@ CalcResult DollarProgress::CalcQty(bool updateQty, const CalcInputs& in, const C
     const auto P = StrictFloat(in.price);
     if (!c || !P)
         return out;
-    const double R = Remaining();
+    const double R = CurrencyValue(cells_[int(Row::Remaining)][int(Col::TotalAmt)]);
     const double C = commShown_;
     const double M = addons::Val(in.minComm);
     const double p = *P, cc = *c;

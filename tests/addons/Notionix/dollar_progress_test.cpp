@@ -28,6 +28,7 @@ TEST(DollarProgress, QuantityByBothMethods) {
         {"SELL", 10000, "50", "0.01", "5", 200, 201},  // a sell takes the candidate that needs more
         {"SSHRT", 10000, "50", "0.01", "5", 200, 201}, // every side but a buy is worked as a sell
         {"BUY", 30, "50", "0.01", "5", 0, 1},          // less than one share's cost
+        {"BUY", 100.009, "0.01", "0", "0", 10001, 10002}, // the money as its cell shows it, to the cent
     };
     for (const auto& c : cases) {
         for (int method : {1, 0}) {
