@@ -201,6 +201,7 @@ void frmSettings::ShowAddExec() {
             QStringLiteral("Add Execution Account"), QStringLiteral("Account:"), QStringLiteral("txtAccount"),
             [this](const std::string& a) { lstExecAccts->addItem(Q(a)); }, this);
         d->setAttribute(Qt::WA_DeleteOnClose);
+        d->waitForName = true;
         execAcct = d;
     }
     execAcct->move(geometry().topLeft() + QPoint(40, 40));

@@ -46,6 +46,8 @@ frmAddName::frmAddName(const QString& caption, const QString& label, const QStri
 
 void frmAddName::OnAdd() {
     const QString t = txtName->text();
+    if (t.isEmpty() && waitForName)
+        return;
     if (!t.isEmpty() && added_)
         added_(t.trimmed().toStdString());
     accept();

@@ -20,6 +20,8 @@ public:
     QLineEdit* txtName = nullptr;
     QPushButton* cmdAdd = nullptr;
     QPushButton* cmdCancel = nullptr;
+    // When set, "&Add" on an empty box leaves the dialog open for the name instead of closing it.
+    bool waitForName = false;
 
 private:
     void OnAdd();

@@ -4,6 +4,7 @@
 // reading whole beside the others, without a scroll bar.
 #include "addons/Notionix/ui/NotionixStart.h"
 #include "addons/Notionix/ui/frmSettings.h"
+#include "addons/shared/ui/frmAddName.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/addons/support/LiveWorkstation.h"
@@ -11,7 +12,9 @@
 #include "tests/support/Screenshot.h"
 
 #include <QHeaderView>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -123,6 +126,41 @@ TEST(NotionixSettingsLive, DefaultCommissionShowsAsItsNumberWhenNoScheduleLineNa
     EXPECT_EQ(w->txtComm->text(), "0.02");
     EXPECT_EQ(w->txtMinComm->text(), "1.5");
     EXPECT_EQ(w->lvDetails->topLevelItem(0)->text(5), "0.02 / share");
+    EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
+    w->mnuExit->trigger();
+}
+
+// "Add Execution Account" waits for an account: Add on an empty box keeps it open; an account
+// typed in lower case is listed in upper case and written so at OK.
+TEST(NotionixSettingsLive, AddExecutionAccountWaitsForAnAccountAndListsItInUpperCase) {
+    tvltest::LiveWorkstation live;
+    std::string why;
+    ASSERT_TRUE(live.Start(&why)) << why;
+    MessageBoxAnswerer answers{IDOK};
+    live.dir.write("ntx.ini", "[ExecAcct]\nDefault=DEMO-MARGIN\n[Fees]\nSEC=41.80\n");
+    live.dir.write("ntx_exec_accounts.txt", "DEMO-MARGIN\r\n");
+    live.dir.write("ntx_accounts.txt", "");
+    auto w = StartNotionix({"/Side:B", "/Symbol:XYZ", "/Amount:2500.0000", "/Acct:ABC1"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    frmSettings* s = OpenSettingsByMenu(*w);
+    ASSERT_NE(s, nullptr);
+    QTest::mouseClick(s->cmdAddExe, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return s->execAcct && s->execAcct->isVisible(); }));
+    auto* add = qobject_cast<tvl::addons::frmAddName*>(s->execAcct.data());
+    ASSERT_NE(add, nullptr);
+    QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+    QTest::qWait(50);
+    ASSERT_TRUE(s->execAcct && s->execAcct->isVisible()) << "Add on an empty box closed the dialog";
+    EXPECT_EQ(s->lstExecAccts->count(), 1);
+    QTest::keyClicks(add->txtName, "ex9 ");
+    QTest::mouseClick(add->cmdAdd, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !s->execAcct || !s->execAcct->isVisible(); }));
+    ASSERT_EQ(s->lstExecAccts->count(), 2);
+    EXPECT_EQ(s->lstExecAccts->item(1)->text(), "EX9");
+    QTest::mouseClick(s->cmdOK, Qt::LeftButton);
+    ASSERT_TRUE(PumpUntil([&] { return !w->settings || !w->settings->isVisible(); }));
+    EXPECT_EQ(live.dir.read("ntx_exec_accounts.txt"), "DEMO-MARGIN\r\nEX9\r\n");
+    EXPECT_EQ(w->cboAcct->count(), 2);
     EXPECT_EQ(answers.Count(), 0u) << answers.LastText();
     w->mnuExit->trigger();
 }
