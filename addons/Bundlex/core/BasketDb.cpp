@@ -438,8 +438,9 @@ std::vector<BasketDb::DetailLine> BasketDb::BasketLines(std::int32_t basketNum) 
     return out;
 }
 
-std::vector<std::string> BasketDb::EnabledDestinations() const {
-    QSqlQuery q = Select(name_, "SELECT strDest FROM tblDest WHERE intEnabled = 1 ORDER BY strDest");
+std::vector<std::string> BasketDb::EnabledDestinations(bool ordered) const {
+    QSqlQuery q = Select(name_, ordered ? "SELECT strDest FROM tblDest WHERE intEnabled = 1 ORDER BY strDest"
+                                        : "SELECT strDest FROM tblDest WHERE intEnabled = 1");
     std::vector<std::string> out;
     while (q.next())
         out.push_back(Trimmed(q.value(0)));

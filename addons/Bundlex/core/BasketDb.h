@@ -131,8 +131,8 @@ public:
     };
     // One basket's lines in line-number order.
     std::vector<DetailLine> BasketLines(std::int32_t basketNum) const;
-    // The enabled destinations, in strDest order.
-    std::vector<std::string> EnabledDestinations() const;
+    // The enabled destinations, in strDest order, or as the table keeps them when not ordered.
+    std::vector<std::string> EnabledDestinations(bool ordered = true) const;
 
     // The ledger of basket orders (tblOrders) of a day ("yyyy-MM-dd").
     struct LedgerOrder {

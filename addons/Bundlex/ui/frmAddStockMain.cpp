@@ -43,7 +43,8 @@ frmAddStockMain::frmAddStockMain(LineDialogHost& host, QWidget* owner) : QDialog
         }
     });
     try {
-        for (const std::string& d : host_.Database().EnabledDestinations())
+        // As the table keeps them: its first is the destination a new line gets unless changed.
+        for (const std::string& d : host_.Database().EnabledDestinations(false))
             cboDest->addItem(QString::fromStdString(d));
     } catch (const addons::AddonError& e) {
         XMessageBox(this, e.Text(), "Database Error.", MB_OK);

@@ -3,6 +3,7 @@
 // per checked line to the server with its batch and client order ids, and Zari's exit ending it,
 // also while a dialog of its window is open.
 #include "addons/Bundlex/ui/BundlexStart.h"
+#include "addons/Bundlex/ui/SymbolBox.h"
 #include "addons/Bundlex/ui/frmAddStockMain.h"
 
 #include "platform/ui/MessageBoxAnswerer.h"
@@ -156,4 +157,40 @@ TEST_F(BundlexLiveStart, ZarisExitClosesADialogLeftOpen) {
     EXPECT_FALSE(w->isVisible());
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->isVisible()) << "left open: " << top->windowTitle().toStdString();
+}
+
+// "Add Stock" lists the enabled destinations as the database keeps them, the first one chosen,
+// appends the line to the working list and stays open, its symbol box emptied for the next.
+TEST_F(BundlexLiveStart, AddStockListsTheDestinationsAsStoredAndStaysOpenForTheNext) {
+    QStringList dests;
+    QString chosen;
+    bool symbolEmptiedAndFocused = false;
+    QTimer::singleShot(0, [&] {
+        frmAddStockMain* d = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<frmAddStockMain*>(top); f && f->isVisible())
+                d = f;
+        ASSERT_NE(d, nullptr);
+        for (int i = 0; i < d->cboDest->count(); ++i)
+            dests << d->cboDest->itemText(i);
+        chosen = d->cboDest->currentText();
+        QTest::keyClicks(d->txtSymbol, "ibm");
+        d->txtQuantity->selectAll();
+        QTest::keyClicks(d->txtQuantity, "100");
+        QTest::mouseClick(d->buttonAddStock, Qt::LeftButton);
+        symbolEmptiedAndFocused = d->isVisible() && d->txtSymbol->text().isEmpty() && d->txtSymbol->hasFocus();
+        QTest::mouseClick(d->buttonCancel, Qt::LeftButton);
+    });
+    w->mnuAddStock->trigger();
+    EXPECT_EQ(dests, (QStringList{"AMEX", "ARCA", "INCA", "INET", "NASDAQ", "NYSE", "NYSE+", "NY/AM"}));
+    EXPECT_EQ(chosen, "AMEX");
+    EXPECT_TRUE(symbolEmptiedAndFocused);
+    ASSERT_EQ(w->lvStocks->topLevelItemCount(), 1) << answers.LastText();
+    const QTreeWidgetItem* line = w->lvStocks->topLevelItem(0);
+    EXPECT_EQ(line->text(0), "IBM");
+    EXPECT_EQ(line->text(4), "100");
+    EXPECT_EQ(line->text(6), "AMEX");
+    EXPECT_EQ(line->text(7), "0");
+    EXPECT_EQ(line->text(8), "DAY");
+    EXPECT_EQ(line->checkState(0), Qt::Checked);
 }
