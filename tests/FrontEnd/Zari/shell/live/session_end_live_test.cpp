@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/shell/Session.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -34,6 +35,27 @@ constexpr int kMainToolbarId = 0xE800;
 constexpr unsigned kLogin = 32771, kLogOff = 33360, kExit = 57665, kAlerts = 32842, kLevelOne = 32775;
 
 struct SessionEnd : tvltest::LiveZariTest {};
+
+// The windows that keep a symbol in their section: the command that opens one with none, the section.
+struct SymbolWindow {
+    unsigned command;
+    const char* section;
+};
+constexpr SymbolWindow kSymbolWindows[] = {
+    {32797, "LevelTwo-1"}, {32845, "MiniOe-1"}, {32931, "Dome-1"}, {32844, "FunData-1"}};
+
+// The last layout held other windows, on their symbols, in the sections this session saves into.
+struct StaleSymbols : tvltest::LiveZariTest {
+    void SetUp() override
+    {
+        needsCache = true;
+        std::string last;
+        for (const SymbolWindow& w : kSymbolWindows)
+            last += std::string("[") + w.section + "]\nSymbol=IBM\n";
+        dir.write("$TvlLast.ini", last);
+        LiveZariTest::SetUp();
+    }
+};
 
 // Zari started with a wrong password, not logged in.
 struct PromptEnd : ::testing::Test {
@@ -200,4 +222,22 @@ TEST_F(PromptEnd, ASignalAtTheLoginPromptKeepsTheLastSessionsWindows)
     EXPECT_FALSE(global.IsLoggedIn());
     EXPECT_EQ(GetPrivateProfileString("Zari", "OpenApps", "", ".\\$TvlLast.ini"), "101 104")
         << "the last session's windows were dropped";
+}
+
+// Windows saved at the exit with no symbol keep none of the earlier layout's: each save left the
+// section's old symbol in place, and the window came back on another window's symbol.
+TEST_F(StaleSymbols, WindowsSavedWithoutASymbolKeepNoneOfAnEarlierLayouts)
+{
+    for (const SymbolWindow& w : kSymbolWindows) {
+        const std::size_t before = global.m_FrameList.size();
+        ASSERT_TRUE(ClickMenuCommand(frame, w.command)) << w.section;
+        ASSERT_TRUE(PumpLive([&] { return global.m_FrameList.size() > before; }, 5000)) << w.section << " did not open";
+        EXPECT_TRUE(global.m_FrameList.back()->LinkSymbol().empty()) << w.section;
+    }
+    tvltest::ExitAnswerer exits{IDYES};
+    ASSERT_TRUE(ClickMenuCommand(frame, kExit));
+    ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+    for (const SymbolWindow& w : kSymbolWindows)
+        EXPECT_EQ(GetPrivateProfileString(w.section, "Symbol", "(none)", ".\\$TvlLast.ini"), "(none)")
+            << w.section << " kept an earlier window's symbol";
 }
