@@ -42,7 +42,8 @@ struct SymbolWindow {
     const char* section;
 };
 constexpr SymbolWindow kSymbolWindows[] = {
-    {32797, "LevelTwo-1"}, {32845, "MiniOe-1"}, {32931, "Dome-1"}, {32844, "FunData-1"}};
+    {32797, "LevelTwo-1"}, {32845, "MiniOe-1"}, {32931, "Dome-1"}, {32844, "FunData-1"},
+    {33109, "AlgoOE-1"},   {33167, "OptionsChain-1"}, {33169, "OptionsOe-1"}};
 
 // The last layout held other windows, on their symbols, in the sections this session saves into.
 struct StaleSymbols : tvltest::LiveZariTest {
@@ -238,6 +239,6 @@ TEST_F(StaleSymbols, WindowsSavedWithoutASymbolKeepNoneOfAnEarlierLayouts)
     ASSERT_TRUE(ClickMenuCommand(frame, kExit));
     ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
     for (const SymbolWindow& w : kSymbolWindows)
-        EXPECT_EQ(GetPrivateProfileString(w.section, "Symbol", "(none)", ".\\$TvlLast.ini"), "(none)")
+        EXPECT_EQ(GetPrivateProfileString(w.section, "Symbol", "", ".\\$TvlLast.ini"), "")
             << w.section << " kept an earlier window's symbol";
 }
