@@ -32,8 +32,8 @@ std::optional<WindowPlace> ParseWindowPos(const std::string& text)
 
 WindowPlace KeepTitleBarOnScreen(const WindowPlace& place, const std::vector<WindowPlace>& screens, int titleHeight)
 {
-    // A grip of the title bar, as wide as titleHeight times four or the whole bar when narrower.
-    const int grip = std::min(place.Width(), 4 * titleHeight);
+    // A grip of the title bar, twice as wide as it is high or the whole bar when narrower.
+    const int grip = std::min(place.Width(), 2 * titleHeight);
     long best = LONG_MAX;
     int moveX = 0, moveY = 0;
     for (const WindowPlace& s : screens) {

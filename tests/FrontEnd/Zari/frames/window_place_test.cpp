@@ -75,8 +75,9 @@ TEST(WindowPlace, ATitleBarOffEveryScreenIsMovedOntoTheNearest)
         {"across both", {1700, 300, 2300, 600}, {1700, 300, 2300, 600}},
         {"above the first", {100, -90, 500, 210}, {100, 0, 500, 300}},
         {"in the gap above the second", {2500, 50, 2900, 350}, {2500, 200, 2900, 500}},
-        {"past the right", {9000, 300, 9400, 600}, {3080, 300, 3480, 600}},
-        {"left of the first, a sliver on it", {-350, 100, 50, 400}, {-280, 100, 120, 400}},
+        {"past the right", {9000, 300, 9400, 600}, {3140, 300, 3540, 600}},
+        {"left of the first, a sliver on it", {-350, 100, 50, 400}, {-340, 100, 60, 400}},
+        {"half past the right of the second", {3000, 300, 3400, 600}, {3000, 300, 3400, 600}},
         {"below every screen", {200, 1500, 600, 1800}, {200, 1010, 600, 1310}},
     };
     for (const auto& c : cases)

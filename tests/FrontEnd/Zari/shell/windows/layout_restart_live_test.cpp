@@ -438,7 +438,7 @@ TEST_F(LayoutRestartLive, ALevelOneSavedOffTheScreenComesBackWithItsTitleBarOnIt
         const QRect frameRect = l1->frameGeometry();
         const QRect titleBar(frameRect.left(), frameRect.top(), frameRect.width(), 20);
         const QRect shown = titleBar.intersected(QGuiApplication::primaryScreen()->availableGeometry());
-        EXPECT_TRUE(shown.height() == titleBar.height() && shown.width() >= 100)
+        EXPECT_TRUE(shown.height() == titleBar.height() && shown.width() >= 60)
             << "title bar at " << titleBar.x() << ", " << titleBar.y() << ", " << shown.width() << " of it shown";
         tvltest::SaveScreenshot(l1, std::string("level1_back_on_screen_") + (c.name[0] == 'a' ? "top" : "right"));
         ExitByTheMenu(app, frame);
