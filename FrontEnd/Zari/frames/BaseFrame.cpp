@@ -25,6 +25,7 @@
 #include <QMetaObject>
 #include <QMenu>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWindow>
@@ -37,6 +38,8 @@ using tvl::frames::SnapRect;
 namespace {
 constexpr unsigned kIdsTestPrefix = 2636;
 constexpr unsigned kIdsDemoPrefix = 2606;
+// The height of a title bar, as far as a restored window must show of it to be taken.
+constexpr int kTitleBarProbe = 30;
 
 // Which window was active before an activation, and whether the activation came from another
 // application (Qt reports neither with the activation itself).
@@ -613,11 +616,31 @@ tvl::frames::WindowPlace CBaseFrame::WindowPlaceNow() const
                                    normal.height());
 }
 
-void CBaseFrame::PlaceWindow(const tvl::frames::WindowPlace& place, bool moveToo)
+void CBaseFrame::PlaceWindow(const tvl::frames::WindowPlace& saved, bool moveToo)
 {
-    resize(place.Width(), place.Height());
-    if (moveToo)
-        move(place.left, place.top);
+    resize(saved.Width(), saved.Height());
+    if (!moveToo)
+        return;
+    // The title bar on a screen, where the trader can take the window.
+    std::vector<tvl::frames::WindowPlace> screens;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect a = s->availableGeometry();
+        screens.push_back({a.left(), a.top(), a.left() + a.width(), a.top() + a.height()});
+    }
+    const tvl::frames::WindowPlace place = tvl::frames::KeepTitleBarOnScreen(saved, screens, kTitleBarProbe);
+    // Shown but not yet framed by the window manager, a move would put the inside where the frame
+    // belongs, and the window would come back higher by its title bar at every start: the inside
+    // goes where the decorations of the main window, framed long since, put it.
+    const QWidget* framed = GetFrameList() ? GetFrameList()->Host().MainFrame() : nullptr;
+    if (isVisible() && frameGeometry().topLeft() == geometry().topLeft() && framed && framed != this &&
+        framed->isVisible()) {
+        const QPoint decoration = framed->geometry().topLeft() - framed->frameGeometry().topLeft();
+        if (!decoration.isNull()) {
+            setGeometry(QRect(QPoint(place.left, place.top) + decoration, size()));
+            return;
+        }
+    }
+    move(place.left, place.top);
 }
 
 void CBaseFrame::changeEvent(QEvent* e)

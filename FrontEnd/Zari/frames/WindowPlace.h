@@ -3,6 +3,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tvl::frames {
 
@@ -22,5 +23,10 @@ std::string FormatWindowPos(const WindowPlace& place);
 
 // Four whole numbers with right above left and bottom above top; none for anything else.
 std::optional<WindowPlace> ParseWindowPos(const std::string& text);
+
+// The place moved, as little as it takes, so that its title bar (the strip titleHeight high along
+// its top) stands on a screen's work area with a grip of it to take: onto the nearest screen, when
+// it stands on none (the screens changed since, or it was saved off them). No screens: unmoved.
+WindowPlace KeepTitleBarOnScreen(const WindowPlace& place, const std::vector<WindowPlace>& screens, int titleHeight);
 
 } // namespace tvl::frames

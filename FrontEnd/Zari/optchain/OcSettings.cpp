@@ -294,8 +294,11 @@ bool COcSettings::Save(const std::string& file, const std::string& section, std:
     s.Write("KeepOC", KeepOC);
     s.Write("FilterBySym", FilterBySym);
     s.Write("PnlGraph", PnlGraph);
+    // No symbol removes a window's key: the section's earlier symbol would come back in it.
     if (!Symbol.empty())
         s.Write("Symbol", Symbol);
+    else if (!IsDefaultsSection(section))
+        WritePrivateProfileString(section.c_str(), "Symbol", nullptr, file.c_str());
     if (tabsFit)
         s.Write("SymbolList", tabs);
     if (SkinFont.Valid())

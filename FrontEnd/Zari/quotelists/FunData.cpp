@@ -264,8 +264,11 @@ void CFunDataLook::Save(const std::string& file, const std::string& section, boo
     put("SkinValueTextColor", SwColourText(ValueColor));
     put("SkinGridColor", SwColourText(GridColor));
     putInt("SkinGridLines", GridLines);
+    // No symbol removes a window's key: the section's earlier symbol would come back in it.
     if (!Symbol.empty())
         put("Symbol", Symbol);
+    else if (!asTemplate)
+        WritePrivateProfileString(s, "Symbol", nullptr, f);
     // Columns, widths and the font always go to the window's own section.
     const char* own = section.c_str();
     auto join = [](const std::array<int, 5>& v) {

@@ -467,10 +467,11 @@ void CGlobal::ShowLoginProgress(const std::string& heading)
     m_pLoginForeground = QApplication::activeWindow();
     EnableAllWindows(false);
     CLoginProgressDlg::Hooks hooks;
-    // Cancelling the progress ends the program, without the exit question.
+    // Cancelling the progress ends the program, without the exit question; the windows of a session
+    // logged off are saved as at any exit.
     hooks.exit = [this] {
         if (m_pMainWnd) {
-            m_pMainWnd->m_bNormalExit = false;
+            m_pMainWnd->m_bAskExit = false;
             PostMessage(m_pMainWnd, WM_COMMAND, ID_APP_EXIT, 0);
         }
     };
@@ -559,7 +560,10 @@ void CGlobal::OnAppExit()
         if (IsOpenFrame(frames[i]))
             frames[i]->SaveAndClose(plan.FrameNumbers[i]);
 
-    WritePrivateProfileString(m_strSection.c_str(), "OpenApps", plan.OpenApps.c_str(), m_strLastIni.c_str());
+    // An exit before this session reopened the last one's windows (at the login prompt, say) and
+    // with none of its own leaves the last session's list for the next start.
+    if (m_bOpenWindowsRestored || !frames.empty() || !m_ClientSockets.empty())
+        WritePrivateProfileString(m_strSection.c_str(), "OpenApps", plan.OpenApps.c_str(), m_strLastIni.c_str());
     if (m_pMainWnd)
         m_pMainWnd->OnExitWorkDone();
 }

@@ -708,7 +708,7 @@ void CMainFrame::closeEvent(QCloseEvent* e)
         const int orders = m_Global.m_pCache ? m_Global.m_pCache->CountOpenOrders() : 0;
         const int positions = m_Global.m_pCache ? m_Global.m_pCache->CountOpenPositions() : 0;
         const CShellSettings& s = m_Global.m_Settings;
-        if (m_bNormalExit && ShouldConfirmExit(s.ExitConfirm, s.ExitCfrmCond, orders, positions)) {
+        if (m_bNormalExit && m_bAskExit && ShouldConfirmExit(s.ExitConfirm, s.ExitCfrmCond, orders, positions)) {
             // A forced exit that came while the question was up goes on whatever it ended as.
             if (tvl::dialogs::AskExitConfirm(&m_Global.Frames(), this, m_Global.m_strAppTitle, orders, positions) !=
                     IDYES &&
@@ -743,6 +743,8 @@ void CMainFrame::closeEvent(QCloseEvent* e)
     m_Global.m_bShuttingDown = true;
     m_Global.CloseLoginProgress();
     e->accept();
+    // The main window gone, the program ends: no other window may hold the loop (they go with it).
+    QCoreApplication::quit();
 }
 
 void CMainFrame::keyPressEvent(QKeyEvent* e)

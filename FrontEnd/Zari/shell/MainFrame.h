@@ -95,6 +95,8 @@ public:
     bool m_bNormalExit = true;
     bool m_bExitPending = true;
     bool m_bForcedExit = false;
+    // Off once the trader cancelled the login progress: the exit asks nothing, yet saves the windows.
+    bool m_bAskExit = true;
     bool m_bSessionReady = false;
     bool m_bLayoutBusy = false;           // a layout is being loaded or saved
     bool m_bSessionReadyStepDone = false; // the feed's identify or timer 14 ran the session-ready step

@@ -142,8 +142,11 @@ void WriteAlgoSettings(const CAlgoWindowSettings& s, const std::string& target, 
     }
     put("ControlBars", FormatAlgoControlBars(s.Bars, deskBarShown));
     num("ShowQuote", s.ShowQuote ? 1 : 0);
+    // No symbol removes a window's key: the section's earlier symbol would come back in it.
     if (!s.Symbol.empty())
         put("Symbol", s.Symbol);
+    else if (target.size() < 2 || target.compare(target.size() - 2, 2, "-0") != 0)
+        WritePrivateProfileString(sec, "Symbol", nullptr, file);
     put("Columns", FormatAlgoIntList(s.Order));
     put("ColWidths", FormatAlgoIntList(s.Widths));
 }

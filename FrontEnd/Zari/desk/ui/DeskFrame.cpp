@@ -18,9 +18,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTableWidget>
 
@@ -181,6 +183,11 @@ void CDeskFrame::LoadSettings()
     menuBar()->setVisible(bars.Menu);
     m_nDoubleClkAct = GetPrivateProfileInt(sec, "DoubleClkAct", 1, file.c_str());
     m_pOrderView->ViewAllDesk = GetPrivateProfileInt(sec, "ViewAllDesk", 0, file.c_str()) != 0;
+    // The selector names the orders listed: all desk orders, or those with open quantity only.
+    if (QComboBox* view = m_pOrderView->ViewSelector()) {
+        const QSignalBlocker quiet(view);
+        view->setCurrentIndex(m_pOrderView->ViewAllDesk ? 1 : 0);
+    }
     m_pOrderView->Splits = GetPrivateProfileInt(sec, "Splits", 1, file.c_str());
     m_pOrderView->QtyPct = GetPrivateProfileInt(sec, "QtyPct", 100, file.c_str());
     m_pOrderView->UsePct = GetPrivateProfileInt(sec, "UsePct", 0, file.c_str()) != 0;

@@ -480,8 +480,9 @@ void CDomeFrame::WriteSettings() {
     settings_.Save(m_strSection, env_.settingsFile, false);
     // The normal place, also while maximised or minimised: a save then must not lose it.
     SaveWindowPos();
-    if (!symbol_.empty())
-        WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.c_str(), env_.settingsFile.c_str());
+    // No symbol removes the key: the section's earlier symbol would come back in this window.
+    WritePrivateProfileString(m_strSection.c_str(), "Symbol", symbol_.empty() ? nullptr : symbol_.c_str(),
+                              env_.settingsFile.c_str());
     WritePrivateProfileString(m_strSection.c_str(), "TreePath", view_->TreePath().c_str(), env_.settingsFile.c_str());
     const std::string bars = Format("%d,%d,%d,%d", 1, view_->frameMenuShown ? 1 : 0, 0, status_->isHidden() ? 0 : 1);
     WritePrivateProfileString(m_strSection.c_str(), "ControlBars", bars.c_str(), env_.settingsFile.c_str());

@@ -433,8 +433,12 @@ void CLevelTwoSettings::Save(const std::string& section, const std::string& curr
                                       .c_str(),
                                   file);
     }
+    // No symbol removes a window's key: left in place, the section's earlier symbol (another
+    // window's, when the numbers moved on) would come back in this window at the next start.
     if (!Symbol.empty())
         ts::WriteText(host, sec, "Symbol", Symbol.c_str(), file);
+    else if (section.size() < 2 || section.compare(section.size() - 2, 2, "-0") != 0)
+        WritePrivateProfileString(sec, "Symbol", nullptr, file);
     ts::WriteBool(sec, "HiliteSpecEcn", HiliteSpecEcn, file);
     ts::WriteColor(sec, "SpecEcnBk", SpecEcnBk, file);
     ts::WriteColor(sec, "SpecEcnText", SpecEcnText, file);

@@ -733,8 +733,14 @@ void CSingleMonitorFrame::CollectHeader() {
     std::vector<int> order, widths;
     for (int v = 0; v < h->count(); ++v)
         order.push_back(h->logicalIndex(v));
-    for (int i = 0; i < h->count(); ++i)
-        widths.push_back(h->isSectionHidden(i) ? 0 : h->sectionSize(i));
+    for (int i = 0; i < h->count(); ++i) {
+        int w = h->isSectionHidden(i) ? 0 : h->sectionSize(i);
+        // Left as the list sized it: the column's own width, not the room its heading took.
+        if (i < static_cast<int>(fittedWidths_.size()) && w > 0 && w == fittedWidths_[static_cast<std::size_t>(i)].first &&
+            fittedWidths_[static_cast<std::size_t>(i)].second > 0)
+            w = fittedWidths_[static_cast<std::size_t>(i)].second;
+        widths.push_back(w);
+    }
     model_.GetSortCode();
     model_.CollectColumns(order, widths);
 }
@@ -798,6 +804,7 @@ void CSingleMonitorFrame::RefreshNow() {
     tvlgui::ShowSortArrow(view_->horizontalHeader(), model_.SortColumn, model_.SortAscending);
     QHeaderView* h = view_->horizontalHeader();
     const auto& cols = model_.Columns();
+    fittedWidths_.assign(cols.size(), {-1, 0});
     for (int i = 0; i < static_cast<int>(cols.size()); ++i) {
         const BuiltColumn& c = cols[static_cast<std::size_t>(i)];
         // Every heading shows whole, a filter's condition included; a column without a width of its
@@ -811,9 +818,12 @@ void CSingleMonitorFrame::RefreshNow() {
                 fit = std::max(fit, view_->fontMetrics().horizontalAdvance(QString::fromStdString(model_.CellText(row, i))) + 10);
         }
         h->resizeSection(i, std::max(c.width, fit));
+        fittedWidths_[static_cast<std::size_t>(i)] = {h->sectionSize(i), c.width};
     }
-    if (!cols.empty())
+    if (!cols.empty()) {
         h->resizeSection(0, std::max(cols[0].width, view_->verticalHeader()->defaultSectionSize()));
+        fittedWidths_[0].first = h->sectionSize(0);
+    }
     const auto& items = model_.Items();
     for (int row = 0; row < static_cast<int>(items.size()) && row < tableModel_->rowCount(); ++row) {
         const void* item = items[static_cast<std::size_t>(row)];

@@ -212,6 +212,9 @@ private:
     CPriorPager tradePager_;
     std::string title_;
     QTableView* view_ = nullptr;
+    // Per column: the width it was given last and its own width then. A heading widened only to
+    // show a filter's condition or the sort arrow keeps its own width when the widths are read back.
+    std::vector<std::pair<int, int>> fittedWidths_;
     // The rows the list showed at its last refresh, to find the selected ones again after it.
     std::vector<void*> shownItems_;
     CMonitorTableModel* tableModel_ = nullptr;

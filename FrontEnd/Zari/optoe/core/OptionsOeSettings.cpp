@@ -327,7 +327,8 @@ void COptionsOeSettings::Save(IOptionsOeProfile& p, bool templateSection) const
     p.Write("Decimal", Decimal);
     p.Write("DefAcct", DefAcct);
     p.Write("DefDest", DefDest);
-    if (!Symbol.empty())
+    // No symbol empties a window's key: the section's earlier symbol would come back in it.
+    if (!Symbol.empty() || !templateSection)
         p.Write("Symbol", Symbol);
     if (!ContractSymbol.empty())
         p.Write("ContractSymbol", ContractSymbol);

@@ -74,6 +74,16 @@ std::string IStockWatchServices::ChooseFile(QWidget* owner, bool save, const std
     dialog.setNameFilter(nameFilter);
     dialog.selectFile(QString::fromStdString(initial));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // In front of every window, with its list's window under it: at the exit the main window was
+    // brought forward last, and a dialog left behind it holds the exit unseen.
+    if (owner) {
+        owner->window()->raise();
+        owner->window()->activateWindow();
+    }
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        dialog.raise();
+        dialog.activateWindow();
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().front().toStdString();

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPagedPaintDevice>
@@ -23,6 +24,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QTimer>
 
 namespace tvl::quotelists {
 
@@ -381,8 +383,13 @@ void CStockWatchView::scrollContentsBy(int dx, int dy)
 
 void CStockWatchView::mousePressEvent(QMouseEvent* e)
 {
-    setFocus();
     const int row = RowAt(e->pos());
+    if (IsEditing() && row == m_nEditRow && e->button() == Qt::LeftButton) {
+        m_bKeepEdit = true;
+        m_pEdit->setFocus();
+        return;
+    }
+    setFocus();
     const bool ctrl = e->modifiers() & Qt::ControlModifier, shift = e->modifiers() & Qt::ShiftModifier;
     // A press on a selected row keeps the selection, so several rows can be dragged out together.
     if (e->button() == Qt::LeftButton && (ctrl || shift))
@@ -622,8 +629,19 @@ bool CStockWatchView::eventFilter(QObject* o, QEvent* e)
             EndEdit(false);
             return true;
         }
-        if (e->type() == QEvent::FocusOut && IsEditing())
-            EndEdit(false);
+        // A click ends the edit once the press is seen: on the edited row itself it goes on.
+        if (e->type() == QEvent::FocusOut && IsEditing()) {
+            if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) {
+                EndEdit(false);
+            } else {
+                m_bKeepEdit = false;
+                QTimer::singleShot(0, this, [this] {
+                    if (IsEditing() && !m_bKeepEdit && !m_pEdit->hasFocus())
+                        EndEdit(false);
+                    m_bKeepEdit = false;
+                });
+            }
+        }
     }
     return QAbstractScrollArea::eventFilter(o, e);
 }

@@ -111,6 +111,8 @@ private:
     QStandardItemModel* m_pHeaderModel = nullptr;
     QPointer<QLineEdit> m_pEdit;
     int m_nEditRow = -1;
+    // A click on the row being entered keeps its edit: the focus the press took goes back to it.
+    bool m_bKeepEdit = false;
     std::vector<std::string> m_Titles;
     int m_nRowHeight = 18;
     CSwSelection m_Sel;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using tvl::frames::FormatWindowPos;
@@ -59,3 +61,27 @@ TEST(WindowPlace, TheKeyHoldsLeftTopRightBottomAndRefusesEmptyOrBrokenRectangles
 }
 
 } // namespace
+
+// Two screens side by side, the second lower: a title bar on either stays; one off both goes onto
+// the nearest by the least move, keeping a grip of it on the screen.
+TEST(WindowPlace, ATitleBarOffEveryScreenIsMovedOntoTheNearest)
+{
+    const std::vector<WindowPlace> screens = {{0, 0, 1920, 1040}, {1920, 200, 3200, 1200}};
+    const struct {
+        const char* name;
+        WindowPlace saved, back;
+    } cases[] = {
+        {"on the first", {100, 100, 500, 400}, {100, 100, 500, 400}},
+        {"across both", {1700, 300, 2300, 600}, {1700, 300, 2300, 600}},
+        {"above the first", {100, -90, 500, 210}, {100, 0, 500, 300}},
+        {"in the gap above the second", {2500, 50, 2900, 350}, {2500, 200, 2900, 500}},
+        {"past the right", {9000, 300, 9400, 600}, {3140, 300, 3540, 600}},
+        {"left of the first, a sliver on it", {-350, 100, 50, 400}, {-340, 100, 60, 400}},
+        {"half past the right of the second", {3000, 300, 3400, 600}, {3000, 300, 3400, 600}},
+        {"below every screen", {200, 1500, 600, 1800}, {200, 1010, 600, 1310}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tvl::frames::KeepTitleBarOnScreen(c.saved, screens, 30), c.back) << c.name;
+    EXPECT_EQ(tvl::frames::KeepTitleBarOnScreen({5, -500, 50, -400}, {}, 30), (WindowPlace{5, -500, 50, -400}))
+        << "no screens known";
+}

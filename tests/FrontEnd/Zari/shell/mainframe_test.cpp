@@ -1020,7 +1020,7 @@ TEST_F(MainFrameFixture, ACancelledLoginProgressEnablesTheWindowsAndAsksForTheEx
     ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }));
     EXPECT_EQ(global.LoginProgress(), nullptr);
     EXPECT_TRUE(frame->isEnabled());
-    EXPECT_FALSE(frame->m_bNormalExit) << "the exit would ask its question";
+    EXPECT_FALSE(frame->m_bAskExit) << "the exit would ask its question";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !frame->isVisible(); })) << "the program did not end";
 }
 

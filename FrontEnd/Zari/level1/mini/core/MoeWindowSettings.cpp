@@ -210,8 +210,8 @@ bool WriteMoeSettings(const CMoeWindowSettings& s, const CMoeOptions& o, const c
     for (const SkinKey& k : kSkinKeys)
         Write(target, k.Key, FormatMoeColours(s.*k.Member), file);
     if (numbered) {
-        if (!s.Symbol.empty())
-            Write(target, "Symbol", s.Symbol, file);
+        // No symbol removes the key: the section's earlier symbol would come back in this window.
+        WritePrivateProfileString(target.c_str(), "Symbol", s.Symbol.empty() ? nullptr : s.Symbol.c_str(), file);
         WriteL1LinkKeys(s, target, file);
         Write(target, "RqDlgPos", std::to_string(s.RqDlgPos[0]) + " " + std::to_string(s.RqDlgPos[1]), file);
     }

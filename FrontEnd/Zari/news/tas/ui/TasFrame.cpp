@@ -729,6 +729,10 @@ void CTasFrame::SaveSettings(int number)
         write("SnapParent", m_bSnapParent);
         write("SnapGroup", m_nSnapGroup);
         write("SnapSide", m_nSnapSide);
+        // No symbol removes the key: left in place, the section's earlier symbol (another
+        // window's, when the numbers moved on) would come back in this window at the next start.
+        if (m_strRootSymbol.empty())
+            WritePrivateProfileString(sec, "Symbol", nullptr, file.c_str());
         if (m_pView->Model().Settings.MultiSymbol)
             WritePrivateProfileString(m_strSection.c_str(), "SymbolList",
                                       FormatSymbolList(m_pView->Model().ListedSymbols()).c_str(), file.c_str());

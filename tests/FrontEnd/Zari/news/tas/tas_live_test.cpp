@@ -19,6 +19,7 @@
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/StationKeys.h"
 #include "tests/support/Screenshot.h"
@@ -573,4 +574,31 @@ TEST_F(TasKeysLive, EscapeTheLinkHotkeyAndTheWindowKeysOfNewsAndTimeAndSales)
         EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() != news; }, 3000))
             << "Ctrl+" << QKeySequence(s.key).toString().toStdString() << " stayed in the news window";
     }
+}
+
+namespace {
+
+// An earlier layout's window left its symbol in the section the next exit saves into.
+struct TasStaleSectionLive : TasLive {
+    void SetUp() override
+    {
+        dir.write("$TvlLast.ini", "[TimeAndSales-1]\nSymbol=IBM\n");
+        TasLive::SetUp();
+    }
+};
+
+} // namespace
+
+// A time and sales window saved with no symbol comes back with none: its save left the section's
+// earlier symbol in place, and the window came back on another window's symbol.
+TEST_F(TasStaleSectionLive, AWindowSavedWithoutASymbolKeepsNoSymbolOfAnEarlierLayout)
+{
+    tas = tvltest::OpenFromMenu<CTasFrame>(frame, global, 32808);
+    ASSERT_NE(tas, nullptr);
+    tvltest::ExitAnswerer exits{IDYES};
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 57665));
+    ASSERT_TRUE(PumpLive([&] { return !frame->isVisible(); })) << "Zari did not close";
+    EXPECT_EQ(GetPrivateProfileString("Zari", "OpenApps", "", ".\\$TvlLast.ini"), "105");
+    EXPECT_EQ(GetPrivateProfileString("TimeAndSales-1", "Symbol", "(none)", ".\\$TvlLast.ini"), "(none)")
+        << "the section kept an earlier window's symbol";
 }

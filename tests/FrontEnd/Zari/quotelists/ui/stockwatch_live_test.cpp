@@ -21,6 +21,7 @@
 #include <memory>
 #include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
+#include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -656,4 +657,91 @@ TEST_F(StockWatchOrdersLive, BuyBasketHandsTheSelectedSymbolsToANewBasket)
     for (const std::string& l : lines)
         EXPECT_NE(l.find(LoadResString(2709) + "|"), std::string::npos) << "a buy line: " << l;
     answers.SetDefault(IDNO);
+}
+
+// A click on the new row being entered (Enter opened it) keeps its entry open, so the symbol typed next lands in the
+// row: the click ended the entry (an empty new row goes) and the trader's first symbol was dropped.
+TEST_F(StockWatchLive, ASymbolTypedAfterAClickOnTheNewRowIsEntered)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    CStockWatchFrame* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CStockWatchView* v = sw->View();
+    v->setFocus();
+    QTest::keyClick(v, Qt::Key_Return);
+    ASSERT_TRUE(PumpLive([&] { return v->IsEditing(); }, 3000)) << "Enter opened no new row";
+    // On the row, right of its symbol cell.
+    const QRect row = v->RowRect(0);
+    const QPoint at(v->Editor()->geometry().right() + 30, row.center().y());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, at);
+    PumpLive([] { return false; }, 100);
+    QWidget* typing = QApplication::focusWidget();
+    ASSERT_NE(typing, nullptr);
+    QTest::keyClicks(typing, "MSFT");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    tvltest::SaveScreenshot(sw, "stockwatch_typed_after_click");
+    ASSERT_GE(sw->List().Count(), 1);
+    EXPECT_EQ(sw->List().Row(0)->Symbol, "MSFT") << RowsState(sw);
+}
+
+// At File > Exit a changed list without a file asks to be saved and opens Save As: the dialog comes
+// to the front with the list's window under it. It opened behind the main window, which the exit
+// brings forward first, and the exit waited on it unseen.
+TEST_F(StockWatchLive, AtTheExitTheListsSaveAsComesToTheFront)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32781));
+    CStockWatchFrame* sw = OpenFrameOf<CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    sw->View()->setFocus();
+    QTest::keyClick(sw->View(), Qt::Key_Return);
+    TypeIntoEdit(sw->View(), "MSFT");
+    ASSERT_TRUE(sw->List().Changed());
+    ASSERT_NE(tvltest::OpenFromMenu<CLevelOneFrame>(frame, global, 32775), nullptr);
+    // The order the windows were brought forward in, as the window system stacks them.
+    struct Raises : QObject {
+        std::vector<QObject*> order;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::ZOrderChange && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                order.push_back(o);
+            return false;
+        }
+        long Last(QObject* w) const
+        {
+            for (long i = static_cast<long>(order.size()) - 1; i >= 0; --i)
+                if (order[static_cast<std::size_t>(i)] == w)
+                    return i;
+            return -1;
+        }
+    } raises;
+    qApp->installEventFilter(&raises);
+    tvltest::ExitAnswerer exits{IDYES};
+    answers.Queue(IDYES); // "Save the changes to the list?"
+    const std::string listPath = (dir.path() / "AtExit.lst").string();
+    bool named = false;
+    long main = -2, list = -2, dialog = -2;
+    std::function<void()> poll = [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg || !dlg->isVisible()) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        main = raises.Last(frame);
+        list = raises.Last(sw);
+        dialog = raises.Last(dlg);
+        tvltest::SaveScreenshot(dlg, "stockwatch_exit_save_as");
+        named = tvltest::ChooseFile(*dlg, listPath);
+    };
+    QTimer::singleShot(0, poll);
+    ASSERT_TRUE(ClickMenuCommand(frame, 57665));
+    EXPECT_TRUE(PumpLive([&] { return named; }, 20000)) << "the exit opened no Save As";
+    qApp->removeEventFilter(&raises);
+    EXPECT_GT(list, main) << "the list's window stayed behind the main window";
+    EXPECT_GT(dialog, main) << "Save As stayed behind the main window";
+    EXPECT_TRUE(PumpLive([&] { return !frame->isVisible(); }, 10000)) << "the exit did not end";
+    std::vector<std::string> lines;
+    EXPECT_TRUE(tvl::quotelists::SwReadListFile(listPath, lines));
+    EXPECT_EQ(lines, std::vector<std::string>{"MSFT"});
 }

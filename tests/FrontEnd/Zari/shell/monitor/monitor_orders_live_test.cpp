@@ -1105,3 +1105,40 @@ TEST_F(MonitorOrders, TheRightClicksPriceStripGoesWithTheNextClickElsewhere)
     EXPECT_TRUE(PumpLive([&] { return !strip->isVisible(); }, 2000)) << "the strip stays over the headings";
     tvltest::SaveScreenshot(monitor, "monitor_price_strip_gone");
 }
+
+// A column whose heading grew to show a filter's condition takes its own width again in the next
+// monitor without the filter: the grown width was saved as the column's own, and it stayed wide.
+TEST_F(MonitorOrders, AColumnWidenedByAFiltersHeadingTakesItsWidthBackWithoutTheFilter)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int msft = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    // An IBM order too, for the filter to leave out.
+    l1->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CLevelOneFrame>(global) == nullptr; }));
+    symbol = "IBM";
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    ASSERT_NE(l1 = OpenFrameOf<CLevelOneFrame>(global), nullptr);
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->BidPrice > 0; }));
+    const int ibm = SendBuy(200, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_TRUE(msft > 0 && ibm > 0) << "a buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(msft) >= 0 && RowOf(ibm) >= 0; }));
+    monitor->RefreshNow();
+    const auto symbolWidth = [&] {
+        return monitor->View()->horizontalHeader()->sectionSize(monitor->Model().ColumnPosition(8));
+    };
+    const int own = symbolWidth();
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterOnCell); });
+    RightClickRow(msft);
+    ASSERT_TRUE(PumpLive([&] { monitor->RefreshNow(); return symbolWidth() > own; }, 3000))
+        << "the filter's heading did not grow the column (" << own << ")";
+    // Closed and opened again (the filter stays with the window it was made in): the symbol
+    // column is as wide as before the filter.
+    monitor->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CSingleMonitorFrame>(global) == nullptr; }));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) >= 0 && symbolWidth() == own; }, 3000))
+        << "the column stayed " << symbolWidth() << " wide without the filter, not " << own;
+    tvltest::SaveScreenshot(monitor, "monitor_filter_cleared_width");
+}

@@ -1313,3 +1313,30 @@ TEST_F(DeskKeysLive, EscapeInTheDeskEndsTheLinkingItsCommandsMenuStarted)
     QTest::keyClick(desk->OrderView()->Grid(), Qt::Key_Escape);
     EXPECT_FALSE(global.Frames().m_bLinkingMode) << "Escape left the linking on";
 }
+
+namespace {
+
+// The last session left a desk that listed every desk order.
+struct DeskRestoredLive : DeskLive {
+    void SetUp() override
+    {
+        dir.write("$TvlLast.ini", "[Zari]\nOpenApps=134\n[Desk-1]\nViewAllDesk=1\n");
+        DeskLive::SetUp();
+    }
+};
+
+} // namespace
+
+// A desk restored on all desk orders says so in its view selector: it read "Open Desk Orders"
+// while it listed them all.
+TEST_F(DeskRestoredLive, TheRestoredDesksSelectorNamesTheOrdersItLists)
+{
+    ASSERT_TRUE(PumpLive([&] { return (desk = OpenFrameOf<CDeskFrame>(global)) != nullptr; }, 10000))
+        << "the desk did not come back";
+    ASSERT_TRUE(desk->OrderView()->ViewAllDesk);
+    QComboBox* view = desk->OrderView()->ViewSelector();
+    ASSERT_NE(view, nullptr);
+    tvltest::SaveScreenshot(desk, "desk_restored_all_orders");
+    EXPECT_EQ(view->currentIndex(), 1) << view->currentText().toStdString();
+    EXPECT_EQ(view->currentText(), view->itemText(1));
+}

@@ -21,6 +21,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -418,5 +420,39 @@ TEST_F(LayoutRestartLive, AMovedClockAndMessengerComeBackWhereTheyWereThroughAMa
         ASSERT_NO_FATAL_FAILURE(ExitByTheMenu(app, frame));
         if (HasFailure())
             break;
+    }
+}
+
+// A Level 1 saved with its title bar off every screen (above the top, past the right edge) comes
+// back with its title bar on one, where the trader can take it: it came back where it was saved.
+TEST_F(LayoutRestartLive, ALevelOneSavedOffTheScreenComesBackWithItsTitleBarOnIt)
+{
+    const struct {
+        const char* name;
+        const char* pos;
+    } cases[] = {{"above the top", "120 -90 420 110"}, {"past the right", "9000 150 9300 350"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WritePrivateProfileString("Zari", "OpenApps", "101", kLayout);
+        WritePrivateProfileString("OrderEntry-1", "WindowPos", c.pos, kLayout);
+        WritePrivateProfileString("OrderEntry-1", "WindowPosSaved", "1", kLayout);
+        CGlobal global;
+        CBaseApp app(global, true);
+        CMainFrame* frame = nullptr;
+        tvltest::StartLoggedIn(app, global, server, "demo", true, frame);
+        ASSERT_FALSE(HasFatalFailure());
+        CLevelOneFrame* l1 = nullptr;
+        ASSERT_TRUE(PumpLive([&] { return (l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }))
+            << "the Level 1 did not come back";
+        (void)QTest::qWaitForWindowExposed(l1);
+        // Enough of the title bar on the screen's work area to take it by.
+        const QRect frameRect = l1->frameGeometry();
+        const QRect titleBar(frameRect.left(), frameRect.top(), frameRect.width(), 20);
+        const QRect shown = titleBar.intersected(QGuiApplication::primaryScreen()->availableGeometry());
+        EXPECT_TRUE(shown.height() == titleBar.height() && shown.width() >= 60)
+            << "title bar at " << titleBar.x() << ", " << titleBar.y() << ", " << shown.width() << " of it shown";
+        tvltest::SaveScreenshot(l1, std::string("level1_back_on_screen_") + (c.name[0] == 'a' ? "top" : "right"));
+        ExitByTheMenu(app, frame);
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
