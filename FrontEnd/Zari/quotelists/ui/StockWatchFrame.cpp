@@ -595,6 +595,7 @@ void CStockWatchFrame::OnEditEnded(int row, const std::string& text, bool cancel
         UpdateTimerFlags();
         return;
     }
+    const bool replacing = !r->Symbol.empty();
     const CSwList::EditResult result = m_pList->OnSymbolEdited(row, text);
     if (result == CSwList::EditResult::Refused) {
         m_Services.MessageBox(this, m_Services.ResText(5741, "The symbol is not valid."),
@@ -615,8 +616,10 @@ void CStockWatchFrame::OnEditEnded(int row, const std::string& text, bool cancel
             QMetaObject::invokeMethod(this, [this, next] { m_pView->EditRow(next); }, Qt::QueuedConnection);
             return;
         }
-        m_Services.MessageBox(this, m_Services.ResText(6001, "The maximum number of symbols has been reached."),
-                              m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
+        // A symbol typed over another one adds none: at the limit the entry just ends there.
+        if (!replacing)
+            m_Services.MessageBox(this, m_Services.ResText(6001, "The maximum number of symbols has been reached."),
+                                  m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
     }
     UpdateTimerFlags();
 }
