@@ -138,3 +138,34 @@ TEST_F(FunDataSymbolFirstLive, TheCaptionNamesTheSymbolFirstWhileTheSettingSaysS
     EXPECT_TRUE(fd->windowTitle().contains(" [IBM]")) << fd->windowTitle().toStdString();
     EXPECT_FALSE(fd->windowTitle().startsWith("[IBM]")) << fd->windowTitle().toStdString();
 }
+
+// The symbol bar as in the other quote windows: a symbol typed and left (the trader clicks into the
+// table) is taken without Enter, Backspace empties the box for the next symbol, and the bar stands
+// out in blue while its text is not yet the window's symbol.
+TEST_F(FunDataLive, ASymbolLeftWithoutEnterIsTakenAndBackspaceEmptiesTheBox)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844));
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr);
+    fd->resize(520, 430);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    fd->activateWindow();
+    QLineEdit* edit = fd->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "MSFT");
+    EXPECT_EQ(fd->SymbolBar()->palette().color(QPalette::Window), QColor(0, 114, 198)) << "typed, not yet taken";
+    QTest::mouseClick(fd->Table()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && fd->Quote()->Sym == "MSFT"; }, 15000))
+        << "the symbol left in the box was not taken: '" << fd->FullSymbol() << "'";
+    EXPECT_EQ(fd->SymbolBar()->palette().color(QPalette::Window), QColor(24, 24, 24)) << "the box shows the symbol";
+
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(edit->text().isEmpty()) << "Backspace left '" << edit->text().toStdString() << "'";
+    EXPECT_EQ(fd->FullSymbol(), "MSFT") << "an emptied box changes no symbol";
+    QTest::keyClicks(edit, "KO");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && fd->Quote()->Sym == "KO"; }, 15000));
+    EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_symbol_bar").empty());
+}
