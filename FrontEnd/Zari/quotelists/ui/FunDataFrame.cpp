@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/format/ResText.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -89,6 +91,7 @@ CFunDataFrame::CFunDataFrame(IStockWatchServices& services, int number, const st
     lay->addWidget(m_pBar);
     m_pTable = new QTableWidget(kFunRows, kFunColumns, central);
     m_pTable->setObjectName("FunDataList");
+    m_pTable->installEventFilter(this);
     m_pTable->verticalHeader()->hide();
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -141,6 +144,18 @@ void CFunDataFrame::UpdateBarColour()
 
 bool CFunDataFrame::eventFilter(QObject* watched, QEvent* e)
 {
+    // The window keys come first wherever the focus is: Escape ends linking, Ctrl+Tab and the
+    // Ctrl arrows move on to another window.
+    if (e->type() == QEvent::KeyPress && (watched == m_pTable || watched == m_pCombo || watched == m_pCombo->lineEdit())) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
+        if (k->key() == Qt::Key_Escape)
+            if (tvl::frames::CFrameList* frames = tvl::frames::GetFrameList(); frames && frames->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
+    }
     // A symbol typed and left (another control clicked) is taken as Enter takes it; the box's own
     // list taking the focus is no leaving, and a window on its way out subscribes nothing more. The
     // box hands its focus events on to its edit: the box's own is the one told.

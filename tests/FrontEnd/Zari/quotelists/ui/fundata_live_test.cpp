@@ -8,6 +8,7 @@
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -168,4 +169,19 @@ TEST_F(FunDataLive, ASymbolLeftWithoutEnterIsTakenAndBackspaceEmptiesTheBox)
     QTest::keyClick(edit, Qt::Key_Return);
     ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && fd->Quote()->Sym == "KO"; }, 15000));
     EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_symbol_bar").empty());
+}
+
+// Ctrl+Tab moves on to the next window from the table as from every other window.
+TEST_F(FunDataLive, CtrlTabInTheTableBringsTheNextWindowForward)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844));
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    fd->activateWindow();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return QApplication::activeWindow() == fd; }, 3000));
+    fd->Table()->setFocus();
+    QTest::keyClick(fd->Table(), Qt::Key_Tab, Qt::ControlModifier);
+    tvltest::PumpLive([&] { return QApplication::activeWindow() != fd; }, 3000);
+    EXPECT_NE(QApplication::activeWindow(), fd) << "Ctrl+Tab left the fundamental data window in front";
 }
