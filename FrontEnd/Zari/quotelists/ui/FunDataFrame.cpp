@@ -561,7 +561,12 @@ CFunDataSettings::CFunDataSettings(const CFunDataLook& look, QWidget* parent) : 
     auto describe = [this] {
         SwFontSpec fs;
         SwParseFont(m_Font, fs);
-        m_pFontText->setText(QString::fromStdString(fs.Face + ", " + std::to_string(fs.Points)));
+        std::string text = ::Format(GuiResText(2603, "%s, %d pt").c_str(), fs.Face.c_str(), fs.Points);
+        if (fs.Bold)
+            text += GuiResText(2601, " Bold");
+        if (fs.Italic)
+            text += GuiResText(2602, " Italic");
+        m_pFontText->setText(QString::fromStdString(text));
     };
     describe();
     auto* choose = new QPushButton("Font...");

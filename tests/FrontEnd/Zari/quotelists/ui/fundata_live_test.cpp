@@ -4,13 +4,18 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -184,4 +189,34 @@ TEST_F(FunDataLive, CtrlTabInTheTableBringsTheNextWindowForward)
     QTest::keyClick(fd->Table(), Qt::Key_Tab, Qt::ControlModifier);
     tvltest::PumpLive([&] { return QApplication::activeWindow() != fd; }, 3000);
     EXPECT_NE(QApplication::activeWindow(), fd) << "Ctrl+Tab left the fundamental data window in front";
+}
+
+// The settings dialog describes the list font in the language's own words: face and size, then
+// bold and italic.
+TEST_F(FunDataLive, TheSettingsDialogDescribesTheFontInTheLanguagesWords)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844));
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    fd->Look().Font = "Arial,11,1,1,0,0,0,0,0,1,3,2,1,34";
+    std::string shown;
+    bool seen = false;
+    std::function<void()> read = [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* text = dlg ? FindCtrlAs<QLabel>(dlg, 1035) : nullptr;
+        if (!text) {
+            QTimer::singleShot(50, read);
+            return;
+        }
+        shown = text->text().toStdString();
+        seen = true;
+        EXPECT_FALSE(tvltest::SaveScreenshot(dlg, "fundata_settings").empty());
+        dlg->reject();
+    };
+    QTimer::singleShot(0, read);
+    ASSERT_TRUE(fd->RunCommand(CFunDataFrame::ID_SETTINGS));
+    ASSERT_TRUE(seen) << "no settings dialog";
+    EXPECT_EQ(shown, Format(LoadResString(2603).c_str(), "Arial", 11) + LoadResString(2601) + LoadResString(2602));
+    EXPECT_EQ(fd->Look().Font, "Arial,11,1,1,0,0,0,0,0,1,3,2,1,34") << "Cancel changes nothing";
 }
