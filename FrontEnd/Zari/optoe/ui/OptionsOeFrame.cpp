@@ -183,6 +183,19 @@ void COptionsOeFrame::StartUp()
         RenewRequests(true);
     if (!m_Opening.SideText.empty() || m_Opening.Price != 0 || !m_Opening.Account.empty())
         m_bPrefilled = true;
+    // The opener's side, else the side of the price it hands over (with that price's exchange as the
+    // destination when the list offers it).
+    if (!m_Opening.SideText.empty()) {
+        m_pView->Orders()->SetSide(m_Opening.SideText);
+        m_pView->Orders()->RefreshOpenClose();
+    } else if (m_Opening.Price != 0) {
+        if (const std::string side = m_pView->Orders()->JoinTakeSide(m_Opening.FromBid); !side.empty())
+            m_pView->Orders()->SetSide(side);
+        m_pView->Orders()->RefreshOpenClose();
+        QComboBox* dest = m_pView->OrderBar()->Destination();
+        if (const int at = dest->findText(QString::fromStdString(m_pView->ExchangeCodeToName(m_Opening.Exchange))); at >= 0)
+            dest->setCurrentIndex(at);
+    }
     if (m_Opening.Price != 0)
         m_pView->OrderBar()->SetPriceText(m_Shell.FormatPrice(m_Opening.Price, m_pView->Settings().Decimals));
     if (!m_Opening.Account.empty())
