@@ -986,6 +986,11 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
     if (HandleKeypadQuantity(e, watched))
         return true;
     switch (e->key()) {
+    case Qt::Key_Backspace:
+        // Backspace in the symbol box empties it for the next symbol; the key goes on.
+        if (watched == m_pView->SymbolBox()->lineEdit() || watched == m_pView->SymbolBox())
+            m_pView->SymbolBox()->lineEdit()->clear();
+        return false;
     case Qt::Key_Escape:
         if (m_Shell.LinkingMode()) {
             CancelLinking();

@@ -12,6 +12,7 @@
 #include "tests/support/Screenshot.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -82,4 +83,18 @@ TEST_F(OoeOpeningLive, AClickedPriceChoosesTheSideByItsBookSide)
         ooe->close();
         PumpLive([] { return false; }, 200);
     }
+}
+
+// Backspace in the symbol box empties it for the next underlying, as in the other quote windows.
+TEST_F(OoeOpeningLive, BackspaceInTheSymbolBoxEmptiesIt)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    QLineEdit* edit = ooe->View()->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "IBM");
+    ASSERT_EQ(edit->text().toStdString(), "IBM");
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(edit->text().isEmpty()) << "Backspace left '" << edit->text().toStdString() << "'";
 }
