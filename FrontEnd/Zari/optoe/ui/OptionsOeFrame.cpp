@@ -892,6 +892,15 @@ void COptionsOeFrame::SetLinkedSymbol(const std::string& symbol, const std::stri
     }
 }
 
+void COptionsOeFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string&)
+{
+    if (!m_bFocusWnd)
+        return;
+    activateWindow();
+    raise();
+    m_pLinkedFrom = fromSatellite != nullptr ? fromSatellite : static_cast<void*>(fromWindow);
+}
+
 void COptionsOeFrame::OnLinkingActivated(const std::string& text1, const std::string&)
 {
     SetLinkedSymbol(text1, "", GetLinkGroup(), 0, 0.0, 0);

@@ -559,6 +559,11 @@ void COptionsOeOrders::RunAction(const CHotKeyRow& row)
         if (m_Frame.GetLinkGroup() > 0)
             m_Shell.BroadcastLinkedSymbol(m_Frame, m_View.UnderlyingSymbol(), "", m_Frame.GetLinkGroup());
         break;
+    case 30:
+        // Back to the window that sent the symbol, while this one follows linking.
+        if (m_Frame.m_bFocusWnd && m_Frame.m_pLinkedFrom != nullptr)
+            m_Shell.ActivateWindow(m_Frame.m_pLinkedFrom);
+        break;
     case 48: case 49: {
         // The option quantity step, else the position's size, else the default quantity.
         const int inc = m_Shell.Globals().OptQtyInc;

@@ -1,16 +1,21 @@
 // The options order window opened by another window on a series, against the test server: the
 // side the opener hands over (a Sell from a position, a stock watch's option row), or a clicked
 // price with its exchange and book side (an options chain), stands in the order fields.
+#include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "gui/payload/DragAndDropInfo.h"
 #include "FrontEnd/Zari/shell/windows/WindowOpener.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/windowhosts/OptoeSeriesPick.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -97,4 +102,48 @@ TEST_F(OoeOpeningLive, BackspaceInTheSymbolBoxEmptiesIt)
     ASSERT_EQ(edit->text().toStdString(), "IBM");
     QTest::keyClick(edit, Qt::Key_Backspace);
     EXPECT_TRUE(edit->text().isEmpty()) << "Backspace left '" << edit->text().toStdString() << "'";
+}
+
+namespace ooeopeninglive {
+
+// An action hotkey on F3: back to the window that sent the symbol.
+constexpr const char* kFocusReturnHotKey = "* focus return\n24=1~25=0~1=11002~2=114~3=0~4=30~13=3~\n";
+
+struct OoeFocusWindowLive : OoeOpeningLive {
+    void SetUp() override
+    {
+        UseStationHotKeys(hk::EncodeHotKeyText(kFocusReturnHotKey));
+        OoeOpeningLive::SetUp();
+    }
+};
+
+} // namespace ooeopeninglive
+
+// With its focus-window switch on, the options window comes forward when a stock watch sends a
+// symbol to every window, and its focus-return hotkey goes back to the stock watch.
+TEST_F(OoeFocusWindowLive, ASentSymbolBringsItForwardAndTheFocusReturnKeyGoesBack)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ooe));
+    ASSERT_TRUE(ooe->OnFrameCommand(CBaseFrame::ID_FOCUS_WINDOW));
+    ASSERT_TRUE(ooe->m_bFocusWnd);
+
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32781));
+    auto* sw = tvltest::OpenFrameOf<tvl::quotelists::CStockWatchFrame>(global);
+    ASSERT_NE(sw, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(sw));
+    CDragAndDropInfo payload;
+    payload.m_lstFirst = {"MSFT"};
+    ASSERT_TRUE(sw->DropText(payload.IncodeFixString()));
+    sw->activateWindow();
+    ASSERT_TRUE(PumpLive([&] { return QApplication::activeWindow() == sw; }, 3000));
+    QTest::mouseClick(sw->View()->viewport(), Qt::LeftButton, {}, sw->View()->RowRect(0).center());
+    ASSERT_TRUE(sw->RunCommand(tvl::quotelists::CStockWatchFrame::ID_SEND_ALL));
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() == ooe; }, 3000)) << "the options window stayed behind";
+
+    ooe->View()->SymbolBox()->setFocus();
+    QTest::keyClick(ooe->View()->SymbolBox()->lineEdit(), Qt::Key_F3);
+    EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() == sw; }, 3000)) << "the focus did not go back";
 }
