@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 
 #include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
+#include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
 #include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
 #include "gui/controls/ClipBar.h"
 #include "gui/controls/ComboFit.h"
@@ -240,6 +241,16 @@ void COptionsOeView::BuildControls()
     connect(m_pOrderBar->Side(), &QComboBox::activated, this,
             [this](int i) { m_pOrders->SetSide(m_pOrderBar->Side()->itemText(i).toStdString()); });
     connect(m_pOrderBar->ClearButton(), &QPushButton::clicked, this, [this] { m_pOrders->Clear(); });
+    // An account the trader picks: open or close is chosen only for an account whose trader chooses
+    // it (the others take it from the position when the order is built), and its position shows.
+    connect(m_pOrderBar->Account(), &QComboBox::activated, this, [this](int i) {
+        const std::string acct = m_pOrderBar->Account()->itemText(i).toStdString();
+        const std::optional<std::uint32_t> flags = m_Shell.AccountFlags(acct);
+        m_pOrderBar->OpenClose()->setEnabled(flags && (*flags & kAcctOpenCloseFlag) != 0);
+        m_Frame.m_nPosition = m_Shell.PositionQty(m_Frame.m_strCurrentSeries, acct);
+        m_Frame.ShowPosition();
+        m_pOrders->RefreshOpenClose();
+    });
     // A destination the trader picks brings its own default currency.
     connect(m_pOrderBar->Destination(), &QComboBox::activated, this, [this](int i) {
         m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->itemText(i).toStdString());

@@ -147,3 +147,23 @@ TEST_F(OoeFocusWindowLive, ASentSymbolBringsItForwardAndTheFocusReturnKeyGoesBac
     QTest::keyClick(ooe->View()->SymbolBox()->lineEdit(), Qt::Key_F3);
     EXPECT_TRUE(PumpLive([&] { return QApplication::activeWindow() == sw; }, 3000)) << "the focus did not go back";
 }
+
+// An account chosen in the account box: its position in the series is shown, and the open/close
+// box can be chosen from only for an account whose trader chooses open or close (the others have
+// it set by the position when the order is built).
+TEST_F(OoeOpeningLive, AChosenAccountDecidesWhetherOpenOrCloseIsTheTradersChoice)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 480);
+    ASSERT_FALSE(tvltest::PickFirstMonthlyCall(ooe).empty()) << "no series chosen";
+    QComboBox* account = ooe->View()->OrderBar()->Account();
+    ASSERT_GE(account->count(), 2);
+    ASSERT_TRUE(ooe->View()->OrderBar()->OpenClose()->isEnabled());
+    account->setFocus();
+    QTest::keyClick(account, account->currentIndex() + 1 < account->count() ? Qt::Key_Down : Qt::Key_Up);
+    EXPECT_FALSE(ooe->View()->OrderBar()->OpenClose()->isEnabled())
+        << account->currentText().toStdString() << " leaves open or close to the position";
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_account_chosen").empty());
+}
