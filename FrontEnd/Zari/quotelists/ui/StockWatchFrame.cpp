@@ -527,6 +527,11 @@ bool CStockWatchFrame::eventFilter(QObject* o, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool ctrl = k->modifiers() & Qt::ControlModifier, shift = k->modifiers() & Qt::ShiftModifier;
         tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+        // Escape ends window linking (a symbol edit keeps its Escape, which cancels the edit).
+        if (k->key() == Qt::Key_Escape && list && list->m_bLinkingMode && !m_pView->IsEditing()) {
+            CancelLinking();
+            return true;
+        }
         if (ctrl && list && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Right ||
                              k->key() == Qt::Key_Left)) {
             if (shift || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left)

@@ -645,6 +645,12 @@ bool CTopTenFrame::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (tvl::frames::SwitchWindowByKey(*this, *k))
             return true;
+        // Escape ends window linking.
+        if (k->key() == Qt::Key_Escape)
+            if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
         // Space chooses the list, as the list command does.
         if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
             RunCommand(ID_CHOOSE_LIST);
