@@ -863,6 +863,7 @@ void COptionsOeFrame::OnFastTick()
         m_bOrderRefresh = false;
         m_pView->RedrawGrids();
     }
+    m_pView->UpdateControlStates();
     if (m_bUnderlyingQuote) {
         m_bUnderlyingQuote = false;
         m_pView->ShowUnderlyingQuote();

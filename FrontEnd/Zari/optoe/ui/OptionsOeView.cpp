@@ -38,6 +38,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <algorithm>
 #include <QFocusEvent>
 #include <QSpinBox>
@@ -251,6 +252,10 @@ void COptionsOeView::BuildControls()
         m_Frame.ShowPosition();
         m_pOrders->RefreshOpenClose();
     });
+    // What the price type, the route and the price allow follows them at once, not only at the tick.
+    connect(m_pOrderBar->PriceType(), &QComboBox::currentIndexChanged, this, [this] { UpdateControlStates(); });
+    connect(m_pOrderBar->Destination(), &QComboBox::currentTextChanged, this, [this] { UpdateControlStates(); });
+    connect(m_pOrderBar->Price(), &QComboBox::currentTextChanged, this, [this] { UpdateControlStates(); });
     // A destination the trader picks brings its own default currency.
     connect(m_pOrderBar->Destination(), &QComboBox::activated, this, [this](int i) {
         m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->itemText(i).toStdString());
@@ -595,6 +600,30 @@ void COptionsOeView::LayoutGrids()
     const int h = m_pSideGrids->height();
     m_pBidGrid->setGeometry(places[0].X, 0, std::max(0, places[0].Width), h);
     m_pAskGrid->setGeometry(places[1].X, 0, std::max(0, places[1].Width), h);
+}
+
+void COptionsOeView::UpdateControlStates()
+{
+    auto enable = [](QWidget* w, bool on) {
+        if (w != nullptr && w->isEnabled() != on)
+            w->setEnabled(on);
+    };
+    const bool desk = m_pOrders->DeskMode();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pUnderMode, m_pOptionMode, m_pStrike, m_pOptionSym, m_pExpiry,
+                                                      m_pPutCall, m_pSymbol})
+        enable(w, !desk && !m_Settings.NoChain);
+    enable(m_pHistory, !desk);
+    const bool swipe = m_pOrderBar->Destination()->currentText() == QStringLiteral("SWIPE");
+    const QString price = m_pOrderBar->Price()->currentText();
+    const QChar point = QLocale().decimalPoint().isEmpty() ? QChar('.') : QLocale().decimalPoint().front();
+    bool priced = false;
+    for (QChar c : price)
+        priced = priced || c.isDigit() || c == '(' || c == ')' || c == point;
+    QComboBox* type = m_pOrderBar->PriceType();
+    enable(type, !swipe && priced);
+    if ((swipe || !priced) && type->currentIndex() != -1)
+        type->setCurrentIndex(-1);
+    enable(m_pOrderBar->Stop(), !swipe && type->currentText() == Res(2712));
 }
 
 void COptionsOeView::RecalcLayout()

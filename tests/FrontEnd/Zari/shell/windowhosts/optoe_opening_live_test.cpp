@@ -167,3 +167,59 @@ TEST_F(OoeOpeningLive, AChosenAccountDecidesWhetherOpenOrCloseIsTheTradersChoice
         << account->currentText().toStdString() << " leaves open or close to the position";
     EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_account_chosen").empty());
 }
+
+// The order bar's boxes are offered as the order allows: a price type only for a price (and never
+// for the swipe route, which prices itself), the stop price only for a stop order; the series
+// boxes not while a desk order is worked.
+TEST_F(OoeOpeningLive, ThePriceTypeAndStopPriceAreOfferedOnlyWhereTheyApply)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33169));
+    auto* ooe = tvltest::OpenFrameOf<COptionsOeFrame>(global);
+    ASSERT_NE(ooe, nullptr);
+    ooe->resize(640, 480);
+    ASSERT_FALSE(tvltest::PickFirstMonthlyCall(ooe).empty()) << "no series chosen";
+    tvl::optoe::COptionsOeOrderBar* bar = ooe->View()->OrderBar();
+    auto choose = [](QComboBox* box, const std::string& text) {
+        const int at = box->findText(QString::fromStdString(text));
+        ASSERT_GE(at, 0) << text;
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    };
+    auto settle = [] { PumpLive([] { return false; }, 300); };
+
+    // A price and a stop type: both boxes are open.
+    choose(bar->Destination(), "OPAL");
+    bar->SetPriceText("1.25");
+    choose(bar->PriceType(), LoadResString(2712));
+    settle();
+    EXPECT_TRUE(bar->PriceType()->isEnabled());
+    EXPECT_TRUE(bar->Stop()->isEnabled()) << "a stop order without its stop price";
+
+    // Another type closes the stop price.
+    choose(bar->PriceType(), LoadResString(2823));
+    settle();
+    EXPECT_FALSE(bar->Stop()->isEnabled());
+
+    // No price: no price type (and none chosen).
+    bar->SetPriceText("");
+    settle();
+    EXPECT_FALSE(bar->PriceType()->isEnabled());
+    EXPECT_EQ(bar->PriceType()->currentIndex(), -1);
+
+    // The swipe route: neither.
+    bar->SetPriceText("1.25");
+    choose(bar->Destination(), "SWIPE");
+    settle();
+    EXPECT_FALSE(bar->PriceType()->isEnabled());
+    EXPECT_FALSE(bar->Stop()->isEnabled());
+    EXPECT_FALSE(tvltest::SaveScreenshot(ooe, "optoe_swipe_fields").empty());
+
+    // Working a desk order (the mode a dropped desk order turns on) the series stays as it is.
+    ooe->View()->Settings().Bars[8] = true;
+    settle();
+    EXPECT_FALSE(ooe->View()->SymbolBox()->isEnabled());
+    EXPECT_FALSE(ooe->View()->ExpiryBox()->isEnabled());
+    ooe->View()->Settings().Bars[8] = false;
+    settle();
+    EXPECT_TRUE(ooe->View()->SymbolBox()->isEnabled());
+}
