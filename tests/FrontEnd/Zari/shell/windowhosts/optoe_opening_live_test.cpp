@@ -1,6 +1,6 @@
-// The options order window opened by another window on a series, against the test server: the
-// side the opener hands over (a Sell from a position, a stock watch's option row), or a clicked
-// price with its exchange and book side (an options chain), stands in the order fields.
+// The options order window against the test server as other windows open and reach it (the side
+// or clicked price handed over, a sent symbol with the focus window on) and as its order bar offers
+// its boxes (the symbol box's Backspace, the account's open/close, the price type and stop price).
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeFrame.h"
 #include "FrontEnd/Zari/optoe/ui/OptionsOeOrderBar.h"
