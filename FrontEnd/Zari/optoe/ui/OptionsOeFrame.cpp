@@ -183,6 +183,19 @@ void COptionsOeFrame::StartUp()
         RenewRequests(true);
     if (!m_Opening.SideText.empty() || m_Opening.Price != 0 || !m_Opening.Account.empty())
         m_bPrefilled = true;
+    // The opener's side, else the side of the price it hands over (with that price's exchange as the
+    // destination when the list offers it).
+    if (!m_Opening.SideText.empty()) {
+        m_pView->Orders()->SetSide(m_Opening.SideText);
+        m_pView->Orders()->RefreshOpenClose();
+    } else if (m_Opening.Price != 0) {
+        if (const std::string side = m_pView->Orders()->JoinTakeSide(m_Opening.FromBid); !side.empty())
+            m_pView->Orders()->SetSide(side);
+        m_pView->Orders()->RefreshOpenClose();
+        QComboBox* dest = m_pView->OrderBar()->Destination();
+        if (const int at = dest->findText(QString::fromStdString(m_pView->ExchangeCodeToName(m_Opening.Exchange))); at >= 0)
+            dest->setCurrentIndex(at);
+    }
     if (m_Opening.Price != 0)
         m_pView->OrderBar()->SetPriceText(m_Shell.FormatPrice(m_Opening.Price, m_pView->Settings().Decimals));
     if (!m_Opening.Account.empty())
@@ -850,6 +863,7 @@ void COptionsOeFrame::OnFastTick()
         m_bOrderRefresh = false;
         m_pView->RedrawGrids();
     }
+    m_pView->UpdateControlStates();
     if (m_bUnderlyingQuote) {
         m_bUnderlyingQuote = false;
         m_pView->ShowUnderlyingQuote();
@@ -877,6 +891,15 @@ void COptionsOeFrame::SetLinkedSymbol(const std::string& symbol, const std::stri
         m_pView->SymbolBox()->setEditText(QString::fromStdString(symbol));
         m_pView->SetUnderlying("", false, false, true);
     }
+}
+
+void COptionsOeFrame::OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string&)
+{
+    if (!m_bFocusWnd)
+        return;
+    activateWindow();
+    raise();
+    m_pLinkedFrom = fromSatellite != nullptr ? fromSatellite : static_cast<void*>(fromWindow);
 }
 
 void COptionsOeFrame::OnLinkingActivated(const std::string& text1, const std::string&)
@@ -973,6 +996,11 @@ bool COptionsOeFrame::HandleKey(QKeyEvent* e, QObject* watched)
     if (HandleKeypadQuantity(e, watched))
         return true;
     switch (e->key()) {
+    case Qt::Key_Backspace:
+        // Backspace in the symbol box empties it for the next symbol; the key goes on.
+        if (watched == m_pView->SymbolBox()->lineEdit() || watched == m_pView->SymbolBox())
+            m_pView->SymbolBox()->lineEdit()->clear();
+        return false;
     case Qt::Key_Escape:
         if (m_Shell.LinkingMode()) {
             CancelLinking();

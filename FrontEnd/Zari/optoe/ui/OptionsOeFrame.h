@@ -65,6 +65,9 @@ public:
     void OnFastTick() override;
     std::string LinkSymbol() const override;
     void OnLinkingActivated(const std::string& text1, const std::string& text2) override;
+    // A symbol sent to every window: while this one follows linking it comes forward and keeps the
+    // sender, to which the focus-return hotkey goes back.
+    void OnLinkedSymbol(void* fromSatellite, CBaseFrame* fromWindow, const std::string& symbol) override;
     // The transmit check of the Enter keys: an underlying and the series shown in the selector
     // boxes must be the series in use, else a warning says which; then the order goes on the
     // highlighted side (the order fields' sending).
@@ -131,6 +134,7 @@ public:
     bool m_bReplySeen = false;
     bool m_bQuoteRefresh = false, m_bOrderRefresh = false, m_bUnderlyingQuote = false, m_bSeriesQuote = false;
     int m_nPosition = 0;
+    void* m_pLinkedFrom = nullptr; // the window (or satellite) that last sent a symbol
 
 signals:
     // The transmit check passed: the series shown is the one in use (the order fields send).

@@ -476,14 +476,22 @@ void COptionsOeOrders::Clear()
     m_View.SymbolBox()->setFocus();
 }
 
-void COptionsOeOrders::OnBookRowClick(const Row& row, bool bidSide, bool priceColumn, bool quantityColumn)
+std::string COptionsOeOrders::JoinTakeSide(bool fromBid) const
 {
     const OoeGlobals g = m_Shell.Globals();
     const std::string join = g.JoinTake.empty() ? Text(4606) : g.JoinTake;
     if (join == Text(4606))
-        SetSide(Text(bidSide ? 2710 : 2709));
-    else if (join == Text(6295))
-        SetSide(Text(bidSide ? 2709 : 2710));
+        return Text(fromBid ? 2710 : 2709);
+    if (join == Text(6295))
+        return Text(fromBid ? 2709 : 2710);
+    return {};
+}
+
+void COptionsOeOrders::OnBookRowClick(const Row& row, bool bidSide, bool priceColumn, bool quantityColumn)
+{
+    const OoeGlobals g = m_Shell.Globals();
+    if (const std::string side = JoinTakeSide(bidSide); !side.empty())
+        SetSide(side);
     COptionsOeOrderBar* bar = m_View.OrderBar();
     if (g.ClickUseDest) {
         OoeClickDestLookups look;
@@ -550,6 +558,11 @@ void COptionsOeOrders::RunAction(const CHotKeyRow& row)
     case 27:
         if (m_Frame.GetLinkGroup() > 0)
             m_Shell.BroadcastLinkedSymbol(m_Frame, m_View.UnderlyingSymbol(), "", m_Frame.GetLinkGroup());
+        break;
+    case 30:
+        // Back to the window that sent the symbol, while this one follows linking.
+        if (m_Frame.m_bFocusWnd && m_Frame.m_pLinkedFrom != nullptr)
+            m_Shell.ActivateWindow(m_Frame.m_pLinkedFrom);
         break;
     case 48: case 49: {
         // The option quantity step, else the position's size, else the default quantity.

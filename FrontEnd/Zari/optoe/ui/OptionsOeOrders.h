@@ -52,6 +52,9 @@ public:
     void ApplyCurrencyPermission();
     // The open/close box for the account's position in the series and the chosen side.
     void RefreshOpenClose();
+    // The side a price taken from the bid (or the ask) gives by "JoinTake": join sells at the bid,
+    // take buys there; empty for any other setting.
+    std::string JoinTakeSide(bool fromBid) const;
     // A left click on a book row: side by "JoinTake", price and quantity by the click settings.
     void OnBookRowClick(const Row& row, bool bidSide, bool price, bool quantity);
     // Quick cancels of the current series (with the question while "MultiCxlConfirm" is on).

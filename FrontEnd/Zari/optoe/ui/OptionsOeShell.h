@@ -123,6 +123,8 @@ public:
     // A dialog modal over every window; its result.
     virtual int RunModal(QDialog& dialog) = 0;
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) = 0;
+    // Brings a window (or a satellite program's) of the frame list forward.
+    virtual void ActivateWindow(void* window) = 0;
 
     // ---- sending ----
     // The order's option terms (underlying, expiry, strike, put or call) from the series' quote;

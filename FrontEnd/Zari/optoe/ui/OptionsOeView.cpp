@@ -3,6 +3,7 @@
 #include "FrontEnd/Zari/optoe/ui/OptionsOeView.h"
 
 #include "FrontEnd/Zari/optoe/orders/OoeDragOut.h"
+#include "FrontEnd/Zari/optoe/orders/OoeOrderFields.h"
 #include "FrontEnd/Zari/optoe/ui/OoeDragSource.h"
 #include "gui/controls/ClipBar.h"
 #include "gui/controls/ComboFit.h"
@@ -37,6 +38,7 @@
 #include "platform/ui/ResourceText.h"
 
 #include <QComboBox>
+#include <QLocale>
 #include <algorithm>
 #include <QFocusEvent>
 #include <QSpinBox>
@@ -240,6 +242,20 @@ void COptionsOeView::BuildControls()
     connect(m_pOrderBar->Side(), &QComboBox::activated, this,
             [this](int i) { m_pOrders->SetSide(m_pOrderBar->Side()->itemText(i).toStdString()); });
     connect(m_pOrderBar->ClearButton(), &QPushButton::clicked, this, [this] { m_pOrders->Clear(); });
+    // An account the trader picks: open or close is chosen only for an account whose trader chooses
+    // it (the others take it from the position when the order is built), and its position shows.
+    connect(m_pOrderBar->Account(), &QComboBox::activated, this, [this](int i) {
+        const std::string acct = m_pOrderBar->Account()->itemText(i).toStdString();
+        const std::optional<std::uint32_t> flags = m_Shell.AccountFlags(acct);
+        m_pOrderBar->OpenClose()->setEnabled(flags && (*flags & kAcctOpenCloseFlag) != 0);
+        m_Frame.m_nPosition = m_Shell.PositionQty(m_Frame.m_strCurrentSeries, acct);
+        m_Frame.ShowPosition();
+        m_pOrders->RefreshOpenClose();
+    });
+    // What the price type, the route and the price allow follows them at once, not only at the tick.
+    connect(m_pOrderBar->PriceType(), &QComboBox::currentIndexChanged, this, [this] { UpdateControlStates(); });
+    connect(m_pOrderBar->Destination(), &QComboBox::currentTextChanged, this, [this] { UpdateControlStates(); });
+    connect(m_pOrderBar->Price(), &QComboBox::currentTextChanged, this, [this] { UpdateControlStates(); });
     // A destination the trader picks brings its own default currency.
     connect(m_pOrderBar->Destination(), &QComboBox::activated, this, [this](int i) {
         m_pOrders->ApplyDestinationCurrency(m_pOrderBar->Destination()->itemText(i).toStdString());
@@ -584,6 +600,30 @@ void COptionsOeView::LayoutGrids()
     const int h = m_pSideGrids->height();
     m_pBidGrid->setGeometry(places[0].X, 0, std::max(0, places[0].Width), h);
     m_pAskGrid->setGeometry(places[1].X, 0, std::max(0, places[1].Width), h);
+}
+
+void COptionsOeView::UpdateControlStates()
+{
+    auto enable = [](QWidget* w, bool on) {
+        if (w != nullptr && w->isEnabled() != on)
+            w->setEnabled(on);
+    };
+    const bool desk = m_pOrders->DeskMode();
+    for (QWidget* w : std::initializer_list<QWidget*>{m_pUnderMode, m_pOptionMode, m_pStrike, m_pOptionSym, m_pExpiry,
+                                                      m_pPutCall, m_pSymbol})
+        enable(w, !desk && !m_Settings.NoChain);
+    enable(m_pHistory, !desk);
+    const bool swipe = m_pOrderBar->Destination()->currentText() == QStringLiteral("SWIPE");
+    const QString price = m_pOrderBar->Price()->currentText();
+    const QChar point = QLocale().decimalPoint().isEmpty() ? QChar('.') : QLocale().decimalPoint().front();
+    bool priced = false;
+    for (QChar c : price)
+        priced = priced || c.isDigit() || c == '(' || c == ')' || c == point;
+    QComboBox* type = m_pOrderBar->PriceType();
+    enable(type, !swipe && priced);
+    if ((swipe || !priced) && type->currentIndex() != -1)
+        type->setCurrentIndex(-1);
+    enable(m_pOrderBar->Stop(), !swipe && type->currentText() == Res(2712));
 }
 
 void COptionsOeView::RecalcLayout()

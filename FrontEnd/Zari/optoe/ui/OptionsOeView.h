@@ -108,6 +108,10 @@ public:
     QWidget* HotkeyBar() const { return m_pHotkeyBar; }
     // Lays the bars out by the bar switches and the frame's book mode.
     void RecalcLayout();
+    // The controls offered as things stand (run on every refresh tick): the series boxes not in
+    // desk-order mode nor without the chain, a price type only for a price and never for the swipe
+    // route, the stop price only for a stop order.
+    void UpdateControlStates();
     // The series history drop-down under its button (not again within 250 ms of its closing).
     void OpenHistory();
     COoeHistoryDlg* History() const { return m_pHistoryDlg; }

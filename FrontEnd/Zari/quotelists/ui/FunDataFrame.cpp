@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/core/QuotePriceDecimals.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/WindowPlace.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchServices.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/format/ResText.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -82,9 +84,14 @@ CFunDataFrame::CFunDataFrame(IStockWatchServices& services, int number, const st
     barLay->addWidget(m_pCompany, 1);
     connect(m_pCombo->lineEdit(), &QLineEdit::returnPressed, this, [this] { SetSymbol(m_pCombo->currentText().toStdString(), true); });
     connect(m_pCombo, &QComboBox::activated, this, [this](int i) { SetSymbol(m_pCombo->itemText(i).toStdString(), true); });
+    connect(m_pCombo, &QComboBox::editTextChanged, this, [this] { UpdateBarColour(); });
+    m_pCombo->installEventFilter(this);
+    m_pCombo->lineEdit()->installEventFilter(this);
+    m_pBar->setAutoFillBackground(true);
     lay->addWidget(m_pBar);
     m_pTable = new QTableWidget(kFunRows, kFunColumns, central);
     m_pTable->setObjectName("FunDataList");
+    m_pTable->installEventFilter(this);
     m_pTable->verticalHeader()->hide();
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -124,6 +131,45 @@ CFunDataFrame::CFunDataFrame(IStockWatchServices& services, int number, const st
         m_bFitsTable = true;
     }
     Fill();
+    UpdateBarColour();
+}
+
+void CFunDataFrame::UpdateBarColour()
+{
+    const bool pending = m_pCombo->currentText().trimmed().toStdString() != FullSymbol();
+    QPalette p = m_pBar->palette();
+    p.setColor(QPalette::Window, pending ? QColor(0, 114, 198) : QColor(24, 24, 24));
+    m_pBar->setPalette(p);
+}
+
+bool CFunDataFrame::eventFilter(QObject* watched, QEvent* e)
+{
+    // The window keys come first wherever the focus is: Escape ends linking, Ctrl+Tab and the
+    // Ctrl arrows move on to another window.
+    if (e->type() == QEvent::KeyPress && (watched == m_pTable || watched == m_pCombo || watched == m_pCombo->lineEdit())) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (tvl::frames::SwitchWindowByKey(*this, *k))
+            return true;
+        if (k->key() == Qt::Key_Escape)
+            if (tvl::frames::CFrameList* frames = tvl::frames::GetFrameList(); frames && frames->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
+    }
+    // A symbol typed and left (another control clicked) is taken as Enter takes it; the box's own
+    // list taking the focus is no leaving, and a window on its way out subscribes nothing more. The
+    // box hands its focus events on to its edit: the box's own is the one told.
+    if (watched == m_pCombo && e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason &&
+        !m_bClosing && isVisible())
+        SetSymbol(m_pCombo->currentText().toStdString(), true);
+    if (watched == m_pCombo->lineEdit()) {
+        // Backspace empties the box for the next symbol.
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+            m_pCombo->lineEdit()->clear();
+            return true;
+        }
+    }
+    return CBaseFrame::eventFilter(watched, e);
 }
 
 std::string CFunDataFrame::File(const std::string& section) const
@@ -299,6 +345,7 @@ void CFunDataFrame::SetSymbol(const std::string& given, bool tellGroup)
     Subscribe(text, true);
     m_Look.Symbol = text;
     m_pCombo->setEditText(QString::fromStdString(text));
+    UpdateBarColour();
     if (tellGroup && m_nLinkGroup >= 1)
         if (auto* list = tvl::frames::GetFrameList())
             list->BroadcastLinkedSymbol(text, "", m_nLinkGroup, nullptr, this, 0, 0, 0);
@@ -349,6 +396,7 @@ void CFunDataFrame::OnReply(CBaseMsg* msg)
     if (m_pCombo->findText(QString::fromStdString(full)) < 0 && !full.empty() && !std::islower(static_cast<unsigned char>(full[0])))
         m_pCombo->insertItem(0, QString::fromStdString(full));
     m_pCompany->setText(QString::fromStdString(m_strCompany));
+    UpdateBarColour();
     Fill();
 }
 
@@ -473,6 +521,7 @@ void CFunDataFrame::CloseWindow()
 
 void CFunDataFrame::closeEvent(QCloseEvent* e)
 {
+    m_bClosing = true;
     if (m_bSaveTemplate) {
         // The close box keeps the look as the template for the next window.
         m_Look.Save(kSwDefIni, "FunData-0", false);
@@ -512,7 +561,12 @@ CFunDataSettings::CFunDataSettings(const CFunDataLook& look, QWidget* parent) : 
     auto describe = [this] {
         SwFontSpec fs;
         SwParseFont(m_Font, fs);
-        m_pFontText->setText(QString::fromStdString(fs.Face + ", " + std::to_string(fs.Points)));
+        std::string text = ::Format(GuiResText(2603, "%s, %d pt").c_str(), fs.Face.c_str(), fs.Points);
+        if (fs.Bold)
+            text += GuiResText(2601, " Bold");
+        if (fs.Italic)
+            text += GuiResText(2602, " Italic");
+        m_pFontText->setText(QString::fromStdString(text));
     };
     describe();
     auto* choose = new QPushButton("Font...");

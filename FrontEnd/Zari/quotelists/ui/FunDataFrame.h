@@ -26,6 +26,7 @@ public:
 
     QComboBox* SymbolBox() const { return m_pCombo; }
     QTableWidget* Table() const { return m_pTable; }
+    QWidget* SymbolBar() const { return m_pBar; }
     const CQuoteInfo* Quote() const { return m_pQuote; }
     std::string FullSymbol() const;
     std::string CellText(int row, int column) const;
@@ -50,12 +51,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void SaveWindowPos() override;
 
 private:
     void Subscribe(const std::string& text, bool on);
+    // Blue while the box holds a text that is not yet the window's symbol, else the bar's dark grey.
+    void UpdateBarColour();
     void Fill();
     void FillRow(int row);
     void ApplyLook();

@@ -537,6 +537,11 @@ bool CStockWatchFrame::eventFilter(QObject* o, QEvent* e)
         const auto* k = static_cast<QKeyEvent*>(e);
         const bool ctrl = k->modifiers() & Qt::ControlModifier, shift = k->modifiers() & Qt::ShiftModifier;
         tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+        // Escape ends window linking (a symbol edit keeps its Escape, which cancels the edit).
+        if (k->key() == Qt::Key_Escape && list && list->m_bLinkingMode && !m_pView->IsEditing()) {
+            CancelLinking();
+            return true;
+        }
         if (ctrl && list && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Right ||
                              k->key() == Qt::Key_Left)) {
             if (shift || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Left)
@@ -605,6 +610,7 @@ void CStockWatchFrame::OnEditEnded(int row, const std::string& text, bool cancel
         UpdateTimerFlags();
         return;
     }
+    const bool replacing = !r->Symbol.empty();
     const CSwList::EditResult result = m_pList->OnSymbolEdited(row, text);
     if (result == CSwList::EditResult::Refused) {
         m_Services.MessageBox(this, m_Services.ResText(5741, "The symbol is not valid."),
@@ -625,8 +631,10 @@ void CStockWatchFrame::OnEditEnded(int row, const std::string& text, bool cancel
             QMetaObject::invokeMethod(this, [this, next] { m_pView->EditRow(next); }, Qt::QueuedConnection);
             return;
         }
-        m_Services.MessageBox(this, m_Services.ResText(6001, "The maximum number of symbols has been reached."),
-                              m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
+        // A symbol typed over another one adds none: at the limit the entry just ends there.
+        if (!replacing)
+            m_Services.MessageBox(this, m_Services.ResText(6001, "The maximum number of symbols has been reached."),
+                                  m_Services.ResText(281, "Stock Watch"), MB_ICONWARNING);
     }
     UpdateTimerFlags();
 }

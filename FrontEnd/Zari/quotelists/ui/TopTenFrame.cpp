@@ -227,20 +227,22 @@ CTopTenFrame::CTopTenFrame(IStockWatchServices& services, int number, bool first
             if (id == ID_SEND_GROUP)
                 a->setEnabled(m_nLinkGroup >= 1 && quoted);
             else if (id != ID_CHOOSE_LIST && id != ID_SEND_ALL)
-                a->setEnabled(quoted);
+                a->setEnabled(OrdersOn());
         }
         menu->popup(global);
     };
-    // A drag takes the selected row's symbol and its underlying (the symbol itself for a stock).
+    // A drag takes every selected row's symbol and its underlying (the symbol itself for a stock).
     m_pView->DragPayload = [this] {
-        const CSwRow* r = m_pList->Row(m_pView->Selected());
-        if (!r || !r->Quote || r->SymbolKey.empty())
-            return std::string();
         CDragAndDropInfo info;
-        const std::string under = r->Quote->Underlying();
-        info.m_lstFirst.push_back(r->SymbolKey);
-        info.m_lstSecond.push_back(under.empty() ? r->SymbolKey : under);
-        return info.IncodeFixString();
+        for (int i : m_pView->SelectedRows()) {
+            const CSwRow* r = m_pList->Row(i);
+            if (!r || !r->Quote || r->SymbolKey.empty())
+                continue;
+            const std::string under = r->Quote->Underlying();
+            info.m_lstFirst.push_back(r->SymbolKey);
+            info.m_lstSecond.push_back(under.empty() ? r->SymbolKey : under);
+        }
+        return info.m_lstFirst.empty() ? std::string() : info.IncodeFixString();
     };
     // The heading stands in for the title bar: a right drag moves the window, a right click opens
     // the window menu.
@@ -317,7 +319,7 @@ void CTopTenFrame::BuildMenu()
             if (id == ID_SEND_GROUP)
                 a->setEnabled(m_nLinkGroup >= 1 && quoted);
             else if (id == ID_ORDER_BUY || id == ID_ORDER_SELL || id == ID_ORDER_SHORT)
-                a->setEnabled(quoted);
+                a->setEnabled(OrdersOn());
         }
     });
 }
@@ -531,12 +533,35 @@ void CTopTenFrame::OnDoubleClick(int row, int column)
     }
 }
 
+bool CTopTenFrame::OrdersOn() const
+{
+    return m_Services.ListOrderEntry() ? !m_pView->SelectedRows().empty() : !SelectedSymbol().empty();
+}
+
 void CTopTenFrame::OpenOrderWindow(int sideId)
 {
-    const CSwRow* r = m_pList->Row(m_pView->Selected());
-    if (!r || !r->IsQuoteRow() || !r->Quote || r->SymbolKey.empty())
+    const std::string side = m_Services.ResText(sideId, "");
+    const std::vector<int> rows = m_pView->SelectedRows();
+    if (rows.size() == 1 && !m_Services.AlwaysList()) {
+        const CSwRow* r = m_pList->Row(rows.front());
+        if (!r || !r->IsQuoteRow() || !r->Quote || r->SymbolKey.empty())
+            return;
+        m_Services.OpenOrderWindow(r->SymbolKey, side, r->Quote->Instrument);
         return;
-    m_Services.OpenOrderWindow(r->SymbolKey, m_Services.ResText(sideId, ""), r->Quote->Instrument);
+    }
+    // Several rows (or always the list): one prepared-order list of their symbols, futures left out,
+    // its corner where the first selected row stands on the screen.
+    if (!m_Services.ListOrderEntry() || rows.empty())
+        return;
+    std::vector<std::string> symbols;
+    for (int i : rows)
+        if (const CSwRow* r = m_pList->Row(i); r && r->IsQuoteRow() && !r->SymbolKey.empty() &&
+                                               !m_Services.IsFuturesSymbol(r->SymbolKey))
+            symbols.push_back(r->SymbolKey);
+    if (symbols.empty())
+        return;
+    const QPoint at = m_pView->viewport()->mapToGlobal(m_pView->RowRect(rows.front()).topLeft());
+    m_Services.OpenLoe(side, symbols, std::max(0, at.x()), std::max(0, at.y()));
 }
 
 void CTopTenFrame::OnHotkey(unsigned id)
@@ -620,6 +645,12 @@ bool CTopTenFrame::eventFilter(QObject* o, QEvent* e)
         auto* k = static_cast<QKeyEvent*>(e);
         if (tvl::frames::SwitchWindowByKey(*this, *k))
             return true;
+        // Escape ends window linking.
+        if (k->key() == Qt::Key_Escape)
+            if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list && list->m_bLinkingMode) {
+                CancelLinking();
+                return true;
+            }
         // Space chooses the list, as the list command does.
         if (k->key() == Qt::Key_Space && k->modifiers() == Qt::NoModifier) {
             RunCommand(ID_CHOOSE_LIST);

@@ -101,6 +101,8 @@ private:
     void SaveWindowPos() override;
     void OnDoubleClick(int row, int column);
     void OpenOrderWindow(int sideId);
+    // The order commands: any selected row with list order entry, else one quoted row.
+    bool OrdersOn() const;
     void OnHotkey(unsigned id);
     // A click on a row's indicator cell, x within the cell: its news, alert or imbalance window.
     void OnIndicatorClick(int row, int xInCell);

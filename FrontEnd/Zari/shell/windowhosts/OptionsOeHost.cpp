@@ -300,6 +300,7 @@ public:
         return out;
     }
     const CHotKeyTable* HotKeys() const override { return tvl::shell::hosts::EnabledHotKeys(m_Global); }
+    void ActivateWindow(void* window) override { m_Global.Frames().ActivateWindow(window); }
     void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) override
     {
         tvl::shell::hosts::RunGlobalHotkeyAction(m_Global, row, &window);

@@ -4,12 +4,18 @@
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/quotelists/ui/FunDataFrame.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
+#include "platform/core/Format.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
+#include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -137,4 +143,80 @@ TEST_F(FunDataSymbolFirstLive, TheCaptionNamesTheSymbolFirstWhileTheSettingSaysS
     global.Frames().BroadcastSettingsChanged(0, 0);
     EXPECT_TRUE(fd->windowTitle().contains(" [IBM]")) << fd->windowTitle().toStdString();
     EXPECT_FALSE(fd->windowTitle().startsWith("[IBM]")) << fd->windowTitle().toStdString();
+}
+
+// The symbol bar as in the other quote windows: a symbol typed and left (the trader clicks into the
+// table) is taken without Enter, Backspace empties the box for the next symbol, and the bar stands
+// out in blue while its text is not yet the window's symbol.
+TEST_F(FunDataLive, ASymbolLeftWithoutEnterIsTakenAndBackspaceEmptiesTheBox)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844));
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr);
+    fd->resize(520, 430);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    fd->activateWindow();
+    QLineEdit* edit = fd->SymbolBox()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "MSFT");
+    EXPECT_EQ(fd->SymbolBar()->palette().color(QPalette::Window), QColor(0, 114, 198)) << "typed, not yet taken";
+    QTest::mouseClick(fd->Table()->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && fd->Quote()->Sym == "MSFT"; }, 15000))
+        << "the symbol left in the box was not taken: '" << fd->FullSymbol() << "'";
+    EXPECT_EQ(fd->SymbolBar()->palette().color(QPalette::Window), QColor(24, 24, 24)) << "the box shows the symbol";
+
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_TRUE(edit->text().isEmpty()) << "Backspace left '" << edit->text().toStdString() << "'";
+    EXPECT_EQ(fd->FullSymbol(), "MSFT") << "an emptied box changes no symbol";
+    QTest::keyClicks(edit, "KO");
+    QTest::keyClick(edit, Qt::Key_Return);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return fd->Quote() != nullptr && fd->Quote()->Sym == "KO"; }, 15000));
+    EXPECT_FALSE(tvltest::SaveScreenshot(fd, "fundata_symbol_bar").empty());
+}
+
+// Ctrl+Tab moves on to the next window from the table as from every other window.
+TEST_F(FunDataLive, CtrlTabInTheTableBringsTheNextWindowForward)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844));
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    fd->activateWindow();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return QApplication::activeWindow() == fd; }, 3000));
+    fd->Table()->setFocus();
+    QTest::keyClick(fd->Table(), Qt::Key_Tab, Qt::ControlModifier);
+    tvltest::PumpLive([&] { return QApplication::activeWindow() != fd; }, 3000);
+    EXPECT_NE(QApplication::activeWindow(), fd) << "Ctrl+Tab left the fundamental data window in front";
+}
+
+// The settings dialog describes the list font in the language's own words: face and size, then
+// bold and italic.
+TEST_F(FunDataLive, TheSettingsDialogDescribesTheFontInTheLanguagesWords)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32844));
+    auto* fd = tvltest::OpenFrameOf<CFunDataFrame>(global);
+    ASSERT_NE(fd, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fd));
+    fd->Look().Font = "Arial,11,1,1,0,0,0,0,0,1,3,2,1,34";
+    std::string shown;
+    bool seen = false;
+    std::function<void()> read = [&] {
+        auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* text = dlg ? FindCtrlAs<QLabel>(dlg, 1035) : nullptr;
+        if (!text) {
+            QTimer::singleShot(50, read);
+            return;
+        }
+        shown = text->text().toStdString();
+        seen = true;
+        EXPECT_FALSE(tvltest::SaveScreenshot(dlg, "fundata_settings").empty());
+        dlg->reject();
+    };
+    QTimer::singleShot(0, read);
+    ASSERT_TRUE(fd->RunCommand(CFunDataFrame::ID_SETTINGS));
+    ASSERT_TRUE(seen) << "no settings dialog";
+    EXPECT_EQ(shown, Format(LoadResString(2603).c_str(), "Arial", 11) + LoadResString(2601) + LoadResString(2602));
+    EXPECT_EQ(fd->Look().Font, "Arial,11,1,1,0,0,0,0,0,1,3,2,1,34") << "Cancel changes nothing";
 }
