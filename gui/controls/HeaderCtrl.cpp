@@ -23,7 +23,9 @@ CTvlHeaderCtrl::CTvlHeaderCtrl(QWidget* parent) : QHeaderView(Qt::Horizontal, pa
     connect(this, &QHeaderView::sectionHandleDoubleClicked, this, [this] {
         if (parentWidget())
             parentWidget()->update();
-        emit columnsResized();
+        // Posted: the list fits the column to its contents after this signal, and the owner's
+        // answer (refitting the filler) must see the fitted width.
+        QMetaObject::invokeMethod(this, &CTvlHeaderCtrl::columnsResized, Qt::QueuedConnection);
     });
 }
 

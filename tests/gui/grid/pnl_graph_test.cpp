@@ -45,22 +45,38 @@ TEST(PnlGraphShape, FrameLevels)
     EXPECT_EQ(f.R(3, 8), 73);
 }
 
-TEST(PnlGraphShape, StraddleAndButterflyPoints)
+TEST(PnlGraphShape, StraddlePoints)
 {
     const Frame f(0, 0, 80, 42);
     const Curve straddle = CurveFor(kStraddleBuy, false, f);
     EXPECT_EQ(straddle.pts, (std::vector<Pt>{{0, f.P}, {40, f.N}, {80, f.P}}));
-    const Curve fly = CurveFor(kButterflyBuy, false, f);
-    EXPECT_EQ(fly.pts, (std::vector<Pt>{{0, f.N}, {20, f.N}, {40, f.P}, {60, f.N}, {80, f.N}}));
 }
 
-// Each sell id draws the buy picture mirrored about the zero line, at the same x positions.
+// The butterfly and the condor touch the zero line where the others would peak: the buy picture
+// runs on the loss level and rises to zero in the middle, the sell picture runs on zero and dips
+// to the loss level in the middle (not a mirror of the buy picture).
+TEST(PnlGraphShape, ButterflyAndCondorMeetTheZeroLine)
+{
+    const Frame f(0, 0, 80, 42);
+    const int Z = f.Z, N = f.N;
+    EXPECT_EQ(CurveFor(kButterflyBuy, false, f).pts, (std::vector<Pt>{{0, N}, {20, N}, {40, Z}, {60, N}, {80, N}}));
+    EXPECT_EQ(CurveFor(kButterflySell, false, f).pts, (std::vector<Pt>{{0, Z}, {20, Z}, {40, N}, {60, Z}, {80, Z}}));
+    const std::vector<Pt> condorBuy{{0, N}, {16, N}, {32, Z}, {48, Z}, {64, N}, {80, N}};
+    const std::vector<Pt> condorSell{{0, Z}, {16, Z}, {32, N}, {48, N}, {64, Z}, {80, Z}};
+    for (bool put : {false, true}) {
+        EXPECT_EQ(CurveFor(kCondorBuy, put, f).pts, condorBuy);
+        EXPECT_EQ(CurveFor(kIronCondorBuy, put, f).pts, condorBuy);
+        EXPECT_EQ(CurveFor(kCondorSell, put, f).pts, condorSell);
+        EXPECT_EQ(CurveFor(kIronCondorSell, put, f).pts, condorSell);
+    }
+}
+
+// Each other sell id draws its buy picture mirrored about the zero line, at the same x positions.
 TEST(PnlGraphShape, SellMirrorsBuy)
 {
     const Frame f(3, 7, 153, 67);
     const std::pair<int, int> pairs[] = {
         {kStraddleBuy, kStraddleSell}, {kStrangleBuy, kStrangleSell}, {kCoveredCallBuy, kCoveredCallSell},
-        {kButterflyBuy, kButterflySell}, {kCondorBuy, kCondorSell}, {kIronCondorBuy, kIronCondorSell},
         {kVerticalBuy, kVerticalSell}, {kCollarBuy, kCollarSell}, {kBackspreadBuy, kBackspreadSell},
         {kCalendarBuy, kCalendarSell}, {kDiagonalBuy, kDiagonalSell}};
     for (bool put : {false, true}) {

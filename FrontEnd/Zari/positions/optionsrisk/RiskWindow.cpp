@@ -278,6 +278,8 @@ COptionsRiskWnd::COptionsRiskWnd(CRiskModel& model, QWidget* parent) : QWidget(p
     }
     connect(m_list->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int i, int, int w) { m_totals->setColumnWidth(i, w); });
+    // A divider dragged or double-clicked leaves the filler column to take up the rest of the width.
+    connect(m_header, &CTvlHeaderCtrl::columnsResized, m_header, &CTvlHeaderCtrl::ResizeLastColumn);
     connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
         m_model.SortByColumn(section);
         tvlgui::ShowSortArrow(m_list->horizontalHeader(), section, m_model.SortAscending());

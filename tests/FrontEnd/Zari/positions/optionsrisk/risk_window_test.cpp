@@ -7,6 +7,7 @@
 #include "platform/ui/CtrlId.h"
 
 #include "FrontEnd/Zari/positions/optionsrisk/RiskWindow.h"
+#include "gui/controls/HeaderCtrl.h"
 #include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
 
@@ -100,6 +101,44 @@ TEST_F(RiskWindow, HedgeClickAndMarkAllFromTheTotalsBar)
     EXPECT_EQ(list->model()->index(0, 0).data().toString(), "IBM") << "sorted by delta, smallest first";
     tvltest::SaveScreenshot(&wnd, "risk_window_sorted_by_delta");
     EXPECT_EQ(tvltest::DrawnSortArrow(list->horizontalHeader(), 2), 1) << "smallest first, the arrow points up";
+}
+
+// The last column fills the list's width: after the trader drags a divider it is refitted, so no
+// gap opens on the right and no needless scroll bar appears.
+TEST_F(RiskWindow, TheFillerColumnRefitsAfterADividerIsDragged)
+{
+    COptionsRiskWnd wnd(model);
+    wnd.resize(2400, 260);
+    wnd.show();
+    QApplication::processEvents();
+    QHeaderView* header = wnd.List()->horizontalHeader();
+    const int filler = header->count() - 1;
+    auto fillerRight = [&] { return header->sectionViewportPosition(filler) + header->sectionSize(filler); };
+    ASSERT_EQ(fillerRight(), header->width()) << "the filler fits when the window shows";
+
+    for (const int dx : {-30, 40}) {
+        const int first = header->logicalIndex(0);
+        const int edge = header->sectionViewportPosition(first) + header->sectionSize(first) - 1;
+        const int before = header->sectionSize(first);
+        QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
+        QTest::mouseMove(header->viewport(), QPoint(edge + dx / 2, 5));
+        QTest::mouseMove(header->viewport(), QPoint(edge + dx, 5));
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + dx, 5));
+        QApplication::processEvents();
+        ASSERT_EQ(header->sectionSize(first), before + dx) << "the drag resized the column";
+        EXPECT_EQ(fillerRight(), header->width()) << "the filler refits after a drag of " << dx;
+        EXPECT_EQ(wnd.TotalsBar()->columnWidth(filler), header->sectionSize(filler)) << "the totals follow";
+    }
+    // A double-click on a divider fits the column to its contents; the filler refits after that.
+    const int first = header->logicalIndex(0);
+    header->resizeSection(first, 300);
+    wnd.Header()->ResizeLastColumn();
+    const int edge = header->sectionViewportPosition(first) + header->sectionSize(first) - 1;
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, QPoint(edge, 5));
+    QApplication::processEvents();
+    ASSERT_LT(header->sectionSize(first), 300) << "the column fitted its contents";
+    EXPECT_EQ(fillerRight(), header->width()) << "the filler refits after a double-click";
+    Shot(&wnd, "risk_window_filler_refitted");
 }
 
 } // namespace
