@@ -530,3 +530,48 @@ TEST_F(CommaPathLive, TheStartupListRefusesABasketFileWhosePathHoldsAComma)
     EXPECT_TRUE(afterComma.empty()) << ::testing::PrintToString(afterComma);
     EXPECT_EQ(afterPlain, std::vector<std::string>{plain.string()});
 }
+
+namespace {
+
+// The start-up list's Add opens its file dialog in the basket folder, where the window keeps its
+// baskets; it opened in the working folder, one level above them.
+TEST_F(BasketLive, TheStartupListsAddOpensInTheBasketFolder)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    using tvl::basket::CBasketListDlg;
+    using tvl::basket::CBasketSettingsDlg;
+    auto modal = [] { return QApplication::activeModalWidget(); };
+    auto fileDialog = []() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    std::string shown;
+    bool done = false;
+    tvltest::WhenUp(modal, [&](QWidget* settings) {
+        auto* use = FindCtrlAs<QCheckBox>(settings, CBasketSettingsDlg::IDC_USE_STARTUP);
+        ASSERT_NE(use, nullptr);
+        if (!use->isChecked())
+            use->click();
+        tvltest::WhenUp([&]() -> QWidget* { return qobject_cast<CBasketListDlg*>(modal()); }, [&](QWidget* list) {
+            tvltest::WhenUp(fileDialog, [&](QWidget* d) {
+                auto* files = static_cast<QFileDialog*>(d);
+                shown = files->directory().absolutePath().toStdString();
+                tvltest::SaveScreenshot(files, "basket_startup_add_folder");
+                files->reject();
+            });
+            QTest::mouseClick(FindCtrlAs<QPushButton>(list, CBasketListDlg::IDC_ADD), Qt::LeftButton);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(list, IDCANCEL), Qt::LeftButton);
+        });
+        QTest::mouseClick(FindCtrlAs<QPushButton>(settings, CBasketSettingsDlg::IDC_EDIT_STARTUP), Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(settings, IDCANCEL), Qt::LeftButton);
+        done = true;
+    });
+    EXPECT_EQ(tvltest::TriggerBasketCommand(w, CBasketFrame::ID_SETTINGS), 1);
+    ASSERT_TRUE(PumpLive([&] { return done && !modal(); }, 20000)) << "the dialogs did not run";
+    EXPECT_EQ(std::filesystem::weakly_canonical(shown), std::filesystem::weakly_canonical(dir.path() / "Baskets"));
+}
+
+} // namespace
