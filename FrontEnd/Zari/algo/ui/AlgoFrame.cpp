@@ -682,6 +682,10 @@ void CAlgoFrame::UpdateSymbolColours() { m_pView->SetSymbolColours(m_pView->Symb
 
 void CAlgoFrame::OnSettingsChanged(int, int)
 {
+    if (m_Services.ReadSwitches) {
+        m_Services.ReadSwitches(m_Services);
+        m_Keypad.Settings = m_Services.Keypad;
+    }
     m_pView->FillDestinations();
     m_pView->FillPriceTypes("");
     m_pView->FillTifs("");

@@ -197,20 +197,27 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         a.AcctInTitle = gs->AcctInTitle;
         a.SymOnLeft = gs->SymOnLeft;
         a.ColorCtrls = gs->ColorCtrls;
-        a.AlphaSym = gs->AlphaSym;
-        a.TransmitKey = gs->TransmitKey;
-        a.EnterXmit = gs->EnterXmit;
         a.TickSign = gs->ShowLastTick;
-        a.MultiCxlConfirm = gs->MultiCxlConfirm;
-        a.HkRepeatBox = gs->HkRepeatBox;
-        a.DeskQtySetting = gs->DragQty;
-        a.RoundLots = gs->RoundUp;
-        a.Keypad.NumPadQty = gs->NumPadQty;
-        a.Keypad.QuickOeQty = gs->QuickOeQty;
-        a.Keypad.ExactQty = gs->ExactQty;
-        a.Keypad.ShiftThousands = gs->ShiftThousands;
-        a.Keypad.QtyUnits = gs->QtyUnits;
     }
+    // The order-entry switches the window reads as it uses them: read again when the settings change.
+    a.ReadSwitches = [&g](CAlgoFrameServices& to) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        if (!gs)
+            return;
+        to.AlphaSym = gs->AlphaSym;
+        to.TransmitKey = gs->TransmitKey;
+        to.EnterXmit = gs->EnterXmit;
+        to.MultiCxlConfirm = gs->MultiCxlConfirm;
+        to.HkRepeatBox = gs->HkRepeatBox;
+        to.DeskQtySetting = gs->DragQty;
+        to.RoundLots = gs->RoundUp;
+        to.Keypad.NumPadQty = gs->NumPadQty;
+        to.Keypad.QuickOeQty = gs->QuickOeQty;
+        to.Keypad.ExactQty = gs->ExactQty;
+        to.Keypad.ShiftThousands = gs->ShiftThousands;
+        to.Keypad.QtyUnits = gs->QtyUnits;
+    };
+    a.ReadSwitches(a);
     return a;
 }
 } // namespace

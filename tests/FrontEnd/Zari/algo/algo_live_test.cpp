@@ -409,3 +409,37 @@ TEST_F(AlgoLive, TheWindowSettingsDialogFromTheMenuSetsTheDefaultsAndColumnsAndS
     w->raise();
     tvltest::SaveScreenshot(w, "algo_settings_applied_live");
 }
+
+// The order-entry switches changed in the settings while the window is open take effect at once:
+// the window kept those it was opened with.
+TEST_F(AlgoLive, SwitchesChangedInTheSettingsReachAnOpenWindow)
+{
+    CGlobalSettings* g = global.GlobalSettings();
+    ASSERT_NE(g, nullptr);
+    g->NumPadQty = g->QuickOeQty = g->AlphaSym = false;
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    QLineEdit* qty = w->View()->QtyEdit();
+    QLineEdit* price = w->View()->PriceBox()->lineEdit();
+    auto* symbol = FindCtrlAs<QComboBox>(w, 1008);
+    ASSERT_NE(symbol, nullptr);
+
+    g->NumPadQty = g->QuickOeQty = g->AlphaSym = true;
+    g->QtyUnits = 0;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    qty->clear();
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text(), "300") << "the keypad's quick quantities";
+    QTest::keyClick(price, Qt::Key_Q, Qt::NoModifier);
+    EXPECT_EQ(symbol->currentText(), "Q") << "a letter starts a symbol";
+
+    g->NumPadQty = g->QuickOeQty = g->AlphaSym = false;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    qty->setText("5");
+    price->clear();
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text(), "5") << "the keypad still set the quantity";
+    tvltest::SaveScreenshot(w, "algo_switches_changed");
+}
