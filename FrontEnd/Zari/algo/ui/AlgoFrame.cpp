@@ -258,6 +258,7 @@ bool CAlgoFrame::IsEnabled(int id) const
 {
     switch (id) {
     case 33170: return false;  // the desk bar's state is shown; a desk drop switches it on
+    case 33220: return !(m_Services.Restricted && m_Services.Restricted());
     case 33218: return m_Services.HotKeys != nullptr;
     default: return true;
     }
@@ -296,7 +297,11 @@ void CAlgoFrame::OnCommand(int id)
     case 33102: m_pQuoteBar->BuildColumns(true, false, m_Settings.Order, m_Settings.Widths); break;
     case 33104: m_pStatus->setVisible(!m_pStatus->isVisible()); break;
     case 33170: ToggleDeskBar(); break;
-    case 33220: ToggleHotkeyBar(); break;
+    case 33220:
+        // A disabled menu entry runs nothing, from a key or a script either.
+        if (IsEnabled(33220))
+            ToggleHotkeyBar();
+        break;
     case 33218: EditHotkeyBar(); break;
     case 32886: OnFrameCommand(ID_START_LINKING); break;
     case 33113: OnWindowSettings(); break;

@@ -97,6 +97,8 @@ struct CAlgoFrameServices {
     bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field
     bool AcctInTitle = false, SymOnLeft = false, TickSign = false, AlphaSym = false;
     CAlgoKeypadSettings Keypad;
+    // The shell's restriction (a manager's session): the hotkey button bar is neither shown nor built.
+    std::function<bool()> Restricted;
     // Fills the order-entry switches above (keys, keypad, cancels' question, hotkey and desk
     // quantities) from the trader's settings as they stand.
     std::function<void(CAlgoFrameServices&)> ReadSwitches;

@@ -92,6 +92,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
     a.ExitApplication = l1.ExitApplication;
     a.HotKeys = l1.HotKeys;
+    a.Restricted = [&g] { return g.IsManagerMode(); };
     a.OrderMode = static_cast<char>(g.GetLiteMode());
     a.AlgoStrat = [&g](const std::string& dest, const std::string& strategy) -> CAlgoStrat* {
         CBaseCache* cache = g.ClientCache();

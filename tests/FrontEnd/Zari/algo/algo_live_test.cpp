@@ -1,6 +1,7 @@
 // The algo order window as a trader opens it: Zari's own start-up against the test server program
 // on 127.0.0.1, the window from the main menu, a symbol typed, the quote strip ticking, a bid click
 // pricing the order, the borrow flag, and the position after a fill sent from a Level 1 window.
+#include "FrontEnd/Zari/algo/ui/AlgoBars.h"
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
@@ -442,4 +443,33 @@ TEST_F(AlgoLive, SwitchesChangedInTheSettingsReachAnOpenWindow)
     QTest::keyClick(price, Qt::Key_3, Qt::KeypadModifier);
     EXPECT_EQ(qty->text(), "5") << "the keypad still set the quantity";
     tvltest::SaveScreenshot(w, "algo_switches_changed");
+}
+
+// In a manager's session the hotkey button bar's entry is disabled and runs nothing from any path;
+// it showed and built the bar.
+TEST_F(AlgoLive, AManagersSessionHasNoHotkeyButtonBar)
+{
+    global.m_bManagerMode = true;
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    QAction* entry = nullptr;
+    QMenu* owner = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->data().toInt() == 33220) {
+                    entry = a;
+                    owner = m;
+                }
+    ASSERT_NE(entry, nullptr) << "no hotkey button bar entry in the menu";
+    emit owner->aboutToShow();
+    EXPECT_FALSE(entry->isEnabled()) << "the entry is enabled for a manager";
+    const bool shown = w->HotkeyBar()->isVisible();
+    w->OnCommand(33220);
+    EXPECT_EQ(w->HotkeyBar()->isVisible(), shown) << "the bar was toggled";
+    global.m_bManagerMode = false;
+    emit owner->aboutToShow();
+    EXPECT_TRUE(entry->isEnabled());
+    w->OnCommand(33220);
+    EXPECT_NE(w->HotkeyBar()->isVisible(), shown) << "a trader's toggle did nothing";
 }
