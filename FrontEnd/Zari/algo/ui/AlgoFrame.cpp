@@ -259,6 +259,12 @@ bool CAlgoFrame::IsEnabled(int id) const
     switch (id) {
     case 33170: return false;  // the desk bar's state is shown; a desk drop switches it on
     case 33220: return !(m_Services.Restricted && m_Services.Restricted());
+    // The window takes the size of its lines: it is neither sized by hand nor maximised.
+    case SC_SIZE:
+    case SC_MAXIMIZE: return false;
+    case SC_MOVE: return !isMinimized() && !isMaximized();
+    case SC_MINIMIZE: return !isMinimized();
+    case SC_RESTORE: return isMinimized() || isMaximized();
     case 33218: return m_Services.HotKeys != nullptr;
     default: return true;
     }
@@ -844,7 +850,11 @@ void CAlgoFrame::ShowPopup(const QPoint& at)
         if (item.Command == SC_CLOSE)
             window->addSeparator();
         const unsigned command = item.Command;
-        window->addAction(Text(item.Text, item.English), this, [this, command] { OnFrameCommand(command); });
+        QAction* a = window->addAction(Text(item.Text, item.English), this, [this, command] {
+            if (IsEnabled(static_cast<int>(command)))
+                OnFrameCommand(command);
+        });
+        a->setEnabled(IsEnabled(static_cast<int>(command)));
     }
     m_pPopup->addSeparator();
     m_pPopup->addAction(Text(2616, "Close Window"), this, [this] { OnCommand(32893); });

@@ -473,3 +473,37 @@ TEST_F(AlgoLive, AManagersSessionHasNoHotkeyButtonBar)
     w->OnCommand(33220);
     EXPECT_NE(w->HotkeyBar()->isVisible(), shown) << "a trader's toggle did nothing";
 }
+
+// The right-button menu's window commands follow the window's state: a window that takes the size
+// of its lines is neither sized nor maximised from it; every command there was enabled.
+TEST_F(AlgoLive, TheWindowMenuOffersOnlyTheCommandsTheWindowTakes)
+{
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QLineEdit* qty = w->View()->QtyEdit();
+    const QPoint at = qty->rect().center();
+    QTest::mousePress(qty, Qt::RightButton, {}, at);
+    QTest::mouseRelease(qty, Qt::RightButton, {}, at);
+    ASSERT_NE(w->ShownPopup(), nullptr) << "a right click opened no menu";
+    QMenu* window = nullptr;
+    for (QAction* a : w->ShownPopup()->actions())
+        if (a->menu() && a->text() == "Window")
+            window = a->menu();
+    ASSERT_NE(window, nullptr);
+    QStringList enabled;
+    QAction* maximize = nullptr;
+    for (QAction* a : window->actions())
+        if (!a->isSeparator()) {
+            if (a->isEnabled())
+                enabled << a->text();
+            if (a->text() == "Maximize")
+                maximize = a;
+        }
+    EXPECT_EQ(enabled.join(",").toStdString(), "Move,Minimize,Close");
+    ASSERT_NE(maximize, nullptr);
+    maximize->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isMaximized()) << "the window was maximised";
+    w->ShownPopup()->close();
+}
