@@ -196,6 +196,15 @@ bool CAlgoFrame::WidthsSaved() const { return m_Settings.WindowPosSaved && m_Set
 
 void CAlgoFrame::SetChangedOrder(const CAlgoChangedOrder& order) { m_Changed = order; }
 
+void CAlgoFrame::ApplyWindowDefaults()
+{
+    // The order being changed and the desk order chosen keep the fields they filled in: the
+    // window's defaults would replace them in the order that goes.
+    if (ChangeOrderMode() || ChosenDeskOrder())
+        return;
+    m_pView->ApplyDefaults(m_Settings.Defaults);
+}
+
 void CAlgoFrame::ApplyBars()
 {
     setWindowFlag(Qt::FramelessWindowHint, !m_Settings.Bars.Caption);
@@ -350,8 +359,7 @@ void CAlgoFrame::OnWindowSettings()
             list->setColumnWidth(c, w);
     }
     RepaintQuote();
-    if (!ChosenDeskOrder())
-        m_pView->ApplyDefaults(m_Settings.Defaults);
+    ApplyWindowDefaults();
     WriteSettings(false, false);
     WriteSettings(false, true);
 }
@@ -731,8 +739,7 @@ void CAlgoFrame::OnQuoteDescription(void* quote)
 void CAlgoFrame::OnPropDestList()
 {
     m_pView->FillDestinations();
-    if (!ChangeOrderMode())
-        m_pView->ApplyDefaults(m_Settings.Defaults);
+    ApplyWindowDefaults();
 }
 
 void CAlgoFrame::OnLoggedIn() { RefreshAccountState("", ""); }
@@ -923,7 +930,7 @@ void CAlgoFrame::RunWindowAction(const CHotKeyRow& row)
         if (m_bFocusWnd && m_pSender && m_Services.ActivateWindow)
             m_Services.ActivateWindow(m_pSender);
         return;
-    case AlgoWindowAction::Defaults: m_pView->ApplyDefaults(m_Settings.Defaults); return;
+    case AlgoWindowAction::Defaults: ApplyWindowDefaults(); return;
     case AlgoWindowAction::Shell:
         if (m_Services.GlobalAction)
             m_Services.GlobalAction(row);

@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "utility/convert/OrderCodes.h"
+#include "platform/ui/ResourceText.h"
 
 #include <algorithm>
 
@@ -340,7 +341,10 @@ CBaseFrame* CreateLiveAlgo(CGlobal& global, const tvl::windows::CWindowArgs& arg
         c.Qty = order->Qty;
         c.Leaves = order->LvsQty;
         c.Price = order->LmtPrice > 0 ? QuoteToString(order->LmtPrice, false, 2, 0, false, true) : std::string();
-        if (const char* tif = TifCodeToString(order->Tif, 0, 0))
+        // A limit on close shows the at-close label, so that its replace goes on close again.
+        if (order->PriceType == 6)
+            c.Tif = ::LoadResString(3064);
+        else if (const char* tif = TifCodeToString(order->Tif, 0, 0))
             c.Tif = tif;
         frame->SetChangedOrder(c);
     }

@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
@@ -268,4 +269,32 @@ TEST_F(AlgoSendLive, ALimitUnderTheCloseTimeInForceGoesAsALimitOnClose)
     EXPECT_EQ(o->Tif, 'D');
     EXPECT_NEAR(o->LmtPrice, std::atof(limit), 0.001);
     tvltest::SaveScreenshot(w, "algo_limit_on_close");
+    const int recordId = o->RecordId;
+    w->close();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<CAlgoFrame>(global) == nullptr; }));
+
+    // Changed from the order monitor, it shows the at-close entry; the window's defaults, asked for
+    // by their hotkey action, leave the order's fields alone; the replace stays on close.
+    ASSERT_NE(global.Windows().Opener().OpenAlgo(false, o), nullptr);
+    CAlgoFrame* change = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (change = tvltest::OpenFrameOf<CAlgoFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(change->ChangeOrderMode());
+    CAlgoView* cv = change->View();
+    EXPECT_EQ(cv->Tif(), "CLO");
+    CHotKeyRow defaults;
+    defaults.Kind = hk::kKindAction;
+    defaults.Action = 32;
+    change->RunWindowAction(defaults);
+    EXPECT_EQ(cv->Qty(), "300") << "the defaults replaced the order's quantity";
+    EXPECT_EQ(cv->Destination(), "BAML");
+    EXPECT_EQ(cv->Strategy(), "SMA");
+    cv->QtyEdit()->selectAll();
+    cv->QtyEdit()->setFocus();
+    QTest::keyClicks(cv->QtyEdit(), "400");
+    QTest::mouseClick(cv->SendButton(), Qt::LeftButton);
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        const COrderUpdateItem* r = global.ClientCache()->FindOrderByRecordId(recordId);
+        return r && r->Qty == 400;
+    })) << (boxes.seen->empty() ? "" : boxes.seen->back());
+    EXPECT_EQ(global.ClientCache()->FindOrderByRecordId(recordId)->PriceType, 6) << "the replace left the close";
 }
