@@ -173,6 +173,8 @@ void CAlgoFrame::SendHotkeyOrders(const CHotKeyRow& row)
         order.Dest = v.Dest;
         order.Strategy = v.Strategy;
         order.Acct = v.Acct;
+        if (m_Services.CommissionName)
+            order.CommName = m_Services.CommissionName(order.Acct);
         const bool atClose = v.Tif == GuiResText(3064, "CLO");
         order.Tif = TifStringToCode(atClose ? std::string("DAY") : v.Tif);
         order.Side = v.Side;

@@ -94,6 +94,7 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.ExitApplication = l1.ExitApplication;
     a.HotKeys = l1.HotKeys;
     a.Restricted = [&g] { return g.IsManagerMode(); };
+    a.CommissionName = [s](const std::string& acct) { return s->CommissionName(acct); };
     a.OrderMode = static_cast<char>(g.GetLiteMode());
     a.AlgoStrat = [&g](const std::string& dest, const std::string& strategy) -> CAlgoStrat* {
         CBaseCache* cache = g.ClientCache();
