@@ -140,8 +140,9 @@ std::string BasketNameOf(std::string_view path)
 std::string ImportedPath(std::string_view path, std::string_view extension)
 {
     const std::size_t slash = path.find_last_of("/\\");
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+    const std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
+    const std::size_t dot = path.find('.', start);
+    if (dot == std::string_view::npos)
         return std::string(path) + std::string(extension);
     return std::string(path.substr(0, dot)) + std::string(extension);
 }

@@ -44,7 +44,8 @@ std::string ExportText(const CTemplate& basket, const std::string& windowValueTe
 // The file name of a path (after its last "/" or "\"); the basket name is that up to its first ".".
 std::string FileNameOf(std::string_view path);
 std::string BasketNameOf(std::string_view path);
-// The path of an imported file with its last extension replaced ("A.B.csv" gives "A.B.txt").
+// The path of an imported file with its extension, from the file name's first dot, replaced: the
+// basket is named up to that dot, so "A.B.csv" is kept as "A.txt", the file its name leads to.
 std::string ImportedPath(std::string_view path, std::string_view extension);
 // A name that can become a file in the basket folder and be read back as itself: not empty, no
 // "\", "/", ":", ",", ".", no control character.

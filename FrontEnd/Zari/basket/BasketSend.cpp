@@ -161,10 +161,15 @@ BasketSendPlan PlanBasketSend(const CTemplate& basket, const BasketWindowValues&
     b.ValueBid = basket.ValueBid;
     b.ValueAsk = basket.ValueAsk;
     b.Index = basket.IndexSymbol;
-    b.Issues = static_cast<int>(plan.orders.size());
+    // The server's basket counts every line and every line's shares, also those refused here: the
+    // report names the refused ones, and the basket's fill shows against what the trader asked for.
+    b.Issues = 0;
     b.Qty = 0;
-    for (const auto& o : plan.orders)
-        b.Qty += o->Qty;
+    for (const auto& line : basket.Lines)
+        if (line) {
+            ++b.Issues;
+            b.Qty += line->Shares;
+        }
     b.PriceType = host.BasketPriceType(window.price);
     return plan;
 }

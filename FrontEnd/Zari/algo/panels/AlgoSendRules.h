@@ -27,6 +27,10 @@ inline constexpr int kAlgoReplaceBelowDoneText = 63300, kAlgoNoReplaceRightText 
 AlgoCheck CheckAlgoEntry(const AlgoEntry& e, const AlgoEntryHooks& hooks, const CAlgoPanelModel* panel,
                          const AlgoOrderFacts& facts);
 
+// The price type under the time in force the window shows: with the at-close label a limit is a
+// limit on close (the order itself then goes as a DAY order).
+inline int AlgoPriceTypeForTif(int priceType, bool atClose) { return atClose && priceType == 5 ? 6 : priceType; }
+
 // A replace of an order of oldQty with oldLeaves still open: the leaves of the new quantity (what
 // is left after what has been executed). False when the new quantity is below what is done.
 bool AlgoReplaceLeaves(int newQty, int oldQty, int oldLeaves, int& leaves);

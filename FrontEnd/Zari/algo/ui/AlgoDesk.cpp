@@ -166,6 +166,8 @@ void CAlgoFrame::ToggleHotkeyBar()
 
 void CAlgoFrame::BuildHkButtons()
 {
+    if (m_Services.Restricted && m_Services.Restricted())
+        return;
     const int rowHeight = m_pView->SymbolBox()->sizeHint().height();
     const int width = std::max(m_pHkBar->width(), centralWidget()->width()) + 1;
     m_pHkBar->BuildButtons(m_Services.HotKeys, width, rowHeight);

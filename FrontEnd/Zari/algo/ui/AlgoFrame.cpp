@@ -196,6 +196,15 @@ bool CAlgoFrame::WidthsSaved() const { return m_Settings.WindowPosSaved && m_Set
 
 void CAlgoFrame::SetChangedOrder(const CAlgoChangedOrder& order) { m_Changed = order; }
 
+void CAlgoFrame::ApplyWindowDefaults()
+{
+    // The order being changed and the desk order chosen keep the fields they filled in: the
+    // window's defaults would replace them in the order that goes.
+    if (ChangeOrderMode() || ChosenDeskOrder())
+        return;
+    m_pView->ApplyDefaults(m_Settings.Defaults);
+}
+
 void CAlgoFrame::ApplyBars()
 {
     setWindowFlag(Qt::FramelessWindowHint, !m_Settings.Bars.Caption);
@@ -258,6 +267,13 @@ bool CAlgoFrame::IsEnabled(int id) const
 {
     switch (id) {
     case 33170: return false;  // the desk bar's state is shown; a desk drop switches it on
+    case 33220: return !(m_Services.Restricted && m_Services.Restricted());
+    // The window takes the size of its lines: it is neither sized by hand nor maximised.
+    case SC_SIZE:
+    case SC_MAXIMIZE: return false;
+    case SC_MOVE: return !isMinimized() && !isMaximized();
+    case SC_MINIMIZE: return !isMinimized();
+    case SC_RESTORE: return isMinimized() || isMaximized();
     case 33218: return m_Services.HotKeys != nullptr;
     default: return true;
     }
@@ -296,7 +312,11 @@ void CAlgoFrame::OnCommand(int id)
     case 33102: m_pQuoteBar->BuildColumns(true, false, m_Settings.Order, m_Settings.Widths); break;
     case 33104: m_pStatus->setVisible(!m_pStatus->isVisible()); break;
     case 33170: ToggleDeskBar(); break;
-    case 33220: ToggleHotkeyBar(); break;
+    case 33220:
+        // A disabled menu entry runs nothing, from a key or a script either.
+        if (IsEnabled(33220))
+            ToggleHotkeyBar();
+        break;
     case 33218: EditHotkeyBar(); break;
     case 32886: OnFrameCommand(ID_START_LINKING); break;
     case 33113: OnWindowSettings(); break;
@@ -339,8 +359,7 @@ void CAlgoFrame::OnWindowSettings()
             list->setColumnWidth(c, w);
     }
     RepaintQuote();
-    if (!ChosenDeskOrder())
-        m_pView->ApplyDefaults(m_Settings.Defaults);
+    ApplyWindowDefaults();
     WriteSettings(false, false);
     WriteSettings(false, true);
 }
@@ -682,6 +701,10 @@ void CAlgoFrame::UpdateSymbolColours() { m_pView->SetSymbolColours(m_pView->Symb
 
 void CAlgoFrame::OnSettingsChanged(int, int)
 {
+    if (m_Services.ReadSwitches) {
+        m_Services.ReadSwitches(m_Services);
+        m_Keypad.Settings = m_Services.Keypad;
+    }
     m_pView->FillDestinations();
     m_pView->FillPriceTypes("");
     m_pView->FillTifs("");
@@ -716,8 +739,7 @@ void CAlgoFrame::OnQuoteDescription(void* quote)
 void CAlgoFrame::OnPropDestList()
 {
     m_pView->FillDestinations();
-    if (!ChangeOrderMode())
-        m_pView->ApplyDefaults(m_Settings.Defaults);
+    ApplyWindowDefaults();
 }
 
 void CAlgoFrame::OnLoggedIn() { RefreshAccountState("", ""); }
@@ -835,7 +857,11 @@ void CAlgoFrame::ShowPopup(const QPoint& at)
         if (item.Command == SC_CLOSE)
             window->addSeparator();
         const unsigned command = item.Command;
-        window->addAction(Text(item.Text, item.English), this, [this, command] { OnFrameCommand(command); });
+        QAction* a = window->addAction(Text(item.Text, item.English), this, [this, command] {
+            if (IsEnabled(static_cast<int>(command)))
+                OnFrameCommand(command);
+        });
+        a->setEnabled(IsEnabled(static_cast<int>(command)));
     }
     m_pPopup->addSeparator();
     m_pPopup->addAction(Text(2616, "Close Window"), this, [this] { OnCommand(32893); });
@@ -904,7 +930,7 @@ void CAlgoFrame::RunWindowAction(const CHotKeyRow& row)
         if (m_bFocusWnd && m_pSender && m_Services.ActivateWindow)
             m_Services.ActivateWindow(m_pSender);
         return;
-    case AlgoWindowAction::Defaults: m_pView->ApplyDefaults(m_Settings.Defaults); return;
+    case AlgoWindowAction::Defaults: ApplyWindowDefaults(); return;
     case AlgoWindowAction::Shell:
         if (m_Services.GlobalAction)
             m_Services.GlobalAction(row);

@@ -114,6 +114,8 @@ public:
     void ReloadStrategyDefaults();
     // A hotkey row's window action (its action code).
     void RunWindowAction(const CHotKeyRow& row);
+    // The window's defaults into the order line, unless an order being changed or a desk order fills it.
+    void ApplyWindowDefaults();
     bool IsChecked(int id) const;
     bool IsEnabled(int id) const;
 

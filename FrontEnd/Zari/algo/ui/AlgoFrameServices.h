@@ -97,4 +97,11 @@ struct CAlgoFrameServices {
     bool ColorCtrls = true;            // [OES-LevelOne] ColorCtrls: the side colours the side field
     bool AcctInTitle = false, SymOnLeft = false, TickSign = false, AlphaSym = false;
     CAlgoKeypadSettings Keypad;
+    // The commission schedule of an account in the trader's account map (empty for none).
+    std::function<std::string(const std::string& acct)> CommissionName;
+    // The shell's restriction (a manager's session): the hotkey button bar is neither shown nor built.
+    std::function<bool()> Restricted;
+    // Fills the order-entry switches above (keys, keypad, cancels' question, hotkey and desk
+    // quantities) from the trader's settings as they stand.
+    std::function<void(CAlgoFrameServices&)> ReadSwitches;
 };

@@ -1,6 +1,7 @@
 // The algo window's order hotkeys: a plain hotkey stages its order in the fields, one pressed with
 // the modifier builds and sends it (with the strategy's defaults) once its symbol's quote is in.
 #include "FrontEnd/Zari/algo/panels/AlgoHotkeyRules.h"
+#include "FrontEnd/Zari/algo/panels/AlgoSendRules.h"
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
@@ -172,11 +173,15 @@ void CAlgoFrame::SendHotkeyOrders(const CHotKeyRow& row)
         order.Dest = v.Dest;
         order.Strategy = v.Strategy;
         order.Acct = v.Acct;
-        order.Tif = TifStringToCode(v.Tif == GuiResText(3064, "CLO") ? std::string("DAY") : v.Tif);
+        if (m_Services.CommissionName)
+            order.CommName = m_Services.CommissionName(order.Acct);
+        const bool atClose = v.Tif == GuiResText(3064, "CLO");
+        order.Tif = TifStringToCode(atClose ? std::string("DAY") : v.Tif);
         order.Side = v.Side;
         order.Qty = v.Qty;
         if (m_Services.ApplyPriceType)
             m_Services.ApplyPriceType(order, v.Price, quote);
+        order.PriceType = AlgoPriceTypeForTif(order.PriceType, atClose);
         // The strategy's saved defaults stand in for the panel a hotkey never shows.
         if (m_Services.AlgoStrat)
             if (const CAlgoStrat* d = m_Services.AlgoStrat(order.Dest, order.Strategy))

@@ -91,6 +91,7 @@ void CAlgoFrame::SendAlgoOrder()
     const std::string price = v.Price();
     if (m_Services.ApplyPriceType)
         m_Services.ApplyPriceType(order, price, quote);
+    order.PriceType = AlgoPriceTypeForTif(order.PriceType, tif == clo);
     CAlgoPanel* panel = v.Panel();
     if (panel) {
         panel->Model().SetWindowPrice(price, GuiResText(2879, "MKT"));

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/basket/BasketFile.h"
 
 #include "FrontEnd/Zari/dialogs/DialogKit.h"
+#include "platform/core/Paths.h"
 #include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -14,6 +15,8 @@
 #include <QGridLayout>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <filesystem>
 
 namespace tvl::basket {
 namespace {
@@ -50,7 +53,12 @@ CBasketListDlg::CBasketListDlg(std::vector<std::string>& list, QWidget* parent) 
     connect(box, &QDialogButtonBox::rejected, this, &CBasketListDlg::reject);
     grid->addWidget(box, 4, 0, 1, 2);
     ChooseFiles = [this] {
-        QFileDialog d(this, {}, T(2764), tvl::dialogs::FileDialogFilter(LoadResString(2754)));
+        // The basket folder, where the window keeps its baskets.
+        const std::string folder = MapPath(LoadResString(2764));
+        std::error_code ec;
+        if (!folder.empty())
+            std::filesystem::create_directories(folder, ec);
+        QFileDialog d(this, {}, QString::fromStdString(folder), tvl::dialogs::FileDialogFilter(LoadResString(2754)));
         d.setFileMode(QFileDialog::ExistingFiles);
         d.setOption(QFileDialog::ReadOnly, false);
         d.setDefaultSuffix(T(2755).remove('.'));

@@ -19,6 +19,7 @@
 #include "FrontEnd/Zari/cache/PositionSums.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "utility/convert/OrderCodes.h"
+#include "platform/ui/ResourceText.h"
 
 #include <algorithm>
 
@@ -92,6 +93,8 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
     a.Connected = [&g] { return g.GetOrderSocket() != nullptr; };
     a.ExitApplication = l1.ExitApplication;
     a.HotKeys = l1.HotKeys;
+    a.Restricted = [&g] { return g.IsManagerMode(); };
+    a.CommissionName = [s](const std::string& acct) { return s->CommissionName(acct); };
     a.OrderMode = static_cast<char>(g.GetLiteMode());
     a.AlgoStrat = [&g](const std::string& dest, const std::string& strategy) -> CAlgoStrat* {
         CBaseCache* cache = g.ClientCache();
@@ -197,20 +200,27 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         a.AcctInTitle = gs->AcctInTitle;
         a.SymOnLeft = gs->SymOnLeft;
         a.ColorCtrls = gs->ColorCtrls;
-        a.AlphaSym = gs->AlphaSym;
-        a.TransmitKey = gs->TransmitKey;
-        a.EnterXmit = gs->EnterXmit;
         a.TickSign = gs->ShowLastTick;
-        a.MultiCxlConfirm = gs->MultiCxlConfirm;
-        a.HkRepeatBox = gs->HkRepeatBox;
-        a.DeskQtySetting = gs->DragQty;
-        a.RoundLots = gs->RoundUp;
-        a.Keypad.NumPadQty = gs->NumPadQty;
-        a.Keypad.QuickOeQty = gs->QuickOeQty;
-        a.Keypad.ExactQty = gs->ExactQty;
-        a.Keypad.ShiftThousands = gs->ShiftThousands;
-        a.Keypad.QtyUnits = gs->QtyUnits;
     }
+    // The order-entry switches the window reads as it uses them: read again when the settings change.
+    a.ReadSwitches = [&g](CAlgoFrameServices& to) {
+        const CGlobalSettings* gs = g.GlobalSettings();
+        if (!gs)
+            return;
+        to.AlphaSym = gs->AlphaSym;
+        to.TransmitKey = gs->TransmitKey;
+        to.EnterXmit = gs->EnterXmit;
+        to.MultiCxlConfirm = gs->MultiCxlConfirm;
+        to.HkRepeatBox = gs->HkRepeatBox;
+        to.DeskQtySetting = gs->DragQty;
+        to.RoundLots = gs->RoundUp;
+        to.Keypad.NumPadQty = gs->NumPadQty;
+        to.Keypad.QuickOeQty = gs->QuickOeQty;
+        to.Keypad.ExactQty = gs->ExactQty;
+        to.Keypad.ShiftThousands = gs->ShiftThousands;
+        to.Keypad.QtyUnits = gs->QtyUnits;
+    };
+    a.ReadSwitches(a);
     return a;
 }
 } // namespace
@@ -332,7 +342,10 @@ CBaseFrame* CreateLiveAlgo(CGlobal& global, const tvl::windows::CWindowArgs& arg
         c.Qty = order->Qty;
         c.Leaves = order->LvsQty;
         c.Price = order->LmtPrice > 0 ? QuoteToString(order->LmtPrice, false, 2, 0, false, true) : std::string();
-        if (const char* tif = TifCodeToString(order->Tif, 0, 0))
+        // A limit on close shows the at-close label, so that its replace goes on close again.
+        if (order->PriceType == 6)
+            c.Tif = ::LoadResString(3064);
+        else if (const char* tif = TifCodeToString(order->Tif, 0, 0))
             c.Tif = tif;
         frame->SetChangedOrder(c);
     }

@@ -186,6 +186,9 @@ struct AlgoHkLive : tvltest::LiveZariTest {
     {
         needsCache = true;
         server.orderLog = (dir.path() / "orders.log").string();
+        // The trader's accounts name a commission schedule.
+        server.extraArgs = {"--users",
+                            dir.write("users.ini", "[Users]\ndemo=demo\n[User.demo]\nCommSchedule=TIERX\n").string()};
         CHotKeyRow buy;
         buy.CommandId = 11000;
         buy.VirtualKey = 0x78;
@@ -264,6 +267,7 @@ TEST_F(AlgoHkLive, AHotkeyButtonAddedWithTheEditorSendsItsOrder)
     const std::string sent = Wire().back();
     EXPECT_NE(sent.find("~29=MSFT~"), std::string::npos) << sent;
     EXPECT_NE(sent.find("~366=VWAP~"), std::string::npos) << sent;
+    EXPECT_NE(sent.find("=TIERX~"), std::string::npos) << "the account's commission schedule: " << sent;
     w->raise();
     tvltest::SaveScreenshot(w, "algo_hotkey_bar_live");
 

@@ -1,6 +1,7 @@
 // The algo order window as a trader opens it: Zari's own start-up against the test server program
 // on 127.0.0.1, the window from the main menu, a symbol typed, the quote strip ticking, a bid click
 // pricing the order, the borrow flag, and the position after a fill sent from a Level 1 window.
+#include "FrontEnd/Zari/algo/ui/AlgoBars.h"
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoStatusBar.h"
@@ -408,4 +409,101 @@ TEST_F(AlgoLive, TheWindowSettingsDialogFromTheMenuSetsTheDefaultsAndColumnsAndS
     PumpLive([] { return false; }, 300);
     w->raise();
     tvltest::SaveScreenshot(w, "algo_settings_applied_live");
+}
+
+// The order-entry switches changed in the settings while the window is open take effect at once:
+// the window kept those it was opened with.
+TEST_F(AlgoLive, SwitchesChangedInTheSettingsReachAnOpenWindow)
+{
+    CGlobalSettings* g = global.GlobalSettings();
+    ASSERT_NE(g, nullptr);
+    g->NumPadQty = g->QuickOeQty = g->AlphaSym = false;
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    QLineEdit* qty = w->View()->QtyEdit();
+    QLineEdit* price = w->View()->PriceBox()->lineEdit();
+    auto* symbol = FindCtrlAs<QComboBox>(w, 1008);
+    ASSERT_NE(symbol, nullptr);
+
+    g->NumPadQty = g->QuickOeQty = g->AlphaSym = true;
+    g->QtyUnits = 0;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    qty->clear();
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text(), "300") << "the keypad's quick quantities";
+    QTest::keyClick(price, Qt::Key_Q, Qt::NoModifier);
+    EXPECT_EQ(symbol->currentText(), "Q") << "a letter starts a symbol";
+
+    g->NumPadQty = g->QuickOeQty = g->AlphaSym = false;
+    global.Frames().BroadcastSettingsChanged(0, 0);
+    qty->setText("5");
+    price->clear();
+    price->setFocus();
+    QTest::keyClick(price, Qt::Key_3, Qt::KeypadModifier);
+    EXPECT_EQ(qty->text(), "5") << "the keypad still set the quantity";
+    tvltest::SaveScreenshot(w, "algo_switches_changed");
+}
+
+// In a manager's session the hotkey button bar's entry is disabled and runs nothing from any path;
+// it showed and built the bar.
+TEST_F(AlgoLive, AManagersSessionHasNoHotkeyButtonBar)
+{
+    global.m_bManagerMode = true;
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    QAction* entry = nullptr;
+    QMenu* owner = nullptr;
+    for (QAction* top : w->menuBar()->actions())
+        if (QMenu* m = top->menu())
+            for (QAction* a : m->actions())
+                if (a->data().toInt() == 33220) {
+                    entry = a;
+                    owner = m;
+                }
+    ASSERT_NE(entry, nullptr) << "no hotkey button bar entry in the menu";
+    emit owner->aboutToShow();
+    EXPECT_FALSE(entry->isEnabled()) << "the entry is enabled for a manager";
+    const bool shown = w->HotkeyBar()->isVisible();
+    w->OnCommand(33220);
+    EXPECT_EQ(w->HotkeyBar()->isVisible(), shown) << "the bar was toggled";
+    global.m_bManagerMode = false;
+    emit owner->aboutToShow();
+    EXPECT_TRUE(entry->isEnabled());
+    w->OnCommand(33220);
+    EXPECT_NE(w->HotkeyBar()->isVisible(), shown) << "a trader's toggle did nothing";
+}
+
+// The right-button menu's window commands follow the window's state: a window that takes the size
+// of its lines is neither sized nor maximised from it; every command there was enabled.
+TEST_F(AlgoLive, TheWindowMenuOffersOnlyTheCommandsTheWindowTakes)
+{
+    CAlgoFrame* w = OpenAlgo();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QLineEdit* qty = w->View()->QtyEdit();
+    const QPoint at = qty->rect().center();
+    QTest::mousePress(qty, Qt::RightButton, {}, at);
+    QTest::mouseRelease(qty, Qt::RightButton, {}, at);
+    ASSERT_NE(w->ShownPopup(), nullptr) << "a right click opened no menu";
+    QMenu* window = nullptr;
+    for (QAction* a : w->ShownPopup()->actions())
+        if (a->menu() && a->text() == "Window")
+            window = a->menu();
+    ASSERT_NE(window, nullptr);
+    QStringList enabled;
+    QAction* maximize = nullptr;
+    for (QAction* a : window->actions())
+        if (!a->isSeparator()) {
+            if (a->isEnabled())
+                enabled << a->text();
+            if (a->text() == "Maximize")
+                maximize = a;
+        }
+    EXPECT_EQ(enabled.join(",").toStdString(), "Move,Minimize,Close");
+    ASSERT_NE(maximize, nullptr);
+    maximize->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isMaximized()) << "the window was maximised";
+    w->ShownPopup()->close();
 }

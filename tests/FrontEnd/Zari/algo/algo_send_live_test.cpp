@@ -6,6 +6,8 @@
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -229,4 +231,70 @@ TEST_F(AlgoSendLive, ARestingItgOrderIsReplacedFromItsChangeWindowWithItsNewQuan
     EXPECT_DOUBLE_EQ(r->TargetPctVolume, 20) << "the replace keeps the order's parameters";
     EXPECT_NE(r->Fix1.find("6027=-1|"), std::string::npos) << r->Fix1;
     EXPECT_TRUE(tvltest::PumpLive([&] { return alive.isNull(); })) << "the change window stayed after its replace went";
+}
+
+// A limit sent under the at-close time in force goes as a limit on close with the time in force
+// DAY; it went as a plain day limit, losing the close.
+TEST_F(AlgoSendLive, ALimitUnderTheCloseTimeInForceGoesAsALimitOnClose)
+{
+    // The trader's time-in-force list holds the at-close entry.
+    CGlobalSettings* g = global.GlobalSettings();
+    ASSERT_NE(g, nullptr);
+    if (!g->m_lstTifs.empty())
+        g->m_lstTifs.push_back("CLO");
+    CAlgoFrame* w = OpenAlgoWindow();
+    ASSERT_NE(w, nullptr);
+    CAlgoView* view = w->View();
+    auto* acct = FindCtrlAs<QComboBox>(w, 1160);
+    ASSERT_GT(acct->count(), 0);
+    acct->setCurrentIndex(0);
+    emit acct->activated(0);
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1162), "BAML");
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1163), "SMA");
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(w, 1008), "MSFT");
+    ASSERT_TRUE(tvltest::PumpLive([&] { return w->Quote() && w->Quote()->BidPrice > 0; })) << "no quote for MSFT";
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1306), "BUY");
+    tvltest::TypeInto(view->QtyEdit(), "300");
+    ChooseIn(FindCtrlAs<QComboBox>(w, 1217), "CLO");
+    char limit[32];
+    std::snprintf(limit, sizeof limit, "%.2f", w->Quote()->BidPrice);
+    view->PriceBox()->lineEdit()->clear();
+    tvltest::TypeInto(view->PriceBox(), limit);
+    SendBoxWatcher boxes;
+    QTest::mouseClick(view->SendButton(), Qt::LeftButton);
+    const COrderUpdateItem* o = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (o = AlgoOrder("BAML", "SMA")) != nullptr; }))
+        << "no BAML SMA order acknowledged; boxes: " << (boxes.seen->empty() ? "" : boxes.seen->front());
+    EXPECT_EQ(o->PriceType, 6) << "a limit on close";
+    EXPECT_EQ(o->Tif, 'D');
+    EXPECT_NEAR(o->LmtPrice, std::atof(limit), 0.001);
+    tvltest::SaveScreenshot(w, "algo_limit_on_close");
+    const int recordId = o->RecordId;
+    w->close();
+    ASSERT_TRUE(tvltest::PumpLive([&] { return tvltest::OpenFrameOf<CAlgoFrame>(global) == nullptr; }));
+
+    // Changed from the order monitor, it shows the at-close entry; the window's defaults, asked for
+    // by their hotkey action, leave the order's fields alone; the replace stays on close.
+    ASSERT_NE(global.Windows().Opener().OpenAlgo(false, o), nullptr);
+    CAlgoFrame* change = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (change = tvltest::OpenFrameOf<CAlgoFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(change->ChangeOrderMode());
+    CAlgoView* cv = change->View();
+    EXPECT_EQ(cv->Tif(), "CLO");
+    CHotKeyRow defaults;
+    defaults.Kind = hk::kKindAction;
+    defaults.Action = 32;
+    change->RunWindowAction(defaults);
+    EXPECT_EQ(cv->Qty(), "300") << "the defaults replaced the order's quantity";
+    EXPECT_EQ(cv->Destination(), "BAML");
+    EXPECT_EQ(cv->Strategy(), "SMA");
+    cv->QtyEdit()->selectAll();
+    cv->QtyEdit()->setFocus();
+    QTest::keyClicks(cv->QtyEdit(), "400");
+    QTest::mouseClick(cv->SendButton(), Qt::LeftButton);
+    ASSERT_TRUE(tvltest::PumpLive([&] {
+        const COrderUpdateItem* r = global.ClientCache()->FindOrderByRecordId(recordId);
+        return r && r->Qty == 400;
+    })) << (boxes.seen->empty() ? "" : boxes.seen->back());
+    EXPECT_EQ(global.ClientCache()->FindOrderByRecordId(recordId)->PriceType, 6) << "the replace left the close";
 }

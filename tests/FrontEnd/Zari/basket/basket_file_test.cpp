@@ -132,7 +132,9 @@ TEST(BasketFile, NamesPathsAndLists)
 {
     EXPECT_EQ(BasketNameOf("/x/Baskets/A.B.txt"), "A");
     EXPECT_EQ(BasketNameOf(".\\Baskets\\list.csv"), "list");
-    EXPECT_EQ(ImportedPath("/x/A.B.csv", ".txt"), "/x/A.B.txt");
+    EXPECT_EQ(ImportedPath("/x/A.B.csv", ".txt"), "/x/A.txt") << "kept under the name it opens as";
+    EXPECT_EQ(ImportedPath("/x/list.csv", ".txt"), "/x/list.txt");
+    EXPECT_EQ(ImportedPath("/x/list.txt", ".txt"), "/x/list.txt") << "over itself";
     EXPECT_EQ(ImportedPath("/x.y/list", ".txt"), "/x.y/list.txt");
     for (const char* bad : {"", "a/b", "a\\b", "..", "x..y", "c:", "a\tb"})
         EXPECT_FALSE(IsValidBasketName(bad)) << bad;

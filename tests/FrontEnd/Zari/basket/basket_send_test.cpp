@@ -137,7 +137,7 @@ TEST(BasketSend, WindowValuesFillOpenFields)
     EXPECT_EQ(plan.failures, 0);
 }
 
-TEST(BasketSend, FailingLinesAreReportedAndNotCounted)
+TEST(BasketSend, FailingLinesAreReportedNotSentAndStillCountInTheBasket)
 {
     SendFakeHost host;
     CTemplate b;
@@ -158,8 +158,8 @@ TEST(BasketSend, FailingLinesAreReportedAndNotCounted)
     EXPECT_EQ(plan.failures, 4);
     EXPECT_EQ(plan.report, "ZERO\t0\tNSDQ\t\nNOACCT\t100\tNSDQ\t\nNEG\t100\tNSDQ\t\nSL\t100\tNSDQ\t\n");
     EXPECT_EQ(b.Lines[0]->Destination, "<Default>") << "the report does not write into the basket";
-    EXPECT_EQ(plan.basket.Issues, 2);
-    EXPECT_EQ(plan.basket.Qty, 200);
+    EXPECT_EQ(plan.basket.Issues, 6) << "every line of the basket";
+    EXPECT_EQ(plan.basket.Qty, 500) << "the shares of every line, the refused ones too";
 
     w.account.clear();
     w.tif = "NONSENSE";
@@ -167,7 +167,8 @@ TEST(BasketSend, FailingLinesAreReportedAndNotCounted)
     AddSendLine(one, "IBM", 100);
     const BasketSendPlan none = PlanBasketSend(one, w, host);
     EXPECT_TRUE(none.orders.empty()) << "no account and no time in force";
-    EXPECT_EQ(none.basket.Issues, 0);
+    EXPECT_EQ(none.basket.Issues, 1);
+    EXPECT_EQ(none.basket.Qty, 100);
 }
 
 TEST(BasketSend, DeskOptionAndTrailingFields)

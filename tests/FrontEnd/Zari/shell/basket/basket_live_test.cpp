@@ -101,6 +101,21 @@ struct BasketLive : tvltest::LiveZariTest {
             n += line.rfind("152 ", 0) == 0;
         return n;
     }
+
+    // Whether the last basket announcement the server heard carries the field tag=value.
+    bool AnnouncedField(int tag, const std::string& value) const
+    {
+        std::ifstream in(server.requestLog);
+        std::string last;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("152 ", 0) == 0)
+                last = line;
+        const std::string field = std::to_string(tag) + "=" + value + "~";
+        for (std::size_t at = last.find(field); at != std::string::npos; at = last.find(field, at + 1))
+            if (at > 0 && (last[at - 1] == '~' || last[at - 1] == ' '))
+                return true;
+        return false;
+    }
 };
 
 } // namespace
@@ -154,6 +169,9 @@ TEST_F(BasketLive, AFileOpenedFromTheMenuIsSentAsOneBasketAndAnOrderPerValidLine
     EXPECT_EQ(ibm[0]->Side, 'B');
     EXPECT_EQ(msft[0]->BasketRecordId, ibm[0]->BasketRecordId) << "one basket";
     EXPECT_EQ(BasketAnnouncements(), 1);
+    // The announcement counts the basket's three lines and all their shares, the refused line too.
+    EXPECT_TRUE(AnnouncedField(514, "3")) << "issues";
+    EXPECT_TRUE(AnnouncedField(60, "300")) << "shares";
     // The line that could not go is named in the report.
     bool reported = false;
     for (const auto& box : answers.Boxes())
@@ -178,7 +196,7 @@ TEST_F(BasketLive, AnImportedListIsKeptAsABasketAndALongSendCanBeCancelled)
     CBasketTopView* top = w->TopView();
     ASSERT_TRUE(PumpLive([&] { return top->Grid()->model()->rowCount() == 1; }));
     EXPECT_EQ(top->Grid()->model()->index(0, 0).data().toString(), "big");
-    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "big.list.txt")) << "kept in the basket form";
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Baskets" / "big.txt")) << "kept in the basket form, under its name";
     EXPECT_EQ(top->Grid()->model()->index(0, 1).data().toString(), "500");
 
     tvltest::TypeInto(FindCtrl(top, CBasketTopView::IDC_ACCT), "DEMO-CASH");
@@ -512,3 +530,48 @@ TEST_F(CommaPathLive, TheStartupListRefusesABasketFileWhosePathHoldsAComma)
     EXPECT_TRUE(afterComma.empty()) << ::testing::PrintToString(afterComma);
     EXPECT_EQ(afterPlain, std::vector<std::string>{plain.string()});
 }
+
+namespace {
+
+// The start-up list's Add opens its file dialog in the basket folder, where the window keeps its
+// baskets; it opened in the working folder, one level above them.
+TEST_F(BasketLive, TheStartupListsAddOpensInTheBasketFolder)
+{
+    CBasketFrame* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    using tvl::basket::CBasketListDlg;
+    using tvl::basket::CBasketSettingsDlg;
+    auto modal = [] { return QApplication::activeModalWidget(); };
+    auto fileDialog = []() -> QWidget* {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(top); d && d->isVisible())
+                return d;
+        return nullptr;
+    };
+    std::string shown;
+    bool done = false;
+    tvltest::WhenUp(modal, [&](QWidget* settings) {
+        auto* use = FindCtrlAs<QCheckBox>(settings, CBasketSettingsDlg::IDC_USE_STARTUP);
+        ASSERT_NE(use, nullptr);
+        if (!use->isChecked())
+            use->click();
+        tvltest::WhenUp([&]() -> QWidget* { return qobject_cast<CBasketListDlg*>(modal()); }, [&](QWidget* list) {
+            tvltest::WhenUp(fileDialog, [&](QWidget* d) {
+                auto* files = static_cast<QFileDialog*>(d);
+                shown = files->directory().absolutePath().toStdString();
+                tvltest::SaveScreenshot(files, "basket_startup_add_folder");
+                files->reject();
+            });
+            QTest::mouseClick(FindCtrlAs<QPushButton>(list, CBasketListDlg::IDC_ADD), Qt::LeftButton);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(list, IDCANCEL), Qt::LeftButton);
+        });
+        QTest::mouseClick(FindCtrlAs<QPushButton>(settings, CBasketSettingsDlg::IDC_EDIT_STARTUP), Qt::LeftButton);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(settings, IDCANCEL), Qt::LeftButton);
+        done = true;
+    });
+    EXPECT_EQ(tvltest::TriggerBasketCommand(w, CBasketFrame::ID_SETTINGS), 1);
+    ASSERT_TRUE(PumpLive([&] { return done && !modal(); }, 20000)) << "the dialogs did not run";
+    EXPECT_EQ(std::filesystem::weakly_canonical(shown), std::filesystem::weakly_canonical(dir.path() / "Baskets"));
+}
+
+} // namespace
