@@ -48,6 +48,8 @@ struct DomeEntrySettings {
     bool priceRecenter = true;
     int afterAction = 3;
     int afterFocus = 0;
+    bool posChg = false;        // [OES-Foe] PosChg: a position change keeps the typed quantity
+    bool symAcctChg = false;    // [OES-Foe] SymAcctChg: a new symbol or account keeps the bar as typed
     bool alphaSym = false;
     bool tickSign = false;
     int defaultQuantity = 0;    // the application's default quantity

@@ -185,8 +185,10 @@ void CDomeFrame::ChangeSymbol(const std::string& text, bool force, bool notifyGr
     view_->SetSymbolBoxText(sym);
     SubscribeSymbol(symbol_, false);
     view_->ResetForSymbol();
-    symbolReady_ = true;
-    view_->PrefillBar(!force);
+    view_->symbolReady = true;
+    // SymAcctChg keeps the bar as typed across a symbol change the trader makes.
+    if (force || !view_->symAcctChg)
+        view_->PrefillBar(!force);
     SubscribeSymbol(sym, true);
     if (notifyGroup && m_nLinkGroup > 0)
         if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
@@ -285,7 +287,8 @@ void CDomeFrame::ShowPosition(const std::string& account, bool positionChanged, 
         p = &*lastPosition_;
     positionQty_ = p == nullptr ? 0 : p->opening + p->bought - p->sold;
     view_->UpdatePositionBar(p);
-    if (positionChanged || symbolOrAccountChanged)
+    // PosChg and SymAcctChg keep a typed quantity when the position or the symbol or account changes.
+    if ((positionChanged && !view_->posChg) || (symbolOrAccountChanged && !view_->symAcctChg))
         view_->ShowCurrentQuantity();
 }
 
@@ -441,7 +444,7 @@ void CDomeFrame::OnPropDestList() {
 }
 
 void CDomeFrame::Resubscribe() {
-    symbolReady_ = false;
+    view_->symbolReady = false;
     Subscribe();
 }
 

@@ -85,7 +85,6 @@ private:
     CDomeStatusBar* status_ = nullptr;
     std::string symbol_, symbolClass_, treePath_;
     bool replyReceived_ = false;
-    bool symbolReady_ = true;
     bool firstWindow_ = false;
     bool saveOnClose_ = true;
     int positionQty_ = 0;

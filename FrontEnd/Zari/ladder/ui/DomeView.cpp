@@ -696,8 +696,8 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         if (q->ask <= 0 && !al.empty())
             q->ask = FromPriceInt(al.begin()->second.price, ladder_.Decimals());
     }
-    if (!partial && !RunPendingHotkey(true))
-        PrefillBar(true);
+    if (!partial)
+        FinishReply();
     ladder_.flags.book = true;
     return false;
 }
@@ -750,9 +750,19 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
         RefreshSideGrids();
         AutosizeBookColumns(false);
     }
-    if (!RunPendingHotkey(true))
-        PrefillBar(true);
+    FinishReply();
     ladder_.flags.book = true;
+}
+
+void CDomeView::FinishReply() {
+    if (RunPendingHotkey(true))
+        return;
+    // SymAcctChg keeps a bar that was filled; one never filled (no time in force yet: a window
+    // opened on a symbol, or on none) takes its defaults still, else no click could be sent.
+    if (symAcctChg && tif_->currentIndex() >= 0)
+        emit accountChanged(account_->currentText());
+    else
+        PrefillBar(true);
 }
 
 } // namespace tvl::ladder

@@ -188,6 +188,11 @@ public:
     int leftClick = 1;
     bool mineCxl = true;
     bool priceRecenter = true;
+    bool posChg = false;
+    bool symAcctChg = false;
+    // Cleared while the window subscribes again after a new login, so that the replies leave the
+    // bar as the trader left it; a symbol change sets it.
+    bool symbolReady = true;
     int afterAction = 3;
     int afterFocus = 0;
     bool oneSideWindow = false;
@@ -220,6 +225,9 @@ public:
     // After a reply for the window's symbol: the pending hotkey of the kind the reply allows.
     // False when nothing was pending for that reply.
     bool RunPendingHotkey(bool bookReply);
+    // After a book reply or a whole quote reply: the pending hotkey, else the bar's account when
+    // SymAcctChg keeps the bar and it names a time in force, else the bar's defaults.
+    void FinishReply();
     void LayoutHotkeyButtons();
     const CDomeHotkeyState& HotkeyState() const { return hk_; }
     std::array<HotkeyButton, 24>& HotkeyEntries() { return hotkeys_; }

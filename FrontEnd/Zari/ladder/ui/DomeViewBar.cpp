@@ -474,6 +474,8 @@ void CDomeView::OnDestinationChanged(int box) {
 }
 
 void CDomeView::PrefillBar(bool withDefaults) {
+    if (!symbolReady)
+        return;
     for (QComboBox* c : {account_, account2_, dest_, dest2_, tif_, currency_, priceType_})
         if (c != nullptr)
             c->setCurrentIndex(-1);
@@ -486,7 +488,7 @@ void CDomeView::PrefillBar(bool withDefaults) {
             dest2_->setCurrentIndex(dest_->currentIndex());
         const std::string acct = openingAccount.empty() ? services_.DefaultAccount(dest) : openingAccount;
         account_->setEditText(QString::fromStdString(acct));
-        tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
+        tif_->setCurrentIndex(tif_->findText(QString::fromLatin1(TifCodeToString(services_.DefaultTif(dest), 0, 0))));
         SelectDefaultCurrency(dest);
         ShowCurrentQuantity();
         price2_->setText(QStringLiteral("0"));
@@ -1119,6 +1121,8 @@ void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
     cells_.displayOrders = e.displayOrders;
     mineCxl = e.mineCxl;
     priceRecenter = e.priceRecenter;
+    posChg = e.posChg;
+    symAcctChg = e.symAcctChg;
     cursorClick = e.cursorClick;
     rClickCursor = e.rClickCursor;
     afterAction = e.afterAction;

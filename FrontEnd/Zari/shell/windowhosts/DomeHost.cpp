@@ -233,6 +233,8 @@ public:
             s.priceRecenter = g->PriceRecenter;
             s.afterAction = g->FoeAfterAction;
             s.afterFocus = g->FoeAfterFocus;
+            s.posChg = g->FoePosChg != 0;
+            s.symAcctChg = g->FoeSymAcctChg != 0;
             s.alphaSym = g->AlphaSym;
             s.defaultQuantity = g->FoeDefQty;
             s.symAutoComplete = g->SymAutoComplete;

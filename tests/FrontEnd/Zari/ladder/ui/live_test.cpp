@@ -950,3 +950,100 @@ TEST_F(BookLayoutLive, TheDepthFillsTheBidAndAskListsOfTheBookLayout)
     dome->OnSlowTick();
     tvltest::SaveScreenshot(dome, "ladder_book_layout_live");
 }
+
+namespace {
+
+// A ladder opened from the menu on the server's front E-mini contract, its depth in; the
+// contracts of the product as the picker lists them.
+struct LadderBarLive : LadderTradingLive {
+    CDomeFrame* dome = nullptr;
+    std::vector<std::string> contracts;
+    void OpenOn(std::size_t contract)
+    {
+        ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->m_mapFutureSymItems.empty(); }));
+        ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
+        ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+        dome = OpenFrameOf<CDomeFrame>(global);
+        ASSERT_NE(dome, nullptr) << "the ladder did not open";
+        dome->resize(440, 760);
+        QStandardItem* es = dome->View()->ContractBox()->ItemOfPath("US|CME|Equity index (large) [ES]");
+        ASSERT_TRUE(es != nullptr && es->rowCount() > 1) << "the picker lists fewer than two E-mini contracts";
+        for (int i = 0; i < es->rowCount(); ++i)
+            contracts.push_back(es->child(i)->data(Qt::UserRole).toString().toStdString());
+        ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[contract]));
+    }
+    // The trader types a contract into the symbol box; its quote and depth replies come in.
+    void TypeSymbol(const std::string& contract)
+    {
+        CDomeView* v = dome->View();
+        tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+        QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(PumpLive([&] {
+            dome->OnSlowTick();
+            return dome->Symbol() == contract && v->Ladder().Quote() != nullptr && v->Ladder().Quote()->ask > 1 &&
+                   v->Ladder().BestRow(true) > 0;
+        })) << "the quote and depth of " << contract << " did not reach the ladder";
+        QTest::qWait(300);  // the later depth replies too
+    }
+    // A click on the ask size of the ask's row; the order the server logged.
+    std::string BuyAtTheAsk()
+    {
+        CDomeView* v = dome->View();
+        auto& ladder = v->Ladder();
+        const std::size_t before = ServerOrders().size();
+        const int askRow = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
+        QWidget* vp = nullptr;
+        QPoint cell;
+        if (!tvltest::LadderCellCentre(v, askRow, tvl::ladder::kAskSize, vp, cell))
+            return "no ask cell";
+        answers.Clear();
+        answers.SetDefault(IDYES);
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
+        if (!PumpLive([&] { return ServerOrders().size() > before; }))
+            return "the click sent nothing: " + answers.LastText();
+        return ServerOrders().back();
+    }
+};
+
+// The trader's setting keeps the order bar as typed when the symbol or the account changes.
+struct LadderKeepsBarLive : LadderBarLive {
+    LadderKeepsBarLive() { WritePrivateProfileString("OES-Foe", "SymAcctChg", "1", ".\\$TvlLast.ini"); }
+};
+
+// With SymAcctChg on, a quantity typed before the account, and the account, stay in the bar through
+// the next contract's quote and depth replies, and the next click buys that quantity on that account.
+TEST_F(LadderKeepsBarLive, ATypedQuantityAndAccountOutliveAnotherContractsReplies)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenOn(0));
+    CDomeView* v = dome->View();
+    tvltest::TypeInto(v->QuantityEdit(), "7");
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    EXPECT_EQ(v->QuantityEdit()->text().toStdString(), "7") << "the account change reset the quantity";
+    ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[1]));
+    EXPECT_EQ(v->QuantityEdit()->text().toStdString(), "7") << "the new contract's replies reset the quantity";
+    EXPECT_EQ(v->BarAccountText(), "DEMO-FUT");
+    const std::string buy = BuyAtTheAsk();
+    EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Qty), "7") << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Acct), "DEMO-FUT") << buy;
+    tvltest::SaveScreenshot(dome, "ladder_keeps_bar_live");
+}
+
+// Without it, the replies of a new contract fill the bar with its defaults: the default destination's
+// own time in force for futures among them, which the next click sends.
+TEST_F(LadderBarLive, ANewContractsRepliesFillTheBarWithTheDestinationsTimeInForce)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
+    global.FindDestination("FJORD", 'F')->DefTif = "GTC";
+    ASSERT_NO_FATAL_FAILURE(OpenOn(0));
+    CDomeView* v = dome->View();
+    tvltest::TypeInto(v->QuantityEdit(), "7");
+    ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[1]));
+    EXPECT_NE(v->QuantityEdit()->text().toStdString(), "7") << "the replies left the typed quantity";
+    EXPECT_EQ(FindCtrlAs<QComboBox>(dome, 1217)->currentText().toStdString(), "GTC");
+    const std::string buy = BuyAtTheAsk();
+    EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Tif), "G") << buy;
+}
+
+} // namespace
