@@ -55,6 +55,7 @@ struct DomeEntrySettings {
     int defaultQuantity = 0;    // the application's default quantity
     bool symAutoComplete = true; // [General] SymAutoComplete: the symbol box completes what is typed
     bool textTips = true;        // [OES-LevelTwo] TextTips: the grids' title tips
+    bool symOnLeft = false;      // [General] SymOnLeft: the caption puts the symbol before the name
 };
 
 // The store's settings the hotkeys read ("OES-Misc", "OES-General", "OES-LevelTwo").

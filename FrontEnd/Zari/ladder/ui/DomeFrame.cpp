@@ -377,7 +377,8 @@ void CDomeFrame::OnReply(CBaseMsg* msg) {
         if (view_->OnQuoteReply(*r, false) || (!depth && !ignored)) {
             SubscribeDepth(symbol_, true);
             if (const DomeQuote* q = view_->Ladder().Quote())
-                SetCaption("[" + symbol_ + "] " + q->name);
+                SetCaption(env_.services->EntrySettings().symOnLeft ? "[" + symbol_ + "] " + q->name
+                                                                    : q->name + " [" + symbol_ + "]");
         }
     } else if (msg->MsgType == static_cast<int>(MsgTypes::BookRplyMsg)) {
         replyReceived_ = true;

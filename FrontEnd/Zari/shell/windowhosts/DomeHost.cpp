@@ -239,6 +239,7 @@ public:
             s.defaultQuantity = g->FoeDefQty;
             s.symAutoComplete = g->SymAutoComplete;
             s.textTips = g->TextTips;
+            s.symOnLeft = g->SymOnLeft;
         }
         return s;
     }

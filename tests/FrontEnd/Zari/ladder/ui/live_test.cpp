@@ -1005,9 +1005,14 @@ struct LadderBarLive : LadderTradingLive {
     }
 };
 
-// The trader's setting keeps the order bar as typed when the symbol or the account changes.
+// The trader's setting keeps the order bar as typed when the symbol or the account changes; the
+// captions put the symbol first.
 struct LadderKeepsBarLive : LadderBarLive {
-    LadderKeepsBarLive() { WritePrivateProfileString("OES-Foe", "SymAcctChg", "1", ".\\$TvlLast.ini"); }
+    LadderKeepsBarLive()
+    {
+        WritePrivateProfileString("OES-Foe", "SymAcctChg", "1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("General", "SymOnLeft", "1", ".\\$TvlLast.ini");
+    }
 };
 
 // With SymAcctChg on, a quantity typed before the account, and the account, stay in the bar through
@@ -1022,6 +1027,8 @@ TEST_F(LadderKeepsBarLive, ATypedQuantityAndAccountOutliveAnotherContractsReplie
     ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[1]));
     EXPECT_EQ(v->QuantityEdit()->text().toStdString(), "7") << "the new contract's replies reset the quantity";
     EXPECT_EQ(v->BarAccountText(), "DEMO-FUT");
+    ASSERT_FALSE(v->Ladder().Quote()->name.empty());
+    EXPECT_EQ(dome->GetTitle(), "[" + contracts[1] + "] " + v->Ladder().Quote()->name);
     const std::string buy = BuyAtTheAsk();
     EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
     EXPECT_EQ(Field(buy, MsgTags::Qty), "7") << buy;
@@ -1030,7 +1037,8 @@ TEST_F(LadderKeepsBarLive, ATypedQuantityAndAccountOutliveAnotherContractsReplie
 }
 
 // Without it, the replies of a new contract fill the bar with its defaults: the default destination's
-// own time in force for futures among them, which the next click sends.
+// own time in force for futures among them, which the next click sends; the caption names the
+// contract after its name.
 TEST_F(LadderBarLive, ANewContractsRepliesFillTheBarWithTheDestinationsTimeInForce)
 {
     ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
@@ -1041,6 +1049,8 @@ TEST_F(LadderBarLive, ANewContractsRepliesFillTheBarWithTheDestinationsTimeInFor
     ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[1]));
     EXPECT_NE(v->QuantityEdit()->text().toStdString(), "7") << "the replies left the typed quantity";
     EXPECT_EQ(FindCtrlAs<QComboBox>(dome, 1217)->currentText().toStdString(), "GTC");
+    ASSERT_FALSE(v->Ladder().Quote()->name.empty());
+    EXPECT_EQ(dome->GetTitle(), v->Ladder().Quote()->name + " [" + contracts[1] + "]") << "the name comes first";
     const std::string buy = BuyAtTheAsk();
     EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
     EXPECT_EQ(Field(buy, MsgTags::Tif), "G") << buy;
