@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/ladder/model/DomeBarLists.h"
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeHotkeys.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
@@ -90,6 +91,8 @@ public:
     virtual std::string DefaultCurrency(const std::string& destination) const { return {}; }
     // The station's order restriction code; 'L' allows no price types beyond the limit.
     virtual char RestrictedOrderMode() const { return 0; }
+    // The time-in-force, price-type and price keyword texts the trader allowed; all by default.
+    virtual DomeChoices EntryChoices() const { return {}; }
     // The destination's default time in force for futures, as its code.
     virtual char DefaultTif(const std::string& destination) const { return 'D'; }
     // The trader's position in symbol for account, or null.
@@ -129,8 +132,9 @@ public:
     virtual bool MultiCancelConfirm() const { return true; }
     virtual bool MultiCoverConfirm() const { return true; }
     // Hotkeys: the station's table (none: no hotkeys), the settings they read, the trader's
-    // repeat, hotkey-currency and trailing-stop permissions, the single cancel and the least
-    // aggressive cancel of the cache, a keyword price's value, and the application's own actions.
+    // repeat, currency (the bar's currency box too) and trailing-stop permissions, the single
+    // cancel and the least aggressive cancel of the cache, a keyword price's value, and the
+    // application's own actions.
     virtual const CHotKeyTable* HotKeys() const { return nullptr; }
     virtual DomeHotkeySettings HotkeySettings() const { return {}; }
     virtual bool CanRepeatHotkeys() const { return false; }

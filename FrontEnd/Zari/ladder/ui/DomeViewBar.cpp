@@ -433,17 +433,21 @@ void CDomeView::FillBarLists(bool accounts) {
                 box->addItem(QString::fromStdString(d));
         box->setCurrentIndex(box->findText(accounts ? QString::fromStdString(services_.DefaultDestination()) : dest));
     }
+    // The station's restriction and the trader's allowed lists say what the lists offer.
+    const DomeChoices choices = services_.EntryChoices();
+    const char restriction = services_.RestrictedOrderMode();
+    const auto text = [this](int id) { return services_.LoadResString(id); };
     tif_->clear();
-    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
-        tif_->addItem(QString::fromLatin1(t));
+    for (const std::string& t : BarTifs(restriction, choices))
+        tif_->addItem(QString::fromStdString(t));
     tif_->setCurrentIndex(tif_->findText(tif));
     priceType_->clear();
-    for (int id : {2823, 2712, 2681})
-        priceType_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    for (int id : BarPriceTypeIds(restriction, choices, text))
+        priceType_->addItem(QString::fromStdString(text(id)));
     priceType_->setCurrentIndex(priceType_->findText(type));
     priceEntry_->clear();
-    for (int id : {2702, 2703, 2704, 2879, 3065})
-        priceEntry_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    for (int id : BarPriceKeywordIds(choices, text))
+        priceEntry_->addItem(QString::fromStdString(text(id)));
     priceEntry_->setCurrentIndex(-1);
     priceEntry_->setEditText(price);
     if (accounts) {
@@ -451,6 +455,8 @@ void CDomeView::FillBarLists(bool accounts) {
         currency_->clear();
         for (const char* c : {"USD", "CAD", "GBP", "GBX", "EUR", "CHF", "SEK", "DKK", "BRL", "JPY", "HKD", "CNY"})
             currency_->addItem(QString::fromLatin1(c));
+        // Only a trader holding the currency permission picks another currency.
+        currency_->setEnabled(services_.CanUseHotkeyCurrency());
     }
 }
 

@@ -328,6 +328,17 @@ public:
     // ---- the station's permission words ----
     // The restriction code exists only on a restricted (lite) station.
     char RestrictedOrderMode() const override { return m_Global.GetLiteMode(); }
+    tvl::ladder::DomeChoices EntryChoices() const override
+    {
+        tvl::ladder::DomeChoices c;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            c.fromSettings = true;
+            c.tifs.assign(g->m_lstTifs.begin(), g->m_lstTifs.end());
+            c.priceTypes.assign(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end());
+            c.prices.assign(g->m_lstPrices.begin(), g->m_lstPrices.end());
+        }
+        return c;
+    }
     bool CanReplace() const override { return Bit(m_Global.m_StationCfg.Features[3], 30); }
     bool CanRepeatHotkeys() const override { return Bit(m_Global.m_StationCfg.Features[0], 25); }
     bool CanTrailStop() const override { return Bit(m_Global.m_StationCfg.Features[0], 16); }

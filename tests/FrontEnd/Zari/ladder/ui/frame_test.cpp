@@ -187,6 +187,8 @@ struct Services : IDomeServices {
     bool FullBrazil() const override { return fullBrazil; }
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
     bool CanRepeatHotkeys() const override { return mayRepeat; }
+    bool currencyPermitted = false;
+    bool CanUseHotkeyCurrency() const override { return currencyPermitted; }
     void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
     std::string CommissionName(const std::string& a) const override { return a == "ACC1" ? "FUTCOMM" : ""; }
     std::string DefaultCurrency(const std::string& d) const override { return d == "CME" ? "CAD" : ""; }
@@ -2144,4 +2146,13 @@ TEST_F(HotkeyLadderTest, TheButtonEditorBindsButtonsExceptInManagerMode) {
     EXPECT_EQ(b->text().toStdString(), "Cancel all");
     QTest::mouseClick(b, Qt::LeftButton);  // an action hotkey: the group cancel asks first
     EXPECT_EQ(services.asked.size(), 1u);
+}
+
+// The currency box is for a trader holding the currency permission only.
+TEST_F(LadderTest, TheCurrencyBoxTakesPicksOnlyWithTheCurrencyPermission) {
+    for (bool permitted : {false, true}) {
+        services.currencyPermitted = permitted;
+        auto f = OpenQuoted();
+        EXPECT_EQ(FindCtrlAs<QComboBox>(f.get(), 1161)->isEnabled(), permitted);
+    }
 }

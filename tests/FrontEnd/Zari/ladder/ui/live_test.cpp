@@ -1057,3 +1057,35 @@ TEST_F(LadderBarLive, ANewContractsRepliesFillTheBarWithTheDestinationsTimeInFor
 }
 
 } // namespace
+
+namespace {
+
+// The trader allowed two times in force, the stop limit and two price keywords in the order-entry
+// settings.
+struct LadderChoicesLive : LadderBarLive {
+    LadderChoicesLive()
+    {
+        WritePrivateProfileString("OES-PriceTypes", "Tifs", "GTC,DAY", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-PriceTypes", "Types", "STP LMT", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-PriceTypes", "Prices", "MKT,(Bid)", ".\\$TvlLast.ini");
+    }
+};
+
+std::vector<std::string> Items(QComboBox* box)
+{
+    std::vector<std::string> out;
+    for (int i = 0; box != nullptr && i < box->count(); ++i)
+        out.push_back(box->itemText(i).toStdString());
+    return out;
+}
+
+TEST_F(LadderChoicesLive, TheBarListsOnlyWhatTheTraderAllowed)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenOn(0));
+    CDomeView* v = dome->View();
+    EXPECT_EQ(Items(FindCtrlAs<QComboBox>(dome, 1217)), (std::vector<std::string>{"DAY", "GTC"}));
+    EXPECT_EQ(Items(FindCtrlAs<QComboBox>(dome, 1221)), (std::vector<std::string>{LoadResString(2712), LoadResString(2681)}));
+    EXPECT_EQ(Items(v->PriceEntry()), (std::vector<std::string>{LoadResString(2703), LoadResString(2879)}));
+}
+
+} // namespace
