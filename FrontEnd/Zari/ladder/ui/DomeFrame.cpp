@@ -286,6 +286,7 @@ void CDomeFrame::ShowPosition(const std::string& account, bool positionChanged, 
     if (p == nullptr && lastPosition_ && lastPosition_->sym == symbol_ && lastPosition_->acct == account)
         p = &*lastPosition_;
     positionQty_ = p == nullptr ? 0 : p->opening + p->bought - p->sold;
+    view_->positionQty = positionQty_;
     view_->UpdatePositionBar(p);
     // PosChg and SymAcctChg keep a typed quantity when the position or the symbol or account changes.
     if ((positionChanged && !view_->posChg) || (symbolOrAccountChanged && !view_->symAcctChg))

@@ -193,6 +193,8 @@ public:
     // Cleared while the window subscribes again after a new login, so that the replies leave the
     // bar as the trader left it; a symbol change sets it.
     bool symbolReady = true;
+    // The quantity of the window's position for the bar's account (the book layout's default).
+    long long positionQty = 0;
     int afterAction = 3;
     int afterFocus = 0;
     bool oneSideWindow = false;

@@ -503,9 +503,7 @@ void CDomeView::PrefillBar(bool withDefaults) {
 }
 
 int CDomeView::CurrentQuantity() const {
-    if (ladderLayout_)
-        return preset_ >= 0 && preset_ < 6 ? presetQty_[static_cast<std::size_t>(preset_)] : defQty_;
-    return defQty_ > 0 ? defQty_ : 1;
+    return DefaultOrderQuantity(ladderLayout_, preset_, presetQty_, defQty_, positionQty);
 }
 
 void CDomeView::ShowCurrentQuantity() { qty_->setText(QString::number(CurrentQuantity())); }
@@ -1083,7 +1081,7 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     preset_ = st.selectedPreset;
     if (preset_ >= 0 && preset_ < 6)
         presets_[static_cast<std::size_t>(preset_)]->setChecked(true);
-    if (st.defQty > 0)
+    if (st.defQty >= 0)
         defQty_ = st.defQty;
     hotkeys_ = st.hotkeys;
     LayoutHotkeyButtons();

@@ -26,6 +26,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "platform/core/Profile.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
@@ -2154,5 +2155,20 @@ TEST_F(LadderTest, TheCurrencyBoxTakesPicksOnlyWithTheCurrencyPermission) {
         services.currencyPermitted = permitted;
         auto f = OpenQuoted();
         EXPECT_EQ(FindCtrlAs<QComboBox>(f.get(), 1161)->isEnabled(), permitted);
+    }
+}
+
+// In the book layout a window without a default quantity of its own orders the size of the bar
+// account's position, short or long, and nothing without one.
+TEST_F(LadderTest, TheBookLayoutsQuantityIsThePositionsSizeWithoutADefaultQuantity) {
+    services.ladder = false;
+    WritePrivateProfileString("Dome-2", "DefQty", "0", env.settingsFile.c_str());
+    services.position = PositionFacts{"ESZ5", "ACC1", 0, 1, 4, 4125.25, 4126.0, 0.0};
+    for (bool held : {true, false}) {
+        services.hasPosition = held;
+        auto f = OpenQuoted();
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        ASSERT_EQ(f->View()->BarAccountText(), "ACC1");
+        EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), held ? "3" : "0");
     }
 }
