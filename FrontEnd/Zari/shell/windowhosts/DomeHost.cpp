@@ -240,6 +240,7 @@ public:
             s.symAutoComplete = g->SymAutoComplete;
             s.textTips = g->TextTips;
             s.symOnLeft = g->SymOnLeft;
+            s.tickSign = g->ShowLastTick;
         }
         return s;
     }

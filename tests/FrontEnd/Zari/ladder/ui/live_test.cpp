@@ -986,6 +986,21 @@ struct LadderBarLive : LadderTradingLive {
         QTest::qWait(300);  // the later depth replies too
     }
     // A click on the ask size of the ask's row; the order the server logged.
+    // The strip's last once a trade came in on an up or down tick: "+ " or "- " before the price
+    // while the tick sign is shown.
+    std::string LastOnATick()
+    {
+        CDomeView* v = dome->View();
+        std::string text;
+        PumpLive([&] {
+            dome->OnSlowTick();
+            const char tick = v->Ladder().Quote()->lastTick;
+            text = v->Strip().labels[tvl::ladder::kStripLast].text;
+            return (tick == 'U' || tick == 'D') && !text.empty() &&
+                   text.find(tvl::DoubleToF(v->Ladder().Quote()->last, v->Ladder().Decimals())) != std::string::npos;
+        });
+        return v->Ladder().Quote()->lastTick + std::string("|") + text;
+    }
     std::string BuyAtTheAsk()
     {
         CDomeView* v = dome->View();
@@ -1012,6 +1027,7 @@ struct LadderKeepsBarLive : LadderBarLive {
     {
         WritePrivateProfileString("OES-Foe", "SymAcctChg", "1", ".\\$TvlLast.ini");
         WritePrivateProfileString("General", "SymOnLeft", "1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("General", "ShowLastTick", "0", ".\\$TvlLast.ini");
     }
 };
 
@@ -1029,6 +1045,8 @@ TEST_F(LadderKeepsBarLive, ATypedQuantityAndAccountOutliveAnotherContractsReplie
     EXPECT_EQ(v->BarAccountText(), "DEMO-FUT");
     ASSERT_FALSE(v->Ladder().Quote()->name.empty());
     EXPECT_EQ(dome->GetTitle(), "[" + contracts[1] + "] " + v->Ladder().Quote()->name);
+    const std::string last = LastOnATick();
+    EXPECT_EQ(last.find_first_of("+-", 2), std::string::npos) << "a tick sign without the setting: " << last;
     const std::string buy = BuyAtTheAsk();
     EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
     EXPECT_EQ(Field(buy, MsgTags::Qty), "7") << buy;
@@ -1051,6 +1069,8 @@ TEST_F(LadderBarLive, ANewContractsRepliesFillTheBarWithTheDestinationsTimeInFor
     EXPECT_EQ(FindCtrlAs<QComboBox>(dome, 1217)->currentText().toStdString(), "GTC");
     ASSERT_FALSE(v->Ladder().Quote()->name.empty());
     EXPECT_EQ(dome->GetTitle(), v->Ladder().Quote()->name + " [" + contracts[1] + "]") << "the name comes first";
+    const std::string last = LastOnATick();
+    EXPECT_EQ(last.substr(0, 4), last[0] == 'U' ? "U|+ " : "D|- ") << "the tick sign is shown by default: " << last;
     const std::string buy = BuyAtTheAsk();
     EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
     EXPECT_EQ(Field(buy, MsgTags::Tif), "G") << buy;
