@@ -201,8 +201,15 @@ public:
     }
     char DefaultTif(const std::string& destination) const override
     {
+        // The record names its time in force as a text ("GTX") or a code; none, "*" or one not
+        // known is the day.
         const std::string tif = m_Global.GetDestinationDefaultTif(destination, 'F');
-        return tif.empty() || tif[0] == ' ' || tif[0] == '*' ? 'D' : tif[0];
+        if (tif.empty() || tif[0] == ' ' || tif[0] == '*')
+            return 'D';
+        if (tif.size() == 1)
+            return tif[0];
+        const char code = TifStringToCode(tif);
+        return code == '?' ? 'D' : code;
     }
     const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const override
     {

@@ -1060,20 +1060,20 @@ TEST_F(LadderKeepsBarLive, ATypedQuantityAndAccountOutliveAnotherContractsReplie
 TEST_F(LadderBarLive, ANewContractsRepliesFillTheBarWithTheDestinationsTimeInForce)
 {
     ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
-    global.FindDestination("FJORD", 'F')->DefTif = "GTC";
+    global.FindDestination("FJORD", 'F')->DefTif = "GTX";
     ASSERT_NO_FATAL_FAILURE(OpenOn(0));
     CDomeView* v = dome->View();
     tvltest::TypeInto(v->QuantityEdit(), "7");
     ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[1]));
     EXPECT_NE(v->QuantityEdit()->text().toStdString(), "7") << "the replies left the typed quantity";
-    EXPECT_EQ(FindCtrlAs<QComboBox>(dome, 1217)->currentText().toStdString(), "GTC");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(dome, 1217)->currentText().toStdString(), "GTX");
     ASSERT_FALSE(v->Ladder().Quote()->name.empty());
     EXPECT_EQ(dome->GetTitle(), v->Ladder().Quote()->name + " [" + contracts[1] + "]") << "the name comes first";
     const std::string last = LastOnATick();
     EXPECT_EQ(last.substr(0, 4), last[0] == 'U' ? "U|+ " : "D|- ") << "the tick sign is shown by default: " << last;
     const std::string buy = BuyAtTheAsk();
     EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
-    EXPECT_EQ(Field(buy, MsgTags::Tif), "G") << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Tif), "X") << buy;
 }
 
 } // namespace
