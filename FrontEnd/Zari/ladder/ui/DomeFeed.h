@@ -158,6 +158,8 @@ public:
     virtual bool FullBrazil() const { return false; }
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
+    // The broker name of a book participant's code in a symbol's market; empty when unknown.
+    virtual std::string BrokerName(const std::string& symbol, const std::string& code) const { return {}; }
 };
 
 // Everything a ladder window is built with; the pointers outlive the window.

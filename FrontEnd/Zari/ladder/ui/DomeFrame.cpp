@@ -465,6 +465,8 @@ void CDomeFrame::OnOrderListReply(void* assetClass) {
 
 void CDomeFrame::OnCacheRebuilt() { view_->Ladder().ForgetOwnOrders(); }
 
+void CDomeFrame::OnBrokerCodesChanged() { view_->RefreshBrokerNames(); }
+
 void CDomeFrame::OnCacheRefresh() { ShowPosition(view_->BarAccountText(), false, false); }
 
 void CDomeFrame::SaveWindowPos() {

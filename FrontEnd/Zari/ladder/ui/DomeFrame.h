@@ -60,6 +60,7 @@ public:
     void OnOrderListReply(void* assetClass) override;
     void OnCacheRebuilt() override;
     void OnCacheRefresh() override;
+    void OnBrokerCodesChanged() override;
     void CloseWindow() override;
     void SaveSettings(int number) override;
     void SaveAndClose(int number) override;

@@ -705,6 +705,8 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
 void CDomeView::OnBookUpdate(const CBookUpdateMsg& m) {
     if (m.Sym != symbol_)
         return;
+    if (m.SourceNo() != 127 && !services_.IsBookSourceEnabled(m.SourceNo()))
+        return;
     DomeBookEntry e;
     e.action = m.Action;
     e.side = m.Side;
@@ -714,13 +716,21 @@ void CDomeView::OnBookUpdate(const CBookUpdateMsg& m) {
     e.bookKind = m.KeyNo;
     e.time = m.Time;
     e.maker = m.MarketMakerId;
+    e.brokerName = services_.BrokerName(symbol_, e.maker);
     if (book_.OnBookUpdate(e) && e.action == 'X')
         ResetSideGrids(true);
     ladder_.flags.book = true;
 }
 
+void CDomeView::RefreshBrokerNames() {
+    book_.RefreshBrokerNames([this](const std::string& code) { return services_.BrokerName(symbol_, code); });
+    ladder_.flags.book = true;
+}
+
 void CDomeView::OnBookReply(CBookRplyMsg& reply) {
     if (reply.Sym != symbol_)
+        return;
+    if (reply.SourceNo() != 127 && !services_.IsBookSourceEnabled(reply.SourceNo()))
         return;
     if (BookReplyResetsGrids(ladderLayout_, brazil_, services_.FullBrazil(), bidLines_.size(), askLines_.size())) {
         ResetSideGrids(true);
@@ -738,6 +748,7 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
             e.price = it->Price >= 0 ? ToPriceInt(it->Price, ladder_.Decimals()) : -1;
             e.size = it->Size;
             e.maker = it->MarketMakerId.empty() ? reply.Origin : it->MarketMakerId;
+            e.brokerName = services_.BrokerName(symbol_, e.maker);
             e.time = it->Time;
             e.bookKind = 4;
             book_.AddReplyRow(e);

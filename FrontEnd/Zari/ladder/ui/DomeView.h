@@ -227,6 +227,8 @@ public:
     // After a reply for the window's symbol: the pending hotkey of the kind the reply allows.
     // False when nothing was pending for that reply.
     bool RunPendingHotkey(bool bookReply);
+    // The broker code list changed: every book row takes its broker name again.
+    void RefreshBrokerNames();
     // After a book reply or a whole quote reply: the pending hotkey, else the bar's account when
     // SymAcctChg keeps the bar and it names a time in force, else the bar's defaults.
     void FinishReply();

@@ -278,6 +278,10 @@ public:
     }
 
     bool IsBrazilSymbol(const std::string& symbol) const override { return m_Global.IsBrazilSymbol(symbol, false); }
+    std::string BrokerName(const std::string& symbol, const std::string& code) const override
+    {
+        return m_Global.GetBrokerName(symbol, code);
+    }
     bool FullBrazil() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -50,6 +50,7 @@
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -188,6 +189,13 @@ struct Services : IDomeServices {
     bool FullBrazil() const override { return fullBrazil; }
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
     bool CanRepeatHotkeys() const override { return mayRepeat; }
+    std::map<std::string, std::string> brokers;  // code -> name
+    std::string BrokerName(const std::string& s, const std::string& code) const override {
+        auto it = brokers.find(code);
+        return s == "ESZ5" && it != brokers.end() ? it->second : std::string();
+    }
+    int disabledSource = -1;
+    bool IsBookSourceEnabled(int source) const override { return source != disabledSource; }
     bool currencyPermitted = false;
     bool CanUseHotkeyCurrency() const override { return currencyPermitted; }
     void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
@@ -2171,4 +2179,41 @@ TEST_F(LadderTest, TheBookLayoutsQuantityIsThePositionsSizeWithoutADefaultQuanti
         ASSERT_EQ(f->View()->BarAccountText(), "ACC1");
         EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), held ? "3" : "0");
     }
+}
+
+// A participant's book entries show its broker name, looked up again when the broker codes change;
+// entries from a book source switched off are not shown.
+TEST_F(LadderTest, BookEntriesShowTheirBrokerNamesAndOnlyEnabledSources) {
+    services.ladder = false;
+    services.brokers = {{"ITAU", "Itau Corretora"}};
+    services.disabledSource = 5;
+    auto f = OpenQuoted();
+    CDomeView* v = f->View();
+    v->brokerName = true;
+    auto entry = [&](int source, const char* maker, double price) {
+        CBookUpdateMsg m;
+        m.QuoteEntitlement0 = source;
+        m.Action = 'A';
+        m.Sym = "ESZ5";
+        m.Side = 'B';
+        m.Size = 10;
+        m.Price = price;
+        m.MarketMakerId = maker;
+        m.KeyNo = 4;
+        m.ExtraNo = 0;
+        f->OnSubscribedData(&m, nullptr);
+        f->OnSlowTick();
+    };
+    entry(5, "XP", 4124.5);
+    EXPECT_TRUE(v->Book().Side(true).empty()) << "an entry of a source switched off was taken";
+    entry(127, "ITAU", 4124.75);
+    ASSERT_EQ(v->Book().Side(true).size(), 1u);
+    v->AutosizeBookColumns(true);
+    v->grab();
+    EXPECT_EQ(v->BidGrid()->GetItemText(1, kBrokerName), "Itau Corretora");
+    services.brokers["ITAU"] = "Itau BBA";
+    f->OnBrokerCodesChanged();
+    f->OnSlowTick();
+    v->grab();
+    EXPECT_EQ(v->BidGrid()->GetItemText(1, kBrokerName), "Itau BBA");
 }
