@@ -32,6 +32,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/WindowMessage.h"
 #include "utility/enums/MsgTypes.h"
 
 namespace tvl::ladder {
@@ -63,6 +64,11 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     view_ = new CDomeView(*env_.services, env_.services->LadderLayout(), central);
     view_->gate = env_.gate;
     status_ = new CDomeStatusBar(central);
+    // A double click on the mail mark opens the mail, as the main window's mail command does.
+    connect(status_, &CDomeStatusBar::mailRequested, this, [] {
+        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list != nullptr && list->Host().MainFrame())
+            PostMessage(list->Host().MainFrame(), WM_COMMAND, ID_OPEN_MAIL, 0);
+    });
     lay->addWidget(view_, 1);
     lay->addWidget(status_);
     setCentralWidget(central);
@@ -466,6 +472,11 @@ void CDomeFrame::OnOrderListReply(void* assetClass) {
 void CDomeFrame::OnCacheRebuilt() { view_->Ladder().ForgetOwnOrders(); }
 
 void CDomeFrame::OnBrokerCodesChanged() { view_->RefreshBrokerNames(); }
+
+void CDomeFrame::OnBlink() {
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    status_->UpdateMailIndicator(list != nullptr && list->m_bBlinkPhase);
+}
 
 void CDomeFrame::OnCacheRefresh() { ShowPosition(view_->BarAccountText(), false, false); }
 

@@ -47,7 +47,8 @@ public:
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnReply(CBaseMsg* msg) override;
     void OnSlowTick() override;
-    void OnBlink() override {}
+    // The status line's mail mark follows the application's new-mail blink.
+    void OnBlink() override;
     void Resubscribe() override;
     // A settings change: the symbol is subscribed again and the store's entry settings copied.
     void OnSettingsChanged(int flags, int) override;

@@ -1109,3 +1109,30 @@ TEST_F(LadderChoicesLive, TheBarListsOnlyWhatTheTraderAllowed)
 }
 
 } // namespace
+
+namespace {
+
+// Mail waiting: the ladder's status line shows the mail mark in the phase of the application's
+// blink and clears it when the blink stops; a double click on the mark opens the mail window.
+TEST_F(LadderLive, TheStatusLinesMailMarkFollowsTheBlinkAndADoubleClickOpensTheMail)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    tvl::ladder::CDomeStatusBar* bar = dome->StatusBar();
+    global.Frames().m_bBlinkPhase = true;
+    global.Frames().BroadcastBlink();
+    EXPECT_EQ(bar->MailText().toStdString(), "M") << "the mark does not follow the blink phase";
+    global.Frames().StopBlink();
+    EXPECT_TRUE(bar->MailText().isEmpty()) << "the mark stays on after the blink stopped";
+    QWidget* mark = bar->MailMark();
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, mark->geometry().center());
+    EXPECT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (f != nullptr && f->GetWindowKind() == 108 && f->isVisible())
+                return true;
+        return false;
+    }, 5000)) << "the double click opened no mail window";
+}
+
+} // namespace
