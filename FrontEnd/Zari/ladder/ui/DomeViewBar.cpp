@@ -1112,8 +1112,20 @@ void CDomeView::RunSettingsDialog() {
     CDomeSettingsDlg dlg(st, services_, ladderLayout_, this);
     if (!services_.RunDialog(dlg))
         return;
+    const bool hadCode = brokerCode, hadName = brokerName;
     ApplySettings(dlg.Values());
     PrefillBar(true);
+    // Without autosizing the broker columns open or close at their usual widths as switched.
+    if (!autosizeCols)
+        for (CGridCtrl* g : {bidGrid_, askGrid_}) {
+            if (g == nullptr)
+                continue;
+            if (brokerCode != hadCode && kBrokerCode < g->GetColumnCount())
+                g->SetColumnWidth(kBrokerCode, brokerCode ? 40 : 0);
+            if (brokerName != hadName && kBrokerName < g->GetColumnCount())
+                g->SetColumnWidth(kBrokerName, brokerName ? 80 : 0);
+            g->viewport()->update();
+        }
 }
 
 void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {

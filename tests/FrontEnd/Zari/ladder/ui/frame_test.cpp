@@ -2217,3 +2217,28 @@ TEST_F(LadderTest, BookEntriesShowTheirBrokerNamesAndOnlyEnabledSources) {
     v->grab();
     EXPECT_EQ(v->BidGrid()->GetItemText(1, kBrokerName), "Itau BBA");
 }
+
+// Without autosizing, switching the broker columns on in the settings dialog opens them at their
+// usual widths, and switching them off closes them.
+TEST_F(LadderTest, SettingsDialogOpensAndClosesTheBrokerColumnsWithoutAutosize) {
+    services.ladder = false;
+    auto f = OpenQuoted();
+    CDomeView* v = f->View();
+    v->autosizeCols = false;
+    for (bool on : {true, false}) {
+        services.onDialog = [&](QDialog& d) {
+            auto& dlg = static_cast<CDomeSettingsDlg&>(d);
+            dlg.show();
+            FindCtrlAs<QCheckBox>(&dlg, 1007)->setChecked(false);
+            FindCtrlAs<QCheckBox>(&dlg, 1002)->setChecked(on);
+            FindCtrlAs<QCheckBox>(&dlg, 1004)->setChecked(on);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, 1), Qt::LeftButton);
+            return dlg.result() == QDialog::Accepted;
+        };
+        EXPECT_TRUE(v->OnCommand(32942));
+        for (CGridCtrl* g : {v->BidGrid(), v->AskGrid()}) {
+            EXPECT_EQ(g->GetColumnWidth(kBrokerCode), on ? 40 : 0);
+            EXPECT_EQ(g->GetColumnWidth(kBrokerName), on ? 80 : 0);
+        }
+    }
+}
