@@ -189,6 +189,10 @@ public:
     {
         return XMessageBox(m_pFrame, text, Caption(captionId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
+    bool AskYesNoCaptioned(const std::string& text, const std::string& caption) override
+    {
+        return XMessageBox(m_pFrame, text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    }
     // The description names an option's contract beside its symbol.
     bool ConfirmOrder(COrderMsg& order, const std::string& description) override
     {

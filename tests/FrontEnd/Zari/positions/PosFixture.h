@@ -178,7 +178,7 @@ struct Gate : tvl::positions::IPosOrderGate {
 struct Shell : tvl::positions::IPosShell {
     tvl::positions::PosOrderSettings settings;
     std::vector<std::string> warnings;
-    std::vector<std::string> questions;
+    std::vector<std::string> questions, captions;
     bool answer = true;
     std::vector<tvl::positions::CloseRequest> closes;
     std::vector<std::string> cancels;
@@ -200,14 +200,22 @@ struct Shell : tvl::positions::IPosShell {
         case 2714: return "Limit";
         case 2879: return "Market";
         case 6478: return "Close%s positions?";
+        case 6477: return "Close%s Positions";
+        case 6471: return "Cancel%s Orders";
         case 2937: return "Cancel%s orders?";
         default: return "#" + std::to_string(id);
         }
     }
     std::string TraderId() const override { return "TRADER1"; }
     void Warn(const std::string& text, int) override { warnings.push_back(text); }
-    bool AskYesNo(const std::string& text, int) override {
+    bool AskYesNo(const std::string& text, int captionId) override {
         questions.push_back(text);
+        captions.push_back(captionId > 0 ? ResString(captionId) : std::string());
+        return answer;
+    }
+    bool AskYesNoCaptioned(const std::string& text, const std::string& caption) override {
+        questions.push_back(text);
+        captions.push_back(caption);
         return answer;
     }
     bool ConfirmOrder(COrderMsg&, const std::string&) override { return answer; }
