@@ -108,7 +108,7 @@ std::string CPosCommands::DefaultCloseDestination(const CQuoteInfo* quote) {
     if (quote == nullptr)
         return {};
     std::string dest = shell_.SymbolDest(quote->Sym);
-    return dest.empty() ? shell_.DefaultDest(quote->Instrument) : dest;
+    return dest.empty() ? shell_.ListingExchangeDest(*quote, quote->Instrument) : dest;
 }
 
 void CPosCommands::ClosePositions(int percent, int kind, bool marketOnClose, bool priced) {

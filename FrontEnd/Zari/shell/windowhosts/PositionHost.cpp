@@ -219,6 +219,12 @@ public:
         const CListExchInfo* info = m_Global.FindListExchInfo("*", instrument);
         return info ? info->Dest : std::string();
     }
+    std::string ListingExchangeDest(const CQuoteInfo& quote, char instrument) override
+    {
+        const std::string exchange = m_Global.GetListingExchange(&quote, false);
+        const CListExchInfo* info = exchange.empty() ? nullptr : m_Global.FindListExchInfo(exchange, instrument);
+        return info != nullptr && !info->Dest.empty() ? info->Dest : DefaultDest(instrument);
+    }
     int SymbolDefaultQty(const std::string& sym) override { return m_Global.GetQuoteDefaultQty(sym); }
     int SymbolLotSize(const std::string& sym) override { return m_Global.GetBoardLot(sym); }
     // The order gate's price rule: the type label makes a stop (7) of the price, a stop limit (8)

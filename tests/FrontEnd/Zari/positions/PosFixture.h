@@ -221,6 +221,11 @@ struct Shell : tvl::positions::IPosShell {
     bool ConfirmOrder(COrderMsg&, const std::string&) override { return answer; }
     const tvl::positions::PosOrderSettings& OrderSettings() const override { return settings; }
     std::string DefaultDest(char) override { return "NSDQ"; }
+    std::map<std::string, std::string> exchangeDests;  // listing exchange -> destination
+    std::string ListingExchangeDest(const CQuoteInfo& q, char instrument) override {
+        auto it = exchangeDests.find(q.ListingExch);
+        return it != exchangeDests.end() ? it->second : DefaultDest(instrument);
+    }
     std::string DestDefaultAccount(const std::string&, char) override { return "A1"; }
     bool IsKnownAccount(const std::string& acct) override { return acct == "A1" || acct == "A2"; }
     double PriceTextValue(const std::string& text, double offset, const CQuoteInfo*) override { return std::atof(text.c_str()) + offset; }
