@@ -763,6 +763,21 @@ void CPositionSummaryFrame::OnPositionSettingsChanged() {
 }
 
 void CPositionSummaryFrame::OnAcctReply() { model_.DropRecordLinks(); }
+
+void CPositionSummaryFrame::OnQuoteDescription(void* quote) {
+    const auto* q = static_cast<const CQuoteInfo*>(quote);
+    if (q == nullptr || q->Sym.empty() || !services_.requestQuote)
+        return;
+    if (model_.SymbolItems(q->Sym + "-E") != nullptr)
+        services_.requestQuote(GetIdentity(), q->Sym, 'E', true);
+}
+
+void CPositionSummaryFrame::OnQuoteStateChanged() {
+    if (services_.requestQuote)
+        return;
+    model_.RelinkQuotes();
+    view_->viewport()->update();
+}
 void CPositionSummaryFrame::OnLoggedIn() { StartUp(); }
 
 void CPositionSummaryFrame::OnSettingsChanged(int, int) {

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <map>
 
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/positions/ui/PsDialogHook.h"
@@ -193,6 +194,19 @@ TEST_F(PositionFrameTest, FillsUpdateRowsAndTotalsAndNewPositionsAskForQuotes) {
     EXPECT_EQ(quotesAsked, std::vector<std::string>{"AAPL"});
     auto* t = frame->TotalsView()->model();
     EXPECT_EQ(t->data(t->index(0, 5)).toString(), "250");
+}
+
+// A quote record described anew brings a new request for an equity the window shows, and for no
+// other symbol.
+TEST_F(PositionFrameTest, ADescribedQuoteOfAShownEquityIsAskedForAgain) {
+    quotesAsked.clear();
+    CQuoteInfo shown, other;
+    shown.Sym = "IBM";
+    other.Sym = "ORCL";
+    frame->OnQuoteDescription(&other);
+    EXPECT_TRUE(quotesAsked.empty());
+    frame->OnQuoteDescription(&shown);
+    EXPECT_EQ(quotesAsked, std::vector<std::string>{"IBM"});
 }
 
 TEST_F(PositionFrameTest, HeaderClicksSortAndTheSecondClickReverses) {
