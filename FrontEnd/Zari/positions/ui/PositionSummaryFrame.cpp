@@ -781,7 +781,9 @@ void CPositionSummaryFrame::OnQuoteStateChanged() {
 void CPositionSummaryFrame::OnLoggedIn() { StartUp(); }
 
 void CPositionSummaryFrame::OnSettingsChanged(int, int) {
-    Resubscribe();
+    // The quotes are given back first, so the settings' quote options take effect on the new ones.
+    RequestRowQuotes(false);
+    RequestRowQuotes(true);
 }
 
 void CPositionSummaryFrame::Resubscribe() { RequestRowQuotes(true); }

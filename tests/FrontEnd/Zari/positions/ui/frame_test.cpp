@@ -209,6 +209,17 @@ TEST_F(PositionFrameTest, ADescribedQuoteOfAShownEquityIsAskedForAgain) {
     EXPECT_EQ(quotesAsked, std::vector<std::string>{"IBM"});
 }
 
+// Changed settings give the rows' quotes back and ask for them again.
+TEST_F(PositionFrameTest, ChangedSettingsGiveTheQuotesBackAndAskAgain) {
+    quotesAsked.clear();
+    quotesGivenBack.clear();
+    frame->OnSettingsChanged(0, 0);
+    std::sort(quotesGivenBack.begin(), quotesGivenBack.end());
+    std::sort(quotesAsked.begin(), quotesAsked.end());
+    EXPECT_EQ(quotesGivenBack, (std::vector<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(quotesAsked, (std::vector<std::string>{"IBM", "MSFT"}));
+}
+
 TEST_F(PositionFrameTest, HeaderClicksSortAndTheSecondClickReverses) {
     QHeaderView* h = frame->View()->horizontalHeader();
     const int x = h->sectionViewportPosition(5) + h->sectionSize(5) / 2;
