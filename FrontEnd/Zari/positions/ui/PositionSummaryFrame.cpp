@@ -789,8 +789,12 @@ void CPositionSummaryFrame::OnSettingsChanged(int, int) {
 void CPositionSummaryFrame::Resubscribe() { RequestRowQuotes(true); }
 
 void CPositionSummaryFrame::RequestRowQuotes(bool subscribe) {
-    if (!services_.requestQuote)
+    // A window that asks for no quotes of its own takes the cache's records as they are.
+    if (!services_.requestQuote) {
+        if (subscribe)
+            model_.RelinkQuotes();
         return;
+    }
     std::set<std::string> asked;
     for (int i = 0; i < model_.ItemCount(); ++i) {
         const CPosRow* r = model_.Item(i);

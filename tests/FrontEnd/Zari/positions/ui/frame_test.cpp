@@ -74,6 +74,7 @@ protected:
     std::vector<unsigned> mainCommands;
     CHotKeyRow closeKey;
     tvltest::FakeCacheHost host;
+    PsFrameServices services;  // as the window was built
 
     void SetUp() override {
         ASSERT_TRUE(OpenResourceLibrary("ENG"));
@@ -114,6 +115,7 @@ protected:
         closeKey.Currency = "Default";
         s.mainCommand = [this](unsigned id) { mainCommands.push_back(id); };
         s.findHotkey = [this](unsigned id) { return id == 40100 ? &closeKey : nullptr; };
+        services = s;
         frame.reset(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
         frame->resize(1000, 320);
         frame->show();
@@ -207,6 +209,31 @@ TEST_F(PositionFrameTest, ADescribedQuoteOfAShownEquityIsAskedForAgain) {
     EXPECT_TRUE(quotesAsked.empty());
     frame->OnQuoteDescription(&shown);
     EXPECT_EQ(quotesAsked, std::vector<std::string>{"IBM"});
+}
+
+// A window that asks for no quotes of its own takes the cache's quote records as they come: a
+// record made after the window opened values its row once the window subscribes again, or once
+// the quote state changes.
+TEST_F(PositionFrameTest, WithoutQuotesOfItsOwnTheWindowRelinksItsRowsToNewRecords) {
+    services.requestQuote = nullptr;
+    frame.reset(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(services)));
+    frame->show();
+    Fill("ORCL", "A1", 10, 0, 100.0);
+    Fill("ADBE", "A1", 10, 0, 300.0);
+    frame->StartUp();
+    auto quoteOf = [&](const std::string& sym) -> const CQuoteInfo* {
+        for (int i = 0; i < frame->Model().ItemCount(); ++i)
+            if (const CPosRow* r = frame->Model().Item(i); r != nullptr && r->Pos != nullptr && r->Pos->Sym == sym)
+                return r->Quote;
+        return nullptr;
+    };
+    ASSERT_EQ(quoteOf("ORCL"), nullptr);
+    const CQuoteInfo& orcl = data.Quote("ORCL", 'E', 101.0);
+    frame->Resubscribe();
+    EXPECT_EQ(quoteOf("ORCL"), &orcl) << "subscribing again did not take the new record";
+    const CQuoteInfo& adbe = data.Quote("ADBE", 'E', 301.0);
+    frame->OnQuoteStateChanged();
+    EXPECT_EQ(quoteOf("ADBE"), &adbe) << "the changed quote state did not take the new record";
 }
 
 // Changed settings give the rows' quotes back and ask for them again.
