@@ -30,6 +30,9 @@ struct CDomeSettings {
     int selectedPreset = 5;
     std::array<HotkeyButton, 24> hotkeys{};  // twelve are read and written
     std::vector<DomeColumn> columns = DefaultLadderColumns();
+    // BidWidths and AskWidths: the book grids' five column widths in their fixed order (BidCols and
+    // AskCols name that order); the grids' own widths until a section holds them.
+    std::array<int, kBookKinds> bidWidths = kBookDefaultWidths, askWidths = kBookDefaultWidths;
     // SkinFont: the grids' font; none (or a text that does not parse) leaves the application's.
     std::optional<DomeFont> font;
     // DefQty: 0 leaves the quantity to the preset or the position; -1 (not read) keeps the window's.

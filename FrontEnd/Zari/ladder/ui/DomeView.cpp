@@ -424,7 +424,7 @@ void CDomeView::ApplyBookColumns() {
         for (int k = 0; k < kBookKinds; ++k) {
             const unsigned fmt = (k >= kBrokerCode ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE;
             const int col = g->InsertColumn(services_.LoadResString(kBookHeadingIds[static_cast<std::size_t>(k)]), fmt);
-            g->SetColumnWidth(col, k >= kBrokerCode ? 60 : 50);
+            g->SetColumnWidth(col, (g == bidGrid_ ? bidWidths_ : askWidths_)[static_cast<std::size_t>(k)]);
         }
     }
 }

@@ -355,6 +355,8 @@ private:
     bool aggregate_ = false;
     int syncedRows_ = 0;
     int defQty_ = 1;
+    // The book grids' column widths the settings gave, kept across a reset of the grids.
+    std::array<int, kBookKinds> bidWidths_ = kBookDefaultWidths, askWidths_ = kBookDefaultWidths;
     int preset_ = 5;
     std::array<int, 6> presetQty_{100, 50, 20, 10, 5, 1};
     int theme_ = kDefaultTheme;

@@ -1083,6 +1083,11 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
         presets_[static_cast<std::size_t>(preset_)]->setChecked(true);
     if (st.defQty >= 0)
         defQty_ = st.defQty;
+    bidWidths_ = st.bidWidths;
+    askWidths_ = st.askWidths;
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        for (int k = 0; g != nullptr && k < kBookKinds && k < g->GetColumnCount(); ++k)
+            g->SetColumnWidth(k, (g == bidGrid_ ? bidWidths_ : askWidths_)[static_cast<std::size_t>(k)]);
     hotkeys_ = st.hotkeys;
     LayoutHotkeyButtons();
     SetOrderBarShown(st.oeBar);
@@ -1182,6 +1187,11 @@ void CDomeView::CollectSettings(CDomeSettings& st) const {
         st.font = FromQFont(g->GetGridFont());
     if (ladderGrid_ != nullptr)
         st.columns = CurrentLadderColumns();
+    st.bidWidths = bidWidths_;
+    st.askWidths = askWidths_;
+    for (const CGridCtrl* g : {bidGrid_, askGrid_})
+        for (int k = 0; g != nullptr && k < kBookKinds && k < g->GetColumnCount(); ++k)
+            (g == bidGrid_ ? st.bidWidths : st.askWidths)[static_cast<std::size_t>(k)] = g->GetColumnWidth(k);
 }
 
 } // namespace tvl::ladder

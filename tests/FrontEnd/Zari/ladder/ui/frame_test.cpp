@@ -2242,3 +2242,24 @@ TEST_F(LadderTest, SettingsDialogOpensAndClosesTheBrokerColumnsWithoutAutosize) 
         }
     }
 }
+
+// The book grids' column widths come from the section and go back into it as the trader left them.
+TEST_F(LadderTest, TheBookGridsColumnWidthsAreReadFromTheSectionAndWrittenBack) {
+    services.ladder = false;
+    WritePrivateProfileString("Dome-2", "AutosizeCols", "0", env.settingsFile.c_str());
+    WritePrivateProfileString("Dome-2", "BidWidths", "70,40,45,0,90", env.settingsFile.c_str());
+    WritePrivateProfileString("Dome-2", "AskWidths", "71,41,46,30,0", env.settingsFile.c_str());
+    auto f = OpenQuoted();
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    CDomeView* v = f->View();
+    const std::array<int, 5> bid{70, 40, 45, 0, 90}, ask{71, 41, 46, 30, 0};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(v->BidGrid()->GetColumnWidth(k), bid[static_cast<std::size_t>(k)]) << "bid column " << k;
+        EXPECT_EQ(v->AskGrid()->GetColumnWidth(k), ask[static_cast<std::size_t>(k)]) << "ask column " << k;
+    }
+    v->AskGrid()->SetColumnWidth(kBrokerName, 85);  // the trader widens the ask grid's name column
+    f->SaveSettings(2);
+    EXPECT_EQ(GetPrivateProfileString("Dome-2", "BidWidths", "", env.settingsFile.c_str()), "70,40,45,0,90");
+    EXPECT_EQ(GetPrivateProfileString("Dome-2", "AskWidths", "", env.settingsFile.c_str()), "71,41,46,30,85");
+    EXPECT_EQ(GetPrivateProfileString("Dome-2", "AskCols", "", env.settingsFile.c_str()), "0,1,2,3,4");
+}
