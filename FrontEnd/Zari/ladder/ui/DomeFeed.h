@@ -83,6 +83,8 @@ public:
     virtual std::map<std::string, std::string> FuturesContracts() const { return {}; }
     // Account names of futures accounts, in map order.
     virtual std::vector<std::string> FuturesAccounts() const { return {}; }
+    // Every account name of the cache's account map, in map order (the window registers them all).
+    virtual std::vector<std::string> AllAccounts() const { return FuturesAccounts(); }
     // Enabled futures destinations and the default one.
     virtual std::vector<std::string> FuturesDestinations() const { return {}; }
     virtual std::string DefaultDestination() const { return {}; }

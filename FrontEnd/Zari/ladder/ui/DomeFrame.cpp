@@ -281,7 +281,7 @@ void CDomeFrame::RegisterAccounts(bool on) {
     if (env_.feed == nullptr)
         return;
     std::vector<std::string> accounts;
-    for (const std::string& a : env_.services->FuturesAccounts())
+    for (const std::string& a : env_.services->AllAccounts())
         if (!a.empty())
             accounts.push_back(a);
     env_.feed->RegisterKeys(this, {35, 130, 131, 25}, accounts, on);

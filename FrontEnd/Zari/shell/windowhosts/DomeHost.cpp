@@ -160,6 +160,15 @@ public:
         // A trader without futures accounts trades the ladder's symbols in the accounts there are.
         return futures.empty() ? all : futures;
     }
+    std::vector<std::string> AllAccounts() const override
+    {
+        std::vector<std::string> all;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    all.push_back(item->Acct);
+        return all;
+    }
     std::vector<std::string> FuturesDestinations() const override
     {
         std::vector<std::string> names;

@@ -133,6 +133,8 @@ struct Services : IDomeServices {
     std::map<std::string, FuturesProduct> FuturesProducts() const override { return {{"ES", {"CME", "E-mini S&P"}}}; }
     std::map<std::string, std::string> FuturesContracts() const override { return {{"ESZ5", "25"}, {"ESH6", "26"}}; }
     std::vector<std::string> FuturesAccounts() const override { return {"ACC1", "ACC2"}; }
+    // The cache's accounts hold an equity account too; the window registers for every one.
+    std::vector<std::string> AllAccounts() const override { return {"ACC1", "ACC2", "EQ1"}; }
     // The application's futures destinations; a test may replace them as a new list would.
     std::vector<std::string> dests{"CME", "*"};
     std::vector<std::string> FuturesDestinations() const override { return dests; }
@@ -344,7 +346,7 @@ TEST_F(LadderTest, OpensWithLevelOneAndRegistrationsAndAsksForDepthOnTheQuoteRep
     auto f = Open("ESZ5");
     EXPECT_EQ(feed.wire[0], "+Q1 -3 -QUOTES- ESZ5@* ");
     EXPECT_EQ(feed.wire[1], "+Q1 0 -CMEFL1- ESZ5@* ");
-    EXPECT_EQ(feed.wire.back(), "+R 35 130 131 25 ACC1 ACC2");
+    EXPECT_EQ(feed.wire.back(), "+R 35 130 131 25 ACC1 ACC2 EQ1");
     EXPECT_EQ(feed.Count("+Q2"), 0);
     f->OnReply(LevelOneReply("ESZ5", 4125.0, -3).get());  // the -QUOTES- reply only records the quote
     EXPECT_EQ(feed.Count("+Q2"), 0);
