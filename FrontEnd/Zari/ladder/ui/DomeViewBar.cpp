@@ -732,7 +732,7 @@ std::vector<PriceMenuItem> CDomeView::PreparePriceMenu(int row, int col) {
     if (row < 1 || row >= ladder_.RowCount())
         return menu_;
     const int d = ladder_.Decimals();
-    menuPrice_ = DoubleToF(FromPriceInt(ladder_.PriceAt(row), d), d);
+    menuPrice_ = DoubleToString(FromPriceInt(ladder_.PriceAt(row), d), false);
     const int kind = LadderKindAt(col);
     menu_ = PriceMenuItems(kind != kBidTotal && kind != kBidSize, menuPrice_);
     return menu_;
@@ -804,7 +804,7 @@ void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol
         return;
     }
     const int d = ladder_.Decimals();
-    const std::string price = DoubleToF(FromPriceInt(ladder_.PriceAt(hitRow), d), d);
+    const std::string price = DoubleToString(FromPriceInt(ladder_.PriceAt(hitRow), d), false);
     priceEntry_->setEditText(QString::fromStdString(price));
     const int kind = LadderKindAt(hitCol);
     if (const char side = LeftClickSide(leftClick, kind)) {

@@ -833,7 +833,7 @@ TEST_F(LadderTest, LeftClicksTradeByColumnAndCopyThePrice) {
     v->leftClick = 2;  // any other value: the price is copied, nothing is sent
     ClickCell(v, 4124.0, kBidSize);
     EXPECT_EQ(gate.sent.size(), 2u);
-    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.00");
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124");  // the row's price as a plain number
     v->leftClick = 0;
     ClickCell(v, 4124.0, kBidSize);
     EXPECT_EQ(gate.sent.back(), "B 1 ESZ5 ACC1 CME type 5 @4124.000000");
@@ -864,7 +864,7 @@ TEST_F(LadderTest, PriceMenuOrdersAreLimitStopOrMarketAtTheClickedRow) {
     const int row = v->Ladder().RowOfPrice(412450);
     const auto items = v->PreparePriceMenu(row, v->LadderColumn(kBidSize));  // bid side: sells first
     ASSERT_EQ(items.size(), 6u);
-    EXPECT_EQ(items[0].text, "Sell @ 4124.50");
+    EXPECT_EQ(items[0].text, "Sell @ 4124.5");
     EXPECT_TRUE(v->OnPriceMenuCommand(32938));
     EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 5 @4124.500000");
     EXPECT_TRUE(v->OnPriceMenuCommand(33087));
