@@ -158,6 +158,12 @@ public:
     virtual bool RunDialog(QDialog& dialog);
     // [OES-LevelTwo] FullBrazil: the whole Brazilian book in the side grids.
     virtual bool FullBrazil() const { return false; }
+    // The station's permissions for a quote's entitlement number: its trades (last) and its
+    // bids and offers (book); both by default.
+    virtual void QuotePermissions(int entitlement, bool& last, bool& book) const {
+        (void)entitlement;
+        last = book = true;
+    }
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
     // The broker name of a book participant's code in a symbol's market; empty when unknown.

@@ -659,7 +659,10 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
             q.name = first->CompanyName;
             q.listingExch = first->ListingExch.empty() ? 0 : first->ListingExch[0];
             ladder_.SetQuote(q);
+            // What the trader may see of this market: its trades, its book; 127 needs no permission.
             ladder_.showLast = ladder_.showBook = true;
+            if (first->QuoteEntitlement0 != 127)
+                services_.QuotePermissions(first->QuoteEntitlement0, ladder_.showLast, ladder_.showBook);
             if (ladderLayout_) {
                 ladder_.AddLastPriceRow();
                 Recentre();

@@ -287,6 +287,11 @@ public:
     }
 
     bool IsBrazilSymbol(const std::string& symbol) const override { return m_Global.IsBrazilSymbol(symbol, false); }
+    void QuotePermissions(int entitlement, bool& last, bool& book) const override
+    {
+        last = book = false;
+        m_Global.m_StationCfg.IsPermitted(entitlement, last, book);
+    }
     std::string BrokerName(const std::string& symbol, const std::string& code) const override
     {
         return m_Global.GetBrokerName(symbol, code);

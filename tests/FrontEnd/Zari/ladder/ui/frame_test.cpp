@@ -196,6 +196,11 @@ struct Services : IDomeServices {
         auto it = brokers.find(code);
         return s == "ESZ5" && it != brokers.end() ? it->second : std::string();
     }
+    // Entitlement 9: trades but no book; 8: neither.
+    void QuotePermissions(int entitlement, bool& last, bool& book) const override {
+        last = entitlement == 9;
+        book = false;
+    }
     int disabledSource = -1;
     bool IsBookSourceEnabled(int source) const override { return source != disabledSource; }
     bool currencyPermitted = false;
@@ -2264,4 +2269,24 @@ TEST_F(LadderTest, TheBookGridsColumnWidthsAreReadFromTheSectionAndWrittenBack) 
     EXPECT_EQ(GetPrivateProfileString("Dome-2", "BidWidths", "", env.settingsFile.c_str()), "70,40,45,0,90");
     EXPECT_EQ(GetPrivateProfileString("Dome-2", "AskWidths", "", env.settingsFile.c_str()), "71,41,46,30,85");
     EXPECT_EQ(GetPrivateProfileString("Dome-2", "AskCols", "", env.settingsFile.c_str()), "0,1,2,3,4");
+}
+
+// A market the station does not entitle the trader to shows no book and, without its trades,
+// no last price: the strip stays empty and the depth adds no level.
+TEST_F(LadderTest, TheQuotesEntitlementDecidesWhatTheLadderShows) {
+    for (int entitlement : {9, 8}) {
+        auto f = Open("ESZ5");
+        f->resize(420, 620);
+        auto reply = LevelOneReply("ESZ5", 4125.0);
+        reply->GetFirstQuoteItem()->QuoteEntitlement0 = entitlement;
+        f->OnReply(reply.get());
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        f->OnSlowTick();
+        CDomeView* v = f->View();
+        EXPECT_EQ(v->Ladder().showLast, entitlement == 9);
+        EXPECT_FALSE(v->Ladder().showBook);
+        EXPECT_TRUE(v->Ladder().Levels(true).empty()) << "levels of a book the trader may not see";
+        EXPECT_EQ(v->Strip().labels[kStripBid].text, "");
+        EXPECT_EQ(v->Strip().labels[kStripLast].text.empty(), entitlement != 9);
+    }
 }
