@@ -2290,3 +2290,24 @@ TEST_F(LadderTest, TheQuotesEntitlementDecidesWhatTheLadderShows) {
         EXPECT_EQ(v->Strip().labels[kStripLast].text.empty(), entitlement != 9);
     }
 }
+
+// A position message puts the order quantity back into the bar, unless PosChg keeps what the
+// trader typed.
+TEST_F(LadderTest, APositionChangeResetsTheTypedQuantityUnlessPosChgKeepsIt) {
+    for (bool keep : {false, true}) {
+        services.entry.posChg = keep;
+        auto f = OpenQuoted();
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        CDomeView* v = f->View();
+        ASSERT_EQ(v->BarAccountText(), "ACC1");
+        const std::string preset = v->QuantityEdit()->text().toStdString();
+        ASSERT_NE(preset, "7");
+        v->QuantityEdit()->setText("7");
+        CPositionMsg pos;
+        pos.Sym = "ESZ5";
+        pos.Acct = "ACC1";
+        pos.SharesBot = 3;
+        f->OnSubscribedData(&pos, nullptr);
+        EXPECT_EQ(v->QuantityEdit()->text().toStdString(), keep ? "7" : preset) << "PosChg " << keep;
+    }
+}
