@@ -2311,3 +2311,20 @@ TEST_F(LadderTest, APositionChangeResetsTheTypedQuantityUnlessPosChgKeepsIt) {
         EXPECT_EQ(v->QuantityEdit()->text().toStdString(), keep ? "7" : preset) << "PosChg " << keep;
     }
 }
+
+// After a new login the window subscribes again; the replies that follow leave the bar as the
+// trader left it, while a symbol the trader picks fills it again.
+TEST_F(LadderTest, TheRepliesAfterANewLoginLeaveTheBarAsTyped) {
+    auto f = OpenQuoted();
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    CDomeView* v = f->View();
+    v->QuantityEdit()->setText("7");
+    f->Resubscribe();
+    f->OnReply(LevelOneReply("ESZ5", 4126.0).get());
+    f->OnReply(DepthReply("ESZ5", 4125.75).get());
+    EXPECT_EQ(v->QuantityEdit()->text().toStdString(), "7");
+    f->ChangeSymbol("ESH6", false, false);
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    f->OnReply(DepthReply("ESH6", 4149.75).get());
+    EXPECT_NE(v->QuantityEdit()->text().toStdString(), "7");
+}
