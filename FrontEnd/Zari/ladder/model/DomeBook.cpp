@@ -87,6 +87,13 @@ void CDomeBook::RemoveRow(bool bid, CBidAskRow* row) {
     Release(row);
 }
 
+void CDomeBook::RefreshBrokerNames(const std::function<std::string(const std::string& code)>& nameOf) {
+    for (auto* side : {&bids_, &asks_})
+        for (CBidAskRow* r : *side)
+            if (r != nullptr)
+                r->m_strBrokerName = nameOf(r->m_strMaker);
+}
+
 bool CDomeBook::OnBookUpdate(const DomeBookEntry& e) {
     if (e.bookKind != 4)
         return false;

@@ -2,6 +2,7 @@
 // rows keyed by participant or level, the aggregated book of the Brazilian market, level sizes,
 // and the filling of the side grids' lines with running totals and level colours.
 #pragma once
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -54,6 +55,8 @@ public:
 
     // One row per price, summed, participant "BVMF".
     const std::vector<CBidAskRow*>& Aggregate(bool bid);
+    // Every row of both sides takes its participant's broker name again.
+    void RefreshBrokerNames(const std::function<std::string(const std::string& code)>& nameOf);
     int LevelTotal(int level, bool bid) const;
 
     // The level colours; a new row takes the sixth pair.

@@ -22,6 +22,7 @@ struct DomeColumn {
 inline constexpr std::array<int, kLadderKinds> kLadderHeadingIds{4664, 7333, 2781, 7334, 4665, 2842, 2834};
 inline constexpr std::array<int, kLadderKinds> kLadderDefaultWidths{50, 40, 60, 40, 50, 40, 40};
 inline constexpr std::array<int, kBookKinds> kBookHeadingIds{2781, 2609, 3755, 7429, 5721};
+inline constexpr std::array<int, kBookKinds> kBookDefaultWidths{50, 50, 50, 60, 60};
 
 std::vector<DomeColumn> DefaultLadderColumns();
 // The widest text the price column shows for a contract: its prices' whole digits (at least four,

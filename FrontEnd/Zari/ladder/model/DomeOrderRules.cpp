@@ -57,6 +57,16 @@ std::vector<PriceMenuItem> PriceMenuItems(bool buyFirst, const std::string& pric
     };
 }
 
+int DefaultOrderQuantity(bool ladderLayout, int preset, const std::array<int, 6>& presets, int defQty,
+                         long long positionQty) {
+    if (ladderLayout)
+        return preset >= 0 && preset < 6 ? presets[static_cast<std::size_t>(preset)] : defQty;
+    if (defQty > 0)
+        return defQty;
+    const long long size = positionQty < 0 ? -positionQty : positionQty;
+    return size > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(size);
+}
+
 AfterSend AfterSendAction(bool oneSideWindow, bool sent, int afterAction) {
     // An order the gate refused, or the trader answered No, stays in the bar as typed.
     if (!sent)

@@ -2,6 +2,7 @@
 // passes before it leaves (with the warning and the control at fault), and what the window does
 // after a send.
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ struct PriceMenuItem {
     bool stop;
 };
 std::vector<PriceMenuItem> PriceMenuItems(bool buyFirst, const std::string& price);
+
+// The quantity of an order from the window: the selected preset's in the ladder layout (DefQty for
+// an index outside the six); in the book layout DefQty when above 0, else the size of the position.
+int DefaultOrderQuantity(bool ladderLayout, int preset, const std::array<int, 6>& presets, int defQty,
+                         long long positionQty);
 
 enum class AfterSend { CloseWindow, Prefill, ClearSymbol, ClearQtyAndPrice, Nothing };
 // A window opened for one side closes once the gate took the order; nothing sent, nothing changes.

@@ -2,6 +2,10 @@
 // Colours are "%d %d %d" texts, schemes seven COLORREF integers, lists comma-separated.
 #include "FrontEnd/Zari/ladder/model/DomeSettings.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -170,6 +174,13 @@ void CDomeSettings::Load(const std::string& section, const std::string& file) {
         ParseHkButtons(v.substr(0, 4096));
     if (const std::string v = Read(section, "SkinFont", file); !Missing(v))
         font = ParseSkinFont(v);
+    // A book grid's stored widths count only when all five are there and none is negative.
+    for (auto [key, side] : {std::pair{"BidWidths", &bidWidths}, std::pair{"AskWidths", &askWidths}})
+        if (const std::string v = Read(section, key, file); !Missing(v)) {
+            const auto w = Ints(v);
+            if (w.size() == kBookKinds && std::none_of(w.begin(), w.end(), [](int x) { return x < 0; }))
+                std::copy(w.begin(), w.end(), side->begin());
+        }
     const std::string cols = Read(section, "Cols", file), widths = Read(section, "Widths", file);
     if (!Missing(cols) && !cols.empty()) {
         const auto kinds = Ints(cols);
@@ -243,6 +254,16 @@ bool CDomeSettings::Save(const std::string& section, const std::string& file, bo
     }
     Write(target, "Cols", cols, file);
     Write(target, "Widths", widths, file);
+    for (auto [colsKey, widthsKey, side] : {std::tuple{"BidCols", "BidWidths", &bidWidths},
+                                            std::tuple{"AskCols", "AskWidths", &askWidths}}) {
+        std::string kinds, w;
+        for (int k = 0; k < kBookKinds; ++k) {
+            AppendFormat(kinds, k == 0 ? "%d" : ",%d", k);
+            AppendFormat(w, k == 0 ? "%d" : ",%d", (*side)[static_cast<std::size_t>(k)]);
+        }
+        Write(target, colsKey, kinds, file);
+        Write(target, widthsKey, w, file);
+    }
     return true;
 }
 

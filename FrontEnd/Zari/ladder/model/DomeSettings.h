@@ -30,9 +30,13 @@ struct CDomeSettings {
     int selectedPreset = 5;
     std::array<HotkeyButton, 24> hotkeys{};  // twelve are read and written
     std::vector<DomeColumn> columns = DefaultLadderColumns();
+    // BidWidths and AskWidths: the book grids' five column widths in their fixed order (BidCols and
+    // AskCols name that order); the grids' own widths until a section holds them.
+    std::array<int, kBookKinds> bidWidths = kBookDefaultWidths, askWidths = kBookDefaultWidths;
     // SkinFont: the grids' font; none (or a text that does not parse) leaves the application's.
     std::optional<DomeFont> font;
-    int defQty = 0;
+    // DefQty: 0 leaves the quantity to the preset or the position; -1 (not read) keeps the window's.
+    int defQty = -1;
     // The window keys: read from numbered sections only, written to every section but "Dome-0".
     int linkGroup = 0, snapGroup = 0, snapSide = 0;
     bool focusWnd = false, tabstop = false, topmost = false, snapParent = false;

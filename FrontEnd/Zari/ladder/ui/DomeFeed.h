@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FrontEnd/Zari/ladder/model/DomeBarLists.h"
 #include "FrontEnd/Zari/ladder/model/DomeContracts.h"
 #include "FrontEnd/Zari/ladder/model/DomeHotkeys.h"
 #include "FrontEnd/Zari/ladder/model/DomeStrip.h"
@@ -48,11 +49,14 @@ struct DomeEntrySettings {
     bool priceRecenter = true;
     int afterAction = 3;
     int afterFocus = 0;
+    bool posChg = false;        // [OES-Foe] PosChg: a position change keeps the typed quantity
+    bool symAcctChg = false;    // [OES-Foe] SymAcctChg: a new symbol or account keeps the bar as typed
     bool alphaSym = false;
     bool tickSign = false;
     int defaultQuantity = 0;    // the application's default quantity
     bool symAutoComplete = true; // [General] SymAutoComplete: the symbol box completes what is typed
     bool textTips = true;        // [OES-LevelTwo] TextTips: the grids' title tips
+    bool symOnLeft = false;      // [General] SymOnLeft: the caption puts the symbol before the name
 };
 
 // The store's settings the hotkeys read ("OES-Misc", "OES-General", "OES-LevelTwo").
@@ -79,6 +83,8 @@ public:
     virtual std::map<std::string, std::string> FuturesContracts() const { return {}; }
     // Account names of futures accounts, in map order.
     virtual std::vector<std::string> FuturesAccounts() const { return {}; }
+    // Every account name of the cache's account map, in map order (the window registers them all).
+    virtual std::vector<std::string> AllAccounts() const { return FuturesAccounts(); }
     // Enabled futures destinations and the default one.
     virtual std::vector<std::string> FuturesDestinations() const { return {}; }
     virtual std::string DefaultDestination() const { return {}; }
@@ -87,6 +93,8 @@ public:
     virtual std::string DefaultCurrency(const std::string& destination) const { return {}; }
     // The station's order restriction code; 'L' allows no price types beyond the limit.
     virtual char RestrictedOrderMode() const { return 0; }
+    // The time-in-force, price-type and price keyword texts the trader allowed; all by default.
+    virtual DomeChoices EntryChoices() const { return {}; }
     // The destination's default time in force for futures, as its code.
     virtual char DefaultTif(const std::string& destination) const { return 'D'; }
     // The trader's position in symbol for account, or null.
@@ -126,8 +134,9 @@ public:
     virtual bool MultiCancelConfirm() const { return true; }
     virtual bool MultiCoverConfirm() const { return true; }
     // Hotkeys: the station's table (none: no hotkeys), the settings they read, the trader's
-    // repeat, hotkey-currency and trailing-stop permissions, the single cancel and the least
-    // aggressive cancel of the cache, a keyword price's value, and the application's own actions.
+    // repeat, currency (the bar's currency box too) and trailing-stop permissions, the single
+    // cancel and the least aggressive cancel of the cache, a keyword price's value, and the
+    // application's own actions.
     virtual const CHotKeyTable* HotKeys() const { return nullptr; }
     virtual DomeHotkeySettings HotkeySettings() const { return {}; }
     virtual bool CanRepeatHotkeys() const { return false; }
@@ -149,8 +158,16 @@ public:
     virtual bool RunDialog(QDialog& dialog);
     // [OES-LevelTwo] FullBrazil: the whole Brazilian book in the side grids.
     virtual bool FullBrazil() const { return false; }
+    // The station's permissions for a quote's entitlement number: its trades (last) and its
+    // bids and offers (book); both by default.
+    virtual void QuotePermissions(int entitlement, bool& last, bool& book) const {
+        (void)entitlement;
+        last = book = true;
+    }
     // Whether quotes of a book source are shown (127 always is).
     virtual bool IsBookSourceEnabled(int source) const { return true; }
+    // The broker name of a book participant's code in a symbol's market; empty when unknown.
+    virtual std::string BrokerName(const std::string& symbol, const std::string& code) const { return {}; }
 };
 
 // Everything a ladder window is built with; the pointers outlive the window.

@@ -32,6 +32,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/WindowMessage.h"
 #include "utility/enums/MsgTypes.h"
 
 namespace tvl::ladder {
@@ -63,6 +64,11 @@ CDomeFrame::CDomeFrame(const CDomeEnv& env, QWidget* parent) : CBaseFrame(parent
     view_ = new CDomeView(*env_.services, env_.services->LadderLayout(), central);
     view_->gate = env_.gate;
     status_ = new CDomeStatusBar(central);
+    // A double click on the mail mark opens the mail, as the main window's mail command does.
+    connect(status_, &CDomeStatusBar::mailRequested, this, [] {
+        if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList(); list != nullptr && list->Host().MainFrame())
+            PostMessage(list->Host().MainFrame(), WM_COMMAND, ID_OPEN_MAIL, 0);
+    });
     lay->addWidget(view_, 1);
     lay->addWidget(status_);
     setCentralWidget(central);
@@ -185,8 +191,10 @@ void CDomeFrame::ChangeSymbol(const std::string& text, bool force, bool notifyGr
     view_->SetSymbolBoxText(sym);
     SubscribeSymbol(symbol_, false);
     view_->ResetForSymbol();
-    symbolReady_ = true;
-    view_->PrefillBar(!force);
+    view_->symbolReady = true;
+    // SymAcctChg keeps the bar as typed across a symbol change the trader makes.
+    if (force || !view_->symAcctChg)
+        view_->PrefillBar(!force);
     SubscribeSymbol(sym, true);
     if (notifyGroup && m_nLinkGroup > 0)
         if (tvl::frames::CFrameList* list = tvl::frames::GetFrameList())
@@ -273,7 +281,7 @@ void CDomeFrame::RegisterAccounts(bool on) {
     if (env_.feed == nullptr)
         return;
     std::vector<std::string> accounts;
-    for (const std::string& a : env_.services->FuturesAccounts())
+    for (const std::string& a : env_.services->AllAccounts())
         if (!a.empty())
             accounts.push_back(a);
     env_.feed->RegisterKeys(this, {35, 130, 131, 25}, accounts, on);
@@ -284,8 +292,10 @@ void CDomeFrame::ShowPosition(const std::string& account, bool positionChanged, 
     if (p == nullptr && lastPosition_ && lastPosition_->sym == symbol_ && lastPosition_->acct == account)
         p = &*lastPosition_;
     positionQty_ = p == nullptr ? 0 : p->opening + p->bought - p->sold;
+    view_->positionQty = positionQty_;
     view_->UpdatePositionBar(p);
-    if (positionChanged || symbolOrAccountChanged)
+    // PosChg and SymAcctChg keep a typed quantity when the position or the symbol or account changes.
+    if ((positionChanged && !view_->posChg) || (symbolOrAccountChanged && !view_->symAcctChg))
         view_->ShowCurrentQuantity();
 }
 
@@ -374,7 +384,8 @@ void CDomeFrame::OnReply(CBaseMsg* msg) {
         if (view_->OnQuoteReply(*r, false) || (!depth && !ignored)) {
             SubscribeDepth(symbol_, true);
             if (const DomeQuote* q = view_->Ladder().Quote())
-                SetCaption("[" + symbol_ + "] " + q->name);
+                SetCaption(env_.services->EntrySettings().symOnLeft ? "[" + symbol_ + "] " + q->name
+                                                                    : q->name + " [" + symbol_ + "]");
         }
     } else if (msg->MsgType == static_cast<int>(MsgTypes::BookRplyMsg)) {
         replyReceived_ = true;
@@ -441,7 +452,7 @@ void CDomeFrame::OnPropDestList() {
 }
 
 void CDomeFrame::Resubscribe() {
-    symbolReady_ = false;
+    view_->symbolReady = false;
     Subscribe();
 }
 
@@ -459,6 +470,13 @@ void CDomeFrame::OnOrderListReply(void* assetClass) {
 }
 
 void CDomeFrame::OnCacheRebuilt() { view_->Ladder().ForgetOwnOrders(); }
+
+void CDomeFrame::OnBrokerCodesChanged() { view_->RefreshBrokerNames(); }
+
+void CDomeFrame::OnBlink() {
+    tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    status_->UpdateMailIndicator(list != nullptr && list->m_bBlinkPhase);
+}
 
 void CDomeFrame::OnCacheRefresh() { ShowPosition(view_->BarAccountText(), false, false); }
 

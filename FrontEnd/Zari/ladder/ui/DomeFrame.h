@@ -47,7 +47,8 @@ public:
     void OnSubscribedData(CBaseMsg* msg, void* item) override;
     void OnReply(CBaseMsg* msg) override;
     void OnSlowTick() override;
-    void OnBlink() override {}
+    // The status line's mail mark follows the application's new-mail blink.
+    void OnBlink() override;
     void Resubscribe() override;
     // A settings change: the symbol is subscribed again and the store's entry settings copied.
     void OnSettingsChanged(int flags, int) override;
@@ -60,6 +61,7 @@ public:
     void OnOrderListReply(void* assetClass) override;
     void OnCacheRebuilt() override;
     void OnCacheRefresh() override;
+    void OnBrokerCodesChanged() override;
     void CloseWindow() override;
     void SaveSettings(int number) override;
     void SaveAndClose(int number) override;
@@ -85,7 +87,6 @@ private:
     CDomeStatusBar* status_ = nullptr;
     std::string symbol_, symbolClass_, treePath_;
     bool replyReceived_ = false;
-    bool symbolReady_ = true;
     bool firstWindow_ = false;
     bool saveOnClose_ = true;
     int positionQty_ = 0;

@@ -85,6 +85,8 @@ void CDomeStatusBar::ShowTradeUpdate(const std::string& sym, const std::string& 
 }
 
 QString CDomeStatusBar::MessageText() const { return line_->text(); }
+QString CDomeStatusBar::MailText() const { return mail_->text(); }
+QWidget* CDomeStatusBar::MailMark() const { return mail_; }
 
 void CDomeStatusBar::mouseDoubleClickEvent(QMouseEvent* e) {
     if (mail_->geometry().contains(e->pos()))

@@ -25,6 +25,8 @@ public:
     void ShowTradeUpdate(const std::string& sym, const std::string& text, char subType, char side,
                          const std::string& symbol);
     QString MessageText() const;
+    QString MailText() const;
+    QWidget* MailMark() const;
     std::uint32_t MessageColour() const { return colour_; }
 
 signals:

@@ -424,7 +424,7 @@ void CDomeView::ApplyBookColumns() {
         for (int k = 0; k < kBookKinds; ++k) {
             const unsigned fmt = (k >= kBrokerCode ? DT_LEFT : DT_RIGHT) | DT_VCENTER | DT_SINGLELINE;
             const int col = g->InsertColumn(services_.LoadResString(kBookHeadingIds[static_cast<std::size_t>(k)]), fmt);
-            g->SetColumnWidth(col, k >= kBrokerCode ? 60 : 50);
+            g->SetColumnWidth(col, (g == bidGrid_ ? bidWidths_ : askWidths_)[static_cast<std::size_t>(k)]);
         }
     }
 }
@@ -659,7 +659,10 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
             q.name = first->CompanyName;
             q.listingExch = first->ListingExch.empty() ? 0 : first->ListingExch[0];
             ladder_.SetQuote(q);
+            // What the trader may see of this market: its trades, its book; 127 needs no permission.
             ladder_.showLast = ladder_.showBook = true;
+            if (first->QuoteEntitlement0 != 127)
+                services_.QuotePermissions(first->QuoteEntitlement0, ladder_.showLast, ladder_.showBook);
             if (ladderLayout_) {
                 ladder_.AddLastPriceRow();
                 Recentre();
@@ -696,14 +699,16 @@ bool CDomeView::OnQuoteReply(CQuoteRplyMsg& reply, bool partial) {
         if (q->ask <= 0 && !al.empty())
             q->ask = FromPriceInt(al.begin()->second.price, ladder_.Decimals());
     }
-    if (!partial && !RunPendingHotkey(true))
-        PrefillBar(true);
+    if (!partial)
+        FinishReply();
     ladder_.flags.book = true;
     return false;
 }
 
 void CDomeView::OnBookUpdate(const CBookUpdateMsg& m) {
     if (m.Sym != symbol_)
+        return;
+    if (m.SourceNo() != 127 && !services_.IsBookSourceEnabled(m.SourceNo()))
         return;
     DomeBookEntry e;
     e.action = m.Action;
@@ -714,13 +719,21 @@ void CDomeView::OnBookUpdate(const CBookUpdateMsg& m) {
     e.bookKind = m.KeyNo;
     e.time = m.Time;
     e.maker = m.MarketMakerId;
+    e.brokerName = services_.BrokerName(symbol_, e.maker);
     if (book_.OnBookUpdate(e) && e.action == 'X')
         ResetSideGrids(true);
     ladder_.flags.book = true;
 }
 
+void CDomeView::RefreshBrokerNames() {
+    book_.RefreshBrokerNames([this](const std::string& code) { return services_.BrokerName(symbol_, code); });
+    ladder_.flags.book = true;
+}
+
 void CDomeView::OnBookReply(CBookRplyMsg& reply) {
     if (reply.Sym != symbol_)
+        return;
+    if (reply.SourceNo() != 127 && !services_.IsBookSourceEnabled(reply.SourceNo()))
         return;
     if (BookReplyResetsGrids(ladderLayout_, brazil_, services_.FullBrazil(), bidLines_.size(), askLines_.size())) {
         ResetSideGrids(true);
@@ -738,6 +751,7 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
             e.price = it->Price >= 0 ? ToPriceInt(it->Price, ladder_.Decimals()) : -1;
             e.size = it->Size;
             e.maker = it->MarketMakerId.empty() ? reply.Origin : it->MarketMakerId;
+            e.brokerName = services_.BrokerName(symbol_, e.maker);
             e.time = it->Time;
             e.bookKind = 4;
             book_.AddReplyRow(e);
@@ -750,9 +764,19 @@ void CDomeView::OnBookReply(CBookRplyMsg& reply) {
         RefreshSideGrids();
         AutosizeBookColumns(false);
     }
-    if (!RunPendingHotkey(true))
-        PrefillBar(true);
+    FinishReply();
     ladder_.flags.book = true;
+}
+
+void CDomeView::FinishReply() {
+    if (RunPendingHotkey(true))
+        return;
+    // SymAcctChg keeps a bar that was filled; one never filled (no time in force yet: a window
+    // opened on a symbol, or on none) takes its defaults still, else no click could be sent.
+    if (symAcctChg && tif_->currentIndex() >= 0)
+        emit accountChanged(account_->currentText());
+    else
+        PrefillBar(true);
 }
 
 } // namespace tvl::ladder

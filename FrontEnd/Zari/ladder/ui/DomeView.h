@@ -188,6 +188,13 @@ public:
     int leftClick = 1;
     bool mineCxl = true;
     bool priceRecenter = true;
+    bool posChg = false;
+    bool symAcctChg = false;
+    // Cleared while the window subscribes again after a new login, so that the replies leave the
+    // bar as the trader left it; a symbol change sets it.
+    bool symbolReady = true;
+    // The quantity of the window's position for the bar's account (the book layout's default).
+    long long positionQty = 0;
     int afterAction = 3;
     int afterFocus = 0;
     bool oneSideWindow = false;
@@ -220,6 +227,11 @@ public:
     // After a reply for the window's symbol: the pending hotkey of the kind the reply allows.
     // False when nothing was pending for that reply.
     bool RunPendingHotkey(bool bookReply);
+    // The broker code list changed: every book row takes its broker name again.
+    void RefreshBrokerNames();
+    // After a book reply or a whole quote reply: the pending hotkey, else the bar's account when
+    // SymAcctChg keeps the bar and it names a time in force, else the bar's defaults.
+    void FinishReply();
     void LayoutHotkeyButtons();
     const CDomeHotkeyState& HotkeyState() const { return hk_; }
     std::array<HotkeyButton, 24>& HotkeyEntries() { return hotkeys_; }
@@ -343,6 +355,8 @@ private:
     bool aggregate_ = false;
     int syncedRows_ = 0;
     int defQty_ = 1;
+    // The book grids' column widths the settings gave, kept across a reset of the grids.
+    std::array<int, kBookKinds> bidWidths_ = kBookDefaultWidths, askWidths_ = kBookDefaultWidths;
     int preset_ = 5;
     std::array<int, 6> presetQty_{100, 50, 20, 10, 5, 1};
     int theme_ = kDefaultTheme;

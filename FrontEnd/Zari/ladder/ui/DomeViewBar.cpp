@@ -433,17 +433,21 @@ void CDomeView::FillBarLists(bool accounts) {
                 box->addItem(QString::fromStdString(d));
         box->setCurrentIndex(box->findText(accounts ? QString::fromStdString(services_.DefaultDestination()) : dest));
     }
+    // The station's restriction and the trader's allowed lists say what the lists offer.
+    const DomeChoices choices = services_.EntryChoices();
+    const char restriction = services_.RestrictedOrderMode();
+    const auto text = [this](int id) { return services_.LoadResString(id); };
     tif_->clear();
-    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
-        tif_->addItem(QString::fromLatin1(t));
+    for (const std::string& t : BarTifs(restriction, choices))
+        tif_->addItem(QString::fromStdString(t));
     tif_->setCurrentIndex(tif_->findText(tif));
     priceType_->clear();
-    for (int id : {2823, 2712, 2681})
-        priceType_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    for (int id : BarPriceTypeIds(restriction, choices, text))
+        priceType_->addItem(QString::fromStdString(text(id)));
     priceType_->setCurrentIndex(priceType_->findText(type));
     priceEntry_->clear();
-    for (int id : {2702, 2703, 2704, 2879, 3065})
-        priceEntry_->addItem(QString::fromStdString(services_.LoadResString(id)));
+    for (int id : BarPriceKeywordIds(choices, text))
+        priceEntry_->addItem(QString::fromStdString(text(id)));
     priceEntry_->setCurrentIndex(-1);
     priceEntry_->setEditText(price);
     if (accounts) {
@@ -451,6 +455,8 @@ void CDomeView::FillBarLists(bool accounts) {
         currency_->clear();
         for (const char* c : {"USD", "CAD", "GBP", "GBX", "EUR", "CHF", "SEK", "DKK", "BRL", "JPY", "HKD", "CNY"})
             currency_->addItem(QString::fromLatin1(c));
+        // Only a trader holding the currency permission picks another currency.
+        currency_->setEnabled(services_.CanUseHotkeyCurrency());
     }
 }
 
@@ -474,6 +480,8 @@ void CDomeView::OnDestinationChanged(int box) {
 }
 
 void CDomeView::PrefillBar(bool withDefaults) {
+    if (!symbolReady)
+        return;
     for (QComboBox* c : {account_, account2_, dest_, dest2_, tif_, currency_, priceType_})
         if (c != nullptr)
             c->setCurrentIndex(-1);
@@ -486,7 +494,7 @@ void CDomeView::PrefillBar(bool withDefaults) {
             dest2_->setCurrentIndex(dest_->currentIndex());
         const std::string acct = openingAccount.empty() ? services_.DefaultAccount(dest) : openingAccount;
         account_->setEditText(QString::fromStdString(acct));
-        tif_->setCurrentIndex(tif_->findText(QStringLiteral("DAY")));
+        tif_->setCurrentIndex(tif_->findText(QString::fromLatin1(TifCodeToString(services_.DefaultTif(dest), 0, 0))));
         SelectDefaultCurrency(dest);
         ShowCurrentQuantity();
         price2_->setText(QStringLiteral("0"));
@@ -495,9 +503,7 @@ void CDomeView::PrefillBar(bool withDefaults) {
 }
 
 int CDomeView::CurrentQuantity() const {
-    if (ladderLayout_)
-        return preset_ >= 0 && preset_ < 6 ? presetQty_[static_cast<std::size_t>(preset_)] : defQty_;
-    return defQty_ > 0 ? defQty_ : 1;
+    return DefaultOrderQuantity(ladderLayout_, preset_, presetQty_, defQty_, positionQty);
 }
 
 void CDomeView::ShowCurrentQuantity() { qty_->setText(QString::number(CurrentQuantity())); }
@@ -726,7 +732,7 @@ std::vector<PriceMenuItem> CDomeView::PreparePriceMenu(int row, int col) {
     if (row < 1 || row >= ladder_.RowCount())
         return menu_;
     const int d = ladder_.Decimals();
-    menuPrice_ = DoubleToF(FromPriceInt(ladder_.PriceAt(row), d), d);
+    menuPrice_ = DoubleToString(FromPriceInt(ladder_.PriceAt(row), d), false);
     const int kind = LadderKindAt(col);
     menu_ = PriceMenuItems(kind != kBidTotal && kind != kBidSize, menuPrice_);
     return menu_;
@@ -798,7 +804,7 @@ void CDomeView::OnLadderClick(int pressRow, int pressCol, int hitRow, int hitCol
         return;
     }
     const int d = ladder_.Decimals();
-    const std::string price = DoubleToF(FromPriceInt(ladder_.PriceAt(hitRow), d), d);
+    const std::string price = DoubleToString(FromPriceInt(ladder_.PriceAt(hitRow), d), false);
     priceEntry_->setEditText(QString::fromStdString(price));
     const int kind = LadderKindAt(hitCol);
     if (const char side = LeftClickSide(leftClick, kind)) {
@@ -1075,8 +1081,13 @@ void CDomeView::ApplySettings(const CDomeSettings& st) {
     preset_ = st.selectedPreset;
     if (preset_ >= 0 && preset_ < 6)
         presets_[static_cast<std::size_t>(preset_)]->setChecked(true);
-    if (st.defQty > 0)
+    if (st.defQty >= 0)
         defQty_ = st.defQty;
+    bidWidths_ = st.bidWidths;
+    askWidths_ = st.askWidths;
+    for (CGridCtrl* g : {bidGrid_, askGrid_})
+        for (int k = 0; g != nullptr && k < kBookKinds && k < g->GetColumnCount(); ++k)
+            g->SetColumnWidth(k, (g == bidGrid_ ? bidWidths_ : askWidths_)[static_cast<std::size_t>(k)]);
     hotkeys_ = st.hotkeys;
     LayoutHotkeyButtons();
     SetOrderBarShown(st.oeBar);
@@ -1106,8 +1117,20 @@ void CDomeView::RunSettingsDialog() {
     CDomeSettingsDlg dlg(st, services_, ladderLayout_, this);
     if (!services_.RunDialog(dlg))
         return;
+    const bool hadCode = brokerCode, hadName = brokerName;
     ApplySettings(dlg.Values());
     PrefillBar(true);
+    // Without autosizing the broker columns open or close at their usual widths as switched.
+    if (!autosizeCols)
+        for (CGridCtrl* g : {bidGrid_, askGrid_}) {
+            if (g == nullptr)
+                continue;
+            if (brokerCode != hadCode && kBrokerCode < g->GetColumnCount())
+                g->SetColumnWidth(kBrokerCode, brokerCode ? 40 : 0);
+            if (brokerName != hadName && kBrokerName < g->GetColumnCount())
+                g->SetColumnWidth(kBrokerName, brokerName ? 80 : 0);
+            g->viewport()->update();
+        }
 }
 
 void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
@@ -1119,6 +1142,8 @@ void CDomeView::ApplyEntrySettings(const DomeEntrySettings& e, int flags) {
     cells_.displayOrders = e.displayOrders;
     mineCxl = e.mineCxl;
     priceRecenter = e.priceRecenter;
+    posChg = e.posChg;
+    symAcctChg = e.symAcctChg;
     cursorClick = e.cursorClick;
     rClickCursor = e.rClickCursor;
     afterAction = e.afterAction;
@@ -1162,6 +1187,11 @@ void CDomeView::CollectSettings(CDomeSettings& st) const {
         st.font = FromQFont(g->GetGridFont());
     if (ladderGrid_ != nullptr)
         st.columns = CurrentLadderColumns();
+    st.bidWidths = bidWidths_;
+    st.askWidths = askWidths_;
+    for (const CGridCtrl* g : {bidGrid_, askGrid_})
+        for (int k = 0; g != nullptr && k < kBookKinds && k < g->GetColumnCount(); ++k)
+            (g == bidGrid_ ? st.bidWidths : st.askWidths)[static_cast<std::size_t>(k)] = g->GetColumnWidth(k);
 }
 
 } // namespace tvl::ladder

@@ -108,7 +108,7 @@ std::string CPosCommands::DefaultCloseDestination(const CQuoteInfo* quote) {
     if (quote == nullptr)
         return {};
     std::string dest = shell_.SymbolDest(quote->Sym);
-    return dest.empty() ? shell_.DefaultDest(quote->Instrument) : dest;
+    return dest.empty() ? shell_.ListingExchangeDest(*quote, quote->Instrument) : dest;
 }
 
 void CPosCommands::ClosePositions(int percent, int kind, bool marketOnClose, bool priced) {
@@ -126,7 +126,9 @@ void CPosCommands::ClosePositions(int percent, int kind, bool marketOnClose, boo
         std::snprintf(buf, sizeof buf, " (%d%%)", percent);
         what += buf;
     }
-    if (multiConfirm && !shell_.AskYesNo(FormatText(shell_.ResString(6478), what), 6477))
+    // The caption names the kind of close as the question does.
+    if (multiConfirm &&
+        !shell_.AskYesNoCaptioned(FormatText(shell_.ResString(6478), what), FormatText(shell_.ResString(6477), what)))
         return;
     const std::vector<int> sel = model_.SelectedItems();
     for (auto it = sel.rbegin(); it != sel.rend(); ++it) {
@@ -156,7 +158,8 @@ void CPosCommands::CancelBySide(unsigned id) {
     static const int kinds[] = {0, 2976, 2977, 2978, 2979};
     const int k = static_cast<int>(id - kCancelAll);
     const std::string what = k == 0 ? std::string(" ") : shell_.ResString(kinds[k]);
-    if (multiCancelConfirm && !shell_.AskYesNo(FormatText(shell_.ResString(2937), what), 6471))
+    if (multiCancelConfirm &&
+        !shell_.AskYesNoCaptioned(FormatText(shell_.ResString(2937), what), FormatText(shell_.ResString(6471), what)))
         return;
     const std::vector<int> sel = model_.SelectedItems();
     for (auto it = sel.rbegin(); it != sel.rend(); ++it) {
@@ -171,7 +174,8 @@ void CPosCommands::CancelByAccountOrGroup(bool group) {
     if (one == nullptr || one->Pos == nullptr)
         return;
     const std::string key = group ? one->GroupId : one->Pos->Acct;
-    if (multiCancelConfirm && !shell_.AskYesNo(FormatText(shell_.ResString(3880), key), 7362))
+    if (multiCancelConfirm &&
+        !shell_.AskYesNoCaptioned(FormatText(shell_.ResString(3880), key), FormatText(shell_.ResString(7362), key)))
         return;
     for (int i = 0; i < model_.ItemCount(); ++i) {
         const CPosRow* r = model_.Item(i);

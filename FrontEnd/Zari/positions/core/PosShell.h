@@ -46,6 +46,17 @@ public:
     virtual std::string TraderId() const = 0;
     const PosOrderSettings& OrderSettings() const override = 0;
     virtual void Inform(const std::string& text, int captionId) { Warn(text, captionId); }
+    // The default destination of the quote's listing exchange for its instrument; the class's
+    // default destination when the exchange has none.
+    virtual std::string ListingExchangeDest(const CQuoteInfo& quote, char instrument) {
+        (void)quote;
+        return DefaultDest(instrument);
+    }
+    // A Yes/No question (No the default) under a caption of its own; true for Yes.
+    virtual bool AskYesNoCaptioned(const std::string& text, const std::string& caption) {
+        (void)caption;
+        return AskYesNo(text, 0);
+    }
 
     // Windows.
     virtual void OpenLevelOne(const std::string& sym, const std::string& side, const std::string& acct, int qty,

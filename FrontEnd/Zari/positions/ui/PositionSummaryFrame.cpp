@@ -763,17 +763,38 @@ void CPositionSummaryFrame::OnPositionSettingsChanged() {
 }
 
 void CPositionSummaryFrame::OnAcctReply() { model_.DropRecordLinks(); }
+
+void CPositionSummaryFrame::OnQuoteDescription(void* quote) {
+    const auto* q = static_cast<const CQuoteInfo*>(quote);
+    if (q == nullptr || q->Sym.empty() || !services_.requestQuote)
+        return;
+    if (model_.SymbolItems(q->Sym + "-E") != nullptr)
+        services_.requestQuote(GetIdentity(), q->Sym, 'E', true);
+}
+
+void CPositionSummaryFrame::OnQuoteStateChanged() {
+    if (services_.requestQuote)
+        return;
+    model_.RelinkQuotes();
+    view_->viewport()->update();
+}
 void CPositionSummaryFrame::OnLoggedIn() { StartUp(); }
 
 void CPositionSummaryFrame::OnSettingsChanged(int, int) {
-    Resubscribe();
+    // The quotes are given back first, so the settings' quote options take effect on the new ones.
+    RequestRowQuotes(false);
+    RequestRowQuotes(true);
 }
 
 void CPositionSummaryFrame::Resubscribe() { RequestRowQuotes(true); }
 
 void CPositionSummaryFrame::RequestRowQuotes(bool subscribe) {
-    if (!services_.requestQuote)
+    // A window that asks for no quotes of its own takes the cache's records as they are.
+    if (!services_.requestQuote) {
+        if (subscribe)
+            model_.RelinkQuotes();
         return;
+    }
     std::set<std::string> asked;
     for (int i = 0; i < model_.ItemCount(); ++i) {
         const CPosRow* r = model_.Item(i);

@@ -140,6 +140,10 @@ public:
     void OnPositionSettingsChanged() override;
     void OnAcctReply() override;
     void OnLoggedIn() override;
+    // A quote record described anew: the window asks again for an equity it shows.
+    void OnQuoteDescription(void* quote) override;
+    // New quote records: a window that asks for no quotes of its own takes the cache's again.
+    void OnQuoteStateChanged() override;
 
     // A menu, key or hotkey command; false when it is not the window's or is disabled.
     bool OnCommand(unsigned id);

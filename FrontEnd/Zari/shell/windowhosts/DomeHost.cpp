@@ -160,6 +160,15 @@ public:
         // A trader without futures accounts trades the ladder's symbols in the accounts there are.
         return futures.empty() ? all : futures;
     }
+    std::vector<std::string> AllAccounts() const override
+    {
+        std::vector<std::string> all;
+        if (CBaseCache* cache = m_Global.ClientCache())
+            for (const auto& [name, item] : cache->m_mapAccounts)
+                if (item && !item->Acct.empty())
+                    all.push_back(item->Acct);
+        return all;
+    }
     std::vector<std::string> FuturesDestinations() const override
     {
         std::vector<std::string> names;
@@ -201,8 +210,15 @@ public:
     }
     char DefaultTif(const std::string& destination) const override
     {
+        // The record names its time in force as a text ("GTX") or a code; none, "*" or one not
+        // known is the day.
         const std::string tif = m_Global.GetDestinationDefaultTif(destination, 'F');
-        return tif.empty() || tif[0] == ' ' || tif[0] == '*' ? 'D' : tif[0];
+        if (tif.empty() || tif[0] == ' ' || tif[0] == '*')
+            return 'D';
+        if (tif.size() == 1)
+            return tif[0];
+        const char code = TifStringToCode(tif);
+        return code == '?' ? 'D' : code;
     }
     const PositionFacts* FindPosition(const std::string& symbol, const std::string& account) const override
     {
@@ -233,10 +249,14 @@ public:
             s.priceRecenter = g->PriceRecenter;
             s.afterAction = g->FoeAfterAction;
             s.afterFocus = g->FoeAfterFocus;
+            s.posChg = g->FoePosChg != 0;
+            s.symAcctChg = g->FoeSymAcctChg != 0;
             s.alphaSym = g->AlphaSym;
             s.defaultQuantity = g->FoeDefQty;
             s.symAutoComplete = g->SymAutoComplete;
             s.textTips = g->TextTips;
+            s.symOnLeft = g->SymOnLeft;
+            s.tickSign = g->ShowLastTick;
         }
         return s;
     }
@@ -267,6 +287,15 @@ public:
     }
 
     bool IsBrazilSymbol(const std::string& symbol) const override { return m_Global.IsBrazilSymbol(symbol, false); }
+    void QuotePermissions(int entitlement, bool& last, bool& book) const override
+    {
+        last = book = false;
+        m_Global.m_StationCfg.IsPermitted(entitlement, last, book);
+    }
+    std::string BrokerName(const std::string& symbol, const std::string& code) const override
+    {
+        return m_Global.GetBrokerName(symbol, code);
+    }
     bool FullBrazil() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();
@@ -325,6 +354,17 @@ public:
     // ---- the station's permission words ----
     // The restriction code exists only on a restricted (lite) station.
     char RestrictedOrderMode() const override { return m_Global.GetLiteMode(); }
+    tvl::ladder::DomeChoices EntryChoices() const override
+    {
+        tvl::ladder::DomeChoices c;
+        if (const CGlobalSettings* g = m_Global.GlobalSettings()) {
+            c.fromSettings = true;
+            c.tifs.assign(g->m_lstTifs.begin(), g->m_lstTifs.end());
+            c.priceTypes.assign(g->m_lstPriceTypes.begin(), g->m_lstPriceTypes.end());
+            c.prices.assign(g->m_lstPrices.begin(), g->m_lstPrices.end());
+        }
+        return c;
+    }
     bool CanReplace() const override { return Bit(m_Global.m_StationCfg.Features[3], 30); }
     bool CanRepeatHotkeys() const override { return Bit(m_Global.m_StationCfg.Features[0], 25); }
     bool CanTrailStop() const override { return Bit(m_Global.m_StationCfg.Features[0], 16); }

@@ -189,6 +189,10 @@ public:
     {
         return XMessageBox(m_pFrame, text, Caption(captionId), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
     }
+    bool AskYesNoCaptioned(const std::string& text, const std::string& caption) override
+    {
+        return XMessageBox(m_pFrame, text, caption, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    }
     // The description names an option's contract beside its symbol.
     bool ConfirmOrder(COrderMsg& order, const std::string& description) override
     {
@@ -214,6 +218,12 @@ public:
     {
         const CListExchInfo* info = m_Global.FindListExchInfo("*", instrument);
         return info ? info->Dest : std::string();
+    }
+    std::string ListingExchangeDest(const CQuoteInfo& quote, char instrument) override
+    {
+        const std::string exchange = m_Global.GetListingExchange(&quote, false);
+        const CListExchInfo* info = exchange.empty() ? nullptr : m_Global.FindListExchInfo(exchange, instrument);
+        return info != nullptr && !info->Dest.empty() ? info->Dest : DefaultDest(instrument);
     }
     int SymbolDefaultQty(const std::string& sym) override { return m_Global.GetQuoteDefaultQty(sym); }
     int SymbolLotSize(const std::string& sym) override { return m_Global.GetBoardLot(sym); }

@@ -178,7 +178,7 @@ struct Gate : tvl::positions::IPosOrderGate {
 struct Shell : tvl::positions::IPosShell {
     tvl::positions::PosOrderSettings settings;
     std::vector<std::string> warnings;
-    std::vector<std::string> questions;
+    std::vector<std::string> questions, captions;
     bool answer = true;
     std::vector<tvl::positions::CloseRequest> closes;
     std::vector<std::string> cancels;
@@ -200,19 +200,32 @@ struct Shell : tvl::positions::IPosShell {
         case 2714: return "Limit";
         case 2879: return "Market";
         case 6478: return "Close%s positions?";
+        case 6477: return "Close%s Positions";
+        case 6471: return "Cancel%s Orders";
         case 2937: return "Cancel%s orders?";
         default: return "#" + std::to_string(id);
         }
     }
     std::string TraderId() const override { return "TRADER1"; }
     void Warn(const std::string& text, int) override { warnings.push_back(text); }
-    bool AskYesNo(const std::string& text, int) override {
+    bool AskYesNo(const std::string& text, int captionId) override {
         questions.push_back(text);
+        captions.push_back(captionId > 0 ? ResString(captionId) : std::string());
+        return answer;
+    }
+    bool AskYesNoCaptioned(const std::string& text, const std::string& caption) override {
+        questions.push_back(text);
+        captions.push_back(caption);
         return answer;
     }
     bool ConfirmOrder(COrderMsg&, const std::string&) override { return answer; }
     const tvl::positions::PosOrderSettings& OrderSettings() const override { return settings; }
     std::string DefaultDest(char) override { return "NSDQ"; }
+    std::map<std::string, std::string> exchangeDests;  // listing exchange -> destination
+    std::string ListingExchangeDest(const CQuoteInfo& q, char instrument) override {
+        auto it = exchangeDests.find(q.ListingExch);
+        return it != exchangeDests.end() ? it->second : DefaultDest(instrument);
+    }
     std::string DestDefaultAccount(const std::string&, char) override { return "A1"; }
     bool IsKnownAccount(const std::string& acct) override { return acct == "A1" || acct == "A2"; }
     double PriceTextValue(const std::string& text, double offset, const CQuoteInfo*) override { return std::atof(text.c_str()) + offset; }

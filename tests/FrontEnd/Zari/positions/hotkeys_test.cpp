@@ -290,13 +290,49 @@ TEST_F(Hotkeys, ClosingSelectedPositionsAsksOnceAndPassesEachToTheCache) {
     PsCommandState st;
     commands.Run(kCloseAll, st);
     EXPECT_EQ(shell.questions, std::vector<std::string>{"Close  positions?"});
+    EXPECT_EQ(shell.captions, std::vector<std::string>{"Close  Positions"});  // the caption names the kind too
     ASSERT_EQ(shell.closes.size(), 2u);
     EXPECT_EQ(shell.closes[0].tif, "DAY");
     EXPECT_EQ(shell.closes[0].dest, "NSDQ");
     shell.questions.clear();
+    shell.captions.clear();
     model.SelectOnly(0);
     commands.Run(kClose75, st);
     EXPECT_EQ(shell.questions, std::vector<std::string>{"Close  (75%) positions?"});
+    EXPECT_EQ(shell.captions, std::vector<std::string>{"Close  (75%) Positions"});
+}
+
+// A position without a routing destination of its own is closed to its listing exchange's
+// destination, the class's default where the exchange names none.
+TEST_F(Hotkeys, AClosingOrderGoesToTheListingExchangesDestination) {
+    data.Position("AAA", "A1", 100);
+    data.Quote("AAA").ListingExch = "N";
+    data.Position("BBB", "A1", 100);
+    data.Quote("BBB").ListingExch = "Q";
+    shell.exchangeDests = {{"N", "NYSE"}};
+    model.SwitchTab(0);
+    model.SelectAll();
+    PsCommandState st;
+    commands.Run(kClose100, st);
+    ASSERT_EQ(shell.closes.size(), 2u);
+    std::map<std::string, std::string> dests;
+    for (const auto& c : shell.closes)
+        dests[c.sym] = c.dest;
+    EXPECT_EQ(dests["AAA"], "NYSE");
+    EXPECT_EQ(dests["BBB"], "NSDQ");
+}
+
+// The cancel question's caption names the side as its text does.
+TEST_F(Hotkeys, CancellingBySideAsksUnderACaptionNamingTheSide) {
+    data.Position("AAA", "A1", 100);
+    data.Quote("AAA");
+    model.SwitchTab(0);
+    model.SelectOnly(0);
+    commands.multiCancelConfirm = true;
+    PsCommandState st;
+    commands.Run(kCancelAll, st);
+    EXPECT_EQ(shell.captions, std::vector<std::string>{"Cancel  Orders"});
+    EXPECT_EQ(shell.cancels.size(), 1u);
 }
 
 TEST_F(Hotkeys, ASpreadCloseChecksEveryLegBeforeSendingOnce) {

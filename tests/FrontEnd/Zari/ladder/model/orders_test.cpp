@@ -121,3 +121,14 @@ TEST(DomeCancels, DraggedOrdersKeepTheirPriceType) {
         }
     }
 }
+
+TEST(DomeOrderRules, DefaultQuantityByLayoutPresetAndPosition) {
+    const std::array<int, 6> presets{100, 50, 20, 10, 5, 1};
+    struct Row { bool ladder; int preset, defQty; long long position; int want; } rows[] = {
+        {true, 2, 7, -3, 20},  {true, 5, 7, 0, 1},    {true, 6, 7, 0, 7},  {true, -1, 7, 0, 7},
+        {false, 2, 7, -3, 7},  {false, 2, 0, -3, 3},  {false, 2, 0, 4, 4}, {false, 2, 0, 0, 0},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(DefaultOrderQuantity(r.ladder, r.preset, presets, r.defQty, r.position), r.want)
+            << r.ladder << " preset " << r.preset << " defQty " << r.defQty << " position " << r.position;
+}

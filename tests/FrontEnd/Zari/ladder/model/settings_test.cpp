@@ -47,7 +47,7 @@ TEST(DomeSettings, TemplateRulesAndWindowKeys) {
     CDomeSettings fromTemplate;
     fromTemplate.Load("Dome-0", file);
     EXPECT_EQ(fromTemplate.theme, 9);
-    EXPECT_EQ(fromTemplate.defQty, 0);  // read from numbered sections only
+    EXPECT_EQ(fromTemplate.defQty, -1);  // read from numbered sections only: the window keeps its own
     CDomeSettings window;
     window.Load("Dome-2", file);
     EXPECT_EQ(window.linkGroup, 3);

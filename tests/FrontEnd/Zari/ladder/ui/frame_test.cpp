@@ -26,6 +26,7 @@
 #include "FrontEnd/Zari/ladder/ui/DomeChangeDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeConfirmDlg.h"
 #include "FrontEnd/Zari/ladder/ui/DomeFrame.h"
+#include "platform/core/Profile.h"
 #include "FrontEnd/Zari/ladder/ui/DomeSettingsDlg.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/ListControls.h"
@@ -49,6 +50,7 @@
 #include "msg/log/LogMsgs.h"
 #include "msg/marketdata/book/BookRplyMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
+#include "msg/marketdata/book/BookUpdateMsg.h"
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
@@ -131,6 +133,8 @@ struct Services : IDomeServices {
     std::map<std::string, FuturesProduct> FuturesProducts() const override { return {{"ES", {"CME", "E-mini S&P"}}}; }
     std::map<std::string, std::string> FuturesContracts() const override { return {{"ESZ5", "25"}, {"ESH6", "26"}}; }
     std::vector<std::string> FuturesAccounts() const override { return {"ACC1", "ACC2"}; }
+    // The cache's accounts hold an equity account too; the window registers for every one.
+    std::vector<std::string> AllAccounts() const override { return {"ACC1", "ACC2", "EQ1"}; }
     // The application's futures destinations; a test may replace them as a new list would.
     std::vector<std::string> dests{"CME", "*"};
     std::vector<std::string> FuturesDestinations() const override { return dests; }
@@ -187,6 +191,20 @@ struct Services : IDomeServices {
     bool FullBrazil() const override { return fullBrazil; }
     const CHotKeyTable* HotKeys() const override { return hotkeys; }
     bool CanRepeatHotkeys() const override { return mayRepeat; }
+    std::map<std::string, std::string> brokers;  // code -> name
+    std::string BrokerName(const std::string& s, const std::string& code) const override {
+        auto it = brokers.find(code);
+        return s == "ESZ5" && it != brokers.end() ? it->second : std::string();
+    }
+    // Entitlement 9: trades but no book; 8: neither.
+    void QuotePermissions(int entitlement, bool& last, bool& book) const override {
+        last = entitlement == 9;
+        book = false;
+    }
+    int disabledSource = -1;
+    bool IsBookSourceEnabled(int source) const override { return source != disabledSource; }
+    bool currencyPermitted = false;
+    bool CanUseHotkeyCurrency() const override { return currencyPermitted; }
     void DoGlobalAction(int action) override { cache.push_back("global " + std::to_string(action)); }
     std::string CommissionName(const std::string& a) const override { return a == "ACC1" ? "FUTCOMM" : ""; }
     std::string DefaultCurrency(const std::string& d) const override { return d == "CME" ? "CAD" : ""; }
@@ -333,7 +351,7 @@ TEST_F(LadderTest, OpensWithLevelOneAndRegistrationsAndAsksForDepthOnTheQuoteRep
     auto f = Open("ESZ5");
     EXPECT_EQ(feed.wire[0], "+Q1 -3 -QUOTES- ESZ5@* ");
     EXPECT_EQ(feed.wire[1], "+Q1 0 -CMEFL1- ESZ5@* ");
-    EXPECT_EQ(feed.wire.back(), "+R 35 130 131 25 ACC1 ACC2");
+    EXPECT_EQ(feed.wire.back(), "+R 35 130 131 25 ACC1 ACC2 EQ1");
     EXPECT_EQ(feed.Count("+Q2"), 0);
     f->OnReply(LevelOneReply("ESZ5", 4125.0, -3).get());  // the -QUOTES- reply only records the quote
     EXPECT_EQ(feed.Count("+Q2"), 0);
@@ -820,7 +838,7 @@ TEST_F(LadderTest, LeftClicksTradeByColumnAndCopyThePrice) {
     v->leftClick = 2;  // any other value: the price is copied, nothing is sent
     ClickCell(v, 4124.0, kBidSize);
     EXPECT_EQ(gate.sent.size(), 2u);
-    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124.00");
+    EXPECT_EQ(v->PriceEntry()->currentText().toStdString(), "4124");  // the row's price as a plain number
     v->leftClick = 0;
     ClickCell(v, 4124.0, kBidSize);
     EXPECT_EQ(gate.sent.back(), "B 1 ESZ5 ACC1 CME type 5 @4124.000000");
@@ -851,7 +869,7 @@ TEST_F(LadderTest, PriceMenuOrdersAreLimitStopOrMarketAtTheClickedRow) {
     const int row = v->Ladder().RowOfPrice(412450);
     const auto items = v->PreparePriceMenu(row, v->LadderColumn(kBidSize));  // bid side: sells first
     ASSERT_EQ(items.size(), 6u);
-    EXPECT_EQ(items[0].text, "Sell @ 4124.50");
+    EXPECT_EQ(items[0].text, "Sell @ 4124.5");
     EXPECT_TRUE(v->OnPriceMenuCommand(32938));
     EXPECT_EQ(gate.sent.back(), "S 1 ESZ5 ACC1 CME type 5 @4124.500000");
     EXPECT_TRUE(v->OnPriceMenuCommand(33087));
@@ -2144,4 +2162,169 @@ TEST_F(HotkeyLadderTest, TheButtonEditorBindsButtonsExceptInManagerMode) {
     EXPECT_EQ(b->text().toStdString(), "Cancel all");
     QTest::mouseClick(b, Qt::LeftButton);  // an action hotkey: the group cancel asks first
     EXPECT_EQ(services.asked.size(), 1u);
+}
+
+// The currency box is for a trader holding the currency permission only.
+TEST_F(LadderTest, TheCurrencyBoxTakesPicksOnlyWithTheCurrencyPermission) {
+    for (bool permitted : {false, true}) {
+        services.currencyPermitted = permitted;
+        auto f = OpenQuoted();
+        EXPECT_EQ(FindCtrlAs<QComboBox>(f.get(), 1161)->isEnabled(), permitted);
+    }
+}
+
+// In the book layout a window without a default quantity of its own orders the size of the bar
+// account's position, short or long, and nothing without one.
+TEST_F(LadderTest, TheBookLayoutsQuantityIsThePositionsSizeWithoutADefaultQuantity) {
+    services.ladder = false;
+    WritePrivateProfileString("Dome-2", "DefQty", "0", env.settingsFile.c_str());
+    services.position = PositionFacts{"ESZ5", "ACC1", 0, 1, 4, 4125.25, 4126.0, 0.0};
+    for (bool held : {true, false}) {
+        services.hasPosition = held;
+        auto f = OpenQuoted();
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        ASSERT_EQ(f->View()->BarAccountText(), "ACC1");
+        EXPECT_EQ(f->View()->QuantityEdit()->text().toStdString(), held ? "3" : "0");
+    }
+}
+
+// A participant's book entries show its broker name, looked up again when the broker codes change;
+// entries from a book source switched off are not shown.
+TEST_F(LadderTest, BookEntriesShowTheirBrokerNamesAndOnlyEnabledSources) {
+    services.ladder = false;
+    services.brokers = {{"ITAU", "Itau Corretora"}};
+    services.disabledSource = 5;
+    auto f = OpenQuoted();
+    CDomeView* v = f->View();
+    v->brokerName = true;
+    auto entry = [&](int source, const char* maker, double price) {
+        CBookUpdateMsg m;
+        m.QuoteEntitlement0 = source;
+        m.Action = 'A';
+        m.Sym = "ESZ5";
+        m.Side = 'B';
+        m.Size = 10;
+        m.Price = price;
+        m.MarketMakerId = maker;
+        m.KeyNo = 4;
+        m.ExtraNo = 0;
+        f->OnSubscribedData(&m, nullptr);
+        f->OnSlowTick();
+    };
+    entry(5, "XP", 4124.5);
+    EXPECT_TRUE(v->Book().Side(true).empty()) << "an entry of a source switched off was taken";
+    entry(127, "ITAU", 4124.75);
+    ASSERT_EQ(v->Book().Side(true).size(), 1u);
+    v->AutosizeBookColumns(true);
+    v->grab();
+    EXPECT_EQ(v->BidGrid()->GetItemText(1, kBrokerName), "Itau Corretora");
+    services.brokers["ITAU"] = "Itau BBA";
+    f->OnBrokerCodesChanged();
+    f->OnSlowTick();
+    v->grab();
+    EXPECT_EQ(v->BidGrid()->GetItemText(1, kBrokerName), "Itau BBA");
+}
+
+// Without autosizing, switching the broker columns on in the settings dialog opens them at their
+// usual widths, and switching them off closes them.
+TEST_F(LadderTest, SettingsDialogOpensAndClosesTheBrokerColumnsWithoutAutosize) {
+    services.ladder = false;
+    auto f = OpenQuoted();
+    CDomeView* v = f->View();
+    v->autosizeCols = false;
+    for (bool on : {true, false}) {
+        services.onDialog = [&](QDialog& d) {
+            auto& dlg = static_cast<CDomeSettingsDlg&>(d);
+            dlg.show();
+            FindCtrlAs<QCheckBox>(&dlg, 1007)->setChecked(false);
+            FindCtrlAs<QCheckBox>(&dlg, 1002)->setChecked(on);
+            FindCtrlAs<QCheckBox>(&dlg, 1004)->setChecked(on);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, 1), Qt::LeftButton);
+            return dlg.result() == QDialog::Accepted;
+        };
+        EXPECT_TRUE(v->OnCommand(32942));
+        for (CGridCtrl* g : {v->BidGrid(), v->AskGrid()}) {
+            EXPECT_EQ(g->GetColumnWidth(kBrokerCode), on ? 40 : 0);
+            EXPECT_EQ(g->GetColumnWidth(kBrokerName), on ? 80 : 0);
+        }
+    }
+}
+
+// The book grids' column widths come from the section and go back into it as the trader left them.
+TEST_F(LadderTest, TheBookGridsColumnWidthsAreReadFromTheSectionAndWrittenBack) {
+    services.ladder = false;
+    WritePrivateProfileString("Dome-2", "AutosizeCols", "0", env.settingsFile.c_str());
+    WritePrivateProfileString("Dome-2", "BidWidths", "70,40,45,0,90", env.settingsFile.c_str());
+    WritePrivateProfileString("Dome-2", "AskWidths", "71,41,46,30,0", env.settingsFile.c_str());
+    auto f = OpenQuoted();
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    CDomeView* v = f->View();
+    const std::array<int, 5> bid{70, 40, 45, 0, 90}, ask{71, 41, 46, 30, 0};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(v->BidGrid()->GetColumnWidth(k), bid[static_cast<std::size_t>(k)]) << "bid column " << k;
+        EXPECT_EQ(v->AskGrid()->GetColumnWidth(k), ask[static_cast<std::size_t>(k)]) << "ask column " << k;
+    }
+    v->AskGrid()->SetColumnWidth(kBrokerName, 85);  // the trader widens the ask grid's name column
+    f->SaveSettings(2);
+    EXPECT_EQ(GetPrivateProfileString("Dome-2", "BidWidths", "", env.settingsFile.c_str()), "70,40,45,0,90");
+    EXPECT_EQ(GetPrivateProfileString("Dome-2", "AskWidths", "", env.settingsFile.c_str()), "71,41,46,30,85");
+    EXPECT_EQ(GetPrivateProfileString("Dome-2", "AskCols", "", env.settingsFile.c_str()), "0,1,2,3,4");
+}
+
+// A market the station does not entitle the trader to shows no book and, without its trades,
+// no last price: the strip stays empty and the depth adds no level.
+TEST_F(LadderTest, TheQuotesEntitlementDecidesWhatTheLadderShows) {
+    for (int entitlement : {9, 8}) {
+        auto f = Open("ESZ5");
+        f->resize(420, 620);
+        auto reply = LevelOneReply("ESZ5", 4125.0);
+        reply->GetFirstQuoteItem()->QuoteEntitlement0 = entitlement;
+        f->OnReply(reply.get());
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        f->OnSlowTick();
+        CDomeView* v = f->View();
+        EXPECT_EQ(v->Ladder().showLast, entitlement == 9);
+        EXPECT_FALSE(v->Ladder().showBook);
+        EXPECT_TRUE(v->Ladder().Levels(true).empty()) << "levels of a book the trader may not see";
+        EXPECT_EQ(v->Strip().labels[kStripBid].text, "");
+        EXPECT_EQ(v->Strip().labels[kStripLast].text.empty(), entitlement != 9);
+    }
+}
+
+// A position message puts the order quantity back into the bar, unless PosChg keeps what the
+// trader typed.
+TEST_F(LadderTest, APositionChangeResetsTheTypedQuantityUnlessPosChgKeepsIt) {
+    for (bool keep : {false, true}) {
+        services.entry.posChg = keep;
+        auto f = OpenQuoted();
+        f->OnReply(DepthReply("ESZ5", 4124.75).get());
+        CDomeView* v = f->View();
+        ASSERT_EQ(v->BarAccountText(), "ACC1");
+        const std::string preset = v->QuantityEdit()->text().toStdString();
+        ASSERT_NE(preset, "7");
+        v->QuantityEdit()->setText("7");
+        CPositionMsg pos;
+        pos.Sym = "ESZ5";
+        pos.Acct = "ACC1";
+        pos.SharesBot = 3;
+        f->OnSubscribedData(&pos, nullptr);
+        EXPECT_EQ(v->QuantityEdit()->text().toStdString(), keep ? "7" : preset) << "PosChg " << keep;
+    }
+}
+
+// After a new login the window subscribes again; the replies that follow leave the bar as the
+// trader left it, while a symbol the trader picks fills it again.
+TEST_F(LadderTest, TheRepliesAfterANewLoginLeaveTheBarAsTyped) {
+    auto f = OpenQuoted();
+    f->OnReply(DepthReply("ESZ5", 4124.75).get());
+    CDomeView* v = f->View();
+    v->QuantityEdit()->setText("7");
+    f->Resubscribe();
+    f->OnReply(LevelOneReply("ESZ5", 4126.0).get());
+    f->OnReply(DepthReply("ESZ5", 4125.75).get());
+    EXPECT_EQ(v->QuantityEdit()->text().toStdString(), "7");
+    f->ChangeSymbol("ESH6", false, false);
+    f->OnReply(LevelOneReply("ESH6", 4150.0).get());
+    f->OnReply(DepthReply("ESH6", 4149.75).get());
+    EXPECT_NE(v->QuantityEdit()->text().toStdString(), "7");
 }

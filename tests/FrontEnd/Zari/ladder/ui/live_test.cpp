@@ -950,3 +950,189 @@ TEST_F(BookLayoutLive, TheDepthFillsTheBidAndAskListsOfTheBookLayout)
     dome->OnSlowTick();
     tvltest::SaveScreenshot(dome, "ladder_book_layout_live");
 }
+
+namespace {
+
+// A ladder opened from the menu on the server's front E-mini contract, its depth in; the
+// contracts of the product as the picker lists them.
+struct LadderBarLive : LadderTradingLive {
+    CDomeFrame* dome = nullptr;
+    std::vector<std::string> contracts;
+    void OpenOn(std::size_t contract)
+    {
+        ASSERT_TRUE(PumpLive([&] { return !global.ClientCache()->m_mapFutureSymItems.empty(); }));
+        ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
+        ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+        dome = OpenFrameOf<CDomeFrame>(global);
+        ASSERT_NE(dome, nullptr) << "the ladder did not open";
+        dome->resize(440, 760);
+        QStandardItem* es = dome->View()->ContractBox()->ItemOfPath("US|CME|Equity index (large) [ES]");
+        ASSERT_TRUE(es != nullptr && es->rowCount() > 1) << "the picker lists fewer than two E-mini contracts";
+        for (int i = 0; i < es->rowCount(); ++i)
+            contracts.push_back(es->child(i)->data(Qt::UserRole).toString().toStdString());
+        ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[contract]));
+    }
+    // The trader types a contract into the symbol box; its quote and depth replies come in.
+    void TypeSymbol(const std::string& contract)
+    {
+        CDomeView* v = dome->View();
+        tvltest::TypeInto(v->SymbolBox(), contract.c_str());
+        QTest::keyClick(v->SymbolBox()->lineEdit(), Qt::Key_Return);
+        ASSERT_TRUE(PumpLive([&] {
+            dome->OnSlowTick();
+            return dome->Symbol() == contract && v->Ladder().Quote() != nullptr && v->Ladder().Quote()->ask > 1 &&
+                   v->Ladder().BestRow(true) > 0;
+        })) << "the quote and depth of " << contract << " did not reach the ladder";
+        QTest::qWait(300);  // the later depth replies too
+    }
+    // A click on the ask size of the ask's row; the order the server logged.
+    // The strip's last once a trade came in on an up or down tick: "+ " or "- " before the price
+    // while the tick sign is shown.
+    std::string LastOnATick()
+    {
+        CDomeView* v = dome->View();
+        std::string text;
+        PumpLive([&] {
+            dome->OnSlowTick();
+            const char tick = v->Ladder().Quote()->lastTick;
+            text = v->Strip().labels[tvl::ladder::kStripLast].text;
+            return (tick == 'U' || tick == 'D') && !text.empty() &&
+                   text.find(tvl::DoubleToF(v->Ladder().Quote()->last, v->Ladder().Decimals())) != std::string::npos;
+        });
+        return v->Ladder().Quote()->lastTick + std::string("|") + text;
+    }
+    std::string BuyAtTheAsk()
+    {
+        CDomeView* v = dome->View();
+        auto& ladder = v->Ladder();
+        const std::size_t before = ServerOrders().size();
+        const int askRow = ladder.RowOfPrice(ladder.PriceOf(ladder.Quote()->ask));
+        QWidget* vp = nullptr;
+        QPoint cell;
+        if (!tvltest::LadderCellCentre(v, askRow, tvl::ladder::kAskSize, vp, cell))
+            return "no ask cell";
+        answers.Clear();
+        answers.SetDefault(IDYES);
+        QTest::mouseClick(vp, Qt::LeftButton, Qt::NoModifier, cell);
+        if (!PumpLive([&] { return ServerOrders().size() > before; }))
+            return "the click sent nothing: " + answers.LastText();
+        return ServerOrders().back();
+    }
+};
+
+// The trader's setting keeps the order bar as typed when the symbol or the account changes; the
+// captions put the symbol first.
+struct LadderKeepsBarLive : LadderBarLive {
+    LadderKeepsBarLive()
+    {
+        WritePrivateProfileString("OES-Foe", "SymAcctChg", "1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("General", "SymOnLeft", "1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("General", "ShowLastTick", "0", ".\\$TvlLast.ini");
+    }
+};
+
+// With SymAcctChg on, a quantity typed before the account, and the account, stay in the bar through
+// the next contract's quote and depth replies, and the next click buys that quantity on that account.
+TEST_F(LadderKeepsBarLive, ATypedQuantityAndAccountOutliveAnotherContractsReplies)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenOn(0));
+    CDomeView* v = dome->View();
+    tvltest::TypeInto(v->QuantityEdit(), "7");
+    tvltest::TypeInto(FindCtrl(dome, 1160), "DEMO-FUT");
+    EXPECT_EQ(v->QuantityEdit()->text().toStdString(), "7") << "the account change reset the quantity";
+    ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[1]));
+    EXPECT_EQ(v->QuantityEdit()->text().toStdString(), "7") << "the new contract's replies reset the quantity";
+    EXPECT_EQ(v->BarAccountText(), "DEMO-FUT");
+    ASSERT_FALSE(v->Ladder().Quote()->name.empty());
+    EXPECT_EQ(dome->GetTitle(), "[" + contracts[1] + "] " + v->Ladder().Quote()->name);
+    const std::string last = LastOnATick();
+    EXPECT_EQ(last.find_first_of("+-", 2), std::string::npos) << "a tick sign without the setting: " << last;
+    const std::string buy = BuyAtTheAsk();
+    EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Qty), "7") << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Acct), "DEMO-FUT") << buy;
+    tvltest::SaveScreenshot(dome, "ladder_keeps_bar_live");
+}
+
+// Without it, the replies of a new contract fill the bar with its defaults: the default destination's
+// own time in force for futures among them, which the next click sends; the caption names the
+// contract after its name.
+TEST_F(LadderBarLive, ANewContractsRepliesFillTheBarWithTheDestinationsTimeInForce)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.FindDestination("FJORD", 'F') != nullptr; }));
+    global.FindDestination("FJORD", 'F')->DefTif = "GTX";
+    ASSERT_NO_FATAL_FAILURE(OpenOn(0));
+    CDomeView* v = dome->View();
+    tvltest::TypeInto(v->QuantityEdit(), "7");
+    ASSERT_NO_FATAL_FAILURE(TypeSymbol(contracts[1]));
+    EXPECT_NE(v->QuantityEdit()->text().toStdString(), "7") << "the replies left the typed quantity";
+    EXPECT_EQ(FindCtrlAs<QComboBox>(dome, 1217)->currentText().toStdString(), "GTX");
+    ASSERT_FALSE(v->Ladder().Quote()->name.empty());
+    EXPECT_EQ(dome->GetTitle(), v->Ladder().Quote()->name + " [" + contracts[1] + "]") << "the name comes first";
+    const std::string last = LastOnATick();
+    EXPECT_EQ(last.substr(0, 4), last[0] == 'U' ? "U|+ " : "D|- ") << "the tick sign is shown by default: " << last;
+    const std::string buy = BuyAtTheAsk();
+    EXPECT_EQ(Field(buy, MsgTags::Sym), contracts[1]) << buy;
+    EXPECT_EQ(Field(buy, MsgTags::Tif), "X") << buy;
+}
+
+} // namespace
+
+namespace {
+
+// The trader allowed two times in force, the stop limit and two price keywords in the order-entry
+// settings.
+struct LadderChoicesLive : LadderBarLive {
+    LadderChoicesLive()
+    {
+        WritePrivateProfileString("OES-PriceTypes", "Tifs", "GTC,DAY", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-PriceTypes", "Types", "STP LMT", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-PriceTypes", "Prices", "MKT,(Bid)", ".\\$TvlLast.ini");
+    }
+};
+
+std::vector<std::string> Items(QComboBox* box)
+{
+    std::vector<std::string> out;
+    for (int i = 0; box != nullptr && i < box->count(); ++i)
+        out.push_back(box->itemText(i).toStdString());
+    return out;
+}
+
+TEST_F(LadderChoicesLive, TheBarListsOnlyWhatTheTraderAllowed)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenOn(0));
+    CDomeView* v = dome->View();
+    EXPECT_EQ(Items(FindCtrlAs<QComboBox>(dome, 1217)), (std::vector<std::string>{"DAY", "GTC"}));
+    EXPECT_EQ(Items(FindCtrlAs<QComboBox>(dome, 1221)), (std::vector<std::string>{LoadResString(2712), LoadResString(2681)}));
+    EXPECT_EQ(Items(v->PriceEntry()), (std::vector<std::string>{LoadResString(2703), LoadResString(2879)}));
+}
+
+} // namespace
+
+namespace {
+
+// Mail waiting: the ladder's status line shows the mail mark in the phase of the application's
+// blink and clears it when the blink stops; a double click on the mark opens the mail window.
+TEST_F(LadderLive, TheStatusLinesMailMarkFollowsTheBlinkAndADoubleClickOpensTheMail)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32931)) << "no enabled Price Ladder command in the menus";
+    auto* dome = OpenFrameOf<CDomeFrame>(global);
+    ASSERT_NE(dome, nullptr) << "the ladder did not open";
+    tvl::ladder::CDomeStatusBar* bar = dome->StatusBar();
+    global.Frames().m_bBlinkPhase = true;
+    global.Frames().BroadcastBlink();
+    EXPECT_EQ(bar->MailText().toStdString(), "M") << "the mark does not follow the blink phase";
+    global.Frames().StopBlink();
+    EXPECT_TRUE(bar->MailText().isEmpty()) << "the mark stays on after the blink stopped";
+    QWidget* mark = bar->MailMark();
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, mark->geometry().center());
+    EXPECT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (f != nullptr && f->GetWindowKind() == 108 && f->isVisible())
+                return true;
+        return false;
+    }, 5000)) << "the double click opened no mail window";
+}
+
+} // namespace

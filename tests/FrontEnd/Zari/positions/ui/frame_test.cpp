@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <map>
 
+#include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/positions/ui/PsDialogHook.h"
@@ -73,6 +74,7 @@ protected:
     std::vector<unsigned> mainCommands;
     CHotKeyRow closeKey;
     tvltest::FakeCacheHost host;
+    PsFrameServices services;  // as the window was built
 
     void SetUp() override {
         ASSERT_TRUE(OpenResourceLibrary("ENG"));
@@ -113,6 +115,7 @@ protected:
         closeKey.Currency = "Default";
         s.mainCommand = [this](unsigned id) { mainCommands.push_back(id); };
         s.findHotkey = [this](unsigned id) { return id == 40100 ? &closeKey : nullptr; };
+        services = s;
         frame.reset(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
         frame->resize(1000, 320);
         frame->show();
@@ -193,6 +196,55 @@ TEST_F(PositionFrameTest, FillsUpdateRowsAndTotalsAndNewPositionsAskForQuotes) {
     EXPECT_EQ(quotesAsked, std::vector<std::string>{"AAPL"});
     auto* t = frame->TotalsView()->model();
     EXPECT_EQ(t->data(t->index(0, 5)).toString(), "250");
+}
+
+// A quote record described anew brings a new request for an equity the window shows, and for no
+// other symbol.
+TEST_F(PositionFrameTest, ADescribedQuoteOfAShownEquityIsAskedForAgain) {
+    quotesAsked.clear();
+    CQuoteInfo shown, other;
+    shown.Sym = "IBM";
+    other.Sym = "ORCL";
+    frame->OnQuoteDescription(&other);
+    EXPECT_TRUE(quotesAsked.empty());
+    frame->OnQuoteDescription(&shown);
+    EXPECT_EQ(quotesAsked, std::vector<std::string>{"IBM"});
+}
+
+// A window that asks for no quotes of its own takes the cache's quote records as they come: a
+// record made after the window opened values its row once the window subscribes again, or once
+// the quote state changes.
+TEST_F(PositionFrameTest, WithoutQuotesOfItsOwnTheWindowRelinksItsRowsToNewRecords) {
+    services.requestQuote = nullptr;
+    frame.reset(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(services)));
+    frame->show();
+    Fill("ORCL", "A1", 10, 0, 100.0);
+    Fill("ADBE", "A1", 10, 0, 300.0);
+    frame->StartUp();
+    auto quoteOf = [&](const std::string& sym) -> const CQuoteInfo* {
+        for (int i = 0; i < frame->Model().ItemCount(); ++i)
+            if (const CPosRow* r = frame->Model().Item(i); r != nullptr && r->Pos != nullptr && r->Pos->Sym == sym)
+                return r->Quote;
+        return nullptr;
+    };
+    ASSERT_EQ(quoteOf("ORCL"), nullptr);
+    const CQuoteInfo& orcl = data.Quote("ORCL", 'E', 101.0);
+    frame->Resubscribe();
+    EXPECT_EQ(quoteOf("ORCL"), &orcl) << "subscribing again did not take the new record";
+    const CQuoteInfo& adbe = data.Quote("ADBE", 'E', 301.0);
+    frame->OnQuoteStateChanged();
+    EXPECT_EQ(quoteOf("ADBE"), &adbe) << "the changed quote state did not take the new record";
+}
+
+// Changed settings give the rows' quotes back and ask for them again.
+TEST_F(PositionFrameTest, ChangedSettingsGiveTheQuotesBackAndAskAgain) {
+    quotesAsked.clear();
+    quotesGivenBack.clear();
+    frame->OnSettingsChanged(0, 0);
+    std::sort(quotesGivenBack.begin(), quotesGivenBack.end());
+    std::sort(quotesAsked.begin(), quotesAsked.end());
+    EXPECT_EQ(quotesGivenBack, (std::vector<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(quotesAsked, (std::vector<std::string>{"IBM", "MSFT"}));
 }
 
 TEST_F(PositionFrameTest, HeaderClicksSortAndTheSecondClickReverses) {
