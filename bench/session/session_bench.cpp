@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <QApplication>
@@ -55,12 +56,14 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/ModalLoops.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowMessage.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
@@ -476,7 +479,9 @@ struct Session {
 
     double rssLoggedIn = 0, heapLoggedIn = 0;  // before the first window opens
 
-    bool Start(int rate, int nWindows, Probe& probe, int nSymbols = 10)
+    // quoteServers: how many of the server's quote ports Zari connects to (the program's own run
+    // connects to all five, one quote reader each).
+    bool Start(int rate, int nWindows, Probe& probe, int nSymbols = 10, int quoteServers = 1)
     {
         char tmpl[] = "/tmp/bench_session_XXXXXX";
         if (!::mkdtemp(tmpl))
@@ -491,6 +496,8 @@ struct Session {
         std::vector<std::string> args = {"Zari", "/ServerParams", "/Pid:demo", "/Password:demo",
                                          "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
                                          "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+        for (int q = 1; q < quoteServers && q < static_cast<int>(server.Qcs().size()); ++q)
+            args.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[static_cast<std::size_t>(q)]));
         if (!app.InitInstance(args) || !(frame = app.MainFrame()))
             return false;
         auto* session = static_cast<CSession*>(global.m_pSession);
@@ -769,6 +776,64 @@ void BM_DecodedAndDropped(benchmark::State& state)
     state.counters["quotes_per_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
 }
 
+// The logged-in exit: Zari connected to the server's five quote ports, `windows` windows open on
+// moving quotes (5,000 a second), then ended by SIGTERM (how 0) or by File, Exit answered Yes (how 1,
+// the question's Yes pressed within 2 ms of its showing):
+// the time from the signal or the command to the main loop's end (loop_ms), the program's own
+// clean-up after it (ExitInstance, the quote readers joined: teardown_ms) and the application's
+// objects gone (total_ms). A process of its own per run (--benchmark_filter with one case):
+// the exit leaves the application object behind it.
+void BM_Exit(benchmark::State& state)
+{
+    const int nWindows = static_cast<int>(state.range(0));
+    const bool byMenu = state.range(1) != 0;
+    App();
+    for (auto _ : state) {
+        Probe probe;
+        Probe::current = &probe;
+        auto s = std::make_unique<Session>();
+        if (!s->Start(5000, nWindows, probe, 10, 5)) {
+            state.SkipWithError("the session did not start");
+            break;
+        }
+        probe.windowsOf.clear();
+        RunEventLoopFor(1500);
+        state.counters["quote_readers"] = static_cast<double>(s->global.QuoteSockets().size());
+        s->answers.SetDefault(IDYES);
+        // The exit's question answered Yes as soon as it shows, as the trader's click would.
+        QTimer yes;
+        QObject::connect(&yes, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<tvl::dialogs::CExitConfirmDlg*>(w); d && d->isVisible())
+                    d->done(IDYES);
+        });
+        yes.start(2);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (byMenu)
+            PostMessage(s->frame, WM_COMMAND, ID_APP_EXIT, 0);
+        else
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        tvl::ui::ForgetEndedLoops();
+        const int loop = QApplication::exec();
+        const auto t1 = std::chrono::steady_clock::now();
+        yes.stop();
+        s->app.ExitInstance(loop);
+        s->frame = nullptr;
+        const auto t2 = std::chrono::steady_clock::now();
+        const std::string dir = s->dir;
+        s->dir.clear();  // removed below, outside the time
+        s.reset();
+        const auto t3 = std::chrono::steady_clock::now();
+        auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+        state.counters["loop_ms"] = ms(t0, t1);
+        state.counters["teardown_ms"] = ms(t1, t2);
+        state.counters["total_ms"] = ms(t0, t3);
+        Probe::current = nullptr;
+        [[maybe_unused]] int rc = ::chdir("/tmp");
+        rc = std::system(("rm -rf '" + dir + "'").c_str());
+    }
+}
+
 // One hour (TVL_SOAK_MINUTES) at 50,000 quotes a second with 50 windows: the resident memory each minute.
 int Soak()
 {
@@ -817,6 +882,11 @@ tvl::bench::Deferred registerFlood([] {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DecodedAndDropped", BM_DecodedAndDropped);
+    benchmark::RegisterBenchmark("BM_Exit", BM_Exit)
+        ->ArgNames({"windows", "by_menu"})
+        ->ArgsProduct({tvl::bench::Sizes("windows", {30}), {0, 1}})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 });
 
 int main(int argc, char** argv)
