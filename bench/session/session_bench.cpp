@@ -10,7 +10,7 @@
 // end of each run, TVL_SESSION_WIDGETS=1 the widgets by class (with how many carry a style sheet of their own) and each kind's window size, and TVL_SESSION_UNSKINNED=1 starts Zari
 // without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
 // widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
-// every minute.
+// every minute (TVL_SOAK_CHURN=n: n windows closed and opened again each minute).
 // What the bench itself holds in the process it measures is kept small (the probe, below): the
 // arrival stamps of the quotes each window has yet to paint, nine delay histograms in pages made at
 // their first count, and the floor's 20,000 frames in one buffer, about 2.5 MB together.
@@ -478,6 +478,41 @@ struct Session {
     std::vector<QWidget*> windows;
 
     double rssLoggedIn = 0, heapLoggedIn = 0;  // before the first window opens
+    std::vector<std::string> contracts;  // the futures the ladders open on, in turn
+    int ladders = 0;
+
+    // A new window of the kind (0 Level 1, 1 Level 2, 2 ladder) on sym, as the trader opens one from
+    // the main menu and types its symbol; null when it did not open.
+    QWidget* OpenWindow(int kind, const std::string& sym, Probe& probe)
+    {
+        QWidget* w = nullptr;
+        QComboBox* box = nullptr;
+        switch (kind) {
+        case 0:
+            frame->OnCommand(kLevelOne);
+            if (auto* l1 = NewestFrame<CLevelOneFrame>(global, windows))
+                w = l1, box = FindCtrlAs<QComboBox>(l1, 1008);
+            break;
+        case 1:
+            frame->OnCommand(kLevelTwo);
+            if (auto* l2 = NewestFrame<tvl::level2::CLevelTwoFrame>(global, windows))
+                w = l2, box = l2->LevelOneBar()->SymbolBox();
+            break;
+        default:
+            frame->OnCommand(kLadder);
+            if (auto* d = NewestFrame<tvl::ladder::CDomeFrame>(global, windows))
+                w = d, box = d->View()->SymbolBox();
+            break;
+        }
+        if (!w || !box)
+            return nullptr;
+        w->resize(420, 360);
+        TypeSymbol(box, sym.c_str());
+        probe.windowsOf[sym].push_back(&probe.pending[w]);
+        probe.kindOf[w] = kind;
+        QApplication::processEvents();
+        return w;
+    }
 
     // quoteServers: how many of the server's quote ports Zari connects to (the program's own run
     // connects to all five, one quote reader each).
@@ -519,7 +554,6 @@ struct Session {
         if (const char* k = std::getenv("TVL_SESSION_KIND"))
             onlyKind = std::strcmp(k, "l1") == 0 ? 0 : std::strcmp(k, "l2") == 0 ? 1 : std::strcmp(k, "ladder") == 0 ? 2 : -1;
         auto kindOf = [&](int i) { return onlyKind >= 0 ? onlyKind : i % 3; };
-        std::vector<std::string> contracts;
         if (nWindows > 2 || onlyKind == 2) {
             Pump([&] {
                 CBaseCache* cache = global.ClientCache();
@@ -532,38 +566,13 @@ struct Session {
             if (contracts.empty())
                 return false;
         }
-        int ladders = 0;
         for (int i = 0; i < nWindows; ++i) {
             const int kind = kindOf(i);
-            const std::string sym = kind == 2 ? contracts[static_cast<std::size_t>(ladders++) % contracts.size()]
-                                               : std::string(kSymbols[i % 10]);
-            QWidget* w = nullptr;
-            QComboBox* box = nullptr;
-            switch (kind) {
-            case 0:
-                frame->OnCommand(kLevelOne);
-                if (auto* l1 = NewestFrame<CLevelOneFrame>(global, windows))
-                    w = l1, box = FindCtrlAs<QComboBox>(l1, 1008);
-                break;
-            case 1:
-                frame->OnCommand(kLevelTwo);
-                if (auto* l2 = NewestFrame<tvl::level2::CLevelTwoFrame>(global, windows))
-                    w = l2, box = l2->LevelOneBar()->SymbolBox();
-                break;
-            default:
-                frame->OnCommand(kLadder);
-                if (auto* d = NewestFrame<tvl::ladder::CDomeFrame>(global, windows))
-                    w = d, box = d->View()->SymbolBox();
-                break;
-            }
-            if (!w || !box)
+            QWidget* w = OpenWindow(kind, kind == 2 ? contracts[static_cast<std::size_t>(ladders++) % contracts.size()]
+                                                    : std::string(kSymbols[i % 10]), probe);
+            if (!w)
                 return false;
-            w->resize(420, 360);
-            TypeSymbol(box, sym.c_str());
             windows.push_back(w);
-            probe.windowsOf[sym].push_back(&probe.pending[w]);
-            probe.kindOf[w] = kind;
-            QApplication::processEvents();
         }
         if (EnvInt("TVL_SESSION_HIDDEN", 0) != 0)
             for (QWidget* w : windows)
@@ -851,9 +860,28 @@ int Soak()
             rc = 1;
         } else {
             probe.windowsOf.clear();  // only counted: an hour of arrival stamps would be memory of its own
-            std::printf("minute,quotes_per_s,rss_mb,queued\n");
+            const int churn = EnvInt("TVL_SOAK_CHURN", 0);
+            // heap_mb: what the allocator holds for objects; alloc_free_mb: what it keeps freed.
+            std::printf("minute,quotes_per_s,rss_mb,queued,windows,heap_mb,alloc_free_mb\n");
             for (int m = 1; m <= minutes; ++m) {
                 probe.quotes = 0;
+                // TVL_SOAK_CHURN=n: each minute the n oldest windows are closed and as many of their
+                // kinds opened on the next symbols, as a trader's day goes.
+                for (int c = 0; c < churn && !s.windows.empty(); ++c) {
+                    QWidget* old = s.windows.front();
+                    const int kind = probe.kindOf[old];
+                    s.windows.erase(s.windows.begin());
+                    probe.kindOf.erase(old);
+                    probe.pending.erase(old);
+                    old->close();
+                    RunEventLoopFor(100);
+                    const int n = m * churn + c;
+                    const std::string sym = kind == 2 ? s.contracts[static_cast<std::size_t>(s.ladders++) % s.contracts.size()]
+                                                      : std::string(kSymbols[n % 10]);
+                    if (QWidget* w = s.OpenWindow(kind, sym, probe))
+                        s.windows.push_back(w);
+                }
+                probe.windowsOf.clear();
                 for (auto& [w, v] : probe.pending)
                     v.clear();
                 // As in the timed runs, a quote folded into a later state of its key counts as taken.
@@ -861,7 +889,8 @@ int Soak()
                 RunEventLoopFor(60000);
                 const double taken =
                     static_cast<double>(probe.quotes) + static_cast<double>(s.global.RecvQueue().FoldedTotal() - folded0);
-                std::printf("%d,%.0f,%.1f,%zu\n", m, taken / 60.0, ResidentMb(), s.global.RecvQueue().Count());
+                std::printf("%d,%.0f,%.1f,%zu,%zu,%.1f,%.1f\n", m, taken / 60.0, ResidentMb(),
+                            s.global.RecvQueue().Count(), s.windows.size(), HeapInUseMb(), AllocatorFreeMb());
                 std::fflush(stdout);
             }
         }
