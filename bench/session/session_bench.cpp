@@ -186,6 +186,7 @@ double AllocatorFreeMb()
 }
 
 extern "C" void MallocExtension_GetStats(char* buffer, int length) __attribute__((weak));
+extern "C" void MallocExtension_ReleaseFreeMemory() __attribute__((weak));
 
 // The resident memory by its kind (/proc/self/smaps_rollup): anonymous (the heap, the threads'
 // stacks, the backing stores) and the rest (mapped files: the libraries, the fonts).
@@ -881,6 +882,10 @@ int Soak()
                     if (QWidget* w = s.OpenWindow(kind, sym, probe))
                         s.windows.push_back(w);
                 }
+                // TVL_SOAK_RELEASE=1: the allocator's free pages handed back to the system after the
+                // churn (what the closed windows' memory left in it).
+                if (churn > 0 && EnvInt("TVL_SOAK_RELEASE", 0) != 0 && MallocExtension_ReleaseFreeMemory != nullptr)
+                    MallocExtension_ReleaseFreeMemory();
                 probe.windowsOf.clear();
                 for (auto& [w, v] : probe.pending)
                     v.clear();
