@@ -10,7 +10,7 @@
 // end of each run, TVL_SESSION_WIDGETS=1 the widgets by class (with how many carry a style sheet of their own) and each kind's window size, and TVL_SESSION_UNSKINNED=1 starts Zari
 // without its skin (no style sheet: what the sheet's rules cost); TVL_SESSION_UNPOLISH=1 (the hidden
 // widgets) or 2 (all) weighs what the style keeps for them, once the windows are open, and ends; --soak runs one flood for an hour (TVL_SOAK_MINUTES), printing the resident memory
-// every minute.
+// every minute (TVL_SOAK_CHURN=n: n windows closed and opened again each minute).
 // What the bench itself holds in the process it measures is kept small (the probe, below): the
 // arrival stamps of the quotes each window has yet to paint, nine delay histograms in pages made at
 // their first count, and the floor's 20,000 frames in one buffer, about 2.5 MB together.
@@ -18,6 +18,7 @@
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <QApplication>
@@ -55,12 +56,14 @@
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/shell/BaseApp.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/SmallDlgs.h"
 #include "FrontEnd/Zari/shell/Global.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
+#include "platform/ui/ModalLoops.h"
 #include "platform/ui/Timers.h"
 #include "platform/ui/WindowMessage.h"
 #include "FrontEnd/Zari/shell/TickCounters.h"
@@ -183,6 +186,7 @@ double AllocatorFreeMb()
 }
 
 extern "C" void MallocExtension_GetStats(char* buffer, int length) __attribute__((weak));
+extern "C" void MallocExtension_ReleaseFreeMemory() __attribute__((weak));
 
 // The resident memory by its kind (/proc/self/smaps_rollup): anonymous (the heap, the threads'
 // stacks, the backing stores) and the rest (mapped files: the libraries, the fonts).
@@ -475,8 +479,45 @@ struct Session {
     std::vector<QWidget*> windows;
 
     double rssLoggedIn = 0, heapLoggedIn = 0;  // before the first window opens
+    std::vector<std::string> contracts;  // the futures the ladders open on, in turn
+    int ladders = 0;
 
-    bool Start(int rate, int nWindows, Probe& probe, int nSymbols = 10)
+    // A new window of the kind (0 Level 1, 1 Level 2, 2 ladder) on sym, as the trader opens one from
+    // the main menu and types its symbol; null when it did not open.
+    QWidget* OpenWindow(int kind, const std::string& sym, Probe& probe)
+    {
+        QWidget* w = nullptr;
+        QComboBox* box = nullptr;
+        switch (kind) {
+        case 0:
+            frame->OnCommand(kLevelOne);
+            if (auto* l1 = NewestFrame<CLevelOneFrame>(global, windows))
+                w = l1, box = FindCtrlAs<QComboBox>(l1, 1008);
+            break;
+        case 1:
+            frame->OnCommand(kLevelTwo);
+            if (auto* l2 = NewestFrame<tvl::level2::CLevelTwoFrame>(global, windows))
+                w = l2, box = l2->LevelOneBar()->SymbolBox();
+            break;
+        default:
+            frame->OnCommand(kLadder);
+            if (auto* d = NewestFrame<tvl::ladder::CDomeFrame>(global, windows))
+                w = d, box = d->View()->SymbolBox();
+            break;
+        }
+        if (!w || !box)
+            return nullptr;
+        w->resize(420, 360);
+        TypeSymbol(box, sym.c_str());
+        probe.windowsOf[sym].push_back(&probe.pending[w]);
+        probe.kindOf[w] = kind;
+        QApplication::processEvents();
+        return w;
+    }
+
+    // quoteServers: how many of the server's quote ports Zari connects to (the program's own run
+    // connects to all five, one quote reader each).
+    bool Start(int rate, int nWindows, Probe& probe, int nSymbols = 10, int quoteServers = 1)
     {
         char tmpl[] = "/tmp/bench_session_XXXXXX";
         if (!::mkdtemp(tmpl))
@@ -491,6 +532,8 @@ struct Session {
         std::vector<std::string> args = {"Zari", "/ServerParams", "/Pid:demo", "/Password:demo",
                                          "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
                                          "/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[0])};
+        for (int q = 1; q < quoteServers && q < static_cast<int>(server.Qcs().size()); ++q)
+            args.push_back("/Qcs:127.0.0.1:" + std::to_string(server.Qcs()[static_cast<std::size_t>(q)]));
         if (!app.InitInstance(args) || !(frame = app.MainFrame()))
             return false;
         auto* session = static_cast<CSession*>(global.m_pSession);
@@ -512,7 +555,6 @@ struct Session {
         if (const char* k = std::getenv("TVL_SESSION_KIND"))
             onlyKind = std::strcmp(k, "l1") == 0 ? 0 : std::strcmp(k, "l2") == 0 ? 1 : std::strcmp(k, "ladder") == 0 ? 2 : -1;
         auto kindOf = [&](int i) { return onlyKind >= 0 ? onlyKind : i % 3; };
-        std::vector<std::string> contracts;
         if (nWindows > 2 || onlyKind == 2) {
             Pump([&] {
                 CBaseCache* cache = global.ClientCache();
@@ -525,38 +567,13 @@ struct Session {
             if (contracts.empty())
                 return false;
         }
-        int ladders = 0;
         for (int i = 0; i < nWindows; ++i) {
             const int kind = kindOf(i);
-            const std::string sym = kind == 2 ? contracts[static_cast<std::size_t>(ladders++) % contracts.size()]
-                                               : std::string(kSymbols[i % 10]);
-            QWidget* w = nullptr;
-            QComboBox* box = nullptr;
-            switch (kind) {
-            case 0:
-                frame->OnCommand(kLevelOne);
-                if (auto* l1 = NewestFrame<CLevelOneFrame>(global, windows))
-                    w = l1, box = FindCtrlAs<QComboBox>(l1, 1008);
-                break;
-            case 1:
-                frame->OnCommand(kLevelTwo);
-                if (auto* l2 = NewestFrame<tvl::level2::CLevelTwoFrame>(global, windows))
-                    w = l2, box = l2->LevelOneBar()->SymbolBox();
-                break;
-            default:
-                frame->OnCommand(kLadder);
-                if (auto* d = NewestFrame<tvl::ladder::CDomeFrame>(global, windows))
-                    w = d, box = d->View()->SymbolBox();
-                break;
-            }
-            if (!w || !box)
+            QWidget* w = OpenWindow(kind, kind == 2 ? contracts[static_cast<std::size_t>(ladders++) % contracts.size()]
+                                                    : std::string(kSymbols[i % 10]), probe);
+            if (!w)
                 return false;
-            w->resize(420, 360);
-            TypeSymbol(box, sym.c_str());
             windows.push_back(w);
-            probe.windowsOf[sym].push_back(&probe.pending[w]);
-            probe.kindOf[w] = kind;
-            QApplication::processEvents();
         }
         if (EnvInt("TVL_SESSION_HIDDEN", 0) != 0)
             for (QWidget* w : windows)
@@ -769,6 +786,64 @@ void BM_DecodedAndDropped(benchmark::State& state)
     state.counters["quotes_per_s"] = benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsRate);
 }
 
+// The logged-in exit: Zari connected to the server's five quote ports, `windows` windows open on
+// moving quotes (5,000 a second), then ended by SIGTERM (how 0) or by File, Exit answered Yes (how 1,
+// the question's Yes pressed within 2 ms of its showing):
+// the time from the signal or the command to the main loop's end (loop_ms), the program's own
+// clean-up after it (ExitInstance, the quote readers joined: teardown_ms) and the application's
+// objects gone (total_ms). A process of its own per run (--benchmark_filter with one case):
+// the exit leaves the application object behind it.
+void BM_Exit(benchmark::State& state)
+{
+    const int nWindows = static_cast<int>(state.range(0));
+    const bool byMenu = state.range(1) != 0;
+    App();
+    for (auto _ : state) {
+        Probe probe;
+        Probe::current = &probe;
+        auto s = std::make_unique<Session>();
+        if (!s->Start(5000, nWindows, probe, 10, 5)) {
+            state.SkipWithError("the session did not start");
+            break;
+        }
+        probe.windowsOf.clear();
+        RunEventLoopFor(1500);
+        state.counters["quote_readers"] = static_cast<double>(s->global.QuoteSockets().size());
+        s->answers.SetDefault(IDYES);
+        // The exit's question answered Yes as soon as it shows, as the trader's click would.
+        QTimer yes;
+        QObject::connect(&yes, &QTimer::timeout, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<tvl::dialogs::CExitConfirmDlg*>(w); d && d->isVisible())
+                    d->done(IDYES);
+        });
+        yes.start(2);
+        const auto t0 = std::chrono::steady_clock::now();
+        if (byMenu)
+            PostMessage(s->frame, WM_COMMAND, ID_APP_EXIT, 0);
+        else
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+        tvl::ui::ForgetEndedLoops();
+        const int loop = QApplication::exec();
+        const auto t1 = std::chrono::steady_clock::now();
+        yes.stop();
+        s->app.ExitInstance(loop);
+        s->frame = nullptr;
+        const auto t2 = std::chrono::steady_clock::now();
+        const std::string dir = s->dir;
+        s->dir.clear();  // removed below, outside the time
+        s.reset();
+        const auto t3 = std::chrono::steady_clock::now();
+        auto ms = [](auto a, auto b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+        state.counters["loop_ms"] = ms(t0, t1);
+        state.counters["teardown_ms"] = ms(t1, t2);
+        state.counters["total_ms"] = ms(t0, t3);
+        Probe::current = nullptr;
+        [[maybe_unused]] int rc = ::chdir("/tmp");
+        rc = std::system(("rm -rf '" + dir + "'").c_str());
+    }
+}
+
 // One hour (TVL_SOAK_MINUTES) at 50,000 quotes a second with 50 windows: the resident memory each minute.
 int Soak()
 {
@@ -786,9 +861,32 @@ int Soak()
             rc = 1;
         } else {
             probe.windowsOf.clear();  // only counted: an hour of arrival stamps would be memory of its own
-            std::printf("minute,quotes_per_s,rss_mb,queued\n");
+            const int churn = EnvInt("TVL_SOAK_CHURN", 0);
+            // heap_mb: what the allocator holds for objects; alloc_free_mb: what it keeps freed.
+            std::printf("minute,quotes_per_s,rss_mb,queued,windows,heap_mb,alloc_free_mb\n");
             for (int m = 1; m <= minutes; ++m) {
                 probe.quotes = 0;
+                // TVL_SOAK_CHURN=n: each minute the n oldest windows are closed and as many of their
+                // kinds opened on the next symbols, as a trader's day goes.
+                for (int c = 0; c < churn && !s.windows.empty(); ++c) {
+                    QWidget* old = s.windows.front();
+                    const int kind = probe.kindOf[old];
+                    s.windows.erase(s.windows.begin());
+                    probe.kindOf.erase(old);
+                    probe.pending.erase(old);
+                    old->close();
+                    RunEventLoopFor(100);
+                    const int n = m * churn + c;
+                    const std::string sym = kind == 2 ? s.contracts[static_cast<std::size_t>(s.ladders++) % s.contracts.size()]
+                                                      : std::string(kSymbols[n % 10]);
+                    if (QWidget* w = s.OpenWindow(kind, sym, probe))
+                        s.windows.push_back(w);
+                }
+                // TVL_SOAK_RELEASE=1: the allocator's free pages handed back to the system after the
+                // churn (what the closed windows' memory left in it).
+                if (churn > 0 && EnvInt("TVL_SOAK_RELEASE", 0) != 0 && MallocExtension_ReleaseFreeMemory != nullptr)
+                    MallocExtension_ReleaseFreeMemory();
+                probe.windowsOf.clear();
                 for (auto& [w, v] : probe.pending)
                     v.clear();
                 // As in the timed runs, a quote folded into a later state of its key counts as taken.
@@ -796,7 +894,8 @@ int Soak()
                 RunEventLoopFor(60000);
                 const double taken =
                     static_cast<double>(probe.quotes) + static_cast<double>(s.global.RecvQueue().FoldedTotal() - folded0);
-                std::printf("%d,%.0f,%.1f,%zu\n", m, taken / 60.0, ResidentMb(), s.global.RecvQueue().Count());
+                std::printf("%d,%.0f,%.1f,%zu,%zu,%.1f,%.1f\n", m, taken / 60.0, ResidentMb(),
+                            s.global.RecvQueue().Count(), s.windows.size(), HeapInUseMb(), AllocatorFreeMb());
                 std::fflush(stdout);
             }
         }
@@ -817,6 +916,11 @@ tvl::bench::Deferred registerFlood([] {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_DecodedAndDropped", BM_DecodedAndDropped);
+    benchmark::RegisterBenchmark("BM_Exit", BM_Exit)
+        ->ArgNames({"windows", "by_menu"})
+        ->ArgsProduct({tvl::bench::Sizes("windows", {30}), {0, 1}})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
 });
 
 int main(int argc, char** argv)

@@ -2,6 +2,7 @@
 // in the record's wire order.
 #include "msg/account/Position.h"
 
+#include "msg/base/CompiledFields.h"
 #include "msg/base/ListRules.h"
 
 // Money amounts travel with twelve significant digits in the pushed message as in the reply's items:
@@ -27,14 +28,21 @@ void CPositionMsg::BeforeEncode() { tvl::msg::DefaultObject(Object, Acct); }
 
 CPositionMsg::CPositionMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
 
+namespace {
+
+// The pushed position's fields in write order, once: its FieldTable (and so its decoder) is made
+// from them, and its encoder walks them as compiled code.
+constexpr auto kPositionMsgFields = tvl::msg::ConcatFields(tvl::msg::account::PositionFields<CPositionMsg>(),
+                                                           tvl::msg::account::PositionMarginFields<CPositionMsg>());
+
+} // namespace
+
 const tvl::msg::FieldTable<CPositionMsg>& CPositionMsg::Fields() {
-    using C = CPositionMsg;
-    static const tvl::msg::FieldTable<CPositionMsg> table(
-        tvl::msg::ConcatFields(
-            tvl::msg::account::PositionFields<C>(),
-            tvl::msg::account::PositionMarginFields<C>()));
+    static const tvl::msg::FieldTable<CPositionMsg> table(kPositionMsgFields);
     return table;
 }
+
+bool CPositionMsg::TvlEncode(std::string& out) { return tvl::msg::EncodeMessageCompiled<kPositionMsgFields>(*this, out); }
 
 void CPositionRqstMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 

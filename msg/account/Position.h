@@ -39,7 +39,7 @@ public:
     static const tvl::msg::FieldTable<CPositionMsg>& Fields();
     void Clear() { tvl::msg::ResetFields(*this); }
     void BeforeEncode();
-    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlEncode(std::string& out) override;
     bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
 };
 

@@ -43,7 +43,7 @@ struct PositionData {
 
 // Acct through LocateBroker: the counts, amounts, cost and opening data of the position.
 template <class C>
-std::array<FieldDef<C>, 23> PositionFields() {
+constexpr std::array<FieldDef<C>, 23> PositionFields() {
     using F = FieldDef<C>;
     return {
         F::Text(MsgTags::Acct, &C::Acct),
@@ -74,7 +74,7 @@ std::array<FieldDef<C>, 23> PositionFields() {
 
 // The mark-to-market and margin amounts and the flags.
 template <class C>
-std::array<FieldDef<C>, 4> PositionMarginFields() {
+constexpr std::array<FieldDef<C>, 4> PositionMarginFields() {
     using F = FieldDef<C>;
     return {
         F::Double(MsgTags::MarkToMkt, &C::MarkToMkt),

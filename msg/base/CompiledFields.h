@@ -48,6 +48,10 @@ constexpr ConstTagText MakeTagText(int tag) {
     return t;
 }
 
+// Tables up to this many entries write their 32-bit integers by code inline in the walk: a short
+// table's walk stays small enough, while an order's 177 entries so written would not.
+inline constexpr std::size_t kInlineIntegersUpTo = 64;
+
 template <const auto& Defs>
 inline constexpr auto kTagTexts = [] {
     std::array<ConstTagText, std::size(Defs)> a{};
@@ -87,7 +91,7 @@ template <class T, const auto& Defs, std::size_t I>
             return true;
         }
     } else {
-        EncodePlain(obj, d, std::string_view(tag.s, tag.n), w);
+        EncodePlain<T, (std::size(Defs) <= kInlineIntegersUpTo)>(obj, d, std::string_view(tag.s, tag.n), w);
         return true;
     }
 }

@@ -51,9 +51,21 @@ public:
     void EntryText(std::string_view tagEq, const std::string& v);
     // The same for a table entry's numbers and chars: the tag's 16 characters copied whole.
     void EntryInt(std::string_view tagEq, long long v) { EntryInteger(tagEq, v); }
-    // A table's 32-bit members: the 32-bit conversion without a range test.
-    void EntryInt32(std::string_view tagEq, std::int32_t v) { EntryInteger(tagEq, v); }
-    void EntryUInt32(std::string_view tagEq, std::uint32_t v) { EntryInteger(tagEq, v); }
+    // A table's 32-bit members: the 32-bit conversion without a range test; a count, quantity or
+    // id under 10,000 (either sign) from digit pairs, any other value by the general writer.
+    void EntryInt32(std::string_view tagEq, std::int32_t v) { EntryInt32Inline(tagEq, v); }
+    void EntryUInt32(std::string_view tagEq, std::uint32_t v) { EntryUInt32Inline(tagEq, v); }
+    // The same always inline, for a short table's compiled walk (a large one's would outgrow the
+    // instruction cache: it lets the compiler choose).
+    [[gnu::always_inline]] void EntryInt32Inline(std::string_view tagEq, std::int32_t v) {
+        const std::uint32_t a = v < 0 ? 0u - static_cast<std::uint32_t>(v) : static_cast<std::uint32_t>(v);
+        if (!EntrySmallInteger(tagEq, a, v < 0))
+            EntryInteger(tagEq, v);
+    }
+    [[gnu::always_inline]] void EntryUInt32Inline(std::string_view tagEq, std::uint32_t v) {
+        if (!EntrySmallInteger(tagEq, v, false))
+            EntryInteger(tagEq, v);
+    }
     void EntryChar(std::string_view tagEq, char c);
     // A table entry's double: the tag's 16 characters copied whole, the text written in place; a
     // usual price in one inline step (shortg::WriteShortG6), any other value out of line.
@@ -116,11 +128,36 @@ private:
             return std::to_chars(p, p + 24, static_cast<Narrow>(v)).ptr;
         return std::to_chars(p, p + 24, v).ptr;
     }
+    // "<tag>=<digits of a>~" staged, with a '-' first when negative, for a under 10,000 (one or two
+    // digit pairs); false (nothing written) for a larger value, or when not staging or near the
+    // stage's end, which the general writer takes.
+    [[gnu::always_inline]] bool EntrySmallInteger(std::string_view tagEq, std::uint32_t a, bool negative) {
+        const std::size_t t = tagEq.size();
+        if (a >= 10000u || !staging_ || t > 16 || kStage - staged_ < 40)
+            return false;
+        char* p = stage_ + staged_;
+        std::memcpy(p, tagEq.data(), 16);
+        p += t;
+        *p = '-';
+        p += negative ? 1 : 0;
+        const std::uint32_t hi = a / 100u, lo = a % 100u;
+        const std::uint32_t lead = hi != 0 ? hi : lo;  // the first pair written
+        const bool single = lead < 10u;
+        std::memcpy(p, tvl::shortg::kDigitPairs + 2 * lead + (single ? 1 : 0), 2);
+        p += single ? 1 : 2;
+        if (hi != 0) {
+            std::memcpy(p, tvl::shortg::kDigitPairs + 2 * lo, 2);
+            p += 2;
+        }
+        *p++ = '~';
+        staged_ = static_cast<std::size_t>(p - stage_);
+        return true;
+    }
     // One integer field, signed or not: staged when there is room, else straight to the text.
     template <class V>
     void IntegerField(std::string_view tagEq, V v);
     template <class V>
-    void EntryInteger(std::string_view tagEq, V v) {
+    [[gnu::noinline]] void EntryInteger(std::string_view tagEq, V v) {
         const std::size_t t = tagEq.size();
         if (staging_ && t <= 16) {
             // 16 tag bytes, at most 20 digits and '~'.

@@ -64,8 +64,9 @@ bool WantsWrite(WriteRule rule, V v, V def) {
 }
 
 // A plain entry (not a hook or list): written when its rule says so. tagEq is the table's own tag
-// text of the entry (FieldTable::tagText), whose storage holds 16 characters.
-template <class T>
+// text of the entry (FieldTable::tagText), whose storage holds 16 characters. InlineIntegers: the
+// 32-bit integers' writer always inline (a short table's compiled walk).
+template <class T, bool InlineIntegers = false>
 [[gnu::always_inline]] inline void EncodePlain(const T& obj, const FieldDef<T>& d, std::string_view tagEq,
                                                FieldWriter& w) {
     const auto write = d.write;
@@ -81,15 +82,23 @@ template <class T>
     }
     case Kind::Int: {
         long long v = obj.*d.i32;
-        if (WantsWrite(write, v, d.defInt))
-            w.EntryInt32(tagEq, static_cast<std::int32_t>(v));
+        if (WantsWrite(write, v, d.defInt)) {
+            if constexpr (InlineIntegers)
+                w.EntryInt32Inline(tagEq, static_cast<std::int32_t>(v));
+            else
+                w.EntryInt32(tagEq, static_cast<std::int32_t>(v));
+        }
         return;
     }
     case Kind::UInt: {
         // A 32-bit word fits a long long, so the sign rules read as for Int (NonNegative: always).
         long long v = obj.*d.u32;
-        if (WantsWrite(write, v, d.defInt))
-            w.EntryUInt32(tagEq, static_cast<std::uint32_t>(v));
+        if (WantsWrite(write, v, d.defInt)) {
+            if constexpr (InlineIntegers)
+                w.EntryUInt32Inline(tagEq, static_cast<std::uint32_t>(v));
+            else
+                w.EntryUInt32(tagEq, static_cast<std::uint32_t>(v));
+        }
         return;
     }
     case Kind::Int64: {

@@ -38,7 +38,7 @@ public:
 
     static const tvl::msg::FieldTable<CBasketOrderMsg>& Fields();
     void Clear() { tvl::msg::ResetFields(*this); }
-    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlEncode(std::string& out) override;
     bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
     void BeforeEncode() {
         if (Object.empty())

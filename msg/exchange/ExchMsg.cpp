@@ -2,10 +2,16 @@
 // the algorithm and option terms are the order's field groups.
 #include "msg/exchange/ExchMsg.h"
 
-const tvl::msg::FieldTable<CExchMsg>& CExchMsg::Fields() {
+#include "msg/base/CompiledFields.h"
+
+namespace {
+
+// The exchange message's fields in write order, once: its FieldTable (and so its decoder) is made
+// from them, and its encoder walks them as compiled code.
+constexpr auto kExchFields = [] {
     using C = CExchMsg;
     using F = tvl::msg::FieldDef<C>;
-    static const tvl::msg::FieldTable<C> table(tvl::msg::ConcatFields(std::array{
+    return tvl::msg::ConcatFields(std::array{
         F::Text(MsgTags::Acct, &C::Acct),
         F::Int(MsgTags::SeqNo, &C::SeqNo),
         F::Text(MsgTags::ClOrdId, &C::ClOrdId),
@@ -130,6 +136,14 @@ const tvl::msg::FieldTable<CExchMsg>& CExchMsg::Fields() {
         F::Text(MsgTags::Fix2, &C::Fix2),
         F::Text(MsgTags::OldFix1, &C::OldFix1),
         F::Text(MsgTags::OldFix2, &C::OldFix2),
-    }));
+    });
+}();
+
+} // namespace
+
+const tvl::msg::FieldTable<CExchMsg>& CExchMsg::Fields() {
+    static const tvl::msg::FieldTable<CExchMsg> table(kExchFields);
     return table;
 }
+
+bool CExchMsg::TvlEncode(std::string& out) { return tvl::msg::EncodeMessageCompiled<kExchFields>(*this, out); }

@@ -156,7 +156,7 @@ public:
         ClearRejectReason();
         tvl::msg::ResetFields(*this);
     }
-    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlEncode(std::string& out) override;
     bool TvlDecode(const char*) override { return tvl::msg::DecodeMessage(*this); }
     void BeforeEncode() {
         if (Object.empty())

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "msg/base/CompiledFields.h"
 #include "msg/base/ListRules.h"
 
 const tvl::msg::FieldTable<CStationConfigItem>& CStationConfigItem::Fields() {
@@ -14,6 +15,8 @@ const tvl::msg::FieldTable<CStationConfigItem>& CStationConfigItem::Fields() {
     }};
     return table;
 }
+
+CStationConfigMsg::CStationConfigMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
 
 void CStationConfigMsg::BeforeEncode() { tvl::msg::DefaultStationObject(Object, Station); }
 
@@ -40,15 +43,12 @@ bool EncodeItems(const CStationConfigMsg& m, tvl::msg::FieldWriter& w) {
     return tvl::msg::EncodeUnframed(m.StationConfigList, w, 0);
 }
 
-} // namespace
-
-CStationConfigMsg::CStationConfigMsg(CBaseMsg* received) : CBaseMsg(MsgTypes::Unknown) { TransferData(received); }
-
-const tvl::msg::FieldTable<CStationConfigMsg>& CStationConfigMsg::Fields() {
+// The configuration's fields in write order, once: its FieldTable (and so its decoder) is made
+// from them, and its encoder walks them as compiled code.
+constexpr auto kStationConfigFields = [] {
     using F = tvl::msg::FieldDef<CStationConfigMsg>;
     using C = CStationConfigMsg;
-    static const tvl::msg::FieldTable<CStationConfigMsg> table(
-        tvl::msg::ConcatFields(
+    return tvl::msg::ConcatFields(
             std::array{
                 F::Text(MsgTags::Station, &C::Station),
             },
@@ -79,7 +79,16 @@ const tvl::msg::FieldTable<CStationConfigMsg>& CStationConfigMsg::Fields() {
                 F::Int(MsgTags::EqpPort, &C::EqpPort),
                 // Encode only: received Key and Value fields are paired in DecodeOther.
                 F::Hook(MsgTags::Key, EncodeItems, nullptr),
-            }),
-        {.compress = true});
+            });
+}();
+
+} // namespace
+
+const tvl::msg::FieldTable<CStationConfigMsg>& CStationConfigMsg::Fields() {
+    static const tvl::msg::FieldTable<CStationConfigMsg> table(kStationConfigFields, {.compress = true});
     return table;
+}
+
+bool CStationConfigMsg::TvlEncode(std::string& out) {
+    return tvl::msg::EncodeMessageCompiled<kStationConfigFields>(*this, out);
 }

@@ -68,7 +68,7 @@ public:
 
     static const tvl::msg::FieldTable<CStationConfigMsg>& Fields();
     void BeforeEncode();
-    bool TvlEncode(std::string& out) override { return tvl::msg::EncodeMessage(*this, out); }
+    bool TvlEncode(std::string& out) override;
     bool TvlDecode(const char*) override {
         pendingKey_ = nullptr;
         bool ok = tvl::msg::DecodeMessage(*this);

@@ -61,7 +61,7 @@ struct StationContactData {
 
 // StationLimitsData: Station through Status.
 template <class C>
-std::array<FieldDef<C>, 10> StationLimitsFields() {
+constexpr std::array<FieldDef<C>, 10> StationLimitsFields() {
     using F = FieldDef<C>;
     return {
         F::Text(MsgTags::Station, &C::Station),
@@ -79,7 +79,7 @@ std::array<FieldDef<C>, 10> StationLimitsFields() {
 
 // The four quote entitlement words, unsigned.
 template <class C>
-std::array<FieldDef<C>, 4> QuoteEntitlementFields() {
+constexpr std::array<FieldDef<C>, 4> QuoteEntitlementFields() {
     using F = FieldDef<C>;
     return {
         F::UInt(MsgTags::QuoteEntitlement0, &C::QuoteEntitlement0),
@@ -91,7 +91,7 @@ std::array<FieldDef<C>, 4> QuoteEntitlementFields() {
 
 // The eight feature words, unsigned (station maintenance writes them signed instead).
 template <class C>
-std::array<FieldDef<C>, 8> FeatureWordFields() {
+constexpr std::array<FieldDef<C>, 8> FeatureWordFields() {
     using F = FieldDef<C>;
     return {
         F::UInt(MsgTags::Features, &C::Features),
@@ -107,7 +107,7 @@ std::array<FieldDef<C>, 8> FeatureWordFields() {
 
 // StationContactData: TaxCode through EqpPort.
 template <class C>
-std::array<FieldDef<C>, 14> StationContactFields() {
+constexpr std::array<FieldDef<C>, 14> StationContactFields() {
     using F = FieldDef<C>;
     return {
         F::Char(MsgTags::TaxCode, &C::TaxCode),

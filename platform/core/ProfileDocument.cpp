@@ -126,24 +126,77 @@ const ProfileDocument::Entry* ProfileDocument::FindEntry(const Section& section,
     return nullptr;
 }
 
+namespace {
+
+// A name whose "name=value" line reads back as an entry of that very name, whatever the value: not
+// empty, no '=' or NUL, and not starting as a comment or a section header would.
+bool PlainEntryName(std::string_view trimmed) {
+    return !trimmed.empty() && trimmed.front() != ';' && trimmed.front() != '[' &&
+           trimmed.find_first_of(std::string_view("=\0", 2)) == std::string_view::npos;
+}
+
+// A section name whose "[name]" line reads back as a section of that very name.
+bool PlainSectionName(std::string_view trimmed) {
+    return trimmed.find_first_of(std::string_view("]\0", 2)) == std::string_view::npos;
+}
+
+// The value a "name=value" line of a plain name reads back as: up to its first NUL, trimmed.
+std::string ReadBackValue(std::string_view value) {
+    const size_t nul = value.find('\0');
+    return std::string(ProfileDocument::Trim(nul == std::string_view::npos ? value : value.substr(0, nul)));
+}
+
+} // namespace
+
+// Each edit below changes the index as reading the edited lines again would (Reindex), without
+// reading every line again: a settings save writes hundreds of keys into one document. A name that
+// would not read back as itself takes the whole reading.
 bool ProfileDocument::SetValue(std::string_view section, std::string_view name, std::string_view value) {
     Section* s = FindSectionMutable(section);
+    const std::string_view entryName = Trim(name);
     if (!s) {
-        lines_.push_back("[" + std::string(Trim(section)) + "]");
-        lines_.push_back(std::string(Trim(name)) + "=" + std::string(value));
-        Reindex();
+        const std::string_view sectionName = Trim(section);
+        lines_.push_back("[" + std::string(sectionName) + "]");
+        lines_.push_back(std::string(entryName) + "=" + std::string(value));
+        if (!PlainSectionName(sectionName) || !PlainEntryName(entryName)) {
+            Reindex();
+            return true;
+        }
+        // The new section follows every line, so each section before it keeps its end.
+        Section added{std::string(sectionName), lines_.size() - 2, lines_.size(), {}};
+        added.entries.push_back(Entry{std::string(entryName), ReadBackValue(value), true, lines_.size() - 1});
+        sections_.push_back(std::move(added));
         return true;
     }
-    if (const Entry* e = FindEntry(*s, name)) {
+    if (Entry* e = const_cast<Entry*>(FindEntry(*s, name))) {
         if (e->hasValue && e->value == value)
             return false;
         lines_[e->line] = e->name + "=" + std::string(value);
-        Reindex();
+        if (!PlainEntryName(e->name)) {
+            Reindex();
+            return true;
+        }
+        e->value = ReadBackValue(value);
+        e->hasValue = true;
         return true;
     }
     size_t at = s->entries.empty() ? s->headerLine + 1 : s->entries.back().line + 1;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::string(Trim(name)) + "=" + std::string(value));
-    Reindex();
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::string(entryName) + "=" + std::string(value));
+    if (!PlainEntryName(entryName)) {
+        Reindex();
+        return true;
+    }
+    // Every line from `at` on moved down by one; the new line belongs to this section.
+    for (Section& other : sections_) {
+        if (other.headerLine >= at)
+            ++other.headerLine;
+        if (other.endLine >= at)
+            ++other.endLine;
+        for (Entry& e : other.entries)
+            if (e.line >= at)
+                ++e.line;
+    }
+    s->entries.push_back(Entry{std::string(entryName), ReadBackValue(value), true, at});
     return true;
 }
 

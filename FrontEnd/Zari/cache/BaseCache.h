@@ -309,6 +309,9 @@ public:
     std::string GetMainAccount(const std::string& symbol) const;
     std::string GetMainAccount(const std::string& symbol, bool byOpening) const;
     CAcctItem* IsKnownAccount(const std::string& acct);
+    // The position's own quote record (null when none), looked up once and kept on the position while
+    // the quote map keeps its generation: a position's message looks for it in several steps.
+    CQuoteInfo* PositionQuote(const CPositionItemEx& p);
     CQuoteInfo* FindQuoteInfo(const std::string& root, char classChar);
     // ---- closing positions from windows ----
     // One side's order-entry price default: the price-type number (1-5 name a type, any other

@@ -38,6 +38,15 @@ CAcctItem* CBaseCache::IsKnownAccount(const std::string& acct) {
     return slot == nullptr ? nullptr : slot->get();
 }
 
+CQuoteInfo* CBaseCache::PositionQuote(const CPositionItemEx& p) {
+    auto& ref = p.Quote.value;
+    if (!ref.Valid(m_mapQuotes)) {
+        auto* slot = m_mapQuotes.Find(GetCacheSymbol(p.Sym, p.Instrument));
+        ref.Keep(m_mapQuotes, slot != nullptr ? slot->get() : nullptr);
+    }
+    return ref.value;
+}
+
 CPositionItemEx* CBaseCache::UpdatePosition(const CPositionMsg& msg) {
     CPositionItemEx* record = nullptr;
     if (auto* info = m_mapItemInfo.Find(msg.Acct))
@@ -90,11 +99,16 @@ void CBaseCache::SubscribePositionQuotes(const CPositionItemEx& record) {
     rqst.SourceThreadId = host_.MainFrameId();
     bool any = false;
     auto subscribe = [&](const std::string& cacheSym, bool exchangeRate) {
-        auto* q = m_mapQuotes.Find(cacheSym);
-        if (q != nullptr && (*q)->HasData() && (*q)->Instrument != 'F') {
+        const CQuoteInfo* q = nullptr;
+        if (!exchangeRate) {
+            q = PositionQuote(record);
+        } else if (auto* slot = m_mapQuotes.Find(cacheSym)) {
+            q = slot->get();
+        }
+        if (q != nullptr && q->HasData() && q->Instrument != 'F') {
             host_.RegisterQuoteStream(cacheSym);
             if (!exchangeRate)
-                RecalcUnderlyingGroup(record, **q);
+                RecalcUnderlyingGroup(record, *q);
             return;
         }
         std::string root, cls;
@@ -115,8 +129,8 @@ void CBaseCache::SubscribePositionQuotes(const CPositionItemEx& record) {
         acctCur = "USD";
     std::string posCur = GetSymbolCurrency(record.Sym);
     if (posCur.empty()) {
-        if (auto* q = m_mapQuotes.Find(GetCacheSymbol(record.Sym, record.Instrument)))
-            posCur = (*q)->Currency;
+        if (const CQuoteInfo* q = PositionQuote(record))
+            posCur = q->Currency;
     }
     if (posCur.empty())
         posCur = "USD";
@@ -217,9 +231,8 @@ CItemInfo* CBaseCache::AddPosition(CPositionItemEx* record, const CPositionMsg* 
     // A record whose values went into an existing one is freed below: only a kept record is grouped
     // (the existing one was grouped when it arrived).
     if (keptByAccount && (stored->Instrument == 'E' || stored->Instrument == 'O')) {
-        auto* q = m_mapQuotes.Find(GetCacheSymbol(stored->Sym, stored->Instrument));
-        if (q != nullptr)
-            AddToUnderlyingGroup(stored, **q);
+        if (const CQuoteInfo* q = PositionQuote(*stored))
+            AddToUnderlyingGroup(stored, *q);
         else
             m_mapPositionLists[stored->Sym + "-" + stored->Instrument].push_back(stored);
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "FrontEnd/Zari/cache/PositionIndex.h"
 #include "FrontEnd/Zari/cache/PositionItemEx.h"
 
 class CAcctItem;
@@ -107,6 +108,10 @@ public:
     void DeletePositions();
 
 private:
+    struct Index {
+        tvl::cache::PositionIndex index;
+        std::size_t indexed = 0;  // the front of Positions in the index
+    };
     struct PassRules;
     struct Lookups;
     static PassRules ReadRules(const tvl::cache::ICacheHost& host);
@@ -132,7 +137,7 @@ private:
     // since marks that record's base taken).
     void Weigh(CPositionItemEx& p);
     void ResetIndex() const;
-    void ExtendIndex() const;
+    void ExtendIndex(Index& index) const;
     bool ownsPositions_;
     // The sums' state between passes: which pass the shares belong to, how many are in the sums,
     // and the parts of the totals that are not plain sums of the positions' values.
@@ -151,7 +156,7 @@ private:
     // The equity this record's positions are weighed over, shared with them; none until weighed,
     // or since a weighing met an equity of 0.
     std::shared_ptr<tvl::cache::WeightBase> weightBase_;
-    // The look-ups' index over Positions, extended as the list grows (first match kept).
-    mutable std::unordered_map<std::string, CPositionItemEx*> bySymbol_, bySymbolAcct_;
-    mutable std::size_t indexed_ = 0;
+    // The look-ups' indexes over Positions, each extended as the list grows when it is next asked
+    // (first match kept); a record that never looks up by account holds no index by account.
+    mutable Index bySymbol_{tvl::cache::PositionIndex(false)}, bySymbolAcct_{tvl::cache::PositionIndex(true)};
 };

@@ -158,15 +158,7 @@ struct CItemInfo::Lookups {
 CItemInfo::Lookups CItemInfo::LookUp(CBaseCache& cache, tvl::cache::ICacheHost& host, CPositionItemEx& p,
                                       CQuoteRqstMsg& request) {
     Lookups lk;
-    // The quote record is looked up once and kept while the quote map keeps its generation.
-    auto& ref = p.Quote.value;
-    if (ref.Valid(cache.m_mapQuotes)) {
-        lk.quote = ref.value;
-    } else {
-        if (auto* slot = cache.m_mapQuotes.Find(cache.GetCacheSymbol(p.Sym, p.Instrument)))
-            lk.quote = slot->get();
-        ref.Keep(cache.m_mapQuotes, lk.quote);
-    }
+    lk.quote = cache.PositionQuote(p);
     lk.rate = cache.ConversionRate(p.Sym, p.Instrument, cache.IsKnownAccount(p.Acct), lk.quote, &request);
     if (p.Instrument == 'F') {
         if (host.GetFuturesRoot(p.Sym, lk.root))

@@ -39,7 +39,7 @@ public:
     // The record's share of its account's totals, and its quote and per-symbol totals as last
     // looked up (kept by the totals' passes).
     tvl::cache::NotCopied<tvl::cache::PositionShare> Share;
-    tvl::cache::NotCopied<tvl::cache::MapRef<CQuoteInfo>> Quote;
+    mutable tvl::cache::NotCopied<tvl::cache::MapRef<CQuoteInfo>> Quote;
     tvl::cache::NotCopied<tvl::cache::MapRef<CItemInfo>> Watch;
 
     CPositionItemEx() = default;

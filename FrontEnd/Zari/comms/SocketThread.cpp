@@ -1,8 +1,9 @@
-// The quote connection thread: the worker's poll loop (100 ms), connect completion, flushing, reading,
-// and the hand-over to the received-message queue with a wake-up only when the queue was empty.
+// The quote connection thread: its poll loop (100 ms, a stop ends it at once), connect completion,
+// flushing, reading, and the hand-over to the received-message queue with a wake-up only when it was empty.
 #include "FrontEnd/Zari/comms/SocketThread.h"
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -29,15 +30,26 @@ constexpr int kFullPollMs = 5;
 }
 
 CSocketThread::CSocketThread(QObject* owner, CReceivedMsgQueue& queue)
-    : m_ComputerName(tvl::net::ComputerName().substr(0, 256)), m_pOwner(owner), m_Queue(queue) {}
+    : m_ComputerName(tvl::net::ComputerName().substr(0, 256)), m_pOwner(owner), m_Queue(queue),
+      m_StopFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
 CSocketThread::~CSocketThread() {
-    m_bStop = true;
-    m_Wake.notify_all();
-    // The worker looks at the stop flag at least every poll period and holds no lock while it waits,
-    // so joining ends within about 100 ms.
+    RequestStop();
     if (m_Thread.joinable()) m_Thread.join();
     m_pSocket.reset();
+    if (m_StopFd >= 0) ::close(m_StopFd);
+}
+
+void CSocketThread::RequestStop() {
+    if (m_bStop.exchange(true)) return;
+    // A worker that has just found the flag clear and is about to wait is past that test only while
+    // it holds the lock: taking it once orders the flag before its wait, so the notify reaches it.
+    { std::lock_guard guard(m_Lock); }
+    m_Wake.notify_all();
+    if (m_StopFd >= 0) {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t n = ::write(m_StopFd, &one, sizeof one);
+    }
 }
 
 void CSocketThread::Post(unsigned msg, std::intptr_t lParam) {
@@ -256,7 +268,10 @@ void CSocketThread::ThreadProc() {
                 continue;
             }
         }
-        int rc = ::poll(&p, 1, readable ? kPollTimeoutMs : kFullPollMs);
+        // The stop descriptor beside the socket: RequestStop ends the poll at once.
+        pollfd fds[2] = {p, {m_StopFd, POLLIN, 0}};
+        int rc = ::poll(fds, m_StopFd >= 0 ? 2 : 1, readable ? kPollTimeoutMs : kFullPollMs);
+        p.revents = fds[0].revents;
         if (rc < 0 && errno == EINTR) continue;
         if (rc < 0) {
             std::lock_guard guard(m_Lock);

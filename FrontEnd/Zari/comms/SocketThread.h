@@ -31,8 +31,12 @@ class QObject;
 class CSocketThread {
 public:
     CSocketThread(QObject* owner, CReceivedMsgQueue& queue);
-    // Stops the worker (it sees the stop flag within one poll period) and joins it.
+    // Stops the worker (RequestStop) and joins it.
     virtual ~CSocketThread();
+    // Tells the worker to end and wakes it at once, out of its poll or its wait, without joining
+    // it: an owner ending several connections asks each first, then joins them, so their workers
+    // end together.
+    void RequestStop();
     CSocketThread(const CSocketThread&) = delete;
     CSocketThread& operator=(const CSocketThread&) = delete;
 
@@ -128,6 +132,9 @@ private:
     CReceivedMsgQueue& m_Queue;
     std::mutex m_Lock;
     std::condition_variable m_Wake;
+    // Polled beside the socket: written once by RequestStop, so a worker in its poll ends now, not
+    // when the poll's period runs out. -1 when the descriptor could not be made (then the period).
+    int m_StopFd = -1;
     std::size_t m_MaxQueuedFrames = kDefaultMaxQueuedFrames;
     std::size_t m_MaxQueuedBytes = kDefaultMaxQueuedBytes;
     std::int64_t m_FullSinceMs = -1;  // monotonic time the queue was first seen full, -1 when not

@@ -243,7 +243,10 @@ bool CGlobal::IsQuoteSocket(const void* connection) const
 
 void CGlobal::CloseQuoteConnections()
 {
-    // Each connection stops and joins its worker; only then is nothing left to queue.
+    // Each connection stops and joins its worker; only then is nothing left to queue. Every worker
+    // is told first, so they end together rather than one after another.
+    for (const auto& q : m_QuoteSockets)
+        q->RequestStop();
     m_SymbolServers.clear();
     m_QuoteSockets.clear();
     m_RecvQueue.Clear();

@@ -141,8 +141,10 @@ TEST(EncodeWalk, SkipsAndStagingGiveTheFieldByFieldText) {
     const std::string longText(700, 'x');  // longer than the writer's buffer
     const std::string texts[] = {"", "", "DEF", "A", "ABCDEFGHIJKLMNOP", "12345678", longText, "bad~value",
                                  "ABCDEFGHIJKLMNO~", "ABCDEFGHIJKLMNOPQ", "a\x7f", "caf\xc3\xa9", "x\x1f"};
-    const int ints[] = {0, 0, -1, 1, -2, 2147483647, -2147483647 - 1};
-    const std::uint32_t words[] = {0, 7, 4294967295u, 4294967294u, 1};
+    // With the edges of the short integers' one and two digit pairs (under 10,000 either sign).
+    const int ints[] = {0,   0,     -1,    1,    -2,    2147483647, -2147483647 - 1, 9,    10,    99,    100,
+                        999, 1000,  9999,  10000, -9,   -10,        -99,             -100, -9999, -10000, 4321};
+    const std::uint32_t words[] = {0, 7, 4294967295u, 4294967294u, 1, 9, 10, 99, 100, 1000, 9999, 10000};
     const std::int64_t longs[] = {0, -1, 1, 5000000000LL, std::numeric_limits<std::int64_t>::min()};
     const char chars[] = {0, 0, 'N', 'B', '~', '\x01'};
     const double doubles[] = {0.0, -0.0, -1.0, 1.0, 0.25, 1.0 / 3, 1e-15, 1e300, -1e-300, nan, -nan,

@@ -1,5 +1,6 @@
-// The order, order update and trade update encoders walk their tables as compiled code: each frame
-// must be the one the table's walk writes, for every entry alone, cleared again, and mixed at random.
+// The encoders that walk their tables as compiled code (order, order update, trade update, exchange,
+// position, basket order, station configuration): each frame must be the one the table's walk writes,
+// for every entry alone, cleared again, and mixed at random.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,8 +12,12 @@
 #include <random>
 #include <string>
 
+#include "msg/account/Position.h"
+#include "msg/basket/BasketOrderMsg.h"
+#include "msg/exchange/ExchMsg.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/orders/OrderUpdateMsg.h"
+#include "msg/station/StationConfigMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 
 namespace {
@@ -70,10 +75,12 @@ private:
     T compiled_, walked_;
 };
 
+// large: a table of more than one presence word (64 entries), walked first to last entry.
 template <class T>
-void ExpectCompiledFramesAsWalked(const char* name) {
+void ExpectCompiledFramesAsWalked(const char* name, bool large = true) {
     const auto fields = T::Fields().fields();
-    ASSERT_GT(fields.size(), 64u) << name;  // more than one presence word, first to last entry
+    if (large)
+        ASSERT_GT(fields.size(), 64u) << name;
     // Each entry alone at every value of its kind, then cleared on the same object.
     for (std::size_t i = 0; i < fields.size(); ++i) {
         for (unsigned choice = 0; choice < 10; ++choice) {
@@ -130,5 +137,36 @@ TEST(CompiledWalk, OrderFramesAreTheTableWalks) {
 TEST(CompiledWalk, OrderUpdateFramesAreTheTableWalks) { ExpectCompiledFramesAsWalked<COrderUpdateMsg>("order update"); }
 
 TEST(CompiledWalk, TradeUpdateFramesAreTheTableWalks) { ExpectCompiledFramesAsWalked<CTradeUpdateMsg>("trade update"); }
+
+TEST(CompiledWalk, ExchangePositionAndBasketFramesAreTheTableWalks) {
+    ExpectCompiledFramesAsWalked<CExchMsg>("exchange");
+    ExpectCompiledFramesAsWalked<CPositionMsg>("position", false);
+    ExpectCompiledFramesAsWalked<CBasketOrderMsg>("basket order", false);
+}
+
+TEST(CompiledWalk, StationConfigurationFramesAreTheTableWalks) {
+    ExpectCompiledFramesAsWalked<CStationConfigMsg>("station configuration", false);
+    // Its key and value items after the flat fields (written by a hook), a bad value failing the
+    // whole frame; and the compressed body the station's own configuration travels in.
+    for (const char* value : {"on", "bad~value"}) {
+        for (bool compressed : {false, true}) {
+            Twins<CStationConfigMsg> t;
+            t.Apply([&](CStationConfigMsg& m) {
+                m.Station = "ST01";
+                m.Features = 0x80000001u;
+                m.EqpPort = 7001;
+                m.Compressed = compressed;
+                for (const char* key : {"Skin", "Sound"}) {
+                    auto item = std::make_unique<CStationConfigItem>();
+                    item->Key = key;
+                    item->Value = value;
+                    m.StationConfigList.Add(std::move(item));
+                }
+            });
+            t.ExpectSameFrame(std::string("station configuration with items ") + value +
+                              (compressed ? " compressed" : ""));
+        }
+    }
+}
 
 } // namespace
