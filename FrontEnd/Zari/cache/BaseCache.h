@@ -522,6 +522,8 @@ public:
     void OnSecondTimer();
     void ClearOrders(char cls);
     void ClearTrades(char cls);
+    // The spreads' leg rows point at trade records: they go whenever the day's trades are reloaded.
+    void ClearPositionRows() { m_mapSpreadRows.clear(); }
     void ClearDeletedOrders() { m_lstDeletedOrders.clear(); }
     void ClearDeletedTrades() { m_lstDeletedTrades.clear(); }
     void ClearQuotes();
