@@ -412,6 +412,7 @@ void CWindowRequests::HandleClientQuoteRequest(CQuoteRqstMsg& rqst, CRegConnecti
     SendQuoteParts(rqst);
 }
 
-std::string CWindowRequests::BookNameOf(const std::string& origin) const { return "-BOOK" + origin + "-"; }
+// A released book goes to the servers that serve its routing object, the one the windows asked with.
+std::string CWindowRequests::BookNameOf(const std::string& origin) const { return CBaseCache::GetBookName(origin); }
 
 } // namespace tvl::shell
