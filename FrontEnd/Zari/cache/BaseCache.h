@@ -522,8 +522,9 @@ public:
     void OnSecondTimer();
     void ClearOrders(char cls);
     void ClearTrades(char cls);
-    // The spreads' leg rows point at trade records: they go whenever the day's trades are reloaded.
-    void ClearPositionRows() { m_mapSpreadRows.clear(); }
+    // The spreads' leg rows let go of the day's trades before a reload frees them; the rows stay,
+    // as open position windows show them, and fill again from the reloaded trades.
+    void ClearPositionRows();
     void ClearDeletedOrders() { m_lstDeletedOrders.clear(); }
     void ClearDeletedTrades() { m_lstDeletedTrades.clear(); }
     void ClearQuotes();

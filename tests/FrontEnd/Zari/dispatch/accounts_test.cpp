@@ -467,12 +467,13 @@ TEST_F(DispatchAccounts, ALoginsReloadedTradesLeaveNoSpreadLegHoldingTheTradesIt
     Reply("", {"A1"}, 2);
     tradePage();
     ASSERT_EQ(legTrades().size(), 1u);
-    // The reconnect's login drops the day's trades: the legs built from them go with them, before
-    // the position refresh could read them.
+    const CPosRow* leg = host.cache.m_mapSpreadRows.Find("SP1")->Find("IBM")->get();
+    // The reconnect's login drops the day's trades: the leg lets go of them before the position
+    // refresh could read them, and keeps its row for the windows that show it.
     Reply("", {"A1"}, 2);
-    EXPECT_TRUE(host.cache.m_mapSpreadRows.empty());
+    EXPECT_TRUE(legTrades().empty());
     tradePage();
-    ASSERT_TRUE(host.cache.m_mapSpreadRows.Contains("SP1"));
+    EXPECT_EQ(host.cache.m_mapSpreadRows.Find("SP1")->Find("IBM")->get(), leg);
     ASSERT_EQ(legTrades().size(), 1u);
     EXPECT_EQ(legTrades()[0], host.cache.m_mapTradesE.Find(7)->get());
 }
