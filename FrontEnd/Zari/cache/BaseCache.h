@@ -525,6 +525,9 @@ public:
     void OnSecondTimer();
     void ClearOrders(char cls);
     void ClearTrades(char cls);
+    // The spreads' leg rows let go of the day's trades before a reload frees them; the rows stay,
+    // as open position windows show them, and fill again from the reloaded trades.
+    void ClearPositionRows();
     void ClearDeletedOrders() { m_lstDeletedOrders.clear(); }
     void ClearDeletedTrades() { m_lstDeletedTrades.clear(); }
     void ClearQuotes();

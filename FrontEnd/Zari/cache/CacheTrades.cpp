@@ -45,6 +45,15 @@ CPosRow* CBaseCache::FindOrCreateSpreadRow(const CTradeUpdateItem& trade) {
     return rows.Set(trade.Sym, std::move(row)).get();
 }
 
+void CBaseCache::ClearPositionRows() {
+    for (auto& [spread, legs] : m_mapSpreadRows) {
+        for (auto& [sym, row] : legs)
+            if (row)
+                row->Trades.clear();
+        m_mapChangedSpreads.Set(spread, "");
+    }
+}
+
 CTradeUpdateItem* CBaseCache::UpdateTrade(const CTradeUpdateMsg& msg) {
     auto* map = GetTradeMap(msg.Instrument);
     if (map == nullptr)

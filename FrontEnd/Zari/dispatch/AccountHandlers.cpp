@@ -81,6 +81,8 @@ void CMsgHandler::OnAccountsLoaded() {
     cache.m_bPosRequestOutstanding = false;
     cache.m_bPositionsComplete = false;
     m_Host.BroadcastCacheRebuilt();
+    // The reload below frees the day's trades: no spread leg may keep pointing at them.
+    cache.ClearPositionRows();
     // Every login reloads the day: without clearing the first-page marks a reconnect would keep
     // the lists of the earlier session and drop every later update as out of range.
     cache.ReloadDayLists();

@@ -101,7 +101,7 @@ void CWindowRequests::RequestQuote(CQuoteRqstMsg& rqst, CBaseFrame* window, bool
                 continue;
             if (!m_Global.RegTable().Unregister(sym, MsgTypes::QuoteMsg, window))
                 continue;
-            if (m_Global.SatelliteRegistry().ContainsKey(sym))
+            if (m_Global.RegTable().KeyWatchedElsewhere(sym))
                 continue;
             keep.push_back(sym);
         }
@@ -227,7 +227,7 @@ void CWindowRequests::RequestBook(CBookRqstMsg& rqst, CBaseFrame* window)
         send = m_Global.RegTable().Register(key, MsgTypes::BookUpdateMsg, window) || send;
     else if (rqst.Registering == 0)
         send = (m_Global.RegTable().Unregister(key, MsgTypes::BookUpdateMsg, window) &&
-                !m_Global.SatelliteRegistry().ContainsKey(key)) ||
+                !m_Global.RegTable().KeyWatchedElsewhere(key)) ||
                send;
     if (window)
         rqst.SourceThreadId = static_cast<int>(window->GetIdentity());
@@ -242,7 +242,9 @@ void CWindowRequests::RequestBookSnapshot(CBookRqstMsg& rqst, CBaseFrame* window
     if (rqst.Registering == 1)
         send = m_Global.RegTable().Register(key, MsgTypes::BookSnapUpdateMsg, window) || send;
     else if (rqst.Registering == 0)
-        send = m_Global.RegTable().Unregister(key, MsgTypes::BookSnapUpdateMsg, window) || send;
+        send = (m_Global.RegTable().Unregister(key, MsgTypes::BookSnapUpdateMsg, window) &&
+                !m_Global.RegTable().KeyWatchedElsewhere(key)) ||
+               send;
     if (window)
         rqst.SourceThreadId = static_cast<int>(window->GetIdentity());
     if (!send)
@@ -275,7 +277,7 @@ void CWindowRequests::RequestTopTen(CTopTenRqstMsg& rqst, CBaseFrame* window)
         send = m_Global.RegTable().Register(rqst.Sym, MsgTypes::TopTenMsg, window) || send;
     else if (rqst.Registering == 0)
         send = (m_Global.RegTable().Unregister(rqst.Sym, MsgTypes::TopTenMsg, window) &&
-                !m_Global.SatelliteRegistry().ContainsKey(rqst.Sym)) ||
+                !m_Global.RegTable().KeyWatchedElsewhere(rqst.Sym)) ||
                send;
     if (window)
         rqst.SourceThreadId = static_cast<int>(window->GetIdentity());
@@ -412,6 +414,7 @@ void CWindowRequests::HandleClientQuoteRequest(CQuoteRqstMsg& rqst, CRegConnecti
     SendQuoteParts(rqst);
 }
 
-std::string CWindowRequests::BookNameOf(const std::string& origin) const { return "-BOOK" + origin + "-"; }
+// A released book goes to the servers that serve its routing object, the one the windows asked with.
+std::string CWindowRequests::BookNameOf(const std::string& origin) const { return CBaseCache::GetBookName(origin); }
 
 } // namespace tvl::shell

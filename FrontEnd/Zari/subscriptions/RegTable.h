@@ -89,13 +89,15 @@ public:
                 visit(*entry);
     }
 
+    // A satellite or an automation object still watches the key: no window may release it upstream.
+    bool KeyWatchedElsewhere(std::string_view key) const;
+
 private:
     CRegEntry* FindEntry(std::string_view key, MsgTypes type) const;
     // Takes the destination out of its entry's list and deletes it (not out of the window's list).
     void UnlinkDest(CRegDest* dest);
     // Takes an empty entry out of its key's chain, drops the key when it was the last, deletes it.
     void RemoveEntry(CRegEntry* entry);
-    bool KeyWatchedElsewhere(std::string_view key) const;
     bool IsSubscribed(std::string_view key, MsgTypes type, const CRegBase* window) const;
 
     tvl::subs::KeyMap<CRegEntry*> m_Map;

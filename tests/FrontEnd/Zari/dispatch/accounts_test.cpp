@@ -9,6 +9,7 @@
 #include "msg/account/AcctMsgs.h"
 #include "msg/account/Position.h"
 #include "msg/account/Risk.h"
+#include "msg/trades/TradeListMsgs.h"
 #include "tests/support/TempWorkDir.h"
 #include "tests/FrontEnd/Zari/dispatch/CacheDispatchHost.h"
 
@@ -443,4 +444,36 @@ TEST_F(DispatchAccounts, ASatelliteThatLeavesLosesItsWaitAndItsFiles) {
     EXPECT_TRUE(handler.m_PositionFiles.empty());
     EXPECT_TRUE(host.cache.m_lstAcctRequesters.empty());
     EXPECT_TRUE(host.cache.m_lstPosRequesters.empty());
+}
+
+TEST_F(DispatchAccounts, ALoginsReloadedTradesLeaveNoSpreadLegHoldingTheTradesItReplaced) {
+    // The day's equity trades: one leg of a spread.
+    auto tradePage = [this] {
+        CTradeListRplyMsg page;
+        page.Instrument = 'E';
+        page.RqstRecordCnt = 250;
+        auto* item = new CTradeUpdateItem;
+        item->RecordId = 7;
+        item->Instrument = 'E';
+        item->Acct = "A1";
+        item->Sym = "IBM";
+        item->SpreadId = "SP1";
+        page.TradeUpdateItemList.Add(item);
+        handler.OnTradeListRplyMsg(page, host.Cs(), false);
+    };
+    auto legTrades = [this]() -> const std::vector<CTradeUpdateItem*>& {
+        return (*host.cache.m_mapSpreadRows.Find("SP1")->Find("IBM"))->Trades;
+    };
+    Reply("", {"A1"}, 2);
+    tradePage();
+    ASSERT_EQ(legTrades().size(), 1u);
+    const CPosRow* leg = host.cache.m_mapSpreadRows.Find("SP1")->Find("IBM")->get();
+    // The reconnect's login drops the day's trades: the leg lets go of them before the position
+    // refresh could read them, and keeps its row for the windows that show it.
+    Reply("", {"A1"}, 2);
+    EXPECT_TRUE(legTrades().empty());
+    tradePage();
+    EXPECT_EQ(host.cache.m_mapSpreadRows.Find("SP1")->Find("IBM")->get(), leg);
+    ASSERT_EQ(legTrades().size(), 1u);
+    EXPECT_EQ(legTrades()[0], host.cache.m_mapTradesE.Find(7)->get());
 }

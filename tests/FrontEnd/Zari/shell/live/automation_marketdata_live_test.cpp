@@ -357,3 +357,47 @@ TEST_F(AutomationMarketDataLive, AQuotePushedFromAnExchangeStartingWithOKeepsThe
     EXPECT_GT(sw->List().Row(0)->Quote->AskPrice, 0.0) << "the row's record lost its quote";
     tvltest::SaveScreenshot(sw, "automation_marketdata_pushed_otc_watch");
 }
+
+// A window that moves off a symbol an automation client still watches leaves the client's quotes
+// alone: nothing is released on the quote server, and the client goes on hearing the symbol.
+TEST_F(AutomationMarketDataLive, AWindowLeavingASymbolAClientWatchesReleasesNothingUpstream) {
+    ASSERT_NE(Data(), nullptr);
+    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "ax-md-client-keep");
+    TVLQuote client(bus, QDBus::BlockWithGui);
+    ASSERT_TRUE(client.IsValid()) << client.LastError().toStdString();
+    int ibmUpdates = 0;
+    QObject::connect(&client, &TVLQuote::OnTVLQuoteUpdate, [&](const structTVLQuoteUpdate& u) {
+        ibmUpdates += u.bstrSymbol == "IBM";
+    });
+    EXPECT_EQ(client.RegisterQuote("IBM", ""), 0);
+    ASSERT_TRUE(PumpLive([&] { return ibmUpdates > 0; }, 15000)) << "the client heard no IBM quote";
+
+    ASSERT_TRUE(ClickMenuCommand(frame, 32775));
+    CLevelOneFrame* l1 = OpenFrameOf<CLevelOneFrame>(global);
+    ASSERT_NE(l1, nullptr);
+    TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "IBM");
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->AskPrice > 0; }));
+    // The trader types over the symbol.
+    auto* box = FindCtrlAs<QComboBox>(l1, 1008);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    TypeSymbol(box, "MSFT");
+    // The symbol's quote requests by the server's log: subscribing (tag 19 = 1), or giving up (no
+    // tag 19, no snapshot asked with tag 52).
+    auto asked = [&](const char* sym, bool subscribing) {
+        std::ifstream in(requests);
+        int n = 0;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("14 ", 0) != 0 || line.find(std::string("~29=") + sym + "@") == std::string::npos)
+                continue;
+            n += subscribing ? line.find("~19=1~") != std::string::npos
+                             : line.find("~19=") == std::string::npos && line.find("~52=1~") == std::string::npos;
+        }
+        return n;
+    };
+    ASSERT_TRUE(PumpLive([&] { return l1->Row().Quote != nullptr && l1->Row().Quote->Sym == "MSFT" && asked("MSFT", true) > 0; }))
+        << "the window did not move to MSFT";
+    const int heard = ibmUpdates;
+    EXPECT_TRUE(PumpLive([&] { return ibmUpdates > heard; }, 15000)) << "the client stopped hearing IBM";
+    EXPECT_EQ(asked("IBM", false), 0);
+}
