@@ -334,7 +334,8 @@ TEST_F(OoeDefaultLive, TabWalksTheOrderFieldsLineByLine)
         EXPECT_TRUE(reached.count(id)) << "Tab never reached box " << id << "; it went " << walk;
     // Line by line as the bar lays them out: the sides, quantity, price (its combo, 601), side and
     // Clear; open/close, time in force, account, destination and display quantity; the extra fields.
-    EXPECT_NE(walk.find("1219 1220 1307 601 1719 1127 1720 1217 1160 1162 1530 1139 1134 1163 1161 1837 1140 "),
+    // The stop price (1134) takes no Tab: it is enabled only for a stop order, and this one is a limit.
+    EXPECT_NE(walk.find("1219 1220 1307 601 1719 1127 1720 1217 1160 1162 1530 1139 1163 1161 1837 1140 "),
               std::string::npos)
         << "Tab went " << walk;
     ooe->close();
