@@ -286,6 +286,7 @@ void COrderMaintView::OnSend() {
     if (m_pLoaded)
         m_Frame.Shell().CopyOrderRecord(rq, *m_pLoaded);
     BuildOrderMaint(rq, v, m_Frame.Shell().OwnStation());
+    rq.Instrument = m_Frame.Shell().OrderAssetClass(v.sym, rq.Instrument);
     // Without the order connection the form stays as typed and the status bar says why.
     if (!m_Frame.Shell().Send(m_Frame.GetIdentity(), rq))
         m_Frame.SetStatusText(::LoadResString(7601));
