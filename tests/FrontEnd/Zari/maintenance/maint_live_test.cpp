@@ -221,7 +221,7 @@ TEST_F(MaintenanceLive, TheMonitorOpensALiveOrderWhoseKeypadQuantityEnterSends)
 }
 
 // The correction goes out in the asset class of the symbol it carries: a currency pair typed
-// over an equity order is sent as foreign exchange.
+// over an equity order is sent as foreign exchange. The form's stop-type and time-in-force lists.
 TEST_F(MaintenanceLive, ACorrectionGoesOutInTheAssetClassOfItsSymbol)
 {
     ASSERT_NO_FATAL_FAILURE(OpenMonitor(tvl::monitor::kAllOrders));
@@ -233,6 +233,18 @@ TEST_F(MaintenanceLive, ACorrectionGoesOutInTheAssetClassOfItsSymbol)
     ASSERT_TRUE(PumpLive([&] { return (maint = OpenFrameOf<COrderMaintFrame>(global)) != nullptr; }));
     auto* sym = FindCtrlAs<QLineEdit>(maint, 1665);
     ASSERT_TRUE(PumpLive([&] { return sym->text() == "MSFT"; })) << "the order's record was not loaded";
+    // The stop types and times in force to choose from, in their order; a limit order has no type.
+    const auto items = [&](int id) {
+        QStringList texts;
+        auto* box = FindCtrlAs<QComboBox>(maint, id);
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts.join(',').toStdString();
+    };
+    EXPECT_EQ(items(1139), "STP,STP LMT,CLO,NONE");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(maint, 1139)->currentText().toStdString(), "");
+    EXPECT_EQ(items(1217), "DAY,OPG,IOC,GTC,GTX,EXT,NOW,FOK");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(maint, 1217)->currentText().toStdString(), "DAY");
     tvltest::TypeInto(sym, "EUR/USD");
     QTest::mouseClick(FindCtrlAs<QPushButton>(maint, 1002), Qt::LeftButton);
     ASSERT_TRUE(PumpLive([&] { return !Requests(58).empty(); }, 5000)) << "no correction; last box: " << answers.LastText();
