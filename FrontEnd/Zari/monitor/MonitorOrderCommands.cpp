@@ -673,9 +673,11 @@ void CMonitorOrderCommands::QuickChange() {
     const bool stop = o.PriceType == 7;
     const double price = stop ? o.StpPrice : o.LmtPrice;
     quickChangeActive_ = true;
-    shell_.RequestQuotes(window_, {o.Sym});
+    // The box watches the order's quote while it is up; the watch ends with it, OK or not.
+    shell_.SubscribeQuote(window_, o.Sym, true);
     QuickChangeAnswer a;
     const bool ok = dialogs_.QuickChange(o, price, a);
+    shell_.SubscribeQuote(window_, o.Sym, false);
     quickChangeActive_ = false;
     if (ok) {
         if (a.qty == o.Qty && a.price == price) {

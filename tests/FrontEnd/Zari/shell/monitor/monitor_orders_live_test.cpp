@@ -951,6 +951,35 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     tvltest::SaveScreenshot(monitor, "monitor_change_selected_and_quick_change");
 }
 
+// The quick change box watches the order's quotes while it is up and drops them when it goes,
+// closed with Escape as with OK.
+TEST_F(MonitorOrders, TheQuickChangeBoxStopsWatchingTheQuoteWhenItCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    ASSERT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 1) << "only the Level 1 window watches MSFT";
+    int watchingWhileUp = 0, dialogId = 0;
+    SelectRow(order);
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            dialogId = dlg->property("ctrlId").toInt();
+            watchingWhileUp = global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg);
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::QuickChange);
+    });
+    RightClickRow(order);
+    EXPECT_EQ(dialogId, 662);
+    EXPECT_EQ(watchingWhileUp, 2) << "the box does not watch the order's quote";
+    EXPECT_TRUE(PumpLive([&] { return global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) == 1; }, 3000))
+        << "the monitor still watches MSFT after the quick change box closed";
+    EXPECT_EQ(Order(order)->Qty, 100) << "a cancelled quick change sent a replace";
+}
+
 // Change Selected relative to the bid: the monitor finds the symbol's quote record as the feed
 // keeps it and moves the order to the bid less the amount at once.
 TEST_F(MonitorOrders, ChangeSelectedToTheBidTakesThePriceFromTheQuote)
