@@ -39,6 +39,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTest>
@@ -401,6 +402,75 @@ TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClose
               following);
     EXPECT_EQ(monitor->Model().SortColumn, monitor->Model().ColumnPosition(6));
     EXPECT_EQ(tvltest::DrawnSortArrow(header, monitor->Model().ColumnPosition(6)), 1);
+}
+
+// The general page of the settings sheet: the trade sound's file buttons follow its box, OK with
+// the sound on and no files keeps the sheet up with the warning, and Restore defaults puts the
+// page back (no sound, the action popup on, no grid lines, the default theme); OK then applies it.
+TEST_F(MonitorOrders, TheGeneralPageWantsTheSoundFilesAndRestoresItsDefaults)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    monitor->RefreshNow();
+    monitor->Settings().SkinGridLines = true;
+    monitor->Settings().ActionPopup = false;
+    monitor->Settings().SkinTheme = 7;
+    bool sheetSeen = false, stayed = false, buttonsFollowed = false, restored = false;
+    std::string warning, title;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* sheet) {
+            sheetSeen = true;
+            title = sheet->windowTitle().toStdString();
+            auto* sound = FindCtrlAs<QCheckBox>(sheet, 1067);
+            auto* browse = FindCtrlAs<QPushButton>(sheet, 1068);
+            auto* partialBrowse = FindCtrlAs<QPushButton>(sheet, 1090);
+            ASSERT_TRUE(sound && browse && partialBrowse);
+            const bool offBefore = !browse->isEnabled() && !partialBrowse->isEnabled();
+            QTest::mouseClick(sound, Qt::LeftButton);
+            buttonsFollowed = offBefore && browse->isEnabled() && partialBrowse->isEnabled();
+            auto* ok = sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            warning = answers.LastText();
+            stayed = sheet->isVisible() && sheet->focusWidget() == browse;
+            // The general page's own Restore defaults (the column page has one too).
+            QWidget* general = sheet->findChild<QTabWidget*>()->widget(0);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(general, 1046), Qt::LeftButton);
+            restored = !sound->isChecked() && !browse->isEnabled() && FindCtrlAs<QCheckBox>(sheet, 1005)->isChecked() &&
+                       !FindCtrlAs<QCheckBox>(sheet, 1061)->isChecked() &&
+                       FindCtrlAs<QAbstractButton>(sheet, 1042)->isChecked() && !FindCtrl(general, 1082)->isEnabled() &&
+                       !FindCtrl(general, 1084)->isEnabled();
+            QApplication::processEvents();
+            auto* fontText = FindCtrlAs<QLabel>(general, 1048);
+            EXPECT_GE(fontText->width(), fontText->sizeHint().width()) << "the font's description is cut";
+            tvltest::SaveScreenshot(sheet, "monitor_settings_general_defaults");
+            QTest::mouseClick(ok, Qt::LeftButton);
+            if (sheet->isVisible())
+                static_cast<QDialog*>(sheet)->reject();
+        });
+        auto* m = qobject_cast<QMenu*>(menu);
+        for (QAction* a : m->actions())
+            if (a->text() == "Settings...") {
+                m->setActiveAction(a);
+                QTest::keyClick(m, Qt::Key_Return);
+                return;
+            }
+        m->hide();
+        ADD_FAILURE() << "no Settings... in the row menu";
+    });
+    QWidget* viewport = monitor->View()->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &e);
+    ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
+    EXPECT_EQ(title, monitor->windowTitle().toStdString() + " Settings");
+    EXPECT_TRUE(buttonsFollowed) << "the sound file buttons do not follow the trade sound box";
+    EXPECT_EQ(warning, "Please choose the files.");
+    EXPECT_TRUE(stayed) << "OK with the trade sound on and no files closed the sheet";
+    EXPECT_TRUE(restored) << "Restore defaults did not put the general page back";
+    EXPECT_FALSE(monitor->Settings().TradeSound);
+    EXPECT_TRUE(monitor->Settings().ActionPopup);
+    EXPECT_FALSE(monitor->Settings().SkinGridLines);
+    EXPECT_EQ(monitor->Settings().SkinTheme, 100);
 }
 
 // "Replace Unchanged" from the row menu replaces the order at the server with its own quantity and
