@@ -499,7 +499,7 @@ void CMonitorOrderCommands::PriorDate() {
     const int list = model_.CurrentList;
     if (list != 3 && list != 4)
         return;
-    std::string date;
+    std::string date = KeptPriorDate ? KeptPriorDate(list) : std::string();
     if (!dialogs_.PriorDate(date))
         return;
     model_.DeleteAllItems();

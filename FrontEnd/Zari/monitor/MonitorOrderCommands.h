@@ -38,6 +38,8 @@ public:
     std::function<bool(const std::string& sym, QuotePrices& out)> Quote;
     // The prior-date list of the list (3 or 4) was given a new date ("YYYYMMDD").
     std::function<void(int list, const std::string& date)> PriorDateChosen;
+    // The date a prior-date list shows ("YYYYMMDD"), where its dialog starts.
+    std::function<std::string(int list)> KeptPriorDate;
     // Told when the shell has no allocation dialog.
     std::function<void(const std::string& line)> Log;
     // After an allocation the window saves its settings for its own section.

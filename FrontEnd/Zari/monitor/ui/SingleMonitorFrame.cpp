@@ -287,6 +287,9 @@ void CSingleMonitorFrame::PrepareCommands() {
     commands_->Quote = [this](const std::string& sym, QuotePrices& q) {
         return args_.shell != nullptr && args_.shell->FindQuote(sym, 'E', q.last, q.bid, q.ask);
     };
+    commands_->KeptPriorDate = [this](int list) {
+        return list == kPriorTrades ? live_->Visibility.PriorTradeDate : live_->Visibility.PriorOrderDate;
+    };
     commands_->PriorDateChosen = [this](int list, const std::string& date) {
         SetPriorDate(date);
         const std::string tab = args_.texts->DateText(date) + " " + (list == kPriorTrades ? args_.texts->ResString(3974) : "Orders");

@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1171,6 +1172,51 @@ TEST_F(PriorDayOrders, ThePriorDateTabPagesTheDayInAndLeavingItMidwayLosesNothin
     EXPECT_EQ(*ids.begin(), 1);
     EXPECT_EQ(*ids.rbegin(), 600);
     tvltest::SaveScreenshot(monitor, "monitor_prior_date_orders_live");
+}
+
+// The prior date dialog opens at the date the list shows: a day chosen once is what the next
+// opening offers, on its own radio button, and OK with the picker unchanged keeps it.
+TEST_F(MonitorOrders, ThePriorDateDialogOpensAtTheDateTheListShows)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorTrades).center());
+    QDate chosen, offered;
+    bool otherOffered = false;
+    // Opens the dialog from the list's menu and hands it to fn.
+    const auto withDialog = [&](std::function<void(QWidget*)> fn) {
+        bool seen = false;
+        WhenUp(ActivePopup, [&](QWidget* menu) {
+            WhenUp(ActiveModal, [&](QWidget* dlg) {
+                seen = true;
+                fn(dlg);
+                if (dlg->isVisible())
+                    static_cast<QDialog*>(dlg)->reject();
+            });
+            ClickMenuItem(menu, tvl::monitor::cmd::PriorDate);
+        });
+        QWidget* viewport = monitor->View()->viewport();
+        const QPoint at(viewport->width() / 2, viewport->height() / 2);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &e);
+        ASSERT_TRUE(PumpLive([&] { return seen && ActiveModal() == nullptr; }, 5000)) << "the prior date dialog did not open and close";
+    };
+    ASSERT_NO_FATAL_FAILURE(withDialog([&](QWidget* dlg) {
+        FindCtrlAs<QRadioButton>(dlg, 1074)->click();
+        auto* picker = FindCtrlAs<QDateEdit>(dlg, 1063);
+        picker->setDate(picker->date().addDays(-3));
+        chosen = picker->date();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+    }));
+    ASSERT_TRUE(chosen.isValid());
+    ASSERT_NO_FATAL_FAILURE(withDialog([&](QWidget* dlg) {
+        otherOffered = FindCtrlAs<QRadioButton>(dlg, 1074)->isChecked();
+        offered = FindCtrlAs<QDateEdit>(dlg, 1063)->date();
+        tvltest::SaveScreenshot(dlg, "monitor_prior_date_again");
+    }));
+    EXPECT_TRUE(otherOffered) << "the chosen day is not offered as the other date";
+    EXPECT_EQ(offered, chosen) << "the dialog forgot the day the list shows";
 }
 
 // The price strip a right click shows above an open order stays while the pointer rests on it after
