@@ -44,7 +44,7 @@ bool CMonitorDialogsUi::QuickFill(const COrderUpdateItem& order, QuickFillAnswer
 }
 
 bool CMonitorDialogsUi::ChangeSelected(ChangeSelectedAnswer& out) {
-    CTmChangeSelectedDlg dlg(texts_, &window_);
+    CTmChangeSelectedDlg dlg(texts_, std::atof(Get("OES-General", "PriceInc", "0.01").c_str()), &window_);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     out = dlg.Answer();

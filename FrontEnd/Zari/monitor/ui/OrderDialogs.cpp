@@ -26,6 +26,7 @@
 
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "gui/controls/DoubleEdit.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
 #include "gui/skin/ComboPopups.h"
@@ -440,7 +441,8 @@ void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
 
 // ---- change selected orders ----
 
-CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* parent) : QDialog(parent), texts_(texts) {
+CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, double priceInc, QWidget* parent)
+    : QDialog(parent), texts_(texts) {
     SetCtrlId(this, 359);
     // The amount is added to the base: 180.50 typed over an order of 181 meant 361.50 to a trader
     // who read the unlabelled field as the new price. The caption, labels and tips say so.
@@ -451,17 +453,24 @@ CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* 
                      Q(texts.ResString(2879))});
     base_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     base_->setToolTip(QStringLiteral("The price the amount is added to: the order's own price, the last, the bid or the ask"));
-    amount_ = Ctrl(new QLineEdit(QStringLiteral("0"), this), 1094);
+    auto* amount = new CDoubleEdit(this);
+    amount->SetNegative(true);
+    amount->SetPrecision(6);
+    amount->SetIncAmt(priceInc > 0 ? priceInc : 0.01);
+    amount->setText(QStringLiteral("0"));
+    amount_ = Ctrl(amount, 1094);
     amount_->setToolTip(QStringLiteral("Added to the chosen price (negative to lower it); not the new price itself"));
     form->addRow(Q(texts.ResString(2624)), base_);
-    form->addRow(Q(texts.ResString(3751)) + QStringLiteral(" (+/-)"), amount_);
+    // The spin beside the amount steps it by the price increment.
+    form->addRow(Q(texts.ResString(3751)) + QStringLiteral(" (+/-)"),
+                 tvl::dialogs::FieldWithSpin(this, amount_, 1095, [this](int d) { amount_->IncrementAmt(d); }));
     // The market choice (index 4) takes no amount.
     connect(base_, &QComboBox::currentIndexChanged, this, [this] { amount_->setEnabled(base_->currentIndex() != 4); });
     form->addRow(OkCancel(this, true));
     Refused = RefusalBox(texts_);
 }
 
-ChangeSelectedAnswer CTmChangeSelectedDlg::Answer() const { return {base_->currentIndex(), amount_->text().toDouble()}; }
+ChangeSelectedAnswer CTmChangeSelectedDlg::Answer() const { return {base_->currentIndex(), amount_->GetValue()}; }
 
 void CTmChangeSelectedDlg::accept() {
     const ChangeSelectedAnswer a = Answer();

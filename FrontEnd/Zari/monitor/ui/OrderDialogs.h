@@ -10,6 +10,8 @@
 #include "FrontEnd/Zari/monitor/DialogRules.h"
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
+class CDoubleEdit;
+
 class QCheckBox;
 class QKeyEvent;
 class QComboBox;
@@ -110,7 +112,8 @@ private:
 class CTmChangeSelectedDlg : public QDialog {
     Q_OBJECT
 public:
-    CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* parent);
+    // priceInc: what one press of the amount's spin adds or takes away.
+    CTmChangeSelectedDlg(const IMonitorTexts& texts, double priceInc, QWidget* parent);
     ChangeSelectedAnswer Answer() const;
     RefusalFn Refused;
     void accept() override;
@@ -118,7 +121,7 @@ public:
 private:
     const IMonitorTexts& texts_;
     QComboBox* base_;
-    QLineEdit* amount_;
+    CDoubleEdit* amount_;
 };
 
 class CTmChgSelectedTradesDlg : public QDialog {

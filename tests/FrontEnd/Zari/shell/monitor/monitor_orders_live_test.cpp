@@ -4,6 +4,7 @@
 // server's answers show what it received.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
@@ -966,9 +967,15 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     const QPoint at = view->visualRect(view->model()->index(RowOf(second), monitor->Model().ColumnPosition(8))).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     int dialogId = 0;
+    std::string spun;
     WhenUp(ActivePopup, [&](QWidget* menu) {
         WhenUp(ActiveModal, [&](QWidget* dlg) {
             dialogId = dlg->property("ctrlId").toInt();
+            // The amount's spin steps it by the price increment.
+            if (auto* spin = FindCtrlAs<tvl::dialogs::CSpinButtons>(dlg, 1095)) {
+                spin->Press(1);
+                spun = FindCtrlAs<QLineEdit>(dlg, 1094)->text().toStdString();
+            }
             tvltest::TypeInto(FindCtrl(dlg, 1094), "-0.05");
             tvltest::SaveScreenshot(dlg, "monitor_change_selected_live");
             QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
@@ -980,6 +987,7 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &menuEvent);
     EXPECT_EQ(dialogId, 359);
+    EXPECT_EQ(spun, "0.01") << "the amount has no spin stepping it by the price increment";
     ASSERT_TRUE(PumpLive([&] {
         return std::abs(Order(first)->LmtPrice - (firstPrice - 0.05)) < 0.0001 &&
                std::abs(Order(second)->LmtPrice - (secondPrice - 0.05)) < 0.0001;
