@@ -29,6 +29,7 @@
 #include "gui/controls/DoubleEdit.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/ResFormat.h"
@@ -594,20 +595,35 @@ void CTmQuickChangeDlg::keyPressEvent(QKeyEvent* e) {
 // ---- quick fill ----
 
 CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNow, const IMonitorTexts& texts,
-                                 QWidget* owner)
+                                 QWidget* owner, const QuickFillSteps& steps)
     : QDialog(owner), texts_(texts), leaves_(o.LvsQty), orderTime_(o.OrderTime), now_(serverNow) {
     SetCtrlId(this, 259);
     setWindowTitle(Q("[" + o.Sym + texts.ResString(3986)));
     auto* form = new QFormLayout(this);
-    qty_ = Ctrl(new QLineEdit(QString::number(o.LvsQty), this), 1584);
-    price_ = Ctrl(new QLineEdit(Q(texts.DoubleText(o.LmtPrice)), this), 1586);
+    // The quantity steps within 1 and the order's leaves; the price by its steps.
+    qty_ = Ctrl(new CQtyEdit(this), 1584);
+    qty_->SetIncAmt(std::max(1, steps.qty));
+    qty_->SetMinAmt(1);
+    qty_->SetMaxAmt(o.LvsQty);
+    qty_->setText(QString::number(o.LvsQty));
+    price_ = Ctrl(new CPriceEdit(this), 1586);
+    price_->SetDecimal(true);
+    price_->SetIncAmt(steps.price);
+    price_->SetIncAmtLR(steps.priceLR);
+    price_->SetShiftIncAmt(steps.priceShift);
+    price_->SetShiftIncAmtLR(steps.priceShiftLR);
+    price_->setText(Q(texts.DoubleText(o.LmtPrice)));
     contra_ = Ctrl(new QLineEdit(this), 1027);
     time_ = Ctrl(new QTimeEdit(QDateTime::fromSecsSinceEpoch(serverNow, QTimeZone::utc()).time(), this), 1590);
     time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     clear_ = Ctrl(new QCheckBox(QStringLiteral("Clear"), this), 1827);
     clear_->setChecked(true);
-    form->addRow(QStringLiteral("Qty"), qty_);
-    form->addRow(QStringLiteral("Price"), price_);
+    form->addRow(QStringLiteral("Qty"), tvl::dialogs::FieldWithSpin(this, qty_, 1155, [this](int d) {
+                     qty_->IncrementQty(d, 100, 100);
+                 }));
+    form->addRow(QStringLiteral("Price"), tvl::dialogs::FieldWithSpin(this, price_, 1597, [this](int d) {
+                     price_->IncrementPrice(d, true, false, true);
+                 }));
     form->addRow(QStringLiteral("Contra"), contra_);
     form->addRow(QStringLiteral("Time"), time_);
     form->addRow(clear_);
@@ -617,7 +633,7 @@ CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNo
 
 QuickFillAnswer CTmQuickFillDlg::Answer() const {
     QuickFillAnswer a;
-    a.qty = qty_->text().toInt();
+    a.qty = qty_->QtyToNum(qty_->text().trimmed());
     a.price = S(price_->text().trimmed());
     a.contra = S(contra_->text().trimmed());
     a.time = S(time_->time().toString(QStringLiteral("HHmmss")));

@@ -11,6 +11,8 @@
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
 class CDoubleEdit;
+class CPriceEdit;
+class CQtyEdit;
 
 class QCheckBox;
 class QKeyEvent;
@@ -164,11 +166,18 @@ private:
     QLabel* text_;
 };
 
+// The quick fill's field steps: the quantity's (also its least value) and the price's four.
+struct QuickFillSteps {
+    int qty = 100;
+    double price = 0.01, priceLR = 0, priceShift = 0, priceShiftLR = 0;
+};
+
 class CTmQuickFillDlg : public QDialog {
     Q_OBJECT
 public:
     // serverNow: the server's time now (read as UTC); the fill time starts there.
-    CTmQuickFillDlg(const COrderUpdateItem& order, std::time_t serverNow, const IMonitorTexts& texts, QWidget* owner);
+    CTmQuickFillDlg(const COrderUpdateItem& order, std::time_t serverNow, const IMonitorTexts& texts, QWidget* owner,
+                    const QuickFillSteps& steps = {});
     QuickFillAnswer Answer() const;
     RefusalFn Refused;
     void accept() override;
@@ -178,7 +187,9 @@ private:
     int leaves_;
     std::string orderTime_;
     std::time_t now_;
-    QLineEdit *qty_, *price_, *contra_;
+    CQtyEdit* qty_;
+    CPriceEdit* price_;
+    QLineEdit* contra_;
     QTimeEdit* time_;
     QCheckBox* clear_;
 };
