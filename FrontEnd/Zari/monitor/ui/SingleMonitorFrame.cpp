@@ -1407,9 +1407,10 @@ void CSingleMonitorFrame::BuildActionPopup() {
     }
     auto* cancel = new QPushButton(QStringLiteral("x"), popup);
     cancel->setProperty("ctrlId", 1170);
+    // The strip's cancel is the selected order's single cancel, with its question when asked for.
     connect(cancel, &QPushButton::clicked, this, [this] {
         actionPopup_->hide();
-        CancelRow(popupRow_);
+        RunCommand(cmd::CancelOrder);
     });
     row->addWidget(cancel);
     popup->hide();

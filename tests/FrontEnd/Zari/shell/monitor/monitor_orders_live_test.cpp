@@ -1227,6 +1227,39 @@ TEST_F(MonitorOrders, ThePriorDateDialogOpensAtTheDateTheListShows)
     EXPECT_EQ(offered, chosen) << "the dialog forgot the day the list shows";
 }
 
+// The strip's cancel button asks as every single cancel does while the trader wants cancels
+// confirmed: No leaves the order working, Yes cancels it.
+TEST_F(MonitorOrders, TheStripsCancelAsksWhenCancelsAreConfirmed)
+{
+    global.GlobalSettings()->CxlConfirm = true;
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    QWidget* strip = monitor->ActionPopup();
+    ASSERT_NE(strip, nullptr);
+    const auto cancelFromStrip = [&](int answer) {
+        WhenUp([] { return qobject_cast<QMenu*>(ActivePopup()); }, [&](QWidget* menu) {
+            QCursor::setPos(strip->geometry().center());
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        RightClickRow(order);
+        ASSERT_TRUE(PumpLive([&] { return !qobject_cast<QMenu*>(ActivePopup()) && strip->isVisible(); }, 3000))
+            << "no price strip";
+        auto* cancel = FindCtrlAs<QPushButton>(strip, 1170);
+        ASSERT_TRUE(cancel && cancel->isEnabled());
+        answers.Clear();  // an order's unasked confirmation is not this one's
+        answers.Queue(answer);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    };
+    ASSERT_NO_FATAL_FAILURE(cancelFromStrip(IDNO));
+    EXPECT_NE(answers.LastText().find("MSFT"), std::string::npos) << "no question before the cancel: " << answers.LastText();
+    QTest::qWait(300);
+    EXPECT_NE(Order(order)->Status, kStatusCanceled) << "No still cancelled the order";
+    ASSERT_NO_FATAL_FAILURE(cancelFromStrip(IDYES));
+    EXPECT_TRUE(PumpLive([&] { return Order(order)->Status == kStatusCanceled; })) << "Yes did not cancel the order";
+}
+
 // The price strip a right click shows above an open order stays while the pointer rests on it after
 // the row menu closed, and goes with the trader's next click elsewhere, over the headings or not.
 TEST_F(MonitorOrders, TheRightClicksPriceStripGoesWithTheNextClickElsewhere)
