@@ -642,6 +642,20 @@ bool CMonitorOrderCommands::ReplaceByIncrement(const CTmOrderRow& row) {
     return true;
 }
 
+void CMonitorOrderCommands::QuoteReplace(CTmOrderRow& row, int mode) {
+    if (row.Item == nullptr)
+        return;
+    moveMode_ = mode;
+    increment_ = 0;
+    if (RowComplexParent(&row)) {
+        ReplaceByIncrement(row);
+        return;
+    }
+    model_.PendingRows.push_back(&row);
+    pendingSince_ = Env.Now;
+    shell_.RequestQuotes(window_, {row.Item->Sym});
+}
+
 void CMonitorOrderCommands::ProcessPendingPriceMoves(bool quotesOnly) {
     // A row whose quote never comes gives up after kQuoteWaitSeconds instead of holding the batch.
     const bool expired = Env.Now - pendingSince_ >= kQuoteWaitSeconds;

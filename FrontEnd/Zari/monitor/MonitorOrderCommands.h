@@ -81,6 +81,9 @@ public:
     void RequestStatus();
     void RequestStatusSelected();
     bool ReplaceByIncrement(const CTmOrderRow& row);
+    // The price strip's quote buttons: the row's order replaced at the bid (mode 2), the ask (3)
+    // or as a market order (4) once its quote is in; a complex order at once.
+    void QuoteReplace(CTmOrderRow& row, int mode);
     // Rows waiting for a quote: with quotesOnly, only those whose quote has come (and those waiting
     // longer than kQuoteWaitSeconds, counted as failed).
     void ProcessPendingPriceMoves(bool quotesOnly);

@@ -1405,6 +1405,25 @@ void CSingleMonitorFrame::BuildActionPopup() {
         });
         row->addWidget(button);
     }
+    // The quote buttons: at the bid, at the ask, or at the market, once the order's quote is in.
+    const struct {
+        int id;
+        const char* text;
+        int mode;
+    } quoteButtons[] = {{1011, "Bid", 2}, {1012, "Ask", 3}, {1010, "Mkt", 4}};
+    for (const auto& b : quoteButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), popup);
+        button->setProperty("ctrlId", b.id);
+        connect(button, &QPushButton::clicked, this, [this, mode = b.mode] {
+            actionPopup_->hide();
+            const auto& items = model_.Items();
+            if (!IsOrderList(model_.CurrentList) || popupRow_ < 0 || popupRow_ >= static_cast<int>(items.size()))
+                return;
+            QueryCommand(0);  // the commands' clock and rights as they are now
+            commands_->QuoteReplace(*static_cast<CTmOrderRow*>(items[static_cast<std::size_t>(popupRow_)]), mode);
+        });
+        row->addWidget(button);
+    }
     auto* cancel = new QPushButton(QStringLiteral("x"), popup);
     cancel->setProperty("ctrlId", 1170);
     // The strip's cancel is the selected order's single cancel, with its question when asked for.
@@ -1441,8 +1460,10 @@ bool CSingleMonitorFrame::PrepareActionPopup(int row) {
     const std::time_t now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
     const ActionsAllowed a = EnableActions(r, static_cast<int>(SelectedItems().size()), model_.Options().Gates.Features4,
                                            !model_.PendingRows.empty(), now);
-    for (QPushButton* button : actionPopup_->findChildren<QPushButton*>())
-        button->setEnabled(button->property("ctrlId").toInt() == 1170 ? a.cancel : a.change);
+    for (QPushButton* button : actionPopup_->findChildren<QPushButton*>()) {
+        const int id = button->property("ctrlId").toInt();
+        button->setEnabled(id == 1170 ? a.cancel : id == 1011 || id == 1012 ? a.quoteChange : a.change);
+    }
     return a.cancel;
 }
 

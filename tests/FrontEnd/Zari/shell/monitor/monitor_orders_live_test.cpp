@@ -1260,6 +1260,36 @@ TEST_F(MonitorOrders, TheStripsCancelAsksWhenCancelsAreConfirmed)
     EXPECT_TRUE(PumpLive([&] { return Order(order)->Status == kStatusCanceled; })) << "Yes did not cancel the order";
 }
 
+// The strip's quote buttons: Bid replaces the order at the bid once its quote is in; a market
+// order's strip offers none of them.
+TEST_F(MonitorOrders, TheStripsBidButtonReplacesTheOrderAtTheBid)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    const double start = Order(order)->LmtPrice;
+    QWidget* strip = monitor->ActionPopup();
+    ASSERT_NE(strip, nullptr);
+    WhenUp([] { return qobject_cast<QMenu*>(ActivePopup()); }, [&](QWidget* menu) {
+        QCursor::setPos(strip->geometry().center());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    RightClickRow(order);
+    ASSERT_TRUE(PumpLive([&] { return !qobject_cast<QMenu*>(ActivePopup()) && strip->isVisible(); }, 3000)) << "no price strip";
+    for (int id : {1010, 1011, 1012}) {
+        auto* b = FindCtrlAs<QPushButton>(strip, id);
+        ASSERT_NE(b, nullptr) << "the strip has no button " << id;
+        EXPECT_TRUE(b->isEnabled()) << id;
+    }
+    tvltest::SaveScreenshot(strip, "monitor_price_strip_quotes");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(strip, 1011), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return std::abs(Order(order)->LmtPrice - start) > 0.3; }, 6000))
+        << "the order stayed at " << Order(order)->LmtPrice << "; last box: " << answers.LastText();
+    EXPECT_NEAR(Order(order)->LmtPrice, l1->Row().Quote->BidPrice, 0.30);
+    EXPECT_TRUE(monitor->Model().PendingRows.empty()) << "the order still waits for its quote";
+}
+
 // The price strip a right click shows above an open order stays while the pointer rests on it after
 // the row menu closed, and goes with the trader's next click elsewhere, over the headings or not.
 TEST_F(MonitorOrders, TheRightClicksPriceStripGoesWithTheNextClickElsewhere)
