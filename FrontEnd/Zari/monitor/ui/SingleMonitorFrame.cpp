@@ -552,8 +552,9 @@ void CSingleMonitorFrame::BuildUi() {
     connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const auto& cols = model_.Columns();
         const int id = index.column() < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(index.column())].id : -1;
+        // The cancel cell cancels the row the click has just selected, asking first when asked for.
         if (id == 28 && IsOrderList(model_.CurrentList)) {
-            CancelRow(index.row());
+            RunCommand(cmd::CancelOrder);
             return;
         }
         if (index.column() == 0 && IsOrderList(model_.CurrentList)) {

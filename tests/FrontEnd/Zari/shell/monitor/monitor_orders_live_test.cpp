@@ -1227,8 +1227,8 @@ TEST_F(MonitorOrders, ThePriorDateDialogOpensAtTheDateTheListShows)
     EXPECT_EQ(offered, chosen) << "the dialog forgot the day the list shows";
 }
 
-// The strip's cancel button asks as every single cancel does while the trader wants cancels
-// confirmed: No leaves the order working, Yes cancels it.
+// The strip's cancel button and the row's cancel cell ask as every single cancel does while the
+// trader wants cancels confirmed: No leaves the order working, Yes cancels it.
 TEST_F(MonitorOrders, TheStripsCancelAsksWhenCancelsAreConfirmed)
 {
     global.GlobalSettings()->CxlConfirm = true;
@@ -1258,6 +1258,22 @@ TEST_F(MonitorOrders, TheStripsCancelAsksWhenCancelsAreConfirmed)
     EXPECT_NE(Order(order)->Status, kStatusCanceled) << "No still cancelled the order";
     ASSERT_NO_FATAL_FAILURE(cancelFromStrip(IDYES));
     EXPECT_TRUE(PumpLive([&] { return Order(order)->Status == kStatusCanceled; })) << "Yes did not cancel the order";
+
+    // The row's cancel cell asks the same question.
+    const int second = SendBuy(200, l1->Row().Quote->BidPrice - 0.60);
+    ASSERT_GT(second, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(second) >= 0; }));
+    monitor->RefreshNow();
+    QTableView* view = monitor->View();
+    const int cancelColumn = monitor->Model().ColumnPosition(28);
+    ASSERT_GE(cancelColumn, 0) << "the list shows no cancel cell";
+    answers.Clear();
+    answers.Queue(IDNO);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(RowOf(second), cancelColumn)).center());
+    EXPECT_NE(answers.LastText().find("MSFT"), std::string::npos) << "the cancel cell did not ask: " << answers.LastText();
+    QTest::qWait(300);
+    EXPECT_NE(Order(second)->Status, kStatusCanceled) << "No at the cancel cell still cancelled the order";
 }
 
 // The strip's quote buttons: Bid replaces the order at the bid once its quote is in; a market
