@@ -514,12 +514,14 @@ void CMonitorOrderCommands::FilterOnCell() {
     const std::string text = model_.CellText(Env.ClickedRow, Env.ClickedColumn);
     const CTmOrderRow* order = OrderRowAt(model_, Env.ClickedRow);
     const CTmTradeRow* trade = TradeRowAt(model_, Env.ClickedRow);
-    CFilterItem* existing = FilterCondition ? FilterCondition(id) : nullptr;
+    // A column that has a condition gets it anew, its twin with it; the filter counts as changed.
+    const bool existing = FilterCondition && FilterCondition(id) != nullptr;
     auto made = std::make_unique<CFilterItem>();
-    CFilterItem& item = existing != nullptr ? *existing : *made;
-    if (!FillFilterFromCell(item, FilterKind(id), id, text, order, trade, model_.Options().AbbrevSide, model_))
+    if (!FillFilterFromCell(*made, FilterKind(id), id, text, order, trade, model_.Options().AbbrevSide, model_))
         return;
-    if (existing == nullptr)
+    if (existing && SetFilterCondition)
+        SetFilterCondition(id, *made);
+    else
         AddFilterCondition(id, std::move(made));
     model_.FillList();
 }

@@ -49,6 +49,8 @@ public:
     std::function<int(int columnId)> FilterKind;
     std::function<CFilterItem*(int columnId)> FilterCondition;
     std::function<void(int columnId, std::unique_ptr<CFilterItem>)> AddFilterCondition;
+    // A column's condition replaced, its twin column's too.
+    std::function<void(int id, const CFilterItem& item)> SetFilterCondition;
     // An order-id update for the order whose change dialog is up ends that dialog.
     std::function<void(int recordId)> CloseChangeIfRecord;
 

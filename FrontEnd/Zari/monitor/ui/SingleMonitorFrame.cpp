@@ -193,6 +193,12 @@ void CSingleMonitorFrame::BuildFilter() {
     commands_->FilterCondition = [this](int id) { return filter_->Find(id); };
     commands_->AddFilterCondition = [this](int id, std::unique_ptr<CFilterItem> item) {
         filter_->AddCondition(id, std::move(item));
+        filter_->Modified = true;
+        filter_->ShowConditions();
+    };
+    commands_->SetFilterCondition = [this](int id, const CFilterItem& item) {
+        filter_->SetCondition(id, item);
+        filter_->Modified = true;
         filter_->ShowConditions();
     };
     header->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -950,6 +956,13 @@ void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
 }
 
 void CSingleMonitorFrame::SaveSettings(int instance) {
+    // A changed filter with a file is written without a question; one without a file is offered.
+    if (filter_ != nullptr)
+        filter_->AskSave(false, false);
+    SaveViewSettings(instance);
+}
+
+void CSingleMonitorFrame::SaveViewSettings(int instance) {
     section_ = MonitorSection(instance);
     m_strSection = section_;
     ReadSelection();
@@ -1072,6 +1085,8 @@ bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
 
 bool CSingleMonitorFrame::IsInstrumentBarShown() const { return !instrumentBar_->isHidden(); }
 
+bool CSingleMonitorFrame::ExitForced() const { return args_.shell != nullptr && args_.shell->ExitForced(); }
+
 void CSingleMonitorFrame::CloseWindow() {
     SaveDefaultsOnClose = false;
     close();
@@ -1079,7 +1094,15 @@ void CSingleMonitorFrame::CloseWindow() {
 
 void CSingleMonitorFrame::SaveAndClose(int instance) {
     saving_ = true;
-    SaveSettings(instance);
+    // The changed filter is offered as at a close (Yes or No), before the settings are saved; a
+    // forced exit asks nothing and writes only a filter that has its file.
+    if (filter_ != nullptr) {
+        if (!ExitForced())
+            filter_->AskSave(false, true);
+        else if (!filter_->FileName().empty())
+            filter_->AskSave(false, false);
+    }
+    SaveViewSettings(instance);
     SaveDefaultsOnClose = false;
     saving_ = false;
     close();
@@ -1091,7 +1114,10 @@ void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
         return;
     }
     if (SaveDefaultsOnClose) {
-        // The last monitor the trader closes leaves its settings for the next one.
+        // The trader's close offers a changed filter (Yes or No, the window goes either way); the
+        // last monitor the trader closes leaves its settings for the next one.
+        if (filter_ != nullptr && !ExitForced())
+            filter_->AskSave(false, true);
         const std::string own = section_;
         section_ = "SingleMonitor-0";
         CollectHeader();

@@ -348,14 +348,32 @@ TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt
     EXPECT_GE(RowOf(msft), 0) << "the filter dropped the order it was made from";
     tvltest::SaveScreenshot(monitor, "monitor_filtered_on_cell");
 
+    // The filter taken from the cell is a change: clearing it asks first whether to save it.
     QHeaderView* header = monitor->View()->horizontalHeader();
     const int section = monitor->Model().ColumnPosition(8);
     const QPoint at(header->sectionViewportPosition(section) + 5, header->height() / 2);
     WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterClear); });
+    answers.Clear();
+    answers.Queue(IDNO);
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
     QApplication::sendEvent(header->viewport(), &e);
     EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) >= 0 && RowOf(msft) >= 0; }, 3000))
         << "the cleared filter still hides an order";
+    EXPECT_EQ(answers.LastText(), "Save the changes to the filter?");
+
+    // Filtered on the cell again, the window asks at its close too (Yes and No only) and goes.
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterOnCell); });
+    RightClickRow(msft);
+    ASSERT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) < 0; }, 3000)) << "the IBM order is still listed";
+    answers.Clear();
+    answers.Queue(IDNO);
+    monitor->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CSingleMonitorFrame>(global) == nullptr; })) << "the monitor stayed open";
+    monitor = nullptr;
+    const auto boxes = answers.Boxes();
+    ASSERT_EQ(boxes.size(), 1u) << "the close asked nothing about the changed filter";
+    EXPECT_EQ(boxes[0].text, "Save the changes to the filter?");
+    EXPECT_EQ(boxes[0].style & 0xF, static_cast<unsigned>(MB_YESNO));
 }
 
 // A column the trader dragged to another place, and the sort with its arrow, stay as they were
