@@ -11,7 +11,7 @@ namespace tvl::maintenance {
 // Resource ids the form compares by: price keywords, price types, statuses, no commission.
 namespace res {
 inline constexpr int Mkt = 2879, MktClo = 3063, Peg = 2880, Clo = 3064, Opg = 3065;
-inline constexpr int Stop = 2823, StopLimit = 2712, NoType = 2701;
+inline constexpr int Stop = 2823, StopLimit = 2712, NoType = 2701, ListNone = 2681;
 inline constexpr int Update = 3524, CloseStatus = 2612, NoCommission = 2861;
 } // namespace res
 
@@ -22,7 +22,7 @@ struct OrderMaintValues {
     std::string priceText;   // the price field's text ...
     int priceKeyword = 0;    // ... or the keyword it holds (res::Mkt ...), 0 for a price
     std::string secondPrice; // the stop-limit order's limit price
-    int priceType = 0;       // res::Stop, res::StopLimit, res::Clo, res::NoType or 0 (none)
+    int priceType = 0;       // res::Stop, res::StopLimit, res::Clo, res::NoType, res::ListNone or 0
     std::string tifText;
     std::string dest;
     std::string commName;    // empty with noCommission

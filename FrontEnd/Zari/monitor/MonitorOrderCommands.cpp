@@ -499,7 +499,7 @@ void CMonitorOrderCommands::PriorDate() {
     const int list = model_.CurrentList;
     if (list != 3 && list != 4)
         return;
-    std::string date;
+    std::string date = KeptPriorDate ? KeptPriorDate(list) : std::string();
     if (!dialogs_.PriorDate(date))
         return;
     model_.DeleteAllItems();
@@ -514,12 +514,14 @@ void CMonitorOrderCommands::FilterOnCell() {
     const std::string text = model_.CellText(Env.ClickedRow, Env.ClickedColumn);
     const CTmOrderRow* order = OrderRowAt(model_, Env.ClickedRow);
     const CTmTradeRow* trade = TradeRowAt(model_, Env.ClickedRow);
-    CFilterItem* existing = FilterCondition ? FilterCondition(id) : nullptr;
+    // A column that has a condition gets it anew, its twin with it; the filter counts as changed.
+    const bool existing = FilterCondition && FilterCondition(id) != nullptr;
     auto made = std::make_unique<CFilterItem>();
-    CFilterItem& item = existing != nullptr ? *existing : *made;
-    if (!FillFilterFromCell(item, FilterKind(id), id, text, order, trade, model_.Options().AbbrevSide, model_))
+    if (!FillFilterFromCell(*made, FilterKind(id), id, text, order, trade, model_.Options().AbbrevSide, model_))
         return;
-    if (existing == nullptr)
+    if (existing && SetFilterCondition)
+        SetFilterCondition(id, *made);
+    else
         AddFilterCondition(id, std::move(made));
     model_.FillList();
 }
@@ -642,6 +644,20 @@ bool CMonitorOrderCommands::ReplaceByIncrement(const CTmOrderRow& row) {
     return true;
 }
 
+void CMonitorOrderCommands::QuoteReplace(CTmOrderRow& row, int mode) {
+    if (row.Item == nullptr)
+        return;
+    moveMode_ = mode;
+    increment_ = 0;
+    if (RowComplexParent(&row)) {
+        ReplaceByIncrement(row);
+        return;
+    }
+    model_.PendingRows.push_back(&row);
+    pendingSince_ = Env.Now;
+    shell_.RequestQuotes(window_, {row.Item->Sym});
+}
+
 void CMonitorOrderCommands::ProcessPendingPriceMoves(bool quotesOnly) {
     // A row whose quote never comes gives up after kQuoteWaitSeconds instead of holding the batch.
     const bool expired = Env.Now - pendingSince_ >= kQuoteWaitSeconds;
@@ -673,9 +689,11 @@ void CMonitorOrderCommands::QuickChange() {
     const bool stop = o.PriceType == 7;
     const double price = stop ? o.StpPrice : o.LmtPrice;
     quickChangeActive_ = true;
-    shell_.RequestQuotes(window_, {o.Sym});
+    // The box watches the order's quote while it is up; the watch ends with it, OK or not.
+    shell_.SubscribeQuote(window_, o.Sym, true);
     QuickChangeAnswer a;
     const bool ok = dialogs_.QuickChange(o, price, a);
+    shell_.SubscribeQuote(window_, o.Sym, false);
     quickChangeActive_ = false;
     if (ok) {
         if (a.qty == o.Qty && a.price == price) {

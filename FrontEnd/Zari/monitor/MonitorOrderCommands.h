@@ -38,6 +38,8 @@ public:
     std::function<bool(const std::string& sym, QuotePrices& out)> Quote;
     // The prior-date list of the list (3 or 4) was given a new date ("YYYYMMDD").
     std::function<void(int list, const std::string& date)> PriorDateChosen;
+    // The date a prior-date list shows ("YYYYMMDD"), where its dialog starts.
+    std::function<std::string(int list)> KeptPriorDate;
     // Told when the shell has no allocation dialog.
     std::function<void(const std::string& line)> Log;
     // After an allocation the window saves its settings for its own section.
@@ -47,6 +49,8 @@ public:
     std::function<int(int columnId)> FilterKind;
     std::function<CFilterItem*(int columnId)> FilterCondition;
     std::function<void(int columnId, std::unique_ptr<CFilterItem>)> AddFilterCondition;
+    // A column's condition replaced, its twin column's too.
+    std::function<void(int id, const CFilterItem& item)> SetFilterCondition;
     // An order-id update for the order whose change dialog is up ends that dialog.
     std::function<void(int recordId)> CloseChangeIfRecord;
 
@@ -79,6 +83,9 @@ public:
     void RequestStatus();
     void RequestStatusSelected();
     bool ReplaceByIncrement(const CTmOrderRow& row);
+    // The price strip's quote buttons: the row's order replaced at the bid (mode 2), the ask (3)
+    // or as a market order (4) once its quote is in; a complex order at once.
+    void QuoteReplace(CTmOrderRow& row, int mode);
     // Rows waiting for a quote: with quotesOnly, only those whose quote has come (and those waiting
     // longer than kQuoteWaitSeconds, counted as failed).
     void ProcessPendingPriceMoves(bool quotesOnly);

@@ -214,6 +214,34 @@ std::string ControlBarsText(const ControlBars& b) {
     return Format("%d,%d,0,%d,%d", b.title ? 1 : 0, b.menu ? 1 : 0, b.status ? 1 : 0, b.instrumentBar ? 1 : 0);
 }
 
+void RestoreGeneralDefaults(MonitorSettings& s, const std::string& defaultFont)
+{
+    // Grid lines too go off here, although a window without settings starts with them.
+    for (bool MonitorSettings::*flag :
+         {&MonitorSettings::SkinGridLines, &MonitorSettings::SaveSort, &MonitorSettings::AbbrevSide,
+          &MonitorSettings::RestoreFilter, &MonitorSettings::SameExpFile, &MonitorSettings::ColorBySide,
+          &MonitorSettings::ColorPartial, &MonitorSettings::TradeSound, &MonitorSettings::TradeBeep,
+          &MonitorSettings::TradePopup, &MonitorSettings::LiveSort, &MonitorSettings::OrangeCxl,
+          &MonitorSettings::AlwaysHilite})
+        s.*flag = false;
+    s.ActionPopup = true;
+    s.TradeWav.clear();
+    s.PartialTradeWav.clear();
+    s.StartupTab = 0;
+    s.PartialColor = {255, 255, 128};
+    s.CxlColor = {255, 128, 0};
+    if (!defaultFont.empty())
+        s.SkinFont = defaultFont;
+    s.SkinTheme = 100;
+}
+
+GeneralPageCheck CheckGeneralPage(const MonitorSettings& s)
+{
+    if (!s.TradeSound || (!s.TradeWav.empty() && !s.PartialTradeWav.empty()))
+        return {};
+    return {4663, s.TradeWav.empty() ? 1068 : 1090};
+}
+
 std::string SkinFontDescription(const std::string& skinFont, const IMonitorTexts& texts)
 {
     const auto comma = skinFont.find(',');

@@ -59,6 +59,18 @@ bool SaveMonitorSettings(const MonitorSettings& s, const std::string& ownSection
 ControlBars ReadControlBars(const std::string& section, const std::string& file);
 std::string ControlBarsText(const ControlBars& bars);
 
+// The settings sheet's general page. Restore defaults: every flag off but the action popup, no
+// sound files, the all-orders list at start, the default colours and theme, the given font.
+void RestoreGeneralDefaults(MonitorSettings& s, const std::string& defaultFont);
+// Before the page is left: with the trade sound on both sound files must be chosen. The text and
+// the browse button that takes the focus; text 0 passes.
+struct GeneralPageCheck {
+    int textId = 0;
+    int control = 0;
+    bool ok() const { return textId == 0; }
+};
+GeneralPageCheck CheckGeneralPage(const MonitorSettings& s);
+
 // "r g b"; an empty text reads as black, an unreadable one as def.
 Rgb ParseColor(const std::string& text, Rgb def);
 

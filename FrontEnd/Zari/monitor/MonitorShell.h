@@ -50,6 +50,9 @@ public:
     virtual std::string CaptionPrefix() const { return {}; }
     // The server's time now (the wall clock plus the server offsets).
     virtual std::time_t ServerNow() const = 0;
+    // A forced exit is under way (the server's close, the automatic or system shutdown): the
+    // windows close asking nothing.
+    virtual bool ExitForced() const = 0;
     // Trade notices.
     virtual void Beep() = 0;
     virtual void PlaySound(const std::string& file) = 0;
@@ -157,6 +160,7 @@ public:
     void RequestOrderList(std::uint32_t, const std::string&, int, char, int) override {}
     std::string TraderId() const override { return {}; }
     std::time_t ServerNow() const override { return 0; }
+    bool ExitForced() const override { return false; }
     void Beep() override {}
     void PlaySound(const std::string&) override {}
     void ShowTradePopup(const std::string&, char) override {}

@@ -45,6 +45,9 @@ public:
     // The shell's basic price increment, what one press of a price spin moves.
     virtual double PriceIncrement() const = 0;
     virtual void CopyOrderRecord(COrderMaintRqstMsg& dst, const COrderRecordRplyMsg& src) const = 0;
+    // The asset class an order of the symbol goes out with, from the class it had: a futures
+    // or currency symbol typed over an equity order changes it.
+    virtual char OrderAssetClass(const std::string& symbol, char assetClass) const = 0;
     virtual void CopyTradeRecord(CTradeMaintRqstMsg& dst, const CTradeRecordRplyMsg& src) const = 0;
     virtual void ActivateNextWindow(CBaseFrame* from, bool previous) = 0;
     // The window settings file (.\$TvlLast.ini) and the global one (.\$TvlGlobal.ini), mapped.

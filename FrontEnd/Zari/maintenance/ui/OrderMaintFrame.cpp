@@ -5,7 +5,6 @@
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/maintenance/ui/DropDownCombo.h"
 #include "FrontEnd/Zari/maintenance/ui/FormWidgets.h"
-#include "gui/controls/KeyTables.h"
 #include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderMaintMsgs.h"
 #include "msg/orders/OrderRecordMsgs.h"
@@ -117,13 +116,15 @@ COrderMaintView::COrderMaintView(COrderMaintFrame& frame) : QWidget(&frame), m_F
     for (const auto& [id, english] : {std::pair{2879, "MKT"}, std::pair{3063, "MKT CLO"}, std::pair{2880, "PEG"}})
         m_pPrice->addItem(Res(id, english), id);
     m_pPrice->setCurrentIndex(-1);
-    m_pType->addItem(QString(), 0);
-    for (const TvlItemText& t : TvlKeys::Type)
-        if (t.Id == res::NoType || t.Id == res::Clo || t.Id == res::StopLimit || t.Id == res::Stop)
-            m_pType->addItem(TvlItemString(t), t.Id);
-    for (const TvlItemText& t : TvlKeys::Tif)
-        m_pTif->addItem(TvlItemString(t));
-    m_pTif->addItem("CHXP");
+    // The stop types with no option, then the times in force, as every order form lists them;
+    // a loaded text the list lacks (a CHXP order) is added when the record loads.
+    for (const auto& [id, english] : {std::pair{res::Stop, "STP"}, std::pair{res::StopLimit, "STP LMT"},
+                                      std::pair{res::Clo, "CLO"}, std::pair{res::ListNone, "NONE"}})
+        m_pType->addItem(Res(id, english), id);
+    m_pType->setCurrentIndex(-1);
+    for (const char* t : {"DAY", "OPG", "IOC", "GTC", "GTX", "EXT", "NOW", "FOK"})
+        m_pTif->addItem(t);
+    m_pTif->setCurrentIndex(-1);
     m_pStatus->addItem(Res(res::Update, "Update"), res::Update);
     m_pStatus->addItem(Res(res::CloseStatus, "Close"), res::CloseStatus);
     m_pStatus->setCurrentIndex(0);
@@ -149,7 +150,7 @@ COrderMaintView::COrderMaintView(COrderMaintFrame& frame) : QWidget(&frame), m_F
     connect(m_pTif, &QComboBox::activated, this, [this] { focusNextChild(); });
     // A keyword chosen from the price's list: no price type, no second price.
     connect(m_pPrice, &QComboBox::activated, this, [this] {
-        m_pType->setCurrentIndex(0);
+        m_pType->setCurrentIndex(-1);
         m_pSecond->clear();
         UpdateEnabling();
     });
@@ -209,6 +210,8 @@ OrderMaintValues COrderMaintView::Values() const {
             v.priceKeyword = id;
     v.secondPrice = Text(m_pSecond);
     v.priceType = IdOf(m_pType);
+    if (m_pType->currentText() == Res(res::NoType, "NONE"))
+        v.priceType = res::NoType;
     v.tifText = Text(m_pTif);
     v.dest = Text(m_pDest);
     v.noCommission = IdOf(m_pComm) == res::NoCommission;
@@ -286,6 +289,7 @@ void COrderMaintView::OnSend() {
     if (m_pLoaded)
         m_Frame.Shell().CopyOrderRecord(rq, *m_pLoaded);
     BuildOrderMaint(rq, v, m_Frame.Shell().OwnStation());
+    rq.Instrument = m_Frame.Shell().OrderAssetClass(v.sym, rq.Instrument);
     // Without the order connection the form stays as typed and the status bar says why.
     if (!m_Frame.Shell().Send(m_Frame.GetIdentity(), rq))
         m_Frame.SetStatusText(::LoadResString(7601));

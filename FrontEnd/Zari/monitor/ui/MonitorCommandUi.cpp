@@ -36,7 +36,15 @@ CMonitorDialogsUi::CMonitorDialogsUi(QWidget& window, const IMonitorTexts& texts
     : window_(window), texts_(texts), data_(data) {}
 
 bool CMonitorDialogsUi::QuickFill(const COrderUpdateItem& order, QuickFillAnswer& out) {
-    CTmQuickFillDlg dlg(order, ServerNow ? ServerNow() : std::time(nullptr), texts_, &window_);
+    // The quantity and price steps of the order entry's settings.
+    QuickFillSteps steps;
+    auto num = [this](const char* key, const char* def) { return std::atof(Get("OES-General", key, def).c_str()); };
+    steps.qty = std::max(1, std::atoi(Get("OES-General", "QtyInc", "100").c_str()));
+    steps.price = num("PriceInc", "0.01");
+    steps.priceLR = num("PriceIncLR", "0");
+    steps.priceShift = num("PriceIncShift", "0");
+    steps.priceShiftLR = num("PriceIncLRShift", "0");
+    CTmQuickFillDlg dlg(order, ServerNow ? ServerNow() : std::time(nullptr), texts_, &window_, steps);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     out = dlg.Answer();
@@ -44,7 +52,7 @@ bool CMonitorDialogsUi::QuickFill(const COrderUpdateItem& order, QuickFillAnswer
 }
 
 bool CMonitorDialogsUi::ChangeSelected(ChangeSelectedAnswer& out) {
-    CTmChangeSelectedDlg dlg(texts_, &window_);
+    CTmChangeSelectedDlg dlg(texts_, std::atof(Get("OES-General", "PriceInc", "0.01").c_str()), &window_);
     if (dlg.exec() != QDialog::Accepted)
         return false;
     out = dlg.Answer();

@@ -13,13 +13,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "FrontEnd/Zari/monitor/MonitorModel.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "gui/controls/CheckListBox.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
 
 namespace tvl::monitor {
 namespace {
@@ -57,18 +62,46 @@ void Swatch(QLabel* l, Rgb c) {
 
 QString FileName(const std::string& path) { return QFileInfo(QString::fromStdString(path)).fileName(); }
 
+// A font as the settings store writes it: "face,points,bold,italic,..."
+std::string FontText(const QFont& f) {
+    return f.family().toStdString() + "," + std::to_string(f.pointSize()) + "," + (f.bold() ? "1" : "0") + "," +
+           (f.italic() ? "1" : "0") + ",0,0,0,0,0,0,0,0,0,0";
+}
+QFont FontOf(const std::string& text, const QFont& fallback) {
+    int points = 0, bold = 0, italic = 0;
+    const auto comma = text.find(',');
+    if (comma == std::string::npos || comma == 0 ||
+        std::sscanf(text.c_str() + comma + 1, "%d,%d,%d", &points, &bold, &italic) < 1 || points <= 0)
+        return fallback;
+    QFont f(QString::fromStdString(text.substr(0, comma)), points);
+    f.setBold(bold != 0);
+    f.setItalic(italic != 0);
+    return f;
+}
+
 } // namespace
 
 CMonitorSettingsSheet::CMonitorSettingsSheet(const MonitorSettings& settings, const CSingleMonitorModel& model,
                                              const IMonitorTexts& texts, QWidget* parent)
     : QDialog(parent), settings_(settings), texts_(texts), gates_(const_cast<CSingleMonitorModel&>(model).Options().Gates) {
     layouts_ = {model.AllOrderCols, model.OpenOrderCols, model.TradeCols, model.PriorCols};
-    setWindowTitle(QStringLiteral("Order/Trade Monitor Settings"));
+    // Titled after the window it sets.
+    const std::string title = texts_.ResString(3427);
+    setWindowTitle(title.empty() || parent == nullptr
+                       ? QStringLiteral("Order/Trade Monitor Settings")
+                       : QString::fromStdString(FormatResText(title, {parent->windowTitle().toStdString()})));
     auto* layout = new QVBoxLayout(this);
     pages_ = new QTabWidget(this);
     pages_->addTab(BuildGeneral(), QStringLiteral("General"));
     pages_->addTab(BuildColumns(), QStringLiteral("Columns"));
+    SyncCompanions();
     connect(pages_, &QTabWidget::currentChanged, this, [this](int index) {
+        const int left = shownPage_;
+        shownPage_ = index;
+        if (left == 0 && index != 0 && !GeneralMayLeave()) {
+            pages_->setCurrentIndex(0);
+            return;
+        }
         if (index == 1 && !columnsShown_) {
             columnsShown_ = true;
             for (int i = 0; i < 4; ++i)
@@ -127,7 +160,11 @@ QWidget* CMonitorSettingsSheet::BuildGeneral() {
         auto* box = new QCheckBox(QString::fromLatin1(f.text), page);
         SetCtrlId(box, f.ctrl);
         box->setChecked(settings_.*f.flag);
-        connect(box, &QCheckBox::toggled, this, [this, flag = f.flag](bool on) { settings_.*flag = on; });
+        connect(box, &QCheckBox::toggled, this, [this, flag = f.flag](bool on) {
+            settings_.*flag = on;
+            SyncCompanions();
+        });
+        flagBoxes_.emplace_back(box, f.flag);
         grid->addWidget(box, flagRow % 10, 3 + flagRow / 10);
         ++flagRow;
     }
@@ -140,6 +177,7 @@ QWidget* CMonitorSettingsSheet::BuildGeneral() {
             button->setStyleSheet(QStringLiteral("background-color: rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b));
         };
         paint();
+        paintColours_.push_back(paint);
         connect(button, &QPushButton::clicked, this, [this, member, paint] {
             const Rgb c = settings_.*member;
             const QColor chosen = QColorDialog::getColor(QColor(c.r, c.g, c.b), this);
@@ -179,16 +217,68 @@ QWidget* CMonitorSettingsSheet::BuildGeneral() {
     SetCtrlId(fontText_, 1048);
     connect(font, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, this->font(), this);
+        const QFont chosen = QFontDialog::getFont(&ok, FontOf(settings_.SkinFont, this->font()), this);
         if (!ok)
             return;
-        settings_.SkinFont = chosen.family().toStdString() + "," + std::to_string(chosen.pointSize()) + "," +
-                             (chosen.bold() ? "1" : "0") + "," + (chosen.italic() ? "1" : "0") + ",0,0,0,0,0,0,0,0,0,0";
+        settings_.SkinFont = FontText(chosen);
         fontText_->setText(QString::fromStdString(SkinFontDescription(settings_.SkinFont, texts_)));
     });
     grid->addWidget(font, 4, 5);
-    grid->addWidget(fontText_, 4, 6);
+    // The description has a row of its own under the page, so no length of it squeezes the boxes.
+    grid->addWidget(fontText_, 10, 0, 1, 7);
+    auto* defaults = new QPushButton(QStringLiteral("Restore defaults"), page);
+    SetCtrlId(defaults, 1046);
+    connect(defaults, &QPushButton::clicked, this, [this] { RestoreGeneral(); });
+    grid->addWidget(defaults, 5, 5);
     return page;
+}
+
+void CMonitorSettingsSheet::SyncCompanions() {
+    const auto enable = [this](int id, bool on) {
+        if (QWidget* w = FindCtrl(this, id))
+            w->setEnabled(on);
+    };
+    enable(1082, settings_.ColorPartial);
+    enable(1084, settings_.OrangeCxl);
+    for (int id : {1068, 1090, 1069, 1092})
+        enable(id, settings_.TradeSound);
+}
+
+void CMonitorSettingsSheet::ShowGeneral() {
+    for (const auto& [box, flag] : flagBoxes_) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(settings_.*flag);
+    }
+    for (const auto& paint : paintColours_)
+        paint();
+    tradeWav_->setText(FileName(settings_.TradeWav));
+    partialWav_->setText(FileName(settings_.PartialTradeWav));
+    fontText_->setText(QString::fromStdString(SkinFontDescription(settings_.SkinFont, texts_)));
+    startup_->setCurrentIndex(settings_.StartupTab >= 0 && settings_.StartupTab <= 4 ? settings_.StartupTab : 0);
+    if (QAbstractButton* radio = themes_->button(settings_.SkinTheme))
+        radio->setChecked(true);
+    SyncCompanions();
+}
+
+void CMonitorSettingsSheet::RestoreGeneral() {
+    RestoreGeneralDefaults(settings_, FontText(QApplication::font()));
+    ShowGeneral();
+}
+
+bool CMonitorSettingsSheet::GeneralMayLeave() {
+    const GeneralPageCheck c = CheckGeneralPage(settings_);
+    if (c.ok())
+        return true;
+    XMessageBox(this, texts_.ResString(c.textId), texts_.ResString(3623), MB_OK | MB_ICONEXCLAMATION);
+    if (QWidget* w = FindCtrl(this, c.control))
+        w->setFocus();
+    return false;
+}
+
+void CMonitorSettingsSheet::accept() {
+    if (pages_->currentIndex() == 0 && !GeneralMayLeave())
+        return;
+    QDialog::accept();
 }
 
 QWidget* CMonitorSettingsSheet::BuildColumns() {

@@ -2,6 +2,8 @@
 // trade sounds, font) and the column page (one check list per layout, tick-all, restore defaults).
 #pragma once
 #include <QDialog>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "FrontEnd/Zari/monitor/ColumnPage.h"
@@ -9,6 +11,8 @@
 
 class CCheckListBox;
 class QButtonGroup;
+class QCheckBox;
+class QPushButton;
 class QComboBox;
 class QLabel;
 class QTabWidget;
@@ -33,8 +37,17 @@ public:
     // Rebuilds the four layouts from the ticked items (leaving the column page).
     void TakeColumns();
 
+    // OK: a general page that may not be left keeps the sheet up.
+    void accept() override;
+
 private:
     QWidget* BuildGeneral();
+    // The general page's controls from the values, and the buttons that follow their boxes.
+    void ShowGeneral();
+    void SyncCompanions();
+    void RestoreGeneral();
+    // False, with the warning and the focus on the browse button, when the page may not be left.
+    bool GeneralMayLeave();
     QWidget* BuildColumns();
     void FillBox(int which);
 
@@ -50,7 +63,10 @@ private:
     QLabel* tradeWav_ = nullptr;
     QLabel* partialWav_ = nullptr;
     QLabel* fontText_ = nullptr;
+    std::vector<std::pair<QCheckBox*, bool MonitorSettings::*>> flagBoxes_;
+    std::vector<std::function<void()>> paintColours_;
     bool columnsShown_ = false;
+    int shownPage_ = 0;
 };
 
 // Runs the sheet; on OK the settings and the model's four layouts take the edited values.

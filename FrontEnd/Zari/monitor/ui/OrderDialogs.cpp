@@ -26,8 +26,10 @@
 
 #include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
+#include "gui/controls/DoubleEdit.h"
 #include "gui/controls/PriceEdit.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/QtyEdit.h"
 #include "gui/skin/ComboPopups.h"
 #include "msg/orders/OrderUpdateItem.h"
 #include "platform/core/ResFormat.h"
@@ -440,7 +442,8 @@ void CTmOrderChangeDlg::keyPressEvent(QKeyEvent* e) {
 
 // ---- change selected orders ----
 
-CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* parent) : QDialog(parent), texts_(texts) {
+CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, double priceInc, QWidget* parent)
+    : QDialog(parent), texts_(texts) {
     SetCtrlId(this, 359);
     // The amount is added to the base: 180.50 typed over an order of 181 meant 361.50 to a trader
     // who read the unlabelled field as the new price. The caption, labels and tips say so.
@@ -451,17 +454,24 @@ CTmChangeSelectedDlg::CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* 
                      Q(texts.ResString(2879))});
     base_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     base_->setToolTip(QStringLiteral("The price the amount is added to: the order's own price, the last, the bid or the ask"));
-    amount_ = Ctrl(new QLineEdit(QStringLiteral("0"), this), 1094);
+    auto* amount = new CDoubleEdit(this);
+    amount->SetNegative(true);
+    amount->SetPrecision(6);
+    amount->SetIncAmt(priceInc > 0 ? priceInc : 0.01);
+    amount->setText(QStringLiteral("0"));
+    amount_ = Ctrl(amount, 1094);
     amount_->setToolTip(QStringLiteral("Added to the chosen price (negative to lower it); not the new price itself"));
     form->addRow(Q(texts.ResString(2624)), base_);
-    form->addRow(Q(texts.ResString(3751)) + QStringLiteral(" (+/-)"), amount_);
+    // The spin beside the amount steps it by the price increment.
+    form->addRow(Q(texts.ResString(3751)) + QStringLiteral(" (+/-)"),
+                 tvl::dialogs::FieldWithSpin(this, amount_, 1095, [this](int d) { amount_->IncrementAmt(d); }));
     // The market choice (index 4) takes no amount.
     connect(base_, &QComboBox::currentIndexChanged, this, [this] { amount_->setEnabled(base_->currentIndex() != 4); });
     form->addRow(OkCancel(this, true));
     Refused = RefusalBox(texts_);
 }
 
-ChangeSelectedAnswer CTmChangeSelectedDlg::Answer() const { return {base_->currentIndex(), amount_->text().toDouble()}; }
+ChangeSelectedAnswer CTmChangeSelectedDlg::Answer() const { return {base_->currentIndex(), amount_->GetValue()}; }
 
 void CTmChangeSelectedDlg::accept() {
     const ChangeSelectedAnswer a = Answer();
@@ -585,20 +595,35 @@ void CTmQuickChangeDlg::keyPressEvent(QKeyEvent* e) {
 // ---- quick fill ----
 
 CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNow, const IMonitorTexts& texts,
-                                 QWidget* owner)
+                                 QWidget* owner, const QuickFillSteps& steps)
     : QDialog(owner), texts_(texts), leaves_(o.LvsQty), orderTime_(o.OrderTime), now_(serverNow) {
     SetCtrlId(this, 259);
     setWindowTitle(Q("[" + o.Sym + texts.ResString(3986)));
     auto* form = new QFormLayout(this);
-    qty_ = Ctrl(new QLineEdit(QString::number(o.LvsQty), this), 1584);
-    price_ = Ctrl(new QLineEdit(Q(texts.DoubleText(o.LmtPrice)), this), 1586);
+    // The quantity steps within 1 and the order's leaves; the price by its steps.
+    qty_ = Ctrl(new CQtyEdit(this), 1584);
+    qty_->SetIncAmt(std::max(1, steps.qty));
+    qty_->SetMinAmt(1);
+    qty_->SetMaxAmt(o.LvsQty);
+    qty_->setText(QString::number(o.LvsQty));
+    price_ = Ctrl(new CPriceEdit(this), 1586);
+    price_->SetDecimal(true);
+    price_->SetIncAmt(steps.price);
+    price_->SetIncAmtLR(steps.priceLR);
+    price_->SetShiftIncAmt(steps.priceShift);
+    price_->SetShiftIncAmtLR(steps.priceShiftLR);
+    price_->setText(Q(texts.DoubleText(o.LmtPrice)));
     contra_ = Ctrl(new QLineEdit(this), 1027);
     time_ = Ctrl(new QTimeEdit(QDateTime::fromSecsSinceEpoch(serverNow, QTimeZone::utc()).time(), this), 1590);
     time_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     clear_ = Ctrl(new QCheckBox(QStringLiteral("Clear"), this), 1827);
     clear_->setChecked(true);
-    form->addRow(QStringLiteral("Qty"), qty_);
-    form->addRow(QStringLiteral("Price"), price_);
+    form->addRow(QStringLiteral("Qty"), tvl::dialogs::FieldWithSpin(this, qty_, 1155, [this](int d) {
+                     qty_->IncrementQty(d, 100, 100);
+                 }));
+    form->addRow(QStringLiteral("Price"), tvl::dialogs::FieldWithSpin(this, price_, 1597, [this](int d) {
+                     price_->IncrementPrice(d, true, false, true);
+                 }));
     form->addRow(QStringLiteral("Contra"), contra_);
     form->addRow(QStringLiteral("Time"), time_);
     form->addRow(clear_);
@@ -608,7 +633,7 @@ CTmQuickFillDlg::CTmQuickFillDlg(const COrderUpdateItem& o, std::time_t serverNo
 
 QuickFillAnswer CTmQuickFillDlg::Answer() const {
     QuickFillAnswer a;
-    a.qty = qty_->text().toInt();
+    a.qty = qty_->QtyToNum(qty_->text().trimmed());
     a.price = S(price_->text().trimmed());
     a.contra = S(contra_->text().trimmed());
     a.time = S(time_->time().toString(QStringLiteral("HHmmss")));

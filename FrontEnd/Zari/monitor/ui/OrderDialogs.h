@@ -10,6 +10,10 @@
 #include "FrontEnd/Zari/monitor/DialogRules.h"
 #include "FrontEnd/Zari/monitor/OrderChange.h"
 
+class CDoubleEdit;
+class CPriceEdit;
+class CQtyEdit;
+
 class QCheckBox;
 class QKeyEvent;
 class QComboBox;
@@ -110,7 +114,8 @@ private:
 class CTmChangeSelectedDlg : public QDialog {
     Q_OBJECT
 public:
-    CTmChangeSelectedDlg(const IMonitorTexts& texts, QWidget* parent);
+    // priceInc: what one press of the amount's spin adds or takes away.
+    CTmChangeSelectedDlg(const IMonitorTexts& texts, double priceInc, QWidget* parent);
     ChangeSelectedAnswer Answer() const;
     RefusalFn Refused;
     void accept() override;
@@ -118,7 +123,7 @@ public:
 private:
     const IMonitorTexts& texts_;
     QComboBox* base_;
-    QLineEdit* amount_;
+    CDoubleEdit* amount_;
 };
 
 class CTmChgSelectedTradesDlg : public QDialog {
@@ -161,11 +166,18 @@ private:
     QLabel* text_;
 };
 
+// The quick fill's field steps: the quantity's (also its least value) and the price's four.
+struct QuickFillSteps {
+    int qty = 100;
+    double price = 0.01, priceLR = 0, priceShift = 0, priceShiftLR = 0;
+};
+
 class CTmQuickFillDlg : public QDialog {
     Q_OBJECT
 public:
     // serverNow: the server's time now (read as UTC); the fill time starts there.
-    CTmQuickFillDlg(const COrderUpdateItem& order, std::time_t serverNow, const IMonitorTexts& texts, QWidget* owner);
+    CTmQuickFillDlg(const COrderUpdateItem& order, std::time_t serverNow, const IMonitorTexts& texts, QWidget* owner,
+                    const QuickFillSteps& steps = {});
     QuickFillAnswer Answer() const;
     RefusalFn Refused;
     void accept() override;
@@ -175,7 +187,9 @@ private:
     int leaves_;
     std::string orderTime_;
     std::time_t now_;
-    QLineEdit *qty_, *price_, *contra_;
+    CQtyEdit* qty_;
+    CPriceEdit* price_;
+    QLineEdit* contra_;
     QTimeEdit* time_;
     QCheckBox* clear_;
 };

@@ -193,6 +193,12 @@ void CSingleMonitorFrame::BuildFilter() {
     commands_->FilterCondition = [this](int id) { return filter_->Find(id); };
     commands_->AddFilterCondition = [this](int id, std::unique_ptr<CFilterItem> item) {
         filter_->AddCondition(id, std::move(item));
+        filter_->Modified = true;
+        filter_->ShowConditions();
+    };
+    commands_->SetFilterCondition = [this](int id, const CFilterItem& item) {
+        filter_->SetCondition(id, item);
+        filter_->Modified = true;
         filter_->ShowConditions();
     };
     header->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -286,6 +292,9 @@ void CSingleMonitorFrame::PrepareCommands() {
     commands_->CloseChangeIfRecord = [this](int recordId) { dialogs_->CloseIfRecord(recordId); };
     commands_->Quote = [this](const std::string& sym, QuotePrices& q) {
         return args_.shell != nullptr && args_.shell->FindQuote(sym, 'E', q.last, q.bid, q.ask);
+    };
+    commands_->KeptPriorDate = [this](int list) {
+        return list == kPriorTrades ? live_->Visibility.PriorTradeDate : live_->Visibility.PriorOrderDate;
     };
     commands_->PriorDateChosen = [this](int list, const std::string& date) {
         SetPriorDate(date);
@@ -549,8 +558,9 @@ void CSingleMonitorFrame::BuildUi() {
     connect(view_, &QTableView::clicked, this, [this](const QModelIndex& index) {
         const auto& cols = model_.Columns();
         const int id = index.column() < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(index.column())].id : -1;
+        // The cancel cell cancels the row the click has just selected, asking first when asked for.
         if (id == 28 && IsOrderList(model_.CurrentList)) {
-            CancelRow(index.row());
+            RunCommand(cmd::CancelOrder);
             return;
         }
         if (index.column() == 0 && IsOrderList(model_.CurrentList)) {
@@ -956,6 +966,13 @@ void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
 }
 
 void CSingleMonitorFrame::SaveSettings(int instance) {
+    // A changed filter with a file is written without a question; one without a file is offered.
+    if (filter_ != nullptr)
+        filter_->AskSave(false, false);
+    SaveViewSettings(instance);
+}
+
+void CSingleMonitorFrame::SaveViewSettings(int instance) {
     section_ = MonitorSection(instance);
     m_strSection = section_;
     ReadSelection();
@@ -1078,6 +1095,8 @@ bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
 
 bool CSingleMonitorFrame::IsInstrumentBarShown() const { return !instrumentBar_->isHidden(); }
 
+bool CSingleMonitorFrame::ExitForced() const { return args_.shell != nullptr && args_.shell->ExitForced(); }
+
 void CSingleMonitorFrame::CloseWindow() {
     SaveDefaultsOnClose = false;
     close();
@@ -1085,7 +1104,15 @@ void CSingleMonitorFrame::CloseWindow() {
 
 void CSingleMonitorFrame::SaveAndClose(int instance) {
     saving_ = true;
-    SaveSettings(instance);
+    // The changed filter is offered as at a close (Yes or No), before the settings are saved; a
+    // forced exit asks nothing and writes only a filter that has its file.
+    if (filter_ != nullptr) {
+        if (!ExitForced())
+            filter_->AskSave(false, true);
+        else if (!filter_->FileName().empty())
+            filter_->AskSave(false, false);
+    }
+    SaveViewSettings(instance);
     SaveDefaultsOnClose = false;
     saving_ = false;
     close();
@@ -1097,7 +1124,10 @@ void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
         return;
     }
     if (SaveDefaultsOnClose) {
-        // The last monitor the trader closes leaves its settings for the next one.
+        // The trader's close offers a changed filter (Yes or No, the window goes either way); the
+        // last monitor the trader closes leaves its settings for the next one.
+        if (filter_ != nullptr && !ExitForced())
+            filter_->AskSave(false, true);
         const std::string own = section_;
         section_ = "SingleMonitor-0";
         CollectHeader();
@@ -1412,11 +1442,31 @@ void CSingleMonitorFrame::BuildActionPopup() {
         });
         row->addWidget(button);
     }
+    // The quote buttons: at the bid, at the ask, or at the market, once the order's quote is in.
+    const struct {
+        int id;
+        const char* text;
+        int mode;
+    } quoteButtons[] = {{1011, "Bid", 2}, {1012, "Ask", 3}, {1010, "Mkt", 4}};
+    for (const auto& b : quoteButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.text), popup);
+        button->setProperty("ctrlId", b.id);
+        connect(button, &QPushButton::clicked, this, [this, mode = b.mode] {
+            actionPopup_->hide();
+            const auto& items = model_.Items();
+            if (!IsOrderList(model_.CurrentList) || popupRow_ < 0 || popupRow_ >= static_cast<int>(items.size()))
+                return;
+            QueryCommand(0);  // the commands' clock and rights as they are now
+            commands_->QuoteReplace(*static_cast<CTmOrderRow*>(items[static_cast<std::size_t>(popupRow_)]), mode);
+        });
+        row->addWidget(button);
+    }
     auto* cancel = new QPushButton(QStringLiteral("x"), popup);
     cancel->setProperty("ctrlId", 1170);
+    // The strip's cancel is the selected order's single cancel, with its question when asked for.
     connect(cancel, &QPushButton::clicked, this, [this] {
         actionPopup_->hide();
-        CancelRow(popupRow_);
+        RunCommand(cmd::CancelOrder);
     });
     row->addWidget(cancel);
     popup->hide();
@@ -1447,8 +1497,10 @@ bool CSingleMonitorFrame::PrepareActionPopup(int row) {
     const std::time_t now = args_.shell != nullptr ? args_.shell->ServerNow() : clock_.WallTime();
     const ActionsAllowed a = EnableActions(r, static_cast<int>(SelectedItems().size()), model_.Options().Gates.Features4,
                                            !model_.PendingRows.empty(), now);
-    for (QPushButton* button : actionPopup_->findChildren<QPushButton*>())
-        button->setEnabled(button->property("ctrlId").toInt() == 1170 ? a.cancel : a.change);
+    for (QPushButton* button : actionPopup_->findChildren<QPushButton*>()) {
+        const int id = button->property("ctrlId").toInt();
+        button->setEnabled(id == 1170 ? a.cancel : id == 1011 || id == 1012 ? a.quoteChange : a.change);
+    }
     return a.cancel;
 }
 

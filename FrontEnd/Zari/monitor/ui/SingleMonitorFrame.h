@@ -150,6 +150,9 @@ public:
     std::string HeaderTip(int column);
     // Opens the settings sheet; applied when accepted.
     void EditSettings();
+    // The view's settings into its own section and the defaults, asking nothing.
+    void SaveViewSettings(int instance);
+    bool ExitForced() const;
 
     CSingleMonitorModel& Model() { return model_; }
     CMonitorLive& Live() { return *live_; }

@@ -145,6 +145,10 @@ public:
     {
         m_Global.OrderRecordToOrderMaintRqst(&dst, &src);
     }
+    char OrderAssetClass(const std::string& symbol, char assetClass) const override
+    {
+        return m_Global.GetInstrumentType(symbol, assetClass);
+    }
     void CopyTradeRecord(CTradeMaintRqstMsg& dst, const CTradeRecordRplyMsg& src) const override
     {
         m_Global.TradeRecordToTradeMaintRqst(&dst, &src);

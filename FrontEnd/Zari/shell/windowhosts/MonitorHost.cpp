@@ -1,5 +1,6 @@
 // The monitor's shell and data over the global object.
 #include "FrontEnd/Zari/shell/windowhosts/MonitorHost.h"
+#include "FrontEnd/Zari/shell/MainFrame.h"
 
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
@@ -90,6 +91,8 @@ std::time_t CShellMonitorShell::ServerNow() const
 {
     return static_cast<std::time_t>(tvl::CurrentClock().WallTime() + m_Global.GetServerClockOffset());
 }
+
+bool CShellMonitorShell::ExitForced() const { return m_Global.m_pMainWnd && m_Global.m_pMainWnd->m_bForcedExit; }
 
 void CShellMonitorShell::Beep() { QApplication::beep(); }
 

@@ -23,6 +23,7 @@ public:
     void RequestOrderList(std::uint32_t window, const std::string& date, int recordId, char cls, int count) override;
     std::string TraderId() const override { return m_Global.m_strTraderId; }
     std::time_t ServerNow() const override;
+    bool ExitForced() const override;
     void Beep() override;
     void PlaySound(const std::string& file) override;
     void ShowTradePopup(const std::string& text, char side) override;

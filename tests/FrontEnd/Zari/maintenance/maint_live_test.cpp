@@ -220,6 +220,39 @@ TEST_F(MaintenanceLive, TheMonitorOpensALiveOrderWhoseKeypadQuantityEnterSends)
     tvltest::SaveScreenshot(maint, "order_maintenance_live");
 }
 
+// The correction goes out in the asset class of the symbol it carries: a currency pair typed
+// over an equity order is sent as foreign exchange. The form's stop-type and time-in-force lists.
+TEST_F(MaintenanceLive, ACorrectionGoesOutInTheAssetClassOfItsSymbol)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitor(tvl::monitor::kAllOrders));
+    const int order = SendRestingBuy(100);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order, false) >= 0; })) << "the monitor does not show the order";
+    MaintenanceFromRow(order, false);
+    COrderMaintFrame* maint = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (maint = OpenFrameOf<COrderMaintFrame>(global)) != nullptr; }));
+    auto* sym = FindCtrlAs<QLineEdit>(maint, 1665);
+    ASSERT_TRUE(PumpLive([&] { return sym->text() == "MSFT"; })) << "the order's record was not loaded";
+    // The stop types and times in force to choose from, in their order; a limit order has no type.
+    const auto items = [&](int id) {
+        QStringList texts;
+        auto* box = FindCtrlAs<QComboBox>(maint, id);
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts.join(',').toStdString();
+    };
+    EXPECT_EQ(items(1139), "STP,STP LMT,CLO,NONE");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(maint, 1139)->currentText().toStdString(), "");
+    EXPECT_EQ(items(1217), "DAY,OPG,IOC,GTC,GTX,EXT,NOW,FOK");
+    EXPECT_EQ(FindCtrlAs<QComboBox>(maint, 1217)->currentText().toStdString(), "DAY");
+    tvltest::TypeInto(sym, "EUR/USD");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(maint, 1002), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return !Requests(58).empty(); }, 5000)) << "no correction; last box: " << answers.LastText();
+    const std::string rq = Requests(58).front();
+    for (const char* field : {"~29=EUR/USD~", "~308=X~"})
+        EXPECT_NE(rq.find(field), std::string::npos) << field << " not in " << rq;
+}
+
 TEST_F(MaintenanceLive, ATradeBookedFromTheMenuIsListedThenCorrectedAndDeleted)
 {
     ASSERT_NO_FATAL_FAILURE(OpenMonitor(tvl::monitor::kTrades));

@@ -70,6 +70,7 @@ public:
     void RequestOrderList(std::uint32_t, const std::string&, int, char, int) override {}
     std::string TraderId() const override { return "TR1"; }
     std::time_t ServerNow() const override { return 0; }
+    bool ExitForced() const override { return false; }
     void Beep() override {}
     void PlaySound(const std::string&) override {}
     void ShowTradePopup(const std::string&, char) override {}

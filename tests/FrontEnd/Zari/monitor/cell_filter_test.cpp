@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "FrontEnd/Zari/cache/FilterItem.h"
 #include "FrontEnd/Zari/monitor/CellFilter.h"
@@ -28,6 +30,14 @@ TEST(MonitorCellFilter, TheRightClickedCellBecomesACondition) {
     EXPECT_EQ(conditions[8]->m_strPattern, "S1");
     EXPECT_EQ(conditions[8]->m_strDate, "20260105");
     EXPECT_EQ(conditions[8]->m_strTime, "093000");
+    // A column that has its condition gets it anew through the filter, which sets the twin too.
+    std::vector<std::pair<int, std::string>> replaced;
+    b.commands.SetFilterCondition = [&](int id, const CFilterItem& item) { replaced.emplace_back(id, item.m_strPattern); };
+    if (b.model.Items().empty())
+        b.Order(1, 'B');  // the book's list is refilled from its stores, which hold none
+    ASSERT_TRUE(b.commands.Run(cmd::FilterOnCell));
+    ASSERT_EQ(replaced.size(), 1u) << "the column's condition was edited in place, its twin left as it was";
+    EXPECT_EQ(replaced[0].first, 8);
 
     CFilterItem number;
     ASSERT_TRUE(FillFilterFromCell(number, 1, 6, "100", b.orderRows[0].get(), nullptr, false, b.model));

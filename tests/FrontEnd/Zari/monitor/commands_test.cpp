@@ -508,6 +508,8 @@ TEST(MonitorCommands, QuickChangeMovesTheStopOrWarnsWhenUnchanged) {
     EXPECT_EQ(b.shell.orders[0].qty, 150);
     EXPECT_EQ(b.shell.orders[0].lvsQty, 150);
     EXPECT_FALSE(b.commands.QuickChangeActive());
+    // Each box watched the order's quote only while it was up.
+    EXPECT_EQ(b.shell.subscriptions, (std::vector<std::string>{"+" + o.Sym, "-" + o.Sym, "+" + o.Sym, "-" + o.Sym}));
 }
 
 TEST(MonitorCommands, HotkeysChooseTheirActionsAndRespectPendingReplace) {

@@ -243,6 +243,31 @@ TEST(MonitorSheetFont, DescriptionFromTheLanguageTextsWithBoldAndItalicMarks)
         EXPECT_EQ(tvl::monitor::SkinFontDescription(c.font, t), c.shown) << c.font;
 }
 
+// The general page may be left with the trade sound off, or on with both files; otherwise the
+// browse button of the first missing file takes the focus.
+TEST(MonitorSheetGeneral, TheTradeSoundWantsBothFiles)
+{
+    struct Case {
+        bool sound;
+        const char* trade;
+        const char* partial;
+        int text, control;
+    } cases[] = {
+        {false, "", "", 0, 0},
+        {true, "a.wav", "b.wav", 0, 0},
+        {true, "", "b.wav", 4663, 1068},
+        {true, "", "", 4663, 1068},
+        {true, "a.wav", "", 4663, 1090},
+    };
+    for (const Case& c : cases) {
+        tvl::monitor::MonitorSettings s;
+        s.TradeSound = c.sound, s.TradeWav = c.trade, s.PartialTradeWav = c.partial;
+        const auto check = tvl::monitor::CheckGeneralPage(s);
+        EXPECT_EQ(check.textId, c.text) << c.sound << c.trade << c.partial;
+        EXPECT_EQ(check.control, c.control) << c.sound << c.trade << c.partial;
+    }
+}
+
 } // namespace
 
 TEST(MonitorExportDialog, FilterListAndDefaultExtension)

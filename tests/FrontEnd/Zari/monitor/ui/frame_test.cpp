@@ -36,6 +36,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
+#include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "FrontEnd/Zari/monitor/filter/TmFilter.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
@@ -81,6 +82,7 @@ struct RecordingShell : IMonitorShell {
     }
     std::string TraderId() const override { return "TRADER1"; }
     std::time_t ServerNow() const override { return now; }
+    bool ExitForced() const override { return false; }
     void Beep() override { ++beeps; }
     void PlaySound(const std::string& f) override { sounds.push_back(f); }
     void ShowTradePopup(const std::string& text, char) override { popups.push_back(text); }
@@ -389,7 +391,9 @@ TEST_F(MonitorFrameTest, FilterOnACellAndClearItFromTheHeadingMenu) {
     EXPECT_NE(header->GetItemText(symbol).toStdString(), heading);
     tvltest::SaveScreenshot(frame.get(), "monitor_filtered");
 
-    // The heading menu, opened on the symbol heading, clears the filter.
+    // The heading menu, opened on the symbol heading, clears the filter; the filter taken from the
+    // cell is a change, offered for saving first (answered No).
+    MessageBoxAnswerer answers(IDNO);
     const QPoint at(header->sectionViewportPosition(symbol) + header->sectionSize(symbol) / 2, header->height() / 2);
     QTimer::singleShot(0, [] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -404,6 +408,7 @@ TEST_F(MonitorFrameTest, FilterOnACellAndClearItFromTheHeadingMenu) {
     frame->ShowHeaderMenu(at);
     EXPECT_EQ(Rows(), 3);
     EXPECT_FALSE(header->GetFiltered(symbol));
+    EXPECT_EQ(answers.Count(), 1u) << "the changed filter was cleared without a question";
 }
 
 TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {

@@ -620,7 +620,7 @@ TEST_F(OrderCommandsFrame, ExportAllWritesTheKeptFileWithoutAsking) {
 }
 
 TEST_F(OrderCommandsFrame, ChangeSelectedDialogRefusesOwnPriceWithoutAmount) {
-    CTmChangeSelectedDlg dlg(texts, frame.get());
+    CTmChangeSelectedDlg dlg(texts, 0.01, frame.get());
     dlg.Refused = [&](QWidget*, int text, int) { refusals.push_back(text); };
     dlg.show();
     tvltest::SaveScreenshot(&dlg, "monitor_change_selected_dialog");

@@ -3,6 +3,7 @@
 // position, the manager cancels that order and sets the trader's opening position; a trader of the
 // same desk sees neither and is offered no opening positions.
 #include "FrontEnd/Zari/cache/BaseCache.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
 #include "FrontEnd/Zari/monitor/MonitorCommands.h"
 #include "FrontEnd/Zari/monitor/MonitorRows.h"
@@ -366,6 +367,8 @@ TEST_F(ManagerDesk, QuickFillBooksATradeAgainstADeskTradersOrder)
     const QPoint at = view->visualRect(view->model()->index(row, monitor->Model().ColumnPosition(8))).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     bool offered = false, dialogSeen = false;
+    std::string qtyAfterSpin;
+    double priceStep = 0;
     std::function<void()> poll = [&] {
         auto* dlg = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dlg || dlg->property("ctrlId").toInt() != 259) {
@@ -373,6 +376,18 @@ TEST_F(ManagerDesk, QuickFillBooksATradeAgainstADeskTradersOrder)
             return;
         }
         dialogSeen = true;
+        // The spins beside the quantity and the price: the quantity stays within the order's
+        // leaves, the price moves by the increment.
+        auto* qtySpin = FindCtrlAs<tvl::dialogs::CSpinButtons>(dlg, 1155);
+        auto* priceSpin = FindCtrlAs<tvl::dialogs::CSpinButtons>(dlg, 1597);
+        if (qtySpin && priceSpin) {
+            auto* price = FindCtrlAs<QLineEdit>(dlg, 1586);
+            const double before = price->text().toDouble();
+            qtySpin->Press(1);
+            qtyAfterSpin = FindCtrlAs<QLineEdit>(dlg, 1584)->text().toStdString();
+            priceSpin->Press(1);
+            priceStep = price->text().toDouble() - before;
+        }
         tvltest::TypeInto(FindCtrl(dlg, 1584), "40");
         tvltest::TypeInto(FindCtrl(dlg, 1027), "GS");
         tvltest::SaveScreenshot(dlg, "manager_quick_fill_dialog");
@@ -402,6 +417,8 @@ TEST_F(ManagerDesk, QuickFillBooksATradeAgainstADeskTradersOrder)
         return false;
     })) << "the quick fill was not booked; dialog seen " << dialogSeen << ", last box: " << answers.LastText();
     EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(qtyAfterSpin, "100") << "the quantity spin is missing or passed the order's leaves";
+    EXPECT_NEAR(priceStep, 0.01, 1e-9) << "the price spin is missing or does not step by the increment";
     monitor->RefreshNow();
     tvltest::SaveScreenshot(monitor, "manager_monitor_quick_fill_booked");
 }

@@ -4,6 +4,7 @@
 // server's answers show what it received.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/ExeReportDlg.h"
+#include "FrontEnd/Zari/dialogs/SpinButtons.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneView.h"
 #include "FrontEnd/Zari/monitor/MonitorColumns.h"
@@ -33,12 +34,14 @@
 #include <QHeaderView>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTest>
@@ -345,14 +348,32 @@ TEST_F(MonitorOrders, AFilterOnASymbolCellListsThatSymbolUntilTheHeadingClearsIt
     EXPECT_GE(RowOf(msft), 0) << "the filter dropped the order it was made from";
     tvltest::SaveScreenshot(monitor, "monitor_filtered_on_cell");
 
+    // The filter taken from the cell is a change: clearing it asks first whether to save it.
     QHeaderView* header = monitor->View()->horizontalHeader();
     const int section = monitor->Model().ColumnPosition(8);
     const QPoint at(header->sectionViewportPosition(section) + 5, header->height() / 2);
     WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterClear); });
+    answers.Clear();
+    answers.Queue(IDNO);
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, header->viewport()->mapToGlobal(at));
     QApplication::sendEvent(header->viewport(), &e);
     EXPECT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) >= 0 && RowOf(msft) >= 0; }, 3000))
         << "the cleared filter still hides an order";
+    EXPECT_EQ(answers.LastText(), "Save the changes to the filter?");
+
+    // Filtered on the cell again, the window asks at its close too (Yes and No only) and goes.
+    WhenUp(ActivePopup, [](QWidget* menu) { ClickMenuItem(menu, tvl::monitor::cmd::FilterOnCell); });
+    RightClickRow(msft);
+    ASSERT_TRUE(PumpLive([&] { monitor->RefreshNow(); return RowOf(ibm) < 0; }, 3000)) << "the IBM order is still listed";
+    answers.Clear();
+    answers.Queue(IDNO);
+    monitor->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CSingleMonitorFrame>(global) == nullptr; })) << "the monitor stayed open";
+    monitor = nullptr;
+    const auto boxes = answers.Boxes();
+    ASSERT_EQ(boxes.size(), 1u) << "the close asked nothing about the changed filter";
+    EXPECT_EQ(boxes[0].text, "Save the changes to the filter?");
+    EXPECT_EQ(boxes[0].style & 0xF, static_cast<unsigned>(MB_YESNO));
 }
 
 // A column the trader dragged to another place, and the sort with its arrow, stay as they were
@@ -401,6 +422,75 @@ TEST_F(MonitorOrders, AMovedColumnStaysWhereItWasLeftWhenTheSettingsSheetIsClose
               following);
     EXPECT_EQ(monitor->Model().SortColumn, monitor->Model().ColumnPosition(6));
     EXPECT_EQ(tvltest::DrawnSortArrow(header, monitor->Model().ColumnPosition(6)), 1);
+}
+
+// The general page of the settings sheet: the trade sound's file buttons follow its box, OK with
+// the sound on and no files keeps the sheet up with the warning, and Restore defaults puts the
+// page back (no sound, the action popup on, no grid lines, the default theme); OK then applies it.
+TEST_F(MonitorOrders, TheGeneralPageWantsTheSoundFilesAndRestoresItsDefaults)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    monitor->RefreshNow();
+    monitor->Settings().SkinGridLines = true;
+    monitor->Settings().ActionPopup = false;
+    monitor->Settings().SkinTheme = 7;
+    bool sheetSeen = false, stayed = false, buttonsFollowed = false, restored = false;
+    std::string warning, title;
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* sheet) {
+            sheetSeen = true;
+            title = sheet->windowTitle().toStdString();
+            auto* sound = FindCtrlAs<QCheckBox>(sheet, 1067);
+            auto* browse = FindCtrlAs<QPushButton>(sheet, 1068);
+            auto* partialBrowse = FindCtrlAs<QPushButton>(sheet, 1090);
+            ASSERT_TRUE(sound && browse && partialBrowse);
+            const bool offBefore = !browse->isEnabled() && !partialBrowse->isEnabled();
+            QTest::mouseClick(sound, Qt::LeftButton);
+            buttonsFollowed = offBefore && browse->isEnabled() && partialBrowse->isEnabled();
+            auto* ok = sheet->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            warning = answers.LastText();
+            stayed = sheet->isVisible() && sheet->focusWidget() == browse;
+            // The general page's own Restore defaults (the column page has one too).
+            QWidget* general = sheet->findChild<QTabWidget*>()->widget(0);
+            QTest::mouseClick(FindCtrlAs<QPushButton>(general, 1046), Qt::LeftButton);
+            restored = !sound->isChecked() && !browse->isEnabled() && FindCtrlAs<QCheckBox>(sheet, 1005)->isChecked() &&
+                       !FindCtrlAs<QCheckBox>(sheet, 1061)->isChecked() &&
+                       FindCtrlAs<QAbstractButton>(sheet, 1042)->isChecked() && !FindCtrl(general, 1082)->isEnabled() &&
+                       !FindCtrl(general, 1084)->isEnabled();
+            QApplication::processEvents();
+            auto* fontText = FindCtrlAs<QLabel>(general, 1048);
+            EXPECT_GE(fontText->width(), fontText->sizeHint().width()) << "the font's description is cut";
+            tvltest::SaveScreenshot(sheet, "monitor_settings_general_defaults");
+            QTest::mouseClick(ok, Qt::LeftButton);
+            if (sheet->isVisible())
+                static_cast<QDialog*>(sheet)->reject();
+        });
+        auto* m = qobject_cast<QMenu*>(menu);
+        for (QAction* a : m->actions())
+            if (a->text() == "Settings...") {
+                m->setActiveAction(a);
+                QTest::keyClick(m, Qt::Key_Return);
+                return;
+            }
+        m->hide();
+        ADD_FAILURE() << "no Settings... in the row menu";
+    });
+    QWidget* viewport = monitor->View()->viewport();
+    const QPoint at(viewport->width() / 2, viewport->height() / 2);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &e);
+    ASSERT_TRUE(PumpLive([&] { return sheetSeen && ActiveModal() == nullptr; }, 5000)) << "the settings sheet did not open and close";
+    EXPECT_EQ(title, monitor->windowTitle().toStdString() + " Settings");
+    EXPECT_TRUE(buttonsFollowed) << "the sound file buttons do not follow the trade sound box";
+    EXPECT_EQ(warning, "Please choose the files.");
+    EXPECT_TRUE(stayed) << "OK with the trade sound on and no files closed the sheet";
+    EXPECT_TRUE(restored) << "Restore defaults did not put the general page back";
+    EXPECT_FALSE(monitor->Settings().TradeSound);
+    EXPECT_TRUE(monitor->Settings().ActionPopup);
+    EXPECT_FALSE(monitor->Settings().SkinGridLines);
+    EXPECT_EQ(monitor->Settings().SkinTheme, 100);
 }
 
 // "Replace Unchanged" from the row menu replaces the order at the server with its own quantity and
@@ -895,9 +985,15 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     const QPoint at = view->visualRect(view->model()->index(RowOf(second), monitor->Model().ColumnPosition(8))).center();
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
     int dialogId = 0;
+    std::string spun;
     WhenUp(ActivePopup, [&](QWidget* menu) {
         WhenUp(ActiveModal, [&](QWidget* dlg) {
             dialogId = dlg->property("ctrlId").toInt();
+            // The amount's spin steps it by the price increment.
+            if (auto* spin = FindCtrlAs<tvl::dialogs::CSpinButtons>(dlg, 1095)) {
+                spin->Press(1);
+                spun = FindCtrlAs<QLineEdit>(dlg, 1094)->text().toStdString();
+            }
             tvltest::TypeInto(FindCtrl(dlg, 1094), "-0.05");
             tvltest::SaveScreenshot(dlg, "monitor_change_selected_live");
             QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
@@ -909,6 +1005,7 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
     QApplication::sendEvent(view->viewport(), &menuEvent);
     EXPECT_EQ(dialogId, 359);
+    EXPECT_EQ(spun, "0.01") << "the amount has no spin stepping it by the price increment";
     ASSERT_TRUE(PumpLive([&] {
         return std::abs(Order(first)->LmtPrice - (firstPrice - 0.05)) < 0.0001 &&
                std::abs(Order(second)->LmtPrice - (secondPrice - 0.05)) < 0.0001;
@@ -949,6 +1046,35 @@ TEST_F(MonitorOrders, ChangeSelectedMovesBothOrdersAndQuickChangeStepsOne)
     EXPECT_NEAR(Order(third)->LmtPrice, moved + 0.02, 0.0001);
     EXPECT_EQ(Order(first)->Qty, 100) << "the quick change touched another order";
     tvltest::SaveScreenshot(monitor, "monitor_change_selected_and_quick_change");
+}
+
+// The quick change box watches the order's quotes while it is up and drops them when it goes,
+// closed with Escape as with OK.
+TEST_F(MonitorOrders, TheQuickChangeBoxStopsWatchingTheQuoteWhenItCloses)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    ASSERT_EQ(global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg), 1) << "only the Level 1 window watches MSFT";
+    int watchingWhileUp = 0, dialogId = 0;
+    SelectRow(order);
+    WhenUp(ActivePopup, [&](QWidget* menu) {
+        WhenUp(ActiveModal, [&](QWidget* dlg) {
+            dialogId = dlg->property("ctrlId").toInt();
+            watchingWhileUp = global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg);
+            QTest::keyClick(dlg, Qt::Key_Escape);
+            if (dlg->isVisible())
+                static_cast<QDialog*>(dlg)->reject();
+        });
+        ClickMenuItem(menu, tvl::monitor::cmd::QuickChange);
+    });
+    RightClickRow(order);
+    EXPECT_EQ(dialogId, 662);
+    EXPECT_EQ(watchingWhileUp, 2) << "the box does not watch the order's quote";
+    EXPECT_TRUE(PumpLive([&] { return global.RegTable().CountWindows("MSFT@*", MsgTypes::QuoteMsg) == 1; }, 3000))
+        << "the monitor still watches MSFT after the quick change box closed";
+    EXPECT_EQ(Order(order)->Qty, 100) << "a cancelled quick change sent a replace";
 }
 
 // Change Selected relative to the bid: the monitor finds the symbol's quote record as the feed
@@ -1072,6 +1198,130 @@ TEST_F(PriorDayOrders, ThePriorDateTabPagesTheDayInAndLeavingItMidwayLosesNothin
     EXPECT_EQ(*ids.begin(), 1);
     EXPECT_EQ(*ids.rbegin(), 600);
     tvltest::SaveScreenshot(monitor, "monitor_prior_date_orders_live");
+}
+
+// The prior date dialog opens at the date the list shows: a day chosen once is what the next
+// opening offers, on its own radio button, and OK with the picker unchanged keeps it.
+TEST_F(MonitorOrders, ThePriorDateDialogOpensAtTheDateTheListShows)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    ASSERT_NE(monitor = OpenFrameOf<CSingleMonitorFrame>(global), nullptr);
+    QTabBar* tabs = monitor->Tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tvl::monitor::kPriorTrades).center());
+    QDate chosen, offered;
+    bool otherOffered = false;
+    // Opens the dialog from the list's menu and hands it to fn.
+    const auto withDialog = [&](std::function<void(QWidget*)> fn) {
+        bool seen = false;
+        WhenUp(ActivePopup, [&](QWidget* menu) {
+            WhenUp(ActiveModal, [&](QWidget* dlg) {
+                seen = true;
+                fn(dlg);
+                if (dlg->isVisible())
+                    static_cast<QDialog*>(dlg)->reject();
+            });
+            ClickMenuItem(menu, tvl::monitor::cmd::PriorDate);
+        });
+        QWidget* viewport = monitor->View()->viewport();
+        const QPoint at(viewport->width() / 2, viewport->height() / 2);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &e);
+        ASSERT_TRUE(PumpLive([&] { return seen && ActiveModal() == nullptr; }, 5000)) << "the prior date dialog did not open and close";
+    };
+    ASSERT_NO_FATAL_FAILURE(withDialog([&](QWidget* dlg) {
+        FindCtrlAs<QRadioButton>(dlg, 1074)->click();
+        auto* picker = FindCtrlAs<QDateEdit>(dlg, 1063);
+        picker->setDate(picker->date().addDays(-3));
+        chosen = picker->date();
+        QTest::mouseClick(FindCtrlAs<QPushButton>(dlg, 1), Qt::LeftButton);
+    }));
+    ASSERT_TRUE(chosen.isValid());
+    ASSERT_NO_FATAL_FAILURE(withDialog([&](QWidget* dlg) {
+        otherOffered = FindCtrlAs<QRadioButton>(dlg, 1074)->isChecked();
+        offered = FindCtrlAs<QDateEdit>(dlg, 1063)->date();
+        tvltest::SaveScreenshot(dlg, "monitor_prior_date_again");
+    }));
+    EXPECT_TRUE(otherOffered) << "the chosen day is not offered as the other date";
+    EXPECT_EQ(offered, chosen) << "the dialog forgot the day the list shows";
+}
+
+// The strip's cancel button and the row's cancel cell ask as every single cancel does while the
+// trader wants cancels confirmed: No leaves the order working, Yes cancels it.
+TEST_F(MonitorOrders, TheStripsCancelAsksWhenCancelsAreConfirmed)
+{
+    global.GlobalSettings()->CxlConfirm = true;
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    QWidget* strip = monitor->ActionPopup();
+    ASSERT_NE(strip, nullptr);
+    const auto cancelFromStrip = [&](int answer) {
+        WhenUp([] { return qobject_cast<QMenu*>(ActivePopup()); }, [&](QWidget* menu) {
+            QCursor::setPos(strip->geometry().center());
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        RightClickRow(order);
+        ASSERT_TRUE(PumpLive([&] { return !qobject_cast<QMenu*>(ActivePopup()) && strip->isVisible(); }, 3000))
+            << "no price strip";
+        auto* cancel = FindCtrlAs<QPushButton>(strip, 1170);
+        ASSERT_TRUE(cancel && cancel->isEnabled());
+        answers.Clear();  // an order's unasked confirmation is not this one's
+        answers.Queue(answer);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    };
+    ASSERT_NO_FATAL_FAILURE(cancelFromStrip(IDNO));
+    EXPECT_NE(answers.LastText().find("MSFT"), std::string::npos) << "no question before the cancel: " << answers.LastText();
+    QTest::qWait(300);
+    EXPECT_NE(Order(order)->Status, kStatusCanceled) << "No still cancelled the order";
+    ASSERT_NO_FATAL_FAILURE(cancelFromStrip(IDYES));
+    EXPECT_TRUE(PumpLive([&] { return Order(order)->Status == kStatusCanceled; })) << "Yes did not cancel the order";
+
+    // The row's cancel cell asks the same question.
+    const int second = SendBuy(200, l1->Row().Quote->BidPrice - 0.60);
+    ASSERT_GT(second, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(second) >= 0; }));
+    monitor->RefreshNow();
+    QTableView* view = monitor->View();
+    const int cancelColumn = monitor->Model().ColumnPosition(28);
+    ASSERT_GE(cancelColumn, 0) << "the list shows no cancel cell";
+    answers.Clear();
+    answers.Queue(IDNO);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(RowOf(second), cancelColumn)).center());
+    EXPECT_NE(answers.LastText().find("MSFT"), std::string::npos) << "the cancel cell did not ask: " << answers.LastText();
+    QTest::qWait(300);
+    EXPECT_NE(Order(second)->Status, kStatusCanceled) << "No at the cancel cell still cancelled the order";
+}
+
+// The strip's quote buttons: Bid replaces the order at the bid once its quote is in; a market
+// order's strip offers none of them.
+TEST_F(MonitorOrders, TheStripsBidButtonReplacesTheOrderAtTheBid)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());
+    const int order = SendBuy(100, l1->Row().Quote->BidPrice - 0.50);
+    ASSERT_GT(order, 0) << "the buy was not acknowledged; last box: " << answers.LastText();
+    ASSERT_TRUE(PumpLive([&] { return RowOf(order) >= 0; }));
+    const double start = Order(order)->LmtPrice;
+    QWidget* strip = monitor->ActionPopup();
+    ASSERT_NE(strip, nullptr);
+    WhenUp([] { return qobject_cast<QMenu*>(ActivePopup()); }, [&](QWidget* menu) {
+        QCursor::setPos(strip->geometry().center());
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    RightClickRow(order);
+    ASSERT_TRUE(PumpLive([&] { return !qobject_cast<QMenu*>(ActivePopup()) && strip->isVisible(); }, 3000)) << "no price strip";
+    for (int id : {1010, 1011, 1012}) {
+        auto* b = FindCtrlAs<QPushButton>(strip, id);
+        ASSERT_NE(b, nullptr) << "the strip has no button " << id;
+        EXPECT_TRUE(b->isEnabled()) << id;
+    }
+    tvltest::SaveScreenshot(strip, "monitor_price_strip_quotes");
+    QTest::mouseClick(FindCtrlAs<QPushButton>(strip, 1011), Qt::LeftButton);
+    ASSERT_TRUE(PumpLive([&] { return std::abs(Order(order)->LmtPrice - start) > 0.3; }, 6000))
+        << "the order stayed at " << Order(order)->LmtPrice << "; last box: " << answers.LastText();
+    EXPECT_NEAR(Order(order)->LmtPrice, l1->Row().Quote->BidPrice, 0.30);
+    EXPECT_TRUE(monitor->Model().PendingRows.empty()) << "the order still waits for its quote";
 }
 
 // The price strip a right click shows above an open order stays while the pointer rests on it after
