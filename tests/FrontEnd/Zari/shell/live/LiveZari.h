@@ -174,6 +174,22 @@ private:
 
 // Zari started with the bundled user's command line, the quote servers up, logged in and the
 // session ready, with every question answered OK; closed again at the end.
+// Zari's objects beside a test server, nothing started: for tests of the program before its login or
+// without one. A main window the test made is closed through the program's own exit.
+struct UnstartedZariTest : ::testing::Test {
+    TempWorkDir dir;
+    TestServerProcess server;
+    MessageBoxAnswerer answers{IDOK};
+    CGlobal global;
+    CBaseApp app{global, true};
+    CMainFrame* frame = nullptr;
+    void TearDown() override
+    {
+        if (frame)
+            app.ExitInstance(0);
+    }
+};
+
 struct LiveZariTest : ::testing::Test {
     TempWorkDir dir;
     TestServerProcess server;

@@ -39,20 +39,7 @@ struct RefusalAnswers : tvltest::RefusalAnswers {
     }
 };
 
-struct LoginRefusal : ::testing::Test {
-    tvltest::TempWorkDir dir;
-    tvltest::TestServerProcess server;
-    MessageBoxAnswerer answers{IDOK};
-    CGlobal global;
-    CBaseApp app{global, true};
-    CMainFrame* frame = nullptr;
-
-    void TearDown() override
-    {
-        if (frame)
-            app.ExitInstance(0);
-    }
-};
+struct LoginRefusal : tvltest::UnstartedZariTest {};
 
 } // namespace
 

@@ -59,19 +59,7 @@ struct StaleSymbols : tvltest::LiveZariTest {
 };
 
 // Zari started with a wrong password, not logged in.
-struct PromptEnd : ::testing::Test {
-    tvltest::TempWorkDir dir;
-    tvltest::TestServerProcess server;
-    MessageBoxAnswerer answers{IDOK};
-    CGlobal global;
-    CBaseApp app{global, true};
-    CMainFrame* frame = nullptr;
-    void TearDown() override
-    {
-        if (frame)
-            app.ExitInstance(0);
-    }
-};
+struct PromptEnd : tvltest::UnstartedZariTest {};
 
 } // namespace
 
