@@ -1382,8 +1382,10 @@ TEST_F(MonitorOrders, AColumnWidenedByAFiltersHeadingTakesItsWidthBackWithoutThe
     RightClickRow(msft);
     ASSERT_TRUE(PumpLive([&] { monitor->RefreshNow(); return symbolWidth() > own; }, 3000))
         << "the filter's heading did not grow the column (" << own << ")";
-    // Closed and opened again (the filter stays with the window it was made in): the symbol
-    // column is as wide as before the filter.
+    // Closed and opened again (the filter stays with the window it was made in: the trader does
+    // not keep the changed filter): the symbol column is as wide as before the filter.
+    answers.Clear();
+    answers.Queue(IDNO);
     monitor->close();
     ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CSingleMonitorFrame>(global) == nullptr; }));
     ASSERT_TRUE(ClickMenuCommand(frame, 32779));
