@@ -1046,6 +1046,7 @@ struct TestServer::Impl {
     void ExpireIdle(Clock::time_point now);
     // The timed misbehaviours of the order-server sessions (ServerOptions).
     void Misbehave(Clock::time_point now);
+    void SendHalfNotice(Conn& c, const char* value);
     bool stalledOnce = false;
     bool unaskedChangeSent = false;
     bool qcsStalledOnce = false;

@@ -497,6 +497,16 @@ void TestServer::Impl::ExpireIdle(Clock::time_point now) {
     }
 }
 
+// A notice frame's header and the start of its body: the rest never comes.
+void TestServer::Impl::SendHalfNotice(Conn& c, const char* value) {
+    CGeneralMsg half;
+    half.Action = 90001;
+    half.Value = value;
+    std::string text;
+    if (half.TvlEncode(text))
+        SendText(c, text.substr(0, text.size() / 2));
+}
+
 void TestServer::Impl::Misbehave(Clock::time_point now) {
     using std::chrono::milliseconds;
     for (auto& [id, cp] : conns) {
@@ -507,14 +517,8 @@ void TestServer::Impl::Misbehave(Clock::time_point now) {
             // A quote frame's header and the start of its body (or, muted, nothing), then no byte
             // more on that link, ping answers included.
             qcsStalledOnce = true;
-            if (options.qcsStallAfterMs > 0) {
-                CGeneralMsg half;
-                half.Action = 90001;
-                half.Value = "This quote frame never ends";
-                std::string text;
-                if (half.TvlEncode(text))
-                    SendText(c, text.substr(0, text.size() / 2));
-            }
+            if (options.qcsStallAfterMs > 0)
+                SendHalfNotice(c, "This quote frame never ends");
             c.stalled = true;
         }
         if (c.dead || c.role != Role::Cs || !c.loggedIn || c.stalled || c.loggedInAt == Clock::time_point{})
@@ -541,15 +545,8 @@ void TestServer::Impl::Misbehave(Clock::time_point now) {
         const int stallMs = options.csStallAfterMs > 0 ? options.csStallAfterMs : options.csMuteAfterMs;
         if (stallMs > 0 && !stalledOnce && since >= milliseconds(stallMs)) {
             stalledOnce = true;
-            if (options.csStallAfterMs > 0) {
-                // A frame's header and the start of its body: the rest never comes.
-                CGeneralMsg half;
-                half.Action = 90001;
-                half.Value = "This notice never ends";
-                std::string text;
-                if (half.TvlEncode(text))
-                    SendText(c, text.substr(0, text.size() / 2));
-            }
+            if (options.csStallAfterMs > 0)
+                SendHalfNotice(c, "This notice never ends");
             c.stalled = true;
         }
     }
