@@ -43,6 +43,7 @@ constexpr const char* kQuoteServerAppLockName = "Tarvelle Sheetcast";
 constexpr const char* kQuoteServerAppProgram = "Sheetcast";
 constexpr int kDdeProgramKind = 119;
 constexpr int kChartProgramKind = 118, kChartWindowKind = 162;
+constexpr unsigned kIdsChartNotInstalled = 62672;
 constexpr unsigned kDdeFeature = 0x4;
 
 // Features3 and Features4 are the station's third and fourth permission words.
@@ -472,9 +473,13 @@ void CLocalPeers::StartChart(bool linked, const std::string& symbol)
     if (!m_Global.IsChartAllowed() ||
         (limit > 0 && m_Global.CountOpenWindows(kChartWindowKind) + m_Global.CountOpenWindows(kChartProgramKind) >= limit))
         return;
-    // The chart program is outside this system: it starts only where it is installed.
-    if (!m_IsInstalled || !m_IsInstalled("Chart"))
+    // The chart program is outside this system: it starts only where it is installed, and the trader
+    // who asked for it is told when it is not.
+    if (!m_IsInstalled || !m_IsInstalled("Chart")) {
+        XMessageBox(m_Global.m_pMainWnd, ResText(kIdsChartNotInstalled, "The chart program is not installed."),
+                    m_Global.m_strAppTitle, MB_OK | MB_ICONINFORMATION);
         return;
+    }
     ChartArgs a;
     a.TraderId = m_Global.m_strTraderId;
     a.Port = ListenPort(ListenerKind::Satellite);

@@ -244,6 +244,15 @@ TEST_F(ToolsLive, TheDiagnosticReportSaysWhereItWasWritten)
     EXPECT_TRUE(std::filesystem::equivalent(text.substr(from, to - from), report, ec)) << text;
 }
 
+// Programs, Chart Program where the chart program is not installed: the trader is told so.
+TEST_F(ToolsLive, TheChartProgramNotInstalledIsSaidSo)
+{
+    answers.Clear();
+    ASSERT_TRUE(ClickMenuCommand(frame, 32817));
+    ASSERT_TRUE(PumpLive([&] { return answers.Count() > 0; }, 5000)) << "the command did nothing and said nothing";
+    EXPECT_NE(answers.LastText().find("chart program is not installed"), std::string::npos) << answers.LastText();
+}
+
 TEST_F(ToolsLive, SubscriptionTablesShowWhoWatchesWhatAndCloseWithEscape)
 {
     int ibm = -1;
