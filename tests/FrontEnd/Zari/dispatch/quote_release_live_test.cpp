@@ -30,15 +30,21 @@ struct QuoteReleaseLive : tvltest::LiveZariTest {
         LiveZariTest::SetUp();
     }
 
-    // The quote requests (type 14) that release the symbol's level 1 stream (its key @*, no tag 19 = 1).
-    int Releases(const std::string& symbol) const
+    // The quote requests (type 14) that release one of the symbol's keys (no tag 19 = 1): its level 1
+    // stream (@*) or its depth (@2, @r).
+    int Releases(const std::string& symbol, const char* sources = "*") const
     {
         std::ifstream in(server.requestLog);
         int n = 0;
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("14 ", 0) == 0 && line.find("~29=" + symbol + "@*~") != std::string::npos &&
-                line.find("~19=1~") == std::string::npos)
-                ++n;
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("14 ", 0) != 0 || line.find("~19=1~") != std::string::npos)
+                continue;
+            for (const char* s = sources; *s; ++s)
+                if (line.find("~29=" + symbol + "@" + *s + "~") != std::string::npos) {
+                    ++n;
+                    break;
+                }
+        }
         return n;
     }
 
@@ -103,6 +109,9 @@ TEST_F(QuoteReleaseLive, ClosingTheFirstOfTwoWindowsOnASymbolKeepsItsQuotesForTh
         ASSERT_TRUE(CloseAndWait(first));
         QTest::qWait(500);
         EXPECT_EQ(Releases(c.symbol), 0) << "the symbol was released while a window still shows it:\n" << Lines(c.symbol);
+        if (c.first == 1 && c.second == 1)
+            EXPECT_EQ(Releases(c.symbol, "2r"), 0) << "the book was released while a window still shows it:\n"
+                                                    << Lines(c.symbol);
         ASSERT_TRUE(CloseAndWait(second));
         EXPECT_TRUE(tvltest::PumpLive([&] { return Releases(c.symbol) > 0; }, 5000))
             << "the symbol was not released once no window shows it";
