@@ -2,6 +2,7 @@
 // test server program, two windows opened from the menu on one symbol, the first closed.
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/L2Bars.h"
 #include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/CtrlId.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -116,4 +118,64 @@ TEST_F(QuoteReleaseLive, ClosingTheFirstOfTwoWindowsOnASymbolKeepsItsQuotesForTh
         EXPECT_TRUE(tvltest::PumpLive([&] { return Releases(c.symbol) > 0; }, 5000))
             << "the symbol was not released once no window shows it";
     }
+}
+
+// Windows that change their symbol, as a trader types over one: the symbol they leave is released only
+// when no other window shows it.
+TEST_F(QuoteReleaseLive, AWindowTypedOverKeepsTheSymbolItLeftForTheWindowsStillShowingIt)
+{
+    QWidget* a = Open(0, "IBM");
+    ASSERT_NE(a, nullptr);
+    QWidget* b = Open(1, "IBM");
+    ASSERT_NE(b, nullptr);
+    QWidget* c = Open(0, "MSFT");
+    ASSERT_NE(c, nullptr);
+    QWidget* d = Open(1, "ORCL");
+    ASSERT_NE(d, nullptr);
+    ASSERT_TRUE(CloseAndWait(a));
+    QWidget* e = Open(0, "KO");
+    ASSERT_NE(e, nullptr);
+    QTest::qWait(500);
+    EXPECT_EQ(Releases("IBM"), 0) << Lines("IBM");
+    EXPECT_EQ(Releases("MSFT"), 0) << Lines("MSFT");
+}
+
+// A window opened after one of its kind closed starts on the symbol that window left, then takes the
+// one typed: the symbol it leaves stays with the windows still showing it, and the typed one stays its own.
+TEST_F(QuoteReleaseLive, ANewWindowOnTheSymbolItsKindLeftThenTypedOverKeepsBothStreams)
+{
+    for (int kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        const char* held = kind == 0 ? "IBM" : "CSCO";
+        const char* typed = kind == 0 ? "KO" : "DIS";
+        QWidget* a = Open(kind, held);
+        ASSERT_NE(a, nullptr);
+        QWidget* b = Open(kind, held);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(CloseAndWait(a));
+        QWidget* c = Open(kind, typed);
+        ASSERT_NE(c, nullptr);
+        QTest::qWait(1000);
+        EXPECT_EQ(Releases(held), 0) << Lines(held);
+        EXPECT_EQ(Releases(typed), 0) << Lines(typed);
+    }
+}
+
+// The symbol a window shows typed again keeps its stream.
+TEST_F(QuoteReleaseLive, TheSameSymbolTypedAgainKeepsItsStream)
+{
+    QWidget* a = Open(0, "GE");
+    ASSERT_NE(a, nullptr);
+    auto* box = FindCtrlAs<QComboBox>(a, 1008);
+    box->lineEdit()->selectAll();
+    tvltest::TypeSymbol(box, "GE");
+    QTest::qWait(500);
+    EXPECT_EQ(Releases("GE"), 0) << Lines("GE");
+    QWidget* b = Open(1, "INTC");
+    ASSERT_NE(b, nullptr);
+    static_cast<tvl::level2::CLevelTwoFrame*>(b)->LevelOneBar()->SymbolBox()->lineEdit()->selectAll();
+    tvltest::TypeInto(static_cast<tvl::level2::CLevelTwoFrame*>(b)->LevelOneBar()->SymbolBox(), "INTC");
+    QTest::keyClick(static_cast<tvl::level2::CLevelTwoFrame*>(b)->LevelOneBar()->SymbolBox(), Qt::Key_Return);
+    QTest::qWait(500);
+    EXPECT_EQ(Releases("INTC", "*2r"), 0) << Lines("INTC");
 }
