@@ -6,6 +6,7 @@
 
 #include "msg/base/CompiledFields.h"
 #include "msg/base/ListRules.h"
+#include "platform/core/Numbers.h"
 
 const tvl::msg::FieldTable<CStationConfigItem>& CStationConfigItem::Fields() {
     using F = tvl::msg::FieldDef<CStationConfigItem>;
@@ -43,6 +44,19 @@ bool EncodeItems(const CStationConfigMsg& m, tvl::msg::FieldWriter& w) {
     return tvl::msg::EncodeUnframed(m.StationConfigList, w, 0);
 }
 
+// The region word goes in signed form ("%d", bit 31 alone reads -2147483648), unlike the
+// entitlement and feature words; either form reads back.
+bool EncodeRegionFlags(const CStationConfigMsg& m, tvl::msg::FieldWriter& w) {
+    if (m.RegionFlags != 0)
+        w.Int(static_cast<int>(MsgTags::RegionFlags), static_cast<std::int32_t>(m.RegionFlags));
+    return true;
+}
+bool DecodeRegionFlags(CStationConfigMsg& m, std::string_view v) {
+    m.RegionFlags = tvl::AtoU32(v);
+    return true;
+}
+void ResetRegionFlags(CStationConfigMsg& m) { m.RegionFlags = 0; }
+
 // The configuration's fields in write order, once: its FieldTable (and so its decoder) is made
 // from them, and its encoder walks them as compiled code.
 constexpr auto kStationConfigFields = [] {
@@ -59,7 +73,7 @@ constexpr auto kStationConfigFields = [] {
                 F::Int(MsgTags::EqQtyLmt, &C::EqQtyLmt),
                 F::Double(MsgTags::EqDollarLmt, &C::EqDollarLmt).NoOffset(),
                 F::Int(MsgTags::SymbolLimit, &C::SymbolLimit),
-                F::UInt(MsgTags::RegionFlags, &C::RegionFlags),
+                F::Hook(MsgTags::RegionFlags, EncodeRegionFlags, DecodeRegionFlags, ResetRegionFlags),
                 F::Char(MsgTags::LiteMode, &C::LiteMode),
                 F::Int(MsgTags::SymbolLimitLite, &C::SymbolLimitLite),
                 F::Int(MsgTags::MaxWndPerType, &C::MaxWndPerType),

@@ -311,6 +311,7 @@ void frmMain::BuildWindow() {
     lvBaskets->header()->setMinimumSectionSize(0);
     lvBaskets->header()->setStretchLastSection(false);
     for (int c = 0; c < 13; ++c) {
+        lvBaskets->headerItem()->setTextAlignment(c, BasketAlign(c));
         basketReadable_[c] = c == kBskTime ? ReadableWidth(*lvBaskets, c, {"08:08:08 AM", "08:08:08 PM"})
                                            : ReadableWidth(*lvBaskets, c);
         lvBaskets->setColumnWidth(c, ColumnPx(c == 12 ? 0 : 1000, 1000, basketReadable_[c]));

@@ -39,6 +39,10 @@ namespace tvl::bundlex {
 
 class frmBasketDetails;
 
+// How a column of the sent-basket list sets its heading and cells: number, name and side left, the
+// time and the counts centred, money, percentage and index right.
+Qt::Alignment BasketAlign(int column);
+
 class frmMain : public QMainWindow, public BasketWindowParts, public LineDialogHost, public ModifyQuestions {
     Q_OBJECT
 public:

@@ -17,6 +17,14 @@ std::string Text(const QString& s) { return s.toStdString(); }
 std::string LedgerDateOf(const std::string& ymd) { return ymd.substr(0, 4) + "-" + ymd.substr(4, 2) + "-" + ymd.substr(6, 2); }
 } // namespace
 
+Qt::Alignment BasketAlign(int c) {
+    if (c == kBskNum || c == kBskName || c == kBskSide)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    if (c >= kBskTime && c <= kBskFilledQty)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignRight | Qt::AlignVCenter;
+}
+
 void frmMain::BuildBasketOptions() {
     mnuBskOpt = new QMenu(QStringLiteral("Basket Options"), this);
     mnuModifySelected = mnuBskOpt->addAction(QStringLiteral("Modify Selected Basket..."));
@@ -68,7 +76,7 @@ void frmMain::ShowBasketLines() {
         item->setData(0, Qt::UserRole, Q(l.key));
         for (int c = 0; c < kBasketColCount; ++c) {
             item->setText(c, Q(l.cells[c]));
-            item->setTextAlignment(c, c == kBskName ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(c, BasketAlign(c));
         }
         if (static_cast<int>(i) == sent_.selected)
             lvBaskets->setCurrentItem(item);

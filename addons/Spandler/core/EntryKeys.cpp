@@ -15,7 +15,10 @@ std::optional<std::string> StepInterval(std::string_view text, StepKey key) {
     if (key != StepKey::Up && key != StepKey::Down)
         return std::nullopt;
     double v = text.empty() ? 0 : Val(text);
-    v += key == StepKey::Up ? 1 : -1;
+    // Only a step down is held at 1: a step up from a value typed below it goes up by one.
+    if (key == StepKey::Up)
+        return ShortestDecimal(v + 1);
+    v -= 1;
     return v < 1 ? "1" : ShortestDecimal(v);
 }
 

@@ -55,6 +55,23 @@ void GeneralSettings::Save(addons::clsIniFile& ini) const {
     }
 }
 
+void GeneralSettings::SetLists(std::vector<std::string> accountList, std::vector<std::string> destinationList) {
+    accounts = std::move(accountList);
+    destinations = std::move(destinationList);
+    accountChoices = accounts;
+    destinationChoices = destinations;
+}
+
+void GeneralSettings::AddAccount(const std::string& name) {
+    accounts.push_back(name);
+    accountChoices.push_back(name);
+}
+
+void GeneralSettings::AddDestination(const std::string& name) {
+    destinations.push_back(name);
+    destinationChoices.push_back(name);
+}
+
 void GeneralSettings::RemoveAt(std::vector<std::string>& list, int index) {
     if (index >= 0 && std::size_t(index) < list.size())
         list.erase(list.begin() + index);

@@ -14,7 +14,17 @@ struct GeneralSettings {
     int StartTime = 0, EndTime = 0; // seconds from midnight
     bool IgnoreTotalQty = false;
     std::vector<std::string> accounts, destinations;
+    // What the drop-downs offer: the default account's accounts, the two destination fields'
+    // destinations. They start as the lists and then only grow until the dialog closes.
+    std::vector<std::string> accountChoices, destinationChoices;
     std::vector<std::string> priceChoices{"(Bid)", "(Ask)", "(Last)", "MKT"};
+
+    // The lists as read at opening, offered by the drop-downs too.
+    void SetLists(std::vector<std::string> accountList, std::vector<std::string> destinationList);
+    // A name added goes to its list and to the drop-downs that offer it; a name deleted from the
+    // list (RemoveAt) can still be picked in them.
+    void AddAccount(const std::string& name);
+    void AddDestination(const std::string& name);
 
     // Opening's first step: the nine keys.
     void Load(addons::clsIniFile& ini);

@@ -77,6 +77,14 @@ SendResult SliceEngine::Send(EntryPanel& p) {
         if (!interval)
             throw SendFailure{13, "Type mismatch"};
         const bool timed = *interval != 0;
+        // The pickers show a time of day alone: a window left open past midnight still holds the
+        // day it started on, which the trader neither sees nor can change. Such a slicing starts
+        // at its time of day today, so the start-time check below compares times of day.
+        if (timed && host.now && DayOf(p.startTime) < DayOf(now)) {
+            const std::int64_t shift = DayOf(now) - DayOf(p.startTime);
+            p.startTime += shift;
+            p.endTime += shift;
+        }
         if (timed && addons::Val(p.inter) < 0.25) {
             std::string min = "0.25";
             min[1] = addons::UserNumberLocale().decimal;

@@ -43,6 +43,13 @@ QPushButton* SettingsButton(const char* text, const char* name, QWidget* parent)
     b->setAutoDefault(false);
     return b;
 }
+// One more entry in a drop-down's list; the text in the field stays (an empty list would
+// otherwise take its first entry as the field's text).
+void OfferChoice(QComboBox* box, const std::string& name) {
+    const QString kept = box->currentText();
+    box->addItem(QString::fromStdString(name));
+    box->setEditText(kept);
+}
 } // namespace
 
 frmSettings::frmSettings(SpandleDb& db, std::function<void(const std::string&)> saved, QWidget* parent)
@@ -120,14 +127,13 @@ frmSettings::frmSettings(SpandleDb& db, std::function<void(const std::string&)> 
     addons::clsIniFile ini;
     model_.Load(ini);
     try {
-        model_.accounts = db_.LoadAccounts();
-        model_.destinations = db_.LoadAllDestinations();
+        model_.SetLists(db_.LoadAccounts(), db_.LoadAllDestinations());
     } catch (const addons::AddonError& e) {
         XMessageBox(this, e.Text(), "", MB_OK | MB_ICONERROR);
     }
-    cboDefaultAcct->addItems(SettingsItems(model_.accounts));
-    cboListedDest->addItems(SettingsItems(model_.destinations));
-    cboOtcDest->addItems(SettingsItems(model_.destinations));
+    cboDefaultAcct->addItems(SettingsItems(model_.accountChoices));
+    cboListedDest->addItems(SettingsItems(model_.destinationChoices));
+    cboOtcDest->addItems(SettingsItems(model_.destinationChoices));
     cboBuyPrice->addItems(SettingsItems(model_.priceChoices));
     cboSellPrice->addItems(SettingsItems(model_.priceChoices));
     cboDefaultAcct->setEditText(QString::fromStdString(model_.Acct));
@@ -141,10 +147,17 @@ frmSettings::frmSettings(SpandleDb& db, std::function<void(const std::string&)> 
     ckIgnoreTotalQty->setChecked(model_.IgnoreTotalQty);
     ShowLists();
 
-    auto adder = [this](auto make, std::vector<std::string>* list) {
+    auto adder = [this](auto make, bool account) {
         addons::frmAddName* add = make(
-            [this, list](const std::string& name) {
-                list->push_back(name);
+            [this, account](const std::string& name) {
+                if (account) {
+                    model_.AddAccount(name);
+                    OfferChoice(cboDefaultAcct, name);
+                } else {
+                    model_.AddDestination(name);
+                    OfferChoice(cboListedDest, name);
+                    OfferChoice(cboOtcDest, name);
+                }
                 ShowLists();
             },
             this);
@@ -153,9 +166,8 @@ frmSettings::frmSettings(SpandleDb& db, std::function<void(const std::string&)> 
         add->show();
         add->activateWindow();
     };
-    connect(cmdAdd, &QPushButton::clicked, this, [this, adder] { adder(addons::MakeAddAccount, &model_.accounts); });
-    connect(cmdAddDest, &QPushButton::clicked, this,
-            [this, adder] { adder(addons::MakeAddDest, &model_.destinations); });
+    connect(cmdAdd, &QPushButton::clicked, this, [adder] { adder(addons::MakeAddAccount, true); });
+    connect(cmdAddDest, &QPushButton::clicked, this, [adder] { adder(addons::MakeAddDest, false); });
     connect(cmdDelete, &QPushButton::clicked, this, [this] {
         if (lvAccounts->currentItem() && lvAccounts->currentItem()->isSelected())
             GeneralSettings::RemoveAt(model_.accounts, lvAccounts->currentRow());

@@ -130,6 +130,16 @@ TEST_F(SentBasketWindow, OrderEventsBecomeRowsNewestFirstAndRejectsOneBox) {
     EXPECT_EQ(w->StatusValue(4), "600");
     EXPECT_EQ(w->StatusValue(6), "550");
     EXPECT_EQ(w->StatusValue(8), "50");
+    // Number, name and side left; time and counts centred; money, percentage and index right, in the
+    // heading as in the cells.
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter, centre = Qt::AlignHCenter | Qt::AlignVCenter,
+                        right = Qt::AlignRight | Qt::AlignVCenter;
+    const Qt::Alignment designed[13] = {left,   left,   centre, centre, centre, centre, centre,
+                                        centre, right,  right,  right,  right,  left};
+    for (int c = 0; c < 13; ++c) {
+        EXPECT_EQ(tech->textAlignment(c), designed[c].toInt()) << "column " << c + 1;
+        EXPECT_EQ(w->lvBaskets->headerItem()->textAlignment(c), designed[c].toInt()) << "heading " << c + 1;
+    }
 
     // A later fill updates its row in place; the selection stays on its basket.
     w->lvBaskets->setCurrentItem(tech);

@@ -37,6 +37,8 @@ TEST(EntryKeys, ArrowStepsOfTheNumericFields) {
         {StepInterval, "", StepKey::Down, "1"},      {StepInterval, "0", StepKey::Up, "1"},
         {StepInterval, "1", StepKey::Down, "1"},     {StepInterval, "9", StepKey::Up, "10"},
         {StepInterval, "5", StepKey::Left, {}},      {StepSlices, "", StepKey::Up, "1"},
+        {StepInterval, "-5", StepKey::Up, "-4"},     {StepSlices, "0.5", StepKey::Down, "1"},
+        {StepSlices, "-0.5", StepKey::Up, "0.5"},
         {StepQuantity, "2500", StepKey::Left, "1500"}, {StepQuantity, "50", StepKey::Down, "0"},
         {StepQuantity, "", StepKey::Left, "0"},      {StepQuantity, "", StepKey::Down, "0"},
         {StepQuantity, "", StepKey::Up, "100"},      {StepQuantity, "", StepKey::Right, "1000"},

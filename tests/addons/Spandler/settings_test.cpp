@@ -105,3 +105,17 @@ TEST(GeneralSettingsDialog, OpeningFillsTheTimesAndOkWritesTheNineKeys) {
     EXPECT_EQ(again.EndTime, 16 * 3600 + 5);
     EXPECT_EQ(TimeOfDayAmPm(0), "12:00:00 AM");
 }
+
+TEST(GeneralSettingsDialog, AddedNamesAreOfferedByTheDropDownsAndDeletedOnesStay) {
+    GeneralSettings s;
+    s.SetLists({"ACC1", "ACC2"}, {"NYSE"});
+    s.AddDestination("NSDQ");
+    s.AddAccount("ACC3");
+    EXPECT_EQ(s.destinations, (std::vector<std::string>{"NYSE", "NSDQ"}));
+    EXPECT_EQ(s.destinationChoices, (std::vector<std::string>{"NYSE", "NSDQ"}));
+    EXPECT_EQ(s.accountChoices, (std::vector<std::string>{"ACC1", "ACC2", "ACC3"}));
+    // A deleted account leaves the list that OK stores, not the default account's choices.
+    GeneralSettings::RemoveAt(s.accounts, 0);
+    EXPECT_EQ(s.accounts, (std::vector<std::string>{"ACC2", "ACC3"}));
+    EXPECT_EQ(s.accountChoices, (std::vector<std::string>{"ACC1", "ACC2", "ACC3"}));
+}

@@ -320,6 +320,25 @@ TEST_F(EngineFixture, UpdatesArrivingDuringTheReplacementsCallsFollowTheSlice) {
     EXPECT_EQ(P(0).col[kPStatus], "New");
 }
 
+TEST_F(EngineFixture, AStartLeftFromAnEarlierDayCountsAsItsTimeOfDayToday) {
+    // The window was opened yesterday and is still open: its pickers hold yesterday's date.
+    now = At(9, 0) + 86400;
+    Timed(At(9, 30), 10, 2);
+    ASSERT_TRUE(e.Send(p).sent) << (boxes.empty() ? "" : boxes.back());
+    EXPECT_EQ(p.startTime, At(9, 30) + 86400);
+    EXPECT_EQ(p.endTime, At(9, 50) + 86400);
+    EXPECT_EQ(S(0).col[kSendTime], "09:30:00");
+    now = At(9, 30, 1) + 86400;
+    e.Tick();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(S(1).col[kStatus], "Pending");
+    // An earlier time of day than now is past, whichever day the picker holds.
+    Timed(At(8, 30), 10, 1);
+    boxes.clear();
+    EXPECT_FALSE(e.Send(p).sent);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Start time has past."});
+}
+
 TEST_F(EngineFixture, SlicingTimesCarryTheirDate) {
     // Dated tomorrow: today's same time of day sends nothing.
     Timed(At(9, 30) + 86400, 10, 1);

@@ -302,6 +302,10 @@ TEST_F(SpandlerLiveOrders, SendsAnAsapSlicedOrderThroughZari) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(PumpUntil([&] { return dlg->lvDest->count() == listed + 1; })) << dlg->lvDest->count();
     EXPECT_FALSE(dlg->lvDest->findItems(QStringLiteral("ARCA"), Qt::MatchExactly).isEmpty());
+    // The new destination can be picked in both destination fields at once; their texts stay.
+    EXPECT_GE(dlg->cboListedDest->findText("ARCA"), 0);
+    EXPECT_GE(dlg->cboOtcDest->findText("ARCA"), 0);
+    EXPECT_EQ(dlg->cboListedDest->currentText(), "NYSE");
     dlg->ckIgnoreTotalQty->click();
     tvltest::SaveScreenshot(dlg, "spandler_live_settings");
     QTest::mouseClick(dlg->cmdOK, Qt::LeftButton);

@@ -1,5 +1,5 @@
-// Station configuration: unsigned words, the unshifted dollar limit, key/value pairing of the
-// unbracketed items, and an empty configuration.
+// Station configuration: unsigned words and the signed region word, the unshifted dollar limit,
+// key/value pairing of the unbracketed items, and an empty configuration.
 #include <gtest/gtest.h>
 
 #include "msg/station/StationConfigMsg.h"
@@ -28,17 +28,20 @@ TEST(StationConfigMsg, UnsignedWordsAndUnshiftedDollarLimit) {
     m.Station = "TR01";
     tvl::msg::station::SetFeature(m, 255);
     m.EqDollarLmt = 250000.5;
+    // The region word alone travels signed.
+    m.RegionFlags = 0x80000001u;
     auto* item = new CStationConfigItem;
     item->Key = "K";
     item->Value = "V";
     m.AddStationConfigItem(item);
     std::string frame = tvltest::Encode(m);
     EXPECT_EQ(m.Object, "TR01-S");
-    EXPECT_EQ(Body(frame), "34=TR01~682=2147483648~484=250000.5~181=K~147=V~");
+    EXPECT_EQ(Body(frame), "34=TR01~682=2147483648~484=250000.5~598=-2147483647~181=K~147=V~");
     bool ok = false;
     auto got = tvltest::DecodeFrame<CStationConfigMsg>(frame, &ok);
     ASSERT_TRUE(ok);
     EXPECT_EQ(got->Features8, 2147483648u);
+    EXPECT_EQ(got->RegionFlags, 0x80000001u);
     EXPECT_EQ(got->EqDollarLmt, 250000.5);
 }
 
