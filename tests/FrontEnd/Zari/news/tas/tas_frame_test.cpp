@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasDialogs.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "gui/controls/EditCombos.h"
@@ -14,10 +15,12 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -46,6 +50,14 @@ struct RecordingTasShell : tvl::tas::ITasShell {
         return sendOk;
     }
     std::string SettingsFile() const override { return file; }
+    std::function<void(QDialog&)> onModal;
+    int RunModal(QDialog& dialog) override
+    {
+        if (!onModal)
+            return ITasShell::RunModal(dialog);
+        onModal(dialog);
+        return dialog.result();
+    }
 };
 
 struct TasFrameFixture : ::testing::Test {
@@ -248,4 +260,22 @@ TEST_F(TasFrameFixture, TheSymbolListDialogAddsRemovesAndRefusesDuplicates)
     dlg.ClearAll();
     EXPECT_TRUE(frame->View()->Model().ListedSymbols().empty());
     EXPECT_EQ(frame->SymbolBar()->SymbolBox()->count(), 0);
+}
+
+TEST_F(TasFrameFixture, TheSheetsDefaultsButtonGivesTheWindowTheDefaultFontBack)
+{
+    tvl::tas::CTasGridView* view = frame->View();
+    view->Model().Settings.Font = "Courier New,14,1,0,0,0,0,0,0,1,3,2,1,34";
+    view->ApplyFont();
+    ASSERT_TRUE(view->Grid()->GetGridFont().bold());
+    shell.onModal = [](QDialog& d) {
+        auto* sheet = qobject_cast<tvl::tas::CTasSettingsSheet*>(&d);
+        ASSERT_NE(sheet, nullptr);
+        FindCtrlAs<QAbstractButton>(sheet->General(), 1278)->click();
+        sheet->accept();
+    };
+    view->RunCommand(tvl::tas::CTasGridView::ID_SETTINGS);
+    EXPECT_EQ(view->Model().Settings.Font, tvl::tas::CTasGridView::DefaultFontText());
+    EXPECT_FALSE(view->Grid()->GetGridFont().bold());
+    EXPECT_EQ(view->Grid()->GetGridFont().pointSize(), 8);
 }
