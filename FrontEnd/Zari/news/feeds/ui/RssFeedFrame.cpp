@@ -474,6 +474,16 @@ void CRssFeedFrame::MergeFeed(const std::string& key, std::unique_ptr<CRssChanne
     UpdateTreeLabels();
 }
 
+void CRssFeedFrame::RemoveChannel(const std::string& address)
+{
+    // The rows point at the channel's items: they go before the items do.
+    m_pListModel->removeRows(0, m_pListModel->rowCount());
+    ShowPreview(nullptr);
+    m_Shell.Channels().Channels.erase(address);
+    FillTree();
+    SelectChannel(RssChannelTable::kAllChannels);
+}
+
 // ---- the tree ----
 
 void CRssFeedFrame::FillTree()

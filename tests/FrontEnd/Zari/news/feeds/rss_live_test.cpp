@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "gui/controls/EditCombos.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
 #include "gui/skin/Skin.h"
@@ -628,6 +629,39 @@ TEST_F(RssDeepChannelLive, AChannelTooDeepToReadIsWrittenBackWhenTheWindowSaves)
     EXPECT_NE(saved.find("Markets"), std::string::npos) << saved.substr(0, 400);
     EXPECT_NE(saved.find(deepChannel), std::string::npos) << "the channel too deep to read was dropped:\n"
                                                           << saved.substr(0, 400);
+}
+
+TEST_F(RssLive, AFeedRemovedInTheManageDialogLeavesTheWindowsTreeAndListAtOnce)
+{
+    // A cached channel with two items; its address answers nothing, so no refresh changes it.
+    dir.write("rss.xml", "<?xml version=\"1.0\"?>\n<rss>\n\t<channel><title>Markets</title><link>"
+                         "http://127.0.0.1:1/markets.xml</link><description>Market news</description>"
+                         "<item><title>Story 1</title><link>http://127.0.0.1:1/s1</link></item>"
+                         "<item><title>Story 2</title><link>http://127.0.0.1:1/s2</link></item></channel>\n</rss>\n");
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    QAbstractItemModel* tree = rss->Tree()->model();
+    QTableView* list = rss->List();
+    ASSERT_TRUE(PumpLive([&] { return tree->rowCount(tree->index(0, 0)) == 1 && list->model()->rowCount() == 2; }, 5000));
+
+    // Remove, answered Yes: behind the dialog, still open, the window lists what stays.
+    answers.Queue(IDYES);
+    bool removed = false;
+    WhenModal<tvl::feeds::CRssFeedManageDlg>([&](tvl::feeds::CRssFeedManageDlg& manage) {
+        ASSERT_EQ(manage.Feeds()->rowCount(), 1);
+        manage.Feeds()->selectRow(0);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&manage, 1092), Qt::LeftButton);
+        EXPECT_EQ(manage.Feeds()->rowCount(), 0);
+        EXPECT_EQ(tree->rowCount(tree->index(0, 0)), 0) << "the removed channel stays in the window's tree";
+        EXPECT_EQ(list->model()->rowCount(), 0) << "the removed channel's items stay in the window's list";
+        removed = true;
+        manage.accept();
+    });
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MANAGE));
+    ASSERT_TRUE(PumpLive([&] { return removed && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(list->model()->rowCount(), 0);
 }
 
 namespace {
