@@ -40,6 +40,12 @@ using tvl::tas::CTasFrame;
 struct RecordingTasShell : tvl::tas::ITasShell {
     bool sendOk = true;
     std::vector<std::string> sentKeys;
+    struct Request {
+        std::string Key;
+        bool Registering = false;
+        int RecordCnt = 0;
+    };
+    std::vector<Request> requests;
     std::vector<std::pair<std::string, bool>> registrations;
     std::string file;
     void RegisterPrints(CBaseFrame&, const std::string& key, bool on) override { registrations.emplace_back(key, on); }
@@ -47,6 +53,8 @@ struct RecordingTasShell : tvl::tas::ITasShell {
     {
         for (const auto& s : r.SymList)
             sentKeys.push_back(std::to_string(r.MsgType) + ":" + r.SymKey(s));
+        requests.push_back({r.SymList.empty() ? std::string() : r.SymKey(r.SymList.front()), r.Registering,
+                            r.RecordCnt});
         return sendOk;
     }
     std::string SettingsFile() const override { return file; }
@@ -278,4 +286,30 @@ TEST_F(TasFrameFixture, TheSheetsDefaultsButtonGivesTheWindowTheDefaultFontBack)
     EXPECT_EQ(view->Model().Settings.Font, tvl::tas::CTasGridView::DefaultFontText());
     EXPECT_FALSE(view->Grid()->GetGridFont().bold());
     EXPECT_EQ(view->Grid()->GetGridFont().pointSize(), 8);
+}
+
+TEST_F(TasFrameFixture, ASymbolListAsksOneRecordPerRootAndWithdrawsEachRootOnce)
+{
+    // A saved list: an option root, and a root listed with and without its market suffix.
+    WritePrivateProfileString("TimeAndSales-2", "TasSettings", "8", shell.file.c_str());
+    WritePrivateProfileString("TimeAndSales-2", "SymbolList", "ABC.O,IBM,IBM.N,", shell.file.c_str());
+    auto* list = new CTasFrame(shell, 2, "");
+    list->show();
+    shell.requests.clear();
+    list->StartUp();
+    std::vector<std::pair<std::string, int>> asked;
+    for (const auto& r : shell.requests)
+        if (r.Registering)
+            asked.emplace_back(r.Key, r.RecordCnt);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"ABC@O", 1}, {"IBM@t", 1}}));
+
+    shell.requests.clear();
+    list->ClearListSymbols(false);
+    std::vector<std::string> withdrawn;
+    for (const auto& r : shell.requests) {
+        EXPECT_FALSE(r.Registering);
+        withdrawn.push_back(r.Key);
+    }
+    EXPECT_EQ(withdrawn, (std::vector<std::string>{"ABC@O", "IBM@t"}));
+    delete list;
 }
