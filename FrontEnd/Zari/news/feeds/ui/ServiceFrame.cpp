@@ -458,34 +458,15 @@ void CSeekingAlphaFrame::RunSymbolList()
 {
     if (!m_Filter.MultiSym)
         return;
-    CSymbolListDlg dlg(*this, this);
-    m_Shell.RunModal(dlg);
-    Rebuild();
-}
-
-void CSeekingAlphaFrame::AddListedName(const std::string& name)
-{
-    const std::string s = ServiceUpperText(name);
-    if (s.empty() || m_Filter.Set.count(s))
+    CSymbolListDlg dlg({m_Filter.Set.begin(), m_Filter.Set.end()}, this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
         return;
-    m_Filter.Set.insert(s);
-    m_pSymbol->addItem(QString::fromStdString(s));
-    Rebuild();
-}
-
-void CSeekingAlphaFrame::RemoveListedName(const std::string& name)
-{
-    const std::string s = ServiceUpperText(name);
-    m_Filter.Set.erase(s);
-    if (const int at = m_pSymbol->findText(QString::fromStdString(s)); at >= 0)
-        m_pSymbol->removeItem(at);
-    Rebuild();
-}
-
-void CSeekingAlphaFrame::ClearListedNames()
-{
+    // The set becomes the dialog's list; the bar's text and its drop-down stay as they are.
+    m_Filter.Symbol.clear();
     m_Filter.Set.clear();
-    m_pSymbol->clear();
+    for (const std::string& name : dlg.Names())
+        if (const std::string s = ServiceUpperText(name); !s.empty())
+            m_Filter.Set.insert(s);
     Rebuild();
 }
 

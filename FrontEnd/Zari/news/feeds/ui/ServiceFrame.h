@@ -3,7 +3,6 @@
 // of its item cache file; section "SeekingAlpha-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/SectionFrame.h"
-#include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 #include "FrontEnd/Zari/news/feeds/RssParse.h"
 #include "FrontEnd/Zari/news/feeds/ServiceFilter.h"
@@ -51,7 +50,7 @@ public:
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
 };
 
-class CSeekingAlphaFrame : public tvl::frames::CSectionFrame, public CXMLHTTPEventCallBack, public tvl::news::INameListOwner {
+class CSeekingAlphaFrame : public tvl::frames::CSectionFrame, public CXMLHTTPEventCallBack {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 159;
@@ -94,11 +93,6 @@ public:
     void RunSymbolList();
     void SetMultiSym(bool on);
     int RefreshPeriod() const;
-
-    std::vector<std::string> ListedNames() const override { return {m_Filter.Set.begin(), m_Filter.Set.end()}; }
-    void AddListedName(const std::string& name) override;
-    void RemoveListedName(const std::string& name) override;
-    void ClearListedNames() override;
 
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
     tvl::news::CHeaderCaption* Caption() const { return m_pCaption; }

@@ -486,9 +486,26 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
         listed = true;
         dlg.accept();
     });
+    const int comboEntries = service->SymbolBox()->count();
     ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SYMBOL_LIST));
     ASSERT_TRUE(PumpLive([&] { return listed && !QApplication::activeModalWidget(); }, 20000));
     EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(service->SymbolBox()->count(), comboEntries) << "the symbol list changed the bar's drop-down";
+
+    // Cancel leaves the set as it was, whatever was added and removed in the dialog.
+    bool cancelled = false;
+    WhenModal<tvl::feeds::CSymbolListDlg>([&](tvl::feeds::CSymbolListDlg& dlg) {
+        tvltest::TypeInto(dlg.Entry(), "GE");
+        QTest::keyClick(dlg.Entry(), Qt::Key_Return);
+        dlg.List()->setCurrentRow(0);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, 1651), Qt::LeftButton);
+        cancelled = true;
+        dlg.reject();
+    });
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SYMBOL_LIST));
+    ASSERT_TRUE(PumpLive([&] { return cancelled && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"})) << "Cancel kept the dialog's changes";
     EXPECT_EQ(list->model()->rowCount(), 3);
 
     // Link Windows (32886) starts linking from the window; Escape in the symbol bar ends it.
