@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/skin/Skin.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -139,6 +140,14 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
     });
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
+    connect(m_pSymbol->lineEdit(), &QLineEdit::textChanged, this, [this] { UpdateSymbolColour(); });
+    // A drop-down entry chosen is taken at once (single-symbol mode).
+    connect(m_pSymbol, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (index < 0 || m_Filter.MultiSym)
+            return;
+        m_pSymbol->setCurrentText(m_pSymbol->itemText(index));
+        ApplySymbol();
+    });
     m_pList->installEventFilter(this);
     // Hotkeys of the application-wide kind; action 30 sends the bar's symbol to the link group.
     tvl::news::AttachLinkHotKeys(
@@ -483,6 +492,7 @@ void CSeekingAlphaFrame::ApplySymbol(bool notify)
             m_strCompany.clear();
         m_Filter.Symbol = text;
     }
+    UpdateSymbolColour();
     SetCaption("");
     Rebuild();
     if (m_Filter.MultiSym)
@@ -512,6 +522,29 @@ void CSeekingAlphaFrame::OnSettingsChanged(int, int)
     m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
     SetCaption(m_strCompany.empty() ? std::string()
                                     : ServiceCaption(ServiceUpperText(m_Filter.Symbol), m_strCompany, m_Shell.SymOnLeft()));
+}
+
+void CSeekingAlphaFrame::TakeTypedSymbol()
+{
+    m_pSymbol->hidePopup();
+    if (m_Filter.MultiSym)
+        AddCurrentSymbol();
+    else
+        ApplySymbol();
+    m_pSymbol->AddStringToHistory();
+    UpdateSymbolColour();
+    m_pSymbol->lineEdit()->selectAll();
+}
+
+void CSeekingAlphaFrame::UpdateSymbolColour()
+{
+    const bool typed = !m_Filter.MultiSym && m_pSymbol->currentText().trimmed().toStdString() != m_Filter.Symbol;
+    const std::uint32_t colour = typed ? 0xFFFF00 : GetSkinColor(5); // cyan: red 0, green 255, blue 255
+    if (colour == m_nSymbolColour)
+        return;
+    m_nSymbolColour = colour;
+    m_pSymbol->setStyleSheet(QString("QComboBox, QLineEdit { background-color: %1;%2 }")
+                                 .arg(ColorRefToQColor(colour).name(), typed ? " color: black;" : ""));
 }
 
 void CSeekingAlphaFrame::AddCurrentSymbol()
@@ -649,14 +682,11 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         if ((!inBar || tab) && tvl::frames::SwitchWindowByKey(*this, *k))
             return true;
-        if (inBar && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            !k->isAutoRepeat()) {
-            m_pSymbol->hidePopup();
-            if (m_Filter.MultiSym)
-                AddCurrentSymbol();
-            else
-                ApplySymbol();
-            m_pSymbol->lineEdit()->selectAll();
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        // Tab without Ctrl takes the typed symbol as Enter does, in single-symbol mode only.
+        const bool plainTab = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ControlModifier) && !m_Filter.MultiSym;
+        if (inBar && (enter || plainTab) && !k->isAutoRepeat()) {
+            TakeTypedSymbol();
             return true;
         }
         if (inBar && k->key() == Qt::Key_Escape) {

@@ -95,6 +95,9 @@ public:
     int RefreshPeriod() const;
 
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
+    // The symbol box's background: the skin's, or cyan while a typed symbol waits to be taken.
+    void UpdateSymbolColour();
+    std::uint32_t SymbolColour() const { return m_nSymbolColour; }
     tvl::news::CHeaderCaption* Caption() const { return m_pCaption; }
     QTableView* List() const { return m_pList; }
     CRssFeedItem* ItemAt(int row) const;
@@ -118,6 +121,8 @@ private:
     void DeleteSelected();
     void OpenSelected();
     void ShowSetButtons();
+    // The bar's Enter (and Tab in single-symbol mode): the typed text is taken.
+    void TakeTypedSymbol();
     void TakeLinkedSymbol(const std::string& text1, const std::string& text2);
 
     IServiceShell& m_Shell;
@@ -136,6 +141,7 @@ private:
     bool m_bAscending = false;
     bool m_bMenu = true, m_bShowTitle = true;
     std::uint32_t m_nBack = 0, m_nText = 0;
+    std::uint32_t m_nSymbolColour = 0xFFFFFFFF; // the symbol box's background, none set yet
     void ApplyListColours();
 };
 

@@ -422,7 +422,30 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     EXPECT_EQ(service->ItemAt(1)->PubTime, 1704272400);
 
     // A symbol typed in lower case lists its two articles.
-    tvltest::TypeSymbol(service->SymbolBox(), "ibm");
+    CSymbolCombo* bar = service->SymbolBox();
+    const std::uint32_t skin = GetSkinColor(5);
+    EXPECT_EQ(service->SymbolColour(), skin);
+    bar->setFocus();
+    QTest::keyClicks(bar, "ibm");
+    EXPECT_EQ(service->SymbolColour(), 0xFFFF00u) << "a typed symbol waiting to be taken is shown in cyan";
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_EQ(service->SymbolColour(), skin);
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 3000));
+    // Tab takes a typed symbol as Enter does, into the drop-down's history; an entry chosen from
+    // the drop-down is taken at once.
+    for (const char* typed : {"GE", "MSFT"}) {
+        bar->lineEdit()->selectAll();
+        QTest::keyClicks(bar->lineEdit(), typed);
+        QTest::keyClick(bar->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(service->Filter().Symbol, typed) << "Tab did not take the symbol";
+        EXPECT_GE(bar->findText(typed), 0) << typed << " is not in the drop-down's history";
+    }
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    emit bar->activated(bar->findText("GE"));
+    EXPECT_EQ(service->Filter().Symbol, "GE") << "the chosen entry was not taken";
+    EXPECT_EQ(list->model()->index(0, 3).data().toString(), "Two giants");
+    bar->lineEdit()->clear();
+    tvltest::TypeSymbol(bar, "ibm");
     ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 3000));
     for (int row = 0; row < 2; ++row)
         EXPECT_TRUE(list->model()->index(row, 2).data().toString().contains("IBM"));
