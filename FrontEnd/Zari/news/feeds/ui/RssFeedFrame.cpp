@@ -615,7 +615,7 @@ void CRssFeedFrame::ShowPreview(CRssFeedItem* item)
         return;
     }
     m_pPreview->setHtml(QString::fromStdString(PreviewHtml(*item, m_nPrevText, m_nPrevBack,
-                                                           RssRes(62650, "Open the article").toStdString())));
+                                                           RssRes(6676, "Open the article").toStdString())));
 }
 
 void CRssFeedFrame::OpenLink()

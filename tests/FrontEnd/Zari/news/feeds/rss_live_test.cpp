@@ -14,6 +14,7 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "gui/controls/EditCombos.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/ResourceText.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
@@ -304,6 +305,10 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     ASSERT_TRUE(PumpLive([&] { return rss->Preview()->toPlainText().contains("Story 2 <b>"); }, 3000))
         << rss->Preview()->toPlainText().toStdString();
     EXPECT_TRUE(rss->Preview()->toPlainText().contains("Body of story 2"));
+    // The link under the story reads the preview's own link text.
+    const std::string linkText = LoadResString(6676);
+    ASSERT_FALSE(linkText.empty());
+    EXPECT_TRUE(rss->Preview()->toPlainText().contains(QString::fromStdString(linkText)));
     QTextCursor title(rss->Preview()->document());
     title.setPosition(2);
     EXPECT_EQ(title.charFormat().foreground().color(), QColor(230, 230, 230)) << "the preview's light text";
