@@ -126,7 +126,8 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
                     UpdateRow(before.row());
             });
     connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_bAscending = column == m_nSortColumn ? !m_bAscending : false;
+        // Every click turns the direction over, also one that moves the order to another column.
+        m_bAscending = !m_bAscending;
         m_nSortColumn = column;
         Sort();
     });

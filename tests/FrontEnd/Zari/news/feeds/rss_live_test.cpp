@@ -423,6 +423,18 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 3; }, 15000)) << "the feed's articles did not arrive";
     EXPECT_EQ(list->model()->index(0, 3).data().toString(), "Two giants") << "newest first";
     EXPECT_EQ(list->model()->index(0, 2).data().toString(), "IBM, GE");
+    // A click on a heading turns the direction over, also when it moves the order to another column.
+    const auto titles = [&] {
+        std::vector<std::string> out;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            out.push_back(list->model()->index(row, 3).data().toString().toStdString());
+        return out;
+    };
+    QHeaderView* heads = list->horizontalHeader();
+    QTest::mouseClick(heads->viewport(), Qt::LeftButton, {}, QPoint(heads->sectionViewportPosition(3) + 8, heads->height() / 2));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Chips ahead", "Cloud quarter", "Two giants"}));
+    QTest::mouseClick(heads->viewport(), Qt::LeftButton, {}, QPoint(heads->sectionViewportPosition(0) + 8, heads->height() / 2));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Two giants", "Cloud quarter", "Chips ahead"})) << "newest first again";
     // 14:30 at +0530 is 09:00 UTC, after the 09:00 -0500 (14:00 UTC) of the day before.
     EXPECT_EQ(service->ItemAt(1)->PubTime, 1704272400);
 
