@@ -318,6 +318,15 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (1)");
     EXPECT_FALSE(list->model()->index(0, 2).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(list->model()->index(1, 2).data(Qt::FontRole).value<QFont>().bold());
+    // The focused item marked read and then unread stays unread when the focus moves on.
+    ASSERT_TRUE(rss->RunCommand(CRssFeedFrame::ID_MARK_READ));
+    EXPECT_TRUE(rss->ItemAt(1)->Read);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 2)).center());
+    ASSERT_TRUE(rss->RunCommand(CRssFeedFrame::ID_MARK_UNREAD));
+    EXPECT_FALSE(rss->ItemAt(1)->Read);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+    EXPECT_FALSE(rss->ItemAt(1)->Read) << "the mark was undone when the focus left the row";
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (1)");
 
     // The feed gains an item; Refresh lists it, unread, without bringing back any other.
     dir.write("feeds/markets.xml", RssFeedText(3));
