@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -655,12 +656,20 @@ void CSeekingAlphaFrame::MarkSelected(bool read)
 
 void CSeekingAlphaFrame::DeleteSelected()
 {
-    for (int row : SelectedRowsLastFirst(*m_pList)) {
+    const std::vector<int> rows = SelectedRowsLastFirst(*m_pList);
+    if (rows.empty())
+        return;
+    // The row that takes the place of the focused one (row 0 when the focus was elsewhere) is selected.
+    const int focus = m_pList->currentIndex().row();
+    const int select = std::find(rows.begin(), rows.end(), focus) != rows.end() ? focus : 0;
+    for (int row : rows) {
         CRssFeedItem* item = ItemAt(row);
         m_pModel->removeRow(row);
         if (item)
             DeleteItem(*item, static_cast<std::int64_t>(std::time(nullptr)));
     }
+    if (m_pModel->rowCount() > 0)
+        m_pList->setCurrentIndex(m_pModel->index(std::min(select, m_pModel->rowCount() - 1), 0));
 }
 
 void CSeekingAlphaFrame::OpenSelected()

@@ -586,6 +586,16 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
         windowMenu->close();
     }
 
+    // Deleting the focused article selects the one that took its place.
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 3)).center());
+    const QString next = list->model()->index(2, 3).data().toString();
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(1, QModelIndex())) << "no row selected after the delete";
+    EXPECT_EQ(list->model()->index(1, 3).data().toString(), next);
+
     // Closing writes the cache file back with the feed address, the symbols and the read mark.
     service->close();
     ASSERT_TRUE(PumpLive([&] { return tvltest::OpenFrameOf<tvl::feeds::CSeekingAlphaFrame>(global) == nullptr; }, 3000));
