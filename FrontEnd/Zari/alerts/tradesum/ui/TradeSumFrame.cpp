@@ -71,8 +71,8 @@ constexpr Col kOrderCols[CTradeSumFrame::kOrderColumns] = {
     {2729, "Account", false, 60}, {2723, "Side", false, 60},     {2619, "Symbol", false, 60},
     {3756, "Qty", true, 60},      {3757, "Avg Price", true, 60}, {3751, "Amount", true, 60},
     {3758, "CUSIP", true, 0},     {3759, "Trade Date", false, 0}, {0, "Settle T+3", false, 0},
-    {3761, "BO Account", false, 0}, {3562, "Commission", true, 60}, {6071, "Fees", true, 60},
-    {6072, "Net", true, 60},      {6073, "Description", false, 0}, {6074, "Currency", false, 0},
+    {3761, "BO Account", false, 0}, {3562, "Commission", true, 0}, {6071, "Fees", true, 0},
+    {6072, "Net", true, 0},      {6073, "Description", false, 0}, {6074, "Currency", false, 0},
     {2769, "Orders", true, 0}};
 constexpr Col kTotalCols[CTradeSumFrame::kTotalColumns] = {
     {2723, "Side", false, 80}, {3750, "Quantity", true, 80}, {3751, "Amount", true, 80}, {7447, "Orders", true, 0}};

@@ -158,6 +158,10 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_NEAR(row.Net, row.Amount + 2.0, 1e-6) << "a buy's net adds its commission";
     QTableWidget* orders = w->OrdersList();
     ASSERT_EQ(orders->rowCount(), 1);
+    // A new window shows account, side, symbol, shares, average price and amount; the commission,
+    // fee and net columns wait for the settings dialog.
+    for (int column = 0; column < 16; ++column)
+        EXPECT_EQ(orders->isColumnHidden(column), column > 5) << "column " << column;
     EXPECT_EQ(Cell(orders, 0, 2), "MSFT");
     EXPECT_EQ(Cell(orders, 0, 3), "400");
     EXPECT_EQ(Cell(orders, 0, 10), "2.00");
