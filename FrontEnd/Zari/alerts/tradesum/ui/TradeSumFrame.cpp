@@ -546,10 +546,17 @@ std::string CTradeSumFrame::CopyText(const CTradeSumList* list) const {
         rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
     const int columns = list == m_pTotals ? kTotalColumns : kOrderColumns;
+    const QHeaderView* h = list->horizontalHeader();
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        const std::vector<std::string> cells = Displayed(list, rows[n], columns, true);
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            text += (c ? "\t" : "") + cells[c];
+        // The shown cells in display order, each after a tab but the one at the first position: a
+        // hidden first column leaves the line's leading tab, so pasted columns keep their places.
+        for (int visual = 0; visual < columns; ++visual) {
+            const int logical = h->logicalIndex(visual);
+            if (logical < 0 || logical >= columns || list->isColumnHidden(logical))
+                continue;
+            const QTableWidgetItem* item = list->item(rows[n], logical);
+            text += (visual ? "\t" : "") + (item ? item->text().toStdString() : std::string());
+        }
         if (n + 1 < rows.size())
             text += "\r\n";
     }

@@ -203,6 +203,13 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_SELECT_ALL));
     EXPECT_EQ(totals->selectionModel()->selectedRows().size(), totals->rowCount());
     EXPECT_TRUE(orders->selectionModel()->selectedRows().isEmpty());
+    // A copied row with its first column hidden begins with a tab before its first shown cell.
+    orders->setColumnHidden(0, true);
+    QTest::mouseClick(orders->viewport(), Qt::LeftButton, {}, orders->visualRect(orders->model()->index(0, 2)).center());
+    ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_COPY));
+    const std::string row0 = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(row0.rfind("\t" + Cell(orders, 0, 1) + "\t" + Cell(orders, 0, 2) + "\t", 0), 0u) << row0;
+    orders->setColumnHidden(0, false);
 
     // An export of both lists, UTF-16LE without a byte-order mark.
     const std::string path = (dir.path() / "summary.txt").string();
