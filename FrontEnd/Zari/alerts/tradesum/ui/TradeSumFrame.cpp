@@ -324,6 +324,16 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
         const std::string text = GetPrivateProfileString(sec, "FilterCol0", "", f.c_str()).substr(0, 512);
         if (!text.empty())
             m_Filter.AddFromSettings(text, GetPrivateProfileInt(sec, "FilterTypeCol0", 0, f.c_str()));
+        // The window's common keys come back only with the restored filter.
+        const auto num = [&](const char* key) { return GetPrivateProfileInt(sec, key, 0, f.c_str()); };
+        m_bTabStop = num("Tabstop") != 0;
+        if (num("Topmost") != 0 && !m_bTopmost) {
+            m_bTopmost = true;
+            SetTopmost();
+        }
+        m_bSnapParent = num("SnapParent") != 0;
+        m_nSnapGroup = num("SnapGroup");
+        m_nSnapSide = num("SnapSide");
     }
     m_Bars = TsBars::Parse(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", f.c_str()).substr(0, 80));
     if (!m_Bars.Caption)
@@ -866,6 +876,11 @@ void CTradeSumFrame::WriteSettings(const std::string& section) {
     WritePrivateProfileString(s, "OrderWidths", IntText(Widths(m_pOrders, kOrderColumns)).c_str(), f.c_str());
     WritePrivateProfileString(s, "TotalCols", IntText(Order(m_pTotals, kTotalColumns)).c_str(), f.c_str());
     WritePrivateProfileString(s, "TotalWidths", IntText(Widths(m_pTotals, kTotalColumns)).c_str(), f.c_str());
+    if (section.find("-0") == std::string::npos)
+        for (const auto& [key, value] : {std::pair{"Topmost", m_bTopmost ? 1 : 0}, std::pair{"Tabstop", m_bTabStop ? 1 : 0},
+                                         std::pair{"SnapParent", m_bSnapParent ? 1 : 0}, std::pair{"SnapGroup", m_nSnapGroup},
+                                         std::pair{"SnapSide", m_nSnapSide}})
+            WritePrivateProfileString(s, key, std::to_string(value).c_str(), f.c_str());
 }
 
 void CTradeSumFrame::SaveSettings(int number) {

@@ -348,6 +348,14 @@ TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
         saved.push_back(v);
     ASSERT_EQ(saved.size(), 16u) << widths;
     EXPECT_EQ(saved[11], 0) << widths;
+    // The window's common keys go to its own section, never to the template.
+    w->m_bTabStop = true;
+    w->m_nSnapGroup = 3;
+    w->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-1", "Tabstop", "", file.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-1", "SnapGroup", "", file.c_str()), "3");
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-1", "Topmost", "", file.c_str()), "0");
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-0", "SnapGroup", "", file.c_str()), "");
 
     // The account filter dialog: an empty choice is refused, then the trader's own account.
     ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_FILTER));
