@@ -519,6 +519,12 @@ void CSeekingAlphaFrame::OnReply(CBaseMsg* msg)
     SetCaption(ServiceCaption(first->Sym, m_strCompany, m_Shell.SymOnLeft()));
 }
 
+void CSeekingAlphaFrame::RequestQuotes(int)
+{
+    if (!m_Filter.Symbol.empty())
+        m_Shell.ReleaseQuotes(*this);
+}
+
 void CSeekingAlphaFrame::OnSettingsChanged(int, int)
 {
     m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());

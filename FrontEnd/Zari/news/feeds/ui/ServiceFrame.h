@@ -43,6 +43,8 @@ public:
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) {}
     // A level 1 snapshot with fundamentals for symbol, its reply routed back to the window.
     virtual void RequestQuote(CBaseFrame& window, const std::string& symbol) {}
+    // Withdraws the level-1 quotes the window is registered for.
+    virtual void ReleaseQuotes(CBaseFrame& window) {}
     // [General] "SymOnLeft": the caption puts the symbol before the company name.
     virtual bool SymOnLeft() const { return false; }
     // The hotkey table in force, null while hotkeys are off.
@@ -82,6 +84,9 @@ public:
     // whose reply names the company in the caption.
     void ApplySymbol(bool notify = true);
     void OnReply(CBaseMsg* msg) override;
+    // After a quote reply: the window asked for the company name only, so the quotes it was
+    // registered for go again.
+    void RequestQuotes(int replyType) override;
     void OnSettingsChanged(int a, int b) override;
     const std::string& CompanyName() const { return m_strCompany; }
     void AddCurrentSymbol();

@@ -14,6 +14,8 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "gui/controls/EditCombos.h"
 #include "platform/core/Profile.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
+#include "utility/enums/MsgTypes.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/CtrlId.h"
 #include "gui/controls/CheckListBox.h"
@@ -479,6 +481,20 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(PumpLive([&] { return service->CompanyName() == "IBM Synthetic Corp"; }, 10000))
         << "no quote reply named the company: '" << service->CompanyName() << "'";
     EXPECT_TRUE(service->windowTitle().contains("IBM Synthetic Corp [IBM]")) << service->windowTitle().toStdString();
+    // The request wanted the company name only: once its reply is in, the window watches no quote.
+    const auto watchedQuotes = [&] {
+        std::vector<std::string> keys;
+        global.RegTable().ForEachEntry([&](const CRegEntry& e) {
+            if (e.m_nMsgType != MsgTypes::QuoteMsg)
+                return;
+            for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
+                if (d->m_pWindow == service)
+                    keys.push_back(e.m_strKey);
+        });
+        return keys;
+    };
+    EXPECT_TRUE(PumpLive([&] { return watchedQuotes().empty(); }, 3000))
+        << "the window still watches " << (watchedQuotes().empty() ? std::string() : watchedQuotes().front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 3)).center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 3)).center());
     EXPECT_TRUE(service->ItemAt(0)->Read);
