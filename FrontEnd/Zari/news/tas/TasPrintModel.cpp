@@ -549,14 +549,14 @@ std::string CTasPrintModel::CopyText(const std::vector<TasColumn>& gridColumns) 
         if (!firstLine)
             out += "\r\n";
         firstLine = false;
-        // Hidden columns leave no trace: the tabs stand only between the texts that are shown.
-        bool first = true;
-        for (const TasColumn& c : gridColumns) {
+        // A tab before every shown text but the first grid column's: with that column hidden the
+        // line starts with a tab, so the pasted columns keep their places.
+        for (std::size_t i = 0; i < gridColumns.size(); ++i) {
+            const TasColumn& c = gridColumns[i];
             if (c.Width < 1)
                 continue;
-            if (!first)
+            if (i != 0)
                 out += '\t';
-            first = false;
             out += row->Text(c.Type);
         }
     }

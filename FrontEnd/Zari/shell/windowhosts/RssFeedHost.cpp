@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/windowhosts/RssFeedHost.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
 #include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/news/feeds/ui/RssFeedFrame.h"
@@ -183,6 +184,8 @@ public:
         rqst.SourceThreadId = static_cast<std::int32_t>(window.GetIdentity());
         m_Global.Requests().RequestQuote(rqst, &window);
     }
+    // The window wanted the company name only: the quotes its request registered are withdrawn.
+    void ReleaseQuotes(CBaseFrame& window) override { tvl::windowhosts::ReleaseQuotes(m_Global, window); }
     bool SymOnLeft() const override
     {
         const CGlobalSettings* g = m_Global.GlobalSettings();

@@ -3,6 +3,8 @@
 #include "FrontEnd/Zari/shell/windowhosts/ShellSubscriptions.h"
 
 #include "FrontEnd/Zari/shell/Global.h"
+#include "FrontEnd/Zari/shell/WindowRequests.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "FrontEnd/Zari/frames/BaseFrame.h"
 #include "msg/control/RegisterMsg.h"
 #include "msg/marketdata/book/BookRqstMsg.h"
@@ -44,6 +46,25 @@ void Request(CGlobal& global, CBaseFrame& window, const std::string& key, int le
 }
 
 } // namespace
+
+void ReleaseQuotes(CGlobal& global, CBaseFrame& window)
+{
+    CQuoteRqstMsg rqst;
+    rqst.Object = "-MDQUOTES-";
+    rqst.Registering = false;
+    rqst.SnapQuote = false;
+    global.RegTable().ForEachEntry([&](const CRegEntry& e) {
+        if (e.m_nMsgType != MsgTypes::QuoteMsg)
+            return;
+        for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
+            if (d->m_pWindow == &window) {
+                rqst.SymList.push_back(e.m_strKey);
+                break;
+            }
+    });
+    if (!rqst.SymList.empty())
+        global.Requests().RequestQuote(rqst, &window);
+}
 
 void SubscribeQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol, bool on)
 {

@@ -13,6 +13,9 @@ namespace tvl::windowhosts {
 // Level-1 quotes of a symbol ("MSFT" gives the key "MSFT@*"): on registers the window and asks
 // for a snapshot with subscription, off drops the window and unsubscribes what nobody watches.
 void SubscribeQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol, bool on);
+// Every level-1 quote key the window is registered for, withdrawn as a window withdraws its own:
+// the server stops a stream once no other window or program watches it.
+void ReleaseQuotes(CGlobal& global, CBaseFrame& window);
 // One level-1 snapshot of a symbol back to the window, without a subscription.
 void SnapshotQuote(CGlobal& global, CBaseFrame& window, const std::string& symbol);
 // Participant quotes (level 2) of a root under "ROOT@2" ("ROOT@r" with special instruction 4).

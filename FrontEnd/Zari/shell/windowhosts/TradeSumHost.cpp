@@ -222,24 +222,7 @@ public:
     }
     // Every quote key the window is registered for, withdrawn as a window withdraws its own: the
     // server stops a stream once no other window or program watches it.
-    void ReleaseQuotes(CBaseFrame& window) override
-    {
-        CQuoteRqstMsg rqst;
-        rqst.Object = "-MDQUOTES-";
-        rqst.Registering = false;
-        rqst.SnapQuote = false;
-        m_Global.RegTable().ForEachEntry([&](const CRegEntry& e) {
-            if (e.m_nMsgType != MsgTypes::QuoteMsg)
-                return;
-            for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
-                if (d->m_pWindow == &window) {
-                    rqst.SymList.push_back(e.m_strKey);
-                    break;
-                }
-        });
-        if (!rqst.SymList.empty())
-            m_Global.Requests().RequestQuote(rqst, &window);
-    }
+    void ReleaseQuotes(CBaseFrame& window) override { tvl::windowhosts::ReleaseQuotes(m_Global, window); }
 
 private:
     const CAcctItem* Account(const std::string& acct) const

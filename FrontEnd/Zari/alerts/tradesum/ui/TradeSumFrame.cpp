@@ -71,8 +71,8 @@ constexpr Col kOrderCols[CTradeSumFrame::kOrderColumns] = {
     {2729, "Account", false, 60}, {2723, "Side", false, 60},     {2619, "Symbol", false, 60},
     {3756, "Qty", true, 60},      {3757, "Avg Price", true, 60}, {3751, "Amount", true, 60},
     {3758, "CUSIP", true, 0},     {3759, "Trade Date", false, 0}, {0, "Settle T+3", false, 0},
-    {3761, "BO Account", false, 0}, {3562, "Commission", true, 60}, {6071, "Fees", true, 60},
-    {6072, "Net", true, 60},      {6073, "Description", false, 0}, {6074, "Currency", false, 0},
+    {3761, "BO Account", false, 0}, {3562, "Commission", true, 0}, {6071, "Fees", true, 0},
+    {6072, "Net", true, 0},      {6073, "Description", false, 0}, {6074, "Currency", false, 0},
     {2769, "Orders", true, 0}};
 constexpr Col kTotalCols[CTradeSumFrame::kTotalColumns] = {
     {2723, "Side", false, 80}, {3750, "Quantity", true, 80}, {3751, "Amount", true, 80}, {7447, "Orders", true, 0}};
@@ -324,6 +324,16 @@ CTradeSumFrame::CTradeSumFrame(ITradeSumShell& shell, int number) : m_Shell(shel
         const std::string text = GetPrivateProfileString(sec, "FilterCol0", "", f.c_str()).substr(0, 512);
         if (!text.empty())
             m_Filter.AddFromSettings(text, GetPrivateProfileInt(sec, "FilterTypeCol0", 0, f.c_str()));
+        // The window's common keys come back only with the restored filter.
+        const auto num = [&](const char* key) { return GetPrivateProfileInt(sec, key, 0, f.c_str()); };
+        m_bTabStop = num("Tabstop") != 0;
+        if (num("Topmost") != 0 && !m_bTopmost) {
+            m_bTopmost = true;
+            SetTopmost();
+        }
+        m_bSnapParent = num("SnapParent") != 0;
+        m_nSnapGroup = num("SnapGroup");
+        m_nSnapSide = num("SnapSide");
     }
     m_Bars = TsBars::Parse(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", f.c_str()).substr(0, 80));
     if (!m_Bars.Caption)
@@ -546,10 +556,17 @@ std::string CTradeSumFrame::CopyText(const CTradeSumList* list) const {
         rows.push_back(i.row());
     std::sort(rows.begin(), rows.end());
     const int columns = list == m_pTotals ? kTotalColumns : kOrderColumns;
+    const QHeaderView* h = list->horizontalHeader();
     for (std::size_t n = 0; n < rows.size(); ++n) {
-        const std::vector<std::string> cells = Displayed(list, rows[n], columns, true);
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            text += (c ? "\t" : "") + cells[c];
+        // The shown cells in display order, each after a tab but the one at the first position: a
+        // hidden first column leaves the line's leading tab, so pasted columns keep their places.
+        for (int visual = 0; visual < columns; ++visual) {
+            const int logical = h->logicalIndex(visual);
+            if (logical < 0 || logical >= columns || list->isColumnHidden(logical))
+                continue;
+            const QTableWidgetItem* item = list->item(rows[n], logical);
+            text += (visual ? "\t" : "") + (item ? item->text().toStdString() : std::string());
+        }
         if (n + 1 < rows.size())
             text += "\r\n";
     }
@@ -859,6 +876,11 @@ void CTradeSumFrame::WriteSettings(const std::string& section) {
     WritePrivateProfileString(s, "OrderWidths", IntText(Widths(m_pOrders, kOrderColumns)).c_str(), f.c_str());
     WritePrivateProfileString(s, "TotalCols", IntText(Order(m_pTotals, kTotalColumns)).c_str(), f.c_str());
     WritePrivateProfileString(s, "TotalWidths", IntText(Widths(m_pTotals, kTotalColumns)).c_str(), f.c_str());
+    if (section.find("-0") == std::string::npos)
+        for (const auto& [key, value] : {std::pair{"Topmost", m_bTopmost ? 1 : 0}, std::pair{"Tabstop", m_bTabStop ? 1 : 0},
+                                         std::pair{"SnapParent", m_bSnapParent ? 1 : 0}, std::pair{"SnapGroup", m_nSnapGroup},
+                                         std::pair{"SnapSide", m_nSnapSide}})
+            WritePrivateProfileString(s, key, std::to_string(value).c_str(), f.c_str());
 }
 
 void CTradeSumFrame::SaveSettings(int number) {

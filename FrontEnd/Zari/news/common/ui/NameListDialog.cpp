@@ -37,7 +37,9 @@ CNameListDialog::CNameListDialog(INameListOwner& owner, const NameListDialogSetu
     m_pAdd = ListButton(this, tr("Add"), setup.Add);
     m_pRemove = ListButton(this, tr("Remove"), setup.Remove);
     m_pClear = ListButton(this, tr("Remove All"), setup.Clear);
-    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    auto* close = new QDialogButtonBox(setup.OkCancel ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel
+                                                      : QDialogButtonBox::Close,
+                                       this);
     layout->addWidget(m_pEntry, 0, 0);
     layout->addWidget(m_pAdd, 0, 1);
     layout->addWidget(m_pList, 1, 0, 3, 1);
@@ -48,6 +50,7 @@ CNameListDialog::CNameListDialog(INameListOwner& owner, const NameListDialogSetu
     connect(m_pRemove, &QPushButton::clicked, this, &CNameListDialog::RemoveSelected);
     connect(m_pClear, &QPushButton::clicked, this, &CNameListDialog::ClearAll);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(close, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_pEntry, &QLineEdit::textChanged, this, &CNameListDialog::UpdateStates);
     connect(m_pList, &QListWidget::currentRowChanged, this, &CNameListDialog::UpdateStates);
     UpdateStates();

@@ -1,5 +1,5 @@
 // A list dialog over an owner's names: an entry, a list box and add, remove and clear buttons,
-// each enabled only when it can act. Enter adds; the dialog closes only by its close button.
+// each enabled only when it can act. Enter adds; the dialog closes by its close (or OK, Cancel) button.
 #pragma once
 #include <QDialog>
 
@@ -30,6 +30,7 @@ struct NameListDialogSetup {
     unsigned Full = 0;                    // shown when the list holds Max names
     std::size_t Max = std::numeric_limits<std::size_t>::max();
     bool Caseless = false;                // a name differing only in case is a duplicate
+    bool OkCancel = false;                // OK and Cancel in place of the close button
 };
 
 // The dialog that derives from this one fills the list (FillList) once its owner is ready.

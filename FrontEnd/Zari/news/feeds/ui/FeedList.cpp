@@ -45,7 +45,12 @@ std::vector<int> SelectedRowsLastFirst(const QTableView& list)
 void MarkSelectedItems(const QTableView& list, bool read, const std::function<CRssFeedItem*(int row)>& itemAt,
                        const std::function<void(int row)>& changed)
 {
-    for (const QModelIndex& i : list.selectionModel()->selectedRows())
+    QItemSelectionModel* selection = list.selectionModel();
+    // A selected row that has the focus loses it first (the list marks the row it leaves read), so
+    // the mark set here is not undone when the focus moves on later.
+    if (selection->isRowSelected(selection->currentIndex().row(), QModelIndex()))
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    for (const QModelIndex& i : selection->selectedRows())
         if (CRssFeedItem* item = itemAt(i.row()); item && (read ? MarkRead(*item) : MarkUnread(*item)))
             changed(i.row());
 }

@@ -248,7 +248,7 @@ void CRssFeedManageDlg::RemoveFeed()
     if (XMessageBox(this, LoadResString(6673), LoadResString(6674), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     m_pList->removeRow(m_pList->selectedItems().front()->row());
-    m_Frame.Shell().Channels().Channels.erase(address);
+    m_Frame.RemoveChannel(address);
     FillList();
 }
 

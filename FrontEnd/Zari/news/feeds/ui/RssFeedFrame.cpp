@@ -474,6 +474,16 @@ void CRssFeedFrame::MergeFeed(const std::string& key, std::unique_ptr<CRssChanne
     UpdateTreeLabels();
 }
 
+void CRssFeedFrame::RemoveChannel(const std::string& address)
+{
+    // The rows point at the channel's items: they go before the items do.
+    m_pListModel->removeRows(0, m_pListModel->rowCount());
+    ShowPreview(nullptr);
+    m_Shell.Channels().Channels.erase(address);
+    FillTree();
+    SelectChannel(RssChannelTable::kAllChannels);
+}
+
 // ---- the tree ----
 
 void CRssFeedFrame::FillTree()
@@ -605,7 +615,7 @@ void CRssFeedFrame::ShowPreview(CRssFeedItem* item)
         return;
     }
     m_pPreview->setHtml(QString::fromStdString(PreviewHtml(*item, m_nPrevText, m_nPrevBack,
-                                                           RssRes(62650, "Open the article").toStdString())));
+                                                           RssRes(6676, "Open the article").toStdString())));
 }
 
 void CRssFeedFrame::OpenLink()

@@ -49,6 +49,9 @@ public:
     // Starts a download of every real channel.
     void RefreshAll();
     void FillTree();
+    // A channel removed from the table: the list lets go of its items first, then the tree and the
+    // list are filled again with what stays, the list with the items of all channels.
+    void RemoveChannel(const std::string& address);
     // Selects the channel under address in the tree and lists its items; an unknown one empties the list.
     void SelectChannel(const std::string& address);
     // The tree's selected channel's address ("All Channels" for the pseudo-channel), empty for none.

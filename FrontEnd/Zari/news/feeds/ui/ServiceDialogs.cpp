@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tvl::feeds {
@@ -105,10 +106,17 @@ void CSeekingAlphaSettingsDlg::accept()
         QDialog::accept();
 }
 
-CSymbolListDlg::CSymbolListDlg(tvl::news::INameListOwner& owner, QWidget* parent)
-    : CNameListDialog(owner, {1308, 1653, 1090, 1651, 1654, 4790, 6198, 4912, 6199, 6200, 0,
-                              std::numeric_limits<std::size_t>::max(), true},
-                      parent)
+void CSymbolListNames::RemoveListedName(const std::string& name)
+{
+    if (const auto at = std::find(m_Names.begin(), m_Names.end(), name); at != m_Names.end())
+        m_Names.erase(at);
+}
+
+CSymbolListDlg::CSymbolListDlg(std::vector<std::string> names, QWidget* parent)
+    : CNameListDialog(m_List, {1308, 1653, 1090, 1651, 1654, 4790, 6198, 4912, 6199, 6200, 0,
+                               std::numeric_limits<std::size_t>::max(), true, true},
+                      parent),
+      m_List(std::move(names))
 {
     setObjectName("symbolListDlg");
     FillList();

@@ -51,10 +51,30 @@ private:
     CFeedListOptions m_Options;
 };
 
+// The symbol list edits a copy of the window's set: OK hands the list back (Names), Cancel leaves
+// the window as it was.
+class CSymbolListNames : public tvl::news::INameListOwner {
+public:
+    explicit CSymbolListNames(std::vector<std::string> names) : m_Names(std::move(names)) {}
+    std::vector<std::string> ListedNames() const override { return m_Names; }
+    void AddListedName(const std::string& name) override { m_Names.push_back(name); }
+    void RemoveListedName(const std::string& name) override;
+    void ClearListedNames() override { m_Names.clear(); }
+    const std::vector<std::string>& Names() const { return m_Names; }
+
+private:
+    std::vector<std::string> m_Names;
+};
+
 class CSymbolListDlg : public tvl::news::CNameListDialog {
     Q_OBJECT
 public:
-    explicit CSymbolListDlg(tvl::news::INameListOwner& owner, QWidget* parent = nullptr);
+    explicit CSymbolListDlg(std::vector<std::string> names, QWidget* parent = nullptr);
+    // The list as the dialog left it, top to bottom.
+    const std::vector<std::string>& Names() const { return m_List.Names(); }
+
+private:
+    CSymbolListNames m_List; // the dialog's base only keeps a reference to it until the body runs
 };
 
 } // namespace tvl::feeds

@@ -22,6 +22,7 @@
 #include "FrontEnd/Zari/news/headlines/NewsHeadlines.h"
 #include "FrontEnd/Zari/news/headlines/NewsStory.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/skin/Skin.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBox.h"
@@ -43,6 +44,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <ctime>
@@ -125,7 +127,8 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
                     UpdateRow(before.row());
             });
     connect(m_pList->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
-        m_bAscending = column == m_nSortColumn ? !m_bAscending : false;
+        // Every click turns the direction over, also one that moves the order to another column.
+        m_bAscending = !m_bAscending;
         m_nSortColumn = column;
         Sort();
     });
@@ -139,6 +142,14 @@ CSeekingAlphaFrame::CSeekingAlphaFrame(IServiceShell& shell, int sectionNumber)
     });
     m_pSymbol->lineEdit()->installEventFilter(this);
     m_pSymbol->installEventFilter(this);
+    connect(m_pSymbol->lineEdit(), &QLineEdit::textChanged, this, [this] { UpdateSymbolColour(); });
+    // A drop-down entry chosen is taken at once (single-symbol mode).
+    connect(m_pSymbol, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
+        if (index < 0 || m_Filter.MultiSym)
+            return;
+        m_pSymbol->setCurrentText(m_pSymbol->itemText(index));
+        ApplySymbol();
+    });
     m_pList->installEventFilter(this);
     // Hotkeys of the application-wide kind; action 30 sends the bar's symbol to the link group.
     tvl::news::AttachLinkHotKeys(
@@ -458,34 +469,15 @@ void CSeekingAlphaFrame::RunSymbolList()
 {
     if (!m_Filter.MultiSym)
         return;
-    CSymbolListDlg dlg(*this, this);
-    m_Shell.RunModal(dlg);
-    Rebuild();
-}
-
-void CSeekingAlphaFrame::AddListedName(const std::string& name)
-{
-    const std::string s = ServiceUpperText(name);
-    if (s.empty() || m_Filter.Set.count(s))
+    CSymbolListDlg dlg({m_Filter.Set.begin(), m_Filter.Set.end()}, this);
+    if (m_Shell.RunModal(dlg) != QDialog::Accepted)
         return;
-    m_Filter.Set.insert(s);
-    m_pSymbol->addItem(QString::fromStdString(s));
-    Rebuild();
-}
-
-void CSeekingAlphaFrame::RemoveListedName(const std::string& name)
-{
-    const std::string s = ServiceUpperText(name);
-    m_Filter.Set.erase(s);
-    if (const int at = m_pSymbol->findText(QString::fromStdString(s)); at >= 0)
-        m_pSymbol->removeItem(at);
-    Rebuild();
-}
-
-void CSeekingAlphaFrame::ClearListedNames()
-{
+    // The set becomes the dialog's list; the bar's text and its drop-down stay as they are.
+    m_Filter.Symbol.clear();
     m_Filter.Set.clear();
-    m_pSymbol->clear();
+    for (const std::string& name : dlg.Names())
+        if (const std::string s = ServiceUpperText(name); !s.empty())
+            m_Filter.Set.insert(s);
     Rebuild();
 }
 
@@ -502,6 +494,7 @@ void CSeekingAlphaFrame::ApplySymbol(bool notify)
             m_strCompany.clear();
         m_Filter.Symbol = text;
     }
+    UpdateSymbolColour();
     SetCaption("");
     Rebuild();
     if (m_Filter.MultiSym)
@@ -526,11 +519,40 @@ void CSeekingAlphaFrame::OnReply(CBaseMsg* msg)
     SetCaption(ServiceCaption(first->Sym, m_strCompany, m_Shell.SymOnLeft()));
 }
 
+void CSeekingAlphaFrame::RequestQuotes(int)
+{
+    if (!m_Filter.Symbol.empty())
+        m_Shell.ReleaseQuotes(*this);
+}
+
 void CSeekingAlphaFrame::OnSettingsChanged(int, int)
 {
     m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
     SetCaption(m_strCompany.empty() ? std::string()
                                     : ServiceCaption(ServiceUpperText(m_Filter.Symbol), m_strCompany, m_Shell.SymOnLeft()));
+}
+
+void CSeekingAlphaFrame::TakeTypedSymbol()
+{
+    m_pSymbol->hidePopup();
+    if (m_Filter.MultiSym)
+        AddCurrentSymbol();
+    else
+        ApplySymbol();
+    m_pSymbol->AddStringToHistory();
+    UpdateSymbolColour();
+    m_pSymbol->lineEdit()->selectAll();
+}
+
+void CSeekingAlphaFrame::UpdateSymbolColour()
+{
+    const bool typed = !m_Filter.MultiSym && m_pSymbol->currentText().trimmed().toStdString() != m_Filter.Symbol;
+    const std::uint32_t colour = typed ? 0xFFFF00 : GetSkinColor(5); // cyan: red 0, green 255, blue 255
+    if (colour == m_nSymbolColour)
+        return;
+    m_nSymbolColour = colour;
+    m_pSymbol->setStyleSheet(QString("QComboBox, QLineEdit { background-color: %1;%2 }")
+                                 .arg(ColorRefToQColor(colour).name(), typed ? " color: black;" : ""));
 }
 
 void CSeekingAlphaFrame::AddCurrentSymbol()
@@ -640,12 +662,20 @@ void CSeekingAlphaFrame::MarkSelected(bool read)
 
 void CSeekingAlphaFrame::DeleteSelected()
 {
-    for (int row : SelectedRowsLastFirst(*m_pList)) {
+    const std::vector<int> rows = SelectedRowsLastFirst(*m_pList);
+    if (rows.empty())
+        return;
+    // The row that takes the place of the focused one (row 0 when the focus was elsewhere) is selected.
+    const int focus = m_pList->currentIndex().row();
+    const int select = std::find(rows.begin(), rows.end(), focus) != rows.end() ? focus : 0;
+    for (int row : rows) {
         CRssFeedItem* item = ItemAt(row);
         m_pModel->removeRow(row);
         if (item)
             DeleteItem(*item, static_cast<std::int64_t>(std::time(nullptr)));
     }
+    if (m_pModel->rowCount() > 0)
+        m_pList->setCurrentIndex(m_pModel->index(std::min(select, m_pModel->rowCount() - 1), 0));
 }
 
 void CSeekingAlphaFrame::OpenSelected()
@@ -668,14 +698,11 @@ bool CSeekingAlphaFrame::eventFilter(QObject* watched, QEvent* e)
         const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
         if ((!inBar || tab) && tvl::frames::SwitchWindowByKey(*this, *k))
             return true;
-        if (inBar && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
-            !k->isAutoRepeat()) {
-            m_pSymbol->hidePopup();
-            if (m_Filter.MultiSym)
-                AddCurrentSymbol();
-            else
-                ApplySymbol();
-            m_pSymbol->lineEdit()->selectAll();
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        // Tab without Ctrl takes the typed symbol as Enter does, in single-symbol mode only.
+        const bool plainTab = k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ControlModifier) && !m_Filter.MultiSym;
+        if (inBar && (enter || plainTab) && !k->isAutoRepeat()) {
+            TakeTypedSymbol();
             return true;
         }
         if (inBar && k->key() == Qt::Key_Escape) {

@@ -3,7 +3,6 @@
 // of its item cache file; section "SeekingAlpha-%d".
 #pragma once
 #include "FrontEnd/Zari/frames/SectionFrame.h"
-#include "FrontEnd/Zari/news/common/ui/NameListDialog.h"
 #include "FrontEnd/Zari/news/feeds/FeedDownload.h"
 #include "FrontEnd/Zari/news/feeds/RssParse.h"
 #include "FrontEnd/Zari/news/feeds/ServiceFilter.h"
@@ -44,6 +43,8 @@ public:
     virtual void BroadcastLinkedSymbol(CBaseFrame& window, const std::string& symbol, int group) {}
     // A level 1 snapshot with fundamentals for symbol, its reply routed back to the window.
     virtual void RequestQuote(CBaseFrame& window, const std::string& symbol) {}
+    // Withdraws the level-1 quotes the window is registered for.
+    virtual void ReleaseQuotes(CBaseFrame& window) {}
     // [General] "SymOnLeft": the caption puts the symbol before the company name.
     virtual bool SymOnLeft() const { return false; }
     // The hotkey table in force, null while hotkeys are off.
@@ -51,7 +52,7 @@ public:
     virtual void RunGlobalHotkeyAction(CBaseFrame& window, const CHotKeyRow& row) {}
 };
 
-class CSeekingAlphaFrame : public tvl::frames::CSectionFrame, public CXMLHTTPEventCallBack, public tvl::news::INameListOwner {
+class CSeekingAlphaFrame : public tvl::frames::CSectionFrame, public CXMLHTTPEventCallBack {
     Q_OBJECT
 public:
     static constexpr int kWindowKind = 159;
@@ -83,6 +84,9 @@ public:
     // whose reply names the company in the caption.
     void ApplySymbol(bool notify = true);
     void OnReply(CBaseMsg* msg) override;
+    // After a quote reply: the window asked for the company name only, so the quotes it was
+    // registered for go again.
+    void RequestQuotes(int replyType) override;
     void OnSettingsChanged(int a, int b) override;
     const std::string& CompanyName() const { return m_strCompany; }
     void AddCurrentSymbol();
@@ -95,12 +99,10 @@ public:
     void SetMultiSym(bool on);
     int RefreshPeriod() const;
 
-    std::vector<std::string> ListedNames() const override { return {m_Filter.Set.begin(), m_Filter.Set.end()}; }
-    void AddListedName(const std::string& name) override;
-    void RemoveListedName(const std::string& name) override;
-    void ClearListedNames() override;
-
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
+    // The symbol box's background: the skin's, or cyan while a typed symbol waits to be taken.
+    void UpdateSymbolColour();
+    std::uint32_t SymbolColour() const { return m_nSymbolColour; }
     tvl::news::CHeaderCaption* Caption() const { return m_pCaption; }
     QTableView* List() const { return m_pList; }
     CRssFeedItem* ItemAt(int row) const;
@@ -124,6 +126,8 @@ private:
     void DeleteSelected();
     void OpenSelected();
     void ShowSetButtons();
+    // The bar's Enter (and Tab in single-symbol mode): the typed text is taken.
+    void TakeTypedSymbol();
     void TakeLinkedSymbol(const std::string& text1, const std::string& text2);
 
     IServiceShell& m_Shell;
@@ -142,6 +146,7 @@ private:
     bool m_bAscending = false;
     bool m_bMenu = true, m_bShowTitle = true;
     std::uint32_t m_nBack = 0, m_nText = 0;
+    std::uint32_t m_nSymbolColour = 0xFFFFFFFF; // the symbol box's background, none set yet
     void ApplyListColours();
 };
 

@@ -196,15 +196,7 @@ void CTasFrame::Subscribe()
                     XMessageBox(this, Res(6070).toStdString(), Res(366).toStdString(), MB_OK | MB_ICONWARNING);
             }
         }
-        for (const auto& [root, letters] : model.ListedMarkets()) {
-            if (root.empty())
-                continue;
-            // One request per root: an option root alone asks the option service.
-            auto r = ListRequest(root, letters == "O" ? "O" : "", true, model.Settings.Mode);
-            m_Shell.RegisterPrints(*this, PushedKeyOf(*r), true);
-            m_Shell.SendRequest(*this, *r);
-        }
-        SetCaption("");
+        RegisterSymbols(true);
         return;
     }
     if (m_bReplyReceived) {
@@ -376,18 +368,28 @@ void CTasFrame::RemoveListSymbol(const std::string& symbolIn)
         RequestTas(symbol, false, m_pView->Model().Settings.Mode, 0);
 }
 
+void CTasFrame::RegisterSymbols(bool subscribe)
+{
+    SetCaption("");
+    CTasPrintModel& model = m_pView->Model();
+    for (const auto& [root, letters] : model.ListedMarkets()) {
+        if (root.empty())
+            continue;
+        // An option root alone asks the option service; every request of the list asks for one record.
+        auto r = ListRequest(root, letters == "O" ? "O" : "", subscribe, model.Settings.Mode);
+        r->RecordCnt = 1;
+        if (subscribe)
+            m_Shell.RegisterPrints(*this, PushedKeyOf(*r), true);
+        m_Shell.SendRequest(*this, *r);
+    }
+}
+
 void CTasFrame::ClearListSymbols(bool ask)
 {
     if (ask && XMessageBox(this, Res(6199).toStdString(), Res(6200).toStdString(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
     CTasPrintModel& model = m_pView->Model();
-    for (const std::string& s : model.ListedSymbols()) {
-        std::string root, cls;
-        m_Shell.SplitSymbol(s, root, cls);
-        auto r = ListRequest(root, cls, false, model.Settings.Mode);
-        m_Shell.SendRequest(*this, *r);
-    }
-    SetCaption("");
+    RegisterSymbols(false);
     model.ClearSymbolMaps();
     model.ClearRows();
     m_pView->ShowRows();
@@ -765,12 +767,7 @@ void CTasFrame::closeEvent(QCloseEvent* e)
     // Unsubscribe what the window watched.
     CTasPrintModel& model = m_pView->Model();
     if (model.Settings.MultiSymbol) {
-        for (const std::string& s : model.ListedSymbols()) {
-            std::string root, cls;
-            m_Shell.SplitSymbol(s, root, cls);
-            auto r = ListRequest(root, cls, false, model.Settings.Mode);
-            m_Shell.SendRequest(*this, *r);
-        }
+        RegisterSymbols(false);
     } else if (!m_strRootSymbol.empty()) {
         RequestTas(ShownSymbol(), false, model.Settings.Mode, 0);
     }

@@ -53,6 +53,8 @@ public:
     void AddListSymbol();
     void RemoveListSymbol(const std::string& symbol);
     void ClearListSymbols(bool ask);
+    // One request per listed root (symbol-list mode): subscribing, or withdrawing the list.
+    void RegisterSymbols(bool subscribe);
     std::string GetTypedSymbol() const;
     void SaveWindowPos() override;
     bool RunCommand(unsigned id);

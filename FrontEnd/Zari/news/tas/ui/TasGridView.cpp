@@ -96,15 +96,27 @@ void CTasGridView::SaveSettings(const std::string& section, const std::string& f
     SaveTasSettings(m_Model.Settings, section, file, controlBars, symbol);
 }
 
+namespace {
+// The application's default list font: eight points, so that the default 60-pixel columns hold a
+// time and a price.
+QFont DefaultListFont()
+{
+    QFont font = QApplication::font();
+    font.setPointSize(8);
+    return font;
+}
+} // namespace
+
+std::string CTasGridView::DefaultFontText()
+{
+    return DefaultListFont().family().toStdString() + ",8,0,0,0,0,0,0,0,1,3,2,1,34";
+}
+
 void CTasGridView::ApplyFont()
 {
     const std::string& f = m_Model.Settings.Font;
     if (f.empty() || f[0] == ',') {
-        // The application's default list font: eight points, so that the default 60-pixel
-        // columns hold a time and a price.
-        QFont font = QApplication::font();
-        font.setPointSize(8);
-        m_pGrid->SetGridFont(font);
+        m_pGrid->SetGridFont(DefaultListFont());
         return;
     }
     const auto comma = f.find(',');
@@ -377,6 +389,7 @@ void CTasGridView::RunSettingsSheet()
     in.Settings = m_Model.Settings;
     for (const TasColumn& c : GetColumns())
         in.Columns.push_back(c);
+    in.DefaultFont = DefaultFontText();
     const bool wasMulti = m_Model.Settings.MultiSymbol;
     const bool wasHistory = m_Model.HistoryMode;
     const int oldMode = m_Model.Settings.Mode;

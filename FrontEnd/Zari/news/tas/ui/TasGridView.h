@@ -46,6 +46,8 @@ public:
     void ApplyColors();
     void ApplyHeaderHeight();
     void ApplyFont();
+    // The application's default font as the settings' font text (what the sheet's defaults restore).
+    static std::string DefaultFontText();
     // The grid's current layout (type and width of each grid column).
     std::vector<TasColumn> GetColumns() const;
     int TypeOfColumn(int column) const;

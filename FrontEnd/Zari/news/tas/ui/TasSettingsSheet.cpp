@@ -181,7 +181,9 @@ void CTasGeneralPage::ApplyModeColumns(int mode)
 
 void CTasGeneralPage::Defaults()
 {
-    m_Values.Settings.Font.clear();
+    // The window takes a copy of the application's default font (none given: the font stays).
+    if (!m_Values.DefaultFont.empty())
+        m_Values.Settings.Font = m_Values.DefaultFont;
     ShowFont();
     m_pMode[1]->setChecked(true);
     ApplyModeColumns(2);

@@ -22,6 +22,7 @@ struct TasSheetValues {
     TasSettings Settings;
     std::vector<TasColumn> Columns;  // the grid's layout, in grid order
     std::vector<int> ColumnChecks;   // per grid column: 1 shown, 0 hidden, -1 unset
+    std::string DefaultFont;         // the application's default font as "SkinFont" text; empty for none
 };
 
 class CTasGeneralPage : public QWidget {

@@ -158,6 +158,10 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     EXPECT_NEAR(row.Net, row.Amount + 2.0, 1e-6) << "a buy's net adds its commission";
     QTableWidget* orders = w->OrdersList();
     ASSERT_EQ(orders->rowCount(), 1);
+    // A new window shows account, side, symbol, shares, average price and amount; the commission,
+    // fee and net columns wait for the settings dialog.
+    for (int column = 0; column < 16; ++column)
+        EXPECT_EQ(orders->isColumnHidden(column), column > 5) << "column " << column;
     EXPECT_EQ(Cell(orders, 0, 2), "MSFT");
     EXPECT_EQ(Cell(orders, 0, 3), "400");
     EXPECT_EQ(Cell(orders, 0, 10), "2.00");
@@ -199,6 +203,13 @@ TEST_F(TradeSumLive, AFilledBuyShowsInItsRowAndTotalsAndIsExported)
     ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_SELECT_ALL));
     EXPECT_EQ(totals->selectionModel()->selectedRows().size(), totals->rowCount());
     EXPECT_TRUE(orders->selectionModel()->selectedRows().isEmpty());
+    // A copied row with its first column hidden begins with a tab before its first shown cell.
+    orders->setColumnHidden(0, true);
+    QTest::mouseClick(orders->viewport(), Qt::LeftButton, {}, orders->visualRect(orders->model()->index(0, 2)).center());
+    ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_COPY));
+    const std::string row0 = QApplication::clipboard()->text().toStdString();
+    EXPECT_EQ(row0.rfind("\t" + Cell(orders, 0, 1) + "\t" + Cell(orders, 0, 2) + "\t", 0), 0u) << row0;
+    orders->setColumnHidden(0, false);
 
     // An export of both lists, UTF-16LE without a byte-order mark.
     const std::string path = (dir.path() / "summary.txt").string();
@@ -337,6 +348,14 @@ TEST_F(TradeSumLive, SettingsFilterHeadingMenuAndDragOfARow)
         saved.push_back(v);
     ASSERT_EQ(saved.size(), 16u) << widths;
     EXPECT_EQ(saved[11], 0) << widths;
+    // The window's common keys go to its own section, never to the template.
+    w->m_bTabStop = true;
+    w->m_nSnapGroup = 3;
+    w->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-1", "Tabstop", "", file.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-1", "SnapGroup", "", file.c_str()), "3");
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-1", "Topmost", "", file.c_str()), "0");
+    EXPECT_EQ(GetPrivateProfileString("TradeSummary-0", "SnapGroup", "", file.c_str()), "");
 
     // The account filter dialog: an empty choice is refused, then the trader's own account.
     ASSERT_TRUE(TriggerWindowCommand(w, CTradeSumFrame::ID_FILTER));

@@ -14,6 +14,10 @@
 #include "FrontEnd/Zari/news/feeds/ui/ServiceFrame.h"
 #include "gui/controls/EditCombos.h"
 #include "platform/core/Profile.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
+#include "utility/enums/MsgTypes.h"
+#include "platform/ui/ResourceText.h"
+#include "platform/ui/CtrlId.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/TvlTreeView.h"
 #include "gui/skin/Skin.h"
@@ -303,6 +307,10 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     ASSERT_TRUE(PumpLive([&] { return rss->Preview()->toPlainText().contains("Story 2 <b>"); }, 3000))
         << rss->Preview()->toPlainText().toStdString();
     EXPECT_TRUE(rss->Preview()->toPlainText().contains("Body of story 2"));
+    // The link under the story reads the preview's own link text.
+    const std::string linkText = LoadResString(6676);
+    ASSERT_FALSE(linkText.empty());
+    EXPECT_TRUE(rss->Preview()->toPlainText().contains(QString::fromStdString(linkText)));
     QTextCursor title(rss->Preview()->document());
     title.setPosition(2);
     EXPECT_EQ(title.charFormat().foreground().color(), QColor(230, 230, 230)) << "the preview's light text";
@@ -312,6 +320,15 @@ TEST_F(RssLive, AFeedAddedInTheManageDialogListsItsItemsAndARefreshAddsOne)
     EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (1)");
     EXPECT_FALSE(list->model()->index(0, 2).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_TRUE(list->model()->index(1, 2).data(Qt::FontRole).value<QFont>().bold());
+    // The focused item marked read and then unread stays unread when the focus moves on.
+    ASSERT_TRUE(rss->RunCommand(CRssFeedFrame::ID_MARK_READ));
+    EXPECT_TRUE(rss->ItemAt(1)->Read);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 2)).center());
+    ASSERT_TRUE(rss->RunCommand(CRssFeedFrame::ID_MARK_UNREAD));
+    EXPECT_FALSE(rss->ItemAt(1)->Read);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 2)).center());
+    EXPECT_FALSE(rss->ItemAt(1)->Read) << "the mark was undone when the focus left the row";
+    EXPECT_EQ(tree->index(0, 0, all).data().toString(), "Markets (1)");
 
     // The feed gains an item; Refresh lists it, unread, without bringing back any other.
     dir.write("feeds/markets.xml", RssFeedText(3));
@@ -417,11 +434,46 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 3; }, 15000)) << "the feed's articles did not arrive";
     EXPECT_EQ(list->model()->index(0, 3).data().toString(), "Two giants") << "newest first";
     EXPECT_EQ(list->model()->index(0, 2).data().toString(), "IBM, GE");
+    // A click on a heading turns the direction over, also when it moves the order to another column.
+    const auto titles = [&] {
+        std::vector<std::string> out;
+        for (int row = 0; row < list->model()->rowCount(); ++row)
+            out.push_back(list->model()->index(row, 3).data().toString().toStdString());
+        return out;
+    };
+    QHeaderView* heads = list->horizontalHeader();
+    QTest::mouseClick(heads->viewport(), Qt::LeftButton, {}, QPoint(heads->sectionViewportPosition(3) + 8, heads->height() / 2));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Chips ahead", "Cloud quarter", "Two giants"}));
+    QTest::mouseClick(heads->viewport(), Qt::LeftButton, {}, QPoint(heads->sectionViewportPosition(0) + 8, heads->height() / 2));
+    EXPECT_EQ(titles(), (std::vector<std::string>{"Two giants", "Cloud quarter", "Chips ahead"})) << "newest first again";
     // 14:30 at +0530 is 09:00 UTC, after the 09:00 -0500 (14:00 UTC) of the day before.
     EXPECT_EQ(service->ItemAt(1)->PubTime, 1704272400);
 
     // A symbol typed in lower case lists its two articles.
-    tvltest::TypeSymbol(service->SymbolBox(), "ibm");
+    CSymbolCombo* bar = service->SymbolBox();
+    const std::uint32_t skin = GetSkinColor(5);
+    EXPECT_EQ(service->SymbolColour(), skin);
+    bar->setFocus();
+    QTest::keyClicks(bar, "ibm");
+    EXPECT_EQ(service->SymbolColour(), 0xFFFF00u) << "a typed symbol waiting to be taken is shown in cyan";
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_EQ(service->SymbolColour(), skin);
+    ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 3000));
+    // Tab takes a typed symbol as Enter does, into the drop-down's history; an entry chosen from
+    // the drop-down is taken at once.
+    for (const char* typed : {"GE", "MSFT"}) {
+        bar->lineEdit()->selectAll();
+        QTest::keyClicks(bar->lineEdit(), typed);
+        QTest::keyClick(bar->lineEdit(), Qt::Key_Tab);
+        EXPECT_EQ(service->Filter().Symbol, typed) << "Tab did not take the symbol";
+        EXPECT_GE(bar->findText(typed), 0) << typed << " is not in the drop-down's history";
+    }
+    EXPECT_EQ(list->model()->rowCount(), 1);
+    emit bar->activated(bar->findText("GE"));
+    EXPECT_EQ(service->Filter().Symbol, "GE") << "the chosen entry was not taken";
+    EXPECT_EQ(list->model()->index(0, 3).data().toString(), "Two giants");
+    bar->lineEdit()->clear();
+    tvltest::TypeSymbol(bar, "ibm");
     ASSERT_TRUE(PumpLive([&] { return list->model()->rowCount() == 2; }, 3000));
     for (int row = 0; row < 2; ++row)
         EXPECT_TRUE(list->model()->index(row, 2).data().toString().contains("IBM"));
@@ -429,6 +481,20 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
     ASSERT_TRUE(PumpLive([&] { return service->CompanyName() == "IBM Synthetic Corp"; }, 10000))
         << "no quote reply named the company: '" << service->CompanyName() << "'";
     EXPECT_TRUE(service->windowTitle().contains("IBM Synthetic Corp [IBM]")) << service->windowTitle().toStdString();
+    // The request wanted the company name only: once its reply is in, the window watches no quote.
+    const auto watchedQuotes = [&] {
+        std::vector<std::string> keys;
+        global.RegTable().ForEachEntry([&](const CRegEntry& e) {
+            if (e.m_nMsgType != MsgTypes::QuoteMsg)
+                return;
+            for (const CRegDest* d = e.m_pFirstDest; d; d = d->m_pNext)
+                if (d->m_pWindow == service)
+                    keys.push_back(e.m_strKey);
+        });
+        return keys;
+    };
+    EXPECT_TRUE(PumpLive([&] { return watchedQuotes().empty(); }, 3000))
+        << "the window still watches " << (watchedQuotes().empty() ? std::string() : watchedQuotes().front());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 3)).center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 3)).center());
     EXPECT_TRUE(service->ItemAt(0)->Read);
@@ -485,9 +551,26 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
         listed = true;
         dlg.accept();
     });
+    const int comboEntries = service->SymbolBox()->count();
     ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SYMBOL_LIST));
     ASSERT_TRUE(PumpLive([&] { return listed && !QApplication::activeModalWidget(); }, 20000));
     EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"}));
+    EXPECT_EQ(list->model()->rowCount(), 3);
+    EXPECT_EQ(service->SymbolBox()->count(), comboEntries) << "the symbol list changed the bar's drop-down";
+
+    // Cancel leaves the set as it was, whatever was added and removed in the dialog.
+    bool cancelled = false;
+    WhenModal<tvl::feeds::CSymbolListDlg>([&](tvl::feeds::CSymbolListDlg& dlg) {
+        tvltest::TypeInto(dlg.Entry(), "GE");
+        QTest::keyClick(dlg.Entry(), Qt::Key_Return);
+        dlg.List()->setCurrentRow(0);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&dlg, 1651), Qt::LeftButton);
+        cancelled = true;
+        dlg.reject();
+    });
+    ASSERT_TRUE(ClickRssServiceCommand(service, tvl::feeds::CSeekingAlphaFrame::ID_SYMBOL_LIST));
+    ASSERT_TRUE(PumpLive([&] { return cancelled && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(service->Filter().Set, (std::set<std::string>{"IBM", "MSFT"})) << "Cancel kept the dialog's changes";
     EXPECT_EQ(list->model()->rowCount(), 3);
 
     // Link Windows (32886) starts linking from the window; Escape in the symbol bar ends it.
@@ -518,6 +601,16 @@ TEST_F(RssLive, TheNewsServiceWindowListsTheSymbolsArticlesFromItsCacheFilesFeed
         EXPECT_EQ(windowMenu->actions().back()->property("cmdId").toUInt(), tvl::news::CHeaderCaption::kAppExit);
         windowMenu->close();
     }
+
+    // Deleting the focused article selects the one that took its place.
+    ASSERT_EQ(list->model()->rowCount(), 3);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 3)).center());
+    const QString next = list->model()->index(2, 3).data().toString();
+    QTest::keyClick(list, Qt::Key_Delete);
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(list->currentIndex().row(), 1);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(1, QModelIndex())) << "no row selected after the delete";
+    EXPECT_EQ(list->model()->index(1, 3).data().toString(), next);
 
     // Closing writes the cache file back with the feed address, the symbols and the read mark.
     service->close();
@@ -628,6 +721,39 @@ TEST_F(RssDeepChannelLive, AChannelTooDeepToReadIsWrittenBackWhenTheWindowSaves)
     EXPECT_NE(saved.find("Markets"), std::string::npos) << saved.substr(0, 400);
     EXPECT_NE(saved.find(deepChannel), std::string::npos) << "the channel too deep to read was dropped:\n"
                                                           << saved.substr(0, 400);
+}
+
+TEST_F(RssLive, AFeedRemovedInTheManageDialogLeavesTheWindowsTreeAndListAtOnce)
+{
+    // A cached channel with two items; its address answers nothing, so no refresh changes it.
+    dir.write("rss.xml", "<?xml version=\"1.0\"?>\n<rss>\n\t<channel><title>Markets</title><link>"
+                         "http://127.0.0.1:1/markets.xml</link><description>Market news</description>"
+                         "<item><title>Story 1</title><link>http://127.0.0.1:1/s1</link></item>"
+                         "<item><title>Story 2</title><link>http://127.0.0.1:1/s2</link></item></channel>\n</rss>\n");
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33369)) << "no RSS Feed command in the menus";
+    CRssFeedFrame* rss = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (rss = tvltest::OpenFrameOf<CRssFeedFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rss));
+    QAbstractItemModel* tree = rss->Tree()->model();
+    QTableView* list = rss->List();
+    ASSERT_TRUE(PumpLive([&] { return tree->rowCount(tree->index(0, 0)) == 1 && list->model()->rowCount() == 2; }, 5000));
+
+    // Remove, answered Yes: behind the dialog, still open, the window lists what stays.
+    answers.Queue(IDYES);
+    bool removed = false;
+    WhenModal<tvl::feeds::CRssFeedManageDlg>([&](tvl::feeds::CRssFeedManageDlg& manage) {
+        ASSERT_EQ(manage.Feeds()->rowCount(), 1);
+        manage.Feeds()->selectRow(0);
+        QTest::mouseClick(FindCtrlAs<QPushButton>(&manage, 1092), Qt::LeftButton);
+        EXPECT_EQ(manage.Feeds()->rowCount(), 0);
+        EXPECT_EQ(tree->rowCount(tree->index(0, 0)), 0) << "the removed channel stays in the window's tree";
+        EXPECT_EQ(list->model()->rowCount(), 0) << "the removed channel's items stay in the window's list";
+        removed = true;
+        manage.accept();
+    });
+    ASSERT_TRUE(ClickRssCommand(rss, CRssFeedFrame::ID_MANAGE));
+    ASSERT_TRUE(PumpLive([&] { return removed && !QApplication::activeModalWidget(); }, 20000));
+    EXPECT_EQ(list->model()->rowCount(), 0);
 }
 
 namespace {

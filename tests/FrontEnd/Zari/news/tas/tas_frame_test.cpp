@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/news/tas/ui/TasDialogs.h"
 #include "FrontEnd/Zari/news/tas/ui/TasFrame.h"
 #include "FrontEnd/Zari/news/tas/ui/TasGridView.h"
+#include "FrontEnd/Zari/news/tas/ui/TasSettingsSheet.h"
 #include "FrontEnd/Zari/news/tas/ui/TasShell.h"
 #include "FrontEnd/Zari/news/tas/ui/TasSymbolBar.h"
 #include "gui/controls/EditCombos.h"
@@ -14,10 +15,12 @@
 #include "msg/marketdata/quote/QuoteMsg.h"
 #include "msg/marketdata/quote/QuoteRplyMsg.h"
 #include "msg/marketdata/quoterqst/QuoteRqstMsg.h"
+#include "platform/ui/CtrlId.h"
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -36,6 +40,12 @@ using tvl::tas::CTasFrame;
 struct RecordingTasShell : tvl::tas::ITasShell {
     bool sendOk = true;
     std::vector<std::string> sentKeys;
+    struct Request {
+        std::string Key;
+        bool Registering = false;
+        int RecordCnt = 0;
+    };
+    std::vector<Request> requests;
     std::vector<std::pair<std::string, bool>> registrations;
     std::string file;
     void RegisterPrints(CBaseFrame&, const std::string& key, bool on) override { registrations.emplace_back(key, on); }
@@ -43,9 +53,19 @@ struct RecordingTasShell : tvl::tas::ITasShell {
     {
         for (const auto& s : r.SymList)
             sentKeys.push_back(std::to_string(r.MsgType) + ":" + r.SymKey(s));
+        requests.push_back({r.SymList.empty() ? std::string() : r.SymKey(r.SymList.front()), r.Registering,
+                            r.RecordCnt});
         return sendOk;
     }
     std::string SettingsFile() const override { return file; }
+    std::function<void(QDialog&)> onModal;
+    int RunModal(QDialog& dialog) override
+    {
+        if (!onModal)
+            return ITasShell::RunModal(dialog);
+        onModal(dialog);
+        return dialog.result();
+    }
 };
 
 struct TasFrameFixture : ::testing::Test {
@@ -248,4 +268,48 @@ TEST_F(TasFrameFixture, TheSymbolListDialogAddsRemovesAndRefusesDuplicates)
     dlg.ClearAll();
     EXPECT_TRUE(frame->View()->Model().ListedSymbols().empty());
     EXPECT_EQ(frame->SymbolBar()->SymbolBox()->count(), 0);
+}
+
+TEST_F(TasFrameFixture, TheSheetsDefaultsButtonGivesTheWindowTheDefaultFontBack)
+{
+    tvl::tas::CTasGridView* view = frame->View();
+    view->Model().Settings.Font = "Courier New,14,1,0,0,0,0,0,0,1,3,2,1,34";
+    view->ApplyFont();
+    ASSERT_TRUE(view->Grid()->GetGridFont().bold());
+    shell.onModal = [](QDialog& d) {
+        auto* sheet = qobject_cast<tvl::tas::CTasSettingsSheet*>(&d);
+        ASSERT_NE(sheet, nullptr);
+        FindCtrlAs<QAbstractButton>(sheet->General(), 1278)->click();
+        sheet->accept();
+    };
+    view->RunCommand(tvl::tas::CTasGridView::ID_SETTINGS);
+    EXPECT_EQ(view->Model().Settings.Font, tvl::tas::CTasGridView::DefaultFontText());
+    EXPECT_FALSE(view->Grid()->GetGridFont().bold());
+    EXPECT_EQ(view->Grid()->GetGridFont().pointSize(), 8);
+}
+
+TEST_F(TasFrameFixture, ASymbolListAsksOneRecordPerRootAndWithdrawsEachRootOnce)
+{
+    // A saved list: an option root, and a root listed with and without its market suffix.
+    WritePrivateProfileString("TimeAndSales-2", "TasSettings", "8", shell.file.c_str());
+    WritePrivateProfileString("TimeAndSales-2", "SymbolList", "ABC.O,IBM,IBM.N,", shell.file.c_str());
+    auto* list = new CTasFrame(shell, 2, "");
+    list->show();
+    shell.requests.clear();
+    list->StartUp();
+    std::vector<std::pair<std::string, int>> asked;
+    for (const auto& r : shell.requests)
+        if (r.Registering)
+            asked.emplace_back(r.Key, r.RecordCnt);
+    EXPECT_EQ(asked, (std::vector<std::pair<std::string, int>>{{"ABC@O", 1}, {"IBM@t", 1}}));
+
+    shell.requests.clear();
+    list->ClearListSymbols(false);
+    std::vector<std::string> withdrawn;
+    for (const auto& r : shell.requests) {
+        EXPECT_FALSE(r.Registering);
+        withdrawn.push_back(r.Key);
+    }
+    EXPECT_EQ(withdrawn, (std::vector<std::string>{"ABC@O", "IBM@t"}));
+    delete list;
 }

@@ -208,10 +208,14 @@ TEST_F(TasModelFixture, TheHundredAndFiftyFirstPrintRecyclesTheOldestRow)
     model.AddQuote(Trade(12, 999));
     model.FlushRows();
     EXPECT_EQ(model.ShownRows().front(), next);
-    // A copy lists the shown columns only: the hidden symbol column leaves no leading tab.
-    const auto columns = TasSettings::DefaultColumns();
-    const std::string copied = model.CopyText({columns.begin(), columns.end()});
-    EXPECT_EQ(copied.substr(0, copied.find("\r\n")), "09:30:01\t12.00\t999\tN");
+    // A copy lists the shown columns, each after a tab but the first grid column's: the hidden
+    // symbol column in front leaves the line's leading tab; with it shown the line starts with it.
+    auto columns = TasSettings::DefaultColumns();
+    std::string copied = model.CopyText({columns.begin(), columns.end()});
+    EXPECT_EQ(copied.substr(0, copied.find("\r\n")), "\t09:30:01\t12.00\t999\tN");
+    columns[0].Width = 60;
+    copied = model.CopyText({columns.begin(), columns.end()});
+    EXPECT_EQ(copied.substr(0, copied.find("\r\n")), "IBM\t09:30:01\t12.00\t999\tN");
     // Newest at the bottom turns the grid over.
     model.Settings.NewestAtBottom = true;
     model.FlushRows();
