@@ -630,8 +630,8 @@ void CAlgoFrame::OnQuoteClick(int column, int x)
     auto price = [&](double v) {
         return m_Services.FormatPrice ? m_Services.FormatPrice(v, decimals) : std::to_string(v);
     };
-    if (column == 1 && m_Quote.LastPrice > 0)
-        m_pView->SetPrice(price(m_Quote.LastPrice));
+    if (column == 1 && tvl::algo::DisplayedLast(m_Quote) > 0)
+        m_pView->SetPrice(price(tvl::algo::DisplayedLast(m_Quote)));
     if ((column == 3 && m_Quote.BidPrice > 0) || (column == 4 && m_Quote.AskPrice > 0)) {
         m_pView->SetPrice(price(column == 3 ? m_Quote.BidPrice : m_Quote.AskPrice));
         m_pView->SelectSide(AlgoClickSide(column, m_nPosition));
