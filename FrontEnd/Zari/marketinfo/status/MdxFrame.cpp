@@ -446,6 +446,8 @@ void CMdxFrame::StartUp()
     // Once shown the headings have their final font.
     QTimer::singleShot(0, this, [this] { FitDefaultWidths(); });
     m_pBar->ShowValues(m_bMultiSym);
+    m_pBar->SymbolBox()->SetAutoComplete(m_Shell.AutoComplete());
+    m_pBar->ShownSymbol = [this] { return FirstSymbol(); };
     m_pBar->SymbolBox()->setFocus();
     // The opening symbol, else the saved list (MultiSym) or symbol.
     const std::string file = SectionFile(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile());
@@ -599,12 +601,14 @@ void CMdxFrame::SetLinkedSymbol(const std::string& symbol, const std::string& te
 
 void CMdxFrame::OnSettingsChanged(int, int)
 {
+    m_pBar->SymbolBox()->SetAutoComplete(m_Shell.AutoComplete());
     Repaint();
     UpdateStatusTotals();
 }
 
 void CMdxFrame::UpdateTitle()
 {
+    m_pBar->UpdateSymbolColour();
     if (!FirstSymbol().empty())
         SetCaption(m_bMultiSym ? MarketText(4790, "Symbol List").toStdString() : m_strCompany);
     else

@@ -38,6 +38,11 @@ namespace {
 class CShellMdxShell final : public tvl::marketinfo::IMdxShell {
 public:
     explicit CShellMdxShell(CGlobal& global) : m_Global(global) {}
+    bool AutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
     void RegisterAlerts(CBaseFrame& window, bool on) override
     {
         RegisterKeys(m_Global, window, {"-ALERT-"}, {90, 167, 181, 190, 193}, on);

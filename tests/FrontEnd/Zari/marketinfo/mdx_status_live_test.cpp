@@ -13,6 +13,8 @@
 #include "platform/ui/ResourceText.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/skin/Skin.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -51,6 +53,7 @@ QAction* MdxAction(CMdxFrame* w, unsigned id)
 
 TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
 {
+    global.GlobalSettings()->SymAutoComplete = true;
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839)) << "no market status command in the menus";
     CMdxFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
@@ -142,7 +145,21 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
         if (row->MarketCode == "N" && row->CategoryCode == "Reg")
             symbol = row->Item.Symbol;
     ASSERT_FALSE(symbol.empty());
-    tvltest::TypeSymbol(w->FilterBar()->SymbolBox(), symbol.c_str());
+    CSymbolCombo* box = w->FilterBar()->SymbolBox();
+    EXPECT_TRUE(box->GetAutoComplete()) << "the symbol box ignores the auto-complete setting";
+    EXPECT_EQ(w->FilterBar()->SymbolColour(), GetSkinColor(5));
+    box->setFocus();
+    QTest::keyClicks(box, symbol.c_str());
+    EXPECT_EQ(w->FilterBar()->SymbolColour(), GetSkinColor(13)) << "a typed symbol not yet applied stands out";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(w->FirstSymbol(), symbol);
+    EXPECT_EQ(w->FilterBar()->SymbolColour(), GetSkinColor(5));
+    // Backspace empties the whole box at once; Enter then shows it again.
+    box->lineEdit()->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_TRUE(box->currentText().isEmpty()) << "Backspace took one character";
+    QTest::keyClicks(box, symbol.c_str());
+    QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(w->FirstSymbol(), symbol);
     ASSERT_GT(w->List()->model()->rowCount(), 0) << "the cache's record of " << symbol << " is not listed";
     for (const auto* row : w->Lines().Shown()) {
