@@ -2,6 +2,8 @@
 // request and the print subscription, the 1, 5 and 20 s calls, copy, export, drag and drop, the
 // menus and the "BookOfBrokers-%d" section.
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
+
+#include "gui/skin/Skin.h"
 #include "platform/core/SafeOpen.h"
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
@@ -178,6 +180,7 @@ CBOBFrame::CBOBFrame(IBobShell& shell, int sectionNumber) : m_Shell(shell)
     connect(m_pSymbol, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         LoadSymbol(m_pSymbol->itemText(i).toStdString());
     });
+    connect(m_pSymbol->lineEdit(), &QLineEdit::textChanged, this, [this] { UpdateSymbolColour(); });
 
     m_pGrid = new CDragTable(central);
     SetCtrlId(m_pGrid, 1688);
@@ -315,6 +318,8 @@ std::string CBOBFrame::Trimmed(const std::string& s) const
 
 void CBOBFrame::StartUp()
 {
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
+    UpdateSymbolColour();
     CBaseFrame::SetCaption(m_Shell.TraderId());
     m_pSymbol->setFocus();
     if (m_strRoot.empty() && m_strSection.find("-0") == std::string::npos) {
@@ -409,6 +414,18 @@ void CBOBFrame::LoadSymbol(const std::string& symbol)
     }
     if (m_nLinkGroup > 0 && !text.empty())
         m_Shell.BroadcastLinkedSymbol(*this, text, m_nLinkGroup);
+    UpdateSymbolColour();
+}
+
+void CBOBFrame::UpdateSymbolColour()
+{
+    // A typed symbol that is not the one loaded stands out until it is loaded.
+    const std::string loaded = m_strRoot.empty() ? std::string() : m_Rows.Symbol;
+    const std::uint32_t colour = GetSkinColor(m_pSymbol->currentText().toStdString() == loaded ? 5 : 13);
+    if (colour == m_nSymbolColour)
+        return;
+    m_nSymbolColour = colour;
+    m_pSymbol->lineEdit()->setStyleSheet(QString("QLineEdit { background-color: %1; }").arg(MarketColour(colour).name()));
 }
 
 void CBOBFrame::LoadBroker()
@@ -427,6 +444,7 @@ void CBOBFrame::LoadBroker()
     m_pName->setText(QString::fromStdString(m_Shell.BrokerName("XXX.BR", code)));
     if (!code.empty())
         RequestBook(false, code);
+    UpdateSymbolColour();
 }
 
 void CBOBFrame::OnReply(CBaseMsg* msg)
