@@ -528,6 +528,8 @@ void CAlgoFrame::OnMarketAlert(const CAlert2Msg& alert)
 {
     if (!m_bHasQuote)
         return;
+    if (m_Row.Mdx == nullptr && m_Services.FindMarketRecord)
+        m_Row.Mdx = m_Services.FindMarketRecord(m_Quote);
     m_Row.ApplyAlertMsg(alert);
     m_bRepaint = true;
 }

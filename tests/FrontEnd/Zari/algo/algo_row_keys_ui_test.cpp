@@ -2,6 +2,7 @@
 // drawn in the strip's icon and history columns, icon clicks opening their windows, Enter under
 // the transmit settings, the symbol dragged out of its field, and sent prices kept in the price box.
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
@@ -22,6 +23,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -158,6 +161,39 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
 
 // The strip's highlights as the stock watch template sets them: a bid up-tick framed while its
 // count runs (HiliteType 3, Hilite 1), and the whole line by the net change (HiliteType 2).
+TEST_F(AlgoRowKeysUi, AMarketAlertLinksTheCachedRecordWhosePricesTheStripShows)
+{
+    CAlert2Msg indication;
+    indication.Sym = "IBM";
+    indication.AlertTypes[0] = 0x20;
+    indication.PriceFlags = 0x03;
+    indication.Price8 = 121.25;
+    indication.Price10 = 119.75;
+    CMdxInfo record;
+    record.ApplyAlert(indication);
+    std::vector<std::string> asked;
+    services.FindMarketRecord = [&](const CQuoteInfo& q) -> const CMdxInfo* {
+        asked.push_back(q.Sym);
+        return &record;
+    };
+    services.FormatPrice = [](double v, int) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        return std::string(b);
+    };
+    CAlgoFrame w(services);
+    OpenOnIbm(w, IbmQuote());
+    CAlgoQuoteBar* bar = w.QuoteBar();
+    EXPECT_EQ(bar->CellText(22), "");
+    w.OnMarketAlert(indication);
+    w.OnSlowTick();
+    EXPECT_EQ(asked, std::vector<std::string>{"IBM"});
+    EXPECT_EQ(bar->CellText(22), "121.25") << "the linked record's first price";
+    EXPECT_EQ(bar->CellText(23), "119.75");
+    w.OnMarketAlert(indication);
+    EXPECT_EQ(asked.size(), 1u) << "a linked record is not looked up again";
+}
+
 TEST_F(AlgoRowKeysUi, TheStripHighlightsTicksAsTheStockWatchTemplateSays)
 {
     const char* file = services.SettingsFile.c_str();
