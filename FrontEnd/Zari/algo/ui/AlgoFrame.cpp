@@ -616,6 +616,11 @@ void CAlgoFrame::OnQuoteClick(int column, int x)
                 m_Services.OpenNews(symbol);
             break;
         case AlgoIconAction::Alert:
+            // A restricted station does not open the alerts: the notice stays.
+            if (m_Services.Restricted && m_Services.Restricted()) {
+                m_Row.Alert = true;
+                return;
+            }
             if (m_Services.MainCommand)
                 m_Services.MainCommand(32842);
             break;

@@ -109,6 +109,8 @@ void OpenOnIbm(CAlgoFrame& w, const CQuoteInfo& q)
 TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
 {
     WritePrivateProfileString("StockWatch-0", "HiliteBuy", "1", services.SettingsFile.c_str());
+    bool restricted = false;
+    services.Restricted = [&] { return restricted; };
     CAlgoFrame w(services);
     CQuoteInfo q = IbmQuote();
     q.SetNewsFlag(true);
@@ -149,6 +151,12 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
     w.OnPriceAlertSymbol("IBM");
     w.OnSlowTick();
     ASSERT_EQ(bar->Icons().front().Kind, AlgoIconKind::Alert);
+    // A restricted station leaves the alert where it is.
+    restricted = true;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(icons.left() + 4, icons.center().y()));
+    EXPECT_TRUE(commands.empty()) << "the alerts opened for a restricted station";
+    EXPECT_EQ(bar->Icons().front().Kind, AlgoIconKind::Alert);
+    restricted = false;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(icons.left() + 4, icons.center().y()));
     EXPECT_EQ(commands, std::vector<unsigned>{32842});
     EXPECT_EQ(bar->Icons().front().Kind, AlgoIconKind::Side);
@@ -159,8 +167,6 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
     EXPECT_EQ(bar->BoxColour(15, 0, 0), 0u);
 }
 
-// The strip's highlights as the stock watch template sets them: a bid up-tick framed while its
-// count runs (HiliteType 3, Hilite 1), and the whole line by the net change (HiliteType 2).
 TEST_F(AlgoRowKeysUi, AMarketAlertLinksTheCachedRecordWhosePricesTheStripShows)
 {
     CAlert2Msg indication;
@@ -194,6 +200,8 @@ TEST_F(AlgoRowKeysUi, AMarketAlertLinksTheCachedRecordWhosePricesTheStripShows)
     EXPECT_EQ(asked.size(), 1u) << "a linked record is not looked up again";
 }
 
+// The strip's highlights as the stock watch template sets them: a bid up-tick framed while its
+// count runs (HiliteType 3, Hilite 1), and the whole line by the net change (HiliteType 2).
 TEST_F(AlgoRowKeysUi, TheStripHighlightsTicksAsTheStockWatchTemplateSays)
 {
     const char* file = services.SettingsFile.c_str();
