@@ -31,6 +31,7 @@
 #include <QTableView>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -287,6 +288,40 @@ TEST_F(MdxStatusLive, DragSettingsLinkingAndWindowKeys)
 
 // Every event the servers push is one line: over a stretch of pushes no two lines are the same event
 // (symbol, time, market, category, description and prices), and each indication stands once.
+TEST_F(MdxStatusLive, TheMultiSymbolSwitchKeepsTheBoxSymbolAndTheStoredSet)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839));
+    CMdxFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    CSymbolCombo* box = w->FilterBar()->SymbolBox();
+    QCheckBox* multi = w->FilterBar()->Box(tvl::marketinfo::CMdxFilterBar::kMultiSym);
+    ASSERT_NE(multi, nullptr);
+    box->setCurrentText(QString());
+    tvltest::TypeSymbol(box, "IBM");
+    ASSERT_EQ(w->FirstSymbol(), "IBM");
+    using Set = std::set<std::string>;
+
+    // On: the box's symbol joins the (empty) stored set; another typed symbol joins it too.
+    QTest::mouseClick(multi, Qt::LeftButton);
+    ASSERT_TRUE(w->FilterBar()->MultiSym());
+    EXPECT_EQ(w->Lines().Filter.Symbols, Set{"IBM"}) << "the box's symbol was dropped";
+    box->setCurrentText(QString());
+    tvltest::TypeSymbol(box, "MSFT");
+    EXPECT_EQ(w->Lines().Filter.Symbols, (Set{"IBM", "MSFT"}));
+
+    // Off: the set is kept as SymbolList and the box's symbol alone is shown.
+    QTest::mouseClick(multi, Qt::LeftButton);
+    ASSERT_FALSE(w->FilterBar()->MultiSym());
+    EXPECT_EQ(w->Lines().Filter.Symbols, Set{"MSFT"});
+    EXPECT_EQ(box->currentText(), "MSFT");
+
+    // On again: the saved set comes back.
+    QTest::mouseClick(multi, Qt::LeftButton);
+    EXPECT_EQ(w->Lines().Filter.Symbols, (Set{"IBM", "MSFT"})) << "the stored set did not come back";
+    EXPECT_EQ(box->count(), 2);
+}
+
 TEST_F(MdxStatusLive, EachPushedEventIsListedOnce)
 {
     // Other windows that hear the alerts are open beside it, as on a trader's screen.
