@@ -175,7 +175,10 @@ CBOBFrame::CBOBFrame(IBobShell& shell, int sectionNumber) : m_Shell(shell)
     boxes->addWidget(m_pBroker, 1);
     boxes->addWidget(m_pName, 3);
     layout->addWidget(band);
-    for (QWidget* w : {static_cast<QWidget*>(m_pSymbol->lineEdit()), static_cast<QWidget*>(m_pBroker)})
+    // The symbol box takes the keys of its field and hands them on past the field's own filters:
+    // both are watched.
+    for (QWidget* w : {static_cast<QWidget*>(m_pSymbol->lineEdit()), static_cast<QWidget*>(m_pBroker),
+                       static_cast<QWidget*>(m_pSymbol)})
         w->installEventFilter(this);
     connect(m_pSymbol, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         LoadSymbol(m_pSymbol->itemText(i).toStdString());
@@ -961,13 +964,13 @@ bool CBOBFrame::eventFilter(QObject* watched, QEvent* e)
         auto* m = static_cast<QMouseEvent*>(e);
         if (watched == m_pSymbol->lineEdit() && SymbolBoxMouse(m))
             return true;
-        if (watched != m_pSymbol->lineEdit() && watched != m_pBroker && FormMouse(m))
+        if (watched != m_pSymbol->lineEdit() && watched != m_pSymbol && watched != m_pBroker && FormMouse(m))
             return true;
     }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
-            if (watched == m_pSymbol->lineEdit()) {
+            if (watched == m_pSymbol->lineEdit() || watched == m_pSymbol) {
                 LoadSymbol(m_pSymbol->currentText().toStdString());
                 return true;
             }

@@ -83,10 +83,14 @@ TEST_F(BobLive, ABrSymbolShowsItsBrokersAddsLivePrintsSwitchesToABrokerAndExport
     QLineEdit* symbol = w->SymbolBox()->lineEdit();
     EXPECT_TRUE(w->SymbolBox()->GetAutoComplete()) << "the symbol box ignores the auto-complete setting";
     EXPECT_EQ(w->SymbolColour(), GetSkinColor(5));
-    symbol->setFocus();
-    QTest::keyClicks(symbol, "PETR4.BR");
+    // Typed as the keyboard does: into the box, which holds the focus of its field.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->SymbolBox()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "PETR4.BR");
+    EXPECT_EQ(symbol->text(), "PETR4.BR");
     EXPECT_EQ(w->SymbolColour(), GetSkinColor(13)) << "a typed symbol not yet loaded stands out";
-    QTest::keyClick(symbol, Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(w->Rows().Symbol, "PETR4.BR") << "Return did not load the symbol";
     EXPECT_EQ(w->SymbolColour(), GetSkinColor(5)) << "the loaded symbol has the normal colour";
     ASSERT_TRUE(PumpLive([&] { return w->ReplyReceived() && w->Rows().List().size() >= 5; }, 15000))
