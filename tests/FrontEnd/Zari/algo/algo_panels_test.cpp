@@ -592,4 +592,20 @@ TEST(AlgoOrderParams, AChangedBamlOrClearpoolOrderShowsItsChoicesAndRanges)
     EXPECT_EQ(ap->Text(1181), "30");
 }
 
+TEST(AlgoPanelModel, AReadZeroShowsEmptyLikeALoadedOne)
+{
+    auto m = CAlgoPanelModel::Make("BAML", "VWAP", false);
+    ASSERT_TRUE(m);
+    m->SetText(1174, "0");
+    m->SetText(1176, "25");
+    m->BlankZeroFields();
+    EXPECT_EQ(m->Text(1174), "") << "a zero of a blank field stays shown";
+    EXPECT_EQ(m->Text(1176), "25");
+    auto sma = CAlgoPanelModel::Make("BAML", "SMA", false);
+    sma->SetText(1029, "1");
+    sma->SetText(1355, "0");
+    sma->BlankZeroFields();
+    EXPECT_EQ(sma->Text(1355), "0") << "a field that keeps its zero";
+}
+
 } // namespace
