@@ -48,10 +48,37 @@ CAlgoStrat AlgoStratFromOrder(const tvl::msg::orders::OrderUpdateData& o)
     d.Urgency = CGlobalTexts::AlgoParamValueText(o.RiskFactor, o.Strategy, o.Dest);
     d.Display = o.Display;
     const bool itg = o.Dest == "ITG", lime = o.Dest == "LIME" || o.Dest == "WEDBUSH";
-    const bool cp = o.Dest == "CLEARPOOL";
+    const bool cp = o.Dest == "CLEARPOOL", baml = o.Dest == "BAML";
+    if (cp) {
+        // A floor of the whole order shows as the list's own item.
+        if (o.Display == o.Qty)
+            d.Display = -1;
+        d.SizeLow = o.SizeLow;
+        d.SizeMax = o.SizeMax;
+    }
+    if (baml) {
+        // One-character codes: the list then selects the first item that begins with them.
+        if (o.Scaling)
+            d.Scaling = std::string(1, o.Scaling);
+        if (o.CrossLmtPrice)
+            d.CrossLmtPrice = std::string(1, o.CrossLmtPrice);
+        if (o.Mode)
+            d.Mode = CGlobalTexts::BlockCodeToString(o.Mode);
+        d.ExecBroker = o.ExecBroker;
+        if (!o.SettlementDate.empty())
+            d.Settlement = CGlobalTexts::SettlementCodeToText(o.SettlementDate[0]);
+    }
     if (lime || cp) {
         d.Text53 = cp && (o.OrderFlags2 & 0x4000) ? "" : o.Moo ? "Y" : "N";
         d.Text54 = cp && (o.OrderFlags2 & 0x8000) ? "" : o.Moc ? "Y" : "N";
+    } else if (baml) {
+        // Neither auction: "MOC Only" when the order says so, else the field stays unchosen.
+        const bool qmoc = o.Strategy == "QMOC";
+        d.Text77 = o.Moo && o.Moc ? "Both"
+                   : o.Moo        ? "On Open"
+                   : o.Moc        ? (qmoc ? "Close Included" : "On Close")
+                   : (o.OrderFlags2 & 0x400) ? "MOC Only"
+                                             : "";
     } else if (!itg)
         d.Text77 = o.Moo && o.Moc ? "Both" : o.Moo ? "On Open" : o.Moc ? "On Close" : "None";
     d.Flag83 = (o.OrderFlags2 & 0x1000) != 0;

@@ -294,6 +294,19 @@ void CAlgoPanelModel::Spin(int id, bool up)
     Refresh();
 }
 
+void CAlgoPanelModel::BlankZeroFields()
+{
+    for (const AlgoFieldSpec& f : *m_pFields) {
+        if (!f.Blank || !Enabled(f.Id) || (f.Kind != K::Whole && f.Kind != K::Real))
+            continue;
+        std::string& t = m_Texts[f.Id];
+        double v = 0;
+        if (!t.empty() && ParseReal(t, v) && v == 0)
+            t.clear();
+    }
+    Refresh();
+}
+
 bool CAlgoPanelModel::Readable(int id) const
 {
     const AlgoFieldSpec* f = Field(id);

@@ -60,6 +60,8 @@ public:
     void Spin(int id, bool up);
     // Runs the time check, the number check and the class's own checks on the enabled fields.
     AlgoCheck Validate(const AlgoOrderFacts* order) const;
+    // After a read: an enabled number field that reads as zero shows empty, as a loaded zero does.
+    void BlankZeroFields();
 
     // Reading a field: empty and unreadable texts are 0.
     int Whole(int id) const;

@@ -528,6 +528,8 @@ void CAlgoFrame::OnMarketAlert(const CAlert2Msg& alert)
 {
     if (!m_bHasQuote)
         return;
+    if (m_Row.Mdx == nullptr && m_Services.FindMarketRecord)
+        m_Row.Mdx = m_Services.FindMarketRecord(m_Quote);
     m_Row.ApplyAlertMsg(alert);
     m_bRepaint = true;
 }
@@ -614,6 +616,11 @@ void CAlgoFrame::OnQuoteClick(int column, int x)
                 m_Services.OpenNews(symbol);
             break;
         case AlgoIconAction::Alert:
+            // A restricted station does not open the alerts: the notice stays.
+            if (m_Services.Restricted && m_Services.Restricted()) {
+                m_Row.Alert = true;
+                return;
+            }
             if (m_Services.MainCommand)
                 m_Services.MainCommand(32842);
             break;
@@ -630,8 +637,8 @@ void CAlgoFrame::OnQuoteClick(int column, int x)
     auto price = [&](double v) {
         return m_Services.FormatPrice ? m_Services.FormatPrice(v, decimals) : std::to_string(v);
     };
-    if (column == 1 && m_Quote.LastPrice > 0)
-        m_pView->SetPrice(price(m_Quote.LastPrice));
+    if (column == 1 && tvl::algo::DisplayedLast(m_Quote) > 0)
+        m_pView->SetPrice(price(tvl::algo::DisplayedLast(m_Quote)));
     if ((column == 3 && m_Quote.BidPrice > 0) || (column == 4 && m_Quote.AskPrice > 0)) {
         m_pView->SetPrice(price(column == 3 ? m_Quote.BidPrice : m_Quote.AskPrice));
         m_pView->SelectSide(AlgoClickSide(column, m_nPosition));

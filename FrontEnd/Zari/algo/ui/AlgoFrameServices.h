@@ -17,6 +17,7 @@ class COrderMsg;
 class CHotKeyRow;
 class CHotKeyTable;
 class CQuoteInfo;
+class CMdxInfo;
 class CSwRow;
 
 struct CAlgoFrameServices {
@@ -39,6 +40,9 @@ struct CAlgoFrameServices {
     std::function<bool(const CQuoteInfo& quote)> ShortSaleRestricted;
     // The cache's market record of a quote marks its row (side, day, tick-alert and opening marks).
     std::function<void(const CQuoteInfo& quote, CSwRow& row)> ApplyRecordMarks;
+    // The cache's market record of a quote ("%s_%s" of symbol and market), or null: the row links
+    // it at its first market alert and shows its two prices.
+    std::function<const CMdxInfo*(const CQuoteInfo& quote)> FindMarketRecord;
     // The news and the imbalances of a symbol open in their windows.
     std::function<void(const std::string& symbol)> OpenNews, OpenImbalances;
     // [OES-Misc] TransmitKey and EnterXmit: the keypad's Enter or any Enter transmits, so the order

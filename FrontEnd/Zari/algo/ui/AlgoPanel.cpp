@@ -118,7 +118,15 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
         }
         case K::QtyChoice:
         case K::Choice: {
-            auto* c = new QComboBox(this);
+            QWidget* box = this;
+            QHBoxLayout* row = nullptr;
+            if (f.Kind == K::QtyChoice) {
+                box = new QWidget(this);
+                row = new QHBoxLayout(box);
+                row->setContentsMargins(0, 0, 0, 0);
+                row->setSpacing(0);
+            }
+            auto* c = new QComboBox(box);
             tvlgui::SetComboEditable(c, f.Kind == K::QtyChoice);
             c->setInsertPolicy(QComboBox::NoInsert);
             {
@@ -129,6 +137,26 @@ CAlgoPanel::CAlgoPanel(std::unique_ptr<CAlgoPanelModel> model, QWidget* parent)
             }
             connect(c, &QComboBox::currentTextChanged, this, [this, id](const QString& s) { Take(id, s.toStdString()); });
             control = c;
+            if (row != nullptr) {
+                // A quantity choice steps its number with arrows of its own, within the field's range.
+                row->addWidget(c, 1);
+                for (bool up : {true, false}) {
+                    auto* b = new QToolButton(box);
+                    b->setArrowType(up ? Qt::UpArrow : Qt::DownArrow);
+                    b->setFixedSize(14, 11);
+                    b->setFocusPolicy(Qt::NoFocus);
+                    connect(b, &QToolButton::clicked, this, [this, id, c, up] {
+                        m_pModel->Spin(id, up);
+                        const QSignalBlocker quiet(c);
+                        c->setEditText(QString::fromStdString(m_pModel->Text(id)));
+                        ShowStates(id);
+                    });
+                    row->addWidget(b);
+                }
+                SetCtrlId(c, id);
+                m_Controls[id] = c;
+                control = box;
+            }
             break;
         }
         case K::Check: {

@@ -96,6 +96,7 @@ void CAlgoFrame::SendAlgoOrder()
     if (panel) {
         panel->Model().SetWindowPrice(price, GuiResText(2879, "MKT"));
         ApplyAlgoPanel(panel->Model(), order, AlgoToday());
+        panel->Model().BlankZeroFields();
         panel->Show();
     }
     if (!ApplyDeskLink(order))
@@ -130,6 +131,8 @@ void CAlgoFrame::SaveStrategyDefaults()
     if (!panel)
         return;
     CAlgoPanelModel& m = panel->Model();
+    m.BlankZeroFields();
+    panel->Show();
     // Checks that need an order (its quantity, side and limit) are left out.
     if (const AlgoCheck check = m.Validate(nullptr); !check.Ok) {
         ShowSendError(check);

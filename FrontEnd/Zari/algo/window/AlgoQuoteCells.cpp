@@ -35,6 +35,8 @@ std::string Signed(const QuoteCellFormat& f, double v)
 std::string Size(int n) { return n < 0 ? std::string() : std::to_string(n); }
 } // namespace
 
+double DisplayedLast(const CQuoteInfo& q) { return q.AltLastPrice > 0 ? q.AltLastPrice : q.LastPrice; }
+
 const QuoteColumn& QuoteColumnOf(int id) { return kColumns[id < 0 || id >= kQuoteColumns ? kQuoteColumns - 1 : id]; }
 
 std::array<int, kQuoteColumns> DefaultQuoteWidths(int clientWidth, int edge)
@@ -67,9 +69,11 @@ std::string QuoteCellText(const CQuoteInfo& q, int column, bool tradeData, bool 
     switch (column) {
     case 0: return q.Sym;
     case 1: {
-        std::string s = price(last);
+        std::string s = price(DisplayedLast(q));
         if (f.TickSign && !s.empty() && (q.LastTick == 'U' || q.LastTick == 'D'))
             s = (q.LastTick == 'U' ? "+ " : "- ") + s;
+        if (!s.empty() && q.AltLastPrice > 0)
+            s += '*';
         return s;
     }
     case 2: return last < 0 || q.ClosePrice < 0 ? std::string() : Signed(f, last - q.ClosePrice);

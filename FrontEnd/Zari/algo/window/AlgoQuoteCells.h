@@ -30,6 +30,8 @@ struct QuoteRowValues {
     double RecordedPrice = -1.0;
     double AlertPrice1 = 0.0, AlertPrice2 = 0.0;
 };
+// The last price the strip shows and a click on it takes: the alternate last when there is one.
+double DisplayedLast(const CQuoteInfo& q);
 // The text of a column; trade columns only with trade data, quote columns only with quote data.
 std::string QuoteCellText(const CQuoteInfo& q, int column, bool tradeData, bool quoteData, const QuoteCellFormat& f,
                           const QuoteRowValues& row = {});

@@ -2,6 +2,8 @@
 // request and the print subscription, the 1, 5 and 20 s calls, copy, export, drag and drop, the
 // menus and the "BookOfBrokers-%d" section.
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
+
+#include "gui/skin/Skin.h"
 #include "platform/core/SafeOpen.h"
 #include "FrontEnd/Zari/frames/WindowPosPlace.h"
 
@@ -173,11 +175,15 @@ CBOBFrame::CBOBFrame(IBobShell& shell, int sectionNumber) : m_Shell(shell)
     boxes->addWidget(m_pBroker, 1);
     boxes->addWidget(m_pName, 3);
     layout->addWidget(band);
-    for (QWidget* w : {static_cast<QWidget*>(m_pSymbol->lineEdit()), static_cast<QWidget*>(m_pBroker)})
+    // The symbol box takes the keys of its field and hands them on past the field's own filters:
+    // both are watched.
+    for (QWidget* w : {static_cast<QWidget*>(m_pSymbol->lineEdit()), static_cast<QWidget*>(m_pBroker),
+                       static_cast<QWidget*>(m_pSymbol)})
         w->installEventFilter(this);
     connect(m_pSymbol, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         LoadSymbol(m_pSymbol->itemText(i).toStdString());
     });
+    connect(m_pSymbol->lineEdit(), &QLineEdit::textChanged, this, [this] { UpdateSymbolColour(); });
 
     m_pGrid = new CDragTable(central);
     SetCtrlId(m_pGrid, 1688);
@@ -315,6 +321,8 @@ std::string CBOBFrame::Trimmed(const std::string& s) const
 
 void CBOBFrame::StartUp()
 {
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
+    UpdateSymbolColour();
     CBaseFrame::SetCaption(m_Shell.TraderId());
     m_pSymbol->setFocus();
     if (m_strRoot.empty() && m_strSection.find("-0") == std::string::npos) {
@@ -409,6 +417,18 @@ void CBOBFrame::LoadSymbol(const std::string& symbol)
     }
     if (m_nLinkGroup > 0 && !text.empty())
         m_Shell.BroadcastLinkedSymbol(*this, text, m_nLinkGroup);
+    UpdateSymbolColour();
+}
+
+void CBOBFrame::UpdateSymbolColour()
+{
+    // A typed symbol that is not the one loaded stands out until it is loaded.
+    const std::string loaded = m_strRoot.empty() ? std::string() : m_Rows.Symbol;
+    const std::uint32_t colour = GetSkinColor(m_pSymbol->currentText().toStdString() == loaded ? 5 : 13);
+    if (colour == m_nSymbolColour)
+        return;
+    m_nSymbolColour = colour;
+    m_pSymbol->lineEdit()->setStyleSheet(QString("QLineEdit { background-color: %1; }").arg(MarketColour(colour).name()));
 }
 
 void CBOBFrame::LoadBroker()
@@ -427,6 +447,7 @@ void CBOBFrame::LoadBroker()
     m_pName->setText(QString::fromStdString(m_Shell.BrokerName("XXX.BR", code)));
     if (!code.empty())
         RequestBook(false, code);
+    UpdateSymbolColour();
 }
 
 void CBOBFrame::OnReply(CBaseMsg* msg)
@@ -943,13 +964,13 @@ bool CBOBFrame::eventFilter(QObject* watched, QEvent* e)
         auto* m = static_cast<QMouseEvent*>(e);
         if (watched == m_pSymbol->lineEdit() && SymbolBoxMouse(m))
             return true;
-        if (watched != m_pSymbol->lineEdit() && watched != m_pBroker && FormMouse(m))
+        if (watched != m_pSymbol->lineEdit() && watched != m_pSymbol && watched != m_pBroker && FormMouse(m))
             return true;
     }
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !k->isAutoRepeat()) {
-            if (watched == m_pSymbol->lineEdit()) {
+            if (watched == m_pSymbol->lineEdit() || watched == m_pSymbol) {
                 LoadSymbol(m_pSymbol->currentText().toStdString());
                 return true;
             }

@@ -75,6 +75,9 @@ public:
     CBobRows& Rows() { return m_Rows; }
     QTableView* Grid() const;
     CSymbolCombo* SymbolBox() const { return m_pSymbol; }
+    // The symbol box's background: index 13 of the skin while its text is not the loaded symbol,
+    // else index 5.
+    std::uint32_t SymbolColour() const { return m_nSymbolColour; }
     QLineEdit* BrokerBox() const { return m_pBroker; }
     QLabel* BrokerLabel() const { return m_pName; }
     bool ReplyReceived() const { return m_bReply; }
@@ -91,6 +94,8 @@ protected:
     void dropEvent(class QDropEvent* e) override;
 
 private:
+    void UpdateSymbolColour();
+    std::uint32_t m_nSymbolColour = 0;
     void RequestBook(bool forSymbol, const std::string& text);
     void SubscribeTrades(bool on);
     void ClearRows();

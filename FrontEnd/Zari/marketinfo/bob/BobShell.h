@@ -45,6 +45,8 @@ public:
     virtual bool ReadFont(const std::string& section, const char* prefix, tvl::settings::LogFont& font) const = 0;
     virtual void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) = 0;
     virtual void MainCommand(unsigned id) = 0;
+    // The program's symbol auto-complete setting, which the symbol box follows.
+    virtual bool AutoComplete() const { return false; }
     // Whether another book of brokers window was open when this one was made.
     virtual bool OtherWindowOpen() const = 0;
 };

@@ -23,6 +23,7 @@
 #include "gui/controls/HeldDialog.h"
 #include "gui/controls/EditCombos.h"
 #include "gui/controls/StatusBar.h"
+#include "gui/skin/Skin.h"
 #include "gui/print/PrintRun.h"
 #include "msg/marketdata/alert/Alert2Msg.h"
 #include "platform/core/Profile.h"
@@ -37,6 +38,9 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QFocusEvent>
+#include <QSignalBlocker>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPushButton>
@@ -231,14 +235,16 @@ CImbMonFrame::CImbMonFrame(IImbMonShell& shell, int sectionNumber)
     };
 
     connect(m_pSymbol->lineEdit(), &QLineEdit::returnPressed, this, [this] { ApplySymbol(true); });
-    connect(m_pSymbol, &QComboBox::activated, this, [this] { ApplySymbol(true); });
-    connect(m_pMulti, &QCheckBox::toggled, this, [this](bool on) {
-        m_Rows.MultiSym = on;
-        m_pListButton->setEnabled(on);
-        m_Rows.ApplyFilter();
-        Repaint();
-        SetCaption(GetTitle());
+    // A chosen entry of the list is applied as the single symbol; the set takes only Enter.
+    connect(m_pSymbol, &QComboBox::activated, this, [this] {
+        if (!m_Rows.MultiSym)
+            ApplySymbol(true);
     });
+    connect(m_pSymbol->lineEdit(), &QLineEdit::textChanged, this, [this] { UpdateSymbolColour(); });
+    // The box forwards the keys and the focus of its field: both are watched.
+    m_pSymbol->installEventFilter(this);
+    m_pSymbol->lineEdit()->installEventFilter(this);
+    connect(m_pMulti, &QCheckBox::toggled, this, [this](bool on) { OnMultiSym(on); });
 
     m_pKeys = new CMarketKeys(*this, [this] { return m_Shell.HotKeys(); },
                               [this](const CHotKeyRow& row) { OnHotkeyAction(row); });
@@ -295,7 +301,11 @@ void CImbMonFrame::LoadSettings()
         m_Colours[i] = ReadMarketColour(sec, kColourKeys[i], kColourDefaults[i], file);
     m_pGrid->setShowGrid(num("SkinGridLines", 1) != 0);
     m_Rows.MultiSym = num("MultiSym", 0) != 0;
-    m_pMulti->setChecked(m_Rows.MultiSym);
+    {
+        // Loading sets the mode; it applies nothing of the symbol box.
+        const QSignalBlocker quiet(m_pMulti);
+        m_pMulti->setChecked(m_Rows.MultiSym);
+    }
     m_pListButton->setEnabled(m_Rows.MultiSym);
     m_Rows.MinQty = std::max(1, num("MinQty", 1));
     m_nDoubleClk = num("DoubleClkAct", 0);
@@ -383,6 +393,7 @@ void CImbMonFrame::SetCaption(const std::string& text)
 
 void CImbMonFrame::StartUp()
 {
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
     if (!m_Rows.Applied.empty())
         m_pSymbol->setCurrentText(QString::fromStdString(m_Rows.Applied));
     Resubscribe();
@@ -504,6 +515,28 @@ void CImbMonFrame::ApplySymbol(bool broadcast)
     Repaint();
     SetCaption(text);
     m_pSymbol->lineEdit()->selectAll();
+    UpdateSymbolColour();
+}
+
+void CImbMonFrame::OnMultiSym(bool on)
+{
+    m_Rows.MultiSym = on;
+    m_pListButton->setEnabled(on);
+    if (on)
+        m_Rows.Applied.clear();
+    ApplySymbol(true);
+    m_pSymbol->setFocus();
+    m_pSymbol->lineEdit()->selectAll();
+}
+
+void CImbMonFrame::UpdateSymbolColour()
+{
+    const bool applied = m_Rows.MultiSym || m_pSymbol->currentText().toStdString() == m_Rows.Applied;
+    const std::uint32_t colour = GetSkinColor(applied ? 5 : 13);
+    if (colour == m_nSymbolColour && !m_pSymbol->lineEdit()->styleSheet().isEmpty())
+        return;
+    m_nSymbolColour = colour;
+    m_pSymbol->lineEdit()->setStyleSheet(QString("QLineEdit { background-color: %1; }").arg(MarketColour(colour).name()));
 }
 
 void CImbMonFrame::DoubleClickRow(int row)
@@ -600,7 +633,11 @@ void CImbMonFrame::SetLinkedSymbol(const std::string& symbol, const std::string&
     ApplySymbol(false);
 }
 
-void CImbMonFrame::OnSettingsChanged(int, int) { Repaint(); }
+void CImbMonFrame::OnSettingsChanged(int, int)
+{
+    m_pSymbol->SetAutoComplete(m_Shell.AutoComplete());
+    Repaint();
+}
 
 void CImbMonFrame::RunSymbolListDialog()
 {
@@ -757,6 +794,16 @@ bool CImbMonFrame::DropText(const std::string& payload)
 bool CImbMonFrame::eventFilter(QObject* watched, QEvent* e)
 {
     const QEvent::Type t = e->type();
+    if (watched == m_pSymbol || watched == m_pSymbol->lineEdit()) {
+        // Backspace empties the whole symbol before the key reaches the field.
+        if (t == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace)
+            m_pSymbol->setCurrentText(QString());
+        // Leaving the box applies a single symbol (not when its own list opens).
+        if (watched == m_pSymbol && t == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason && !m_Rows.MultiSym)
+            ApplySymbol(true);
+        return CBaseFrame::eventFilter(watched, e);
+    }
     if (watched == m_pGrid->viewport() && (t == QEvent::DragEnter || t == QEvent::DragMove || t == QEvent::Drop)) {
         auto* d = static_cast<QDropEvent*>(e);
         // The grid's own rows dragged back onto it change nothing.

@@ -77,6 +77,12 @@ public:
 
     // The symbol box's text applied (single-symbol mode) or added to the set (multi-symbol mode).
     void ApplySymbol(bool broadcast);
+    // The multi-symbol box ticked: the applied symbol goes and the box's text joins the set;
+    // unticked: the box's text is applied, and sent to the link group.
+    void OnMultiSym(bool on);
+    // The symbol box's background: index 13 of the skin while a typed single symbol is not yet
+    // applied, else index 5.
+    std::uint32_t SymbolColour() const { return m_nSymbolColour; }
     void DoubleClickRow(int row);
 
     CImbMonRows& Rows() { return m_Rows; }
@@ -106,6 +112,7 @@ private:
     void RunSettingsDialog();
     void RunSymbolListDialog();
     void ApplyLook();
+    void UpdateSymbolColour();
     void Copy();
     void SendLinkedSymbol();
     const CMdxInfo* FocusRecord() const;
@@ -147,6 +154,7 @@ private:
     std::optional<QFont> m_Font;
     CMarketKeys* m_pKeys = nullptr;
     bool m_bDirty = false;
+    std::uint32_t m_nSymbolColour = 0;
     bool m_bShowTitle = true, m_bMenu = true, m_bSymbolBar = false, m_bStatus = true, m_bHeader = true;
 };
 

@@ -54,6 +54,8 @@ public:
     virtual void WriteFont(const std::string& section, const char* prefix, const tvl::settings::LogFont& font) = 0;
     // A command of the main window (57665 exits the program).
     virtual void MainCommand(unsigned id) = 0;
+    // The program's symbol auto-complete setting, which the symbol box follows.
+    virtual bool AutoComplete() const { return false; }
 };
 
 } // namespace tvl::marketinfo

@@ -171,8 +171,10 @@ CLocateFrame::CLocateFrame(ILocateShell& shell) : m_Shell(shell)
     entry->addWidget(m_pSend);
     layout->addLayout(entry);
     connect(m_pSend, &QPushButton::clicked, this, [this] { SendLocateRequest(); });
+    // A box takes the keys of its field and hands them on past the field's own filters: both are watched.
     for (QWidget* w : {static_cast<QWidget*>(m_pQty), static_cast<QWidget*>(m_pSymbol->lineEdit()),
-                       static_cast<QWidget*>(m_pAcct->lineEdit()), static_cast<QWidget*>(m_pDest->lineEdit())})
+                       static_cast<QWidget*>(m_pAcct->lineEdit()), static_cast<QWidget*>(m_pDest->lineEdit()),
+                       static_cast<QWidget*>(m_pSymbol), static_cast<QWidget*>(m_pAcct), static_cast<QWidget*>(m_pDest)})
         w->installEventFilter(this);
 
     auto* list = new CDragTable(central);
@@ -685,7 +687,7 @@ bool CLocateFrame::eventFilter(QObject* watched, QEvent* e)
             ShowOrderHistory();
             return true;
         }
-        if (watched == m_pSymbol->lineEdit() && k->key() == Qt::Key_Backspace) {
+        if ((watched == m_pSymbol || watched == m_pSymbol->lineEdit()) && k->key() == Qt::Key_Backspace) {
             // Backspace clears the whole symbol.
             m_pSymbol->setCurrentText(QString());
             return true;

@@ -433,6 +433,7 @@ void CScannerFrame::OnSubscribedData(CBaseMsg* msg, void*)
     ScannerHit h;
     h.Sym = hit->Sym;
     h.Entitlement = hit->QuoteEntitlement0;
+    h.Instrument = hit->Instrument;
     h.Flags = hit->HighLowFlags;
     h.High = hit->HighPrice;
     h.Low = hit->LowPrice;

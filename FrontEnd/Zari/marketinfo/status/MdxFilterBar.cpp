@@ -3,12 +3,14 @@
 #include "FrontEnd/Zari/marketinfo/common/MarketLook.h"
 
 #include "gui/controls/EditCombos.h"
+#include "gui/skin/Skin.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTime>
@@ -101,7 +103,12 @@ CMdxFilterBar::CMdxFilterBar(MdxFilter& filter, QWidget* parent) : QWidget(paren
         m_pList->setEnabled(on);
         if (!m_bShowing && OnMultiSym)
             OnMultiSym(on);
+        UpdateSymbolColour();
     });
+    connect(m_pSymbol->lineEdit(), &QLineEdit::textChanged, this, [this] { UpdateSymbolColour(); });
+    // The box forwards the keys of its field: both are watched.
+    m_pSymbol->installEventFilter(this);
+    m_pSymbol->lineEdit()->installEventFilter(this);
     connect(m_pList, &QPushButton::clicked, this, [this] {
         if (OnSymbolList)
             OnSymbolList();
@@ -130,6 +137,26 @@ void CMdxFilterBar::ShowValues(bool multiSym)
 }
 
 bool CMdxFilterBar::MultiSym() const { return m_pMulti->isChecked(); }
+
+void CMdxFilterBar::UpdateSymbolColour()
+{
+    const bool shown = m_pMulti->isChecked() ||
+                       m_pSymbol->currentText().toStdString() == (ShownSymbol ? ShownSymbol() : std::string());
+    const std::uint32_t colour = GetSkinColor(shown ? 5 : 13);
+    if (colour == m_nSymbolColour)
+        return;
+    m_nSymbolColour = colour;
+    m_pSymbol->lineEdit()->setStyleSheet(QString("QLineEdit { background-color: %1; }").arg(MarketColour(colour).name()));
+}
+
+bool CMdxFilterBar::eventFilter(QObject* watched, QEvent* e)
+{
+    // Backspace empties the whole symbol before the key reaches the field.
+    if ((watched == m_pSymbol || watched == m_pSymbol->lineEdit()) && e->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace)
+        m_pSymbol->setCurrentText(QString());
+    return QWidget::eventFilter(watched, e);
+}
 
 QCheckBox* CMdxFilterBar::Box(int ctrlId) const
 {

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/marketinfo/core/MdxFilter.h"
 
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -32,6 +33,16 @@ public:
     std::function<void(const std::string&)> OnSymbol;
     std::function<void(bool)> OnMultiSym;
     std::function<void()> OnSymbolList;
+    // The symbol the window shows, against which a typed symbol stands out.
+    std::function<std::string()> ShownSymbol;
+
+    // The symbol box's background: index 13 of the skin while a typed symbol is not the shown
+    // one (MultiSym off), else index 5.
+    void UpdateSymbolColour();
+    std::uint32_t SymbolColour() const { return m_nSymbolColour; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void ReadBoxes();
@@ -45,6 +56,7 @@ private:
     QTimeEdit *m_pStart = nullptr, *m_pEnd = nullptr;
     std::vector<std::pair<int, QCheckBox*>> m_Boxes;
     bool m_bShowing = false;
+    std::uint32_t m_nSymbolColour = 0;
 };
 
 } // namespace tvl::marketinfo

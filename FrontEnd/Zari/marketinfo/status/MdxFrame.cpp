@@ -243,10 +243,20 @@ CMdxFrame::CMdxFrame(IMdxShell& shell, int sectionNumber, std::string openingSym
     m_pBar->OnFilterChanged = [this] { Rebuild(true, ""); };
     m_pBar->OnSymbol = [this](const std::string& s) { SetSymbolFilter(s, true, false); };
     m_pBar->OnMultiSym = [this](bool on) {
+        // The box's symbol stays through the switch: it joins the stored set, or is shown alone.
+        const std::string symbol = m_pBar->SymbolBox()->currentText().trimmed().toUpper().toStdString();
         m_bMultiSym = on;
-        m_Lines.Filter.Symbols.clear();
-        m_pBar->SymbolBox()->clear();
-        SetSymbolFilter(on ? std::string() : m_pBar->SymbolBox()->currentText().toStdString(), false, true);
+        if (on) {
+            LoadSymbolList();
+        } else {
+            SaveSymbolList();
+            m_Lines.Filter.Symbols.clear();
+            m_pBar->SymbolBox()->clear();
+        }
+        SetSymbolFilter(symbol, false, true);
+        m_pBar->SymbolBox()->setCurrentText(QString::fromStdString(symbol));
+        m_pBar->SymbolBox()->setFocus();
+        m_pBar->SymbolBox()->lineEdit()->selectAll();
     };
     m_pBar->OnSymbolList = [this] { RunSymbolListDialog(); };
 
@@ -368,6 +378,33 @@ void CMdxFrame::WritePlace(const std::string& sec)
 
 void CMdxFrame::SaveWindowPos() { WritePlace(m_strSection); }
 
+void CMdxFrame::LoadSymbolList()
+{
+    m_Lines.Filter.Symbols.clear();
+    m_pBar->SymbolBox()->clear();
+    const std::string file = SectionFile(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile());
+    const std::string list = GetPrivateProfileString(m_strSection.c_str(), "SymbolList", "", file.c_str()).substr(0, 4096);
+    std::size_t from = 0;
+    for (std::size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1) {
+        const std::string piece = list.substr(from, comma - from);
+        if (piece.empty())
+            break;
+        const std::string root = m_Shell.Root(piece);
+        if (!root.empty() && m_Lines.Filter.Symbols.insert(root).second)
+            m_pBar->SymbolBox()->addItem(QString::fromStdString(root));
+    }
+}
+
+void CMdxFrame::SaveSymbolList()
+{
+    const CSectionWriter write(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile());
+    std::string list;
+    for (const std::string& s : m_Lines.Filter.Symbols)
+        list += s + ",";
+    write("SymbolList", list);
+    write("Symbol", FirstSymbol());
+}
+
 void CMdxFrame::SaveFrameSettings(bool templ)
 {
     std::string sec;
@@ -446,20 +483,14 @@ void CMdxFrame::StartUp()
     // Once shown the headings have their final font.
     QTimer::singleShot(0, this, [this] { FitDefaultWidths(); });
     m_pBar->ShowValues(m_bMultiSym);
+    m_pBar->SymbolBox()->SetAutoComplete(m_Shell.AutoComplete());
+    m_pBar->ShownSymbol = [this] { return FirstSymbol(); };
     m_pBar->SymbolBox()->setFocus();
     // The opening symbol, else the saved list (MultiSym) or symbol.
     const std::string file = SectionFile(m_strSection, m_Shell.SettingsFile(), m_Shell.TemplateFile());
     std::string symbol = m_strOpening;
     if (symbol.empty() && m_bMultiSym) {
-        const std::string list = GetPrivateProfileString(m_strSection.c_str(), "SymbolList", "", file.c_str());
-        std::size_t from = 0;
-        for (std::size_t comma; (comma = list.find(',', from)) != std::string::npos; from = comma + 1) {
-            const std::string piece = list.substr(from, comma - from);
-            if (piece.empty())
-                break;
-            m_Lines.Filter.Symbols.insert(m_Shell.Root(piece));
-            m_pBar->SymbolBox()->addItem(QString::fromStdString(m_Shell.Root(piece)));
-        }
+        LoadSymbolList();
     } else if (symbol.empty()) {
         symbol = GetPrivateProfileString(m_strSection.c_str(), "Symbol", "", file.c_str()).substr(0, 255);
     }
@@ -599,12 +630,14 @@ void CMdxFrame::SetLinkedSymbol(const std::string& symbol, const std::string& te
 
 void CMdxFrame::OnSettingsChanged(int, int)
 {
+    m_pBar->SymbolBox()->SetAutoComplete(m_Shell.AutoComplete());
     Repaint();
     UpdateStatusTotals();
 }
 
 void CMdxFrame::UpdateTitle()
 {
+    m_pBar->UpdateSymbolColour();
     if (!FirstSymbol().empty())
         SetCaption(m_bMultiSym ? MarketText(4790, "Symbol List").toStdString() : m_strCompany);
     else

@@ -62,6 +62,10 @@ protected:
     void OnClosing() override;
 
 private:
+    // The set and the symbol box's list from SymbolList of the window's section (each root once);
+    // and the set back into SymbolList, the shown symbol into Symbol.
+    void LoadSymbolList();
+    void SaveSymbolList();
     void LoadSettings();
     void SaveFrameSettings(bool templ);
     void WritePlace(const std::string& section);

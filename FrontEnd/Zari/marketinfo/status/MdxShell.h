@@ -39,6 +39,8 @@ public:
     virtual int RunModal(QDialog& dialog) = 0;
     // A command of the main window (57665 exits the program).
     virtual void MainCommand(unsigned id) = 0;
+    // The program's symbol auto-complete setting, which the symbol box follows.
+    virtual bool AutoComplete() const { return false; }
     // The station's hotkeys while they are on, else null; an application-wide hotkey action run
     // for the window.
     virtual const CHotKeyTable* HotKeys() const = 0;

@@ -87,6 +87,10 @@ CAlgoFrameServices AlgoServicesOf(CGlobal& g, const std::shared_ptr<CLevelOneSer
         if (const CMdxInfo* record = cache ? cache->FindMdxInfo(L1MarketRecordKey(quote)) : nullptr)
             row.ApplyMdxInfo(*record);
     };
+    a.FindMarketRecord = [&g](const CQuoteInfo& quote) -> const CMdxInfo* {
+        CBaseCache* cache = g.ClientCache();
+        return cache ? cache->FindMdxInfo(L1MarketRecordKey(quote)) : nullptr;
+    };
     a.OpenNews = [&g](const std::string& symbol) { g.Windows().Opener().OpenNews(symbol); };
     a.OpenImbalances = [&g](const std::string& symbol) { g.Windows().Opener().OpenMdx(symbol); };
     a.SwipeEnabled = [&g] { return (g.m_StationCfg.Features[0] & 0x20000u) != 0; };

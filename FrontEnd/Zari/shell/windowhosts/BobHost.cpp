@@ -33,6 +33,11 @@ namespace {
 class CShellBobShell final : public tvl::marketinfo::IBobShell {
 public:
     explicit CShellBobShell(CGlobal& global) : m_Global(global) {}
+    bool AutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
     void SendBookRequest(CBaseFrame& window, CQuoteRqstMsg& rqst, const std::string& key) override
     {
         // Routed by its object to the quote server that carries the market's book.

@@ -38,6 +38,11 @@ namespace {
 class CShellMdxShell final : public tvl::marketinfo::IMdxShell {
 public:
     explicit CShellMdxShell(CGlobal& global) : m_Global(global) {}
+    bool AutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
     void RegisterAlerts(CBaseFrame& window, bool on) override
     {
         RegisterKeys(m_Global, window, {"-ALERT-"}, {90, 167, 181, 190, 193}, on);
@@ -138,6 +143,11 @@ CBaseFrame* CreateLiveMdx(const tvl::windows::CWindowArgs& args)
 class CShellImbMonShell final : public tvl::marketinfo::IImbMonShell {
 public:
     explicit CShellImbMonShell(CGlobal& global) : m_Global(global), m_Mdx(global) {}
+    bool AutoComplete() const override
+    {
+        const CGlobalSettings* g = m_Global.GlobalSettings();
+        return g && g->SymAutoComplete;
+    }
     void RegisterAlerts(CBaseFrame& window, bool on) override { m_Mdx.RegisterAlerts(window, on); }
     std::vector<const CMdxInfo*> Records() const override { return m_Mdx.Records(); }
     const CMdxInfo* FindRecord(const std::string& key) const override

@@ -222,6 +222,7 @@ TEST_F(AlgoFrameUi, SavingUnderOneKeepsTheTemplateAndUnderThreeWritesBothWithout
 #include <QApplication>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -563,6 +564,22 @@ TEST_F(AlgoFrameUi, EachBrokerPanelShowsItsStrategysForm)
         QTest::qWait(20);
         tvltest::SaveScreenshot(&w, std::string("algo_panel_") + dest);
     }
+    // A quantity choice steps its number with its arrows.
+    v->DestBox()->setCurrentIndex(v->DestBox()->findText("CLEARPOOL"));
+    emit v->DestBox()->activated(v->DestBox()->currentIndex());
+    v->StrategyBox()->setCurrentIndex(v->StrategyBox()->findText("VWAP"));
+    emit v->StrategyBox()->activated(v->StrategyBox()->currentIndex());
+    auto* display = qobject_cast<QComboBox*>(v->Panel()->Control(1530));
+    ASSERT_NE(display, nullptr);
+    QToolButton* up = nullptr;
+    for (QToolButton* b : display->parentWidget()->findChildren<QToolButton*>())
+        if (b->arrowType() == Qt::UpArrow)
+            up = b;
+    ASSERT_NE(up, nullptr) << "the display choice has no arrows";
+    v->Panel()->SetValue(1530, "200");
+    up->click();
+    EXPECT_EQ(v->Panel()->Model().Text(1530), "201");
+    EXPECT_EQ(display->currentText(), "201");
     // BAML SMA's peg fields follow its tick box on screen too.
     v->DestBox()->setCurrentIndex(v->DestBox()->findText("BAML"));
     emit v->DestBox()->activated(v->DestBox()->currentIndex());

@@ -536,4 +536,76 @@ TEST(AlgoOrderParams, AChangedOrderShowsItsOwnParametersInItsPanel)
     EXPECT_EQ(is->Text(1169), "");
 }
 
+TEST(AlgoOrderParams, AChangedBamlOrClearpoolOrderShowsItsChoicesAndRanges)
+{
+    tvl::msg::orders::OrderUpdateData b;
+    b.Dest = "BAML";
+    b.Strategy = "QMOC";
+    b.Moc = true;
+    auto qmoc = CAlgoPanelModel::Make("BAML", "QMOC", true);
+    qmoc->Load(AlgoStratFromOrder(b));
+    EXPECT_EQ(qmoc->Text(1460), "Close Included") << "the close alone in a QMOC is its own item";
+    b.Moc = false;
+    b.OrderFlags2 = 0x400;
+    qmoc->Load(AlgoStratFromOrder(b));
+    EXPECT_EQ(qmoc->Text(1460), "MOC Only");
+
+    struct Case {
+        const char* strategy;
+        int control;
+        std::string expected;
+    };
+    b.Strategy = "VWAP";
+    b.OrderFlags2 = 0;
+    b.Scaling = 'R';
+    b.CrossLmtPrice = 'O';
+    b.Mode = 'B';
+    b.ExecBroker = "ARCA";
+    b.SettlementDate = "3";
+    const Case cases[] = {{"VWAP", 1025, "Reversion"}, {"SMA", 1459, "OFFER"}, {"BLOCKSEEKER", 1418, "Block"},
+                          {"VWAP", 1030, "ARCA"},      {"VWAP", 1461, "T+2"}, {"VWAP", 1460, ""}};
+    for (const Case& c : cases) {
+        b.Strategy = c.strategy;
+        auto m = CAlgoPanelModel::Make("BAML", c.strategy, true);
+        ASSERT_TRUE(m);
+        if (!m->Enabled(c.control))
+            m->SetText(1029, "1");
+        ASSERT_TRUE(m->Enabled(c.control)) << c.strategy << " " << c.control;
+        m->Load(AlgoStratFromOrder(b));
+        EXPECT_EQ(m->Text(c.control), c.expected) << c.strategy << " " << c.control;
+    }
+
+    tvl::msg::orders::OrderUpdateData cp;
+    cp.Dest = "CLEARPOOL";
+    cp.Strategy = "POV";
+    cp.Qty = 500;
+    cp.Display = 500;
+    cp.SizeLow = 10;
+    cp.SizeMax = 30;
+    auto pov = CAlgoPanelModel::Make("CLEARPOOL", "POV", true);
+    pov->Load(AlgoStratFromOrder(cp));
+    EXPECT_EQ(pov->Text(1530), "Order Qty") << "a floor of the whole order";
+    cp.Strategy = "AP";
+    auto ap = CAlgoPanelModel::Make("CLEARPOOL", "AP", true);
+    ap->Load(AlgoStratFromOrder(cp));
+    EXPECT_EQ(ap->Text(1183), "10");
+    EXPECT_EQ(ap->Text(1181), "30");
+}
+
+TEST(AlgoPanelModel, AReadZeroShowsEmptyLikeALoadedOne)
+{
+    auto m = CAlgoPanelModel::Make("BAML", "VWAP", false);
+    ASSERT_TRUE(m);
+    m->SetText(1174, "0");
+    m->SetText(1176, "25");
+    m->BlankZeroFields();
+    EXPECT_EQ(m->Text(1174), "") << "a zero of a blank field stays shown";
+    EXPECT_EQ(m->Text(1176), "25");
+    auto sma = CAlgoPanelModel::Make("BAML", "SMA", false);
+    sma->SetText(1029, "1");
+    sma->SetText(1355, "0");
+    sma->BlankZeroFields();
+    EXPECT_EQ(sma->Text(1355), "0") << "a field that keeps its zero";
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // drawn in the strip's icon and history columns, icon clicks opening their windows, Enter under
 // the transmit settings, the symbol dragged out of its field, and sent prices kept in the price box.
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
+#include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/algo/ui/AlgoPanel.h"
 #include "FrontEnd/Zari/algo/ui/AlgoQuoteBar.h"
 #include "FrontEnd/Zari/algo/ui/AlgoView.h"
@@ -22,6 +23,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -106,6 +109,8 @@ void OpenOnIbm(CAlgoFrame& w, const CQuoteInfo& q)
 TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
 {
     WritePrivateProfileString("StockWatch-0", "HiliteBuy", "1", services.SettingsFile.c_str());
+    bool restricted = false;
+    services.Restricted = [&] { return restricted; };
     CAlgoFrame w(services);
     CQuoteInfo q = IbmQuote();
     q.SetNewsFlag(true);
@@ -146,6 +151,12 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
     w.OnPriceAlertSymbol("IBM");
     w.OnSlowTick();
     ASSERT_EQ(bar->Icons().front().Kind, AlgoIconKind::Alert);
+    // A restricted station leaves the alert where it is.
+    restricted = true;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(icons.left() + 4, icons.center().y()));
+    EXPECT_TRUE(commands.empty()) << "the alerts opened for a restricted station";
+    EXPECT_EQ(bar->Icons().front().Kind, AlgoIconKind::Alert);
+    restricted = false;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(icons.left() + 4, icons.center().y()));
     EXPECT_EQ(commands, std::vector<unsigned>{32842});
     EXPECT_EQ(bar->Icons().front().Kind, AlgoIconKind::Side);
@@ -154,6 +165,39 @@ TEST_F(AlgoRowKeysUi, MarksAndTicksShowInTheStripAndItsIconsOpenTheirWindows)
     w.TakeSymbolText("");
     EXPECT_TRUE(bar->Icons().empty());
     EXPECT_EQ(bar->BoxColour(15, 0, 0), 0u);
+}
+
+TEST_F(AlgoRowKeysUi, AMarketAlertLinksTheCachedRecordWhosePricesTheStripShows)
+{
+    CAlert2Msg indication;
+    indication.Sym = "IBM";
+    indication.AlertTypes[0] = 0x20;
+    indication.PriceFlags = 0x03;
+    indication.Price8 = 121.25;
+    indication.Price10 = 119.75;
+    CMdxInfo record;
+    record.ApplyAlert(indication);
+    std::vector<std::string> asked;
+    services.FindMarketRecord = [&](const CQuoteInfo& q) -> const CMdxInfo* {
+        asked.push_back(q.Sym);
+        return &record;
+    };
+    services.FormatPrice = [](double v, int) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.2f", v);
+        return std::string(b);
+    };
+    CAlgoFrame w(services);
+    OpenOnIbm(w, IbmQuote());
+    CAlgoQuoteBar* bar = w.QuoteBar();
+    EXPECT_EQ(bar->CellText(22), "");
+    w.OnMarketAlert(indication);
+    w.OnSlowTick();
+    EXPECT_EQ(asked, std::vector<std::string>{"IBM"});
+    EXPECT_EQ(bar->CellText(22), "121.25") << "the linked record's first price";
+    EXPECT_EQ(bar->CellText(23), "119.75");
+    w.OnMarketAlert(indication);
+    EXPECT_EQ(asked.size(), 1u) << "a linked record is not looked up again";
 }
 
 // The strip's highlights as the stock watch template sets them: a bid up-tick framed while its

@@ -145,6 +145,10 @@ TEST(AlgoQuoteCells, DefaultWidthsAndPercentTextsWithoutABase)
     q.LastTick = 'D';
     f.TickSign = true;
     EXPECT_EQ(tvl::algo::QuoteCellText(q, 1, true, true, f), "- 1000");
+    q.AltLastPrice = 10.5;
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 1, true, true, f), "- 1050*") << "the alternate last is shown, marked";
+    EXPECT_EQ(tvl::algo::QuoteCellText(q, 2, true, true, f), "+1000") << "the change stays on the last trade";
+    q.AltLastPrice = 0;
 
     // The row's own recorded print and its alert record's prices; none shown while they are 0.
     tvl::algo::QuoteRowValues own;

@@ -4,6 +4,8 @@
 // a double-click to one broker's symbols, and an export of every cell.
 #include "FrontEnd/Zari/dialogs/BrokerCodeRules.h"
 #include "FrontEnd/Zari/marketinfo/bob/BobFrame.h"
+#include "gui/skin/Skin.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/HeaderArrow.h"
 #include "tests/support/Screenshot.h"
@@ -70,6 +72,7 @@ int BobBuys(CBOBFrame* w)
 TEST_F(BobLive, ABrSymbolShowsItsBrokersAddsLivePrintsSwitchesToABrokerAndExports)
 {
     ASSERT_TRUE(PumpLive([&] { return (global.m_StationCfg.RegionFlags & 0x8u) != 0; })) << "no region flag";
+    global.GlobalSettings()->SymAutoComplete = true;
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33359)) << "no book of brokers command in the menus";
     CBOBFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CBOBFrame>(global)) != nullptr; }));
@@ -78,10 +81,18 @@ TEST_F(BobLive, ABrSymbolShowsItsBrokersAddsLivePrintsSwitchesToABrokerAndExport
 
     // The symbol typed and entered: the request goes out, the reply lists the brokers.
     QLineEdit* symbol = w->SymbolBox()->lineEdit();
-    symbol->setFocus();
-    QTest::keyClicks(symbol, "PETR4.BR");
-    QTest::keyClick(symbol, Qt::Key_Return);
+    EXPECT_TRUE(w->SymbolBox()->GetAutoComplete()) << "the symbol box ignores the auto-complete setting";
+    EXPECT_EQ(w->SymbolColour(), GetSkinColor(5));
+    // Typed as the keyboard does: into the box, which holds the focus of its field.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->SymbolBox()->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), "PETR4.BR");
+    EXPECT_EQ(symbol->text(), "PETR4.BR");
+    EXPECT_EQ(w->SymbolColour(), GetSkinColor(13)) << "a typed symbol not yet loaded stands out";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_EQ(w->Rows().Symbol, "PETR4.BR") << "Return did not load the symbol";
+    EXPECT_EQ(w->SymbolColour(), GetSkinColor(5)) << "the loaded symbol has the normal colour";
     ASSERT_TRUE(PumpLive([&] { return w->ReplyReceived() && w->Rows().List().size() >= 5; }, 15000))
         << "no brokers from the reply (reply " << w->ReplyReceived() << ", rows " << w->Rows().List().size()
         << "); requests:\n" << BobWire(Requests());

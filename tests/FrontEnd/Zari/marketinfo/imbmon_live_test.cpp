@@ -18,8 +18,10 @@
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/ColourButton.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/skin/Skin.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
 #include "platform/core/Profile.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -37,6 +39,8 @@
 #include <QTableView>
 #include <QHeaderView>
 #include <QTimer>
+
+#include <set>
 
 namespace {
 
@@ -149,6 +153,83 @@ TEST_F(ImbMonLive, ImbalancesListedNarrowedBySymbolAndDoubleClickOpensLevelOne)
     CLevelOneFrame* l1 = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (l1 = tvltest::OpenFrameOf<CLevelOneFrame>(global)) != nullptr; }))
         << "no Level 1 window";
+}
+
+TEST_F(ImbMonLive, TheSymbolBarAppliesOnLeavingSwitchesModesWithItsTextAndShowsAnUnappliedSymbol)
+{
+    global.GlobalSettings()->SymAutoComplete = true;
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 33471));
+    CImbMonFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CImbMonFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QTableView* grid = w->Grid();
+    ASSERT_TRUE(PumpLive([&] {
+        std::set<std::string> symbols;
+        for (const CMdxInfo* r : w->Rows().Visible())
+            symbols.insert(r->Symbol);
+        return symbols.size() >= 2;
+    }, 20000)) << "fewer than two symbols listed";
+    EXPECT_TRUE(w->SymbolBox()->GetAutoComplete()) << "the symbol box ignores the auto-complete setting";
+    ASSERT_TRUE(ImbMonAction(w, CImbMonFrame::ID_SYMBOL_BAR));
+    ImbMonAction(w, CImbMonFrame::ID_SYMBOL_BAR)->trigger();
+    ASSERT_TRUE(w->SymbolBox()->isVisible());
+    const std::string first = w->Rows().Visible().front()->Symbol;
+    std::string second;
+    for (const CMdxInfo* r : w->Rows().Visible())
+        if (r->Symbol != first)
+            second = r->Symbol;
+    auto onlySymbol = [&](const std::string& symbol) {
+        if (grid->model()->rowCount() == 0)
+            return false;
+        for (const CMdxInfo* r : w->Rows().Visible())
+            if (r->Symbol != symbol)
+                return false;
+        return true;
+    };
+
+    // A typed symbol stands out until it is applied; leaving the field applies it.
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->SymbolBox()->setFocus();
+    QTest::keyClicks(w->SymbolBox(), first.c_str());
+    EXPECT_EQ(w->SymbolColour(), GetSkinColor(13)) << "a typed symbol not yet applied";
+    grid->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Rows().Applied, first) << "leaving the field applies its symbol";
+    EXPECT_TRUE(onlySymbol(first));
+    EXPECT_EQ(w->SymbolColour(), GetSkinColor(5));
+
+    // Backspace empties the whole field at once.
+    w->SymbolBox()->setFocus();
+    w->SymbolBox()->lineEdit()->setCursorPosition(static_cast<int>(first.size()));
+    QTest::keyClick(w->SymbolBox(), Qt::Key_Backspace);
+    EXPECT_TRUE(w->SymbolBox()->currentText().isEmpty());
+    EXPECT_EQ(w->SymbolColour(), GetSkinColor(13));
+    QTest::keyClicks(w->SymbolBox(), first.c_str());
+
+    // Ticking the multi-symbol box drops the applied symbol and puts the box's text in the set.
+    QTest::mouseClick(w->MultiBox(), Qt::LeftButton);
+    ASSERT_TRUE(w->Rows().MultiSym);
+    EXPECT_TRUE(w->Rows().Applied.empty());
+    EXPECT_EQ(w->Rows().Symbols, std::set<std::string>{first});
+    EXPECT_TRUE(onlySymbol(first));
+    EXPECT_EQ(w->SymbolColour(), GetSkinColor(5)) << "the set's field has the normal colour";
+    // In this mode leaving the field or choosing a listed entry adds nothing.
+    w->SymbolBox()->setFocus();
+    w->SymbolBox()->lineEdit()->clear();
+    QTest::keyClicks(w->SymbolBox(), second.c_str());
+    grid->setFocus();
+    emit w->SymbolBox()->activated(0);
+    QApplication::processEvents();
+    EXPECT_EQ(w->Rows().Symbols, std::set<std::string>{first});
+
+    // Unticking applies the box's text as the single symbol.
+    w->SymbolBox()->setCurrentText(QString::fromStdString(second));
+    QTest::mouseClick(w->MultiBox(), Qt::LeftButton);
+    ASSERT_FALSE(w->Rows().MultiSym);
+    EXPECT_EQ(w->Rows().Applied, second);
+    EXPECT_TRUE(onlySymbol(second));
+    EXPECT_EQ(w->GetTitle(), second);
 }
 
 TEST_F(ImbMonLive, CopyDragDropPrintSettingsLinkingAndWindowKeys)

@@ -77,9 +77,18 @@ TEST_F(LocateLive, ALocateGetsAnOfferAcceptedForTheOfferedQuantityAndEscapeDecli
     EXPECT_TRUE(w->AccountBox()->hasFocus());
     EXPECT_TRUE(w->Rows().List().empty()) << "a refused entry sent nothing";
 
+    // Backspace empties the whole symbol; Enter in the destination box sends the request, as the
+    // keyboard reaches them: through the boxes, which hold the focus of their fields.
+    EnterLocate(w, 400, "IBMX");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->SymbolBox()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_TRUE(w->SymbolBox()->currentText().isEmpty()) << "Backspace took one character";
     // The request: the broker's pending notice, then its offer, in one dialog.
     EnterLocate(w, 400, "IBM");
-    QTest::mouseClick(w->SendButton(), Qt::LeftButton);
+    w->DestBox()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     CLocateOfferDlg* offer = nullptr;
     ASSERT_TRUE(PumpLive([&] {
         offer = OpenOffer();

@@ -13,6 +13,8 @@
 #include "platform/ui/ResourceText.h"
 #include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "gui/controls/EditCombos.h"
+#include "gui/skin/Skin.h"
+#include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -29,6 +31,7 @@
 #include <QTableView>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -51,6 +54,7 @@ QAction* MdxAction(CMdxFrame* w, unsigned id)
 
 TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
 {
+    global.GlobalSettings()->SymAutoComplete = true;
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839)) << "no market status command in the menus";
     CMdxFrame* w = nullptr;
     ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
@@ -142,7 +146,21 @@ TEST_F(MdxStatusLive, PushedImbalancesListedFilteredByMarketAndSymbol)
         if (row->MarketCode == "N" && row->CategoryCode == "Reg")
             symbol = row->Item.Symbol;
     ASSERT_FALSE(symbol.empty());
-    tvltest::TypeSymbol(w->FilterBar()->SymbolBox(), symbol.c_str());
+    CSymbolCombo* box = w->FilterBar()->SymbolBox();
+    EXPECT_TRUE(box->GetAutoComplete()) << "the symbol box ignores the auto-complete setting";
+    EXPECT_EQ(w->FilterBar()->SymbolColour(), GetSkinColor(5));
+    box->setFocus();
+    QTest::keyClicks(box, symbol.c_str());
+    EXPECT_EQ(w->FilterBar()->SymbolColour(), GetSkinColor(13)) << "a typed symbol not yet applied stands out";
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(w->FirstSymbol(), symbol);
+    EXPECT_EQ(w->FilterBar()->SymbolColour(), GetSkinColor(5));
+    // Backspace empties the whole box at once; Enter then shows it again.
+    box->lineEdit()->end(false);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_TRUE(box->currentText().isEmpty()) << "Backspace took one character";
+    QTest::keyClicks(box, symbol.c_str());
+    QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(w->FirstSymbol(), symbol);
     ASSERT_GT(w->List()->model()->rowCount(), 0) << "the cache's record of " << symbol << " is not listed";
     for (const auto* row : w->Lines().Shown()) {
@@ -270,6 +288,40 @@ TEST_F(MdxStatusLive, DragSettingsLinkingAndWindowKeys)
 
 // Every event the servers push is one line: over a stretch of pushes no two lines are the same event
 // (symbol, time, market, category, description and prices), and each indication stands once.
+TEST_F(MdxStatusLive, TheMultiSymbolSwitchKeepsTheBoxSymbolAndTheStoredSet)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32839));
+    CMdxFrame* w = nullptr;
+    ASSERT_TRUE(PumpLive([&] { return (w = tvltest::OpenFrameOf<CMdxFrame>(global)) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    CSymbolCombo* box = w->FilterBar()->SymbolBox();
+    QCheckBox* multi = w->FilterBar()->Box(tvl::marketinfo::CMdxFilterBar::kMultiSym);
+    ASSERT_NE(multi, nullptr);
+    box->setCurrentText(QString());
+    tvltest::TypeSymbol(box, "IBM");
+    ASSERT_EQ(w->FirstSymbol(), "IBM");
+    using Set = std::set<std::string>;
+
+    // On: the box's symbol joins the (empty) stored set; another typed symbol joins it too.
+    QTest::mouseClick(multi, Qt::LeftButton);
+    ASSERT_TRUE(w->FilterBar()->MultiSym());
+    EXPECT_EQ(w->Lines().Filter.Symbols, Set{"IBM"}) << "the box's symbol was dropped";
+    box->setCurrentText(QString());
+    tvltest::TypeSymbol(box, "MSFT");
+    EXPECT_EQ(w->Lines().Filter.Symbols, (Set{"IBM", "MSFT"}));
+
+    // Off: the set is kept as SymbolList and the box's symbol alone is shown.
+    QTest::mouseClick(multi, Qt::LeftButton);
+    ASSERT_FALSE(w->FilterBar()->MultiSym());
+    EXPECT_EQ(w->Lines().Filter.Symbols, Set{"MSFT"});
+    EXPECT_EQ(box->currentText(), "MSFT");
+
+    // On again: the saved set comes back.
+    QTest::mouseClick(multi, Qt::LeftButton);
+    EXPECT_EQ(w->Lines().Filter.Symbols, (Set{"IBM", "MSFT"})) << "the stored set did not come back";
+    EXPECT_EQ(box->count(), 2);
+}
+
 TEST_F(MdxStatusLive, EachPushedEventIsListedOnce)
 {
     // Other windows that hear the alerts are open beside it, as on a trader's screen.

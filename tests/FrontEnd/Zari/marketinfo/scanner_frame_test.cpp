@@ -51,10 +51,11 @@ struct ScanFakeShell final : IScannerShell {
     bool OtherWindowOpen() const override { return false; }
 };
 
-void ScanPush(CScannerFrame& w, const std::string& sym, std::uint8_t flags)
+void ScanPush(CScannerFrame& w, const std::string& sym, std::uint8_t flags, char instrument = 'E')
 {
     CScannerMsg m;
     m.MsgType = 186;
+    m.Instrument = instrument;
     m.Sym = sym;
     m.HighLowFlags = flags;
     m.HighPrice = 10, m.LowPrice = 9;
@@ -191,4 +192,10 @@ TEST(ScannerFrame, StressSendsEveryLiveHitToTheLinkGroupAndADoubleClickOpensByIn
     w.DoubleClickRow(0);
     w.DoubleClickRow(149); // an unbound line opens nothing
     EXPECT_EQ(shell.opened, (std::vector<std::pair<int, char>>{{3, 'O'}, {3, 'E'}}));
+
+    // A live hit keeps its instrument: a future's line opens the ladder's kind of window.
+    ScanPush(w, "ESZ6", 0x01, 'F');
+    shell.opened.clear();
+    w.DoubleClickRow(0);
+    EXPECT_EQ(shell.opened, (std::vector<std::pair<int, char>>{{3, 'F'}}));
 }
