@@ -27,6 +27,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -527,7 +528,11 @@ struct Session {
             return false;
         ::setenv("HOME", dir.c_str(), 1);
         ::setenv("TVL_BINARY_DIR", TVL_BINARY_DIR, 0);
-        if (!server.Start({"--flood", std::to_string(rate)}, 12000, 18900))
+        // TVL_SESSION_REQUESTS=file: the server logs every request it takes there.
+        std::vector<std::string> serverArgs = {"--flood", std::to_string(rate)};
+        if (const char* log = std::getenv("TVL_SESSION_REQUESTS"))
+            serverArgs.insert(serverArgs.end(), {"--request-log", log});
+        if (!server.Start(serverArgs, 12000, 18900))
             return false;
         std::vector<std::string> args = {"Zari", "/ServerParams", "/Pid:demo", "/Password:demo",
                                          "/Cs:127.0.0.1:" + std::to_string(server.Cs()),
@@ -874,8 +879,14 @@ int Soak()
                     s.windows.erase(s.windows.begin());
                     probe.kindOf.erase(old);
                     probe.pending.erase(old);
+                    // The window goes before the next opens: a closed window waits for its deletion in
+                    // the frame list, where the next window's search would otherwise find it.
+                    QPointer<QWidget> gone(old);
                     old->close();
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                     RunEventLoopFor(100);
+                    if (gone)
+                        std::fprintf(stderr, "soak: a closed window was not deleted\n");
                     const int n = m * churn + c;
                     const std::string sym = kind == 2 ? s.contracts[static_cast<std::size_t>(s.ladders++) % s.contracts.size()]
                                                       : std::string(kSymbols[n % 10]);
