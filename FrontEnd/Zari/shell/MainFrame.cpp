@@ -282,6 +282,10 @@ void CMainFrame::BuildStatusBar()
         m_pStatusBar->SetTextFormat(p, 1);
     m_pStatusBar->SetPaneIcon(kPaneMail, QIcon(QStringLiteral(":/images/318.png")));
     setStatusBar(m_pStatusBar);
+    // The "M" pane is the new-mail indicator: it follows the blink of new mail, and a double click
+    // on it opens the messenger.
+    m_nMailPane = kPaneMail;
+    AttachStatusBar(m_pStatusBar);
 }
 
 void CMainFrame::RestoreWindowPos()

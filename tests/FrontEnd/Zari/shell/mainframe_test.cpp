@@ -29,6 +29,7 @@
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowMessage.h"
 #include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -550,6 +551,41 @@ TEST_F(MainFrameFixture, QuotePaneTurnsGreenWithEveryQuoteServerConnected)
     global.QuoteSockets().back()->SetState(SocketStates::ConnectPending);
     frame->UpdateStatusPanes();
     EXPECT_EQ(frame->QuotePaneState(), 2);
+}
+
+// The "M" pane of the main window is its new-mail indicator: it follows the blink of new mail as the
+// other windows' panes do, and a double click on it opens the messenger.
+TEST_F(MainFrameFixture, MailPaneFollowsTheBlinkAndADoubleClickOpensTheMessenger)
+{
+    Make();
+    CTvlStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    global.Frames().m_bBlinkPhase = true;
+    global.Frames().BroadcastBlink();
+    EXPECT_EQ(bar->GetBkgrndColor(2), 0xC67200u);
+    EXPECT_EQ(bar->GetPaneText(2), QStringLiteral("M"));
+    global.Frames().m_bBlinkPhase = false;
+    global.Frames().BroadcastBlink();
+    EXPECT_EQ(bar->GetBkgrndColor(2), 0x2D2D2Du);
+    EXPECT_TRUE(bar->GetPaneText(2).isEmpty());
+
+    // The command the double click posts to the main window, seen before the window runs it.
+    struct CommandWatch : QObject {
+        int MailCommands = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == WindowMessageEvent::TypeFor(WM_COMMAND))
+                MailCommands += static_cast<const WindowMessageEvent*>(e)->wParam() == 32782;
+            return false;
+        }
+    } watch;
+    frame->installEventFilter(&watch);
+    frame->show();
+    QApplication::processEvents();
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, bar->GetItemRect(2).center());
+    Pump();
+    frame->removeEventFilter(&watch);
+    EXPECT_EQ(watch.MailCommands, 1);
 }
 
 // Whichever way the main window goes, its quote workers are stopped and joined first: none is left
