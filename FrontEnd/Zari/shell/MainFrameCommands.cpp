@@ -469,7 +469,8 @@ bool CMainFrame::RunCommand(unsigned id)
     case 33444:
         if (m_pLayoutsHost) {
             m_pLayoutsHost->setVisible(!m_pLayoutsHost->isVisible());
-            m_pLayoutsBar->LoadButtons();
+            // From the list the bar holds: what was added, removed or ordered since the last save
+            // of the main window's settings stays.
             m_pLayoutsBar->BuildButtons();
         }
         return true;
