@@ -817,9 +817,13 @@ TEST_F(MainFrameFixture, MainWindowSettingsAndTheSpreadsheetLinkFlag)
         EXPECT_EQ(GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini"), "1");
     }
     WritePrivateProfileString("Zari", "ShowLayouts", "1", ".\\$TvlGlobal.ini");
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    WritePrivateProfileString("Zari", "Topmost", "1", kLast);
     frame.reset();
     Make();
     EXPECT_FALSE(frame->LayoutsBar()->parentWidget()->isHidden());
+    // The saved topmost flag is applied, not only ticked in the window menu.
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(MainFrameFixture, RemoveClientSocketHandsTheConnectionOver)
