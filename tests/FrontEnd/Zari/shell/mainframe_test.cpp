@@ -1120,6 +1120,13 @@ TEST_F(MainFrameFixture, EventLogConversionGoesOnOnlyWithTheRightPassword)
 {
     Make();
     frame->show();
+    // A coded log in UTF-16 with its byte-order mark.
+    std::string coded = "\xFF\xFE";
+    for (char ch : std::string("3600,101,a")) {
+        coded += ch;
+        coded += '\0';
+    }
+    const std::string log = dir.write("events.txt", coded).string();
     const struct {
         std::string Entry;
         bool FileDialog;
@@ -1135,16 +1142,26 @@ TEST_F(MainFrameFixture, EventLogConversionGoesOnOnlyWithTheRightPassword)
                 ASSERT_NE(edit, nullptr);
                 QTest::keyClicks(edit, QString::fromStdString(c.Entry));
                 QTest::mouseClick(FindCtrlAs<QPushButton>(pw, IDOK), Qt::LeftButton);
-            } else if (auto* fd = dynamic_cast<QFileDialog*>(modal)) {
+            } else if (auto* fd = dynamic_cast<QFileDialog*>(modal); fd && !fileDialog) {
                 fileDialog = true;
-                fd->reject();
+                fd->selectFile(QString::fromStdString(log));
+                static_cast<QDialog*>(fd)->done(QDialog::Accepted);
             }
         });
         poll.start(20);
+        answers.Clear();
         frame->OnCommand(33237);
         poll.stop();
         EXPECT_TRUE(typed) << c.Entry;
         EXPECT_EQ(fileDialog, c.FileDialog) << c.Entry;
+        if (!c.FileDialog)
+            continue;
+        // The converted log is reported with the warning icon, naming the file written.
+        const std::vector<MessageBoxRequest> boxes = answers.Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("events_con.txt"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].style & 0xF0u, static_cast<unsigned>(MB_ICONWARNING));
+        EXPECT_EQ(boxes[0].caption, LoadResString(3189));
     }
     // The setting holds a digest, never the password itself.
     EXPECT_EQ(dir.read("$TvlGlobal.ini").find(LoadResString(3362)), std::string::npos);
