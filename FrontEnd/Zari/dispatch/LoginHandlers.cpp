@@ -67,6 +67,9 @@ bool ParseHostPort(const std::string& text, std::string& host, int& port) {
 }
 } // namespace
 
+// The session's proof and its signatures stay with the reply that brought them, and so do the
+// entitlement words (the station keeps those): neither goes into a kept server list or back to the
+// server in a login built from the reply.
 std::unique_ptr<CLoginMsg> CopyLoginMsg(const CLoginMsg& f) {
     auto t = std::make_unique<CLoginMsg>();
     static_cast<CBaseMsg&>(*t) = static_cast<const CBaseMsg&>(f);
@@ -96,9 +99,6 @@ std::unique_ptr<CLoginMsg> CopyLoginMsg(const CLoginMsg& f) {
     t->Flags = f.Flags;
     t->Text1 = f.Text1;
     t->SettlementDate = f.SettlementDate;
-    t->SsoPayload = f.SsoPayload;
-    t->SsoSignature = f.SsoSignature;
-    t->SsoBrowserSignature = f.SsoBrowserSignature;
     t->Features = f.Features;
     t->Features2 = f.Features2;
     t->Features3 = f.Features3;
@@ -107,10 +107,6 @@ std::unique_ptr<CLoginMsg> CopyLoginMsg(const CLoginMsg& f) {
     t->Features6 = f.Features6;
     t->Features7 = f.Features7;
     t->Features8 = f.Features8;
-    t->QuoteEntitlement0 = f.QuoteEntitlement0;
-    t->QuoteEntitlement1 = f.QuoteEntitlement1;
-    t->QuoteEntitlement2 = f.QuoteEntitlement2;
-    t->QuoteEntitlement3 = f.QuoteEntitlement3;
     for (int i = 0; i < f.ServerList.GetCount(); ++i)
         t->ServerList.Add(std::make_unique<CLoginServerItem>(*f.ServerList.At(static_cast<std::size_t>(i))));
     return t;

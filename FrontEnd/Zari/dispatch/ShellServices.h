@@ -82,6 +82,7 @@ struct CShellSettings {
     int ExitCfrmCond = 0;        // [General] ExitCfrmCond
     bool SaveExitLayout = false; // [General] SaveExitLayout
     std::string CurrentLayoutFile; // the layout file in use, empty when none
+    bool ESignalQuotes = false;  // [General] ESignalQuotes as the run started: the feed bridge quotes
 };
 
 // An open window as the main window's timers and exit see it: the window base itself (its kind,

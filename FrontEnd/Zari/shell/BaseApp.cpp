@@ -62,6 +62,7 @@ void CBaseApp::TakeESignalMode()
 {
     if (const CGlobalSettings* settings = m_Global.GlobalSettings()) {
         m_pSession->m_bESignalMode = settings->ESignalQuotes;
+        m_Global.m_Settings.ESignalQuotes = settings->ESignalQuotes;
         m_Global.Peers().m_strESignalUser = settings->ESignalUsername;
         m_Global.Peers().m_strESignalPassword = settings->ESignalPassword;
         // The SunGard bridge's account and server ([General] Sungard*); no address, no bridge.

@@ -628,6 +628,11 @@ void CGlobal::TakeSettingsCopies()
     m_Settings.SaveExitLayout = s->SaveExitLayout;
     m_bCxlAllByTrader = s->CxlAllByTrader;
     m_bUseClosePrice = s->UseClosePrice;
+    m_NumberFormats.Precision = s->Precision;
+    m_NumberFormats.MinPrecision = s->MinPrecision;
+    m_NumberFormats.Parentheses = s->Parentheses;
+    m_NumberFormats.VolThousands = s->VolThousands;
+    m_NumberFormats.VolThreshold = static_cast<std::uint32_t>(std::max(0, s->VolThreshold));
 }
 
 void* CGlobal::MainWindow() const { return m_pMainWnd; }

@@ -286,8 +286,12 @@ public:
     tvl::shell::ISessionControl* m_pSession = nullptr;
     tvl::shell::IShellCache* m_pCache = nullptr;
     tvl::shell::CShellSettings m_Settings;
-    // The shell's copies of the store's settings (m_Settings, CxlAllByTrader, UseClosePrice), taken
-    // again after every load of the general settings and every OK of the settings sheet.
+    // The number formats of [General] (precision, trailing zeros, parentheses, volumes in
+    // thousands) that the texts of the windows follow; their defaults until the store has read them.
+    CTextSettings m_NumberFormats;
+    // The shell's copies of the store's settings (m_Settings, m_NumberFormats, CxlAllByTrader,
+    // UseClosePrice), taken again after every load of the general settings and every OK of the
+    // settings sheet.
     void TakeSettingsCopies();
 
     CTvCmdLineInfo m_CmdInfo;

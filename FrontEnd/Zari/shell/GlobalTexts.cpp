@@ -17,7 +17,7 @@
 
 CTextSettings CGlobal::GetTextSettings() const
 {
-    CTextSettings s;
+    CTextSettings s = m_NumberFormats;
     s.DecimalSep = m_strDecimalSep;
     s.ThousandSep = m_strThousandSep;
     return s;

@@ -486,8 +486,10 @@ void CLocalPeers::StartChart(bool linked, const std::string& symbol)
     a.Symbol = symbol;
     a.Language = m_Global.m_strLanguage;
     a.Admin = m_Global.m_CmdInfo.m_bAdmin;
+    // Started while linking: the chart joins the group being formed, which the main window gave out
+    // last (the windows that joined it hold it already, so a free group would be another one).
     if (linked && m_Global.m_pMainWnd)
-        a.LinkGroup = m_Global.m_pMainWnd->GetFreeLinkGroup();
+        a.LinkGroup = m_Global.m_pMainWnd->CurrentLinkGroup();
     StartApp(ChartStart(a));
 }
 

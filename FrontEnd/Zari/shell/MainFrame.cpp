@@ -282,6 +282,10 @@ void CMainFrame::BuildStatusBar()
         m_pStatusBar->SetTextFormat(p, 1);
     m_pStatusBar->SetPaneIcon(kPaneMail, QIcon(QStringLiteral(":/images/318.png")));
     setStatusBar(m_pStatusBar);
+    // The "M" pane is the new-mail indicator: it follows the blink of new mail, and a double click
+    // on it opens the messenger.
+    m_nMailPane = kPaneMail;
+    AttachStatusBar(m_pStatusBar);
 }
 
 void CMainFrame::RestoreWindowPos()
@@ -788,7 +792,11 @@ void CMainFrame::UpdateStatusPanes()
         const SocketStates st = q->GetState();
         up += st == SocketStates::Connected || st == SocketStates::Ok;
     }
-    const int quote = static_cast<int>(QuotePaneLook(static_cast<int>(m_Global.QuoteSockets().size()), up));
+    // In eSignal mode the feed bridge brings every quote and no quote server is connected: the pane
+    // shows whether the bridge's connection is there.
+    const int quote = m_Global.m_Settings.ESignalQuotes
+                          ? static_cast<int>(m_Global.Peers().ESignalSocket() ? PaneLook::Connected : PaneLook::Offline)
+                          : static_cast<int>(QuotePaneLook(static_cast<int>(m_Global.QuoteSockets().size()), up));
     SetPane(kPaneOrder, order, m_nOrderPane);
     SetPane(kPaneQuote, quote, m_nQuotePane);
 }

@@ -62,6 +62,8 @@ public:
     void SetCaption(const std::string& text) override;
     void SaveWindowPos();
     int GetFreeLinkGroup();
+    // The link group GetFreeLinkGroup gave last: the one being formed while linking.
+    int CurrentLinkGroup() const { return m_nCurrentLinkGroup; }
     std::string GetReservedLinkGroupsText() const;
     // The satellite whose thread-id slot holds the number; null when none.
     CDataSocket* FindClientSocket(int threadId) const;

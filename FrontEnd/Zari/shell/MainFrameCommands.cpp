@@ -10,7 +10,6 @@
 #include "FrontEnd/Zari/shell/SettingsCommand.h"
 #include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/mainframe/SecretDigest.h"
-#include "FrontEnd/Zari/shell/windows/EventLogConverter.h"
 #include "platform/ui/MessageBox.h"
 #include "FrontEnd/Zari/shell/mainframe/MainCommands.h"
 #include "FrontEnd/Zari/shell/mainframe/MainMenus.h"
@@ -447,10 +446,8 @@ bool CMainFrame::RunCommand(unsigned id)
                                                        QFileDialog::DontUseNativeDialog);
         if (f.isEmpty())
             return true;
-        const tvl::windows::EventLogResult r =
-            tvl::windows::ConvertEventLog(f.toStdString(), [](int id) { return LoadResString(static_cast<unsigned>(id)); });
-        if (!r.Text.empty())
-            XMessageBox(this, r.Text, r.Caption, MB_OK | MB_ICONINFORMATION);
+        // Under the wait cursor; the result is reported as every conversion is, with its caption.
+        m_Global.Windows().ConvertEventLog(f.toStdString());
         return true;
     }
     case 33346: m_bCheckMark = !m_bCheckMark; return true;
@@ -469,7 +466,8 @@ bool CMainFrame::RunCommand(unsigned id)
     case 33444:
         if (m_pLayoutsHost) {
             m_pLayoutsHost->setVisible(!m_pLayoutsHost->isVisible());
-            m_pLayoutsBar->LoadButtons();
+            // From the list the bar holds: what was added, removed or ordered since the last save
+            // of the main window's settings stays.
             m_pLayoutsBar->BuildButtons();
         }
         return true;

@@ -22,6 +22,13 @@ void CMainFrame::LoadMainWindowSettings(bool withLayoutsBar)
     const char* ini = m_Global.m_strLastIni.c_str();
     m_bTabStop = GetPrivateProfileInt(sec, "Tabstop", 0, ini) != 0;
     m_bTopmost = GetPrivateProfileInt(sec, "Topmost", 0, ini) != 0;
+    // Applied, not only ticked in the window menu; a window not shown yet only takes the flag.
+    if (m_bTopmost != windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        if (isVisible())
+            SetTopmost();
+        else
+            setWindowFlag(Qt::WindowStaysOnTopHint, m_bTopmost);
+    }
     m_bSnapParent = GetPrivateProfileInt(sec, "SnapParent", 0, ini) != 0;
     m_nSnapGroup = GetPrivateProfileInt(sec, "SnapGroup", 0, ini);
     m_nSnapSide = GetPrivateProfileInt(sec, "SnapSide", 0, ini);

@@ -199,9 +199,12 @@ TEST(LoginReply, NewPasswordRequiredSendsTheNewLoginThenItsReplyLogsIn) {
     LoginHost host;
     tvl::dispatch::CMsgHandler handler(host);
     int sentLoginFlags = -1, sentFlags = -1, sentThread = -1;
-    std::string sentPassword, sentDest;
+    std::string sentPassword, sentDest, sentProof;
+    std::uint32_t sentEntitlement = 1;
     host.onSendToServer = [&](CBaseMsg& m) {
         auto& l = dynamic_cast<CLoginMsg&>(m);
+        sentProof = l.SsoPayload + l.SsoSignature + l.SsoBrowserSignature;
+        sentEntitlement = l.QuoteEntitlement0 | l.QuoteEntitlement1 | l.QuoteEntitlement2 | l.QuoteEntitlement3;
         sentLoginFlags = l.LoginFlags;
         sentFlags = l.Flags;
         sentThread = l.SourceThreadId;
@@ -209,6 +212,10 @@ TEST(LoginReply, NewPasswordRequiredSendsTheNewLoginThenItsReplyLogsIn) {
         sentDest = l.DestHostName;
     };
     auto reply = Reply(0, 0x10, {});
+    reply->SsoPayload = "proof";
+    reply->SsoSignature = "sig";
+    reply->QuoteEntitlement0 = 0x1004000u;
+    reply->QuoteEntitlement3 = 0x8u;
     Dispatch(handler, host, *reply, host.Cs());
     EXPECT_EQ(host.calls, (Calls{"StopTimer(1)", "NewPasswordDlg", "SetSourceInfo", "SendToServer(2)", "StartTimer(1,6000)",
                                  "ClockOffset", "LoginState", "Special(ServerStop=)", "Caption(tr1)", "Special(IniDataXch=)",
@@ -219,6 +226,9 @@ TEST(LoginReply, NewPasswordRequiredSendsTheNewLoginThenItsReplyLogsIn) {
     EXPECT_EQ(sentThread, 0);
     EXPECT_EQ(sentPassword, "np");
     EXPECT_EQ(sentDest, "");
+    // The reply's session proof and entitlement words do not go back in the new login.
+    EXPECT_EQ(sentProof, "");
+    EXPECT_EQ(sentEntitlement, 0u);
 
     host.calls.clear();
     auto second = Reply(0x04, 0, {});

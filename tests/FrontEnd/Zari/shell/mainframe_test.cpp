@@ -29,6 +29,7 @@
 #include "platform/ui/MessageBoxAnswerer.h"
 #include "platform/ui/ResourceText.h"
 #include "platform/ui/Timers.h"
+#include "platform/ui/WindowMessage.h"
 #include "tests/FrontEnd/Zari/shell/ExitAnswerer.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TempWorkDir.h"
@@ -552,6 +553,41 @@ TEST_F(MainFrameFixture, QuotePaneTurnsGreenWithEveryQuoteServerConnected)
     EXPECT_EQ(frame->QuotePaneState(), 2);
 }
 
+// The "M" pane of the main window is its new-mail indicator: it follows the blink of new mail as the
+// other windows' panes do, and a double click on it opens the messenger.
+TEST_F(MainFrameFixture, MailPaneFollowsTheBlinkAndADoubleClickOpensTheMessenger)
+{
+    Make();
+    CTvlStatusBar* bar = frame->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    global.Frames().m_bBlinkPhase = true;
+    global.Frames().BroadcastBlink();
+    EXPECT_EQ(bar->GetBkgrndColor(2), 0xC67200u);
+    EXPECT_EQ(bar->GetPaneText(2), QStringLiteral("M"));
+    global.Frames().m_bBlinkPhase = false;
+    global.Frames().BroadcastBlink();
+    EXPECT_EQ(bar->GetBkgrndColor(2), 0x2D2D2Du);
+    EXPECT_TRUE(bar->GetPaneText(2).isEmpty());
+
+    // The command the double click posts to the main window, seen before the window runs it.
+    struct CommandWatch : QObject {
+        int MailCommands = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == WindowMessageEvent::TypeFor(WM_COMMAND))
+                MailCommands += static_cast<const WindowMessageEvent*>(e)->wParam() == 32782;
+            return false;
+        }
+    } watch;
+    frame->installEventFilter(&watch);
+    frame->show();
+    QApplication::processEvents();
+    QTest::mouseDClick(bar, Qt::LeftButton, Qt::NoModifier, bar->GetItemRect(2).center());
+    Pump();
+    frame->removeEventFilter(&watch);
+    EXPECT_EQ(watch.MailCommands, 1);
+}
+
 // Whichever way the main window goes, its quote workers are stopped and joined first: none is left
 // to post to a window that no longer exists.
 TEST_F(MainFrameFixture, DestructionStopsTheQuoteWorkersFirst)
@@ -781,9 +817,13 @@ TEST_F(MainFrameFixture, MainWindowSettingsAndTheSpreadsheetLinkFlag)
         EXPECT_EQ(GetPrivateProfileString("General", "StartDDE", "", ".\\$TvlValues.ini"), "1");
     }
     WritePrivateProfileString("Zari", "ShowLayouts", "1", ".\\$TvlGlobal.ini");
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    WritePrivateProfileString("Zari", "Topmost", "1", kLast);
     frame.reset();
     Make();
     EXPECT_FALSE(frame->LayoutsBar()->parentWidget()->isHidden());
+    // The saved topmost flag is applied, not only ticked in the window menu.
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(MainFrameFixture, RemoveClientSocketHandsTheConnectionOver)
@@ -1080,6 +1120,13 @@ TEST_F(MainFrameFixture, EventLogConversionGoesOnOnlyWithTheRightPassword)
 {
     Make();
     frame->show();
+    // A coded log in UTF-16 with its byte-order mark.
+    std::string coded = "\xFF\xFE";
+    for (char ch : std::string("3600,101,a")) {
+        coded += ch;
+        coded += '\0';
+    }
+    const std::string log = dir.write("events.txt", coded).string();
     const struct {
         std::string Entry;
         bool FileDialog;
@@ -1095,16 +1142,26 @@ TEST_F(MainFrameFixture, EventLogConversionGoesOnOnlyWithTheRightPassword)
                 ASSERT_NE(edit, nullptr);
                 QTest::keyClicks(edit, QString::fromStdString(c.Entry));
                 QTest::mouseClick(FindCtrlAs<QPushButton>(pw, IDOK), Qt::LeftButton);
-            } else if (auto* fd = dynamic_cast<QFileDialog*>(modal)) {
+            } else if (auto* fd = dynamic_cast<QFileDialog*>(modal); fd && !fileDialog) {
                 fileDialog = true;
-                fd->reject();
+                fd->selectFile(QString::fromStdString(log));
+                static_cast<QDialog*>(fd)->done(QDialog::Accepted);
             }
         });
         poll.start(20);
+        answers.Clear();
         frame->OnCommand(33237);
         poll.stop();
         EXPECT_TRUE(typed) << c.Entry;
         EXPECT_EQ(fileDialog, c.FileDialog) << c.Entry;
+        if (!c.FileDialog)
+            continue;
+        // The converted log is reported with the warning icon, naming the file written.
+        const std::vector<MessageBoxRequest> boxes = answers.Boxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].text.find("events_con.txt"), std::string::npos) << boxes[0].text;
+        EXPECT_EQ(boxes[0].style & 0xF0u, static_cast<unsigned>(MB_ICONWARNING));
+        EXPECT_EQ(boxes[0].caption, LoadResString(3189));
     }
     // The setting holds a digest, never the password itself.
     EXPECT_EQ(dir.read("$TvlGlobal.ini").find(LoadResString(3362)), std::string::npos);

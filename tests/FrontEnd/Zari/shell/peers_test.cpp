@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 
 #include "FrontEnd/Zari/comms/FrameHeader.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/shell/MainFrame.h"
 #include "FrontEnd/Zari/shell/Session.h"
 #include "msg/control/GeneralMsg.h"
@@ -386,6 +387,32 @@ TEST_F(PeersFixture, ChartProgramStartsWithinTheChartRightAndTheWindowLimit)
         EXPECT_EQ(started.size(), c.starts ? 1u : 0u) << "limit " << c.limit << " features3 " << c.features3;
     }
     global.ClientSockets().clear();
+}
+
+// A chart program started while linking joins the link group being formed, which the window that
+// started the linking holds already: not a group of its own.
+TEST_F(PeersFixture, ChartStartedWhileLinkingJoinsTheGroupBeingFormed)
+{
+    std::vector<AppStart> started;
+    peers.m_Start = [&](const AppStart& a) {
+        started.push_back(a);
+        return tvl::StartedProcess{4246, {}};
+    };
+    peers.m_IsInstalled = [](const std::string& program) { return program == "Chart"; };
+    ASSERT_TRUE(peers.StartListener(ListenerKind::Satellite));
+    CBaseFrame linking;
+    global.m_FrameList.push_back(&linking);
+    global.Frames().StartLinking("IBM", "");
+    const int group = global.Frames().m_nLinkingGroup;
+    ASSERT_GT(group, 0);
+    linking.SetLinkGroup(group);
+    peers.StartChart(true, "IBM");
+    global.Frames().StopLinking();
+    global.m_FrameList.clear();
+    ASSERT_EQ(started.size(), 1u);
+    const auto& args = started[0].Args;
+    EXPECT_NE(std::find(args.begin(), args.end(), "/Group:" + std::to_string(group)), args.end())
+        << "the chart did not join group " << group;
 }
 
 TEST(ChartCommandLine, SymbolBlanksBecomeDashesAndOptionsFollowInOrder)

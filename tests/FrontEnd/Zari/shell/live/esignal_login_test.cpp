@@ -64,6 +64,9 @@ TEST(ESignalLogin, FeedBridgeBringsTheQuotesAndNoQuoteServerIsConnected)
         frame->OnTimer(tvl::shell::kTimerQuotes);
         EXPECT_TRUE(tvltest::PumpLive([&] { return global.IsLoggedIn(); }));
         EXPECT_TRUE(global.QuoteSockets().empty());
+        // The main window's quote pane shows the bridge's connection, as there is no quote server.
+        frame->UpdateStatusPanes();
+        EXPECT_EQ(frame->QuotePaneState(), 1);
         // The login on the wire says the quotes come from the feed (flag 0x01).
         const std::string log = dir.read("requests.log");
         const std::size_t at = log.find("login pid=DEMO flags=");

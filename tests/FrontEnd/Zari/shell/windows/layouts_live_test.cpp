@@ -169,6 +169,28 @@ TEST_F(LayoutsLive, ARightClickOnTheBarOpensItsOwnMenu)
     }
 }
 
+// A button added on the bar stays through hiding and showing the bar again: the list reaches the
+// settings file only when the main window's settings are saved, and showing the bar builds the
+// buttons from the list it holds.
+TEST_F(LayoutsLive, HidingAndShowingTheBarKeepsAButtonAddedSinceTheLastSave)
+{
+    auto* bar = frame->findChild<tvl::windows::CLayoutsBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(ClickMenuCommand(frame, kShowLayoutsBarCommand));
+    ASSERT_TRUE(PumpLive([&] { return bar->Button(1) != nullptr && bar->isVisible(); }));
+    dir.write("Layouts/Two.lyt", "[Zari]\nOpenApps=101\n");
+    bar->ChooseFile = [](const std::string&) { return std::string(".\\Layouts\\Two.lyt"); };
+    ASSERT_TRUE(bar->OnCommand(tvl::windows::CLayoutsBar::ID_ADD));
+    ASSERT_NE(bar->Button(2), nullptr);
+
+    ASSERT_TRUE(ClickMenuCommand(frame, kShowLayoutsBarCommand)); // hidden
+    ASSERT_TRUE(ClickMenuCommand(frame, kShowLayoutsBarCommand)); // shown again
+    ASSERT_TRUE(PumpLive([&] { return bar->isVisible(); }));
+    ASSERT_NE(bar->Button(2), nullptr) << "the added button went with the bar's hiding";
+    EXPECT_EQ(bar->Button(2)->text(), QStringLiteral("Two"));
+    EXPECT_EQ(bar->Model().Path(2), ".\\Layouts\\Two.lyt");
+}
+
 TEST_F(LayoutsLive, SavingWaitsForTheConnectedProgramsAnswer)
 {
     ASSERT_TRUE(PumpLive([&] { return OpenOfKind(101) == 2; })) << "the starting layout's windows did not open";
