@@ -38,9 +38,13 @@ bool COrderSender::Setting(const char* section, const char* key, bool def) const
     return !v.empty() && v != "0";
 }
 
+std::string tvl::ordersend::OrderLineText(const IGateHost& host, const COrderMsg& order) {
+    return host.SideText(order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym + " " +
+           host.OrderPriceText(order) + " " + order.Dest + " " + order.Acct;
+}
+
 std::string COrderSender::FormatOrderLine(const COrderMsg& order) const {
-    return host_.SideText(order.Side) + " " + std::to_string(order.Qty) + " " + order.Sym + " " +
-           host_.OrderPriceText(order) + " " + order.Dest + " " + order.Acct;
+    return tvl::ordersend::OrderLineText(host_, order);
 }
 
 std::string COrderSender::Refuse(const void* context, const void* window, const COrderMsg& order,

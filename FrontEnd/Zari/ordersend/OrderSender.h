@@ -14,6 +14,12 @@ class COrderMsg;
 class CAcctItem;
 class CQuoteInfo;
 
+namespace tvl::ordersend {
+// The order line every popup about an order shows: side, quantity, symbol, price, destination and
+// account, as the host words them.
+std::string OrderLineText(const IGateHost& host, const COrderMsg& order);
+} // namespace tvl::ordersend
+
 class COrderSender {
 public:
     // What a window or the status line says of an order whose frame could not be written.

@@ -66,6 +66,9 @@ public:
     static const tvl::settings::SettingDef* FindSetting(const char* section, const char* key);
     // The file a key is kept in: a declared setting's own, any other key the global settings file.
     static const char* FileOfSetting(const char* section, const char* key);
+    // A declared setting's value as its file keeps it ("1"/"0", "%d", the "C" number, "r g b", the
+    // text), already resolved against its default; false for an undeclared key and for a password.
+    bool SettingText(const char* section, const char* key, std::string& out) const;
     tvl::settings::ISettingsHost& Host() const { return host_; }
 
     // ---- the settings sheet ----

@@ -546,6 +546,26 @@ const char* CGlobalSettings::FileOfSetting(const char* section, const char* key)
     return d != nullptr ? FileName(d->file) : kGlobalIni;
 }
 
+bool CGlobalSettings::SettingText(const char* section, const char* key, std::string& out) const
+{
+    const SettingDef* e = FindSetting(section, key);
+    if (e == nullptr)
+        return false;
+    switch (e->kind) {
+    case SettingKind::Bool: out = this->*e->b ? "1" : "0"; return true;
+    case SettingKind::Int: out = Format("%d", this->*e->i); return true;
+    case SettingKind::Double: out = DoubleText(this->*e->d); return true;
+    case SettingKind::Color: out = ColorToString(this->*e->c); return true;
+    case SettingKind::Text:
+        if (e->secret)
+            return false;
+        out = this->*e->t;
+        return true;
+    case SettingKind::Hook: break;
+    }
+    return false;
+}
+
 bool CGlobalSettings::SaveSettings()
 {
     bool ok = true;

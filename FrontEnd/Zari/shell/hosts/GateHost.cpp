@@ -17,6 +17,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/ProfileDocument.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/RejectWarning.h"
 
 #include <QObject>
 #include <QTimer>
@@ -514,8 +515,18 @@ void CGlobalGateHost::ShowOpenCloseNotice(const void* window, const std::string&
 {
     bool show = false;
     QWidget* owner = PopupOwner(m_Global, nullptr, window, show);
-    if (show && GetSetting("OES-Misc", "OpenCloseBox", "1") != "0")
-        XMessageBox(owner, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | MB_ICONINFORMATION);
+    // A refusal like the position rules' strict one: the reject warning sounds, and the notice comes
+    // up only while the trader keeps reject boxes on.
+    const CGlobalSettings* s = m_Global.GlobalSettings();
+    RejectWarningSettings warning;
+    if (s) {
+        warning.Beep = s->RejectBeep;
+        warning.Sound = s->RejectSound;
+        warning.WavFile = s->RejectWavFile;
+    }
+    PlayRejectWarning(warning);
+    if (show && (s ? s->RejectBox : true))
+        XMessageBox(owner, text, caption.empty() ? m_Global.m_strAppTitle : caption, MB_OK | MB_ICONWARNING);
 }
 
 } // namespace tvl::shell::hosts

@@ -12,6 +12,7 @@
 #include "FrontEnd/Zari/dialogs/RuleDlgs.h"
 #include "FrontEnd/Zari/ordersend/AccountExposure.h"
 #include "FrontEnd/Zari/ordersend/Exposure.h"
+#include "FrontEnd/Zari/ordersend/OrderSender.h"
 #include "FrontEnd/Zari/ordersend/ProfitRules.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/MarginTier.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <utility>
 
 namespace tvl::shell::hosts {
 
@@ -35,7 +37,10 @@ bool IsBuy(char side) { return side == 'B' || side == 'C' || side == 'M'; }
 // The rules' view of the program: the cache's records, popups over the main window.
 class CProfitRuleHost final : public tvl::ordersend::IProfitRuleHost {
 public:
-    CProfitRuleHost(CGlobal& global, CBaseCache& cache, QWidget* owner) : m_Global(global), m_Cache(cache), m_pOwner(owner) {}
+    CProfitRuleHost(CGlobal& global, CBaseCache& cache, QWidget* owner, std::string orderLine)
+        : m_Global(global), m_Cache(cache), m_pOwner(owner), m_strOrderLine(std::move(orderLine))
+    {
+    }
     bool QuotesOn() const override { return !m_Global.NoQuoteSwitch(); }
     bool PositionsComplete() const override { return m_Cache.m_bPositionsComplete; }
     std::string LoadResString(int id) const override { return m_Global.LoadResString(id); }
@@ -43,9 +48,11 @@ public:
     CLocalAcctInfo& LocalAcctInfo(const std::string& acct) override { return m_Cache.GetLocalAcctInfo(acct); }
     void ShowRiskPopup(const std::string& text, const std::string& caption, bool warning) override
     {
-        m_Global.WriteLog("Risk rule: " + text);
+        m_Global.WriteLog("Risk rule: " + text + " [" + m_strOrderLine + "]");
+        // Like every popup about an order, it shows the order it is about.
         if (m_pOwner)
-            XMessageBox(m_pOwner, text, caption, MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
+            XMessageBox(m_pOwner, text + "\n\n" + m_strOrderLine, caption,
+                        MB_OK | (warning ? MB_ICONWARNING : MB_ICONINFORMATION));
     }
     void RequestAcctStatus(const CAcctItem& acct, int status, const std::string& note) override
     {
@@ -56,6 +63,7 @@ private:
     CGlobal& m_Global;
     CBaseCache& m_Cache;
     QWidget* m_pOwner;
+    std::string m_strOrderLine;
 };
 
 CItemInfo* AccountInfo(CBaseCache& cache, const std::string& acct)
@@ -80,15 +88,17 @@ constexpr int kPnlRefused = -21, kMinBalanceRefused = -24, kPeakLossRefused = -2
 
 // The three profit-and-loss rules in their order, each when the account asks for it: 0 when all
 // pass, else the code of the one that refused.
-int RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, QWidget* owner, char instrument)
+int RunProfitRules(CGlobal& global, CBaseCache& cache, const CAcctItem& acct, QWidget* owner, const COrderMsg& order,
+                   const std::string& orderLine)
 {
+    const char instrument = order.Instrument;
     // The day's figures as of now: the rules judge the account's profit at the latest quotes.
     CItemInfo* info = AccountInfo(cache, acct.Acct);
     if (info)
         info->Recalculate(cache, cache.Host(), true, false, false);
     const double realised = info ? info->Realised : 0.0;
     const double open = info ? info->OpenProfit : 0.0;
-    CProfitRuleHost host(global, cache, owner);
+    CProfitRuleHost host(global, cache, owner, orderLine);
     if ((acct.Flags & 0x40000) &&
         !tvl::ordersend::CheckMaxLoss(host, acct, info, realised + ((acct.Flags & 0x80000) ? open : 0.0)))
         return kPnlRefused;
@@ -140,7 +150,7 @@ bool CGlobalGateHost::CheckEquityAccountRules(COrderMsg& order, const void* cont
     if (!acct)
         return true;
     QWidget* owner = Owner(m_Global, context, window);
-    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, owner, order.Instrument);
+    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, owner, order, tvl::ordersend::OrderLineText(*this, order));
     if (m_nMoneyRefusal)
         return false;
     m_nMoneyRefusal = kMarginRefused;
@@ -325,7 +335,8 @@ bool CGlobalGateHost::CheckOptionMoneyRules(COrderMsg& order, const void* contex
     const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
     if (!acct)
         return true;
-    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument);
+    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order,
+                                     tvl::ordersend::OrderLineText(*this, order));
     return m_nMoneyRefusal == 0;
 }
 
@@ -342,7 +353,8 @@ bool CGlobalGateHost::CheckFuturesAccountRules(COrderMsg& order, const void* con
     const CAcctItem* acct = cache ? cache->IsKnownAccount(order.Acct) : nullptr;
     if (!acct)
         return true;
-    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order.Instrument);
+    m_nMoneyRefusal = RunProfitRules(m_Global, *cache, *acct, Owner(m_Global, context, window), order,
+                                     tvl::ordersend::OrderLineText(*this, order));
     if (m_nMoneyRefusal)
         return false;
     m_nMoneyRefusal = kMarginRefused;

@@ -30,7 +30,11 @@ std::string CGlobalSettingsHost::DestDisplayName(const std::string& dest, char i
     return text.empty() ? dest : text;
 }
 
-std::string CGlobalSettingsHost::InstrumentText(char instrument) const { return std::string(1, instrument); }
+// The class as the trader reads it ("Equity", "Forex", ...): records of one destination sort by it.
+std::string CGlobalSettingsHost::InstrumentText(char instrument) const
+{
+    return m_Global.InstrumentCodeToString(instrument);
+}
 
 void CGlobalSettingsHost::MessageBox(const std::string& text, const std::string& caption, tvl::settings::BoxIcon icon)
 {

@@ -19,6 +19,15 @@ class CMiniOeServices final : public CLevelOneServices, public IMoeHost {
 public:
     using CLevelOneServices::CLevelOneServices;
 
+    // The mini window's order takes its destination's minimum quantity only once, and only when it
+    // is not all-or-none already; the gate sets the flag again after that one order.
+    bool SendOrder(COrderMsg& order, const CQuoteInfo* quote) override
+    {
+        if (COrderSender* sender = m_Global.OrderSender())
+            sender->m_bDestMinPending = false;
+        return CLevelOneServices::SendOrder(order, quote);
+    }
+
     CMoeFrameServices MakeMoe(int openWindows)
     {
         const CL1FrameServices l1 = Make();

@@ -287,19 +287,11 @@ void CShellMonitorShell::OpenAlgoChange(const COrderUpdateItem& order)
 std::string CShellMonitorShell::GlobalSetting(const std::string& section, const std::string& key,
                                               const std::string& def) const
 {
-    // The order-entry confirmations live in the settings store; anything else in the shared file.
-    if (const CGlobalSettings* g = m_Global.GlobalSettings(); g && section == "OES-Misc") {
-        const struct {
-            const char* key;
-            bool value;
-        } flags[] = {{"CxlConfirm", g->CxlConfirm}, {"MultiCxlConfirm", g->MultiCxlConfirm},
-                     {"StatusConfirm", g->StatusConfirm}};
-        for (const auto& f : flags)
-            if (key == f.key)
-                return f.value ? "1" : "0";
-        if (key == "OcoPartFill")
-            return std::to_string(g->OcoPartFill);
-    }
+    // A key of the settings store is its value there (the current settings file's, or its default),
+    // not a copy in the shared file that nothing writes; anything else lives in the shared file.
+    std::string value;
+    if (const CGlobalSettings* g = m_Global.GlobalSettings(); g && g->SettingText(section.c_str(), key.c_str(), value))
+        return value;
     return GetPrivateProfileString(section.c_str(), key.c_str(), def.c_str(), ".\\$TvlGlobal.ini");
 }
 

@@ -10,9 +10,12 @@
 #include "msg/marketdata/symbol/SymItem.h"
 #include "msg/orders/OrderMsg.h"
 #include "tests/support/TempWorkDir.h"
+#include "FrontEnd/Zari/frames/BaseFrame.h"
+#include "platform/ui/MessageBoxAnswerer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -273,6 +276,26 @@ TEST_F(MoneyRules, MaxLossStopsOpeningOrdersOnceThePositionListIsIn)
     EXPECT_TRUE(Check('B', 100, 10.0));
     Realised(-1000.01);
     EXPECT_FALSE(Check('B', 100, 10.0));
+    {
+        // Sent from an open window, the refusal comes up over it and shows the order it is about.
+        CBaseFrame window;
+        global.m_FrameList.push_back(&window);
+        MessageBoxAnswerer boxes;
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "A1";
+        o.Sym = "XYZ";
+        o.Instrument = 'E';
+        o.Side = 'B';
+        o.Qty = 100;
+        o.LmtPrice = 10.0;
+        o.Dest = "NYSE";
+        EXPECT_FALSE(gate->CheckEquityAccountRules(o, nullptr, &window));
+        global.m_FrameList.erase(std::find(global.m_FrameList.begin(), global.m_FrameList.end(), &window));
+        ASSERT_EQ(boxes.Count(), 1u);
+        EXPECT_NE(boxes.LastText().find(" 100 XYZ "), std::string::npos) << boxes.LastText();
+        EXPECT_NE(boxes.LastText().find("NYSE A1"), std::string::npos) << boxes.LastText();
+    }
     // A program started without quotes ("NoQuote" on its command line) applies none of the
     // profit-and-loss rules.
     global.m_CmdInfo.ParseParam("NoQuote", true, true);

@@ -866,8 +866,8 @@ struct ChangeDialogKeys : GoodTillRegionOrders {
         cancelKey.CommandId = 11000, cancelKey.VirtualKey = 0x78, cancelKey.Kind = hk::kKindAction, cancelKey.Action = 9;
         qtyFocus.CommandId = 11001, qtyFocus.VirtualKey = 0x74, qtyFocus.Kind = hk::kKindAction, qtyFocus.Action = 17;
         UseStationHotKeys(hk::EncodeHotKeyText(cancelKey.Format() + "\n" + qtyFocus.Format() + "\n"));
-        WritePrivateProfileString("OES-General", "QtyInc", "-1", ".\\$TvlGlobal.ini");
-        WritePrivateProfileString("OES-General", "QtyToOpen", "300", ".\\$TvlGlobal.ini");
+        WritePrivateProfileString("OES-General", "QtyInc", "-1", ".\\$TvlLast.ini");
+        WritePrivateProfileString("OES-General", "QtyToOpen", "300", ".\\$TvlLast.ini");
         LiveZariTest::SetUp();
     }
     // The row menu's "Change Order..." on the order, with drive run on the dialog.

@@ -1,8 +1,10 @@
 // The mini order entry worked with the mouse and the keys as a trader does, from Zari's own start-up
 // against the test server program on 127.0.0.1: a click focuses the field it hits, Tab walks the
-// form's order, and a side that names no side is refused before anything reaches the server.
+// form's order, a side that names no side is refused before anything reaches the server, and the
+// destination's minimum quantity reaches its orders as the mini window's own rule gives it.
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeView.h"
+#include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "gui/format/ResText.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
@@ -223,4 +225,34 @@ TEST_F(MiniPermissionLive, TheQuoteOfAFeedTheStationLacksIsNotShown)
     for (int id : {1024, 1025, 1028, 1029})
         EXPECT_EQ(mini->View()->QuoteLabel(id)->text().toStdString(), "0") << "field " << id;
     tvltest::SaveScreenshot(mini, "minioe_quote_not_permitted");
+}
+
+// The mini window's order takes its destination's minimum quantity when it is a number of shares,
+// but a destination's all-or-none preset (-1) is not forced on it (it went out all-or-none, with
+// the minimum of the whole order, as the other windows' orders do).
+TEST_F(MiniFieldsLive, TheDestinationsMinimumButNotItsAllOrNone)
+{
+    const double bid = LoadMsft();
+    CPropDestItemEx* nyse = global.FindDestination("NYSE", 'E');
+    ASSERT_NE(nyse, nullptr) << "the server listed no NYSE";
+    answers.SetDefault(IDYES);
+    const struct {
+        int destMin;
+        bool minimumSent;
+    } cases[] = {{-1, false}, {100, true}};
+    for (const auto& c : cases) {
+        nyse->DefMinQty = c.destMin;
+        tvltest::TypeInto(Box(1001), "DEMO-MARGIN");
+        tvltest::TypeInto(Box(1008), "NYSE");
+        tvltest::TypeInto(Box(1679), "B");
+        tvltest::TypeInto(Box(1154), "200");
+        tvltest::TypeInto(Box(1610), PriceText(bid - 0.5).c_str());
+        const std::size_t before = Wire().size();
+        QTest::keyClick(Box(1610), Qt::Key_Return, Qt::ControlModifier);
+        ASSERT_TRUE(PumpLive([&] { return Wire().size() > before; })) << "nothing sent; last box: " << answers.LastText();
+        const std::string order = Wire().back();
+        EXPECT_EQ(order.find("~120=G"), std::string::npos) << c.destMin << ": " << order;
+        EXPECT_EQ(order.find("~118=100~") != std::string::npos, c.minimumSent) << c.destMin << ": " << order;
+        EXPECT_EQ(order.find("~118=200~"), std::string::npos) << c.destMin << ": " << order;
+    }
 }
