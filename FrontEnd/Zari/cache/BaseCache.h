@@ -275,6 +275,9 @@ public:
     double GetHighestSellPrice(const COrderMsg& msg);
     int GetOpenBuyQty(const COrderMsg& msg, bool withNew);
     int GetOpenOrderCount(char cls);
+    // The entries of the open-order maps of equities, futures, options and forex together: the
+    // working orders the exit question counts.
+    int CountWorkingOrders();
     bool HasOpenSellOrder(const COrderMsg& msg);
     int GetPositionQty(const std::string& sym, const std::string& acct, char cls, bool futuresRoot);
     int SumPositionQty(const std::string& sym, const std::string& acct, char cls, bool futuresRoot);
@@ -303,6 +306,8 @@ public:
     void RequestPositions(int recordId);
     CPositionItemEx* FindPosition(const std::string& symbol, const std::string& acct, char instrument);
     int CountPositions() const;
+    // The position records whose quantity is not zero: the open positions the exit question counts.
+    int CountOpenPositions() const;
     // The account of the symbol's (root's) position with the most tickets bought and sold, or with
     // byOpening the largest absolute opening position; the first met on a tie, empty when none.
     // Without the rule, the station's setting chooses it.
