@@ -339,8 +339,6 @@ public:
         int Percent = 100;
         bool MarketOnClose = false;
         bool UsePriceDefaults = false;
-        // The order-entry setting that rounds a part close up to whole lots of 100.
-        bool RoundUp = false;
         std::string Sym, Acct, Dest, Tif;
         ClosePriceDefaults PriceDefaults;
     };
@@ -362,6 +360,7 @@ public:
     int ClosePositions(const ClosePositionRequest& request, int code, IClosingGate& gate);
     bool ClosePosition(const CPositionItemEx& position, const ClosePositionRequest& request, IClosingGate& gate);
     // |position| x percent, rounded up to a lot of 100 with RoundUp; never more than the position.
+    // A close reads [OES-Misc] RoundUp as it stands, whichever window asks for it.
     static int ClosingQty(int position, int percent, bool roundUp);
 
     // ---- quote records from the quote servers ----
