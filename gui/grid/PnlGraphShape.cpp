@@ -1,5 +1,5 @@
-// Curves of the strategy pictures: every level derives from the frame's zero line and amplitude;
-// each sell curve but the butterfly's and the condor's mirrors its buy curve about the zero line.
+// Curves of the strategy pictures: every level derives from the frame's zero line and amplitude,
+// and each sell curve is its buy curve mirrored about the zero line.
 #include "gui/grid/PnlGraphShape.h"
 
 namespace tvl::pnl {
@@ -70,18 +70,13 @@ Curve CurveFor(int id, bool put, const Frame& f)
         auto [p, n] = levels(id == kCoveredCallBuy);
         return Poly({{f.left, n}, {f.X, p}, {f.right, p}});
     }
-    // The butterfly and the condor keep to the zero line and the loss level: the buy picture rises
-    // from loss to zero in the middle, the sell picture dips from zero to loss there.
     case kButterflyBuy: case kButterflySell: {
-        const bool buy = id == kButterflyBuy;
-        const int wing = buy ? f.N : f.Z, body = buy ? f.Z : f.N;
-        return Poly({{f.left, wing}, {f.L(1, 4), wing}, {f.X, body}, {f.R(1, 4), wing}, {f.right, wing}});
+        auto [p, n] = levels(id == kButterflyBuy);
+        return Poly({{f.left, n}, {f.L(1, 4), n}, {f.X, p}, {f.R(1, 4), n}, {f.right, n}});
     }
     case kCondorBuy: case kCondorSell: case kIronCondorBuy: case kIronCondorSell: {
-        const bool buy = id == kCondorBuy || id == kIronCondorBuy;
-        const int wing = buy ? f.N : f.Z, body = buy ? f.Z : f.N;
-        return Poly({{f.left, wing}, {f.L(1, 5), wing}, {f.L(2, 5), body}, {f.R(2, 5), body}, {f.R(1, 5), wing},
-                     {f.right, wing}});
+        auto [p, n] = levels(id == kCondorBuy || id == kIronCondorBuy);
+        return Poly({{f.left, n}, {f.L(1, 5), n}, {f.L(2, 5), p}, {f.R(2, 5), p}, {f.R(1, 5), n}, {f.right, n}});
     }
     case kVerticalBuy: case kVerticalSell:
         return Vertical(f, (id == kVerticalBuy) != put);

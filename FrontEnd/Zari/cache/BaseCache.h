@@ -275,6 +275,9 @@ public:
     double GetHighestSellPrice(const COrderMsg& msg);
     int GetOpenBuyQty(const COrderMsg& msg, bool withNew);
     int GetOpenOrderCount(char cls);
+    // The entries of the open-order maps of equities, futures, options and forex together: the
+    // working orders the exit question counts.
+    int CountWorkingOrders();
     bool HasOpenSellOrder(const COrderMsg& msg);
     int GetPositionQty(const std::string& sym, const std::string& acct, char cls, bool futuresRoot);
     int SumPositionQty(const std::string& sym, const std::string& acct, char cls, bool futuresRoot);
@@ -303,6 +306,8 @@ public:
     void RequestPositions(int recordId);
     CPositionItemEx* FindPosition(const std::string& symbol, const std::string& acct, char instrument);
     int CountPositions() const;
+    // The position records whose quantity is not zero: the open positions the exit question counts.
+    int CountOpenPositions() const;
     // The account of the symbol's (root's) position with the most tickets bought and sold, or with
     // byOpening the largest absolute opening position; the first met on a tie, empty when none.
     // Without the rule, the station's setting chooses it.
@@ -334,8 +339,6 @@ public:
         int Percent = 100;
         bool MarketOnClose = false;
         bool UsePriceDefaults = false;
-        // The order-entry setting that rounds a part close up to whole lots of 100.
-        bool RoundUp = false;
         std::string Sym, Acct, Dest, Tif;
         ClosePriceDefaults PriceDefaults;
     };
@@ -357,6 +360,7 @@ public:
     int ClosePositions(const ClosePositionRequest& request, int code, IClosingGate& gate);
     bool ClosePosition(const CPositionItemEx& position, const ClosePositionRequest& request, IClosingGate& gate);
     // |position| x percent, rounded up to a lot of 100 with RoundUp; never more than the position.
+    // A close reads [OES-Misc] RoundUp as it stands, whichever window asks for it.
     static int ClosingQty(int position, int percent, bool roundUp);
 
     // ---- quote records from the quote servers ----

@@ -52,7 +52,7 @@ int CBaseCache::ClosePositions(const ClosePositionRequest& request, int code, IC
 
 bool CBaseCache::ClosePosition(const CPositionItemEx& position, const ClosePositionRequest& request,
                                IClosingGate& gate) {
-    const int qty = ClosingQty(position.Position, request.Percent, request.RoundUp);
+    const int qty = ClosingQty(position.Position, request.Percent, SettingOn("OES-Misc", "RoundUp", false));
     if (qty <= 0)
         return false;
     const CQuoteInfo* quote = nullptr;

@@ -302,6 +302,15 @@ int CBaseCache::CountPositions() const {
     return n;
 }
 
+int CBaseCache::CountOpenPositions() const {
+    int n = 0;
+    for (const auto& [acct, info] : m_mapItemInfo)
+        for (const CPositionItemEx* p : info->Positions)
+            if (p->Position != 0)
+                ++n;
+    return n;
+}
+
 std::string CBaseCache::GetMainAccount(const std::string& symbol) const {
     return GetMainAccount(symbol, host_.MainAccountByOpeningPosition());
 }

@@ -219,6 +219,13 @@ int CBaseCache::GetOpenOrderCount(char cls) {
     return open == nullptr ? 0 : static_cast<int>(open->size());
 }
 
+int CBaseCache::CountWorkingOrders() {
+    int n = 0;
+    for (char cls : {'E', 'F', 'O', 'X'})
+        n += GetOpenOrderCount(cls);
+    return n;
+}
+
 bool CBaseCache::HasOpenSellOrder(const COrderMsg& msg) {
     auto* open = GetOpenOrderMap(msg.Instrument);
     if (open != nullptr)

@@ -33,10 +33,7 @@ public:
 
     // tvl::frames::IExeReportDlg
     QDialog* Dialog() override { return this; }
-    void AddReport(const std::string& text, const std::string& title) override
-    {
-        AddMessage(text, title.empty() ? m_strTitle : title);
-    }
+    void AddReport(const std::string& text) override { AddMessage(text, m_strTitle); }
 
     void done(int r) override;
 

@@ -3,6 +3,7 @@
 
 #include "FrontEnd/Zari/cache/SmallRecords.h"
 #include "gui/format/CodeText.h"
+#include "gui/format/Separators.h"
 
 #include <cstdlib>
 
@@ -61,6 +62,23 @@ std::optional<std::pair<int, int>> AttribDialogPlace(int x, int y)
     return std::nullopt;
 }
 
+namespace {
+// A quantity as the order forms show it, thousands separators and all ("1,000" is 1000).
+int QtyOfText(const std::string& text)
+{
+    const std::string& sep = tvlgui::GetUserSeparators().Thousands;
+    std::string digits;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!sep.empty() && text.compare(i, sep.size(), sep) == 0) {
+            i += sep.size() - 1;
+            continue;
+        }
+        digits += text[i];
+    }
+    return std::atoi(digits.c_str());
+}
+} // namespace
+
 void PresetAttribs(OrderAttribFields& f, const AttribPresetInput& in, const CPropDestItemEx* record,
                    const TextFn& text, const std::function<double(const std::string&, double)>& pegPrice)
 {
@@ -75,7 +93,7 @@ void PresetAttribs(OrderAttribFields& f, const AttribPresetInput& in, const CPro
         return;
     f.MinQtyText = (record->DefMinQty == -1 || in.AllOrNoneBox) ? text(kIdsAllOrNone)
                                                                  : std::to_string(record->DefMinQty);
-    f.DisplayQty = record->DefDisplay >= 0 ? record->DefDisplay : std::atoi(in.QtyText.c_str());
+    f.DisplayQty = record->DefDisplay >= 0 ? record->DefDisplay : QtyOfText(in.QtyText);
     f.Discretion = record->DefDiscretion;
     f.PegOffset = f.Pegged ? record->DefPegDiff : 0.0;
     f.PegTypeText = f.Pegged ? PegTypeToString(record->PegType) : std::string();

@@ -85,7 +85,7 @@ struct AttribPresetInput {
     std::string StopTypeText;  // the Level 1 window's stop type ("" elsewhere)
     bool CheckStopType = false; // the Level 1 window: a stop type of text 2714 forbids trailing
     bool AllOrNoneBox = false; // the Level 1 extended form's box 1140
-    std::string QtyText;       // the form's quantity
+    std::string QtyText;       // the form's quantity, with or without thousands separators
     bool TrailingFeature = false; // Features bit 16
     bool AutoTstp = false;
     double TrailAmt = 0.0, TrailInc = 0.0;

@@ -40,9 +40,9 @@ public:
     virtual ~IExeReportDlg() = default;
     // The popup's window; for a modeless popup it is gone (null) once the trader closed it.
     virtual QDialog* Dialog() = 0;
-    // A further report with its own title (empty: the popup's first one), which the popup's
-    // caption shows with the time.
-    virtual void AddReport(const std::string& text, const std::string& title) = 0;
+    // A further report: its text becomes the newest message, and the caption keeps the popup's
+    // own title with the new time.
+    virtual void AddReport(const std::string& text) = 0;
 };
 
 class IExeReportDlgFactory {

@@ -13,7 +13,7 @@ IExeReportDlg* CReportPopups::ShowExeReport(QWidget* owner, ExeReport report, bo
     report.IconId = MapReportIcon(report.IconId);
     report.Colour = MapReportColour(report.Colour);
     if (reuse && Current()) {
-        m_pCurrent->AddReport(report.Report, report.Caption);
+        m_pCurrent->AddReport(report.Report);
         return m_pCurrent;
     }
     IExeReportDlgFactory* factory = ExeReportDlgFactory();

@@ -323,7 +323,7 @@ void CDispatchHost::ShowInfoReport(const std::string& text, const std::string& t
 {
     // An open notice popup takes the text as one more entry.
     if (tvl::frames::IExeReportDlg* open = Popups().Current()) {
-        open->AddReport(text, title);
+        open->AddReport(text);
         return;
     }
     constexpr int kInformationIcon = 170;

@@ -692,7 +692,7 @@ void CGlobal::ShowReportPopup(const void* target, const std::string& text, int i
     if (target != nullptr && IsOpenFrame(frame))
         owner = dynamic_cast<QWidget*>(frame);
     if (tvl::frames::IExeReportDlg* open = ReportPopups().Current()) {
-        open->AddReport(text, m_strAppTitle);
+        open->AddReport(text);
         return;
     }
     tvl::frames::ExeReport report;

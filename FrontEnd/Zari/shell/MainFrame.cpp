@@ -6,6 +6,7 @@
 #include "FrontEnd/Zari/shell/mainframe/AutomationRelay.h"
 #include "FrontEnd/Zari/shell/hosts/HotKeyHost.h"
 #include "FrontEnd/Zari/dialogs/DialogFactories.h"
+#include "FrontEnd/Zari/dialogs/ServerClock.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyRow.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/oesettings/ui/HotKeyAccel.h"
@@ -187,6 +188,10 @@ CMainFrame::CMainFrame(CGlobal& global, QWidget* parent) : CBaseFrame(parent), m
     tvl::shell::InstallPositionDialogCommands(m_Global);
     // The report popups and the add-to-group dialog of every window.
     tvl::dialogs::InstallDialogFactories([this] { return tvl::dialogs::OpenWindowLinkGroups(m_Global.Frames()); });
+    // The dialogs stamp and count by the server's clock: the login's and code 90000's difference
+    // and the hours of code 90016, as they stand at each reading.
+    tvl::dialogs::SetServerClockOffsets(
+        [this] { return m_Global.GetServerClockOffset() + m_Global.GetServerTimeOffset(); });
     RegisterAutomationRequests();
     // The station's hotkeys reach the main window's hotkey commands before its controls see the key.
     new CHotKeyFilter(this, m_Global.HotKeyTable(), [this](unsigned id) { OnHotkeyCommand(id); });
@@ -245,6 +250,7 @@ CMainFrame::~CMainFrame()
     m_pRtt.reset();
     tvl::shell::RemovePositionDialogCommands();
     tvl::dialogs::RemoveDialogFactories();
+    tvl::dialogs::SetServerClockOffsets({});
     CloseSymbolLookup();
     m_Global.Windows().Hooks.SaveMainWindowSettings = nullptr;
     m_Global.Windows().Hooks.PostMainCommand = nullptr;

@@ -52,17 +52,16 @@ TEST(PnlGraphShape, StraddlePoints)
     EXPECT_EQ(straddle.pts, (std::vector<Pt>{{0, f.P}, {40, f.N}, {80, f.P}}));
 }
 
-// The butterfly and the condor touch the zero line where the others would peak: the buy picture
-// runs on the loss level and rises to zero in the middle, the sell picture runs on zero and dips
-// to the loss level in the middle (not a mirror of the buy picture).
-TEST(PnlGraphShape, ButterflyAndCondorMeetTheZeroLine)
+// The butterfly and the condor peak at the profit level between wings on the loss level; their
+// sell pictures are the mirror images, the iron condor's the condor's.
+TEST(PnlGraphShape, ButterflyAndCondorPoints)
 {
     const Frame f(0, 0, 80, 42);
-    const int Z = f.Z, N = f.N;
-    EXPECT_EQ(CurveFor(kButterflyBuy, false, f).pts, (std::vector<Pt>{{0, N}, {20, N}, {40, Z}, {60, N}, {80, N}}));
-    EXPECT_EQ(CurveFor(kButterflySell, false, f).pts, (std::vector<Pt>{{0, Z}, {20, Z}, {40, N}, {60, Z}, {80, Z}}));
-    const std::vector<Pt> condorBuy{{0, N}, {16, N}, {32, Z}, {48, Z}, {64, N}, {80, N}};
-    const std::vector<Pt> condorSell{{0, Z}, {16, Z}, {32, N}, {48, N}, {64, Z}, {80, Z}};
+    const int P = f.P, N = f.N;
+    EXPECT_EQ(CurveFor(kButterflyBuy, false, f).pts, (std::vector<Pt>{{0, N}, {20, N}, {40, P}, {60, N}, {80, N}}));
+    EXPECT_EQ(CurveFor(kButterflySell, false, f).pts, (std::vector<Pt>{{0, P}, {20, P}, {40, N}, {60, P}, {80, P}}));
+    const std::vector<Pt> condorBuy{{0, N}, {16, N}, {32, P}, {48, P}, {64, N}, {80, N}};
+    const std::vector<Pt> condorSell{{0, P}, {16, P}, {32, N}, {48, N}, {64, P}, {80, P}};
     for (bool put : {false, true}) {
         EXPECT_EQ(CurveFor(kCondorBuy, put, f).pts, condorBuy);
         EXPECT_EQ(CurveFor(kIronCondorBuy, put, f).pts, condorBuy);
@@ -71,12 +70,13 @@ TEST(PnlGraphShape, ButterflyAndCondorMeetTheZeroLine)
     }
 }
 
-// Each other sell id draws its buy picture mirrored about the zero line, at the same x positions.
+// Each sell id draws its buy picture mirrored about the zero line, at the same x positions.
 TEST(PnlGraphShape, SellMirrorsBuy)
 {
     const Frame f(3, 7, 153, 67);
     const std::pair<int, int> pairs[] = {
         {kStraddleBuy, kStraddleSell}, {kStrangleBuy, kStrangleSell}, {kCoveredCallBuy, kCoveredCallSell},
+        {kButterflyBuy, kButterflySell}, {kCondorBuy, kCondorSell}, {kIronCondorBuy, kIronCondorSell},
         {kVerticalBuy, kVerticalSell}, {kCollarBuy, kCollarSell}, {kBackspreadBuy, kBackspreadSell},
         {kCalendarBuy, kCalendarSell}, {kDiagonalBuy, kDiagonalSell}};
     for (bool put : {false, true}) {

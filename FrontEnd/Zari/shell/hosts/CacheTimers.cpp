@@ -5,10 +5,6 @@
 
 namespace tvl::shell::hosts {
 
-namespace {
-constexpr char kOrderClasses[] = {'E', 'F', 'O', 'X', 'B'};
-}
-
 void CCacheTimers::OneSecond() { m_Cache.OnSecondTimer(); }
 
 void CCacheTimers::OneMinute() { m_Cache.ExpireLastSendTimes(); }
@@ -19,15 +15,9 @@ void CCacheTimers::RefreshPositions() { m_Cache.RefreshTick(); }
 
 void CCacheTimers::LoadSymInfo() { m_Cache.LoadSymInfo(); }
 
-int CCacheTimers::CountOpenOrders() const
-{
-    int n = 0;
-    for (char cls : kOrderClasses)
-        n += m_Cache.GetOpenOrderCount(cls);
-    return n;
-}
+int CCacheTimers::CountOpenOrders() const { return m_Cache.CountWorkingOrders(); }
 
-int CCacheTimers::CountOpenPositions() const { return m_Cache.CountPositions(); }
+int CCacheTimers::CountOpenPositions() const { return m_Cache.CountOpenPositions(); }
 
 void CCacheTimers::RequestPositions()
 {

@@ -369,7 +369,6 @@ public:
         r.Percent = request.percent;
         r.MarketOnClose = request.marketOnClose;
         r.UsePriceDefaults = request.priced;
-        r.RoundUp = m_Settings.RoundUp;
         r.PriceDefaults = ClosePriceDefaultsOf(m_Settings);
         r.Sym = request.sym;
         r.Acct = request.acct;

@@ -166,6 +166,29 @@ TEST_F(CacheQueries, PositionQuantities) {
     }
 }
 
+// What the exit question counts: the working orders of equities, futures, options and forex, and
+// the positions that are not flat.
+TEST_F(CacheQueries, WorkingOrdersAndOpenPositions) {
+    for (char cls : {'E', 'F', 'O', 'X', 'B'})
+        Order(cls, 10 + cls, 'B', 100);
+    Order('E', 1, 'S', 0);  // filled: no longer working
+    EXPECT_EQ(cache.CountWorkingOrders(), 4);
+    auto acct = std::make_unique<CAcctItem>();
+    acct->Acct = "A1";
+    cache.m_mapAccounts.Set("A1", std::move(acct));
+    for (auto [sym, bot, sld] : {std::tuple{"IBM", 500, 500}, std::tuple{"MSFT", 100, 0}, std::tuple{"AAPL", 0, 0}}) {
+        CPositionMsg m;
+        m.Instrument = 'E';
+        m.Acct = "A1";
+        m.Sym = sym;
+        m.SharesBot = bot;
+        m.SharesSld = sld;
+        cache.UpdatePosition(m);
+    }
+    EXPECT_EQ(cache.CountPositions(), 3);
+    EXPECT_EQ(cache.CountOpenPositions(), 1);
+}
+
 TEST_F(CacheQueries, RiskItemsFromExactToWildcard) {
     auto& list = cache.m_mapRiskItems["A1"];
     for (auto [product, type] : {std::pair{"*", 'E'}, std::pair{"*AB", 'E'}, std::pair{"ABCD", 'O'}, std::pair{"ABCD", 'E'}}) {

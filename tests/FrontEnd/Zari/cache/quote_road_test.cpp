@@ -348,7 +348,7 @@ TEST_F(QuoteRoad, ClosesSendTheOppositeSideForThePartAskedThroughTheGate) {
     for (const Case& c : cases) {
         RecordingGate gate;
         r.Percent = c.percent;
-        r.RoundUp = c.roundUp;
+        host.settings["OES-Misc/RoundUp"] = c.roundUp ? "1" : "0";
         r.MarketOnClose = c.moc;
         r.UsePriceDefaults = c.priced;
         r.Acct = c.acct;

@@ -128,6 +128,12 @@ TEST(OrderAttribRules, PresetsFromTheDestinationRecord)
     EXPECT_FALSE(f.MarketPrice);
     EXPECT_EQ(f.MinQtyText, "AON");
     EXPECT_EQ(f.DisplayQty, 700);
+    // A form that groups its quantity's thousands presets the whole quantity.
+    in.QtyText = "1,500";
+    OrderAttribFields grouped;
+    PresetAttribs(grouped, in, &rec, text, {});
+    EXPECT_EQ(grouped.DisplayQty, 1500);
+    in.QtyText = "700";
     EXPECT_DOUBLE_EQ(f.PegOffset, 0.02);
     EXPECT_FALSE(f.PegTypeText.empty());
     EXPECT_DOUBLE_EQ(f.PegPrice, 12.5);

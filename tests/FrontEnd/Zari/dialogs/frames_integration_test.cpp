@@ -91,8 +91,8 @@ TEST_F(DialogsInFrames, ReusedPopupCollectsReportsAndDismissesNewestFirst)
     EXPECT_EQ(dlg->palette().color(QPalette::Window), QColor(96, 96, 0));
     auto text = [&] { return FindCtrlAs<QLabel>(dlg, 1076)->text().toStdString(); };
     EXPECT_EQ(text(), "third");
-    // A reused popup shows each report under its own title.
-    EXPECT_TRUE(dlg->windowTitle().startsWith("Trade (")) << dlg->windowTitle().toStdString();
+    // A reused popup keeps its own title: the later report's other arguments are not used.
+    EXPECT_TRUE(dlg->windowTitle().startsWith("Reject (")) << dlg->windowTitle().toStdString();
     FindCtrlAs<QPushButton>(dlg, IDOK)->click();
     EXPECT_EQ(text(), "second");
     EXPECT_TRUE(dlg->windowTitle().startsWith("Reject (")) << dlg->windowTitle().toStdString();

@@ -28,14 +28,14 @@ struct ReportDialogs : DialogFixture {
 };
 } // namespace
 
-TEST_F(ReportDialogs, SinglePopupPopsNewestFirstWithEachMessagesOwnCaption)
+TEST_F(ReportDialogs, SinglePopupPopsNewestFirstUnderItsOwnTitle)
 {
     QPointer<CExeReportDlg> dlg = Modeless({"Reject", "first", "Order rejected", 32515, 'B', Rgb(255, 255, 64)});
     dlg->show();
     clock.Advance(std::chrono::seconds(1));
-    dlg->AddMessage("second", "Rule");
+    dlg->AddReport("second");
     clock.Advance(std::chrono::seconds(1));
-    dlg->AddReport("third", ""); // without a title of its own: the popup's first one
+    dlg->AddReport("third");
     const QString third = dlg->windowTitle();
     EXPECT_TRUE(third.startsWith("Reject (")) << third.toStdString();
     EXPECT_TRUE(third.contains("10:00:02")) << third.toStdString();
@@ -45,7 +45,8 @@ TEST_F(ReportDialogs, SinglePopupPopsNewestFirstWithEachMessagesOwnCaption)
     auto* ok = FindCtrlAs<QPushButton>(dlg, IDOK);
     ok->click();
     EXPECT_EQ(FindCtrlAs<QLabel>(dlg, 1076)->text(), "second");
-    EXPECT_TRUE(dlg->windowTitle().startsWith("Rule ("));
+    EXPECT_TRUE(dlg->windowTitle().startsWith("Reject ("));
+    EXPECT_TRUE(dlg->windowTitle().contains("10:00:01"));
     ok->click();
     EXPECT_EQ(FindCtrlAs<QLabel>(dlg, 1076)->text(), "first");
     EXPECT_TRUE(dlg->windowTitle().contains("10:00:00"));

@@ -94,12 +94,7 @@ namespace {
 struct FakeReport : IExeReportDlg {
     explicit FakeReport(const ExeReport& r) : report(r) { lines.push_back(r.Report); }
     QDialog* Dialog() override { return &dialog; }
-    void AddReport(const std::string& text, const std::string& title) override
-    {
-        lines.push_back(text);
-        titles.push_back(title);
-    }
-    std::vector<std::string> titles;
+    void AddReport(const std::string& text) override { lines.push_back(text); }
     ExeReport report;
     std::vector<std::string> lines;
     QDialog dialog;
@@ -138,8 +133,6 @@ TEST_F(ModalTest, ReportsReuseOnePopupWhenAskedAndMapIconsAndColours)
     EXPECT_EQ(popups.ShowExeReport(&owner, r, true), one);
     ASSERT_EQ(factory.made.size(), 1u);
     EXPECT_EQ(factory.made[0]->lines, (std::vector<std::string>{"first", "second"}));
-    // The added report keeps its own title.
-    EXPECT_EQ(factory.made[0]->titles, (std::vector<std::string>{"Trade"}));
     EXPECT_EQ(factory.made[0]->report.IconId, 32515);
     EXPECT_EQ(factory.made[0]->report.Colour, Rgb(96, 96, 0));
     EXPECT_TRUE(factory.made[0]->dialog.testAttribute(Qt::WA_ShowWithoutActivating));

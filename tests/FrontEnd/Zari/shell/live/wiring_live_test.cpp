@@ -106,6 +106,8 @@ struct ExitCase {
     const char* exitCondition;
     bool openOrder;
     bool asked;
+    // The margin account's overnight IBM position sold off first: a record that is flat.
+    bool flatPosition = false;
 };
 
 struct ExitSettingsLive : tvltest::LiveZariTest, ::testing::WithParamInterface<ExitCase> {
@@ -135,6 +137,28 @@ TEST_P(ExitSettingsLive, TheExitAsksByTheSettingsFile)
         ASSERT_TRUE(tvltest::PumpLive([&] { return global.m_pCache->CountOpenOrders() == 1; }))
             << "the order is not working";
     }
+    if (GetParam().flatPosition) {
+        CBaseCache* cache = global.ClientCache();
+        const CPositionItemEx* ibm = cache->FindPosition("IBM", "DEMO-MARGIN", 'E');
+        ASSERT_NE(ibm, nullptr) << "no overnight position";
+        ASSERT_GT(ibm->Position, 0);
+        answers.SetDefault(IDYES);
+        COrderMsg o;
+        o.AddReason(MsgReasons::Create);
+        o.Acct = "DEMO-MARGIN";
+        o.Sym = "IBM";
+        o.Side = 'S';
+        o.Qty = ibm->Position;
+        o.PriceType = static_cast<int>(PriceTypes::Lmt);
+        o.LmtPrice = 1.0; // far below the market: it fills at the bid
+        o.Tif = 'D';
+        ASSERT_FALSE(global.SendOrder(o, frame, nullptr, 0).empty()) << answers.LastText();
+        ASSERT_TRUE(tvltest::PumpLive([&] {
+            const CPositionItemEx* p = cache->FindPosition("IBM", "DEMO-MARGIN", 'E');
+            return p && p->Position == 0 && cache->CountWorkingOrders() == 0;
+        }, 20000)) << "the position did not go flat";
+        ASSERT_EQ(cache->CountPositions(), 1) << "the flat record is not kept";
+    }
     ExitQuestionWatch watch;
     ASSERT_TRUE(tvltest::ClickMenuCommand(frame, kAppExit));
     if (GetParam().asked) {
@@ -151,7 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, ExitSettingsLive,
     ::testing::Values(ExitCase{"NeverAsks", "0", "7", true, false},
                       ExitCase{"AsksWithOpenOrdersNoneOpen", "1", "1", false, false},
-                      ExitCase{"AsksWithOpenOrdersOneOpen", "1", "1", true, true}),
+                      ExitCase{"AsksWithOpenOrdersOneOpen", "1", "1", true, true},
+                      ExitCase{"AsksWithOpenPositionsOneOpen", "1", "2", false, true},
+                      ExitCase{"AsksWithOpenPositionsOnlyAFlatOne", "1", "2", false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // AutoExit with ExitTime a little ahead: the automatic-shutdown question comes within the

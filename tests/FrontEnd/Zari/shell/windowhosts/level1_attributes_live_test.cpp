@@ -1,11 +1,13 @@
 // The Level 1 window's attribute dialog as a trader meets it in Zari's own session against the
 // test server program on 127.0.0.1: it opens from the station's attribute key where the trader last
-// left it, the window keeps that place with its settings (RqDlgPos), and Cancel sends nothing.
+// left it, the window keeps that place with its settings (RqDlgPos), Cancel sends nothing, and its
+// two times start at the server's clock.
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/dialogs/OrderAttribDlg.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
 #include "FrontEnd/Zari/oesettings/core/HotKeyFile.h"
 #include "FrontEnd/Zari/shell/windows/ShellWindows.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -81,4 +84,48 @@ TEST_F(AttributesLive, TheDialogOpensWhereTheTraderLeftItAndTheWindowKeepsThePla
     l1->SaveSettings(1);
     const std::string file = global.Windows().Layouts().m_strSettingsFile;
     EXPECT_EQ(GetPrivateProfileString("OrderEntry-1", "RqDlgPos", "", file.c_str()), "137 121") << file;
+}
+
+namespace {
+
+// The same session with the trader's time zone two hours from the server's (general code 90016).
+struct AttributesServerClockLive : AttributesLive {
+    void SetUp() override
+    {
+        server.extraArgs = {"--time-offset", "2"};
+        AttributesLive::SetUp();
+    }
+};
+
+} // namespace
+
+// The locate and received times start at the server's clock: the local time plus the login's
+// difference and the two hours of code 90016.
+TEST_F(AttributesServerClockLive, BothTimesStartAtTheServersClock)
+{
+    ASSERT_TRUE(PumpLive([&] { return global.GetServerTimeOffset() == 7200; })) << global.GetServerTimeOffset();
+    CLevelOneFrame* l1 = tvltest::OpenLevelOneQuoting(frame, global, "MSFT");
+    ASSERT_NE(l1, nullptr);
+    std::int64_t locate = 0, received = 0, expected = 0;
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(30);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dlg = qobject_cast<tvl::dialogs::COrderAttribDlg*>(QApplication::activeModalWidget());
+        if (!dlg || seen)
+            return;
+        seen = true;
+        expected = static_cast<std::int64_t>(tvl::CurrentClock().WallTime()) + global.GetServerClockOffset() + 7200;
+        locate = FindCtrlAs<QDateTimeEdit>(dlg, 2094)->dateTime().toSecsSinceEpoch();
+        received = FindCtrlAs<QDateTimeEdit>(dlg, 2093)->dateTime().toSecsSinceEpoch();
+        dlg->reject();
+    });
+    poll.start();
+    QWidget* qty = l1->FieldControl(L1Field::Qty);
+    qty->setFocus();
+    QTest::keyClick(qty, Qt::Key_F7);
+    ASSERT_TRUE(PumpLive([&] { return seen && !QApplication::activeModalWidget(); }, 5000))
+        << "the attribute key opened no dialog";
+    EXPECT_NEAR(static_cast<double>(locate), static_cast<double>(expected), 5.0);
+    EXPECT_NEAR(static_cast<double>(received), static_cast<double>(expected), 5.0);
 }
