@@ -91,12 +91,9 @@ bool CDdeEngine::OnAdviseStart(Conv conv, const std::string& topic, const std::s
         CQuoteGroup* g = links->Group(q.symbol);
         {
             std::lock_guard<std::recursive_mutex> lock(receivedLock_);
-            for (auto it = receivedSnapshots_.begin(); it != receivedSnapshots_.end(); ++it) {
-                if ((*it)->symbol != q.symbol) continue;
-                CopyQuoteFields(*g, **it);
+            if (std::unique_ptr<CQuoteGroup> s = snapshots_.TakeReceived(q.symbol)) {
+                CopyQuoteFields(*g, *s);
                 g->valuesWaiting = true;
-                receivedSnapshots_.erase(it);
-                break;
             }
         }
         pendingSymbols_.emplace(q.symbol, q.symbol);
@@ -194,6 +191,11 @@ void CDdeEngine::FlashIndicator(int indicator) {
     if (host_.Flash) host_.Flash(indicator);
 }
 
+void CDdeEngine::LogDropped(std::size_t count, const char* what) {
+    if (count == 0 || !host_.Log) return;
+    host_.Log(Format("%zu %s (at most %zu symbols are kept)", count, what, CSnapshotStore::kMaxSymbols));
+}
+
 // ---- pokes and requests ----
 
 unsigned CDdeEngine::OnPoke(Conv conv, const std::string& topic, const std::string& item, const std::string& data) {
@@ -205,6 +207,7 @@ unsigned CDdeEngine::OnPoke(Conv conv, const std::string& topic, const std::stri
         if (!FindConversation(conv)) return kDdeFack;
         std::vector<std::string> tokens;
         std::string token;
+        std::size_t forgotten = 0;
         for (std::size_t i = 0; i < text.size(); ++i) {
             const char c = text[i];
             if (c == '*') {
@@ -213,13 +216,14 @@ unsigned CDdeEngine::OnPoke(Conv conv, const std::string& topic, const std::stri
                 tokens.push_back(token);
                 {
                     std::lock_guard<std::recursive_mutex> lock(pendingLock_);
-                    pendingSnapshots_.push_back(token);
+                    forgotten += snapshots_.AddPending(token);
                 }
                 token.clear();
             } else {
                 token += c;
             }
         }
+        LogDropped(forgotten, "registered symbols waiting for a snapshot were forgotten");
         if (host_.RequestQuotes && !tokens.empty()) host_.RequestQuotes(tokens);
     } else if (name == "DONE") {
         FlashIndicator(kFlashDone);
@@ -287,14 +291,11 @@ std::optional<std::string> CDdeEngine::RecordRequest(CLinks& links, const std::s
         const std::string text = FormatQuoteRecord(*g->CopyValues());
         {
             std::lock_guard<std::recursive_mutex> lock(receivedLock_);
-            auto it = std::find_if(receivedSnapshots_.begin(), receivedSnapshots_.end(),
-                                   [&](const auto& s) { return s->symbol == symbol; });
-            if (it != receivedSnapshots_.end()) receivedSnapshots_.erase(it);
+            snapshots_.TakeReceived(symbol);
         }
         {
             std::lock_guard<std::recursive_mutex> lock(pendingLock_);
-            auto it = std::find(pendingSnapshots_.begin(), pendingSnapshots_.end(), symbol);
-            if (it != pendingSnapshots_.end()) pendingSnapshots_.erase(it);
+            snapshots_.TakePending(symbol);
         }
         return text + std::string(1, '\0');
     }
@@ -302,7 +303,7 @@ std::optional<std::string> CDdeEngine::RecordRequest(CLinks& links, const std::s
     SubscribeSymbol(symbol, true);
     {
         std::lock_guard<std::recursive_mutex> lock(pendingLock_);
-        pendingSnapshots_.push_back(symbol);
+        LogDropped(snapshots_.AddPending(symbol), "registered symbols waiting for a snapshot were forgotten");
     }
     // A request that arrives while another waits (its event loop serves the bus) does not wait in
     // turn: the waits would nest without bound. Its symbol is asked for; the next request answers.
@@ -318,13 +319,8 @@ std::optional<std::string> CDdeEngine::RecordRequest(CLinks& links, const std::s
     for (;;) {
         {
             std::lock_guard<std::recursive_mutex> lock(receivedLock_);
-            auto it = std::find_if(receivedSnapshots_.begin(), receivedSnapshots_.end(),
-                                   [&](const auto& s) { return s->symbol == symbol; });
-            if (it != receivedSnapshots_.end()) {
-                const std::string text = FormatQuoteRecord(**it);
-                receivedSnapshots_.erase(it);
-                return text + std::string(1, '\0');
-            }
+            if (std::unique_ptr<CQuoteGroup> s = snapshots_.TakeReceived(symbol))
+                return FormatQuoteRecord(*s) + std::string(1, '\0');
         }
         if (std::chrono::steady_clock::now() >= deadline || !FindConversation(conv)) return std::nullopt;
         if (host_.AddDebugText) host_.AddDebugText("Getting Data");
@@ -454,31 +450,27 @@ void CDdeEngine::StoreReplyValues(CQuoteGroup& g, const QuoteItemIn& it, double 
 
 void CDdeEngine::OnQuoteRply(const std::vector<QuoteItemIn>& items) {
     if (items.empty()) return;
+    std::size_t dropped = 0;
     for (const auto& item : items) {
         SetEntitlement(item.entitlement);
         const std::string key = ToDdeSymbol(item.sym, item.source, false);
         bool pending = false;
         {
             std::lock_guard<std::recursive_mutex> lock(pendingLock_);
-            auto it = std::find(pendingSnapshots_.begin(), pendingSnapshots_.end(), key);
-            if (it != pendingSnapshots_.end()) {
-                pendingSnapshots_.erase(it);
-                pending = true;
-            }
+            pending = snapshots_.TakePending(key);
         }
         if (pending) {
             std::lock_guard<std::recursive_mutex> lock(receivedLock_);
-            const bool have = std::any_of(receivedSnapshots_.begin(), receivedSnapshots_.end(),
-                                          [&](const auto& s) { return s->symbol == key; });
-            if (!have) {
+            if (!snapshots_.Received(key)) {
                 auto s = std::make_unique<CQuoteGroup>();
                 s->symbol = key;
                 const double price = PriceOf(item);
                 StoreReplyValues(*s, item, price, price > 0);
-                receivedSnapshots_.push_back(std::move(s));
+                dropped += snapshots_.AddReceived(std::move(s));
             }
         }
     }
+    LogDropped(dropped, "snapshots nobody read were dropped, oldest first");
     for (const auto& item : items) {
         SetEntitlement(item.entitlement);
         const std::string key = ToDdeSymbol(item.sym, item.source, false);

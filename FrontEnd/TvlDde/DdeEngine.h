@@ -12,6 +12,7 @@
 
 #include "FrontEnd/TvlDde/Links.h"
 #include "FrontEnd/TvlDde/QuoteValues.h"
+#include "FrontEnd/TvlDde/SnapshotStore.h"
 #include "msg/account/AcctItem.h"
 #include "msg/account/Position.h"
 #include "platform/dde/DdeHandler.h"
@@ -43,6 +44,8 @@ struct EngineHost {
     // A control word arrived: the monitor's indicator with this control id flashes (when one is open).
     std::function<void(int indicator)> Flash;
     std::function<void(const std::string&)> ShowError;
+    // A line for the program's log (what was given up under a bound).
+    std::function<void(const std::string&)> Log;
 };
 
 class CDdeEngine : public tvl::dde::DdeServerHandler {
@@ -105,8 +108,9 @@ public:
     // For the windows and tests.
     const std::vector<std::unique_ptr<CLinks>>& Conversations() const { return convs_; }
     const std::map<std::string, std::string>& PendingSymbols() const { return pendingSymbols_; }
-    const std::list<std::string>& PendingSnapshots() const { return pendingSnapshots_; }
-    std::size_t ReceivedSnapshotCount() const { return receivedSnapshots_.size(); }
+    // Asks for a snapshot waiting (a symbol asked twice counted twice), and snapshots kept.
+    std::size_t PendingSnapshotCount() const { return snapshots_.PendingCount(); }
+    std::size_t ReceivedSnapshotCount() const { return snapshots_.ReceivedCount(); }
     int PositionListState() const { return positionListState_; }
     const std::string& PositionListText() const { return positionListText_; }
     const std::list<CPositionItem>& StoredPositions() const { return storedPositions_; }
@@ -128,13 +132,14 @@ private:
     bool Allowed(bool quoteTopic, int type) const;
     void Advise(bool quoteTopic, const Item& item);
     void FlashIndicator(int indicator);
+    void LogDropped(std::size_t count, const char* what);
     static std::string FormatQuoteRecord(const CQuoteGroup& g);
 
     EngineHost host_;
     std::vector<std::unique_ptr<CLinks>> convs_;
     std::map<std::string, std::string> pendingSymbols_;
-    std::list<std::string> pendingSnapshots_;
-    std::list<std::unique_ptr<CQuoteGroup>> receivedSnapshots_;
+    // Pending and received snapshots, by symbol (under pendingLock_ and receivedLock_ as before).
+    CSnapshotStore snapshots_;
     std::recursive_mutex pendingLock_, receivedLock_, recordLock_;
     int positionListState_ = 1;
     std::string positionListText_;

@@ -42,21 +42,21 @@ CQuoteGroup* CLinks::Group(const std::string& symbol) const {
 
 Item* CLinks::ByHandle(const Hsz& hsz) const {
     auto it = index_.find(hsz);
-    return it == index_.end() ? nullptr : it->second;
+    return it == index_.end() ? nullptr : it->second.item;
 }
 
-void CLinks::Index(Item* item, const Hsz& old) {
+void CLinks::Index(const Entry& e, const Hsz& old) {
     // A reused link follows its new handle, so removal and advise requests find it by that.
-    if (!old.empty() && old != item->hsz) {
+    if (!old.empty() && old != e.item->hsz) {
         auto it = index_.find(old);
-        if (it != index_.end() && it->second == item) index_.erase(it);
+        if (it != index_.end() && it->second.item == e.item) index_.erase(it);
     }
-    index_[item->hsz] = item;
+    index_[e.item->hsz] = e;
 }
 
 void CLinks::ForgetHandle(const Item* item) {
     auto it = index_.find(item->hsz);
-    if (it != index_.end() && it->second == item) index_.erase(it);
+    if (it != index_.end() && it->second.item == item) index_.erase(it);
 }
 
 static Item* Attach(std::list<std::unique_ptr<Item>>& links, const Hsz& hsz, int type, double value, Hsz& old) {
@@ -76,7 +76,7 @@ Item* CLinks::AddQuoteLink(const std::string& symbol, const Hsz& hsz, int type, 
     if (hsz.empty()) return nullptr;
     Hsz old;
     Item* it = Attach(g.links, hsz, type, value, old);
-    Index(it, old);
+    Index({it, &g, nullptr}, old);
     return it;
 }
 
@@ -91,7 +91,7 @@ Item* CLinks::AddPositionLink(const std::string& symbol, const std::string& acco
     if (hsz.empty()) return nullptr;
     Hsz old;
     Item* it = Attach(p->links, hsz, type, value, old);
-    Index(it, old);
+    Index({it, &g, p.get()}, old);
     return it;
 }
 
@@ -110,33 +110,43 @@ Item* CLinks::FindPositionLink(CPosGroup* group, int type) {
 }
 
 CQuoteGroup* CLinks::RemoveQuoteLink(const Hsz& hsz) {
-    for (auto& [sym, g] : groups_)
-        for (auto it = g->links.begin(); it != g->links.end(); ++it)
-            if ((*it)->hsz == hsz) {
-                ForgetHandle(it->get());
-                g->links.erase(it);
-                return g.get();
-            }
-    return nullptr;
+    auto e = index_.find(hsz);
+    if (e == index_.end() || e->second.pos) return nullptr;
+    CQuoteGroup* g = e->second.group;
+    const Item* item = e->second.item;
+    index_.erase(e);
+    g->links.remove_if([item](const std::unique_ptr<Item>& l) { return l.get() == item; });
+    return g;
 }
 
 CPosGroup* CLinks::RemovePositionLink(const Hsz& hsz, CQuoteGroup** owner) {
-    for (auto& [sym, g] : groups_)
-        for (auto& [acct, p] : g->accounts)
-            for (auto it = p->links.begin(); it != p->links.end(); ++it)
-                if ((*it)->hsz == hsz) {
-                    ForgetHandle(it->get());
-                    p->links.erase(it);
-                    if (owner) *owner = g.get();
-                    return p.get();
-                }
-    return nullptr;
+    auto e = index_.find(hsz);
+    if (e == index_.end() || !e->second.pos) return nullptr;
+    CPosGroup* p = e->second.pos;
+    const Item* item = e->second.item;
+    if (owner) *owner = e->second.group;
+    index_.erase(e);
+    p->links.remove_if([item](const std::unique_ptr<Item>& l) { return l.get() == item; });
+    return p;
 }
 
-void CLinks::RemoveGroup(const std::string& symbol) { groups_.erase(symbol); }
+// A group goes with its links' handles, so no handle is left naming a freed link.
+void CLinks::RemoveGroup(const std::string& symbol) {
+    auto it = groups_.find(symbol);
+    if (it == groups_.end()) return;
+    for (auto& [acct, p] : it->second->accounts)
+        for (auto& l : p->links) ForgetHandle(l.get());
+    for (auto& l : it->second->links) ForgetHandle(l.get());
+    groups_.erase(it);
+}
 
 void CLinks::RemovePositionGroup(const std::string& symbol, const std::string& account) {
-    if (CQuoteGroup* g = Group(symbol)) g->accounts.erase(account);
+    CQuoteGroup* g = Group(symbol);
+    if (!g) return;
+    auto it = g->accounts.find(account);
+    if (it == g->accounts.end()) return;
+    for (auto& l : it->second->links) ForgetHandle(l.get());
+    g->accounts.erase(it);
 }
 
 void CLinks::RemoveAll() {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/dde/DdeTypes.h"
@@ -115,12 +116,19 @@ public:
     bool wantsNewPositions = false;
 
 private:
+    // A link found by its handle, with the groups that hold it (pos null for a quote link), so that
+    // removing one costs a look-up, not a walk of every group.
+    struct Entry {
+        Item* item = nullptr;
+        CQuoteGroup* group = nullptr;
+        CPosGroup* pos = nullptr;
+    };
     CQuoteGroup& GroupFor(const std::string& symbol);
-    void Index(Item* item, const Hsz& old);
+    void Index(const Entry& e, const Hsz& old);
     void ForgetHandle(const Item* item);
 
     std::map<std::string, std::unique_ptr<CQuoteGroup>> groups_;
-    std::map<Hsz, Item*> index_;
+    std::unordered_map<Hsz, Entry> index_;
 };
 
 // The station's permissions as the last station configuration gave them.

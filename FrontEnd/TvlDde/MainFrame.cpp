@@ -8,6 +8,7 @@
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QShortcut>
+#include <cstdio>
 #include <fstream>
 
 #include "FrontEnd/TvlDde/Adapters.h"
@@ -63,6 +64,10 @@ CMainFrame::CMainFrame(const CBaseCmdLineInfo& cmd, QWidget* parent) : QMainWind
     // Called while a quote from Zari is handled: posted like the refusals, never opened inside the receive.
     h.ShowError = [this](const std::string& text) { PostBox(text, "TVLDDE", MB_OK); };
     h.AddDebugText = [this](const std::string& text) { AddDebugText(text); };
+    h.Log = [this](const std::string& text) {
+        std::fprintf(stderr, "TvlDde: %s\n", text.c_str());
+        AddDebugText(text);
+    };
     h.Flash = [this](int indicator) {
         if (monitor_) monitor_->Flash(indicator);
     };

@@ -32,6 +32,7 @@ struct EngineFixture : ::testing::Test {
             ++pumps;
             if (onPump) onPump();
         };
+        h.Log = [this](const std::string& line) { logs.push_back(line); };
         engine = std::make_unique<tvldde::CDdeEngine>(h);
     }
     tvl::dde::Conv Open(const std::string& topic) {
@@ -50,7 +51,7 @@ struct EngineFixture : ::testing::Test {
         return n;
     }
     std::unique_ptr<tvldde::CDdeEngine> engine;
-    std::vector<std::string> posts, subs;
+    std::vector<std::string> posts, subs, logs;
     std::vector<std::vector<std::string>> quoteRqsts, mdxRqsts;
     int positionRqsts = 0, pumps = 0;
     std::vector<int> messages;

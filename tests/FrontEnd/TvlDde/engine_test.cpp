@@ -131,7 +131,7 @@ TEST_F(EngineFixture, ControlPokes) {
         ASSERT_EQ(quoteRqsts.size(), 1u) << c.data;
         EXPECT_EQ(quoteRqsts[0], c.registered) << c.data;
     }
-    EXPECT_EQ(engine->PendingSnapshots().size(), 4u);
+    EXPECT_EQ(engine->PendingSnapshotCount(), 4u);
     quoteRqsts.clear();
     EXPECT_EQ(engine->OnPoke(99, "Q", "REGARRAY", "X,"), kDdeFack);  // unknown conversation: ignored
     EXPECT_TRUE(quoteRqsts.empty());
@@ -330,11 +330,47 @@ TEST_F(EngineFixture, PendingSnapshotListedTwiceMakesOneSnapshot) {
     engine->OnPoke(q, "Q", "REGARRAY", "IBM,IBM,");
     engine->OnQuoteRply({QItem("IBM", 1, 1)});
     EXPECT_EQ(engine->ReceivedSnapshotCount(), 1u);
-    EXPECT_EQ(engine->PendingSnapshots().size(), 1u);
+    EXPECT_EQ(engine->PendingSnapshotCount(), 1u);
     // A later link takes the snapshot's values.
     engine->OnAdviseStart(q, "Q", "IBM,11", kCfXlTable);
     EXPECT_EQ(engine->ReceivedSnapshotCount(), 0u);
     EXPECT_TRUE(engine->FindConversation(q)->Group("IBM")->valuesWaiting);
+}
+
+// A sheet that registers symbols and never links or asks for them: what waits for it stays within
+// the bound, the oldest giving way with a log line, and the newest values are the ones kept.
+TEST_F(EngineFixture, UnreadSnapshotsStayBounded) {
+    constexpr std::size_t kMax = CSnapshotStore::kMaxSymbols;
+    const auto q = Open("Q");
+    const auto name = [](const char* p, std::size_t i) { return p + std::to_string(i); };
+    std::string regarray;
+    for (std::size_t i = 0; i < kMax + 100; ++i) regarray += name("U", i) + ",";
+    engine->OnPoke(q, "Q", "REGARRAY", regarray);
+    ASSERT_EQ(engine->PendingSnapshotCount(), kMax);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("100 registered symbols"), std::string::npos) << logs[0];
+    // The forgotten oldest makes no snapshot; every symbol still waiting does, once.
+    engine->OnQuoteRply({QItem("U0", 1, 1)});
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), 0u);
+    std::vector<QuoteItemIn> reply;
+    for (std::size_t i = 100; i < kMax + 100; ++i) reply.push_back(QItem(name("U", i), 5, 4));
+    engine->OnQuoteRply(reply);
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), kMax);
+    EXPECT_EQ(engine->PendingSnapshotCount(), 0u);
+    // More symbols registered and answered: the oldest snapshots give way, the new ones are kept.
+    logs.clear();
+    engine->OnPoke(q, "Q", "REGARRAY", "V1,V2,");
+    engine->OnQuoteRply({QItem("V1", 7, 6), QItem("V2", 8, 6)});
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), kMax);
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("2 snapshots"), std::string::npos) << logs[0];
+    engine->OnAdviseStart(q, "Q", "V2,1", kCfXlTable);
+    engine->OnAdviseStart(q, "Q", "U100,1", kCfXlTable);
+    const CLinks* links = engine->FindConversation(q);
+    EXPECT_TRUE(links->Group("V2")->valuesWaiting);
+    EXPECT_EQ(links->Group("V2")->last, 8);
+    EXPECT_FALSE(links->Group("U100")->valuesWaiting);  // dropped: asked again at DONE
+    EXPECT_EQ(engine->ReceivedSnapshotCount(), kMax - 1);
 }
 
 TEST_F(EngineFixture, AlertsAndMdxLists) {

@@ -116,12 +116,27 @@ TEST(Links, AddReuseAndRemove) {
     EXPECT_EQ(l.RemoveQuoteLink("nope"), nullptr);
     EXPECT_EQ(l.RemovePositionLink("nope"), nullptr);
     EXPECT_EQ(l.LinkCount(), 3u);
-    CPosGroup* p = l.RemovePositionLink("IBM_A1,54");
+    CQuoteGroup* owner = nullptr;
+    CPosGroup* p = l.RemovePositionLink("IBM_A1,54", &owner);
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->account, "A1");
+    EXPECT_EQ(owner, l.Group("IBM"));
     l.RemovePositionGroup("IBM", "A1");
     EXPECT_EQ(l.Group("IBM")->accounts.count("A2"), 1u);
     EXPECT_EQ(CLinks::FindPositionLink(l.Group("IBM")->accounts["A2"].get(), 54)->hsz, "IBM_A2,54");
+    // A link is removed by the handle it has now, and only as the kind of link it is.
+    EXPECT_EQ(l.RemoveQuoteLink("IBM,1"), nullptr);
+    EXPECT_EQ(l.RemoveQuoteLink("IBM_A2,54"), nullptr);
+    EXPECT_EQ(l.RemovePositionLink("ibm,1"), nullptr);
+    EXPECT_EQ(l.LinkCount(), 2u);
+    EXPECT_EQ(l.RemoveQuoteLink("ibm,1"), l.Group("IBM"));
+    EXPECT_TRUE(l.Group("IBM")->links.empty());
+    EXPECT_EQ(l.ByHandle("ibm,1"), nullptr);
+    // A group removed takes its links' handles with it.
+    l.RemoveGroup("IBM");
+    EXPECT_EQ(l.ByHandle("IBM_A2,54"), nullptr);
+    EXPECT_EQ(l.LinkCount(), 0u);
+    l.AddQuoteLink("IBM", "IBM,2", 2, -1.0);
     l.RemoveAll();
     EXPECT_EQ(l.LinkCount(), 0u);
     EXPECT_TRUE(l.Groups().empty());
