@@ -2150,10 +2150,21 @@ TEST_F(HotkeyLadderTest, TheButtonEditorBindsButtonsExceptInManagerMode) {
         e[5] = {11005, 0x404040, 0xFFFFFF};
         return true;
     };
+    // The window menu offers the editor greyed in manager mode, and a command reaching it runs nothing.
+    auto editorItem = [&] {
+        QMenu m;
+        f->View()->FillWindowMenuPart(&m, CDomeView::WindowMenuPart::View);
+        for (QAction* a : m.actions())
+            if (a->data().toInt() == kHotkeyEditorCommand)
+                return a->isEnabled() ? 1 : 0;
+        return -1;
+    };
     services.manager = true;
+    EXPECT_EQ(editorItem(), 0);
     f->View()->OnCommand(kHotkeyEditorCommand);
     EXPECT_EQ(runs, 0);
     services.manager = false;
+    EXPECT_EQ(editorItem(), 1);
     f->View()->OnCommand(kHotkeyEditorCommand);
     EXPECT_EQ(runs, 1);
     auto* b = FindCtrlAs<QPushButton>(f.get(), kHotkeyButtonFirst + 5);
