@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolTip>
 #include <QCheckBox>
@@ -597,6 +598,13 @@ void CSingleMonitorFrame::BuildUi() {
     layout->addWidget(tabs_);
     setCentralWidget(central);
 
+    // The frame's own commands: each item's check is that of the moment the menu opens.
+    QMenu* frameMenu = menuBar()->addMenu(QStringLiteral("View"));
+    connect(frameMenu, &QMenu::aboutToShow, this, [this, frameMenu] {
+        frameMenu->clear();
+        AddFrameItems(*frameMenu);
+    });
+
     auto* status = new CTvlStatusBar(this);
     status->SetPanes({-1, 160, 160, 15});
     AttachStatusBar(status);
@@ -618,6 +626,22 @@ void CSingleMonitorFrame::BuildUi() {
     sortTimer_->start();
 }
 
+void CSingleMonitorFrame::AddFrameItems(QMenu& menu) {
+    const IMonitorTexts& t = *args_.texts;
+    auto add = [&](unsigned id, const std::string& text, bool checkable, bool checked) {
+        QAction* a = menu.addAction(QString::fromStdString(text));
+        a->setData(id);
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+        connect(a, &QAction::triggered, this, [this, id] { OnMonitorCommand(id); });
+    };
+    add(33354, "Instrument Bar", true, IsInstrumentBarShown());
+    add(32843, t.ResString(3916), false, false);
+    add(32841, t.ResString(3915), false, false);
+    menu.addSeparator();
+    add(32804, "Menu Bar", true, !menuBar()->isHidden());
+}
+
 void CSingleMonitorFrame::ApplySettings() {
     MonitorOptions& o = model_.Options();
     o.LiveSort = settings_.LiveSort;
@@ -631,6 +655,7 @@ void CSingleMonitorFrame::ApplySettings() {
         boxes_[i]->setChecked(flags[i]);
     instrumentBar_->setVisible(settings_.Bars.instrumentBar);
     statusBar()->setVisible(settings_.Bars.status);
+    menuBar()->setVisible(settings_.Bars.menu);
     QFont font = QApplication::font();
     const auto comma = settings_.SkinFont.find(',');
     if (comma != std::string::npos && comma > 0) {
@@ -1082,12 +1107,11 @@ bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
         instrumentBar_->setVisible(instrumentBar_->isHidden());
         settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
         return true;
-    case 32841: OpenLegend(false); return true;
-    case 32843: OpenLegend(true); return true;
+    case 32841: OpenLegend(true); return true;    // the trade legend
+    case 32843: OpenLegend(false); return true;   // the order legend
     case 32804:
-        if (QWidget* menu = menuWidget())
-            menu->setVisible(menu->isHidden());
-        settings_.Bars.menu = !settings_.Bars.menu;
+        settings_.Bars.menu = menuBar()->isHidden();
+        menuBar()->setVisible(settings_.Bars.menu);
         return true;
     default: return RunCommand(id) || OnFrameCommand(id);
     }
@@ -1526,6 +1550,9 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
         a->setEnabled(QueryCommand(id).enabled);
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
+    // The frame's commands, so that a window without its menu bar still reaches them.
+    menu.addSeparator();
+    AddFrameItems(menu);
     menu.exec(global + QPoint(0, 6));
     if (!actionPopup_->geometry().contains(QCursor::pos()))
         actionPopup_->hide();

@@ -93,9 +93,11 @@ public:
     // the application's own closing (CloseWindow, SaveAndClose) clears it first.
     bool SaveDefaultsOnClose = true;
 
-    // The frame's own commands: 33354 instrument bar on or off, 32804 menu on or off; false for
-    // any other id.
+    // The frame's own commands: 33354 instrument bar on or off, 32804 menu on or off, 32841 the
+    // trade legend, 32843 the order legend; any other id goes to the list's commands.
     bool OnMonitorCommand(unsigned id);
+    // The items of those commands (the menu bar's menu, and the end of the row menu).
+    void AddFrameItems(QMenu& menu);
     bool IsInstrumentBarShown() const;
 
     // The order and trade commands by id (the menus, the popup and the hotkeys come here); false

@@ -13,7 +13,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,6 +30,7 @@
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
+#include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/HeaderCtrl.h"
@@ -428,6 +434,43 @@ TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
     frame->SaveSettings(1);
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,1,0,1,1");
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Forex", "", file.c_str()), "0");
+}
+
+// The menu bar's menu reaches the frame's commands: the instrument bar, the two legends (the
+// trade legend under 32841, the order legend under 32843) and the menu bar itself.
+TEST_F(MonitorFrameTest, TheMenuBarReachesTheLegendsAndTheBars) {
+    QMenuBar* bar = frame->menuBar();
+    ASSERT_TRUE(bar->isVisible()) << "shown without ControlBars";
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* menu = bar->actions()[0]->menu();
+    ASSERT_NE(menu, nullptr);
+    auto item = [&](unsigned id) -> QAction* {
+        emit menu->aboutToShow();
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == id)
+                return a;
+        return nullptr;
+    };
+    ASSERT_NE(item(32841), nullptr);
+    item(32841)->trigger();
+    auto legends = frame->findChildren<CTmAttribLegendDlg*>();
+    ASSERT_EQ(legends.size(), 1);
+    EXPECT_EQ(legends[0]->windowTitle().toStdString(), texts.ResString(3915));
+    EXPECT_EQ(FindCtrlAs<QTableWidget>(legends[0], 1222)->rowCount(), 22);
+    item(32843)->trigger();
+    legends = frame->findChildren<CTmAttribLegendDlg*>();
+    ASSERT_EQ(legends.size(), 2);
+    EXPECT_EQ(legends[1]->windowTitle().toStdString(), texts.ResString(3916));
+
+    EXPECT_FALSE(item(33354)->isChecked());
+    item(33354)->trigger();
+    EXPECT_TRUE(frame->IsInstrumentBarShown());
+    EXPECT_TRUE(item(33354)->isChecked());
+    ASSERT_TRUE(item(32804)->isChecked());
+    item(32804)->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,0,0,1,1");
 }
 
 TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
