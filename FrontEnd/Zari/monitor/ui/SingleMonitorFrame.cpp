@@ -936,9 +936,10 @@ void CSingleMonitorFrame::HandleTradeUpdate(CBaseMsg* msg, void* item) {
     CTradeUpdateItem probe;
     static_cast<tvl::msg::trades::TradeUpdateData&>(probe) = *update;
     probe.Instrument = update->Instrument;
-    CTmTradeRow row;
-    row.Item = &probe;
-    const bool accepted = live_->FilterTrade(row) && live_->IsTradeVisible(probe);
+    // The filter's own test of a received trade: its account's groups and its amount are taken from
+    // the update, as no row holds them yet.
+    const bool accepted = (filter_ == nullptr || filter_->MatchesTradeUpdate(*update, update->Instrument)) &&
+                          live_->IsTradeVisible(probe);
     const TradeNotice notice = NoticeFor(settings_, update->LvsQty, accepted);
     if (args_.shell == nullptr)
         return;

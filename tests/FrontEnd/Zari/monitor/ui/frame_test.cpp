@@ -264,6 +264,32 @@ TEST_F(MonitorFrameTest, TradesNotifyByTheirLeavesQuantity) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), copy);
 }
 
+// A received trade notifies only when the filter passes it, tested on the update itself: its amount
+// is its quantity times its price.
+TEST_F(MonitorFrameTest, ANewTradeNotifiesByTheFiltersTestOfTheUpdate) {
+    frame->Settings().TradeBeep = true;
+    auto amount = std::make_unique<CFilterItem>();
+    amount->m_nKind = 1;
+    amount->m_nOperator = 3;  // ">"
+    amount->m_dNumber = 5000;
+    ASSERT_NE(frame->Filter(), nullptr);
+    frame->Filter()->AddCondition(103, std::move(amount));
+    CTradeUpdateMsg t;
+    t.RecordId = 21;
+    t.Acct = "ACC1";
+    t.Sym = "IBM";
+    t.Side = 'B';
+    t.Qty = 100;
+    t.ExecPrice = 101.25;
+    t.TradeTime = "20260105100000";
+    PushTrade(t);
+    EXPECT_EQ(shell.beeps, 1);
+    t.RecordId = 22;
+    t.Qty = 10;  // an amount of 1012.50
+    PushTrade(t);
+    EXPECT_EQ(shell.beeps, 1);
+}
+
 TEST_F(MonitorFrameTest, PriorDateOrdersArePagedAndLeavingTheListStopsThePaging) {
     frame->Tabs()->setCurrentIndex(4);
     ASSERT_EQ(shell.orderRequests.size(), 1u);
