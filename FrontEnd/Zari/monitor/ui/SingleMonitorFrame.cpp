@@ -1352,7 +1352,8 @@ bool CSingleMonitorFrame::PrintTo(QPrinter& printer, bool selectionOnly) {
     const std::string listName = args_.texts->ResString(PrintListNameId(model_.CurrentList));
     auto text = [&](int id) { return QString::fromStdString(args_.texts->ResString(id)); };
     auto align = [&](int column) {
-        const char a = column < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(column)].align : 'L';
+        const int id = column < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(column)].id : -1;
+        const char a = PrintColumnAlignment(id);
         return static_cast<int>((a == 'R' ? Qt::AlignRight : a == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     };
     const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
