@@ -1313,15 +1313,20 @@ void CSingleMonitorFrame::RunPrintCommand(unsigned id) {
     switch (id) {
     case cmd::FilePrint: {
         QPrintDialog dialog(&printer, this);
+        // With rows selected the dialog offers the selection and starts on it.
         dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        if (selection)
+            printer.setPrintRange(QPrinter::Selection);
         if (dialog.exec() == QDialog::Accepted)
             PrintTo(printer, printer.printRange() == QPrinter::Selection);
         break;
     }
-    case cmd::FilePrintDirect: PrintTo(printer, false); break;
+    // Without the dialog the selection, when there is one, is what prints (and what the preview shows).
+    case cmd::FilePrintDirect: PrintTo(printer, selection); break;
     case cmd::FilePrintPreview: {
         QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this, selection](QPrinter* p) { PrintTo(*p, selection); });
         preview.exec();
         break;
     }

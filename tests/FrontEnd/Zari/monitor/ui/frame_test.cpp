@@ -612,17 +612,34 @@ TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
     ASSERT_TRUE(frame->PrintToPdf(pdf, true));
     EXPECT_EQ(PdfPages(pdf), 1u);
 
-    // The preview command shows the pages in the print layer's preview.
-    bool previewed = false;
+    // The preview command shows the pages in the print layer's preview: with a row selected, the
+    // selection's one page; without, every row's pages.
+    auto previewPages = [&] {
+        int pages = -1;
+        QTimer::singleShot(200, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("QPrintPreviewDialog")) {
+                if (auto* v = w->findChild<QPrintPreviewWidget*>())
+                    pages = v->pageCount();
+                tvltest::SaveScreenshot(w, "monitor_print_preview");
+                w->close();
+            }
+        });
+        EXPECT_TRUE(frame->RunCommand(cmd::FilePrintPreview));
+        return pages;
+    };
+    EXPECT_EQ(previewPages(), 1);
+    // The print dialog starts on the selection.
+    int range = -1;
     QTimer::singleShot(200, [&] {
-        if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("QPrintPreviewDialog")) {
-            previewed = true;
-            tvltest::SaveScreenshot(w, "monitor_print_preview");
-            w->close();
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            range = d->printer()->printRange();
+            d->reject();
         }
     });
-    EXPECT_TRUE(frame->RunCommand(cmd::FilePrintPreview));
-    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(frame->RunCommand(cmd::FilePrint));
+    EXPECT_EQ(range, QPrinter::Selection);
+    frame->View()->clearSelection();
+    EXPECT_GT(previewPages(), 1);
 }
 
 // The comma export asks for its file: the dialog offers the tables' filters, the trader types a

@@ -380,7 +380,7 @@ TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
     ASSERT_TRUE(frame->PrintToPdf(one, true));
     EXPECT_LT(std::filesystem::file_size(one), std::filesystem::file_size(pdf));
 
-    // The preview lays out the same pages.
+    // The preview lays out the same pages: the selection's one, then, with nothing selected, all.
     int pages = 0;
     frame->onPrintDialog = [&](QDialog& dlg) {
         ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(&dlg), nullptr);
@@ -392,6 +392,9 @@ TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
         dlg.reject();
     };
     EXPECT_TRUE(frame->IsCommandEnabled(57609));
+    EXPECT_TRUE(frame->OnCommand(57609));
+    EXPECT_EQ(pages, 1);
+    List()->clearSelection();
     EXPECT_TRUE(frame->OnCommand(57609));
     EXPECT_GE(pages, 2);
 }
