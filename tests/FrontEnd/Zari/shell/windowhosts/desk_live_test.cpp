@@ -203,6 +203,8 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     bool refusedOnce = false;
     WithDialog<CDeskQuickFillDlg>([&] { RunRowCommand(CDeskOrderView::ID_QUICK_FILL); }, [&](CDeskQuickFillDlg& d) {
         tvltest::SaveScreenshot(&d, "desk_quick_fill_dialog");
+        // The title brackets the symbol: "[", the symbol, then the text that closes it.
+        EXPECT_EQ(d.windowTitle().toStdString(), "[" + CachedOrder()->Sym + ::LoadResString(3986));
         EXPECT_EQ(d.QtyEdit()->value(), 1000);
         // A time in the future is refused and the dialog stays.
         const QDateTime was = d.TimeEdit()->dateTime();
