@@ -174,7 +174,8 @@ void CDeskFrame::LoadSettings()
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "50 50 670 630", file.c_str());
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &r[0], &r[1], &r[2], &r[3]) == 4 && r[2] > r[0] && r[3] > r[1]) {
         resize(r[2] - r[0], r[3] - r[1]);
-        move(r[0], r[1]);
+        if (m_strSection.find("-0") == std::string::npos || !m_services->OtherDeskOpen)
+            move(r[0], r[1]);
     }
     // Caption and menu shown, as the window was left.
     tvl::desk::DeskControlBars bars{!windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisibleTo(this)};

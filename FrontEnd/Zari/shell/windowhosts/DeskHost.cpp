@@ -326,6 +326,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     s->TemplateFile = tvl::settings::kDefIni;
+    s->OtherDeskOpen = g.CountOpenWindows(CDeskFrame::kWindowKind) > 0;
     return s;
 }
 

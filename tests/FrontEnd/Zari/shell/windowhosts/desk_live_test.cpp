@@ -1007,6 +1007,31 @@ TEST_F(DeskLive, AMovedDeskKeepsItsPlaceWhenMaximised)
     ASSERT_TRUE(PumpLive([&] { return !desk->isMaximized(); }, 3000));
 }
 
+// A desk closed by hand leaves its place to the template: the next desk opens there, and a second
+// desk opened beside it takes the template's size but not its place.
+TEST_F(DeskLive, ASecondDeskFromTheTemplateKeepsItsSizeButNotThePlace)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(700, 500)) << "alice's desk order is not on the desk";
+    desk->move(333, 222);
+    ASSERT_TRUE(PumpLive([&] { return desk->frameGeometry().topLeft() == QPoint(333, 222); }, 3000));
+    answers.Clear();
+    desk->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
+    CDeskFrame* first = desk;
+    EXPECT_TRUE(PumpLive([&] { return first->frameGeometry().topLeft() == QPoint(333, 222); }, 3000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    CDeskFrame* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* d = dynamic_cast<CDeskFrame*>(f); d && d != first)
+                second = d;
+        return second != nullptr && second->isVisible();
+    }, 5000));
+    EXPECT_EQ(second->size(), first->size());
+    EXPECT_NE(second->frameGeometry().topLeft(), QPoint(333, 222));
+}
+
 // Two splits of one desk order under one batch id (the second asked about), the stage filtered on a
 // quantity cell with the totals of the shown rows, then pieces deleted one and all.
 TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
