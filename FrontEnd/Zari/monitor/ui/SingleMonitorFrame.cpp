@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,7 +35,9 @@
 #include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorExport.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/PrintPaging.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/TradeNotice.h"
 #include "FrontEnd/Zari/monitor/filter/TmFilter.h"
@@ -98,6 +101,10 @@ public:
 protected:
     void startDrag(Qt::DropActions) override {
         StartTextDrag(*this, frame_->SelectedDragText());
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!frame_->OnListKey(*e))
+            QTableView::keyPressEvent(e);
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
@@ -425,6 +432,23 @@ bool CSingleMonitorFrame::OnHotkeyAction(int action) {
     const bool done = commands_->Hotkey(action);
     RefreshNow();
     return done;
+}
+
+bool CSingleMonitorFrame::OnListKey(const QKeyEvent& e) {
+    // Escape ends the window linking the main window started; the window keys switch windows.
+    const tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    if (e.key() == Qt::Key_Escape && list != nullptr && list->m_bLinkingMode) {
+        CancelLinking();
+        return true;
+    }
+    if (tvl::frames::SwitchWindowByKey(*this, e))
+        return true;
+    // Enter opens the order history of the one selected row, and goes on to the list.
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
+        QueryCommand(0);
+        commands_->OpenHistoryForSelected();
+    }
+    return false;
 }
 
 void CSingleMonitorFrame::OnGeneralCode9() {

@@ -22,6 +22,7 @@ namespace tvl::cache {
 class ICacheHost;
 }
 class QCheckBox;
+class QKeyEvent;
 class QMenu;
 class QPrinter;
 class QTabBar;
@@ -98,6 +99,8 @@ public:
     bool OnMonitorCommand(unsigned id);
     // The items of those commands (the menu bar's menu, and the end of the row menu).
     void AddFrameItems(QMenu& menu);
+    // A key pressed in the list: true when the frame took it (the linking end, the window keys).
+    bool OnListKey(const QKeyEvent& e);
     bool IsInstrumentBarShown() const;
 
     // The order and trade commands by id (the menus, the popup and the hotkeys come here); false

@@ -55,6 +55,8 @@ namespace {
 using namespace tvl::monitor;
 
 struct RecordingShell : IMonitorShell {
+    std::vector<int> histories;
+    void OpenOrderHistory(std::uint32_t, int recordId, char) override { histories.push_back(recordId); }
     std::vector<int> types;
     std::vector<std::string> keys;
     struct Request {
@@ -497,6 +499,19 @@ TEST_F(MonitorFrameTest, TheMenuBarReachesTheLegendsAndTheBars) {
     EXPECT_FALSE(bar->isVisible());
     frame->SaveSettings(1);
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,0,0,1,1");
+}
+
+// Enter in the list opens the order history of the one selected row.
+TEST_F(MonitorFrameTest, EnterOpensTheHistoryOfTheSelectedOrder) {
+    PushOrder(Order(7, "IBM", 'B', 100, 100));
+    PushOrder(Order(8, "MSFT", 'B', 100, 100));
+    frame->View()->selectRow(1);
+    const int shown = static_cast<const CTmOrderRow*>(frame->Model().Items()[1])->Item->RecordId;
+    QTest::keyClick(frame->View(), Qt::Key_Return);
+    EXPECT_EQ(shell.histories, std::vector<int>{shown});
+    frame->View()->selectAll();
+    QTest::keyClick(frame->View(), Qt::Key_Return);
+    EXPECT_EQ(shell.histories.size(), 1u) << "two selected rows have no one history";
 }
 
 TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
