@@ -57,6 +57,7 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeAllocMsgs.h"
 #include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -982,6 +983,12 @@ void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
         // The server's answer to an allocation this window sent: its text is the refusal.
         if (auto* answer = dynamic_cast<CTradeAllocRqstMsg*>(msg); answer != nullptr && !answer->Text.empty())
             XMessageBox(this, answer->Text, LoadResString(3954), MB_OK | MB_ICONERROR);
+        return;
+    }
+    // A trade change or quick fill this window sent came back unsent, or the server refused it.
+    if ((msg->MsgType == 56 && dynamic_cast<CTradeMaintRqstMsg*>(msg) != nullptr) ||
+        (msg->MsgType == 57 && dynamic_cast<CTradeMaintRplyMsg*>(msg) != nullptr && msg->IsReject())) {
+        XMessageBox(this, LoadResString(3955), title_, MB_OK | MB_ICONWARNING);
         return;
     }
     if (msg->MsgType == 15) {

@@ -37,6 +37,7 @@
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Clock.h"
@@ -512,6 +513,22 @@ TEST_F(MonitorFrameTest, EnterOpensTheHistoryOfTheSelectedOrder) {
     frame->View()->selectAll();
     QTest::keyClick(frame->View(), Qt::Key_Return);
     EXPECT_EQ(shell.histories.size(), 1u) << "two selected rows have no one history";
+}
+
+// A trade request of this window that comes back unsent, or whose reply carries reject reasons, is
+// reported; an accepted reply is not.
+TEST_F(MonitorFrameTest, AReturnedOrRefusedTradeRequestIsReported) {
+    MessageBoxAnswerer answers(IDOK);
+    CTradeMaintRplyMsg accepted;
+    frame->OnReply(&accepted);
+    EXPECT_EQ(answers.Count(), 0u);
+    CTradeMaintRplyMsg refused;
+    refused.AddRejectReason(static_cast<MsgRejectReasons>(1));
+    frame->OnReply(&refused);
+    CTradeMaintRqstMsg returned;
+    frame->OnReply(&returned);
+    ASSERT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(answers.LastText(), ::LoadResString(3955));
 }
 
 TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
