@@ -1155,6 +1155,8 @@ bool CSingleMonitorFrame::ExitForced() const { return args_.shell != nullptr && 
 
 void CSingleMonitorFrame::CloseWindow() {
     SaveDefaultsOnClose = false;
+    // An open change dialog ends first: its run must not go on into a window that is gone.
+    dialogs_->EndChange();
     close();
 }
 
@@ -1171,6 +1173,7 @@ void CSingleMonitorFrame::SaveAndClose(int instance) {
     SaveViewSettings(instance);
     SaveDefaultsOnClose = false;
     saving_ = false;
+    dialogs_->EndChange();
     close();
 }
 
