@@ -1366,4 +1366,8 @@ TEST_F(DeskRestoredLive, TheRestoredDesksSelectorNamesTheOrdersItLists)
     tvltest::SaveScreenshot(desk, "desk_restored_all_orders");
     EXPECT_EQ(view->currentIndex(), 1) << view->currentText().toStdString();
     EXPECT_EQ(view->currentText(), view->itemText(1));
+    // The orders with open quantity, then all desk orders.
+    ASSERT_EQ(view->count(), 2);
+    EXPECT_EQ(view->itemText(0).toStdString(), ::LoadResString(4970));
+    EXPECT_EQ(view->itemText(1).toStdString(), ::LoadResString(4969));
 }
