@@ -14,7 +14,9 @@
 #include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/TextRplyMsg.h"
+#include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
@@ -268,8 +270,11 @@ void COptionsRiskFrame::SortTick(int index)
 
 void COptionsRiskFrame::UpdateGroupPane()
 {
-    if (auto* status = GetStatusBar())
-        status->SetPaneText(1, QString::number(static_cast<qulonglong>(model_.GroupCount())));
+    // With the totals in the status bar, pane 1 counts the groups, shown or not: "%d rows".
+    if (auto* status = GetStatusBar(); status != nullptr && settings_.TotalStatus) {
+        const std::string count = FormatQty(static_cast<long long>(model_.GroupCount()), true, false);
+        status->SetPaneText(1, QString::fromStdString(tvl::FormatResText(Res(6348), {count})));
+    }
 }
 
 void COptionsRiskFrame::Refresh()

@@ -16,6 +16,7 @@
 #include "msg/account/TextRplyMsg.h"
 #include "FrontEnd/Zari/positions/core/PosSettings.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/positions/PosFixture.h"
@@ -156,7 +157,8 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     auto* box = static_cast<QBoxLayout*>(frame->Window()->layout());
     EXPECT_EQ(box->indexOf(frame->Window()->TotalsBar()), 1);
     EXPECT_EQ(registered, (std::vector<std::string>{"A1", "B2"}));
-    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(1), "3");
+    // The status bar counts the groups in the library's "%d rows" text.
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(1).toStdString(), tvl::FormatResText(::LoadResString(6348), {"3"}));
     // The re-sorted column carries the automatic-sort mark; a click moves it.
     CTvlHeaderCtrl* header = frame->Window()->Header();
     EXPECT_TRUE(header->GetAutoSort(1));
