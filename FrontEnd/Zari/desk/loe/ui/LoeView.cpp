@@ -490,7 +490,8 @@ void CLoeView::SetContents(const std::string& side, const std::vector<std::strin
         m_list.Prices.Live = f.Live;
         m_filling = false;
         UpdateEnabling();
-        LoadLoeOrders(m_list, m_frame.m_strSection, m_services->Files);
+        auto text = [this](unsigned id) { return m_services->Text ? m_services->Text(id) : std::string(); };
+        LoadLoeOrders(m_list, m_frame.m_strSection, m_services->Files, text(4672), text(4673));
         OnSideChanged();
         RequestQuotes(true);
         Refresh();
