@@ -152,6 +152,16 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
     m_strSection = section_;
     live_ = std::make_unique<CMonitorLive>(model_, *args.data, clock_);
     LoadMonitorSettings(settings_, section_, args_.settingsFile, &model_);
+    // The window's own stacking, tab-stop and snap keys (a defaults section holds none of them).
+    if (!IsDefaultsSection(section_)) {
+        m_bTabStop = settings_.Tabstop;
+        m_bTopmost = settings_.Topmost;
+        m_bSnapParent = settings_.SnapParent;
+        m_nSnapGroup = settings_.SnapGroup;
+        m_nSnapSide = settings_.SnapSide;
+        if (m_bTopmost)
+            SetTopmost();
+    }
     if (!args_.priorDate.empty()) {
         live_->Visibility.PriorOrderDate = args_.priorDate;
         live_->Visibility.PriorTradeDate = args_.priorDate;
@@ -1029,8 +1039,17 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     SaveViewSettings(instance);
 }
 
+void CSingleMonitorFrame::CollectFrameFlags() {
+    settings_.Tabstop = m_bTabStop;
+    settings_.Topmost = m_bTopmost;
+    settings_.SnapParent = m_bSnapParent;
+    settings_.SnapGroup = m_nSnapGroup;
+    settings_.SnapSide = m_nSnapSide;
+}
+
 void CSingleMonitorFrame::SaveViewSettings(int instance) {
     section_ = MonitorSection(instance);
+    CollectFrameFlags();
     m_strSection = section_;
     ReadSelection();
     CollectHeader();
@@ -1189,6 +1208,7 @@ void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
             filter_->AskSave(false, true);
         const std::string own = section_;
         section_ = "SingleMonitor-0";
+        CollectFrameFlags();
         CollectHeader();
         CollectFilterFiles();
         SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);

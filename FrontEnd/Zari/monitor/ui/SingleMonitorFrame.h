@@ -157,6 +157,8 @@ public:
     void EditSettings();
     // The view's settings into its own section and the defaults, asking nothing.
     void SaveViewSettings(int instance);
+    // The frame's tab-stop, stacking and snap flags into the settings that are saved.
+    void CollectFrameFlags();
     bool ExitForced() const;
 
     CSingleMonitorModel& Model() { return model_; }

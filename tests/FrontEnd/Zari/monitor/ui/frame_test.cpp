@@ -531,6 +531,28 @@ TEST_F(MonitorFrameTest, AReturnedOrRefusedTradeRequestIsReported) {
     EXPECT_EQ(answers.LastText(), ::LoadResString(3955));
 }
 
+// The window's stacking, tab-stop and snap flags are saved as the frame holds them and come back
+// with its section.
+TEST_F(MonitorFrameTest, TopmostTabStopAndSnapAreKeptWithTheWindow) {
+    ASSERT_FALSE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(frame->OnFrameCommand(CBaseFrame::ID_TOPMOST));
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Topmost", "", file.c_str()), "1");
+    WritePrivateProfileString("SingleMonitor-2", "SnapGroup", "3", file.c_str());
+    WritePrivateProfileString("SingleMonitor-2", "Topmost", "1", file.c_str());
+    MonitorFrameArgs args;
+    args.shell = &shell;
+    args.data = &data;
+    args.texts = &texts;
+    args.clock = &clock;
+    args.instance = 2;
+    args.settingsFile = file;
+    std::unique_ptr<CSingleMonitorFrame> second(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
+    EXPECT_TRUE(second->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    second->SaveSettings(2);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-2", "SnapGroup", "", file.c_str()), "3");
+}
+
 TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
     frame->Tabs()->setCurrentIndex(3);
     ASSERT_EQ(shell.tradeRequests.size(), 1u);
