@@ -110,4 +110,7 @@ struct CDeskServices {
     // Another desk window was open when this one was made: one started from the template then
     // takes the template's size but leaves its place to the window system.
     bool OtherDeskOpen = false;
+    // The window comes back from the saved window list: it takes its link group, stacking, tab stop
+    // and snapping from its section.
+    bool Restore = false;
 };
