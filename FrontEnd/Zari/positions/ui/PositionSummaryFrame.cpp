@@ -264,6 +264,8 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
     m_bSnapParent = frameValues_.SnapParent;
     m_nSnapGroup = frameValues_.SnapGroup;
     m_nSnapSide = frameValues_.SnapSide;
+    if (m_bTopmost)
+        SetTopmost();
     m_nRqDlgX = model_.Settings().RqDlgX;
     m_nRqDlgY = model_.Settings().RqDlgY;
     if (!frameValues_.Title)

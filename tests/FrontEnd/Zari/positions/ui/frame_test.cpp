@@ -508,6 +508,16 @@ TEST_F(PositionFrameTest, ThePrintCommandsOfferTheSelectionAndPreviewThePages) {
     EXPECT_GE(pages, 2);
 }
 
+// A window's stored Topmost puts it on top when it opens.
+TEST_F(PositionFrameTest, AStoredTopmostPutsTheWindowOnTop) {
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    WritePrivateProfileString("PositionSummary-2", "Topmost", "1", file.c_str());
+    PsFrameServices s = services;
+    s.instance = 2;
+    std::unique_ptr<CPositionSummaryFrame> second(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    EXPECT_TRUE(second->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
 TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {
     const std::string pdf = (dir.path() / "positions.pdf").string();
     ASSERT_TRUE(frame->PrintToPdf(pdf, false));
