@@ -120,6 +120,13 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
         }
     }
     m_nLinkGroup = settings_.LinkGroup;
+    m_bTabStop = settings_.Tabstop;
+    m_bTopmost = settings_.Topmost;
+    m_bSnapParent = settings_.SnapParent;
+    m_nSnapGroup = settings_.SnapGroup;
+    m_nSnapSide = settings_.SnapSide;
+    if (m_bTopmost)
+        SetTopmost();
     if (services_.shell != nullptr && services_.gate != nullptr) {
         hotkeys_ = std::make_unique<CRiskHotkeys>(*services_.shell, *services_.gate);
         hotkeys_->findQuote = services_.findQuoteRecord;
@@ -703,6 +710,11 @@ void COptionsRiskFrame::WriteSettings(bool toTemplate)
     settings_.ControlBars = std::string("1,") + (menuBar()->isVisible() ? "1" : "0") + ",0," +
                             (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
     settings_.LinkGroup = m_nLinkGroup;
+    settings_.Tabstop = m_bTabStop;
+    settings_.Topmost = m_bTopmost;
+    settings_.SnapParent = m_bSnapParent;
+    settings_.SnapGroup = m_nSnapGroup;
+    settings_.SnapSide = m_nSnapSide;
     const std::string filterFile = filter_ != nullptr ? filter_->FileName() : std::string();
     SaveOrSettings(settings_, m_strSection, toTemplate, services_.settingsFile, filterFile);
 }

@@ -134,8 +134,12 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     WritePrivateProfileString(sec, "SortInterval", "3", file.c_str());
     WritePrivateProfileString(sec, "PosOnly", "1", file.c_str());
     WritePrivateProfileString(sec, ObsoletePsKeys()[0], "x", file.c_str());
+    WritePrivateProfileString(sec, "Topmost", "1", file.c_str());
+    WritePrivateProfileString(sec, "SnapGroup", "4", file.c_str());
     OrWindowSettings s;
     LoadOrSettings(s, sec, file);
+    EXPECT_TRUE(s.Topmost);
+    EXPECT_EQ(s.SnapGroup, 4);
     EXPECT_EQ(s.Order[0], 1);
     EXPECT_EQ(s.Order[1], 0);
     for (int i = 2; i < 13; ++i)
@@ -143,6 +147,9 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     EXPECT_EQ(s.TotalRowPos, 1);
     EXPECT_EQ(s.SortInterval, 3);
     ASSERT_TRUE(SaveOrSettings(s, sec, true, file, ""));  // the first window's template pass
+    // The frame's keys stay out of the template.
+    for (const char* key : {"Topmost", "SnapGroup", "LinkGroup"})
+        EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", key, "?", file.c_str()), "?") << key;
     EXPECT_FALSE(SaveOrSettings(s, "OptionsRisk-2", true, file, ""));
     EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "TraderCols", "", file.c_str()), "1 0 2 3 4 5 6 7 8 9 10 11 12");
     EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "PosOnly", "?", file.c_str()), "?");
@@ -150,8 +157,9 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     SaveOrSettings(s, sec, false, file, "");
     EXPECT_EQ(GetPrivateProfileString(sec, ObsoletePsKeys()[0], "?", file.c_str()), "?");
 
-    // The window reads them: the totals bar below the list, re-sorted every 30 seconds.
+    // The window reads them: the totals bar below the list, re-sorted every 30 seconds; it is on top.
     Open(Services());
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(frame->GetTimerFlags(), 1u << 7);
     EXPECT_EQ(List()->horizontalHeader()->logicalIndex(0), 1);
     auto* box = static_cast<QBoxLayout*>(frame->Window()->layout());
