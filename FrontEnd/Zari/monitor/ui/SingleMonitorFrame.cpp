@@ -149,6 +149,7 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
       }) {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x2 | 0x4 | 0x10;
+    m_nMailPane = 3;  // the status bar's last pane shows new mail; a double click there opens it
     m_strSection = section_;
     live_ = std::make_unique<CMonitorLive>(model_, *args.data, clock_);
     LoadMonitorSettings(settings_, section_, args_.settingsFile, &model_);
@@ -1095,6 +1096,12 @@ void CSingleMonitorFrame::changeEvent(QEvent* e) {
         SaveWindowPos(normalPlace_);
     else
         KeepNormalRect();
+}
+
+void CSingleMonitorFrame::OnBlink() {
+    UpdateMailPane();
+    if (CTvlStatusBar* bar = GetStatusBar())
+        bar->update();
 }
 
 void CSingleMonitorFrame::OnSettingsChanged(int, int) {

@@ -76,6 +76,7 @@ public:
     std::string LinkSymbol() const override;
     void SaveSettings(int instance) override;
     void OnSettingsChanged(int, int) override;
+    void OnBlink() override;
     void OnTimer1s() override;
     void OnQuoteInfoChanged(void* value) override;
     void OnTimer2s() override;
