@@ -175,6 +175,9 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
         resize(760, 360);
     }
     BuildUi();
+    // A window saved without its title bar opens without it.
+    if (!settings_.Bars.title)
+        setWindowFlag(Qt::FramelessWindowHint, true);
     // Today's date from the start: rows listed from what the session already holds come before any
     // update does, and without it every order time would be painted as another day's.
     live_->Today = DateOf(clock_);
@@ -1054,6 +1057,7 @@ void CSingleMonitorFrame::SaveViewSettings(int instance) {
     m_strSection = section_;
     ReadSelection();
     CollectHeader();
+    settings_.Bars.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
     settings_.Bars.status = statusBar()->isVisible() || !isVisible() ? settings_.Bars.status : false;
     settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
     CollectFilterFiles();

@@ -549,8 +549,26 @@ TEST_F(MonitorFrameTest, TopmostTabStopAndSnapAreKeptWithTheWindow) {
     args.settingsFile = file;
     std::unique_ptr<CSingleMonitorFrame> second(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
     EXPECT_TRUE(second->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(second->windowFlags().testFlag(Qt::FramelessWindowHint));
     second->SaveSettings(2);
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-2", "SnapGroup", "", file.c_str()), "3");
+}
+
+// A window saved without its title bar opens without it, and the title bar switch is saved.
+TEST_F(MonitorFrameTest, TheTitleBarFollowsControlBarsAndItsSwitchIsSaved) {
+    ASSERT_TRUE(frame->OnFrameCommand(CBaseFrame::ID_TITLE_BAR));
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()).substr(0, 2), "0,");
+    WritePrivateProfileString("SingleMonitor-3", "ControlBars", "0,1,0,1,0", file.c_str());
+    MonitorFrameArgs args;
+    args.shell = &shell;
+    args.data = &data;
+    args.texts = &texts;
+    args.clock = &clock;
+    args.instance = 3;
+    args.settingsFile = file;
+    std::unique_ptr<CSingleMonitorFrame> third(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
+    EXPECT_TRUE(third->windowFlags().testFlag(Qt::FramelessWindowHint));
 }
 
 TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
