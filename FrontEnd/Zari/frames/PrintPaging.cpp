@@ -36,4 +36,18 @@ int PrintListNameId(int list) {
     }
 }
 
+char PrintColumnAlignment(int id) {
+    switch (id) {
+    case 3: case 6: case 7: case 9: case 10: case 18: case 19: case 21: case 29: case 30:
+    case 36: case 37: case 38: case 39: case 40: case 41: case 43: case 44: case 45: case 46:
+    case 48: case 49: case 53: case 54: case 58: case 60: case 61: case 72: case 73: case 85:
+    case 91: case 114: case 200:
+        return 'R';
+    case 28: case 96: case 98: case 99: case 110: case 206: case 208: case 209: case 226:
+        return 'C';
+    default:
+        return 'L';
+    }
+}
+
 } // namespace tvl::monitor

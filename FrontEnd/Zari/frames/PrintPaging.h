@@ -20,5 +20,8 @@ PrintPlan PlanPrint(int pageHeight, int lineHeight, int rows, int printerTextWid
 std::vector<int> PageRows(const PrintPlan& plan, int page, int listItems, const std::vector<int>* selection);
 // The resource string of the list's name on the page header.
 int PrintListNameId(int list);
+// How a column's header and cells are aligned on paper, by column id: 'R', 'C' or 'L'. The
+// printed page has its own table, which is not the list's.
+char PrintColumnAlignment(int columnId);
 
 } // namespace tvl::monitor

@@ -755,6 +755,16 @@ void CMonitorOrderCommands::StagecoachNext() {
     }
 }
 
+const CTmOrderRow* CMonitorOrderCommands::ListedOrderRow(const std::string& key) const {
+    if (!IsOrderList(model_.CurrentList))
+        return nullptr;
+    for (int i = 0; i < static_cast<int>(model_.Items().size()); ++i)
+        if (const CTmOrderRow* r = OrderRowAt(model_, i); r != nullptr && r->Item != nullptr &&
+                                                        CSingleMonitorModel::OrderKey(*r->Item) == key)
+            return r;
+    return nullptr;
+}
+
 int CMonitorOrderCommands::FindNewestOpenOrder() const {
     int best = -1, bestId = 0;
     for (int i = 0; i < static_cast<int>(model_.Items().size()); ++i) {
@@ -812,7 +822,11 @@ void CMonitorOrderCommands::ChangeSelectedOrder(bool newest, bool focusPrice) {
     changeUp_ = true;
     const bool ok = dialogs_.ChangeOrder(order, focusPrice, start, out);
     changeUp_ = false;
-    if (ok) {
+    // The dialog ran the event loop: the list may have been rebuilt meanwhile, so the row is found
+    // again by its order, and the replace is built from what its record holds now.
+    row = ok ? ListedOrderRow(CSingleMonitorModel::OrderKey(order)) : nullptr;
+    if (row != nullptr) {
+        const COrderUpdateItem& now = *row->Item;
         COrderMsg m;
         ChangeReplaceInputs in;
         in.applyPriceType = [this](COrderMsg& msg, const std::string& p, const std::string& t, double off) {
@@ -820,7 +834,7 @@ void CMonitorOrderCommands::ChangeSelectedOrder(bool newest, bool focusPrice) {
         };
         in.destination = shell_.FindDestinationDefaults(order.Dest, order.Instrument);
         in.trailingAllowed = (Env.Features & 0x10000) != 0;
-        BuildChangeReplace(m, order, out, start, in, model_.Texts());
+        BuildChangeReplace(m, now, out, start, in, model_.Texts());
         if (ReplaceComplexLegs(*row, m))
             shell_.SendOrder(window_, m, true);
     }

@@ -94,6 +94,8 @@ public:
     // The change of one working order: the newest open one, or the row at the selection mark.
     void ChangeSelectedOrder(bool newest, bool focusPrice);
     int FindNewestOpenOrder() const;
+    // The row of the current list that shows the order of this key (CSingleMonitorModel::OrderKey).
+    const CTmOrderRow* ListedOrderRow(const std::string& key) const;
     // Replaces of a complex order's legs before the parent's; false when the gate refused one.
     bool ReplaceComplexLegs(const CTmOrderRow& row, const COrderMsg& parent);
     bool ChangeDialogUp() const { return changeUp_; }

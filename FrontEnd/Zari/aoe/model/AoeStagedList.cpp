@@ -131,7 +131,8 @@ CAoeLoad CAoeStagedList::LoadList(const std::string& path, const CStageOverride*
             continue;
         }
         CStagedOrder o;
-        o.Decode(line);
+        // A destination the library renames (text 4672) comes back under its new name (4673).
+        o.Decode(line, m_ctx.T(4672), m_ctx.T(4673));
         ShowStagedOrder(o, ov);
         ++out.Added;
         if (!o.Sym.empty() || ov)

@@ -174,13 +174,25 @@ void CDeskFrame::LoadSettings()
     const std::string pos = GetPrivateProfileString(sec, "WindowPos", "50 50 670 630", file.c_str());
     if (std::sscanf(pos.c_str(), "%d %d %d %d", &r[0], &r[1], &r[2], &r[3]) == 4 && r[2] > r[0] && r[3] > r[1]) {
         resize(r[2] - r[0], r[3] - r[1]);
-        move(r[0], r[1]);
+        if (m_strSection.find("-0") == std::string::npos || !m_services->OtherDeskOpen)
+            move(r[0], r[1]);
     }
     // Caption and menu shown, as the window was left.
     tvl::desk::DeskControlBars bars{!windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisibleTo(this)};
     tvl::desk::ReadDeskControlBars(GetPrivateProfileString(sec, "ControlBars", "1,1,0,1", file.c_str()), bars);
     setWindowFlag(Qt::FramelessWindowHint, !bars.Caption);
     menuBar()->setVisible(bars.Menu);
+    if (m_services->Restore) {
+        if (const int group = GetPrivateProfileInt(sec, "LinkGroup", 0, file.c_str()); group > 0)
+            SetLinkGroup(group);
+        m_bTabStop = GetPrivateProfileInt(sec, "Tabstop", 0, file.c_str()) != 0;
+        m_bTopmost = GetPrivateProfileInt(sec, "Topmost", 0, file.c_str()) != 0;
+        if (m_bTopmost)
+            SetTopmost();
+        m_bSnapParent = GetPrivateProfileInt(sec, "SnapParent", 0, file.c_str()) != 0;
+        m_nSnapGroup = GetPrivateProfileInt(sec, "SnapGroup", 0, file.c_str());
+        m_nSnapSide = GetPrivateProfileInt(sec, "SnapSide", 0, file.c_str());
+    }
     m_nDoubleClkAct = GetPrivateProfileInt(sec, "DoubleClkAct", 1, file.c_str());
     m_pOrderView->ViewAllDesk = GetPrivateProfileInt(sec, "ViewAllDesk", 0, file.c_str()) != 0;
     // The selector names the orders listed: all desk orders, or those with open quantity only.
@@ -245,6 +257,12 @@ void CDeskFrame::WriteSettings()
     const tvl::desk::DeskControlBars bars{!windowFlags().testFlag(Qt::FramelessWindowHint), menuBar()->isVisibleTo(this)};
     WritePrivateProfileString(sec, "ControlBars", tvl::desk::FormatDeskControlBars(bars).c_str(), file.c_str());
     const std::pair<const char*, int> ints[] = {{"DoubleClkAct", m_nDoubleClkAct},
+                                                {"LinkGroup", m_nLinkGroup},
+                                                {"Tabstop", m_bTabStop ? 1 : 0},
+                                                {"Topmost", m_bTopmost ? 1 : 0},
+                                                {"SnapParent", m_bSnapParent ? 1 : 0},
+                                                {"SnapGroup", m_nSnapGroup},
+                                                {"SnapSide", m_nSnapSide},
                                                 {"ViewAllDesk", m_pOrderView->ViewAllDesk ? 1 : 0},
                                                 {"Splits", m_pOrderView->Splits},
                                                 {"QtyPct", m_pOrderView->QtyPct},

@@ -68,8 +68,9 @@ CDeskOrderView::CDeskOrderView(CDeskFrame& frame, QWidget* parent) : QWidget(par
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_pView = new QComboBox(this);
-    m_pView->addItem(text(62603));
-    m_pView->addItem(text(62604));
+    // The desk orders with open quantity, then all of them (ViewAllDesk).
+    m_pView->addItem(text(4970));
+    m_pView->addItem(text(4969));
     layout->addWidget(m_pView);
     m_pGrid = new CDeskOrderGrid(0, tvl::desk::kOrderColumns, [this] { return DragText(); }, this);
     m_pGrid->setObjectName("deskOrderGrid");

@@ -18,7 +18,8 @@ CDeskQuickFillDlg::CDeskQuickFillDlg(CDeskServices& services, const COrderUpdate
     : QDialog(parent), m_services(services), m_order(order)
 {
     auto text = [this](unsigned id) { return QString::fromStdString(m_services.Text ? m_services.Text(id) : std::string()); };
-    setWindowTitle(text(3987) + " [" + QString::fromStdString(order.Sym) + "]");
+    // "[", the symbol, then the text that closes the bracket and names the dialog.
+    setWindowTitle("[" + QString::fromStdString(order.Sym) + text(3986));
     const std::string now = m_services.ServerNow ? m_services.ServerNow() : std::string();
     m_values = tvl::desk::QuickFillDefaults(order, now);
     auto* form = new QFormLayout(this);

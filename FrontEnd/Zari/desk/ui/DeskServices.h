@@ -107,4 +107,10 @@ struct CDeskServices {
     std::string SettingsFile;
     // The file of the template section "Desk-0", the defaults of new desk windows.
     std::string TemplateFile;
+    // Another desk window was open when this one was made: one started from the template then
+    // takes the template's size but leaves its place to the window system.
+    bool OtherDeskOpen = false;
+    // The window comes back from the saved window list: it takes its link group, stacking, tab stop
+    // and snapping from its section.
+    bool Restore = false;
 };

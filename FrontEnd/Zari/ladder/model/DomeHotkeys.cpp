@@ -6,6 +6,7 @@
 
 #include "FrontEnd/Zari/oesettings/core/HotKeyTable.h"
 #include "FrontEnd/Zari/core/GlobalCore.h"
+#include "gui/format/CodeText.h"
 #include "gui/format/NumberFormat.h"
 #include "msg/orders/OrderMsg.h"
 
@@ -130,7 +131,7 @@ HotkeyPrice ResolveHotkeyPrice(const CHotKeyRow& row, char side, bool send, cons
     if (base == in.labels.deflt) {
         if (!in.priceDef)
             return out;
-        const bool buy = side == 'B';
+        const bool buy = IsBuyOrder(side);   // no side prices as a sell
         const HotkeyDefaultPrice& d = in.afterOpening ? (buy ? in.buy : in.sell) : (buy ? in.buyPre : in.sellPre);
         out.text = PriceAndIncToStr(d.price, d.inc);
         out.typeIndex = d.typeIndex;

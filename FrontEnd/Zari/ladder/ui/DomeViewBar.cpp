@@ -1009,6 +1009,7 @@ bool CDomeView::IsCommandEnabled(int id) const {
     case 106: return !ladderLayout_;
     case kCancelRowCommand:
     case kChangeRowCommand: return FocusRowTarget() > 0;
+    case kHotkeyEditorCommand: return !services_.ManagerMode();   // a manager keeps no hotkey buttons
     default: return true;
     }
 }

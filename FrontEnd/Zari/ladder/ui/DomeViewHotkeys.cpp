@@ -195,7 +195,7 @@ void CDomeView::PrefillFromHotKey() {
     in.buy = hs.buy; in.sell = hs.sell; in.buyPre = hs.buyPre; in.sellPre = hs.sellPre;
     for (int id : {2879, 2880, 3064, 3065, 2817})
         in.special.push_back(services_.LoadResString(id));
-    const HotkeyPrice price = ResolveHotkeyPrice(*row, side == 0 ? 'B' : side, false, in);
+    const HotkeyPrice price = ResolveHotkeyPrice(*row, side, false, in);
     auto asNumber = [&](const std::string& text) {
         double v = 0;
         if (hs.priceAsNum && IsComputableText(text, in.special) && services_.PriceTextValue(text, symbol_, v))
@@ -261,7 +261,7 @@ int CDomeView::SendFromHotKey() {
         in.buy = hs.buy; in.sell = hs.sell; in.buyPre = hs.buyPre; in.sellPre = hs.sellPre;
         for (int id : {2879, 2880, 3064, 3065, 2817})
             in.special.push_back(services_.LoadResString(id));
-        const HotkeyPrice price = ResolveHotkeyPrice(*row, o.Side == 0 ? 'B' : o.Side, true, in);
+        const HotkeyPrice price = ResolveHotkeyPrice(*row, o.Side, true, in);
         std::string typeText;
         if (const int label = PriceTypeLabelId(price.typeIndex))
             typeText = services_.LoadResString(label);

@@ -164,6 +164,11 @@ bool CMonitorDialogsUi::ChangeOrder(const COrderUpdateItem& order, bool priceFoc
     return true;
 }
 
+void CMonitorDialogsUi::EndChange() {
+    if (change_ != nullptr)
+        change_->reject();
+}
+
 void CMonitorDialogsUi::CloseIfRecord(int recordId) {
     if (change_ != nullptr)
         change_->CloseIfRecord(recordId);

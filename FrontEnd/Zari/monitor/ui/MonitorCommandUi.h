@@ -75,6 +75,8 @@ public:
                      ChangeValues& out) override;
     // An order-id update for the order shown ends the change or quick change dialog.
     void CloseIfRecord(int recordId);
+    // Ends an open change dialog as Cancel (the window is about to close).
+    void EndChange();
 
 private:
     std::string Get(const char* section, const char* key, const char* def) const {

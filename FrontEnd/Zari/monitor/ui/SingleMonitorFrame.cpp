@@ -8,7 +8,9 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolTip>
 #include <QCheckBox>
@@ -33,7 +35,9 @@
 #include "FrontEnd/Zari/colfilter/MonitorData.h"
 #include "FrontEnd/Zari/monitor/MonitorExport.h"
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
+#include "FrontEnd/Zari/frames/FrameList.h"
 #include "FrontEnd/Zari/frames/PrintPaging.h"
+#include "FrontEnd/Zari/frames/SwitchWindowKey.h"
 #include "FrontEnd/Zari/monitor/MonitorTexts.h"
 #include "FrontEnd/Zari/monitor/TradeNotice.h"
 #include "FrontEnd/Zari/monitor/filter/TmFilter.h"
@@ -53,6 +57,7 @@
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeAllocMsgs.h"
 #include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Format.h"
@@ -98,6 +103,10 @@ protected:
     void startDrag(Qt::DropActions) override {
         StartTextDrag(*this, frame_->SelectedDragText());
     }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!frame_->OnListKey(*e))
+            QTableView::keyPressEvent(e);
+    }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::ToolTip && watched == horizontalHeader()->viewport()) {
             auto* help = static_cast<QHelpEvent*>(e);
@@ -140,9 +149,20 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
       }) {
     SetWindowKind(kWindowKind);
     m_nTimerFlags |= 0x2 | 0x4 | 0x10;
+    m_nMailPane = 3;  // the status bar's last pane shows new mail; a double click there opens it
     m_strSection = section_;
     live_ = std::make_unique<CMonitorLive>(model_, *args.data, clock_);
     LoadMonitorSettings(settings_, section_, args_.settingsFile, &model_);
+    // The window's own stacking, tab-stop and snap keys (a defaults section holds none of them).
+    if (!IsDefaultsSection(section_)) {
+        m_bTabStop = settings_.Tabstop;
+        m_bTopmost = settings_.Topmost;
+        m_bSnapParent = settings_.SnapParent;
+        m_nSnapGroup = settings_.SnapGroup;
+        m_nSnapSide = settings_.SnapSide;
+        if (m_bTopmost)
+            SetTopmost();
+    }
     if (!args_.priorDate.empty()) {
         live_->Visibility.PriorOrderDate = args_.priorDate;
         live_->Visibility.PriorTradeDate = args_.priorDate;
@@ -155,6 +175,9 @@ CSingleMonitorFrame::CSingleMonitorFrame(const MonitorFrameArgs& args, QWidget* 
         resize(760, 360);
     }
     BuildUi();
+    // A window saved without its title bar opens without it.
+    if (!settings_.Bars.title)
+        setWindowFlag(Qt::FramelessWindowHint, true);
     // Today's date from the start: rows listed from what the session already holds come before any
     // update does, and without it every order time would be painted as another day's.
     live_->Today = DateOf(clock_);
@@ -426,6 +449,23 @@ bool CSingleMonitorFrame::OnHotkeyAction(int action) {
     return done;
 }
 
+bool CSingleMonitorFrame::OnListKey(const QKeyEvent& e) {
+    // Escape ends the window linking the main window started; the window keys switch windows.
+    const tvl::frames::CFrameList* list = tvl::frames::GetFrameList();
+    if (e.key() == Qt::Key_Escape && list != nullptr && list->m_bLinkingMode) {
+        CancelLinking();
+        return true;
+    }
+    if (tvl::frames::SwitchWindowByKey(*this, e))
+        return true;
+    // Enter opens the order history of the one selected row, and goes on to the list.
+    if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) {
+        QueryCommand(0);
+        commands_->OpenHistoryForSelected();
+    }
+    return false;
+}
+
 void CSingleMonitorFrame::OnGeneralCode9() {
     raise();
     activateWindow();
@@ -597,6 +637,13 @@ void CSingleMonitorFrame::BuildUi() {
     layout->addWidget(tabs_);
     setCentralWidget(central);
 
+    // The frame's own commands: each item's check is that of the moment the menu opens.
+    QMenu* frameMenu = menuBar()->addMenu(QStringLiteral("View"));
+    connect(frameMenu, &QMenu::aboutToShow, this, [this, frameMenu] {
+        frameMenu->clear();
+        AddFrameItems(*frameMenu);
+    });
+
     auto* status = new CTvlStatusBar(this);
     status->SetPanes({-1, 160, 160, 15});
     AttachStatusBar(status);
@@ -618,6 +665,22 @@ void CSingleMonitorFrame::BuildUi() {
     sortTimer_->start();
 }
 
+void CSingleMonitorFrame::AddFrameItems(QMenu& menu) {
+    const IMonitorTexts& t = *args_.texts;
+    auto add = [&](unsigned id, const std::string& text, bool checkable, bool checked) {
+        QAction* a = menu.addAction(QString::fromStdString(text));
+        a->setData(id);
+        a->setCheckable(checkable);
+        a->setChecked(checked);
+        connect(a, &QAction::triggered, this, [this, id] { OnMonitorCommand(id); });
+    };
+    add(33354, "Instrument Bar", true, IsInstrumentBarShown());
+    add(32843, t.ResString(3916), false, false);
+    add(32841, t.ResString(3915), false, false);
+    menu.addSeparator();
+    add(32804, "Menu Bar", true, !menuBar()->isHidden());
+}
+
 void CSingleMonitorFrame::ApplySettings() {
     MonitorOptions& o = model_.Options();
     o.LiveSort = settings_.LiveSort;
@@ -631,6 +694,7 @@ void CSingleMonitorFrame::ApplySettings() {
         boxes_[i]->setChecked(flags[i]);
     instrumentBar_->setVisible(settings_.Bars.instrumentBar);
     statusBar()->setVisible(settings_.Bars.status);
+    menuBar()->setVisible(settings_.Bars.menu);
     QFont font = QApplication::font();
     const auto comma = settings_.SkinFont.find(',');
     if (comma != std::string::npos && comma > 0) {
@@ -911,9 +975,10 @@ void CSingleMonitorFrame::HandleTradeUpdate(CBaseMsg* msg, void* item) {
     CTradeUpdateItem probe;
     static_cast<tvl::msg::trades::TradeUpdateData&>(probe) = *update;
     probe.Instrument = update->Instrument;
-    CTmTradeRow row;
-    row.Item = &probe;
-    const bool accepted = live_->FilterTrade(row) && live_->IsTradeVisible(probe);
+    // The filter's own test of a received trade: its account's groups and its amount are taken from
+    // the update, as no row holds them yet.
+    const bool accepted = (filter_ == nullptr || filter_->MatchesTradeUpdate(*update, update->Instrument)) &&
+                          live_->IsTradeVisible(probe);
     const TradeNotice notice = NoticeFor(settings_, update->LvsQty, accepted);
     if (args_.shell == nullptr)
         return;
@@ -932,6 +997,12 @@ void CSingleMonitorFrame::OnReply(CBaseMsg* msg) {
         // The server's answer to an allocation this window sent: its text is the refusal.
         if (auto* answer = dynamic_cast<CTradeAllocRqstMsg*>(msg); answer != nullptr && !answer->Text.empty())
             XMessageBox(this, answer->Text, LoadResString(3954), MB_OK | MB_ICONERROR);
+        return;
+    }
+    // A trade change or quick fill this window sent came back unsent, or the server refused it.
+    if ((msg->MsgType == 56 && dynamic_cast<CTradeMaintRqstMsg*>(msg) != nullptr) ||
+        (msg->MsgType == 57 && dynamic_cast<CTradeMaintRplyMsg*>(msg) != nullptr && msg->IsReject())) {
+        XMessageBox(this, LoadResString(3955), title_, MB_OK | MB_ICONWARNING);
         return;
     }
     if (msg->MsgType == 15) {
@@ -972,11 +1043,21 @@ void CSingleMonitorFrame::SaveSettings(int instance) {
     SaveViewSettings(instance);
 }
 
+void CSingleMonitorFrame::CollectFrameFlags() {
+    settings_.Tabstop = m_bTabStop;
+    settings_.Topmost = m_bTopmost;
+    settings_.SnapParent = m_bSnapParent;
+    settings_.SnapGroup = m_nSnapGroup;
+    settings_.SnapSide = m_nSnapSide;
+}
+
 void CSingleMonitorFrame::SaveViewSettings(int instance) {
     section_ = MonitorSection(instance);
+    CollectFrameFlags();
     m_strSection = section_;
     ReadSelection();
     CollectHeader();
+    settings_.Bars.title = !windowFlags().testFlag(Qt::FramelessWindowHint);
     settings_.Bars.status = statusBar()->isVisible() || !isVisible() ? settings_.Bars.status : false;
     settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
     CollectFilterFiles();
@@ -1019,6 +1100,12 @@ void CSingleMonitorFrame::changeEvent(QEvent* e) {
         SaveWindowPos(normalPlace_);
     else
         KeepNormalRect();
+}
+
+void CSingleMonitorFrame::OnBlink() {
+    UpdateMailPane();
+    if (CTvlStatusBar* bar = GetStatusBar())
+        bar->update();
 }
 
 void CSingleMonitorFrame::OnSettingsChanged(int, int) {
@@ -1082,12 +1169,11 @@ bool CSingleMonitorFrame::OnMonitorCommand(unsigned id) {
         instrumentBar_->setVisible(instrumentBar_->isHidden());
         settings_.Bars.instrumentBar = !instrumentBar_->isHidden();
         return true;
-    case 32841: OpenLegend(false); return true;
-    case 32843: OpenLegend(true); return true;
+    case 32841: OpenLegend(true); return true;    // the trade legend
+    case 32843: OpenLegend(false); return true;   // the order legend
     case 32804:
-        if (QWidget* menu = menuWidget())
-            menu->setVisible(menu->isHidden());
-        settings_.Bars.menu = !settings_.Bars.menu;
+        settings_.Bars.menu = menuBar()->isHidden();
+        menuBar()->setVisible(settings_.Bars.menu);
         return true;
     default: return RunCommand(id) || OnFrameCommand(id);
     }
@@ -1099,6 +1185,8 @@ bool CSingleMonitorFrame::ExitForced() const { return args_.shell != nullptr && 
 
 void CSingleMonitorFrame::CloseWindow() {
     SaveDefaultsOnClose = false;
+    // An open change dialog ends first: its run must not go on into a window that is gone.
+    dialogs_->EndChange();
     close();
 }
 
@@ -1115,6 +1203,7 @@ void CSingleMonitorFrame::SaveAndClose(int instance) {
     SaveViewSettings(instance);
     SaveDefaultsOnClose = false;
     saving_ = false;
+    dialogs_->EndChange();
     close();
 }
 
@@ -1130,6 +1219,7 @@ void CSingleMonitorFrame::closeEvent(QCloseEvent* e) {
             filter_->AskSave(false, true);
         const std::string own = section_;
         section_ = "SingleMonitor-0";
+        CollectFrameFlags();
         CollectHeader();
         CollectFilterFiles();
         SaveMonitorSettings(settings_, section_, false, args_.settingsFile, &model_);
@@ -1288,15 +1378,20 @@ void CSingleMonitorFrame::RunPrintCommand(unsigned id) {
     switch (id) {
     case cmd::FilePrint: {
         QPrintDialog dialog(&printer, this);
+        // With rows selected the dialog offers the selection and starts on it.
         dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+        if (selection)
+            printer.setPrintRange(QPrinter::Selection);
         if (dialog.exec() == QDialog::Accepted)
             PrintTo(printer, printer.printRange() == QPrinter::Selection);
         break;
     }
-    case cmd::FilePrintDirect: PrintTo(printer, false); break;
+    // Without the dialog the selection, when there is one, is what prints (and what the preview shows).
+    case cmd::FilePrintDirect: PrintTo(printer, selection); break;
     case cmd::FilePrintPreview: {
         QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this, selection](QPrinter* p) { PrintTo(*p, selection); });
         preview.exec();
         break;
     }
@@ -1327,7 +1422,8 @@ bool CSingleMonitorFrame::PrintTo(QPrinter& printer, bool selectionOnly) {
     const std::string listName = args_.texts->ResString(PrintListNameId(model_.CurrentList));
     auto text = [&](int id) { return QString::fromStdString(args_.texts->ResString(id)); };
     auto align = [&](int column) {
-        const char a = column < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(column)].align : 'L';
+        const int id = column < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(column)].id : -1;
+        const char a = PrintColumnAlignment(id);
         return static_cast<int>((a == 'R' ? Qt::AlignRight : a == 'C' ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
     };
     const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
@@ -1526,6 +1622,9 @@ void CSingleMonitorFrame::ShowRowMenu(const QPoint& at) {
         a->setEnabled(QueryCommand(id).enabled);
         connect(a, &QAction::triggered, this, [this, id = id] { RunCommand(id); });
     }
+    // The frame's commands, so that a window without its menu bar still reaches them.
+    menu.addSeparator();
+    AddFrameItems(menu);
     menu.exec(global + QPoint(0, 6));
     if (!actionPopup_->geometry().contains(QCursor::pos()))
         actionPopup_->hide();

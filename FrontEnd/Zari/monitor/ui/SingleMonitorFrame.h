@@ -22,6 +22,7 @@ namespace tvl::cache {
 class ICacheHost;
 }
 class QCheckBox;
+class QKeyEvent;
 class QMenu;
 class QPrinter;
 class QTabBar;
@@ -75,6 +76,7 @@ public:
     std::string LinkSymbol() const override;
     void SaveSettings(int instance) override;
     void OnSettingsChanged(int, int) override;
+    void OnBlink() override;
     void OnTimer1s() override;
     void OnQuoteInfoChanged(void* value) override;
     void OnTimer2s() override;
@@ -93,9 +95,13 @@ public:
     // the application's own closing (CloseWindow, SaveAndClose) clears it first.
     bool SaveDefaultsOnClose = true;
 
-    // The frame's own commands: 33354 instrument bar on or off, 32804 menu on or off; false for
-    // any other id.
+    // The frame's own commands: 33354 instrument bar on or off, 32804 menu on or off, 32841 the
+    // trade legend, 32843 the order legend; any other id goes to the list's commands.
     bool OnMonitorCommand(unsigned id);
+    // The items of those commands (the menu bar's menu, and the end of the row menu).
+    void AddFrameItems(QMenu& menu);
+    // A key pressed in the list: true when the frame took it (the linking end, the window keys).
+    bool OnListKey(const QKeyEvent& e);
     bool IsInstrumentBarShown() const;
 
     // The order and trade commands by id (the menus, the popup and the hotkeys come here); false
@@ -152,6 +158,8 @@ public:
     void EditSettings();
     // The view's settings into its own section and the defaults, asking nothing.
     void SaveViewSettings(int instance);
+    // The frame's tab-stop, stacking and snap flags into the settings that are saved.
+    void CollectFrameFlags();
     bool ExitForced() const;
 
     CSingleMonitorModel& Model() { return model_; }

@@ -32,8 +32,13 @@ CActLogFrame::CActLogFrame(IOrderHistoryShell& shell, bool notification)
 {
     if (m_Shell.OpenedByRestore()) {
         m_Settings.LoadLayoutKeys(m_Shell.SettingsFile());
-        if (m_Settings.topmost)
-            setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        m_bTopmost = m_Settings.topmost != 0;
+        m_bTabStop = m_Settings.tabstop != 0;
+        m_bSnapParent = m_Settings.snapParent != 0;
+        m_nSnapGroup = m_Settings.snapGroup;
+        m_nSnapSide = m_Settings.snapSide;
+        if (m_bTopmost)
+            SetTopmost();
     }
 }
 
@@ -177,7 +182,12 @@ void CActLogFrame::AddListCommands(QMenu& menu)
 
 void CActLogFrame::SaveSettings(int arg)
 {
-    m_Settings.topmost = windowFlags().testFlag(Qt::WindowStaysOnTopHint) ? 1 : 0;
+    // The layout keys as the frame holds them now (its commands change them).
+    m_Settings.topmost = m_bTopmost ? 1 : 0;
+    m_Settings.tabstop = m_bTabStop ? 1 : 0;
+    m_Settings.snapParent = m_bSnapParent ? 1 : 0;
+    m_Settings.snapGroup = m_nSnapGroup;
+    m_Settings.snapSide = m_nSnapSide;
     CLogListFrame::SaveSettings(arg);
 }
 

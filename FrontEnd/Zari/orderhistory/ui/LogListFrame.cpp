@@ -348,15 +348,18 @@ bool CLogListFrame::RunCommand(unsigned id)
             PrintTo(printer, printer.printRange() == QPrinter::Selection);
         return true;
     }
+    // Without the dialog the selection, when there is one, is what prints (and what the preview shows).
     case ID_PRINT_DIRECT: {
         QPrinter printer(QPrinter::HighResolution);
-        PrintTo(printer, false);
+        PrintTo(printer, !SelectedRows().empty());
         return true;
     }
     case ID_PRINT_PREVIEW: {
         QPrinter printer(QPrinter::HighResolution);
         QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        const bool selection = !SelectedRows().empty();
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this, selection](QPrinter* p) { PrintTo(*p, selection); });
         preview.exec();
         return true;
     }

@@ -14,7 +14,9 @@
 #include "gui/controls/HeaderCtrl.h"
 #include "gui/controls/StatusBar.h"
 #include "msg/account/TextRplyMsg.h"
+#include "gui/format/NumberFormat.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/ResourceText.h"
 
@@ -118,6 +120,13 @@ COptionsRiskFrame::COptionsRiskFrame(const OrFrameServices& services, QWidget* p
         }
     }
     m_nLinkGroup = settings_.LinkGroup;
+    m_bTabStop = settings_.Tabstop;
+    m_bTopmost = settings_.Topmost;
+    m_bSnapParent = settings_.SnapParent;
+    m_nSnapGroup = settings_.SnapGroup;
+    m_nSnapSide = settings_.SnapSide;
+    if (m_bTopmost)
+        SetTopmost();
     if (services_.shell != nullptr && services_.gate != nullptr) {
         hotkeys_ = std::make_unique<CRiskHotkeys>(*services_.shell, *services_.gate);
         hotkeys_->findQuote = services_.findQuoteRecord;
@@ -268,8 +277,11 @@ void COptionsRiskFrame::SortTick(int index)
 
 void COptionsRiskFrame::UpdateGroupPane()
 {
-    if (auto* status = GetStatusBar())
-        status->SetPaneText(1, QString::number(static_cast<qulonglong>(model_.GroupCount())));
+    // With the totals in the status bar, pane 1 counts the groups, shown or not: "%d rows".
+    if (auto* status = GetStatusBar(); status != nullptr && settings_.TotalStatus) {
+        const std::string count = FormatQty(static_cast<long long>(model_.GroupCount()), true, false);
+        status->SetPaneText(1, QString::fromStdString(tvl::FormatResText(Res(6348), {count})));
+    }
 }
 
 void COptionsRiskFrame::Refresh()
@@ -698,6 +710,11 @@ void COptionsRiskFrame::WriteSettings(bool toTemplate)
     settings_.ControlBars = std::string("1,") + (menuBar()->isVisible() ? "1" : "0") + ",0," +
                             (GetStatusBar() && !GetStatusBar()->isHidden() ? "1" : "0");
     settings_.LinkGroup = m_nLinkGroup;
+    settings_.Tabstop = m_bTabStop;
+    settings_.Topmost = m_bTopmost;
+    settings_.SnapParent = m_bSnapParent;
+    settings_.SnapGroup = m_nSnapGroup;
+    settings_.SnapSide = m_nSnapSide;
     const std::string filterFile = filter_ != nullptr ? filter_->FileName() : std::string();
     SaveOrSettings(settings_, m_strSection, toTemplate, services_.settingsFile, filterFile);
 }

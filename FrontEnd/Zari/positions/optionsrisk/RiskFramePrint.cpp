@@ -31,11 +31,14 @@ bool COptionsRiskFrame::PrintToPdf(const std::string& path, bool selectionOnly)
 bool COptionsRiskFrame::RunPrint(unsigned id)
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Without the dialog the selection, when there is one, is what prints (and what the preview shows).
+    const bool selection = !SelectedRows().empty();
     if (id == kOrPrintDirect)
-        return PrintTo(printer, false);
+        return PrintTo(printer, selection);
     if (id == kOrPreview) {
         QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PrintTo(*p, false); });
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this, selection](QPrinter* p) { PrintTo(*p, selection); });
         if (onPrintDialog)
             QTimer::singleShot(0, &preview, [this, &preview] { onPrintDialog(preview); });
         preview.exec();
@@ -43,7 +46,6 @@ bool COptionsRiskFrame::RunPrint(unsigned id)
     }
     QPrintDialog dialog(&printer, this);
     // The selection is offered (and chosen) only while rows are selected.
-    const bool selection = !SelectedRows().empty();
     dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
     if (selection)
         printer.setPrintRange(QPrinter::Selection);

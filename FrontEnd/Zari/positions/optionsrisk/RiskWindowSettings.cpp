@@ -31,8 +31,17 @@ constexpr OrField kFields[] = {
     {"OrderConfirm", nullptr, &OrWindowSettings::OrderConfirm, 1},
     {"ColDblClk", nullptr, &OrWindowSettings::ColDblClk, 0},
     {"TotalRowPos", &OrWindowSettings::TotalRowPos, nullptr, -1},
-    {"LinkGroup", &OrWindowSettings::LinkGroup, nullptr, 0},
 };
+// The frame's own keys: read and written only for a numbered section, not for the template.
+constexpr OrField kFrameFields[] = {
+    {"LinkGroup", &OrWindowSettings::LinkGroup, nullptr, 0},
+    {"Tabstop", nullptr, &OrWindowSettings::Tabstop, 0},
+    {"Topmost", nullptr, &OrWindowSettings::Topmost, 0},
+    {"SnapParent", nullptr, &OrWindowSettings::SnapParent, 0},
+    {"SnapGroup", &OrWindowSettings::SnapGroup, nullptr, 0},
+    {"SnapSide", &OrWindowSettings::SnapSide, nullptr, 0},
+};
+bool IsTemplate(const std::string& section) { return section.find("-0") != std::string::npos; }
 
 std::string Read(const std::string& section, const char* key, const std::string& file)
 {
@@ -65,6 +74,14 @@ void LoadOrSettings(OrWindowSettings& s, const std::string& section, const std::
         else
             s.*f.flag = v != 0;
     }
+    if (!IsTemplate(section))
+        for (const OrField& f : kFrameFields) {
+            const int v = GetPrivateProfileInt(section.c_str(), f.key, f.def, file.c_str());
+            if (f.number)
+                s.*f.number = v;
+            else
+                s.*f.flag = v != 0;
+        }
     int values[14];
     const int order = ReadIntList(Read(section, "TraderCols", file), values, 14);
     for (int i = 0; i < 13; ++i)
@@ -100,6 +117,9 @@ bool SaveOrSettings(const OrWindowSettings& s, const std::string& section, bool 
     }
     for (const OrField& f : kFields)
         Write(target, f.key, std::to_string(f.number ? s.*f.number : (s.*f.flag ? 1 : 0)), file);
+    if (!IsTemplate(target))
+        for (const OrField& f : kFrameFields)
+            Write(target, f.key, std::to_string(f.number ? s.*f.number : (s.*f.flag ? 1 : 0)), file);
     for (std::size_t i = 0; i < 9; ++i)
         Write(target, PsColourKeys()[i], ColourText(s.Colours[i]), file);
     if (!s.SkinFont.empty())

@@ -25,7 +25,10 @@ struct OrWindowSettings {
     std::array<int, 13> Order{};
     std::array<int, 13> Widths{};
     std::vector<int> TotalCols{2, 3, 4, 5, 6, 9, 10};
+    // The frame's keys, kept in numbered sections only (never in the template).
     int LinkGroup = 0;
+    bool Tabstop = false, Topmost = false, SnapParent = false;
+    int SnapGroup = 0, SnapSide = 0;
     std::string StartupFilter, LastFilter, WindowPos, ControlBars;
     OrWindowSettings();
 };

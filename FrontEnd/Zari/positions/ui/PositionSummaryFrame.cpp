@@ -264,6 +264,8 @@ CPositionSummaryFrame::CPositionSummaryFrame(const PsFrameServices& services, QW
     m_bSnapParent = frameValues_.SnapParent;
     m_nSnapGroup = frameValues_.SnapGroup;
     m_nSnapSide = frameValues_.SnapSide;
+    if (m_bTopmost)
+        SetTopmost();
     m_nRqDlgX = model_.Settings().RqDlgX;
     m_nRqDlgY = model_.Settings().RqDlgY;
     if (!frameValues_.Title)
@@ -1312,21 +1314,22 @@ bool CPositionSummaryFrame::PrintToPdf(const std::string& path, bool selectionOn
 
 // Print (57607) asks first, with the selection offered and preselected only when rows are selected
 // and no page numbers; print direct (57608) goes to the default printer; preview (57609) shows the
-// pages as printing would lay them out.
+// pages as printing would lay them out. Without the dialog the selection, when there is one, prints.
 bool CPositionSummaryFrame::RunPrint(unsigned id) {
     QPrinter printer;
+    const bool anySelected = !model_.SelectedItems().empty();
     if (id == kPrintPreview) {
         QPrintPreviewDialog dlg(&printer, this);
-        connect(&dlg, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* to) { PrintRows(*to, false); });
+        connect(&dlg, &QPrintPreviewDialog::paintRequested, this,
+                [this, anySelected](QPrinter* to) { PrintRows(*to, anySelected); });
         if (onPrintDialog)
             onPrintDialog(dlg);
         else
             dlg.exec();
         return true;
     }
-    bool selection = false;
+    bool selection = anySelected;
     if (id == kPrint) {
-        const bool anySelected = !model_.SelectedItems().empty();
         QPrintDialog dlg(&printer, this);
         dlg.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dlg.setOption(QAbstractPrintDialog::PrintSelection, anySelected);

@@ -326,6 +326,7 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
     s->Trader = g.m_strTraderId;
     s->SettingsFile = g.Windows().Layouts().m_strSettingsFile;
     s->TemplateFile = tvl::settings::kDefIni;
+    s->OtherDeskOpen = g.CountOpenWindows(CDeskFrame::kWindowKind) > 0;
     return s;
 }
 
@@ -333,7 +334,9 @@ std::shared_ptr<CDeskServices> MakeDeskServices(CGlobal& g)
 
 CBaseFrame* CreateLiveDesk(CGlobal& global, const tvl::windows::CWindowArgs& args)
 {
-    auto* frame = new CDeskFrame(MakeDeskServices(global), args.SectionNumber, nullptr);
+    std::shared_ptr<CDeskServices> services = MakeDeskServices(global);
+    services->Restore = args.Restore;
+    auto* frame = new CDeskFrame(std::move(services), args.SectionNumber, nullptr);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     return frame;
 }

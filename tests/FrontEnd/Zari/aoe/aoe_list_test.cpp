@@ -89,6 +89,21 @@ TEST(AoeList, AListOfAnotherDayLoadsOnlyWhenKeptAcrossDays)
     EXPECT_EQ(kept.Symbols, (std::set<std::string>{"IBM"}));
 }
 
+// A list row for the destination the library renames comes back under its new name; others keep theirs.
+TEST(AoeList, ALoadedRowTakesTheRenamedDestination)
+{
+    CStagedOrder renamed = ListOrder("BUY", "IBM", 100);
+    renamed.Dest = "ISLD";
+    const std::string path = ListTmpPath("renamed.dat");
+    ASSERT_TRUE(
+        tvl::cache::WriteTextLines(path, {"~" + DateNow(), renamed.Encode(), ListOrder("SELL", "MSFT", 50).Encode()}));
+    CAoeStagedList list(AoeTestContext());
+    list.LoadList(path, nullptr, false, DateNow());
+    ASSERT_EQ(list.Rows().size(), 2u);
+    std::set<std::string> dests{list.Rows()[0].Text[ColDest], list.Rows()[1].Text[ColDest]};
+    EXPECT_EQ(dests, (std::set<std::string>{"INET", "BAML"}));
+}
+
 TEST(AoeList, SavedListReadsBackEveryRowAndLongTexts)
 {
     CAoeStagedList list(AoeTestContext());

@@ -30,4 +30,14 @@ TEST(PrintPaging, PagesRowsAndFloors) {
     EXPECT_EQ(PlanPrint(100, 0, 0, 0, 0).pages, 1);
 }
 
+// The page aligns by its own table: some columns the list right-aligns or centres print at the left.
+TEST(PrintPaging, ColumnAlignmentOnPaper) {
+    const struct { int id; char align; } cases[] = {
+        {9, 'R'}, {200, 'R'}, {114, 'R'}, {28, 'C'}, {226, 'C'}, {96, 'C'},
+        {1, 'L'}, {205, 'L'}, {219, 'L'}, {229, 'L'}, {238, 'L'}, {95, 'L'}, {103, 'L'}, {-1, 'L'},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintColumnAlignment(c.id), c.align) << c.id;
+}
+
 } // namespace

@@ -164,6 +164,35 @@ TEST(OrderChange, RaisedQuantityReplaceCarriesOldQtyLeavesAndReasons) {
     EXPECT_EQ(b.shell.subscriptions, (std::vector<std::string>{"+S9", "-S9"}));
 }
 
+// The dialog runs the event loop: a list rebuilt meanwhile gives the order a new row, and the
+// replace is built from the record as it stands when the trader accepts; an order no longer
+// listed is not replaced.
+TEST(OrderChange, TheReplaceTakesTheRecordAsItStandsWhenTheDialogCloses) {
+    CommandBook b;
+    b.Order(9, 'B', 100);
+    b.Select({0});
+    b.dialogs.changeOrder = [&](ChangeValues& v) {
+        b.model.DeleteAllItems();
+        b.orderRows[0]->Item = nullptr;  // the old row no longer holds its record
+        b.Order(9, 'B', 120);
+        v.qty = 150;
+        return true;
+    };
+    b.commands.ChangeSelectedOrder(false, false);
+    ASSERT_EQ(b.shell.orders.size(), 1u);
+    EXPECT_EQ(b.shell.orders[0].oldQty, 120);
+    EXPECT_EQ(b.shell.orders[0].qty, 150);
+
+    b.Select({0});
+    b.dialogs.changeOrder = [&](ChangeValues&) {
+        b.model.DeleteAllItems();
+        return true;
+    };
+    b.commands.ChangeSelectedOrder(false, false);
+    EXPECT_EQ(b.shell.orders.size(), 1u);
+    EXPECT_EQ(b.shell.subscriptions.back(), "-S9");  // the quote is given up all the same
+}
+
 TEST(OrderChange, DestinationDefaultsAndMarketDiscretion) {
     CommandBook b;
     COrderUpdateItem& o = b.Order(9);

@@ -4,6 +4,7 @@
 #include "FrontEnd/Zari/orderhistory/ui/ActLogFrame.h"
 #include "msg/control/GeneralMsg.h"
 #include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/support/TempWorkDir.h"
 
@@ -23,7 +24,9 @@ struct ActRecordingShell final : IOrderHistoryShell {
     std::vector<std::string> warnings;
     std::vector<std::tuple<int, int, char>> opened;
     bool connected = true;
+    bool restored = false;
     std::string file;
+    bool OpenedByRestore() const override { return restored; }
     void RegisterKeys(std::uint32_t, const std::vector<int>&, const std::vector<std::string>&, bool) override {}
     std::vector<std::string> AccountNames() const override { return {"ACC1"}; }
     std::string TraderId() const override { return "TRADER1"; }
@@ -137,6 +140,23 @@ TEST_F(ActLogFrameTest, TheNotificationLogAsksNothingAndOpensTheHistoryOfAReject
     QTest::keyClick(view, Qt::Key_Return);
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0], std::make_tuple(77, 0, 'E'));
+}
+
+// A log brought back from the layout takes its stacking, tab-stop and snap keys into the frame, and
+// saves them as the frame holds them.
+TEST_F(ActLogFrameTest, ARestoredLogTakesItsLayoutKeysAndSavesTheFramesFlags)
+{
+    WritePrivateProfileString("ActivityLog-0", "Topmost", "1", shell.file.c_str());
+    WritePrivateProfileString("ActivityLog-0", "SnapGroup", "5", shell.file.c_str());
+    shell.restored = true;
+    auto f = OpenLog(false);
+    EXPECT_TRUE(f->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(f->OnFrameCommand(CBaseFrame::ID_TOPMOST));  // off the top
+    ASSERT_TRUE(f->OnFrameCommand(CBaseFrame::ID_TAB_STOP));
+    f->SaveSettings(0);
+    EXPECT_EQ(GetPrivateProfileString("ActivityLog-0", "Topmost", "", shell.file.c_str()), "0");
+    EXPECT_EQ(GetPrivateProfileString("ActivityLog-0", "Tabstop", "", shell.file.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("ActivityLog-0", "SnapGroup", "", shell.file.c_str()), "5");
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QApplication>
+#include <QTimer>
+#include <QPrintPreviewWidget>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -201,6 +204,23 @@ TEST_F(OrderHistoryFrameTest, PrintsAllLinesOrOnlyTheSelectedOnes)
     f->View()->selectRow(3);
     printer.setOutputFileName(QString::fromStdString((dir.path() / "one.pdf").string()));
     EXPECT_EQ(f->PrintTo(printer, true), 1);
+
+    // The preview shows the selection when lines are selected, else every line.
+    auto previewPages = [&] {
+        int pages = -1;
+        QTimer::singleShot(200, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("QPrintPreviewDialog")) {
+                if (auto* v = w->findChild<QPrintPreviewWidget*>())
+                    pages = v->pageCount();
+                w->close();
+            }
+        });
+        f->RunCommand(COrderHistoryFrame::ID_PRINT_PREVIEW);
+        return pages;
+    };
+    EXPECT_EQ(previewPages(), 1);
+    f->View()->clearSelection();
+    EXPECT_GE(previewPages(), 2);
 }
 
 } // namespace

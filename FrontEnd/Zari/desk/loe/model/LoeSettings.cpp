@@ -100,12 +100,13 @@ bool EncodeOrderRow(const CStagedOrder& o, std::string& out)
     return true;
 }
 
-bool DecodeOrderRow(const std::string& stored, CStagedOrder& o)
+bool DecodeOrderRow(const std::string& stored, CStagedOrder& o, const std::string& renameFrom,
+                    const std::string& renameTo)
 {
     std::string text = stored;
     std::replace(text.begin(), text.end(), '|', '=');
     o.Clear();
-    return o.Decode(text);
+    return o.Decode(text, renameFrom, renameTo);
 }
 
 CLoeColumns DefaultColumns() { return {CLoeColumn{0, 70}, CLoeColumn{1, 70}, CLoeColumn{2, 121}, CLoeColumn{3, 0}}; }
@@ -209,7 +210,8 @@ void LoadLoeSection(CLoeWindowState& s, const std::string& section, const CLoeFi
     ParseFields(Read(section, "Fields", 512, file), s.Fields);
 }
 
-int LoadLoeOrders(CLoeList& list, const std::string& section, const CLoeFiles& files)
+int LoadLoeOrders(CLoeList& list, const std::string& section, const CLoeFiles& files, const std::string& renameFrom,
+                  const std::string& renameTo)
 {
     const std::string& file = files.Of(section);
     list.Clear();
@@ -220,7 +222,7 @@ int LoadLoeOrders(CLoeList& list, const std::string& section, const CLoeFiles& f
         if (text.empty())
             continue;
         CStagedOrder o;
-        if (!DecodeOrderRow(text, o)) {
+        if (!DecodeOrderRow(text, o, renameFrom, renameTo)) {
             ++bad;
             continue;
         }

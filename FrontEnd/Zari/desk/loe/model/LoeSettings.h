@@ -25,8 +25,10 @@ void ParseFields(const std::string& text, CLoeFields& f);
 
 // One row's stored text; false when a value holds "|" or "~" (it would read back as other text).
 bool EncodeOrderRow(const CStagedOrder& o, std::string& out);
-// A stored text back into a cleared record; false when it did not read whole.
-bool DecodeOrderRow(const std::string& text, CStagedOrder& o);
+// A stored text back into a cleared record; false when it did not read whole. A destination that
+// reads renameFrom comes back as renameTo (the library's texts 4672 and 4673).
+bool DecodeOrderRow(const std::string& text, CStagedOrder& o, const std::string& renameFrom = {},
+                    const std::string& renameTo = {});
 
 struct CLoeColumn {
     int Id = 0, Width = 0;
@@ -63,6 +65,7 @@ void SaveLoeSection(const CLoeWindowState& s, const CLoeList& list, const std::s
 void LoadLoeSection(CLoeWindowState& s, const std::string& section, const CLoeFiles& files);
 // The rows of a section into the list; returns the number of stored rows that did not read whole
 // and were left out.
-int LoadLoeOrders(CLoeList& list, const std::string& section, const CLoeFiles& files);
+int LoadLoeOrders(CLoeList& list, const std::string& section, const CLoeFiles& files,
+                  const std::string& renameFrom = {}, const std::string& renameTo = {});
 
 } // namespace tvl::loe

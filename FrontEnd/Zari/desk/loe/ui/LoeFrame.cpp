@@ -97,6 +97,8 @@ CLoeFrame::CLoeFrame(std::shared_ptr<CLoeServices> services, int number, std::st
     m_bSnapParent = st.SnapParent;
     m_nSnapGroup = st.SnapGroup;
     m_nSnapSide = st.SnapSide;
+    if (m_bTopmost)
+        SetTopmost();
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
 }

@@ -490,7 +490,8 @@ void CLoeView::SetContents(const std::string& side, const std::vector<std::strin
         m_list.Prices.Live = f.Live;
         m_filling = false;
         UpdateEnabling();
-        LoadLoeOrders(m_list, m_frame.m_strSection, m_services->Files);
+        auto text = [this](unsigned id) { return m_services->Text ? m_services->Text(id) : std::string(); };
+        LoadLoeOrders(m_list, m_frame.m_strSection, m_services->Files, text(4672), text(4673));
         OnSideChanged();
         RequestQuotes(true);
         Refresh();
@@ -850,6 +851,13 @@ void CLoeView::SaveSettings(bool templatePass)
     m_state.Keep = m_keep->isChecked();
     m_state.ControlBars[0] = m_frame.HasCaption() ? 1 : 0;
     m_state.ControlBars[1] = m_frame.HasMenu() ? 1 : 0;
+    // The window flags as the frame holds them now (its commands change them).
+    m_state.Tabstop = m_frame.m_bTabStop;
+    m_state.Topmost = m_frame.m_bTopmost;
+    m_state.FocusWnd = m_frame.m_bFocusWnd;
+    m_state.SnapParent = m_frame.m_bSnapParent;
+    m_state.SnapGroup = m_frame.m_nSnapGroup;
+    m_state.SnapSide = m_frame.m_nSnapSide;
     m_state.Fields.Side = S(m_side->currentText());
     m_state.Fields.Qty = tvl::Atoi(S(m_qty->text()));
     m_state.Fields.Price = S(m_price->currentText());

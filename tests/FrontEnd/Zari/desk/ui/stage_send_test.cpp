@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/desk/ui/DeskServices.h"
 #include "FrontEnd/Zari/desk/ui/DeskStageView.h"
 #include "msg/orders/OrderMsg.h"
+#include "platform/core/Profile.h"
 #include "platform/ui/MessageBox.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/support/PumpUntil.h"
@@ -111,4 +112,34 @@ TEST(DeskStageSend, APieceSentWhileTheDeskWentUnderTheGatesBoxLeavesTheStage)
     for (int i = 0; i < 100 && desk; ++i)
         QTest::qWait(20);
     EXPECT_TRUE(desk.isNull()) << "the desk closed under the box was not deleted after the send";
+}
+
+// A desk brought back from the saved window list takes its link group, stacking, tab stop and snap
+// keys from its section; a new desk does not; both write them back as the frame holds them.
+TEST(DeskFrameKeys, ARestoredDeskTakesItsWindowKeysAndEveryDeskWritesThem)
+{
+    tvltest::TempWorkDir dir;
+    const std::string file = (dir.path() / "settings.ini").string();
+    for (const auto& [key, value] : {std::pair{"LinkGroup", "2"}, {"Topmost", "1"}, {"Tabstop", "1"}, {"SnapGroup", "4"}})
+        WritePrivateProfileString("Desk-1", key, value, file.c_str());
+    auto services = [&](bool restore) {
+        auto s = std::make_shared<CDeskServices>();
+        s->FilterHost = std::make_shared<tvltest::FakeCacheHost>();
+        s->Text = [](unsigned id) { return "#" + std::to_string(id); };
+        s->SettingsFile = file;
+        s->Restore = restore;
+        return s;
+    };
+    CDeskFrame fresh(services(false), 1);
+    EXPECT_EQ(fresh.GetLinkGroup(), 0);
+    EXPECT_FALSE(fresh.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    CDeskFrame restored(services(true), 1);
+    EXPECT_EQ(restored.GetLinkGroup(), 2);
+    EXPECT_TRUE(restored.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(restored.OnFrameCommand(CBaseFrame::ID_TOPMOST));
+    restored.SaveSettings(3);
+    EXPECT_EQ(GetPrivateProfileString("Desk-3", "LinkGroup", "", file.c_str()), "2");
+    EXPECT_EQ(GetPrivateProfileString("Desk-3", "Topmost", "", file.c_str()), "0");
+    EXPECT_EQ(GetPrivateProfileString("Desk-3", "Tabstop", "", file.c_str()), "1");
+    EXPECT_EQ(GetPrivateProfileString("Desk-3", "SnapGroup", "", file.c_str()), "4");
 }

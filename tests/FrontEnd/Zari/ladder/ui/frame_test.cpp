@@ -186,6 +186,8 @@ struct Services : IDomeServices {
     bool fullBrazil = false;
     bool manager = false;
     bool ManagerMode() const override { return manager; }
+    DomeHotkeySettings hotkeySettings;
+    DomeHotkeySettings HotkeySettings() const override { return hotkeySettings; }
     std::function<bool(std::array<HotkeyButton, 24>&)> onEditButtons;
     bool EditHotkeyButtons(std::array<HotkeyButton, 24>& e, QWidget*) override { return onEditButtons && onEditButtons(e); }
     bool FullBrazil() const override { return fullBrazil; }
@@ -2072,6 +2074,22 @@ TEST_F(HotkeyLadderTest, APrefillForAnotherSymbolFillsTheBarWhenItsBookArrives) 
     EXPECT_TRUE(gate.sent.empty());
 }
 
+// The default label prices a prefill by the hotkey's side: a buy takes the buy default, and a
+// hotkey without a side is not a buy, so it takes the sell default.
+TEST_F(HotkeyLadderTest, ThePrefillsDefaultPriceFollowsTheHotkeysSide) {
+    table.LoadLines({"24=1~1=11008~2=123~3=0~4=1~5=4~13=4~14=2~7=t2600~",
+                     "24=1~1=11009~2=123~3=1~4=0~5=4~13=4~14=2~7=t2600~"});
+    table.BuildFromRows();
+    services.hotkeySettings.priceAsNum = false;
+    services.hotkeySettings.buy = {"4120", 0, 5};
+    services.hotkeySettings.sell = {"4130", 0, 5};
+    auto f = OpenReady();
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F12);
+    EXPECT_EQ(f->View()->PriceEntry()->currentText().toStdString(), "4120");
+    QTest::keyClick(f->View()->QuantityEdit(), Qt::Key_F12, Qt::ShiftModifier);
+    EXPECT_EQ(f->View()->PriceEntry()->currentText().toStdString(), "4130");
+}
+
 TEST_F(LadderTest, FullBrazilShowsTheWholeBookInTheSideGrids) {
     services.ladder = false;
     services.fullBrazil = true;
@@ -2150,10 +2168,21 @@ TEST_F(HotkeyLadderTest, TheButtonEditorBindsButtonsExceptInManagerMode) {
         e[5] = {11005, 0x404040, 0xFFFFFF};
         return true;
     };
+    // The window menu offers the editor greyed in manager mode, and a command reaching it runs nothing.
+    auto editorItem = [&] {
+        QMenu m;
+        f->View()->FillWindowMenuPart(&m, CDomeView::WindowMenuPart::View);
+        for (QAction* a : m.actions())
+            if (a->data().toInt() == kHotkeyEditorCommand)
+                return a->isEnabled() ? 1 : 0;
+        return -1;
+    };
     services.manager = true;
+    EXPECT_EQ(editorItem(), 0);
     f->View()->OnCommand(kHotkeyEditorCommand);
     EXPECT_EQ(runs, 0);
     services.manager = false;
+    EXPECT_EQ(editorItem(), 1);
     f->View()->OnCommand(kHotkeyEditorCommand);
     EXPECT_EQ(runs, 1);
     auto* b = FindCtrlAs<QPushButton>(f.get(), kHotkeyButtonFirst + 5);

@@ -13,7 +13,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -25,12 +30,14 @@
 #include "FrontEnd/Zari/monitor/MonitorShell.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorSettingsSheet.h"
 #include "FrontEnd/Zari/monitor/ui/MonitorTextSource.h"
+#include "FrontEnd/Zari/monitor/ui/OrderDialogs.h"
 #include "FrontEnd/Zari/monitor/ui/SingleMonitorFrame.h"
 #include "gui/controls/CheckListBox.h"
 #include "gui/controls/HeaderCtrl.h"
 #include "msg/orders/OrderListMsgs.h"
 #include "msg/orders/OrderMsg.h"
 #include "msg/trades/TradeListMsgs.h"
+#include "msg/trades/TradeMaintMsgs.h"
 #include "msg/orders/OrderUpdateMsg.h"
 #include "msg/trades/TradeUpdateMsg.h"
 #include "platform/core/Clock.h"
@@ -49,6 +56,8 @@ namespace {
 using namespace tvl::monitor;
 
 struct RecordingShell : IMonitorShell {
+    std::vector<int> histories;
+    void OpenOrderHistory(std::uint32_t, int recordId, char) override { histories.push_back(recordId); }
     std::vector<int> types;
     std::vector<std::string> keys;
     struct Request {
@@ -258,6 +267,32 @@ TEST_F(MonitorFrameTest, TradesNotifyByTheirLeavesQuantity) {
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), copy);
 }
 
+// A received trade notifies only when the filter passes it, tested on the update itself: its amount
+// is its quantity times its price.
+TEST_F(MonitorFrameTest, ANewTradeNotifiesByTheFiltersTestOfTheUpdate) {
+    frame->Settings().TradeBeep = true;
+    auto amount = std::make_unique<CFilterItem>();
+    amount->m_nKind = 1;
+    amount->m_nOperator = 3;  // ">"
+    amount->m_dNumber = 5000;
+    ASSERT_NE(frame->Filter(), nullptr);
+    frame->Filter()->AddCondition(103, std::move(amount));
+    CTradeUpdateMsg t;
+    t.RecordId = 21;
+    t.Acct = "ACC1";
+    t.Sym = "IBM";
+    t.Side = 'B';
+    t.Qty = 100;
+    t.ExecPrice = 101.25;
+    t.TradeTime = "20260105100000";
+    PushTrade(t);
+    EXPECT_EQ(shell.beeps, 1);
+    t.RecordId = 22;
+    t.Qty = 10;  // an amount of 1012.50
+    PushTrade(t);
+    EXPECT_EQ(shell.beeps, 1);
+}
+
 TEST_F(MonitorFrameTest, PriorDateOrdersArePagedAndLeavingTheListStopsThePaging) {
     frame->Tabs()->setCurrentIndex(4);
     ASSERT_EQ(shell.orderRequests.size(), 1u);
@@ -430,6 +465,112 @@ TEST_F(MonitorFrameTest, InstrumentBarHidesClassesAndIsSavedWithTheBars) {
     EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Forex", "", file.c_str()), "0");
 }
 
+// The menu bar's menu reaches the frame's commands: the instrument bar, the two legends (the
+// trade legend under 32841, the order legend under 32843) and the menu bar itself.
+TEST_F(MonitorFrameTest, TheMenuBarReachesTheLegendsAndTheBars) {
+    QMenuBar* bar = frame->menuBar();
+    ASSERT_TRUE(bar->isVisible()) << "shown without ControlBars";
+    ASSERT_EQ(bar->actions().size(), 1);
+    QMenu* menu = bar->actions()[0]->menu();
+    ASSERT_NE(menu, nullptr);
+    auto item = [&](unsigned id) -> QAction* {
+        emit menu->aboutToShow();
+        for (QAction* a : menu->actions())
+            if (a->data().toUInt() == id)
+                return a;
+        return nullptr;
+    };
+    ASSERT_NE(item(32841), nullptr);
+    item(32841)->trigger();
+    auto legends = frame->findChildren<CTmAttribLegendDlg*>();
+    ASSERT_EQ(legends.size(), 1);
+    EXPECT_EQ(legends[0]->windowTitle().toStdString(), texts.ResString(3915));
+    EXPECT_EQ(FindCtrlAs<QTableWidget>(legends[0], 1222)->rowCount(), 22);
+    item(32843)->trigger();
+    legends = frame->findChildren<CTmAttribLegendDlg*>();
+    ASSERT_EQ(legends.size(), 2);
+    EXPECT_EQ(legends[1]->windowTitle().toStdString(), texts.ResString(3916));
+
+    EXPECT_FALSE(item(33354)->isChecked());
+    item(33354)->trigger();
+    EXPECT_TRUE(frame->IsInstrumentBarShown());
+    EXPECT_TRUE(item(33354)->isChecked());
+    ASSERT_TRUE(item(32804)->isChecked());
+    item(32804)->trigger();
+    EXPECT_FALSE(bar->isVisible());
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()), "1,0,0,1,1");
+}
+
+// Enter in the list opens the order history of the one selected row.
+TEST_F(MonitorFrameTest, EnterOpensTheHistoryOfTheSelectedOrder) {
+    PushOrder(Order(7, "IBM", 'B', 100, 100));
+    PushOrder(Order(8, "MSFT", 'B', 100, 100));
+    frame->View()->selectRow(1);
+    const int shown = static_cast<const CTmOrderRow*>(frame->Model().Items()[1])->Item->RecordId;
+    QTest::keyClick(frame->View(), Qt::Key_Return);
+    EXPECT_EQ(shell.histories, std::vector<int>{shown});
+    frame->View()->selectAll();
+    QTest::keyClick(frame->View(), Qt::Key_Return);
+    EXPECT_EQ(shell.histories.size(), 1u) << "two selected rows have no one history";
+}
+
+// A trade request of this window that comes back unsent, or whose reply carries reject reasons, is
+// reported; an accepted reply is not.
+TEST_F(MonitorFrameTest, AReturnedOrRefusedTradeRequestIsReported) {
+    MessageBoxAnswerer answers(IDOK);
+    CTradeMaintRplyMsg accepted;
+    frame->OnReply(&accepted);
+    EXPECT_EQ(answers.Count(), 0u);
+    CTradeMaintRplyMsg refused;
+    refused.AddRejectReason(static_cast<MsgRejectReasons>(1));
+    frame->OnReply(&refused);
+    CTradeMaintRqstMsg returned;
+    frame->OnReply(&returned);
+    ASSERT_EQ(answers.Count(), 2u);
+    EXPECT_EQ(answers.LastText(), ::LoadResString(3955));
+}
+
+// The window's stacking, tab-stop and snap flags are saved as the frame holds them and come back
+// with its section.
+TEST_F(MonitorFrameTest, TopmostTabStopAndSnapAreKeptWithTheWindow) {
+    ASSERT_FALSE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(frame->OnFrameCommand(CBaseFrame::ID_TOPMOST));
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "Topmost", "", file.c_str()), "1");
+    WritePrivateProfileString("SingleMonitor-2", "SnapGroup", "3", file.c_str());
+    WritePrivateProfileString("SingleMonitor-2", "Topmost", "1", file.c_str());
+    MonitorFrameArgs args;
+    args.shell = &shell;
+    args.data = &data;
+    args.texts = &texts;
+    args.clock = &clock;
+    args.instance = 2;
+    args.settingsFile = file;
+    std::unique_ptr<CSingleMonitorFrame> second(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
+    EXPECT_TRUE(second->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(second->windowFlags().testFlag(Qt::FramelessWindowHint));
+    second->SaveSettings(2);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-2", "SnapGroup", "", file.c_str()), "3");
+}
+
+// A window saved without its title bar opens without it, and the title bar switch is saved.
+TEST_F(MonitorFrameTest, TheTitleBarFollowsControlBarsAndItsSwitchIsSaved) {
+    ASSERT_TRUE(frame->OnFrameCommand(CBaseFrame::ID_TITLE_BAR));
+    frame->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("SingleMonitor-1", "ControlBars", "", file.c_str()).substr(0, 2), "0,");
+    WritePrivateProfileString("SingleMonitor-3", "ControlBars", "0,1,0,1,0", file.c_str());
+    MonitorFrameArgs args;
+    args.shell = &shell;
+    args.data = &data;
+    args.texts = &texts;
+    args.clock = &clock;
+    args.instance = 3;
+    args.settingsFile = file;
+    std::unique_ptr<CSingleMonitorFrame> third(static_cast<CSingleMonitorFrame*>(CreateSingleMonitorFrame(args)));
+    EXPECT_TRUE(third->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
 TEST_F(MonitorFrameTest, PriorDateTradesAskForTheNextClassAtOnce) {
     frame->Tabs()->setCurrentIndex(3);
     ASSERT_EQ(shell.tradeRequests.size(), 1u);
@@ -543,17 +684,34 @@ TEST_F(MonitorFrameTest, PrintsEveryRowOnAsManyPagesAsNeeded) {
     ASSERT_TRUE(frame->PrintToPdf(pdf, true));
     EXPECT_EQ(PdfPages(pdf), 1u);
 
-    // The preview command shows the pages in the print layer's preview.
-    bool previewed = false;
+    // The preview command shows the pages in the print layer's preview: with a row selected, the
+    // selection's one page; without, every row's pages.
+    auto previewPages = [&] {
+        int pages = -1;
+        QTimer::singleShot(200, [&] {
+            if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("QPrintPreviewDialog")) {
+                if (auto* v = w->findChild<QPrintPreviewWidget*>())
+                    pages = v->pageCount();
+                tvltest::SaveScreenshot(w, "monitor_print_preview");
+                w->close();
+            }
+        });
+        EXPECT_TRUE(frame->RunCommand(cmd::FilePrintPreview));
+        return pages;
+    };
+    EXPECT_EQ(previewPages(), 1);
+    // The print dialog starts on the selection.
+    int range = -1;
     QTimer::singleShot(200, [&] {
-        if (QWidget* w = QApplication::activeModalWidget(); w && w->inherits("QPrintPreviewDialog")) {
-            previewed = true;
-            tvltest::SaveScreenshot(w, "monitor_print_preview");
-            w->close();
+        if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            range = d->printer()->printRange();
+            d->reject();
         }
     });
-    EXPECT_TRUE(frame->RunCommand(cmd::FilePrintPreview));
-    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(frame->RunCommand(cmd::FilePrint));
+    EXPECT_EQ(range, QPrinter::Selection);
+    frame->View()->clearSelection();
+    EXPECT_GT(previewPages(), 1);
 }
 
 // The comma export asks for its file: the dialog offers the tables' filters, the trader types a

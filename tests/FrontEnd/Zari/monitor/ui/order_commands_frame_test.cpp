@@ -204,6 +204,24 @@ TEST_F(OrderCommandsFrame, RowMenuOpensTheChangeDialogAndTheReplaceReachesTheShe
     EXPECT_EQ(shell.subscriptions, (std::vector<std::string>{"+IBM", "-IBM"}));
 }
 
+// The application closing the window ends an open change dialog first, as Cancel: nothing is sent
+// and the dialog's run does not go on into a window that is gone.
+TEST_F(OrderCommandsFrame, ClosingTheWindowEndsTheChangeDialog) {
+    Push(1, "IBM", 'B', 100, 40);
+    bool seen = false, endedByClose = false;
+    OnNextModal([&](QWidget* dlg) {
+        seen = GetCtrlId(dlg) == 217;
+        frame->CloseWindow();
+        endedByClose = !dlg->isVisible();
+        if (dlg->isVisible())
+            static_cast<QDialog*>(dlg)->reject();
+    });
+    frame->OnGeneralCode9();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(endedByClose);
+    EXPECT_TRUE(shell.orders.empty());
+}
+
 // A double click on a row opens that order's history, and only that one.
 TEST_F(OrderCommandsFrame, DoubleClickOpensTheOrderHistoryOfTheRow) {
     Push(1, "IBM", 'B', 100, 40);

@@ -16,6 +16,7 @@
 #include "msg/account/TextRplyMsg.h"
 #include "FrontEnd/Zari/positions/core/PosSettings.h"
 #include "platform/core/Profile.h"
+#include "platform/core/ResFormat.h"
 #include "platform/ui/ResourceText.h"
 #include "tests/FrontEnd/Zari/cache/FakeCacheHost.h"
 #include "tests/FrontEnd/Zari/positions/PosFixture.h"
@@ -133,8 +134,12 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     WritePrivateProfileString(sec, "SortInterval", "3", file.c_str());
     WritePrivateProfileString(sec, "PosOnly", "1", file.c_str());
     WritePrivateProfileString(sec, ObsoletePsKeys()[0], "x", file.c_str());
+    WritePrivateProfileString(sec, "Topmost", "1", file.c_str());
+    WritePrivateProfileString(sec, "SnapGroup", "4", file.c_str());
     OrWindowSettings s;
     LoadOrSettings(s, sec, file);
+    EXPECT_TRUE(s.Topmost);
+    EXPECT_EQ(s.SnapGroup, 4);
     EXPECT_EQ(s.Order[0], 1);
     EXPECT_EQ(s.Order[1], 0);
     for (int i = 2; i < 13; ++i)
@@ -142,6 +147,9 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     EXPECT_EQ(s.TotalRowPos, 1);
     EXPECT_EQ(s.SortInterval, 3);
     ASSERT_TRUE(SaveOrSettings(s, sec, true, file, ""));  // the first window's template pass
+    // The frame's keys stay out of the template.
+    for (const char* key : {"Topmost", "SnapGroup", "LinkGroup"})
+        EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", key, "?", file.c_str()), "?") << key;
     EXPECT_FALSE(SaveOrSettings(s, "OptionsRisk-2", true, file, ""));
     EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "TraderCols", "", file.c_str()), "1 0 2 3 4 5 6 7 8 9 10 11 12");
     EXPECT_EQ(GetPrivateProfileString("OptionsRisk-0", "PosOnly", "?", file.c_str()), "?");
@@ -149,14 +157,16 @@ TEST_F(RiskFrame, SettingsRoundTripKeepTheirOwnKeysOnlyAndFillMissingColumnsInOr
     SaveOrSettings(s, sec, false, file, "");
     EXPECT_EQ(GetPrivateProfileString(sec, ObsoletePsKeys()[0], "?", file.c_str()), "?");
 
-    // The window reads them: the totals bar below the list, re-sorted every 30 seconds.
+    // The window reads them: the totals bar below the list, re-sorted every 30 seconds; it is on top.
     Open(Services());
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(frame->GetTimerFlags(), 1u << 7);
     EXPECT_EQ(List()->horizontalHeader()->logicalIndex(0), 1);
     auto* box = static_cast<QBoxLayout*>(frame->Window()->layout());
     EXPECT_EQ(box->indexOf(frame->Window()->TotalsBar()), 1);
     EXPECT_EQ(registered, (std::vector<std::string>{"A1", "B2"}));
-    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(1), "3");
+    // The status bar counts the groups in the library's "%d rows" text.
+    EXPECT_EQ(frame->GetStatusBar()->GetPaneText(1).toStdString(), tvl::FormatResText(::LoadResString(6348), {"3"}));
     // The re-sorted column carries the automatic-sort mark; a click moves it.
     CTvlHeaderCtrl* header = frame->Window()->Header();
     EXPECT_TRUE(header->GetAutoSort(1));
@@ -380,7 +390,7 @@ TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
     ASSERT_TRUE(frame->PrintToPdf(one, true));
     EXPECT_LT(std::filesystem::file_size(one), std::filesystem::file_size(pdf));
 
-    // The preview lays out the same pages.
+    // The preview lays out the same pages: the selection's one, then, with nothing selected, all.
     int pages = 0;
     frame->onPrintDialog = [&](QDialog& dlg) {
         ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(&dlg), nullptr);
@@ -392,6 +402,9 @@ TEST_F(RiskFrame, PrintsTheRowsWithTheTotalsOnTheFirstPage)
         dlg.reject();
     };
     EXPECT_TRUE(frame->IsCommandEnabled(57609));
+    EXPECT_TRUE(frame->OnCommand(57609));
+    EXPECT_EQ(pages, 1);
+    List()->clearSelection();
     EXPECT_TRUE(frame->OnCommand(57609));
     EXPECT_GE(pages, 2);
 }

@@ -495,6 +495,27 @@ TEST_F(PositionFrameTest, ThePrintCommandsOfferTheSelectionAndPreviewThePages) {
     };
     EXPECT_TRUE(frame->OnCommand(kPrintPreview));
     EXPECT_EQ(pages, 1);
+
+    // Without the dialog the selection is what the preview shows: one page of many rows' pages.
+    for (int i = 0; i < 150; ++i)
+        Push(Fill("S" + std::to_string(i), "A1", 100, 0, 10.0));
+    ASSERT_GT(frame->View()->model()->rowCount(), 150);
+    ClickRow(0);
+    EXPECT_TRUE(frame->OnCommand(kPrintPreview));
+    EXPECT_EQ(pages, 1);
+    frame->View()->clearSelection();
+    EXPECT_TRUE(frame->OnCommand(kPrintPreview));
+    EXPECT_GE(pages, 2);
+}
+
+// A window's stored Topmost puts it on top when it opens.
+TEST_F(PositionFrameTest, AStoredTopmostPutsTheWindowOnTop) {
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    WritePrivateProfileString("PositionSummary-2", "Topmost", "1", file.c_str());
+    PsFrameServices s = services;
+    s.instance = 2;
+    std::unique_ptr<CPositionSummaryFrame> second(static_cast<CPositionSummaryFrame*>(CreatePositionSummaryFrame(s)));
+    EXPECT_TRUE(second->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(PositionFrameTest, PrintsToPdfAndClosingWritesTheTemplate) {

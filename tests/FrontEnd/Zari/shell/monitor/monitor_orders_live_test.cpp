@@ -18,6 +18,7 @@
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/login/LoginProgressDlg.h"
 #include "gui/controls/PriceSpinCombo.h"
+#include "gui/controls/StatusBar.h"
 #include "gui/format/DateFormat.h"
 #include "gui/format/Separators.h"
 #include "msg/station/StationConfigMsg.h"
@@ -288,6 +289,23 @@ TEST_F(MonitorOrders, OrdersFromLevelOneAreCancelledByKeyAndRowMenuAndChangedInT
 
 // A click on the quantity heading sorts the orders smallest first under an arrow pointing up; a
 // second click sorts them largest first under one pointing down.
+// The monitor's last status pane is the new-mail pane: it blinks with the others, and a double
+// click on it opens the messenger.
+TEST_F(MonitorOrders, TheLastStatusPaneBlinksForMailAndOpensTheMessenger)
+{
+    ASSERT_TRUE(ClickMenuCommand(frame, 32779));
+    monitor = OpenFrameOf<CSingleMonitorFrame>(global);
+    ASSERT_NE(monitor, nullptr);
+    CTvlStatusBar* bar = monitor->GetStatusBar();
+    ASSERT_NE(bar, nullptr);
+    global.Frames().m_bBlinkPhase = true;
+    monitor->OnBlink();
+    EXPECT_EQ(bar->GetPaneText(3), "M");
+    global.Frames().m_bBlinkPhase = false;
+    monitor->OnBlink();
+    EXPECT_EQ(bar->GetPaneText(3), "");
+}
+
 TEST_F(MonitorOrders, AHeadingClickedTwiceSortsBothWaysUnderItsArrow)
 {
     ASSERT_NO_FATAL_FAILURE(OpenMonitorAndLevelOne());

@@ -697,7 +697,8 @@ TEST_F(PositionSession, OptionFillsShowInTheRiskWindowOpenedFromTheMenuAndTheRow
     };
     ASSERT_TRUE(PumpLive([&] { return riskRow() >= 0 && holdsCalls(); }, 15000))
         << "the calls are not in the IBM group of the risk window:\n" << dump();
-    EXPECT_EQ(risk->GetStatusBar()->GetPaneText(1), QString::number(static_cast<qulonglong>(risk->Model().GroupCount())));
+    EXPECT_EQ(risk->GetStatusBar()->GetPaneText(1).toStdString(),
+              tvl::FormatResText(::LoadResString(6348), {std::to_string(risk->Model().GroupCount())}));
     tvltest::SaveScreenshot(risk, "optionsrisk_live");
 
     // A double-click on the group opens a position window limited to its account and underlying.

@@ -203,6 +203,8 @@ TEST_F(DeskLive, ADeskOrderIsShownSplitTakenAndQuickFilled)
     bool refusedOnce = false;
     WithDialog<CDeskQuickFillDlg>([&] { RunRowCommand(CDeskOrderView::ID_QUICK_FILL); }, [&](CDeskQuickFillDlg& d) {
         tvltest::SaveScreenshot(&d, "desk_quick_fill_dialog");
+        // The title brackets the symbol: "[", the symbol, then the text that closes it.
+        EXPECT_EQ(d.windowTitle().toStdString(), "[" + CachedOrder()->Sym + ::LoadResString(3986));
         EXPECT_EQ(d.QtyEdit()->value(), 1000);
         // A time in the future is refused and the dialog stays.
         const QDateTime was = d.TimeEdit()->dateTime();
@@ -1005,6 +1007,31 @@ TEST_F(DeskLive, AMovedDeskKeepsItsPlaceWhenMaximised)
     ASSERT_TRUE(PumpLive([&] { return !desk->isMaximized(); }, 3000));
 }
 
+// A desk closed by hand leaves its place to the template: the next desk opens there, and a second
+// desk opened beside it takes the template's size but not its place.
+TEST_F(DeskLive, ASecondDeskFromTheTemplateKeepsItsSizeButNotThePlace)
+{
+    ASSERT_TRUE(OpenDeskWithAlicesOrder(700, 500)) << "alice's desk order is not on the desk";
+    desk->move(333, 222);
+    ASSERT_TRUE(PumpLive([&] { return desk->frameGeometry().topLeft() == QPoint(333, 222); }, 3000));
+    answers.Clear();
+    desk->close();
+    ASSERT_TRUE(PumpLive([&] { return OpenFrameOf<CDeskFrame>(global) == nullptr; }, 3000));
+    ASSERT_TRUE(tvltest::OpenDeskWindow(frame, global, desk));
+    CDeskFrame* first = desk;
+    EXPECT_TRUE(PumpLive([&] { return first->frameGeometry().topLeft() == QPoint(333, 222); }, 3000));
+    ASSERT_TRUE(ClickMenuCommand(frame, 32941));
+    CDeskFrame* second = nullptr;
+    ASSERT_TRUE(PumpLive([&] {
+        for (CBaseFrame* f : global.m_FrameList)
+            if (auto* d = dynamic_cast<CDeskFrame*>(f); d && d != first)
+                second = d;
+        return second != nullptr && second->isVisible();
+    }, 5000));
+    EXPECT_EQ(second->size(), first->size());
+    EXPECT_NE(second->frameGeometry().topLeft(), QPoint(333, 222));
+}
+
 // Two splits of one desk order under one batch id (the second asked about), the stage filtered on a
 // quantity cell with the totals of the shown rows, then pieces deleted one and all.
 TEST_F(DeskLive, StageRowsAreFilteredAndDeletedAndAReusedBatchIsAskedAbout)
@@ -1339,4 +1366,8 @@ TEST_F(DeskRestoredLive, TheRestoredDesksSelectorNamesTheOrdersItLists)
     tvltest::SaveScreenshot(desk, "desk_restored_all_orders");
     EXPECT_EQ(view->currentIndex(), 1) << view->currentText().toStdString();
     EXPECT_EQ(view->currentText(), view->itemText(1));
+    // The orders with open quantity, then all desk orders.
+    ASSERT_EQ(view->count(), 2);
+    EXPECT_EQ(view->itemText(0).toStdString(), ::LoadResString(4970));
+    EXPECT_EQ(view->itemText(1).toStdString(), ::LoadResString(4969));
 }

@@ -378,6 +378,7 @@ struct LoeLayoutSession : LoeSession {
         WritePrivateProfileString("Loe-1", "Keep", "1", ini);
         WritePrivateProfileString("Loe-1", "Fields", fields.c_str(), ini);
         WritePrivateProfileString("Loe-1", "Acct", "DEMO-MARGIN", ini);
+        WritePrivateProfileString("Loe-1", "Topmost", "1", ini);
         const char* syms[] = {"MSFT", "XYZ.B"};
         for (int i = 0; i < 2; ++i) {
             CStagedOrder o;
@@ -434,6 +435,12 @@ TEST_F(LoeLayoutSession, AKeptListComesBackWithItsRowsAndSendsThemWithTheirWhole
     EXPECT_FALSE(WireOf("3", "XYZ.B").empty()) << "the class suffix was dropped";
     EXPECT_NE(WireOf("3", "MSFT").back().find("~58=B~"), std::string::npos);
     EXPECT_TRUE(loe->isVisible()) << "a kept list stays open after sending";
+
+    // It came back on top; taken off the top, it is saved so.
+    EXPECT_TRUE(loe->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_TRUE(loe->OnFrameCommand(CBaseFrame::ID_TOPMOST));
+    loe->SaveSettings(1);
+    EXPECT_EQ(GetPrivateProfileString("Loe-1", "Topmost", "", ".\\$TvlLast.ini"), "0");
 }
 
 namespace {
