@@ -345,6 +345,11 @@ void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u, const CL1QuotePush& push)
     m_bRedraw = true;
 }
 
+void CLevelOneFrame::Resubscribe()
+{
+    m_bSymbolChanged = false;
+}
+
 void CLevelOneFrame::OnQuotesNotLive()
 {
     if (m_Row.Symbol.empty())

@@ -187,6 +187,9 @@ public:
     void OnCacheRebuilt() override;
     // After a login: the edited order again.
     void OnLoggedIn() override;
+    // The quote servers are back: the symbol is asked for again without the form taking the
+    // symbol's defaults once more (the trader's fields stay as typed).
+    void Resubscribe() override;
     // The quote link that filled the window's quote dropped: the status line says the quote is not
     // live until the symbol's next quote reply.
     void OnQuotesNotLive() override;

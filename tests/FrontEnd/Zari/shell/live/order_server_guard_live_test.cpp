@@ -270,7 +270,8 @@ TEST_F(QuoteNoPingAnswer, IsNoticedAndTheLinkIsMadeAgain)
 
 // The windows on a stalled quote server's quotes say that they are not live (the Level 1 and the
 // Level 2 status lines) for as long as the link is down; once it is made again each asks for its
-// symbol again, the line clears with the fresh reply and the prices move again.
+// symbol again, the line clears with the fresh reply and the prices move again, the Level 1's
+// ticket as the trader typed it.
 TEST_F(QuoteStallWithWindows, TheWindowsSayTheirQuotesAreNotLiveUntilTheyComeAgain)
 {
     auto* session = static_cast<CSession*>(global.m_pSession);
@@ -278,6 +279,7 @@ TEST_F(QuoteStallWithWindows, TheWindowsSayTheirQuotesAreNotLiveUntilTheyComeAga
     ASSERT_NE(l1, nullptr) << "no Level 1 window";
     tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
     ASSERT_TRUE(tvltest::PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no MSFT quote in Level 1";
+    tvltest::TypeInto(l1->FieldControl(L1Field::Qty), "777");
     auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
     ASSERT_NE(l2, nullptr);
     ASSERT_TRUE(session->AllQuoteServersConnected()) << "the link stalled before the windows had their quotes";
@@ -309,6 +311,7 @@ TEST_F(QuoteStallWithWindows, TheWindowsSayTheirQuotesAreNotLiveUntilTheyComeAga
         const CQuoteInfo* q = l1->Row().Quote;
         return q && (q->BidPrice != stale.BidPrice || q->AskPrice != stale.AskPrice || q->LastPrice != stale.LastPrice);
     }, 15000)) << "the Level 1 quote does not move after the reconnect";
+    EXPECT_EQ(l1->Form().Text(L1Field::Qty), "777") << "the reply after the reconnect took the symbol's defaults again";
     l1->OnSlowTick();
     tvltest::SaveScreenshot(l1, "quote_stall_level1_live_again");
     EXPECT_TRUE(global.IsLoggedIn());
