@@ -1,5 +1,5 @@
-// What an order window's status bar shows of its symbol's log lines, order updates and trades: the
-// text, or nothing, and its colour (0x00BBGGRR). Windows differ only in their trade colours.
+// What an order window's status bar shows of its symbol's log lines, order updates and trades (the
+// text, or nothing, and its colour, 0x00BBGGRR), and while its quotes are not live.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -29,5 +29,33 @@ std::optional<StatusLine> OrderStatusLine(const std::string& text, char state, s
 // A trade's text; state 'C' is not shown; a new trade (kind 'N') takes the colour of its side.
 std::optional<StatusLine> TradeStatusLine(const std::string& text, char state, char kind, char side,
                                           const TradeColours& colours, std::uint32_t windowText);
+
+// While the quote server that filled a window's quotes has lost its link, the prices the window
+// shows stand as they were when it dropped: its status line says so, in red.
+inline constexpr const char* kQuotesNotLiveText = "Quotes not live: the quote server's link is down";
+inline constexpr std::uint32_t kQuotesNotLiveColour = 0x0000FF;
+
+// Whether a window's quotes are live, and what its status line does about it: the not-live line
+// when the link that served them drops; when a fresh quote reply comes, the line is cleared only
+// if it still shows that text (an order's or a log line that came meanwhile stays).
+class CQuoteLiveness {
+public:
+    StatusLine LinkDropped()
+    {
+        m_bLive = false;
+        return StatusLine{kQuotesNotLiveText, kQuotesNotLiveColour};
+    }
+    // True when the window is to clear its status line, which now shows `shown`.
+    bool FreshQuote(const std::string& shown)
+    {
+        const bool wasDown = !m_bLive;
+        m_bLive = true;
+        return wasDown && shown == kQuotesNotLiveText;
+    }
+    bool Live() const { return m_bLive; }
+
+private:
+    bool m_bLive = true;
+};
 
 } // namespace tvl::core

@@ -175,6 +175,9 @@ public:
     virtual void OnMasterGroupsLoaded() {}
     virtual void OnStageOrderChanged(void* order, char action) {}
     virtual void OnQuoteStateChanged() {}
+    // The link of the quote server that filled the window's quotes has dropped: what the window
+    // shows of them stands still until they come again (Resubscribe asks for them once it is back).
+    virtual void OnQuotesNotLive() {}
     virtual void CloseDialogs() {}
     virtual void OnAcctReply() {}
     virtual void OnCacheRebuilt() {}

@@ -5,6 +5,7 @@
 #include "FrontEnd/Zari/frames/FrameWalk.h"
 #include "FrontEnd/Zari/frames/LinkRules.h"
 #include "FrontEnd/Zari/frames/TabOrder.h"
+#include "FrontEnd/Zari/subscriptions/RegTable.h"
 #include "gui/controls/KeyUtil.h"
 #include "msg/trades/TradeListMsgs.h"
 #include "platform/core/Format.h"
@@ -253,6 +254,19 @@ void CFrameList::OnQuoteServersUp()
 {
     m_Host.NotifyClients(GcResubscribe, {});
     Each([](CBaseFrame& f) { f.Resubscribe(); });
+}
+
+void CFrameList::BroadcastQuotesNotLive(const std::set<std::string>& symbols)
+{
+    if (symbols.empty())
+        return;
+    Each([&symbols](CBaseFrame& f) {
+        for (const CRegDest* dest : f.m_RegList)
+            if (dest->m_pEntry && symbols.count(std::string(KeySymbol(dest->m_pEntry->m_strKey)))) {
+                f.OnQuotesNotLive();
+                return;
+            }
+    });
 }
 
 // ---- window state ----

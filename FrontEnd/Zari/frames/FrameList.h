@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 
 class CBaseFrame;
@@ -88,6 +89,9 @@ public:
     void BroadcastGeneralCode90016(const std::string& text);
     void ResetAfterReconnect();
     void OnQuoteServersUp();
+    // A quote link dropped that filled these symbols' records: the windows subscribed under a key of
+    // one of them hear OnQuotesNotLive.
+    void BroadcastQuotesNotLive(const std::set<std::string>& symbols);
 
     // Window state of all windows.
     void MinimizeAllWindows();

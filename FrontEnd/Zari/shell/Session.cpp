@@ -20,6 +20,7 @@
 #include "platform/ui/Timers.h"
 
 #include <algorithm>
+#include <set>
 
 using namespace tvl::shell;
 
@@ -525,10 +526,17 @@ void CSession::CloseQuoteSocket(CSocketThread* connection)
     if (QuoteServerEntry* entry = EntryOf(*connection))
         entry->Connected = false;
     m_Global.DropQuoteConnectionFromCache(connection);
-    // The records this connection filled must be asked for again, not only registered.
-    if (CBaseCache* cache = m_Global.ClientCache())
+    // The records this connection filled must be asked for again, not only registered; until they
+    // come again, the windows that show them say that they are not live.
+    std::set<std::string> filled;
+    if (CBaseCache* cache = m_Global.ClientCache()) {
+        for (const auto& [key, quote] : cache->m_mapQuotes)
+            if (quote && quote->SourceConnection == connection && !quote->Sym.empty())
+                filled.insert(quote->Sym);
         cache->ResetQuoteSubscriptions(connection);
+    }
     DeleteQuoteSocket(connection);
+    m_Global.Frames().BroadcastQuotesNotLive(filled);
 }
 
 void CSession::DropQuoteConnection(void* connection)

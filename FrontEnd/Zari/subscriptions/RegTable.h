@@ -18,6 +18,14 @@ class CRegEntry;
 class IAxRegLookup;
 class IRegUpstream;
 
+// The symbol a market-data key names, the part before its '@' ("MSFT@*", "MSFT@2", "MSFT@ARCA-1":
+// "MSFT"); empty for a key without one (an account's, the news and alert keys).
+inline std::string_view KeySymbol(std::string_view key)
+{
+    const auto at = key.find('@');
+    return at == std::string_view::npos ? std::string_view() : key.substr(0, at);
+}
+
 // One subscribed window of one (key, type) entry.
 class CRegDest {
 public:

@@ -239,6 +239,8 @@ void CLevelOneFrame::OnQuoteReply(const CQuoteInfo* item)
     const L1Work work = m_Pending.OnReply(sym, m_Row.Symbol);
     if (!item || item->Sym != m_Row.Symbol)
         return;
+    if (m_Liveness.FreshQuote(m_pStatus->Text(kL1StatusIds[0]).toStdString()))
+        m_pStatus->SetMessage(QString(), Qt::black);
     const bool hotkeyWaiting = work == L1Work::HotkeyLoad || work == L1Work::HotkeySend;
     m_Quote = *item;
     m_Quote.ComputeDerivedValues();
@@ -341,6 +343,18 @@ void CLevelOneFrame::OnQuotePush(const CQuoteInfo& u, const CL1QuotePush& push)
     if (m_Settings.UpdatePrice && m_Settings.Defaults.PriceAsNum)
         OnSideChanged("", true);
     m_bRedraw = true;
+}
+
+void CLevelOneFrame::Resubscribe()
+{
+    m_bSymbolChanged = false;
+}
+
+void CLevelOneFrame::OnQuotesNotLive()
+{
+    if (m_Row.Symbol.empty())
+        return;
+    ShowStatus(m_pStatus, m_Liveness.LinkDropped());
 }
 
 void CLevelOneFrame::OnSlowTick()

@@ -9,6 +9,7 @@
 
 #include "FrontEnd/Zari/cache/MdxInfo.h"
 #include "FrontEnd/Zari/cache/QuoteInfo.h"
+#include "FrontEnd/Zari/core/StatusLines.h"
 #include "FrontEnd/Zari/level1/core/L1KeyHost.h"
 #include "FrontEnd/Zari/level1/core/L1KeyRules.h"
 #include "FrontEnd/Zari/level1/core/L1OrderRules.h"
@@ -186,6 +187,13 @@ public:
     void OnCacheRebuilt() override;
     // After a login: the edited order again.
     void OnLoggedIn() override;
+    // The quote servers are back: the symbol is asked for again without the form taking the
+    // symbol's defaults once more (the trader's fields stay as typed).
+    void Resubscribe() override;
+    // The quote link that filled the window's quote dropped: the status line says the quote is not
+    // live until the symbol's next quote reply.
+    void OnQuotesNotLive() override;
+    bool QuotesLive() const { return m_Liveness.Live(); }
     // Repaints the quote bar when a push asked for it (the 250 ms tick).
     void OnSlowTick() override;
     void OnTimer1s() override;
@@ -348,6 +356,7 @@ private:
     std::string m_strAcct;
     bool m_bEtb = false, m_bTpp = false;
     bool m_bSymbolChanged = false, m_bRedraw = false, m_bBlink = false;
+    tvl::core::CQuoteLiveness m_Liveness;
     int m_nRepaints = 0;
     CL1PendingWork m_Pending;
     CLevelOneView* m_pView = nullptr;

@@ -319,6 +319,11 @@ void CLevelTwoFrame::Resubscribe() {
         Subscribe(view_->Symbol(), true, true);
 }
 
+void CLevelTwoFrame::OnQuotesNotLive() {
+    if (!symbol_.empty())
+        ShowStatus(liveness_.LinkDropped());
+}
+
 void CLevelTwoFrame::OnOrderUpdate(const COrderUpdateMsg& o) {
     // An order the server has not numbered yet has no line of its own: its numbered update
     // follows, and a line kept under record 0 would stay for good.
@@ -409,8 +414,13 @@ void CLevelTwoFrame::TakeLevelOneQuote(const CQuoteMsg& q, bool reply) {
         UpdateCaptionText();  // the symbol and its name show once the quote is there
         RefreshQuoteBars();
     }
-    if (reply)
+    if (reply) {
         RefreshFieldSteps(symbol_);
+        if (liveness_.FreshQuote(statusText_)) {
+            statusText_.clear();
+            status_->SetMessage(std::string(), 0);
+        }
+    }
     levelOneChanged_ = true;
     if (entryResetPending_) {
         // The first quote of a new symbol: the bar resets for it, then a waiting template or

@@ -179,6 +179,10 @@ public:
     // Closes without writing anything (a layout being loaded closes every window so).
     void CloseWindow() override;
     void Resubscribe() override;
+    // The quote link that filled the window's quotes dropped: the status line says they are not
+    // live until the symbol's next level 1 reply.
+    void OnQuotesNotLive() override;
+    bool QuotesLive() const { return liveness_.Live(); }
     // A symbol of the window's link group (an option's underlying symbol for an option), taken
     // without linking it on; a symbol linked to this window brings it forward and links it on.
     void SetLinkedSymbol(const std::string& symbol, const std::string& underlying, int group, int value1,
@@ -291,6 +295,7 @@ private:
     int lastBidSize_ = 0, lastAskSize_ = 0;
     long long position_ = 0;
     std::string account_, statusText_, borrowKey_;
+    tvl::core::CQuoteLiveness liveness_;
     std::optional<L2ImbalanceFacts> imbalance_;
     bool tickPilot_ = false;  // the borrow reply's second mark: prices step by 0.05
     bool removedOnOpen_ = false;  // the indicative rows were taken away at the opening

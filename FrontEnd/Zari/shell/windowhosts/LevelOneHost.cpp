@@ -112,6 +112,7 @@ void CLiveLevelOneFrame::OnSubscribedData(CBaseMsg* msg, void*)
 
 void CLiveLevelOneFrame::Resubscribe()
 {
+    CLevelOneFrame::Resubscribe();
     if (!Row().Symbol.empty() && GetGlobal())
         SubscribeQuote(*GetGlobal(), *this, Row().Symbol, true);
 }

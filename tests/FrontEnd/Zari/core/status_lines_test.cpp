@@ -52,3 +52,20 @@ TEST(StatusLines, ANewTradeTakesItsSidesColourAndOrdersTheTextColour)
     EXPECT_EQ(OrderStatusLine("", 'R', kText), std::nullopt);
     EXPECT_EQ(OrderStatusLine("Accepted", 'C', kText), std::nullopt);
 }
+
+// The not-live line comes when the link drops and goes with the next fresh quote, unless another
+// line has taken its place meanwhile; a fresh quote while live clears nothing.
+TEST(StatusLines, TheNotLiveLineGoesWithTheNextFreshQuoteOnlyWhileItIsShown)
+{
+    CQuoteLiveness live;
+    EXPECT_TRUE(live.Live());
+    EXPECT_FALSE(live.FreshQuote(kQuotesNotLiveText)) << "live all along";
+    const StatusLine line = live.LinkDropped();
+    EXPECT_EQ(line, (StatusLine{kQuotesNotLiveText, 0x0000FF}));
+    EXPECT_FALSE(live.Live());
+    EXPECT_TRUE(live.FreshQuote(line.text));
+    EXPECT_TRUE(live.Live());
+    live.LinkDropped();
+    EXPECT_FALSE(live.FreshQuote("Order MSFT 100 filled")) << "an order's line came meanwhile and stays";
+    EXPECT_TRUE(live.Live());
+}

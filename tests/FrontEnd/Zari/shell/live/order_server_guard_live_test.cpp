@@ -2,12 +2,15 @@
 // 127.0.0.1 taught to do so: frames before the login answer are not acted on and a refusal ends the
 // session; a second login answer mid-session changes nothing; a server that stalls within a frame
 // or answers no ping is noticed, shown as gone and logged in to again as after a broken connection;
-// positions beyond what 32 bits hold are stored clamped.
+// a quote server that stalls leaves the windows on its quotes saying they are not live until the link
+// is made again and their quotes come again; positions beyond what 32 bits hold are stored clamped.
 #include "FrontEnd/Zari/shell/mainframe/MainCaption.h"
 #include "FrontEnd/Zari/algo/ui/AlgoFrame.h"
 #include "FrontEnd/Zari/cache/BaseCache.h"
 #include "FrontEnd/Zari/level1/mini/ui/MiniOeFrame.h"
+#include "FrontEnd/Zari/level1/ui/L1StatusBar.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
 #include "FrontEnd/Zari/positions/optionsrisk/RiskFrame.h"
 #include "FrontEnd/Zari/positions/ui/PositionSummaryFrame.h"
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
@@ -17,6 +20,7 @@
 #include "FrontEnd/Zari/shell/TickCounters.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/FrontEnd/Zari/shell/live/RefusalAnswers.h"
 #include "tests/support/Screenshot.h"
@@ -158,6 +162,10 @@ struct QuoteStallWithinFrame : QuoteMisbehaving {
 struct QuoteNoPingAnswer : QuoteMisbehaving {
     QuoteNoPingAnswer() : QuoteMisbehaving({"--qcs-mute-after", "1500"}) {}
 };
+// The stall late enough that the windows opened after the login have their quotes by then.
+struct QuoteStallWithWindows : QuoteMisbehaving {
+    QuoteStallWithWindows() : QuoteMisbehaving({"--qcs-stall-after", "9000"}) {}
+};
 struct WritesEndInsideFrames : MisbehavingServer {
     WritesEndInsideFrames() : MisbehavingServer({"--cs-split-writes"}) {}
 };
@@ -258,6 +266,55 @@ TEST_F(QuoteNoPingAnswer, IsNoticedAndTheLinkIsMadeAgain)
     tvltest::PumpLive([] { return false; }, 2500);
     frame->OnTimer(tvl::shell::kTimerKeepAlive);
     NoticedAndMadeAgain("no answer to a ping within 3000 ms");
+}
+
+// The windows on a stalled quote server's quotes say that they are not live (the Level 1 and the
+// Level 2 status lines) for as long as the link is down; once it is made again each asks for its
+// symbol again, the line clears with the fresh reply and the prices move again, the Level 1's
+// ticket as the trader typed it.
+TEST_F(QuoteStallWithWindows, TheWindowsSayTheirQuotesAreNotLiveUntilTheyComeAgain)
+{
+    auto* session = static_cast<CSession*>(global.m_pSession);
+    auto* l1 = tvltest::OpenFromMenu<CLevelOneFrame>(frame, global, 32775);
+    ASSERT_NE(l1, nullptr) << "no Level 1 window";
+    tvltest::TypeSymbol(FindCtrlAs<QComboBox>(l1, 1008), "MSFT");
+    ASSERT_TRUE(tvltest::PumpLive([&] { return l1->Row().Quote != nullptr; })) << "no MSFT quote in Level 1";
+    tvltest::TypeInto(l1->FieldControl(L1Field::Qty), "777");
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "MSFT");
+    ASSERT_NE(l2, nullptr);
+    ASSERT_TRUE(session->AllQuoteServersConnected()) << "the link stalled before the windows had their quotes";
+    EXPECT_TRUE(l1->QuotesLive());
+    EXPECT_TRUE(l2->QuotesLive());
+    const QString message = l1->StatusBarL1()->Text(1264);
+    EXPECT_NE(message.toStdString(), tvl::core::kQuotesNotLiveText);
+
+    ASSERT_TRUE(tvltest::PumpLive([&] { return !session->AllQuoteServersConnected(); }, 20000))
+        << "the quote link went unnoticed:\n" << DayLog(dir);
+    tvltest::PumpLive([] { return false; }, 300);
+    EXPECT_FALSE(l1->QuotesLive());
+    EXPECT_EQ(l1->StatusBarL1()->Text(1264).toStdString(), tvl::core::kQuotesNotLiveText);
+    EXPECT_EQ(l1->StatusBarL1()->Fore(1264), 0xFF0000u) << "red";
+    EXPECT_FALSE(l2->QuotesLive());
+    EXPECT_EQ(l2->StatusText(), tvl::core::kQuotesNotLiveText);
+    tvltest::SaveScreenshot(l1, "quote_stall_level1_not_live");
+    tvltest::SaveScreenshot(l2, "quote_stall_level2_not_live");
+    const CQuoteInfo stale = *l1->Row().Quote;
+
+    frame->OnTimer(tvl::shell::kTimerQuotes);
+    ASSERT_TRUE(tvltest::PumpLive([&] { return session->AllQuoteServersConnected(); }, 15000))
+        << "the quote link was not made again:\n" << DayLog(dir);
+    EXPECT_TRUE(tvltest::PumpLive([&] { return l1->QuotesLive() && l2->QuotesLive(); }, 15000))
+        << "no fresh quote reply after the reconnect:\n" << DayLog(dir);
+    EXPECT_TRUE(l1->StatusBarL1()->Text(1264).isEmpty()) << l1->StatusBarL1()->Text(1264).toStdString();
+    EXPECT_TRUE(l2->StatusText().empty()) << l2->StatusText();
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        const CQuoteInfo* q = l1->Row().Quote;
+        return q && (q->BidPrice != stale.BidPrice || q->AskPrice != stale.AskPrice || q->LastPrice != stale.LastPrice);
+    }, 15000)) << "the Level 1 quote does not move after the reconnect";
+    EXPECT_EQ(l1->Form().Text(L1Field::Qty), "777") << "the reply after the reconnect took the symbol's defaults again";
+    l1->OnSlowTick();
+    tvltest::SaveScreenshot(l1, "quote_stall_level1_live_again");
+    EXPECT_TRUE(global.IsLoggedIn());
 }
 
 // A server whose every write ends inside a frame, frames completing all the while, is a healthy
