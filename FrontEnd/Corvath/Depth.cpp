@@ -141,10 +141,12 @@ void CFeedEngine::AnswerLevel2Requests(RecordView d) {
             q->QuoteEntitlement0 = 127;
             q->QuoteType = '2';
             q->Sym = current_;
-            q->AuxText1 = e.Text(0, 32);  // the market maker
-            q->Exch = "*";
+            // The market maker is the item's identifier, the key of its row in Zari's book; the
+            // exchange characters are the composite's.
+            q->Exch = e.Text(0, 32);
             q->Market = '*';
             q->AuxChar1 = '*';
+            q->AuxChar2 = '*';
             const int flags = e.I32(68);
             if (flags & 1) {
                 q->BidPrice = e.F64(32);

@@ -277,7 +277,8 @@ CQuoteInfo* CBaseCache::UpdateStreamedRecord(CQuoteInfo* record, CQuoteMsg& quot
     m_oldAlertValues.Low = record->OldLow;
     m_oldAlertValues.High52 = record->Old52High;
     m_oldAlertValues.Low52 = record->Old52Low;
-    if (record->Permitted)
+    // Only a quote of an entitlement the trader holds is tested, whatever the record's own reply held.
+    if (entitled)
         CheckPriceAlerts(quote, *record, GetCacheSymbol(quote.Sym, quote.Instrument == 'O' ? 'O' : 'E'));
     return record;
 }

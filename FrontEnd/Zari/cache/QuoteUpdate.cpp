@@ -90,12 +90,13 @@ void CQuoteInfo::UpdateFromQuote(CQuoteMsg& m, const UpdateOptions& o) {
             lastChanged = true;
         }
     }
-    // 6. The trade's size.
-    if (m.LastSize >= 0) {
+    // 6. The trade's size: the regular one, else the extended-hours one when those trades count.
+    const int lastSize = m.LastSize >= 0 ? m.LastSize : (o.PrePostTrades ? m.SecondSize() : -1);
+    if (lastSize >= 0) {
         if (m.LastTick == '?')
             m.LastTick = LastTick;
         PrevLastSize = LastSize;
-        LastSize = m.LastSize;
+        LastSize = lastSize;
     }
     // 7. The traded value.
     if (m.PriceFlags & CQuoteMsg::kTradedValue) {

@@ -7,11 +7,15 @@
 #include "FrontEnd/Zari/chart/ui/EditChartDlg.h"
 #include "FrontEnd/Zari/level1/core/L1QuoteTexts.h"
 #include "FrontEnd/Zari/level1/ui/LevelOneFrame.h"
+#include "FrontEnd/Zari/level2/model/L2BookSides.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoFrame.h"
+#include "FrontEnd/Zari/level2/ui/LevelTwoView.h"
 #include "FrontEnd/Zari/settings/GlobalSettings.h"
 #include "FrontEnd/Zari/shell/LocalPeers.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/CtrlId.h"
 #include "platform/ui/Timers.h"
+#include "tests/FrontEnd/Zari/shell/live/LevelTwoSteps.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
@@ -103,4 +107,21 @@ TEST_F(CorvathThroughZari, AChartWindowGetsItsBarsThroughTheBridge)
     EXPECT_TRUE(tvltest::PumpLive([&] { return control.RecordCount() > 0; }, 15000))
         << "no bars reached the chart through the bridge:\n" << dir.read("Corvath.log");
     tvltest::SaveScreenshot(chart, "corvath_chart");
+}
+
+// The service's market-maker quotes answer Level 2's request: each maker is a row of its own on
+// both sides, not one row that the next maker overwrites.
+TEST_F(CorvathThroughZari, LevelTwoShowsEveryMarketMakerOfTheBridgesAnswer)
+{
+    using tvl::level2::Side;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return global.Peers().ESignalSocket() != nullptr; }, 15000))
+        << "the eSignal bridge never connected";
+    auto* l2 = tvltest::OpenLevelTwoQuoting(frame, global, "IBM");
+    ASSERT_NE(l2, nullptr);
+    const auto& book = l2->View()->Book();
+    EXPECT_TRUE(tvltest::PumpLive([&] {
+        return book.FindKey(Side::Bid, "MMA") && book.FindKey(Side::Bid, "MMB") && book.FindKey(Side::Ask, "MMA") &&
+               book.FindKey(Side::Ask, "MMB");
+    }, 10000)) << book.Rows(Side::Bid).size() << " bid rows, " << book.Rows(Side::Ask).size() << " ask rows";
+    tvltest::SaveScreenshot(l2, "corvath_level2");
 }

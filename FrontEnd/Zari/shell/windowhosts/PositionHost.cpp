@@ -559,7 +559,10 @@ CBaseFrame* CreateLiveOptionsRisk(CGlobal& global, const tvl::windows::CWindowAr
         r.lastTick = (*q)->LastTick;
         return r;
     };
-    os.hedgeNow = [cache, s](CItemInfo& group) { group.Recalculate(*cache, s->m_CacheHost, true, true, true); };
+    // The group is re-totalled from its positions' current values and its hedge forced: no full
+    // pass, which would add the positions to the per-symbol totals again and run the account's
+    // risk rules over one underlying's share of it.
+    os.hedgeNow = [cache, s](CItemInfo& group) { group.Recalculate(*cache, s->m_CacheHost, false, false, true); };
     os.broadcast = [&global, frame] { global.Frames().BroadcastOptionsRiskViewChanged(*frame); };
     os.accounts = [cache] { return tvl::positions::CCachePositionData(*cache).AccountNames(); };
     os.registerPositions = [&global, frame](const std::vector<std::string>& accounts, bool reg) {

@@ -193,6 +193,24 @@ TEST_F(CacheAlerts, OneShotFiresOnceAndTheFileShowsItDisabled) {
     EXPECT_EQ(Fired(), 3);
 }
 
+// The alerts test the quotes of the trader's entitlements only: a quote of another entitlement
+// still moves the record, but no alert hears of it.
+TEST_F(CacheAlerts, AQuoteOfAnEntitlementNotHeldMovesTheRecordButTestsNoAlert) {
+    Record("IBM", 100);
+    cache->AlertCommand('A', Level(6, "IBM", 0, 0, 101), false);
+    CQuoteMsg q;
+    q.Object = "IBM@*";
+    q.Sym = "IBM";
+    q.LastPrice = 102;
+    q.PriceFlags = CQuoteMsg::kLast;
+    CQuoteInfo* record = cache->ApplyQuoteMsg(q, "093000", false);
+    ASSERT_NE(record, nullptr);
+    EXPECT_DOUBLE_EQ(record->LastPrice, 102);
+    EXPECT_EQ(Fired(), 0);
+    Trade("IBM", 103);
+    EXPECT_EQ(Fired(), 1);
+}
+
 TEST_F(CacheAlerts, OnlyTheWatchedFieldsChangesTestAnAlert) {
     Record("IBM", 100);
     auto bid = Level(5, "IBM", 1, 0, 10);  // bid at or above 10: met at once

@@ -203,14 +203,20 @@ TEST(CacheQuotes, StreamedLowsWeekMarksMarkPricesAndLateTrades) {
     EXPECT_EQ(q.MarkPrice, 0.0);
     EXPECT_EQ(q.MarkOrLast, 10.2);
 
-    // An extended-hours trade moves the last only with those trades on, and never sets the open.
+    // An extended-hours trade moves the last only with those trades on, and never sets the open;
+    // without a regular size its own size is the last size then.
     for (bool prePost : {false, true}) {
         CQuoteInfo r = Record();
+        r.LastSize = 100;
         CQuoteMsg late = Trade(10.7);
         late.PriceFlags = CQuoteMsg::kClose;
+        late.LastSize = -1;
+        late.SetSecondSize(250);
         r.UpdateFromQuote(late, CQuoteInfo::UpdateOptions{false, prePost, ""});
         EXPECT_EQ(r.LastPrice, prePost ? 10.7 : 10.0) << prePost;
         EXPECT_EQ(r.OpenPrice, 0.0) << prePost;
+        EXPECT_EQ(r.LastSize, prePost ? 250 : 100) << prePost;
+        EXPECT_EQ(r.PrevLastSize, prePost ? 100 : 0) << prePost;
     }
 
     // A quote without a time takes the given one; a record made from a message takes its identity.

@@ -896,6 +896,31 @@ TEST_F(ManagerReconnect, ATraderLoginAfterADroppedConnectionIsRefusedAndTheManag
 
 // The options risk window opened beside the position window, which quotes the positions: the IBM
 // group's Last and Change follow the underlying's streamed quote as the cache holds it.
+// Turning a group's automatic hedge on re-totals that group alone: the per-symbol totals over all
+// accounts keep each position once, until the next refresh builds them again.
+TEST_F(PositionSession, TurningAGroupsAutoHedgeOnLeavesThePerSymbolTotalsAsTheyWere)
+{
+    tvl::positions::COptionsRiskFrame* risk = nullptr;
+    std::string acct;
+    OpenRiskOnIbm(risk, acct);
+    ASSERT_FALSE(HasFatalFailure());
+    CBaseCache* cache = global.ClientCache();
+    ASSERT_TRUE(PumpLive([&] { return cache->m_mapWatchItemInfo.Find("IBM-E") != nullptr; }, 8000));
+    const CItemInfo& perSymbol = **cache->m_mapWatchItemInfo.Find("IBM-E");
+    const std::size_t listed = perSymbol.Positions.size();
+    const int gross = perSymbol.GrossShares;
+    const double absValue = cache->m_dTotalAbsValue;
+    tvl::positions::RiskRow* row = risk->Model().Find("IBM-" + acct);
+    ASSERT_TRUE(row != nullptr && row->group != nullptr);
+    answers.Clear();
+    answers.Queue(IDYES);
+    ASSERT_TRUE(risk->Model().ClickHedge(*row)) << "the hedge mark cannot be set here";
+    EXPECT_TRUE(row->group->AutoHedge);
+    EXPECT_EQ(perSymbol.Positions.size(), listed);
+    EXPECT_EQ(perSymbol.GrossShares, gross);
+    EXPECT_DOUBLE_EQ(cache->m_dTotalAbsValue, absValue);
+}
+
 TEST_F(PositionSession, TheRiskWindowsLastAndChangeFollowTheUnderlyingsQuotes)
 {
     OpenPositions();
