@@ -400,8 +400,10 @@ void CSwList::OnQuote(const CQuoteMsg& msg)
             if (row->MarksOn)
                 row->Marks[CSwRow::kAsk] = duration;
         }
+        // The top ten marks new highs and lows only without finite marks; the stock watch also for
+        // the symbols its finite marks cover.
         const bool hiLowMarks = m_S.HiliteHiLow && m_S.HiliteType != 1 &&
-                                (!m_S.FiniteHilite || m_S.HiliteAll || m_S.HiliteSyms.count(row->SymbolKey));
+                                (!m_S.FiniteHilite || (!m_S.TopTenCells && (m_S.HiliteAll || m_S.HiliteSyms.count(row->SymbolKey))));
         const bool high = (f & 0x10) != 0, low = (f & 0x20) != 0, open = (f & 0x08) != 0;
         if (high && hiLowMarks)
             row->Marks[CSwRow::kHigh] = std::max(m_S.HiliteDuration, 5);
