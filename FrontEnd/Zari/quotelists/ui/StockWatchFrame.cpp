@@ -1116,8 +1116,7 @@ void CStockWatchFrame::closeEvent(QCloseEvent* e)
         return;
     }
     if (m_bSaveTemplate) {
-        // The close box: the list's changes are offered first; a Yes whose file choice is then
-        // cancelled keeps the window open, so the list is not lost.
+        // The close box: the list's changes are offered first (Yes and No, no Cancel).
         if (!SaveIfChanged(false, true)) {
             e->ignore();
             return;
