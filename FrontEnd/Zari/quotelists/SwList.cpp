@@ -755,7 +755,7 @@ int CSwList::InsertSpreadRow(const std::string& name, int index)
 }
 
 bool CSwList::DropSymbols(const std::vector<std::string>& symbols, const std::vector<std::string>& names,
-                          std::vector<std::string>* added)
+                          std::vector<std::string>* added, std::vector<std::string>* addedNames)
 {
     const int max = SwReadMaxStocks();
     const std::size_t n = std::max(symbols.size(), names.size());
@@ -783,6 +783,8 @@ bool CSwList::DropSymbols(const std::vector<std::string>& symbols, const std::ve
             RequestSymbol(text, true);
         if (added)
             added->push_back(text);
+        if (addedNames)
+            addedNames->push_back(name);
     }
     return true;
 }

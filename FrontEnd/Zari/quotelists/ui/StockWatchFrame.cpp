@@ -883,9 +883,11 @@ bool CStockWatchFrame::DropText(const std::string& text)
     CDragAndDropInfo info;
     if (!info.DecodeFixString(text) || (info.m_lstFirst.empty() && info.m_lstSecond.empty()))
         return false;
-    std::vector<std::string> added;
-    const bool complete = m_pList->DropSymbols(info.m_lstFirst, info.m_lstSecond, &added);
+    std::vector<std::string> added, names;
+    const bool complete = m_pList->DropSymbols(info.m_lstFirst, info.m_lstSecond, &added, &names);
     RowsMoved();
+    for (std::size_t i = 0; i < added.size(); ++i)
+        m_Services.ReportSymbolAdded(added[i], names[i], m_nLinkGroup);
     if (!added.empty())
         m_pView->ScrollToRow(m_pList->Count() - 1);
     if (!complete)

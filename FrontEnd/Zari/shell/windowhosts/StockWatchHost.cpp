@@ -242,6 +242,10 @@ public:
         }
         return rule;
     }
+    void ReportSymbolAdded(const std::string& text, const std::string& name, int group) override
+    {
+        m_Global.Frames().PostSymbolEvent(group, text, name);
+    }
     bool IsFuturesSymbol(const std::string& symbol) const override { return m_Global.IsFuturesSymbol(symbol, false); }
     void CancelOrders(const std::string& symbol, int mode, char instrument) override
     {
