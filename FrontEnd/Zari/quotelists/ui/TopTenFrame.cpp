@@ -612,6 +612,7 @@ bool CTopTenFrame::RunCommand(unsigned id)
         CTtSettingsDlg::Values v;
         v.Settings = m_Settings;
         v.LocalPrec = m_nLocalPrec;
+        v.ListOe = m_Services.ListOrderEntry();
         for (int own = 0; own < 31; ++own) {
             const int sw = kToStockWatch[own];
             v.Titles.push_back(own == 19 ? "Spread" : m_Services.ResText(kTitleIds[own], ""));

@@ -5,11 +5,14 @@
 #include "FrontEnd/Zari/quoterow/model/SwRow.h"
 #include "FrontEnd/Zari/quotelists/ui/StockWatchView.h"
 #include "FrontEnd/Zari/quotelists/ui/TopTenFrame.h"
+#include "FrontEnd/Zari/quotelists/ui/TtSettingsDlg.h"
 #include "gui/payload/DragAndDropInfo.h"
 #include "platform/core/Profile.h"
+#include "platform/ui/CtrlId.h"
 #include "tests/FrontEnd/Zari/shell/live/LiveZari.h"
 #include "tests/support/Screenshot.h"
 
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -140,3 +143,31 @@ TEST_P(TopTenDoubleClickLive, ADoubleClickOnAQuotedRowOpensTheActionsWindow)
 
 // 5: the compact order window (kind 124); 8: the imbalance list (kind 122).
 INSTANTIATE_TEST_SUITE_P(Actions, TopTenDoubleClickLive, ::testing::Values(std::pair{5, 124}, std::pair{8, 122}));
+
+// With list order entry on, the settings dialog offers double-click action 9 (the order window)
+// and shows a stored 9 as chosen.
+struct TopTenListOeSettingsLive : TopTenRowsLive {
+    void SetUp() override
+    {
+        for (const char* file : {".\\$TvlDef.ini", ".\\$TvlLast.ini"})
+            for (const char* section : {"TopTen-0", "TopTen-1"})
+                WritePrivateProfileString(section, "DoubleClkAct", "9", file);
+        TopTenRowsLive::SetUp();
+    }
+};
+
+TEST_F(TopTenListOeSettingsLive, TheSettingsOfferTheOrderWindowActionWhileListOrderEntryIsOn)
+{
+    ASSERT_TRUE(tvltest::ClickMenuCommand(frame, 32854));
+    CTopTenFrame* tt = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (tt = tvltest::OpenFrameOf<CTopTenFrame>(global)) != nullptr; }));
+    ASSERT_EQ(tt->Settings().DoubleClkAct, 9);
+    ASSERT_TRUE(tt->RunCommand(CTopTenFrame::ID_SETTINGS));
+    tvl::quotelists::CTtSettingsDlg* dlg = nullptr;
+    ASSERT_TRUE(tvltest::PumpLive([&] { return (dlg = tt->findChild<tvl::quotelists::CTtSettingsDlg*>()) != nullptr; }, 3000));
+    auto* actions = FindCtrlAs<QComboBox>(dlg, 1130);
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->count(), 10) << "actions 0-8 and the order window";
+    EXPECT_EQ(actions->currentIndex(), 9);
+    dlg->reject();
+}
