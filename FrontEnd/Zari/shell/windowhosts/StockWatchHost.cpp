@@ -174,8 +174,8 @@ public:
         case 33394: opener.OpenStockChart(false, symbol); break;
         case tvl::quotelists::CStockWatchFrame::ID_OPEN_MINI_OE: opener.OpenMiniOe(symbol, ""); break;
         case tvl::quotelists::CStockWatchFrame::ID_OPEN_MDX: opener.OpenMdx(symbol); break;
-        case tvl::quotelists::CTopTenFrame::ID_OPEN_NEWS: opener.OpenNews(symbol); break;
-        case tvl::quotelists::CTopTenFrame::ID_OPEN_ALERTS: opener.OpenAlerts(false); break;
+        case tvl::quotelists::CStockWatchFrame::ID_OPEN_NEWS: opener.OpenNews(symbol); break;
+        case tvl::quotelists::CStockWatchFrame::ID_OPEN_ALERTS: opener.OpenAlerts(false); break;
         default: break;
         }
     }
